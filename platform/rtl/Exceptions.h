@@ -1,0 +1,34 @@
+// The runtime's exception classes. EAbort is the silent exception: handlers that show
+// errors pass it over.
+#pragma once
+
+#include <exception>
+
+#include "platform/rtl/AnsiString.h"
+
+class Exception : public std::exception {
+public:
+  explicit Exception(const AnsiString& msg) : Message(msg) {}
+  ~Exception() override = default;
+  const char* what() const noexcept override { return Message.c_str(); }
+  virtual const char* ClassName() const { return "Exception"; }
+  AnsiString Message;
+};
+
+#define KV_EXCEPTION_CLASS(Name, Base)                               \
+  class Name : public Base {                                         \
+  public:                                                            \
+    using Base::Base;                                                \
+    const char* ClassName() const override { return #Name; }         \
+  }
+
+KV_EXCEPTION_CLASS(EAbort, Exception);
+KV_EXCEPTION_CLASS(EConvertError, Exception);
+KV_EXCEPTION_CLASS(ERangeError, Exception);
+KV_EXCEPTION_CLASS(EInOutError, Exception);
+KV_EXCEPTION_CLASS(EListError, Exception);
+KV_EXCEPTION_CLASS(EFOpenError, Exception);
+KV_EXCEPTION_CLASS(EFCreateError, Exception);
+
+// Raises the silent EAbort.
+[[noreturn]] void Abort();
