@@ -1,4 +1,4 @@
-# kv_library(NAME DIR [DEPS ...]): one static library from the .cpp files of a folder.
+# kv_library(NAME [DEPS ...]): one static library from the .cpp files of a folder.
 function(kv_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -13,10 +13,23 @@ function(kv_library name)
   endif()
 endfunction()
 
-# kv_test(NAME [DEPS ...] [ENV ...] [LABELS ...]): one GoogleTest executable from the .cpp files
-# of a tests folder; every test case becomes a CTest test.
+# Where the loopback test servers keep their state and their connection files (NAME.env).
+set(KV_TEST_SERVERS_DIR ${PROJECT_BINARY_DIR}/test-servers)
+
+# kv_server_fixture(NAME SCRIPT): a CTest fixture that starts a loopback server with
+# "SCRIPT start DIR" before the tests that need it and stops it with "SCRIPT stop DIR" after.
+function(kv_server_fixture name script)
+  add_test(NAME fixture_${name}_start COMMAND ${script} start ${KV_TEST_SERVERS_DIR}/${name})
+  add_test(NAME fixture_${name}_stop COMMAND ${script} stop ${KV_TEST_SERVERS_DIR}/${name})
+  set_tests_properties(fixture_${name}_start PROPERTIES FIXTURES_SETUP ${name} TIMEOUT 120)
+  set_tests_properties(fixture_${name}_stop PROPERTIES FIXTURES_CLEANUP ${name})
+endfunction()
+
+# kv_test(NAME [DEPS ...] [ENV ...] [LABELS ...] [FIXTURES ...]): one GoogleTest executable from
+# the .cpp files of a tests folder; every test case becomes a CTest test. FIXTURES names server
+# fixtures (kv_server_fixture); the tests find them through KV_TEST_SERVERS_DIR/NAME.
 function(kv_test name)
-  cmake_parse_arguments(A "" "" "DEPS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;ENV;LABELS;FIXTURES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -24,7 +37,14 @@ function(kv_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set(env QT_QPA_PLATFORM=offscreen KV_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${A_ENV})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${A_LABELS}")
+  set(env QT_QPA_PLATFORM=offscreen KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      KV_TEST_SERVERS_DIR=${KV_TEST_SERVERS_DIR} ${A_ENV})
+  set(props ENVIRONMENT "${env}")
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  if(A_FIXTURES)
+    list(APPEND props FIXTURES_REQUIRED "${A_FIXTURES}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
