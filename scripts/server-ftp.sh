@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Loopback FTP server for tests: server-ftp.sh start|stop DIR
+# (server-ftps.sh runs this with --tls: explicit TLS with a test CA written to DIR).
+# start writes DIR/env: HOST PORT USER PASSWORD ROOT [CAFILE].
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+tls=0
+if [[ "${1:-}" == "--tls" ]]; then tls=1; shift; fi
+cmd="${1:-}"; dir="${2:-}"
+if [[ -z "$cmd" || -z "$dir" ]]; then
+  echo "usage: $0 start|stop DIR" >&2; exit 2
+fi
+mkdir -p "$dir"
+dir="$(cd "$dir" && pwd)"
+pidfile="$dir/server.pid"
+
+# A killed server may linger as a zombie until it is reaped: count that as gone.
+alive() { local st; st="$(ps -o stat= -p "$1" 2>/dev/null)" && [[ -n "$st" && "$st" != Z* ]]; }
+running() { [[ -f "$pidfile" ]] && alive "$(cat "$pidfile")"; }
+
+stop() {
+  if running; then
+    local pid; pid="$(cat "$pidfile")"
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do alive "$pid" || break; sleep 0.05; done
+    alive "$pid" && kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -f "$pidfile"
+}
+
+make_certs() {
+  # A test CA and a server certificate for 127.0.0.1, both made here, never reused.
+  local d="$dir/tls"
+  [[ -f "$d/server.pem" && -f "$d/ca.pem" ]] && return 0
+  mkdir -p "$d"
+  openssl req -x509 -newkey rsa:2048 -nodes -days 30 -subj "/CN=kv test CA" \
+    -keyout "$d/ca.key" -out "$d/ca.pem" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+  openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" \
+    -keyout "$d/server.key" -out "$d/server.csr" 2>/dev/null
+  printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > "$d/ext.cnf"
+  openssl x509 -req -in "$d/server.csr" -CA "$d/ca.pem" -CAkey "$d/ca.key" -CAcreateserial \
+    -days 30 -extfile "$d/ext.cnf" -out "$d/server.pem" 2>/dev/null
+  chmod 600 "$d"/*.key
+}
+
+start() {
+  if running && [[ -f "$dir/env" ]]; then return 0; fi
+  stop
+  mkdir -p "$dir/root"
+  rm -f "$dir/port" "$dir/env"
+  umask 077
+  [[ -f "$dir/password" ]] || openssl rand -hex 12 > "$dir/password"
+  umask 022
+  local args=(--root "$dir/root" --user kvftp --password-file "$dir/password" --port-file "$dir/port")
+  if (( tls )); then
+    make_certs
+    args+=(--cert "$dir/tls/server.pem" --key "$dir/tls/server.key")
+  fi
+  setsid /usr/bin/python3 "$here/ftpd.py" "${args[@]}" >"$dir/server.log" 2>&1 < /dev/null &
+  echo $! > "$pidfile"
+  for _ in $(seq 100); do
+    if [[ -s "$dir/port" ]] && (exec 3<>"/dev/tcp/127.0.0.1/$(cat "$dir/port")") 2>/dev/null; then
+      break
+    fi
+    running || { cat "$dir/server.log" >&2; exit 1; }
+    sleep 0.05
+  done
+  [[ -s "$dir/port" ]] || { echo "ftp server did not start" >&2; stop; exit 1; }
+  {
+    echo "HOST=127.0.0.1"
+    echo "PORT=$(cat "$dir/port")"
+    echo "USER=kvftp"
+    echo "PASSWORD=$(cat "$dir/password")"
+    echo "ROOT=$dir/root"
+    if (( tls )); then echo "CAFILE=$dir/tls/ca.pem"; fi
+  } > "$dir/env.part"
+  mv "$dir/env.part" "$dir/env"
+}
+
+case "$cmd" in
+  start) start ;;
+  stop) stop ;;
+  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
+esac

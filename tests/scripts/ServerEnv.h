@@ -1,0 +1,41 @@
+// Reads the connection file (DIR/env, KEY=VALUE lines) of a loopback test server
+// started by the CTest fixture of the same name.
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace kvtest {
+
+struct ServerEnv {
+  std::map<std::string, std::string> values;
+  bool ok = false;
+
+  std::string operator[](const std::string& key) const {
+    auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+  }
+  int Port() const { return std::atoi((*this)["PORT"].c_str()); }
+};
+
+inline ServerEnv ReadServerEnv(const std::string& name) {
+  ServerEnv env;
+  const char* base = std::getenv("KV_TEST_SERVERS_DIR");
+#ifdef KV_TEST_SERVERS_DIR_DEFAULT
+  if (!base || !*base) base = KV_TEST_SERVERS_DIR_DEFAULT;
+#endif
+  if (!base) return env;
+  std::ifstream in(std::string(base) + "/" + name + "/env");
+  std::string line;
+  while (std::getline(in, line)) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    env.values[line.substr(0, eq)] = line.substr(eq + 1);
+    env.ok = true;
+  }
+  return env;
+}
+
+}  // namespace kvtest
