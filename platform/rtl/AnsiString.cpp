@@ -1,6 +1,9 @@
 #include "platform/rtl/AnsiString.h"
 
+#include <locale.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +86,20 @@ static char32_t ToLower(char32_t c) {
   if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1u) ? c + 1 : c;
   if (c == 0x178) return 0xFF;
   return c;
+}
+
+std::u32string ToU32(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) out += Decode(s, i);
+  return out;
+}
+
+std::string FromU32(std::u32string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char32_t c : s) Encode(c, out);
+  return out;
 }
 
 template <class F>
@@ -232,22 +249,32 @@ double AnsiString::ToDouble() const {
   std::string t = Trim().str();
   for (char& c : t)
     if (c == ',') c = '.';
-  if (t.empty()) throw EConvertError("'' is not a valid floating point value");
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE)
+  std::size_t start = (!t.empty() && t[0] == '+') ? 1 : 0;
+  double v = 0.0;
+  // from_chars ignores the process locale, so a Polish locale never turns '.' into an error.
+  auto [end, ec] = std::from_chars(t.data() + start, t.data() + t.size(), v);
+  if (t.size() == start || ec != std::errc() || end != t.data() + t.size())
     throw EConvertError("'" + *this + "' is not a valid floating point value");
   return v;
 }
 
+namespace {
+// printf-style formatting always uses the C locale: '.' as the decimal separator.
+locale_t CLocale() {
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return loc;
+}
+}  // namespace
+
 AnsiString& AnsiString::vprintf(const char* fmt, va_list ap) {
+  locale_t prev = uselocale(CLocale());
   va_list copy;
   va_copy(copy, ap);
   int n = std::vsnprintf(nullptr, 0, fmt, copy);
   va_end(copy);
   std::string out(n > 0 ? n : 0, '\0');
   if (n > 0) std::vsnprintf(out.data(), out.size() + 1, fmt, ap);
+  uselocale(prev);
   s_ = std::move(out);
   return *this;
 }
@@ -292,10 +319,9 @@ bool SameText(const AnsiString& a, const AnsiString& b) { return a.SameText(b); 
 
 AnsiString FloatToStr(double v) {
   // Shortest text that reads back to the same double, with '.' as the separator.
+  if (std::isnan(v)) return AnsiString("NAN");
+  if (std::isinf(v)) return AnsiString(v < 0 ? "-INF" : "INF");
   char buf[64];
-  for (int prec = 1; prec <= 17; ++prec) {
-    std::snprintf(buf, sizeof buf, "%.*g", prec, v);
-    if (std::strtod(buf, nullptr) == v) break;
-  }
-  return AnsiString(buf);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return AnsiString(std::string(buf, ec == std::errc() ? end : buf));
 }

@@ -102,4 +102,7 @@ int Utf8Length(std::string_view s);
 std::size_t Utf8Offset(std::string_view s, int cp);
 // Longest prefix of s with at most maxChars code points (never splits a character).
 std::string_view Utf8Prefix(std::string_view s, int maxChars);
+// UTF-8 to code points and back (invalid bytes are taken as Latin-1).
+std::u32string ToU32(std::string_view s);
+std::string FromU32(std::u32string_view s);
 }  // namespace rtl

@@ -2,6 +2,7 @@
 // errors pass it over.
 #pragma once
 
+#include <cstring>
 #include <exception>
 
 #include "platform/rtl/AnsiString.h"
@@ -12,14 +13,19 @@ public:
   ~Exception() override = default;
   const char* what() const noexcept override { return Message.c_str(); }
   virtual const char* ClassName() const { return "Exception"; }
+  // True when this class or one of its ancestors declared with KV_EXCEPTION_CLASS has that name.
+  virtual bool InheritsFrom(const char* name) const { return std::strcmp(name, "Exception") == 0; }
   AnsiString Message;
 };
 
-#define KV_EXCEPTION_CLASS(Name, Base)                               \
-  class Name : public Base {                                         \
-  public:                                                            \
-    using Base::Base;                                                \
-    const char* ClassName() const override { return #Name; }         \
+#define KV_EXCEPTION_CLASS(Name, Base)                                                   \
+  class Name : public Base {                                                             \
+  public:                                                                                \
+    using Base::Base;                                                                    \
+    const char* ClassName() const override { return #Name; }                             \
+    bool InheritsFrom(const char* name) const override {                                 \
+      return std::strcmp(name, #Name) == 0 || Base::InheritsFrom(name);                  \
+    }                                                                                    \
   }
 
 KV_EXCEPTION_CLASS(EAbort, Exception);

@@ -45,3 +45,22 @@ TEST(DateTime, FormatAndInjectedClock) {
   rtl::SetClock(nullptr);
   EXPECT_GT(Date().Val, 46000);
 }
+
+#include "platform/rtl/DateUtils.h"
+
+TEST(DateTime, IsoWeeksAcrossYearEnds) {
+  struct Case { int y, m, d, week, weekYear, dayOfWeek; };
+  const Case cases[] = {
+      {2026, 12, 6, 49, 2026, 7},  {2024, 12, 30, 1, 2025, 1}, {2021, 1, 3, 53, 2020, 7},
+      {2021, 1, 4, 1, 2021, 1},    {2027, 1, 1, 53, 2026, 5},  {2026, 12, 31, 53, 2026, 4},
+      {2023, 1, 1, 52, 2022, 7},   {2026, 1, 1, 1, 2026, 4},
+  };
+  for (const auto& c : cases) {
+    int wy = 0;
+    TDateTime dt = EncodeDate(c.y, c.m, c.d);
+    EXPECT_EQ(WeekOfTheYear(dt, wy), c.week) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(wy, c.weekYear) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(DayOfTheWeek(dt), c.dayOfWeek);
+  }
+  EXPECT_EQ(DayOfTheYear(EncodeDate(2024, 12, 31)), 366);
+}

@@ -1,0 +1,183 @@
+#include "platform/rtl/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace rtl {
+
+namespace {
+
+// Digits and exponent of |x| in 15 significant digits: |x| = 0.d1d2...d15 * 10^(exp+1).
+struct Decimal15 {
+  char digits[15];
+  int exp;  // exponent of the first digit
+};
+
+Decimal15 ToDecimal15(long double ax) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+  *res.ptr = '\0';
+  Decimal15 d{};
+  d.digits[0] = buf[0];
+  for (int i = 0; i < 14; ++i) d.digits[i + 1] = buf[2 + i];
+  const char* e = buf;
+  while (*e && *e != 'e') ++e;
+  d.exp = std::atoi(e + 1);
+  return d;
+}
+
+long double Pow10Scaled(unsigned long long n, int places, bool negative) {
+  // n * 10^-places read back from its decimal text: the nearest binary value.
+  char buf[64];
+  auto r = std::to_chars(buf, buf + 40, n);
+  std::string text(buf, r.ptr);
+  text += "e" + std::to_string(-places);
+  long double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  if (v == 0) return 0.0L;
+  return negative ? -v : v;
+}
+
+// Keeps the digits down to 10^-places; `mode` 0 = half away from zero, 1 = up (ceiling).
+long double RoundImpl(long double x, int places, int mode) {
+  if (!std::isfinite(x) || x == 0) return x == 0 ? 0.0L : x;
+  if (places > 18) return x;
+  bool neg = x < 0;
+  Decimal15 d = ToDecimal15(neg ? -x : x);
+  int keep = d.exp + 1 + places;  // significant digits kept
+  if (keep >= 15) return x;       // nothing below the place to cut
+  unsigned long long n = 0;
+  for (int i = 0; i < keep; ++i) n = n * 10 + static_cast<unsigned>(d.digits[i] - '0');
+  bool restNonZero = false;
+  for (int i = keep < 0 ? 0 : keep; i < 15; ++i)
+    if (d.digits[i] != '0') restNonZero = true;
+  if (mode == 0) {
+    if (keep >= 0 && d.digits[keep] >= '5') ++n;
+  } else if (restNonZero && !neg) {
+    ++n;  // ceiling: only positive values move up
+  }
+  return Pow10Scaled(n, places, neg);
+}
+
+}  // namespace
+
+long double RoundDecimal(long double x, int places) { return RoundImpl(x, places, 0); }
+
+double RoundDecimal(double x, int places) {
+  return static_cast<double>(RoundImpl(static_cast<long double>(x), places, 0));
+}
+
+long double RoundUpDecimal(long double x, int places) { return RoundImpl(x, places, 1); }
+
+AnsiString FixedText(long double x, int minDec, int maxDec) {
+  if (maxDec < minDec) maxDec = minDec;
+  if (!std::isfinite(x)) return AnsiString(std::isnan(x) ? "NAN" : (x < 0 ? "-INF" : "INF"));
+  long double r = RoundDecimal(x, maxDec);
+  char buf[128];
+  auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, maxDec);
+  std::string t(buf, res.ptr);
+  if (maxDec > minDec) {
+    std::size_t dot = t.find('.');
+    if (dot != std::string::npos) {
+      std::size_t minEnd = dot + 1 + minDec;
+      std::size_t end = t.size();
+      while (end > minEnd && t[end - 1] == '0') --end;
+      if (end == dot + 1) end = dot;  // no decimals left: drop the point
+      t.resize(end);
+    }
+  }
+  if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+  return AnsiString(t);
+}
+
+}  // namespace rtl
+
+namespace {
+
+struct Pattern {
+  std::string prefix, suffix;
+  int minInt = 0;
+  int minDec = 0, maxDec = 0;
+  bool grouping = false;
+  bool hasDigits = false;
+};
+
+Pattern ParsePattern(const std::string& sec) {
+  Pattern p;
+  bool inNumber = false, afterNumber = false, inDec = false;
+  for (std::size_t i = 0; i < sec.size(); ++i) {
+    char c = sec[i];
+    if (c == '"' || c == '\'') {
+      std::size_t end = sec.find(c, i + 1);
+      if (end == std::string::npos) end = sec.size();
+      (afterNumber || inNumber ? p.suffix : p.prefix).append(sec, i + 1, end - i - 1);
+      if (inNumber) { inNumber = false; afterNumber = true; }
+      i = end;
+      continue;
+    }
+    bool numChar = c == '0' || c == '#' || c == '.' || c == ',';
+    if (numChar && !afterNumber) {
+      inNumber = true;
+      p.hasDigits = true;
+      if (c == '.') inDec = true;
+      else if (c == ',') { if (!inDec) p.grouping = true; }
+      else if (inDec) { ++p.maxDec; if (c == '0') p.minDec = p.maxDec; }
+      else if (c == '0') ++p.minInt;
+      continue;
+    }
+    if (inNumber) { inNumber = false; afterNumber = true; }
+    (afterNumber ? p.suffix : p.prefix) += c;
+  }
+  return p;
+}
+
+std::vector<std::string> Sections(const std::string& pat) {
+  std::vector<std::string> out(1);
+  char quote = 0;
+  for (char c : pat) {
+    if (quote) { if (c == quote) quote = 0; }
+    else if (c == '"' || c == '\'') quote = c;
+    else if (c == ';') { out.emplace_back(); continue; }
+    out.back() += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+AnsiString FormatFloat(const AnsiString& pattern, double value) {
+  std::vector<std::string> secs = Sections(pattern.str());
+  Pattern first = ParsePattern(secs[0]);
+  double r = static_cast<double>(rtl::RoundDecimal(static_cast<long double>(value), first.maxDec));
+  const std::string* sec = &secs[0];
+  bool useNegSection = false;
+  if (r == 0 && secs.size() >= 3 && !secs[2].empty()) sec = &secs[2];
+  else if (r < 0 && secs.size() >= 2 && !secs[1].empty()) { sec = &secs[1]; useNegSection = true; }
+  Pattern p = ParsePattern(*sec);
+  if (!p.hasDigits) return AnsiString(p.prefix + p.suffix);
+  std::string num = rtl::FixedText(value < 0 ? -static_cast<long double>(value) : value, p.minDec, p.maxDec).str();
+  std::size_t dot = num.find('.');
+  std::string ip = num.substr(0, dot), fp = dot == std::string::npos ? "" : num.substr(dot);
+  if (ip == "0" && p.minInt == 0) ip.clear();
+  while (static_cast<int>(ip.size()) < p.minInt) ip.insert(0, "0");
+  if (p.grouping)
+    for (int i = static_cast<int>(ip.size()) - 3; i > 0; i -= 3) ip.insert(static_cast<std::size_t>(i), ",");
+  std::string body = ip + fp;
+  if (body.empty()) body = "0";
+  bool negative = r < 0 && !useNegSection;
+  return AnsiString((negative ? "-" : "") + p.prefix + body + p.suffix);
+}
+
+AnsiString Format(const char* fmt, ...) {
+  AnsiString out;
+  va_list ap;
+  va_start(ap, fmt);
+  out.vprintf(fmt, ap);
+  va_end(ap);
+  return out;
+}
+

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "platform/rtl/Format.h"
+
+TEST(Format, RoundDecimalHalvesAwayFromZeroOnTheDecimalValue) {
+  struct Case { double x; int places; double want; };
+  const Case cases[] = {
+      {1.005, 2, 1.01},   {2.675, 2, 2.68},   {-2.675, 2, -2.68}, {0.125, 2, 0.13},
+      {-0.125, 2, -0.13}, {2.5, 0, 3},        {-2.5, 0, -3},      {1.0004999, 3, 1.0},
+      {0.0005, 3, 0.001}, {-0.0004, 3, 0},    {1234.5678, 2, 1234.57}, {999.995, 2, 1000.0},
+      {0.1 + 0.2, 2, 0.3}, {1e20, 2, 1e20},   {12345.6789, -2, 12300}, {0.00049999, 3, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rtl::RoundDecimal(c.x, c.places), c.want) << c.x << " @" << c.places;
+  }
+  EXPECT_FALSE(std::signbit(rtl::RoundDecimal(-0.0004, 3)));  // never -0
+}
+
+TEST(Format, RoundUpIsACeilingOnTheDecimalValue) {
+  EXPECT_EQ(static_cast<double>(rtl::RoundUpDecimal(0.2L, 0)), 1.0);
+  EXPECT_EQ(static_cast<double>(rtl::RoundUpDecimal(2.0L, 0)), 2.0);
+  EXPECT_EQ(static_cast<double>(rtl::RoundUpDecimal(-1.5L, 0)), -1.0);
+  EXPECT_EQ(static_cast<double>(rtl::RoundUpDecimal(1.0001L, 2)), 1.01);
+}
+
+TEST(Format, FixedTextAndFormatFloat) {
+  struct Case { const char* pattern; double v; const char* want; };
+  const Case cases[] = {
+      {"0.00", 1234.5, "1234.50"}, {"0.00", -0.001, "0.00"}, {"0.00", 2.675, "2.68"},
+      {"0.0", 99.95, "100.0"},     {"0", -2.5, "-3"},        {"#,##0.00", 1234567.891, "1,234,567.89"},
+      {"0.##", 1.5, "1.5"},        {"0.##", 2, "2"},         {"0.00 %", 12.345, "12.35 %"},
+      {"0.00;(0.00)", -5, "(5.00)"}, {"00", 7, "07"},         {"0.00", -1.005, "-1.01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.v), c.want) << c.pattern << " " << c.v;
+  EXPECT_EQ(rtl::FixedText(2.5, 0, 3), "2.5");
+  EXPECT_EQ(rtl::FixedText(3, 0, 3), "3");
+  EXPECT_EQ(rtl::FixedText(-0.0001, 0, 3), "0");
+  EXPECT_EQ(rtl::FixedText(1.0 / 3, 4, 4), "0.3333");
+}
+
+TEST(Format, PointSeparatorWhateverTheLocale) {
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_ALL, "pl_PL.UTF-8")) GTEST_SKIP() << "no Polish locale installed";
+  EXPECT_EQ(Format("%.2f", 1.5), "1.50");
+  EXPECT_EQ(FormatFloat("0.00", 1.5), "1.50");
+  EXPECT_EQ(FloatToStr(0.25), "0.25");
+  EXPECT_EQ(AnsiString("2.5").ToDouble(), 2.5);
+  EXPECT_EQ(AnsiString("2,5").ToDouble(), 2.5);
+  std::setlocale(LC_ALL, saved.c_str());
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/rtl/Collate.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
+#include "platform/rtl/StringList.h"
+
+TEST(Collate, PolishOrderAndCase) {
+  EXPECT_EQ(AnsiCompareText("Lublin", "Łódź"), -1);
+  EXPECT_EQ(AnsiCompareText("cma", "ćma"), -1);
+  EXPECT_EQ(AnsiCompareText("ŻABA", "żaba"), 0);
+  EXPECT_EQ(AnsiCompareText("zeta", "źdźbło"), -1);
+  EXPECT_EQ(AnsiCompareText("źdźbło", "żaba"), -1);
+  EXPECT_EQ(AnsiCompareStr("a", "A"), -1);
+  EXPECT_EQ(AnsiCompareStr("b", "a"), 1);
+}
+
+TEST(StringList, NameValueLinesAndLookups) {
+  TStringList l;
+  l.Add("Wybor=3");
+  l.Add("DataPocz=2026-01-05");
+  l.Add("bare");
+  EXPECT_EQ(l.IndexOf("WYBOR=3"), 0);
+  EXPECT_EQ(l.IndexOf("none"), -1);
+  EXPECT_EQ(l.Values("wybor"), "3");
+  EXPECT_EQ(l.Names(2), "bare");
+  EXPECT_EQ(l.ValueFromIndex(2), "");
+  l.SetValue("Wybor", "4");
+  l.SetValue("Nowy", "x=y");
+  EXPECT_EQ(l[0], "Wybor=4");
+  EXPECT_EQ(l.Values("Nowy"), "x=y");
+  l.SetValue("DataPocz", "");
+  EXPECT_EQ(l.Count(), 3);
+  EXPECT_THROW(l.Get(3), EListError);
+  EXPECT_THROW(l.Delete(-1), EListError);
+}
+
+TEST(StringList, TextSortAndFiles) {
+  TStringList l;
+  l.SetText("b\r\na\nc\rŁ\r\n");
+  ASSERT_EQ(l.Count(), 4);
+  EXPECT_EQ(l.Text(), "b\r\na\r\nc\r\nŁ\r\n");
+  l.Sort();
+  EXPECT_EQ(l.CommaText(), "a,b,c,Ł");
+
+  AnsiString path = GetTempDir() + "kv_rtl_sl_" + IntToStr(::getpid()) + ".txt";
+  l.SaveToFile(path);
+  std::ifstream f(path.str(), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(bytes, "a\r\nb\r\nc\r\nŁ\r\n");
+  TStringList back;
+  back.LoadFromFile(path);
+  EXPECT_EQ(back.Count(), 4);
+  EXPECT_TRUE(DeleteFile(path));
+  EXPECT_THROW(back.LoadFromFile(path), EFOpenError);
+}
+
+TEST(Files, PathFunctions) {
+  EXPECT_EQ(ExtractFilePath("/a/b/c.txt"), "/a/b/");
+  EXPECT_EQ(ExtractFileName("/a/b/c.txt"), "c.txt");
+  EXPECT_EQ(ExtractFileExt("/a/b.d/c"), "");
+  EXPECT_EQ(ExtractFileExt("/a/b/c.tar.gz"), ".gz");
+  EXPECT_EQ(ChangeFileExt("/a/b/c.dat", ".inf"), "/a/b/c.inf");
+  EXPECT_EQ(ChangeFileExt("/a.b/c", ".7z"), "/a.b/c.7z");
+  EXPECT_EQ(IncludeTrailingPathDelimiter("/a"), "/a/");
+  EXPECT_EQ(ExcludeTrailingPathDelimiter("/a//"), "/a");
+}
+
+TEST(Files, FoldersAndFiles) {
+  AnsiString root = GetTempDir() + "kv_rtl_dirs_" + IntToStr(::getpid());
+  AnsiString deep = root + "/x/y/z";
+  EXPECT_FALSE(DirectoryExists(deep));
+  EXPECT_TRUE(ForceDirectories(deep));
+  EXPECT_TRUE(ForceDirectories(deep + "/"));
+  EXPECT_TRUE(DirectoryExists(deep));
+  EXPECT_FALSE(FileExists(deep));
+  AnsiString file = deep + "/f.txt";
+  std::ofstream(file.str()) << "x";
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_EQ(FileSizeOf(file), 1);
+  EXPECT_FALSE(RemoveDir(deep));  // not empty
+  std::ofstream(file.str() + "2") << "y";
+  EXPECT_FALSE(RenameFile(file, file + "2"));  // never replaces
+  EXPECT_TRUE(DeleteFile(file + "2"));
+  EXPECT_TRUE(RenameFile(file, file + "2"));
+  EXPECT_TRUE(DeleteFile(file + "2"));
+  EXPECT_FALSE(DeleteFile(file));
+  EXPECT_TRUE(RemoveDir(deep));
+  EXPECT_TRUE(RemoveDir(root + "/x/y"));
+  EXPECT_TRUE(RemoveDir(root + "/x"));
+  EXPECT_TRUE(RemoveDir(root));
+}
+
+TEST(Files, CommandLineSwitches) {
+  rtl::SetCommandLine({"/opt/kv/kestrovan", "/TrybRapParam", "-x", "plain"});
+  EXPECT_EQ(ParamCount(), 3);
+  EXPECT_EQ(ParamStr(3), "plain");
+  EXPECT_EQ(ParamStr(4), "");
+  EXPECT_TRUE(FindCmdLineSwitch("trybrapparam"));
+  EXPECT_FALSE(FindCmdLineSwitch("trybrapparam", "-/", false));
+  EXPECT_FALSE(FindCmdLineSwitch("plain"));
+  rtl::SetCommandLine({});
+  EXPECT_FALSE(ParamStr(0).IsEmpty());  // the running program
+}
