@@ -37,4 +37,30 @@ inline constexpr const char* kPVatStawkaOdCeny = R"SQL(ROUND(SUM(ROUND(CASE WHEN
 inline constexpr const char* kPNetto = R"SQL(SUM(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(CenaMag,2),2)) AS WartZakNetto)SQL";
 inline constexpr const char* kPVat = R"SQL(ROUND(SUM(ROUND(CASE WHEN  P.Stawka>0 THEN ROUND((P.IloscPlus-P.IloscMinus)*ROUND(CenaMag,2),2)* (P.Stawka/10000.0) ELSE 0.0 END ,2)),2) AS WartZakVat)SQL";
 inline constexpr const char* kPIlosc = R"SQL(SUM(ROUND(P.IloscPlus-P.IloscMinus,3)) AS Ilosc)SQL";
+// Lookup columns ({a} the alias) and the filter conditions for alias "P".
+inline constexpr const char* kStanMag = R"SQL((SELECT SUM(StanMag) FROM Istw WHERE TowId={a}.TowId) AS StanMag)SQL";
+inline constexpr const char* kStanMagSklep = R"SQL((SELECT SUM(StanMag) FROM SklepIstw WHERE SklepTowId={a}.SklepTowId AND SklepId = {a}.SklepId) AS StanMag)SQL";
+inline constexpr const char* kNazwa = R"SQL((SELECT TOP 1 Nazwa FROM Towar WHERE TowId={a}.TowId) AS Nazwa)SQL";
+inline constexpr const char* kNazwaSklep = R"SQL((Select TOP 1 T.Nazwa FROM Towar T INNER JOIN SklepTowar ST ON (T.TowId = ST.TowId) where ST.SklepId = {a}.SklepId AND ST.SklepTowId = {a}.SklepTowId) AS Nazwa)SQL";
+inline constexpr const char* kKod = R"SQL((SELECT TOP 1 Kod FROM Towar WHERE TowId={a}.TowId) AS Kod)SQL";
+inline constexpr const char* kKodSklep = R"SQL((Select TOP 1 T.Kod FROM Towar T INNER JOIN SklepTowar ST ON (T.TowId = ST.TowId) where ST.SklepId = {a}.SklepId AND ST.SklepTowId = {a}.SklepTowId) AS Kod)SQL";
+inline constexpr const char* kAsort = R"SQL((SELECT TOP 1 Nazwa FROM Asort WHERE AsId = (SELECT TOP 1 AsId FROM Towar WHERE TowId={a}.TowId)) AS Asort)SQL";
+inline constexpr const char* kAsortSklep = R"SQL((SELECT TOP 1 Nazwa FROM Asort WHERE AsId = (Select TOP 1 T.AsId FROM Towar T INNER JOIN SklepTowar ST ON (T.TowId = ST.TowId) where ST.SklepId = {a}.SklepId AND ST.SklepTowId = {a}.SklepTowId)) AS Asort)SQL";
+inline constexpr const char* kNazwaAsort = R"SQL((SELECT TOP 1 Nazwa FROM Asort WHERE {a}.AsId = AsId) AS Nazwa)SQL";
+inline constexpr const char* kAsortyment = R"SQL((SELECT TOP 1 Nazwa FROM Asort WHERE {a}.AsId=AsId) AS Asortyment)SQL";
+inline constexpr const char* kVat3 = R"SQL((SELECT TOP 1 CASE WHEN Stawka>0 THEN CAST(Stawka/100 AS CHAR(5)) || ' %' WHEN Stawka<0 THEN 'ZW %' ELSE '0 %' END FROM Towar WHERE TowId={a}.TowId) AS Stawka)SQL";
+inline constexpr const char* kVat3Sklep = R"SQL((SELECT TOP 1 CASE WHEN T.Stawka>0 THEN CAST(T.Stawka/100 AS CHAR(5)) || ' %' WHEN T.Stawka<0 THEN 'ZW %' ELSE '0 %' END FROM Towar T INNER JOIN SklepTowar ST ON (T.TowId = ST.TowId) where ST.SklepId = {a}.SklepId AND ST.SklepTowId = {a}.SklepTowId) AS Stawka)SQL";
+inline constexpr const char* kVat5 = R"SQL((SELECT TOP 1 CASE WHEN Stawka>0 THEN CONCAT(CAST(Stawka/100 AS CHAR(5)), ' %') WHEN Stawka<0 THEN 'ZW %' ELSE '0 %' END FROM Towar WHERE TowId={a}.TowId) AS Stawka)SQL";
+inline constexpr const char* kVat5Sklep = R"SQL((SELECT TOP 1 CASE WHEN T.Stawka>0 THEN CONCAT(CAST(T.Stawka/100 AS CHAR(5)), ' %') WHEN T.Stawka<0 THEN 'ZW %' ELSE '0 %' END FROM Towar T INNER JOIN SklepTowar ST ON (T.TowId = ST.TowId) where ST.SklepId = {a}.SklepId AND ST.SklepTowId = {a}.SklepTowId) AS Stawka)SQL";
+inline constexpr const char* kVatInny = R"SQL((SELECT TOP 1 CASE WHEN Stawka>0 THEN CAST(Stawka/100 AS CHAR(5))+' %' WHEN Stawka<0 THEN 'ZW %' ELSE '0 %' END FROM Towar WHERE TowId={a}.TowId) AS Stawka)SQL";
+inline constexpr const char* kVatInnySklep = R"SQL((SELECT TOP 1 CASE WHEN T.Stawka>0 THEN CAST(T.Stawka/100 AS CHAR(5))+' %' WHEN T.Stawka<0 THEN 'ZW %' ELSE '0 %' END FROM Towar T INNER JOIN SklepTowar ST ON (T.TowId = ST.TowId) where ST.SklepId = {a}.SklepId AND ST.SklepTowId = {a}.SklepTowId) AS Stawka)SQL";
+inline constexpr const char* kKasyCentr = R"SQL(EXISTS(SELECT * FROM DokKasa WHERE DokId=P.DokId AND KasaId IN(3, -1, 12)))SQL";
+inline constexpr const char* kKasySklep = R"SQL(P.SklepKasaId  IN(3, -1, 12))SQL";
+inline constexpr const char* kFiltrPusty = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId=P.TowId ))SQL";
+inline constexpr const char* kFiltrPustySklep = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId= (Select TOP 1 TowId FROM SklepTowar WHERE SklepId = P.SklepId AND SklepTowId = P.SklepTowId ) ))SQL";
+inline constexpr const char* kFiltrAktywne = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId=P.TowId AND Aktywny <> 0 ))SQL";
+inline constexpr const char* kFiltrBezTypu2 = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId=P.TowId AND TypTowaru <> 2))SQL";
+inline constexpr const char* kFiltrOba11 = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId=P.TowId AND Aktywny <> 0 AND TypTowaru <> 2 AND AsId IN (11)))SQL";
+inline constexpr const char* kFiltrTylko11 = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId=P.TowId  AND AsId IN (11)))SQL";
+inline constexpr const char* kFiltrSklepPelny = R"SQL(EXISTS(SELECT * FROM Towar WHERE TowId= (Select TOP 1 TowId FROM SklepTowar WHERE SklepId = P.SklepId AND SklepTowId = P.SklepTowId ) AND Aktywny <> 0 AND TypTowaru <> 2 AND AsId IN (11)  AND KatId IN (33, 34)  AND TowId IN (22) ))SQL";
 }  // namespace golden
