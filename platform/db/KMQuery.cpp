@@ -1,0 +1,336 @@
+#include "platform/db/KMQuery.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Engine.h"
+#include "platform/db/ORXBazaDanych.h"
+
+// ---------------------------------------------------------------- TSQLLines
+
+int TSQLLines::Add(const AnsiString& line) {
+  lines_.push_back(line);
+  return static_cast<int>(lines_.size()) - 1;
+}
+
+const AnsiString& TSQLLines::operator[](int i) const {
+  if (i < 0 || i >= GetCount()) throw EListError(AnsiString::Format("Indeks linii SQL poza zakresem (%d)", i));
+  return lines_[static_cast<size_t>(i)];
+}
+
+void TSQLLines::Delete(int i) {
+  (void)(*this)[i];
+  lines_.erase(lines_.begin() + i);
+}
+
+AnsiString TSQLLines::GetText() const {
+  std::string out;
+  for (const auto& l : lines_) {
+    out += l.str();
+    out += '\n';
+  }
+  return AnsiString(std::move(out));
+}
+
+void TSQLLines::SetText(const AnsiString& text) {
+  lines_.clear();
+  const std::string& s = text.str();
+  std::string cur;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\r' || c == '\n') {
+      lines_.emplace_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines_.emplace_back(cur);
+}
+
+// ---------------------------------------------------------------- value conversion
+
+namespace {
+
+std::string_view TrimView(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+
+bool ParseDouble(std::string_view t, double& out) {
+  t = TrimView(t);
+  if (t.empty()) return false;
+  if (t.front() == '+') t.remove_prefix(1);
+  auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+  return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+double TextToDouble(std::string_view t) {
+  double d = 0;
+  if (t.empty()) return 0;
+  if (!ParseDouble(t, d)) throw EConvertError(AnsiString("'" + std::string(t) + "' nie jest liczbą"));
+  return d;
+}
+
+long long TextToInt(std::string_view t) {
+  std::string_view s = TrimView(t);
+  if (s.empty()) return 0;
+  long long v = 0;
+  std::string_view u = s.front() == '+' ? s.substr(1) : s;
+  auto r = std::from_chars(u.data(), u.data() + u.size(), v);
+  if (r.ec == std::errc() && r.ptr == u.data() + u.size()) return v;
+  return static_cast<long long>(std::trunc(TextToDouble(s)));
+}
+
+int Digits(std::string_view t, size_t pos, size_t n, bool& ok) {
+  int v = 0;
+  if (pos + n > t.size()) {
+    ok = false;
+    return 0;
+  }
+  for (size_t i = pos; i < pos + n; ++i) {
+    if (t[i] < '0' || t[i] > '9') ok = false;
+    v = v * 10 + (t[i] - '0');
+  }
+  return v;
+}
+
+TDateTime TextToDateTime(std::string_view t) {
+  t = TrimView(t);
+  if (t.empty()) return TDateTime(0.0);
+  bool ok = t.size() >= 10 && t[4] == '-' && t[7] == '-';
+  int y = Digits(t, 0, 4, ok), m = Digits(t, 5, 2, ok), d = Digits(t, 8, 2, ok);
+  TDateTime day;
+  if (!ok || !TryEncodeDate(y, m, d, day)) {
+    double v = 0;
+    if (ParseDouble(t, v)) return TDateTime(v);
+    throw EConvertError(AnsiString("'" + std::string(t) + "' nie jest datą"));
+  }
+  if (t.size() == 10) return day;
+  if (t.size() < 19 || (t[10] != ' ' && t[10] != 'T') || t[13] != ':' || t[16] != ':')
+    throw EConvertError(AnsiString("'" + std::string(t) + "' nie jest datą"));
+  int h = Digits(t, 11, 2, ok), mi = Digits(t, 14, 2, ok), s = Digits(t, 17, 2, ok);
+  double frac = 0;
+  if (t.size() > 19 && t[19] == '.') {
+    size_t e = 20;
+    while (e < t.size() && t[e] >= '0' && t[e] <= '9') ++e;
+    ParseDouble(std::string("0") + std::string(t.substr(19, e - 19)), frac);
+  }
+  if (!ok) throw EConvertError(AnsiString("'" + std::string(t) + "' nie jest datą"));
+  return TDateTime(day.Val + (h * 3600.0 + mi * 60.0 + s + frac) / 86400.0);
+}
+
+// "2.500000" -> "2.5", "100.0" -> "100".
+std::string TrimNumberText(std::string_view t) {
+  std::string s(t);
+  if (s.find('.') == std::string::npos || s.find_first_of("eE") != std::string::npos) return s;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  if (s.empty() || s == "-") s = "0";
+  return s;
+}
+
+std::string Lower(const AnsiString& s) {
+  const std::string& b = s.str();
+  bool ascii = true;
+  for (unsigned char c : b)
+    if (c >= 0x80) ascii = false;
+  if (!ascii) return s.LowerCase().str();
+  std::string out(b);
+  for (auto& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TMField
+
+orxdb::Cursor& TMField::cur() const {
+  if (!ds_->cursor_ || ds_->eof_)
+    throw EORXExceptionBase(orxBladZapytania, AnsiString("Brak bieżącego wiersza dla kolumny ") + name_);
+  return *ds_->cursor_;
+}
+
+bool TMField::GetIsNull() const { return cur().IsNull(index_); }
+
+long long TMField::GetAsLargeInt() const {
+  auto& c = cur();
+  switch (c.Kind(index_)) {
+    case orxdb::ValueKind::Null: return 0;
+    case orxdb::ValueKind::Int: return c.Int(index_);
+    case orxdb::ValueKind::Float: return static_cast<long long>(std::trunc(c.Float(index_)));
+    case orxdb::ValueKind::Text: return TextToInt(c.Text(index_));
+  }
+  return 0;
+}
+
+int TMField::GetAsInteger() const { return static_cast<int>(GetAsLargeInt()); }
+
+double TMField::GetAsFloat() const {
+  auto& c = cur();
+  switch (c.Kind(index_)) {
+    case orxdb::ValueKind::Null: return 0.0;
+    case orxdb::ValueKind::Int: return static_cast<double>(c.Int(index_));
+    case orxdb::ValueKind::Float: return c.Float(index_);
+    case orxdb::ValueKind::Text: return TextToDouble(c.Text(index_));
+  }
+  return 0.0;
+}
+
+long double TMField::GetAsExtended() const {
+  auto& c = cur();
+  if (c.Kind(index_) == orxdb::ValueKind::Text || c.Kind(index_) == orxdb::ValueKind::Float) {
+    // Parse the text form where there is one, to keep every digit of a numeric value.
+    std::string t(TrimView(c.Text(index_)));
+    if (t.empty()) return 0.0L;
+    char* end = nullptr;
+    long double v = std::strtold(t.c_str(), &end);
+    if (end && *end == '\0') return v;
+  }
+  return GetAsFloat();
+}
+
+AnsiString TMField::GetAsString() const {
+  auto& c = cur();
+  switch (c.Kind(index_)) {
+    case orxdb::ValueKind::Null: return AnsiString();
+    case orxdb::ValueKind::Int: return IntToStr(c.Int(index_));
+    case orxdb::ValueKind::Float: return AnsiString(TrimNumberText(c.Text(index_)));
+    case orxdb::ValueKind::Text: return AnsiString(c.Text(index_));
+  }
+  return AnsiString();
+}
+
+TDateTime TMField::GetAsDateTime() const {
+  auto& c = cur();
+  switch (c.Kind(index_)) {
+    case orxdb::ValueKind::Null: return TDateTime(0.0);
+    case orxdb::ValueKind::Int: return TDateTime(static_cast<double>(c.Int(index_)));
+    case orxdb::ValueKind::Float: return TDateTime(c.Float(index_));
+    case orxdb::ValueKind::Text: return TextToDateTime(c.Text(index_));
+  }
+  return TDateTime(0.0);
+}
+
+// ---------------------------------------------------------------- TMCustomDataSet
+
+TMCustomDataSet::~TMCustomDataSet() = default;
+
+void TMCustomDataSet::Open() {
+  if (active_) Close();
+  std::unique_ptr<orxdb::Cursor> c = OpenCursor();
+  fields_.clear();
+  byName_.clear();
+  int n = c->ColumnCount();
+  fields_.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    AnsiString name(c->ColumnName(i));
+    byName_.emplace(Lower(name), i);  // the first column of a name wins
+    fields_.push_back(std::unique_ptr<TMField>(new TMField(this, i, name)));
+  }
+  cursor_ = std::move(c);
+  active_ = true;
+  rowNo_ = 0;
+  eof_ = !cursor_->Next();
+}
+
+void TMCustomDataSet::Close() {
+  cursor_.reset();
+  fields_.clear();
+  byName_.clear();
+  active_ = false;
+  eof_ = true;
+  rowNo_ = 0;
+}
+
+void TMCustomDataSet::First() {
+  if (!active_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest otwarte");
+  if (rowNo_ == 0 && cursor_) return;
+  // Forward-only: run the query again, keeping the column objects.
+  cursor_.reset();
+  std::unique_ptr<orxdb::Cursor> c = OpenCursor();
+  cursor_ = std::move(c);
+  rowNo_ = 0;
+  eof_ = !cursor_->Next();
+}
+
+void TMCustomDataSet::Next() {
+  if (!active_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest otwarte");
+  if (eof_) return;
+  ++rowNo_;
+  eof_ = !cursor_->Next();
+}
+
+TMField* TMCustomDataSet::GetField(int i) const {
+  if (i < 0 || i >= GetFieldCount())
+    throw EORXExceptionBase(orxBladZapytania, AnsiString::Format("Numer kolumny poza zakresem (%d)", i));
+  return fields_[static_cast<size_t>(i)].get();
+}
+
+TMField* TMCustomDataSet::FindField(const AnsiString& name) const {
+  auto it = byName_.find(Lower(name));
+  return it == byName_.end() ? nullptr : fields_[static_cast<size_t>(it->second)].get();
+}
+
+TMField* TMCustomDataSet::FieldByName(const AnsiString& name) const {
+  TMField* f = FindField(name);
+  if (!f) throw EORXExceptionBase(orxBrakKolumny, AnsiString("Brak kolumny ") + name + " w wyniku zapytania");
+  return f;
+}
+
+// ---------------------------------------------------------------- TKMQuery
+
+TKMQuery::~TKMQuery() { Close(); }
+
+void TKMQuery::AddParam(const AnsiString& text) {
+  TSQLParam p;
+  p.kind = TSQLParam::Text;
+  p.s = text.str();
+  params_.push_back(std::move(p));
+}
+
+void TKMQuery::AddParam(long long v) {
+  TSQLParam p;
+  p.kind = TSQLParam::Int;
+  p.i = v;
+  params_.push_back(std::move(p));
+}
+
+void TKMQuery::AddParam(double v) {
+  TSQLParam p;
+  p.kind = TSQLParam::Float;
+  p.f = v;
+  params_.push_back(std::move(p));
+}
+
+void TKMQuery::AddParamDate(TDateTime day) {
+  double whole = std::floor(day.Val);
+  AnsiString s = day.Val == whole ? FormatDateTime("yyyy-mm-dd", day) : FormatDateTime("yyyy-mm-dd hh:nn:ss", day);
+  AddParam(s);
+}
+
+void TKMQuery::AddParamNull() { params_.push_back(TSQLParam()); }
+
+namespace {
+orxdb::DialectEngine DialectOf(const orxdb::Connection& c) {
+  return c.Engine() == TORXBazaDanych::silnikPostgreSQL ? orxdb::DialectEngine::PostgreSQL
+                                                        : orxdb::DialectEngine::SQLite;
+}
+}  // namespace
+
+std::unique_ptr<orxdb::Cursor> TKMQuery::OpenCursor() {
+  if (!db_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest powiązane z bazą danych");
+  auto conn = db_->GetConnection();
+  return conn->Query(orxdb::AdaptSql(sql_.GetText().str(), DialectOf(*conn)), params_);
+}
+
+int TKMQuery::ExecSQL() {
+  if (!db_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest powiązane z bazą danych");
+  auto conn = db_->GetConnection();
+  return conn->Exec(orxdb::AdaptSql(sql_.GetText().str(), DialectOf(*conn)), params_);
+}

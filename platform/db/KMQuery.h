@@ -1,0 +1,159 @@
+// TKMQuery: a query on a TORXBazaDanych connection (bind it with PowiazQuery). The SQL is a
+// list of lines; Open runs it and stands on the first row of a forward-only cursor.
+//
+//   TKMQuery* q = new TKMQuery(nullptr);
+//   db->PowiazQuery(q);
+//   q->GetSQL()->Add("select TowId, Nazwa from Towar");
+//   q->Open();
+//   TMField* nazwa = q->FieldByName("Nazwa");    // stays valid until Close, reads the current row
+//   for (q->First(); !q->Eof(); q->Next()) use(nazwa->GetAsString());
+//   q->Close();
+//
+// Column names compare without regard to case; with two columns of one name the first wins.
+// Typed getters on null give 0, 0.0, "" and day 0; GetIsNull tells null apart.
+// Values from users or files go in as bound parameters: "?" in the text, AddParam in order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/ORXException.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+
+class TORXBazaDanych;
+class TMCustomDataSet;
+namespace orxdb {
+class Cursor;
+class Connection;
+}  // namespace orxdb
+
+// The SQL text of a query as a list of lines.
+class TSQLLines {
+public:
+  int Add(const AnsiString& line);  // index of the new line
+  void Clear() { lines_.clear(); }
+  int GetCount() const { return static_cast<int>(lines_.size()); }
+  int Count() const { return GetCount(); }
+  const AnsiString& operator[](int i) const;  // raises EListError out of range
+  const AnsiString& Get(int i) const { return (*this)[i]; }
+  void Delete(int i);
+  // The lines joined with "\n"; SetText splits at CR LF, LF or CR.
+  AnsiString GetText() const;
+  void SetText(const AnsiString& text);
+
+private:
+  std::vector<AnsiString> lines_;
+};
+
+// A column of the current result. Reads the current row of its data set.
+class TMField {
+public:
+  const AnsiString& GetFieldName() const { return name_; }
+  int GetIndex() const { return index_; }
+
+  bool GetIsNull() const;
+  bool IsNull() const { return GetIsNull(); }
+  int GetAsInteger() const;         // a fraction is cut off; null -> 0
+  long long GetAsLargeInt() const;
+  double GetAsFloat() const;        // null -> 0.0
+  long double GetAsExtended() const;
+  AnsiString GetAsString() const;   // null -> ""
+  TDateTime GetAsDateTime() const;  // 'YYYY-MM-DD[ HH:MM:SS[.fff]]' or a day number; null -> 0
+  bool GetAsBoolean() const { return GetAsInteger() != 0; }
+
+private:
+  friend class TMCustomDataSet;
+  TMField(TMCustomDataSet* ds, int index, AnsiString name) : ds_(ds), index_(index), name_(std::move(name)) {}
+  orxdb::Cursor& cur() const;  // raises when the data set has no current row
+
+  TMCustomDataSet* ds_;
+  int index_;
+  AnsiString name_;
+};
+
+// The data-set side of a query: open, walk forward, read columns, close.
+class TMCustomDataSet {
+public:
+  virtual ~TMCustomDataSet();
+
+  void Open();
+  void Close();
+  // Stands on the first row; after Next() moved on, the query runs again.
+  void First();
+  void Next();
+  bool Eof() const { return eof_; }
+  bool GetEof() const { return eof_; }
+  bool GetActive() const { return active_; }
+  bool IsEmpty() const { return active_ && eof_ && rowNo_ == 0; }
+  int GetRecNo() const { return rowNo_ + 1; }  // 1-based number of the current row
+
+  int GetFieldCount() const { return static_cast<int>(fields_.size()); }
+  TMField* GetField(int i) const;                      // raises out of range
+  TMField* FieldByName(const AnsiString& name) const;  // raises EORXExceptionBase when missing
+  TMField* FindField(const AnsiString& name) const;    // null when missing
+
+  void SetForwardOnly(bool v) { forwardOnly_ = v; }
+  bool GetForwardOnly() const { return forwardOnly_; }
+  void SetCachedUpdates(bool v) { cachedUpdates_ = v; }
+  bool GetCachedUpdates() const { return cachedUpdates_; }
+
+protected:
+  // The open cursor for the derived query; null when nothing could be opened.
+  virtual std::unique_ptr<orxdb::Cursor> OpenCursor() = 0;
+
+private:
+  friend class TMField;
+  std::unique_ptr<orxdb::Cursor> cursor_;
+  std::vector<std::unique_ptr<TMField>> fields_;
+  std::unordered_map<std::string, int> byName_;  // lower-case name -> first index
+  bool active_ = false;
+  bool eof_ = true;
+  int rowNo_ = 0;
+  bool forwardOnly_ = true;
+  bool cachedUpdates_ = false;
+};
+
+// A bound parameter of a query.
+struct TSQLParam {
+  enum Kind { Null, Int, Float, Text } kind = Null;
+  long long i = 0;
+  double f = 0;
+  std::string s;
+};
+
+class TKMQuery : public TMCustomDataSet {
+public:
+  explicit TKMQuery(void* owner = nullptr) {}
+  ~TKMQuery() override;
+
+  TSQLLines* GetSQL() { return &sql_; }
+  const TSQLLines* GetSQL() const { return &sql_; }
+
+  // Positional parameters for the "?" marks of the text, in order.
+  void ClearParams() { params_.clear(); }
+  void AddParam(const AnsiString& text);
+  void AddParam(const char* text) { AddParam(AnsiString(text)); }
+  void AddParam(int v) { AddParam(static_cast<long long>(v)); }
+  void AddParam(long long v);
+  void AddParam(double v);
+  void AddParamDate(TDateTime day);  // as 'YYYY-MM-DD' (with the time when it has one)
+  void AddParamNull();
+
+  // Runs a statement that returns no rows; answers the number of rows changed.
+  int ExecSQL();
+
+  // Set by TORXBazaDanych::PowiazQuery.
+  void SetBaza(TORXBazaDanych* db) { db_ = db; }
+  TORXBazaDanych* GetBaza() const { return db_; }
+
+protected:
+  std::unique_ptr<orxdb::Cursor> OpenCursor() override;
+
+private:
+  TORXBazaDanych* db_ = nullptr;
+  TSQLLines sql_;
+  std::vector<TSQLParam> params_;
+};

@@ -1,0 +1,301 @@
+// The PostgreSQL engine over libpq. Row queries run through a server-side cursor fetched in
+// batches, so large results stream. Outside an explicit transaction the first open cursor
+// starts a transaction of its own, committed when the last cursor closes; an explicit
+// transaction begun meanwhile becomes a savepoint inside it.
+#include <libpq-fe.h>
+
+#include <charconv>
+
+#include "platform/db/Dialect.h"
+#include "platform/db/Engine.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+
+namespace orxdb {
+namespace {
+
+constexpr int kBatch = 2000;
+
+struct Result {
+  PGresult* r = nullptr;
+  Result() = default;
+  explicit Result(PGresult* x) : r(x) {}
+  Result(const Result&) = delete;
+  Result& operator=(const Result&) = delete;
+  Result(Result&& o) noexcept : r(o.r) { o.r = nullptr; }
+  Result& operator=(Result&& o) noexcept {
+    if (this != &o) {
+      if (r) PQclear(r);
+      r = o.r;
+      o.r = nullptr;
+    }
+    return *this;
+  }
+  ~Result() {
+    if (r) PQclear(r);
+  }
+};
+
+void NoNotices(void*, const char*) {}
+
+class PgConnection : public Connection, public std::enable_shared_from_this<PgConnection> {
+public:
+  explicit PgConnection(PGconn* c) : c_(c) {}
+  ~PgConnection() override { PQfinish(c_); }
+
+  int Engine() const override { return TORXBazaDanych::silnikPostgreSQL; }
+
+  [[noreturn]] void Fail(const char* what, const PGresult* r) {
+    AnsiString msg(r ? PQresultErrorMessage(r) : PQerrorMessage(c_));
+    if (msg.IsEmpty()) msg = AnsiString(PQerrorMessage(c_));
+    if (PQstatus(c_) != CONNECTION_OK)
+      throw EORXExceptionBase(orxUtrataPolaczenia, "Utracono połączenie z serwerem bazy danych", msg);
+    throw EORXExceptionBase(orxBladSQL, what, msg);
+  }
+
+  // Runs one statement; raises on failure.
+  Result Run(const std::string& sql, const std::vector<TSQLParam>& params, const char* what) {
+    PGresult* r;
+    if (params.empty()) {
+      r = PQexec(c_, sql.c_str());
+    } else {
+      std::vector<std::string> texts(params.size());
+      std::vector<const char*> values(params.size());
+      for (size_t i = 0; i < params.size(); ++i) {
+        const TSQLParam& p = params[i];
+        switch (p.kind) {
+          case TSQLParam::Null: values[i] = nullptr; continue;
+          case TSQLParam::Int: texts[i] = std::to_string(p.i); break;
+          case TSQLParam::Float: {
+            char buf[64];
+            auto res = std::to_chars(buf, buf + sizeof buf, p.f);
+            texts[i].assign(buf, res.ptr);
+            break;
+          }
+          case TSQLParam::Text: texts[i] = p.s; break;
+        }
+        values[i] = texts[i].c_str();
+      }
+      r = PQexecParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    }
+    Result res(r);
+    ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+      AfterError();
+      Fail(what, r);
+    }
+    return res;
+  }
+
+  // A failed statement inside our own read transaction ends that transaction.
+  void AfterError() {
+    if (implicit_ && !explicit_ && PQtransactionStatus(c_) == PQTRANS_INERROR) {
+      PGresult* r = PQexec(c_, "ROLLBACK");
+      PQclear(r);
+      implicit_ = false;
+      aborted_ = true;
+    }
+  }
+
+  std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params) override;
+
+  int Exec(const std::string& sql, const std::vector<TSQLParam>& params) override {
+    Result r = Run(sql, params, "Błąd wykonania polecenia SQL");
+    const char* n = PQcmdTuples(r.r);
+    return n && *n ? std::atoi(n) : 0;
+  }
+
+  void Simple(const char* sql) {
+    Result r(PQexec(c_, sql));
+    if (!r.r || PQresultStatus(r.r) != PGRES_COMMAND_OK) Fail("Błąd transakcji", r.r);
+  }
+
+  void Begin() override {
+    if (explicit_) throw EORXExceptionBase(orxBladTransakcji, "Transakcja została już rozpoczęta");
+    if (implicit_) Simple("SAVEPOINT kv_tr");
+    else Simple("BEGIN");
+    explicit_ = true;
+  }
+  void Commit() override {
+    if (!explicit_) throw EORXExceptionBase(orxBladTransakcji, "Brak rozpoczętej transakcji");
+    explicit_ = false;
+    if (implicit_) Simple("RELEASE SAVEPOINT kv_tr");
+    else Simple("COMMIT");
+  }
+  void Rollback() override {
+    if (!explicit_) throw EORXExceptionBase(orxBladTransakcji, "Brak rozpoczętej transakcji");
+    explicit_ = false;
+    if (implicit_) {
+      Simple("ROLLBACK TO SAVEPOINT kv_tr");
+      Simple("RELEASE SAVEPOINT kv_tr");
+    } else {
+      Simple("ROLLBACK");
+    }
+  }
+  bool InTransaction() const override { return explicit_; }
+  bool Alive() override { return PQstatus(c_) == CONNECTION_OK; }
+
+  // Cursor bookkeeping.
+  void CursorOpened() {
+    if (!explicit_ && !implicit_) {
+      Simple("BEGIN");
+      implicit_ = true;
+      aborted_ = false;
+    }
+    ++cursors_;
+  }
+  void CursorClosed(const std::string& name) {
+    if (PQstatus(c_) == CONNECTION_OK && PQtransactionStatus(c_) == PQTRANS_INTRANS) {
+      PGresult* r = PQexec(c_, ("CLOSE " + name).c_str());
+      PQclear(r);
+    }
+    if (--cursors_ == 0 && implicit_ && !explicit_) {
+      implicit_ = false;
+      if (PQstatus(c_) == CONNECTION_OK) {
+        PGresult* r = PQexec(c_, PQtransactionStatus(c_) == PQTRANS_INERROR ? "ROLLBACK" : "COMMIT");
+        PQclear(r);
+      }
+    }
+  }
+
+  PGconn* c_;
+  bool explicit_ = false;
+  bool implicit_ = false;
+  bool aborted_ = false;
+  int cursors_ = 0;
+  long long counter_ = 0;
+};
+
+ValueKind KindOf(Oid t) {
+  switch (t) {
+    case 20: case 21: case 23: case 26: return ValueKind::Int;
+    case 700: case 701: case 1700: return ValueKind::Float;
+    default: return ValueKind::Text;
+  }
+}
+
+// Rows of one PGresult, or of a server cursor fetched batch by batch.
+class PgCursor : public Cursor {
+public:
+  PgCursor(std::shared_ptr<PgConnection> conn, std::string name, Result first)
+      : conn_(std::move(conn)), name_(std::move(name)), res_(std::move(first)) {
+    Describe();
+  }
+  ~PgCursor() override {
+    if (!name_.empty()) conn_->CursorClosed(name_);
+  }
+
+  bool Next() override {
+    if (row_ + 1 < rows_) {
+      ++row_;
+      return true;
+    }
+    if (name_.empty() || done_) {
+      row_ = rows_;
+      return false;
+    }
+    res_ = conn_->Run("FETCH " + std::to_string(kBatch) + " FROM " + name_, {}, "Błąd odczytu wyniku zapytania");
+    rows_ = PQntuples(res_.r);
+    row_ = 0;
+    if (rows_ < kBatch) done_ = true;
+    if (rows_ == 0) return false;
+    return true;
+  }
+  int ColumnCount() const override { return static_cast<int>(kinds_.size()); }
+  std::string ColumnName(int i) const override { return names_[static_cast<size_t>(i)]; }
+  bool IsNull(int i) const override { return PQgetisnull(res_.r, row_, i) != 0; }
+  ValueKind Kind(int i) const override { return IsNull(i) ? ValueKind::Null : kinds_[static_cast<size_t>(i)]; }
+  long long Int(int i) const override {
+    std::string_view t = Text(i);
+    long long v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+  }
+  double Float(int i) const override {
+    std::string_view t = Text(i);
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+  }
+  std::string_view Text(int i) const override {
+    return std::string_view(PQgetvalue(res_.r, row_, i), static_cast<size_t>(PQgetlength(res_.r, row_, i)));
+  }
+
+  // A cursor that starts with an empty result fetches its first batch at the first Next().
+  void StartBeforeFirstBatch() {
+    rows_ = 0;
+    row_ = -1;
+  }
+
+private:
+  void Describe() {
+    int n = PQnfields(res_.r);
+    kinds_.resize(static_cast<size_t>(n));
+    names_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      kinds_[static_cast<size_t>(i)] = KindOf(PQftype(res_.r, i));
+      names_[static_cast<size_t>(i)] = PQfname(res_.r, i);
+    }
+    rows_ = PQntuples(res_.r);
+    row_ = -1;
+    if (!name_.empty() && rows_ < kBatch) done_ = true;
+  }
+
+  std::shared_ptr<PgConnection> conn_;
+  std::string name_;
+  Result res_;
+  std::vector<ValueKind> kinds_;
+  std::vector<std::string> names_;
+  int rows_ = 0;
+  int row_ = -1;
+  bool done_ = false;
+};
+
+std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::vector<TSQLParam>& params) {
+  std::string kw = FirstKeyword(sql);
+  if (kw != "select" && kw != "with" && kw != "values") {
+    Result r = Run(sql, params, "Błąd w zapytaniu SQL");
+    return std::make_unique<PgCursor>(shared_from_this(), std::string(), std::move(r));
+  }
+  std::string name = "kv_c" + std::to_string(++counter_);
+  CursorOpened();
+  try {
+    Run("DECLARE " + name + " NO SCROLL CURSOR FOR " + sql, params, "Błąd w zapytaniu SQL");
+    Result first = Run("FETCH " + std::to_string(kBatch) + " FROM " + name, {}, "Błąd w zapytaniu SQL");
+    return std::make_unique<PgCursor>(shared_from_this(), name, std::move(first));
+  } catch (...) {
+    if (--cursors_ == 0 && implicit_ && !explicit_) {
+      implicit_ = false;
+      PGresult* r = PQexec(c_, "ROLLBACK");
+      PQclear(r);
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> OpenPostgres(const std::string& conninfo, const std::string& password) {
+  std::vector<const char*> keys{"dbname", "client_encoding", "connect_timeout"};
+  std::vector<const char*> vals{conninfo.c_str(), "UTF8", "10"};
+  if (!password.empty()) {
+    keys.push_back("password");
+    vals.push_back(password.c_str());
+  }
+  keys.push_back(nullptr);
+  vals.push_back(nullptr);
+  PGconn* c = PQconnectdbParams(keys.data(), vals.data(), 1);
+  if (!c) throw EORXExceptionBase(orxBladPolaczenia, "Brak pamięci na połączenie z bazą danych");
+  if (PQstatus(c) != CONNECTION_OK) {
+    AnsiString msg(PQerrorMessage(c));
+    PQfinish(c);
+    throw EORXExceptionBase(orxBladPolaczenia, "Nie można połączyć się z serwerem bazy danych", msg);
+  }
+  PQsetNoticeProcessor(c, NoNotices, nullptr);
+  auto conn = std::make_shared<PgConnection>(c);
+  conn->Simple("SET DateStyle TO ISO, YMD");
+  conn->Simple("SET extra_float_digits TO 3");
+  return conn;
+}
+
+}  // namespace orxdb

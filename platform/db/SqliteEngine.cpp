@@ -1,0 +1,186 @@
+// The SQLite engine: a file per database, statements stepped row by row.
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "platform/db/Engine.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+
+namespace orxdb {
+namespace {
+
+// concat(a, b, ...): the texts joined, nulls skipped (as PostgreSQL's concat).
+void ConcatFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  std::string out;
+  for (int i = 0; i < argc; ++i) {
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) continue;
+    const unsigned char* t = sqlite3_value_text(argv[i]);
+    if (t) out.append(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_value_bytes(argv[i])));
+  }
+  sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
+class SqliteConnection;
+
+class SqliteCursor : public Cursor {
+public:
+  SqliteCursor(std::shared_ptr<SqliteConnection> conn, sqlite3_stmt* st) : conn_(std::move(conn)), st_(st) {}
+  ~SqliteCursor() override { sqlite3_finalize(st_); }
+  bool Next() override;
+  int ColumnCount() const override { return sqlite3_column_count(st_); }
+  std::string ColumnName(int i) const override {
+    const char* n = sqlite3_column_name(st_, i);
+    return n ? n : "";
+  }
+  bool IsNull(int i) const override { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
+  ValueKind Kind(int i) const override {
+    switch (sqlite3_column_type(st_, i)) {
+      case SQLITE_NULL: return ValueKind::Null;
+      case SQLITE_INTEGER: return ValueKind::Int;
+      case SQLITE_FLOAT: return ValueKind::Float;
+      default: return ValueKind::Text;
+    }
+  }
+  long long Int(int i) const override { return sqlite3_column_int64(st_, i); }
+  double Float(int i) const override { return sqlite3_column_double(st_, i); }
+  std::string_view Text(int i) const override {
+    const unsigned char* t = sqlite3_column_text(st_, i);
+    if (!t) return {};
+    return std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st_, i)));
+  }
+
+private:
+  std::shared_ptr<SqliteConnection> conn_;
+  sqlite3_stmt* st_;
+  bool done_ = false;
+};
+
+class SqliteConnection : public Connection, public std::enable_shared_from_this<SqliteConnection> {
+public:
+  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  ~SqliteConnection() override { sqlite3_close_v2(db_); }
+
+  int Engine() const override { return TORXBazaDanych::silnikSQLite; }
+
+  [[noreturn]] void Fail(const char* what, int code = orxBladSQL) const {
+    throw EORXExceptionBase(code, what, AnsiString(sqlite3_errmsg(db_)));
+  }
+
+  sqlite3_stmt* Prepare(const std::string& sql, const std::vector<TSQLParam>& params, const char** tail) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, tail) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      Fail("Błąd w zapytaniu SQL");
+    }
+    if (!st) return nullptr;
+    int want = sqlite3_bind_parameter_count(st);
+    if (want != static_cast<int>(params.size())) {
+      sqlite3_finalize(st);
+      throw EORXExceptionBase(orxBladZapytania, AnsiString::Format("Zapytanie ma %d parametrów, podano %d", want,
+                                                                   static_cast<int>(params.size())));
+    }
+    for (int i = 0; i < want; ++i) {
+      const TSQLParam& p = params[static_cast<size_t>(i)];
+      int rc = SQLITE_OK;
+      switch (p.kind) {
+        case TSQLParam::Null: rc = sqlite3_bind_null(st, i + 1); break;
+        case TSQLParam::Int: rc = sqlite3_bind_int64(st, i + 1, p.i); break;
+        case TSQLParam::Float: rc = sqlite3_bind_double(st, i + 1, p.f); break;
+        case TSQLParam::Text:
+          rc = sqlite3_bind_text(st, i + 1, p.s.data(), static_cast<int>(p.s.size()), SQLITE_TRANSIENT);
+          break;
+      }
+      if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        Fail("Błąd parametru zapytania");
+      }
+    }
+    return st;
+  }
+
+  std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params) override {
+    sqlite3_stmt* st = Prepare(sql, params, nullptr);
+    if (!st) throw EORXExceptionBase(orxBladZapytania, "Puste zapytanie SQL");
+    return std::make_unique<SqliteCursor>(shared_from_this(), st);
+  }
+
+  int Exec(const std::string& sql, const std::vector<TSQLParam>& params) override {
+    const char* tail = sql.c_str();
+    const char* end = sql.c_str() + sql.size();
+    int changes = 0;
+    bool first = true;
+    while (tail < end) {
+      std::string rest(tail, end);
+      const char* t2 = nullptr;
+      sqlite3_stmt* st = Prepare(rest, first ? params : std::vector<TSQLParam>(), &t2);
+      tail += (t2 - rest.c_str());
+      first = false;
+      if (!st) break;
+      int rc;
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      }
+      sqlite3_finalize(st);
+      if (rc != SQLITE_DONE) Fail("Błąd wykonania polecenia SQL");
+      changes = sqlite3_changes(db_);
+    }
+    return changes;
+  }
+
+  void Simple(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      AnsiString msg(err ? err : "");
+      sqlite3_free(err);
+      throw EORXExceptionBase(orxBladTransakcji, "Błąd transakcji", msg);
+    }
+  }
+  void Begin() override { Simple("BEGIN"); }
+  void Commit() override { Simple("COMMIT"); }
+  void Rollback() override { Simple("ROLLBACK"); }
+  bool InTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+  bool Alive() override { return db_ != nullptr; }
+
+  sqlite3* db_;
+};
+
+bool SqliteCursor::Next() {
+  if (done_) return false;
+  int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return true;
+  done_ = true;
+  if (rc != SQLITE_DONE) conn_->Fail("Błąd odczytu wyniku zapytania");
+  return false;
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> OpenSqlite(const std::string& path, bool create) {
+  struct stat sb;
+  if (!create && stat(path.c_str(), &sb) != 0)
+    throw EORXExceptionBase(orxBladPolaczenia, AnsiString("Nie znaleziono bazy danych ") + AnsiString(path));
+  sqlite3* db = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    AnsiString msg(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close_v2(db);
+    throw EORXExceptionBase(orxBladPolaczenia, AnsiString("Nie można otworzyć bazy danych ") + AnsiString(path), msg);
+  }
+  auto conn = std::make_shared<SqliteConnection>(db);
+  sqlite3_busy_timeout(db, 10000);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_create_function_v2(db, "concat", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ConcatFn, nullptr,
+                             nullptr, nullptr);
+  // A file that is not a database fails here rather than on the first query.
+  char* err = nullptr;
+  if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+    AnsiString msg(err ? err : "");
+    sqlite3_free(err);
+    throw EORXExceptionBase(orxBladPolaczenia, AnsiString("Nie można otworzyć bazy danych ") + AnsiString(path), msg);
+  }
+  return conn;
+}
+
+}  // namespace orxdb
