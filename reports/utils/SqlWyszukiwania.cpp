@@ -1,5 +1,6 @@
 #include "reports/utils/SqlWyszukiwania.h"
 
+#include "platform/brk/MacSetOfIntegers.h"
 #include "reports/utils/SqlWartosci.h"
 
 using rapsql::Wypelnij;
@@ -103,3 +104,18 @@ AnsiString FiltrTowarow(const AnsiString& alias, bool tylkoAktywne, bool bezTypu
 }
 
 }  // namespace rapsql
+
+namespace {
+std::vector<int> Idy(const TMacSetOfIntegers* zbior) {
+  return zbior ? zbior->Values() : std::vector<int>();
+}
+}  // namespace
+
+AnsiString SqlFiltrKas(AnsiString alias, const TMacSetOfIntegers* kasy, bool sklep) {
+  return rapsql::FiltrKas(alias, Idy(kasy), sklep);
+}
+
+AnsiString SqlFiltrTowarow(AnsiString alias, bool tylkoAktywne, bool bezTypu2, const TMacSetOfIntegers* asortymenty,
+                           const TMacSetOfIntegers* towary, const TMacSetOfIntegers* kategorie, bool sklep) {
+  return rapsql::FiltrTowarow(alias, tylkoAktywne, bezTypu2, Idy(asortymenty), Idy(towary), Idy(kategorie), sklep);
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/brk/MacSetOfIntegers.h"
 #include "reports/utils/SqlWyszukiwania.h"
 #include "tests/reports/utils/golden_sql.h"
 
@@ -62,4 +63,20 @@ TEST(SqlWyszukiwania, GoodsCondition) {
   EXPECT_EQ(FiltrTowarow("P", true, true, {11}, {22}, {33, 34}, true).str(), golden::kFiltrSklepPelny);
   // The central form ignores goods and categories.
   EXPECT_EQ(FiltrTowarow("P", true, true, {11}, {22}, {33, 34}, false).str(), golden::kFiltrOba11);
+}
+
+TEST(SqlWyszukiwania, ConditionsFromIdSets) {
+  TMacSetOfIntegers kasy, asort, towary, kat;
+  EXPECT_EQ(SqlFiltrKas("P", &kasy, false).str(), "");
+  for (int id : {3, -1, 12}) kasy.Add(id);
+  EXPECT_EQ(SqlFiltrKas("P", &kasy, false).str(), golden::kKasyCentr);
+  EXPECT_EQ(SqlFiltrKas("P", &kasy, true).str(), golden::kKasySklep);
+  asort.Add(11);
+  towary.Add(22);
+  kat.Add(33);
+  kat.Add(34);
+  EXPECT_EQ(SqlFiltrTowarow("P", true, true, &asort, &towary, &kat, true).str(), golden::kFiltrSklepPelny);
+  EXPECT_EQ(SqlFiltrTowarow("P", true, true, &asort, &towary, &kat, false).str(), golden::kFiltrOba11);
+  // The shop form takes absent sets as empty.
+  EXPECT_EQ(SqlFiltrTowarow("P", false, false, nullptr, nullptr, nullptr, true).str(), golden::kFiltrPustySklep);
 }
