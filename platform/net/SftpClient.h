@@ -1,0 +1,72 @@
+// SFTP client on libcurl (libssh2): password login, the server's host key checked against a
+// known-hosts file (a new host is remembered, a changed key is refused), and the file
+// operations the transfer modules need. Every failure raises net::ENetError.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetError.h"
+#include "platform/rtl/AnsiString.h"
+
+typedef void CURL;
+
+namespace net {
+
+// Numbers of the operations reported to OnError.
+enum SftpOperation {
+  sftpConnect = 1, sftpUpload = 2, sftpDownload = 3, sftpRename = 4, sftpRemove = 5, sftpList = 6
+};
+
+class ESftpHostKeyChanged : public ENetError {
+public:
+  using ENetError::ENetError;
+  const char* ClassName() const override { return "ESftpHostKeyChanged"; }
+};
+
+class SftpClient {
+public:
+  SftpClient();
+  ~SftpClient();
+  SftpClient(const SftpClient&) = delete;
+  SftpClient& operator=(const SftpClient&) = delete;
+
+  AnsiString Host;
+  int Port = 22;
+  AnsiString Username;
+  AnsiString Password;
+  int TimeoutSeconds = 0;   // 0 or less: none
+  AnsiString KnownHostsFile;  // required: where server keys are remembered
+  int Version = 0;          // wanted protocol version; 0: the client's default (recorded only)
+
+  // Called for every failed file operation before the exception is raised.
+  std::function<void(int operation, const AnsiString& fileName, int code, const AnsiString& message)> OnError;
+
+  // Logs in; on first contact with a host its key is added to KnownHostsFile.
+  void Connect();
+  bool Connected() const { return connected_; }
+  void Disconnect();
+
+  // Remote paths are relative to the login folder unless they start with "/".
+  void Upload(const AnsiString& localPath, const AnsiString& remotePath, bool overwrite);
+  void Download(const AnsiString& remotePath, const AnsiString& localPath, bool overwrite);
+  // overwrite: an existing target is removed first (the server refuses to rename onto it).
+  void Rename(const AnsiString& from, const AnsiString& to, bool overwrite);
+  void Remove(const AnsiString& remotePath);
+  bool Exists(const AnsiString& remotePath);
+
+private:
+  std::string Url(const AnsiString& path) const;
+  std::string QuotePath(const AnsiString& path) const;
+  void Prepare(const std::string& url);
+  [[noreturn]] void Fail(int op, const AnsiString& file, int code);
+  void Quote(int op, const AnsiString& file, const std::vector<std::string>& cmds);
+
+  CURL* curl_ = nullptr;
+  bool connected_ = false;
+  bool keyChanged_ = false;
+  char errbuf_[256] = {};
+};
+
+}  // namespace net
