@@ -1,0 +1,85 @@
+#include "platform/suite/ORXPozycjeDok.h"
+
+#include "platform/db/Engine.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXWartosci.h"
+
+TDmORXPozycjeDok::TDmORXPozycjeDok(void*, TDmORXWDWykazy* wykazy, void*) : wykazy_(wykazy) {}
+
+TDmORXPozycjeDok::~TDmORXPozycjeDok() = default;
+
+void TDmORXPozycjeDok::WczytajZBazy() {
+  query_ = std::make_unique<TKMQuery>(nullptr);
+  wykazy_->GetBazaDanych()->PowiazQuery(query_.get());
+  if (przygotuj_) przygotuj_(nullptr, query_.get());
+  query_->Open();
+  fPlus_ = query_->FindField("IloscPlus");
+  fMinus_ = query_->FindField("IloscMinus");
+  fCenaMag_ = query_->FindField("CenaMag");
+  fCenaDet_ = query_->FindField("CenaDet");
+  fCenaPoRabacie_ = query_->FindField("CenaPoRabacie");
+  fWartosc_ = query_->FindField("Wartosc");
+  fStawka_ = query_->FindField("Stawka");
+  fNetto_ = query_->FindField("Netto");
+  fPodatek_ = query_->FindField("Podatek");
+  fTypPoz_ = query_->FindField("TypPoz");
+}
+
+double TDmORXPozycjeDok::Wartosc(const TMField* f) { return f ? f->GetAsFloat() : 0.0; }
+bool TDmORXPozycjeDok::JestWartosc(const TMField* f) { return f && !f->GetIsNull(); }
+
+double TDmORXPozycjeDok::Plus() const { return Wartosc(fPlus_); }
+double TDmORXPozycjeDok::Minus() const { return Wartosc(fMinus_); }
+
+int TDmORXPozycjeDok::GetTypPozycji() const { return fTypPoz_ ? fTypPoz_->GetAsInteger() : 0; }
+double TDmORXPozycjeDok::GetCenaDet() const { return Wartosc(fCenaDet_); }
+double TDmORXPozycjeDok::GetCenaMag() const { return Wartosc(fCenaMag_); }
+int16_t TDmORXPozycjeDok::GetStawka() const {
+  return fStawka_ ? static_cast<int16_t>(fStawka_->GetAsInteger()) : 0;
+}
+
+double TDmORXPozycjeDok::GetCenaPoRabacie() const {
+  if (fCenaPoRabacie_) return fCenaPoRabacie_->GetAsFloat();
+  double q = GetIloscEfektywna();
+  return (JestWartosc(fWartosc_) && q != 0) ? fWartosc_->GetAsFloat() / q : 0.0;
+}
+
+void TDmORXPozycjeDok::NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie k, bool, double,
+                                     bool, double, bool, int) const {
+  const int wariant = static_cast<int>(k) / 3;
+  const int podstawa = static_cast<int>(k) % 3;
+  const double plus = Plus(), minus = Minus();
+  const double ef = plus - minus;
+  const double q = wariant == 0 ? ef : (wariant == 1 ? plus : minus);
+  const double r = orx::StawkaJakoUlamek(GetStawka());
+  // Share of the stored whole-position values that this quantity carries.
+  auto skaluj = [&](double zapisana) {
+    if (q == ef) return zapisana;
+    return orx::Zaokraglij(zapisana * (q / ef), 2);
+  };
+  double n = 0, p = 0;
+  switch (podstawa) {
+    case 0:  // purchase
+      if (JestWartosc(fNetto_) && ef != 0) {
+        n = skaluj(fNetto_->GetAsFloat());
+        p = JestWartosc(fPodatek_) ? skaluj(fPodatek_->GetAsFloat()) : orx::Zaokraglij(n * r, 2);
+      } else {
+        n = orx::Zaokraglij(q * orx::Zaokraglij(GetCenaMag(), 2), 2);
+        p = orx::Zaokraglij(n * r, 2);
+      }
+      break;
+    case 1:  // sale
+      if (JestWartosc(fWartosc_) && ef != 0) n = skaluj(fWartosc_->GetAsFloat());
+      else n = orx::Zaokraglij(q * GetCenaPoRabacie(), 2);
+      p = r > 0 ? orx::Zaokraglij(r * orx::Zaokraglij(n * (1.0 + r), 2) / (1.0 + r), 2) : 0.0;
+      break;
+    default:  // warehouse
+      n = orx::Zaokraglij(q * orx::Zaokraglij(GetCenaMag(), 2), 2);
+      p = orx::Zaokraglij(n * r, 2);
+      break;
+  }
+  netto = n;
+  podatek = p;
+}

@@ -1,0 +1,97 @@
+// TDmORXPozycjeDok: the document-position object over a positions query of the suite schema.
+// A caller installs a query-preparation closure that writes the SQL; WczytajZBazy creates the
+// query on the lists object's connection, hands it to the closure, opens it and stands on
+// its first row. The getters read the current row; GetQuery() walks the rows.
+//
+// How quantities and values are computed (every report kind relies on this; it matches the
+// SQL value expressions of the report utilities, SqlIlosc / SqlWartoscZakupu /
+// SqlWartoscSprzedazy in their plain form):
+//
+//   columns read (each optional; absent or null reads as 0 unless said otherwise):
+//     IloscPlus, IloscMinus, CenaMag, CenaDet, CenaPoRabacie, Wartosc, Stawka, Netto, Podatek,
+//     TypPoz
+//   quantities (unrounded; callers round to 3 places):
+//     effective = IloscPlus - IloscMinus, plus = IloscPlus, minus = IloscMinus
+//   rate r = Stawka / 10000 when Stawka > 0, else 0 (zero rate and exempt goods: no VAT)
+//   NettoIPodatek kind k = 3 x variant + basis; variant 0 effective, 1 plus, 2 minus gives
+//   the quantity q; f = q / effective scales the values stored for the whole position:
+//     basis 0 purchase (Zak):
+//       Netto stored and effective <> 0:  net = Netto x f,
+//                                         VAT = Podatek x f (Podatek null: round(net x r, 2))
+//       otherwise:                        net = round(q x round(CenaMag, 2), 2),
+//                                         VAT = round(net x r, 2)
+//     basis 1 sale (Sprz):
+//       Wartosc stored and effective <> 0: net = Wartosc x f
+//       otherwise:                         net = round(q x CenaPoRabacie, 2)
+//       VAT = round(r x round(net x (1 + r), 2) / (1 + r), 2)   (0 when r = 0)
+//     basis 2 warehouse (Mag):            net = round(q x round(CenaMag, 2), 2),
+//                                         VAT = round(net x r, 2)
+//   Scaled stored values (f <> 1) are rounded to 2 places; with f = 1 they are taken as
+//   stored. Stored values carry the sign of the effective quantity (an issue has negative
+//   Netto/Wartosc), so the minus variant of a pure issue gives positive values.
+//   GetCenaPoRabacie: the CenaPoRabacie column; without it Wartosc / effective (0 when the
+//   effective quantity is 0). GetTypPozycji: TypPoz.
+//   The optional overrides of NettoIPodatek are accepted and must be off (false/0).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TObject;
+class TKMQuery;
+class TMField;
+class TDmORXWDWykazy;
+
+class TDmORXPozycjeDok {
+public:
+  enum TORXWKtorejCenie {
+    wkcZak = 0, wkcSprz = 1, wkcMag = 2,
+    wkcPlusZak = 3, wkcPlusSprz = 4, wkcPlusMag = 5,
+    wkcMinusZak = 6, wkcMinusSprz = 7, wkcMinusMag = 8,
+  };
+  using TPrzygotujQueryEvent = std::function<void(TObject* sender, TKMQuery* query)>;
+
+  TDmORXPozycjeDok(void* owner, TDmORXWDWykazy* wykazy, void* dokument);
+  ~TDmORXPozycjeDok();
+  TDmORXPozycjeDok(const TDmORXPozycjeDok&) = delete;
+  TDmORXPozycjeDok& operator=(const TDmORXPozycjeDok&) = delete;
+
+  void SetOnPrzygotujQuery(TPrzygotujQueryEvent ev) { przygotuj_ = std::move(ev); }
+  // Creates the positions query, lets the closure prepare it and opens it (first row).
+  void WczytajZBazy();
+  TKMQuery* GetQuery() const { return query_.get(); }
+
+  double GetIloscEfektywna() const { return Plus() - Minus(); }
+  double GetIloscPlus() const { return Plus(); }
+  double GetIloscMinus() const { return Minus(); }
+  int GetTypPozycji() const;
+  double GetCenaPoRabacie() const;
+  double GetCenaDet() const;
+  double GetCenaMag() const;
+  int16_t GetStawka() const;
+
+  void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
+                     bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
+                     bool opcja = false, int metodaWprowadzania = 0) const;
+
+private:
+  double Plus() const;
+  double Minus() const;
+  static double Wartosc(const TMField* f);
+  static bool JestWartosc(const TMField* f);
+
+  TDmORXWDWykazy* wykazy_;
+  TPrzygotujQueryEvent przygotuj_;
+  std::unique_ptr<TKMQuery> query_;
+  TMField* fPlus_ = nullptr;
+  TMField* fMinus_ = nullptr;
+  TMField* fCenaMag_ = nullptr;
+  TMField* fCenaDet_ = nullptr;
+  TMField* fCenaPoRabacie_ = nullptr;
+  TMField* fWartosc_ = nullptr;
+  TMField* fStawka_ = nullptr;
+  TMField* fNetto_ = nullptr;
+  TMField* fPodatek_ = nullptr;
+  TMField* fTypPoz_ = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "reports/data/NormalnaPozDok.h"
+
+#include "platform/db/Engine.h"
+#include "platform/db/KMQuery.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXWartosci.h"
+#include "reports/data/Narzedzia.h"
+
+NormalnaPozDok::NormalnaPozDok() {
+  Czysc();
+  TekstBledu = KvTekstJezyka("OrxRap_dpombuf", "EAbort", "Brak obiektu: Pozycje Dokumentu");
+}
+
+void NormalnaPozDok::Czysc() {
+  Pozycje = nullptr;
+  fTowId = fTypDok = fTypPoz = fData = fDataDod = fDataPom = fKontrId = fCzyRozliczony = fTypTowaru = nullptr;
+  fOpcja1 = fOpcja2 = fOpcja3 = fOpcja4 = fOpcja5 = fOpcja6 = fOpcja7 = fOpcja8 = fParam6 = nullptr;
+  fKolejnyWDniu = fKasaId = fMagId = fSklepId = fSklepTowId = fUzId = fDokId = fPoprzedniDokId = nullptr;
+  fKolejnosc = fNrDok = fPoziomCen = fWartoscZaliczki = fWartoscBrt = fCzyLuznaFKor = fDataDodFKor = nullptr;
+  fKontrNazwa = fKontrNIP = fKontrUlica = fKontrMiasto = fKontrKod = fPoprzTypDok = fPoprzOpcja1 = nullptr;
+  fPoprzKasaId = fPoprzRozliczonyTypDok = fPoprzRozliczonyOpcja2 = nullptr;
+}
+
+int NormalnaPozDok::Int(const TMField* f, int brak) { return f ? f->GetAsInteger() : brak; }
+TDateTime NormalnaPozDok::Data(const TMField* f) { return f ? f->GetAsDateTime() : TDateTime(); }
+AnsiString NormalnaPozDok::Tekst(const TMField* f) { return f ? f->GetAsString() : AnsiString(); }
+
+bool NormalnaPozDok::GetCzyRozliczony() { return fCzyRozliczony ? !fCzyRozliczony->GetIsNull() : true; }
+
+double NormalnaPozDok::GetIloscEfektywna() { return KvRound(Pozycje->GetIloscEfektywna(), 3); }
+double NormalnaPozDok::GetIloscPlus() { return KvRound(Pozycje->GetIloscPlus(), 3); }
+double NormalnaPozDok::GetIloscMinus() { return KvRound(Pozycje->GetIloscMinus(), 3); }
+
+int NormalnaPozDok::GetPoprzKasaId() {
+  if (!fPoprzKasaId || fPoprzKasaId->GetIsNull()) return -1;
+  return fPoprzKasaId->GetAsInteger();
+}
+
+bool NormalnaPozDok::CzyPoprzRozliczony() {
+  if (fPoprzRozliczonyTypDok) return !fPoprzRozliczonyTypDok->GetIsNull();
+  if (fPoprzRozliczonyOpcja2) return !fPoprzRozliczonyOpcja2->GetIsNull();
+  return false;
+}
+
+bool NormalnaPozDok::CzyZaliczka() {
+  return fWartoscZaliczki && fWartoscBrt && !fWartoscZaliczki->GetIsNull();
+}
+
+double NormalnaPozDok::UdzialZaliczki() {
+  if (!fWartoscZaliczki || !fWartoscBrt) return 1.0;
+  try {
+    if (fWartoscZaliczki->GetIsNull()) return 1.0;
+    double brt = fWartoscBrt->GetAsFloat();
+    if (brt == 0) return 0.0;
+    return fWartoscZaliczki->GetAsFloat() / brt;
+  } catch (...) {
+    return 1.0;
+  }
+}
+
+void NormalnaPozDok::Wartosc(long double& n, long double& p, int rodzaj) {
+  if (!Pozycje) throw EAbort(TekstBledu);
+  Pozycje->NettoIPodatek(n, p, static_cast<TDmORXPozycjeDok::TORXWKtorejCenie>(rodzaj), false, 0.0, false, 0.0,
+                         false, 0);
+}
+
+void NormalnaPozDok::WartoscMag(double ilosc, double& netto, double& podatek) {
+  if (!Pozycje) throw EAbort(TekstBledu);
+  double n = KvRound(ilosc * Pozycje->GetCenaMag(), 4);
+  netto = n;
+  podatek = KvRound(KvVatNaL(GetStawka()) * 0.01 * n, 4);
+}

@@ -1,0 +1,124 @@
+// One row of the warehouse-turnover table, its per-warehouse split and parameter values,
+// and the row buffer with its 60 sort keys.
+#pragma once
+
+#include "reports/data/ZbiorIdsTmp.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "reports/data/DataBufBase.h"
+#include "reports/data/ObrMagMagBuf.h"
+#include "reports/data/TowParamBuf.h"
+
+// The fields that Czysc clears and the assignment copies alike.
+struct ObrMagPola {
+  int32_t MagId = 0;
+  AnsiString MagNazwa;
+  int32_t Liczba1 = 0;
+  int32_t Liczba2 = 0;
+  AnsiString NrDok;
+  AnsiString Tekst1;
+  int32_t Klucz = 0;
+  AnsiString Nazwa;
+  AnsiString Opis1, Opis2, Opis3, Opis4;
+  AnsiString NazwaSkr;
+  AnsiString Pkwiu;
+  AnsiString Sww;
+  AnsiString Kat;
+  AnsiString Producent;
+  int32_t ProducentId = 0;
+  int32_t KatId = 0;
+  AnsiString Asort;
+  int32_t AsId = 0;
+  int32_t JMId = -1;
+  AnsiString Kod;
+  AnsiString JMNazwa;
+  int32_t Liczba3 = 0;
+  int32_t Stawka = -3;
+  double CenaDet = 0;
+  double Cena2 = 0, Cena3 = 0, Cena4 = 0;
+  double AktCenaEw = 0;
+  double Kwota1 = 0;
+  double IleWZgrzewce = 0;
+  double IloscPocz = 0;
+  double IleKgL = 0;
+  double WartPrzych = 0;
+  double WartPrzychBrt = 0;
+  double WartRozch = 0;
+  double WartRozchBrt = 0;
+  double MarzaProc = 0;
+  double MarzaKwota = 0;
+  double IloscPrzych = 0;
+  double IloscRozch = 0;
+  double IloscKon = 0;
+  double RabatNetto = 0;
+  double Kwota2 = 0;
+  double Kwota3 = 0;
+  double StanMin = 0;
+  double StanMax = 0;
+  double RabatBrutto = 0;
+  double Kwota4 = 0, Kwota5 = 0, Kwota6 = 0;
+  double WartPocz = 0;
+  double WartKon = 0;
+  double WartPrzec = 0;
+  double StanCena = 0;
+  double StanIlosc = 0;
+  double StanWMagCentr = 0;
+  double StanWart = 0;
+  double StanVAT = 0;
+  double VatMarzy = 0;
+  bool Znacznik = false;
+  TDateTime Data2;
+  double Kwota7 = 0, Kwota8 = 0, Kwota9 = 0, Kwota10 = 0;
+  int32_t ArtId = 0;
+  AnsiString Tekst3;
+  int32_t Liczba4 = 0;
+};
+
+class ObrMagRec : public DataRecBase, public ObrMagPola {
+public:
+  ObrMagRec() : Zbior(100) { Czysc(); }
+  ObrMagRec(const ObrMagRec& o) : ObrMagRec() { *this = o; }
+  // Copies every field except Zbior, Tekst2, CenaDetUstalona and CenaEwUstalona.
+  ObrMagRec& operator=(const ObrMagRec& o);
+  // Clears every field except DataDok and InniDostawcy.
+  void Czysc();
+
+  void PobierzMag(int32_t magId, ObrMagMagRec& out) { Magazyny.PobierzMag(magId, out); }
+  void UstawMag(int32_t magId, const ObrMagMagRec& in) { Magazyny.UstawMag(magId, in); }
+  // Stock and turnover values become the totals over Magazyny.
+  void SumujMagazyny();
+
+  TDateTime DataDok;
+  TMacSetOfIntegers Zbior;
+  AnsiString Tekst2;
+  bool CenaDetUstalona = false;
+  bool CenaEwUstalona = false;
+  ObrMagMagBuf Magazyny;
+  TowParamBuf ParametryTowaru;
+  int32_t InniDostawcy = 0;
+};
+
+class ObrMagBuf : public DataBufBase {
+public:
+  ObrMagBuf() { Przyrost = 256; }
+  ObrMagBuf(const ObrMagBuf& o) : ObrMagBuf() { *this = o; }
+  ObrMagBuf& operator=(const ObrMagBuf& o) {
+    DataBufBase::operator=(o);
+    SumyMag = o.SumyMag;
+    return *this;
+  }
+
+  // Keys 1..60, negative keys in the reverse direction; 0 and |key| > 60 compare equal.
+  int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const override;
+  void KopiujRek(DataRecBase* c, const DataRecBase* z) const override {
+    *static_cast<ObrMagRec*>(c) = *static_cast<const ObrMagRec*>(z);
+  }
+  DataRecBase* UtworzRek() const override { return new ObrMagRec; }
+
+  // Appends the row, or adds its values into the first held row of the same Klucz.
+  void DodajSumujac(const ObrMagRec& wiersz);
+
+  ObrMagRec* Rek(int i) const { return static_cast<ObrMagRec*>(Elementy[i]); }
+
+  ObrMagMagBuf SumyMag;
+};
