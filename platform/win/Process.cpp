@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/rtl/DateTime.h"
+
 extern char** environ;
 
 namespace win {
@@ -116,6 +118,24 @@ int Process::Wait() {
   if (r == pid_) Record(status);
   ended_ = true;
   return exitCode_;
+}
+
+PollResult WaitPolling(Process& process, int firstWaitMs, int intervalMs, int maxPolls) {
+  PollResult r;
+  rtl::Sleep(firstWaitMs);
+  r.exitCode = process.GetExitCode();
+  while (r.exitCode == STILL_ACTIVE) {
+    r.exitCode = process.GetExitCode();
+    rtl::Sleep(intervalMs);
+    if (++r.polls >= maxPolls) {
+      if (process.Terminate(0)) {
+        r.timedOut = true;
+      }
+      r.exitCode = process.GetExitCode();
+      break;
+    }
+  }
+  return r;
 }
 
 bool StartDetached(const std::vector<std::string>& argv, const std::string& workDir) {

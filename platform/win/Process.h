@@ -48,6 +48,16 @@ private:
   int startError_ = 0;
 };
 
+// The archiver's wait: rtl::Sleep(firstWaitMs), read the exit code; while it is STILL_ACTIVE read
+// it again, rtl::Sleep(intervalMs) and count one poll; at maxPolls polls the process is
+// terminated with exit code 0 and timedOut is set. Pauses go through rtl::Sleep (tests inject).
+struct PollResult {
+  int exitCode = -1;
+  bool timedOut = false;
+  int polls = 0;
+};
+PollResult WaitPolling(Process& process, int firstWaitMs = 10, int intervalMs = 100, int maxPolls = 1500);
+
 // Starts a program and forgets it: its end is collected in the background. True when started.
 bool StartDetached(const std::vector<std::string>& argv, const std::string& workDir = std::string());
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WinTestSupport.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/win/DialUp.h"
 #include "platform/win/Folders.h"
 #include "platform/win/NamedMutex.h"
@@ -222,4 +223,25 @@ TEST(DialUp, LinuxReportsOnLineAndAFakeCanBeScripted) {
   SetDialUp(nullptr);
   EXPECT_TRUE(DialUp().EnumConnections(count));
   EXPECT_EQ(count, 1);
+}
+
+TEST_F(ProcessTest, PollingWaitSleepsThroughTheRuntimeAndStopsAHangingProgram) {
+  std::vector<int> pauses;
+  rtl::SetSleeper([&pauses](int ms) { pauses.push_back(ms); });
+  Process p;
+  ASSERT_TRUE(p.Start({kHelper, "hang"}));
+  PollResult r = WaitPolling(p, 10, 100, 5);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(r.polls, 5);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(pauses, (std::vector<int>{10, 100, 100, 100, 100, 100}));
+  EXPECT_FALSE(p.Running());
+
+  // A program that ends by itself gives its own code (the pauses really wait a little here).
+  rtl::SetSleeper([](int) { usleep(1000); });
+  ASSERT_TRUE(p.Start({kHelper, "exit", "2"}));
+  r = WaitPolling(p, 10, 100, 1000000);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 2);
+  rtl::SetSleeper(nullptr);
 }
