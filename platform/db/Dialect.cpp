@@ -123,6 +123,8 @@ std::string RewriteDateCast(const std::string& sql) {
         if (close < t.size() && asTok != std::string::npos && asTok > open && Is(t[dateTok], "date") &&
             Is(t[asTok], "as")) {
           std::string expr = RewriteDateCast(Join(t, open + 1, asTok));
+          while (!expr.empty() && (expr.back() == ' ' || expr.back() == '\t' || expr.back() == '\r' || expr.back() == '\n'))
+            expr.pop_back();
           // An added day count: "+ N" or "+ A.B".
           size_t plus = NextSig(t, close + 1);
           if (plus < t.size() && IsPunct(t[plus], '+')) {

@@ -219,6 +219,7 @@ TDateTime TMField::GetAsDateTime() const {
 
 // ---------------------------------------------------------------- TMCustomDataSet
 
+TMCustomDataSet::TMCustomDataSet() = default;
 TMCustomDataSet::~TMCustomDataSet() = default;
 
 void TMCustomDataSet::Open() {
@@ -285,6 +286,7 @@ TMField* TMCustomDataSet::FieldByName(const AnsiString& name) const {
 
 // ---------------------------------------------------------------- TKMQuery
 
+TKMQuery::TKMQuery(void*) {}
 TKMQuery::~TKMQuery() { Close(); }
 
 void TKMQuery::AddParam(const AnsiString& text) {

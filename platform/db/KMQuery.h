@@ -77,6 +77,7 @@ private:
 // The data-set side of a query: open, walk forward, read columns, close.
 class TMCustomDataSet {
 public:
+  TMCustomDataSet();
   virtual ~TMCustomDataSet();
 
   void Open();
@@ -126,7 +127,7 @@ struct TSQLParam {
 
 class TKMQuery : public TMCustomDataSet {
 public:
-  explicit TKMQuery(void* owner = nullptr) {}
+  explicit TKMQuery(void* owner = nullptr);
   ~TKMQuery() override;
 
   TSQLLines* GetSQL() { return &sql_; }

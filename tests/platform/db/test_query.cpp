@@ -1,0 +1,227 @@
+// Queries, columns and values on both engines.
+#include <gtest/gtest.h>
+
+#include "platform/db/KMQuery.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+class QueryTest : public kvtest::EngineTest {
+protected:
+  std::unique_ptr<TKMQuery> Q(const std::string& sql) {
+    auto q = std::make_unique<TKMQuery>(nullptr);
+    Db()->PowiazQuery(q.get());
+    q->GetSQL()->Add(AnsiString(sql));
+    q->SetForwardOnly(true);
+    return q;
+  }
+  void SeedDocs() {
+    Exec("insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Zapas')");
+    Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, DataDod, TerminPlat) values "
+         "(1, 14, '2024-01-01', 1, 'BO/1', 1, 1, '2024-01-01 08:00:00', 0),"
+         "(2, 2, '2024-01-05', 1, 'PZ/1', 1, 1, '2024-01-05 09:30:00', 7),"
+         "(3, 33, '2024-01-05', 2, 'FV/1', 1, 2, '2024-01-06 10:00:00', 14),"
+         "(4, 14, '2024-02-01', 1, 'BO/2', 1, 1, '2024-02-01 07:00:00', 0),"
+         "(5, 14, '2024-02-01', 2, 'BO/3', 0, 1, null, 0)");
+    Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, IloscPlus, CenaMag) values "
+         "(2, 1, 10, 1, 2.00049, 3.5), (2, 2, 11, 1, 5, 1.25), (3, 1, 10, 4, 0, null)");
+    Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (3, 2)");
+  }
+};
+
+TEST_P(QueryTest, ColumnsByNameIgnoreCaseAndMissingOnesRaise) {
+  SeedDocs();
+  auto q = Q("select D.DokId, D.NrDok as NumerDok, D.Data from Dok D where D.DokId = 2");
+  q->Open();
+  ASSERT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("DOKID")->GetAsInteger(), 2);
+  EXPECT_EQ(q->FieldByName("numerdok")->GetAsString(), "PZ/1");
+  EXPECT_EQ(q->FindField("NumerDok"), q->FieldByName("NUMERDOK"));
+  EXPECT_EQ(q->FindField("Brak"), nullptr);
+  try {
+    q->FieldByName("Brak");
+    FAIL() << "no exception";
+  } catch (const EORXExceptionBase& e) {
+    EXPECT_EQ(e.GetCode(), orxBrakKolumny);
+    EXPECT_NE(e.Message.Pos("Brak"), 0);
+  }
+  q->Close();
+  EXPECT_FALSE(q->GetActive());
+}
+
+TEST_P(QueryTest, DuplicateColumnNamesResolveToTheFirst) {
+  SeedDocs();
+  // PD.* beside D.* : both hold DokId and Kolejnosc-like names; the first one wins.
+  auto q = Q("select 7 as Wartosc, 8 as WARTOSC, PD.TowId, D.TypDok as TowId from PozDok PD join Dok D on D.DokId = PD.DokId "
+             "where PD.DokId = 2 order by PD.Kolejnosc");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("wartosc")->GetAsInteger(), 7);
+  EXPECT_EQ(q->FieldByName("TowId")->GetAsInteger(), 10);
+  EXPECT_EQ(q->FieldByName("TowId")->GetIndex(), 2);
+}
+
+TEST_P(QueryTest, ValuesAndNulls) {
+  SeedDocs();
+  auto q = Q("select PD.IloscPlus, PD.CenaMag, PD.Netto, D.Data, D.DataDod, D.NrDok, PD.TowId "
+             "from PozDok PD, Dok D where D.DokId = PD.DokId order by PD.DokId, PD.Kolejnosc");
+  q->Open();
+  TMField* ilosc = q->FieldByName("IloscPlus");
+  TMField* cena = q->FieldByName("CenaMag");
+  TMField* netto = q->FieldByName("Netto");
+  TMField* data = q->FieldByName("Data");
+  TMField* dataDod = q->FieldByName("DataDod");
+  EXPECT_DOUBLE_EQ(ilosc->GetAsFloat(), 2.00049);
+  EXPECT_NEAR(static_cast<double>(ilosc->GetAsExtended()), 2.00049, 1e-12);
+  EXPECT_EQ(ilosc->GetAsInteger(), 2);
+  EXPECT_EQ(cena->GetAsString(), "3.5");
+  EXPECT_TRUE(netto->GetIsNull());
+  EXPECT_EQ(netto->GetAsInteger(), 0);
+  EXPECT_EQ(netto->GetAsFloat(), 0.0);
+  EXPECT_EQ(netto->GetAsString(), "");
+  EXPECT_EQ(data->GetAsDateTime().Val, EncodeDate(2024, 1, 5).Val);
+  EXPECT_NEAR(dataDod->GetAsDateTime().Val, EncodeDate(2024, 1, 5).Val + 9.5 / 24, 1e-9);
+  q->Next();
+  EXPECT_EQ(q->GetRecNo(), 2);
+  EXPECT_EQ(ilosc->GetAsString(), "5");  // the same column objects read the next row
+  q->Next();
+  EXPECT_TRUE(cena->GetIsNull());
+  EXPECT_EQ(data->GetAsDateTime().Val, EncodeDate(2024, 1, 5).Val);
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+  EXPECT_THROW(ilosc->GetAsFloat(), EORXExceptionBase);  // no current row
+  // First() after Next() runs the query again.
+  q->First();
+  EXPECT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("TowId")->GetAsInteger(), 10);
+}
+
+TEST_P(QueryTest, TopSubSelectsOfTheSuiteTextRun) {
+  SeedDocs();
+  // The BO search for one warehouse (newest BO first).
+  auto bo = Q("/*Wyszukiwanie BO*/\r\nSELECT  TOP 1  MagId, DokId, Data, KolejnyWDniu, NrDok FROM Dok\r\nwhere TypDok = 14\r\n"
+              "and   Aktywny <> 0  \r\nand   MagId in (1)order by MagId asc, Data desc, KolejnyWDniu desc");
+  bo->Open();
+  EXPECT_EQ(bo->FieldByName("NrDok")->GetAsString(), "BO/2");
+  bo->Next();
+  EXPECT_TRUE(bo->Eof());
+  // Correlated TOP 1 sub-selects, an EXISTS and a join on a TOP 1 sub-select.
+  auto q = Q("select D.DokId, (Select Top 1 Nazwa from Magazyn where MagId = D.MagId) as Mag,\r\n"
+             " (select top 1 (DataDod) from Rozlicza RO, Dok D1 where RO.RozliczanyDokId = D.DokId and D1.DokId = RO.DokId) as Rozl\n\r"
+             " from Dok D left outer join Dok DF on (DF.DokId = (select top 1 F.DokId from Dok F, Rozlicza RO "
+             "where RO.RozliczanyDokId = D.DokId and F.DokId = RO.DokId order by F.DokId))\r\n"
+             "where exists (select top 1 DokId from PozDok where DokId = D.DokId and TowId = 10) \r\n order by D.DokId");
+  q->Open();
+  ASSERT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("DokId")->GetAsInteger(), 2);
+  EXPECT_EQ(q->FieldByName("Mag")->GetAsString(), "Główny");
+  EXPECT_NEAR(q->FieldByName("Rozl")->GetAsDateTime().Val, EncodeDate(2024, 1, 6).Val + 10.0 / 24, 1e-9);
+  q->Next();
+  EXPECT_EQ(q->FieldByName("DokId")->GetAsInteger(), 3);
+  EXPECT_TRUE(q->FieldByName("Rozl")->GetIsNull());
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+}
+
+TEST_P(QueryTest, DialectFunctionsGiveTheSameAnswers) {
+  SeedDocs();
+  // Due dates (cast plus days), the connection's DateAdd text, round on doubles, || and like.
+  auto q = Q("select DokId, " + Db()->DateAdd("D.Data", "1", false).str() + " as Jutro, "
+             "round(CAST(2300 AS DECIMAL)/10000.0 * 3.0, 2) as Vat, CAST(2300/100 AS CHAR(5)) || ' %' as Label "
+             "from Dok D where cast(D.Data as date) + D.TerminPlat <= '2024-01-12' and D.NrDok like 'pz/%'");
+  q->Open();
+  ASSERT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("DokId")->GetAsInteger(), 2);
+  EXPECT_EQ(q->FieldByName("Jutro")->GetAsDateTime().Val, EncodeDate(2024, 1, 6).Val);
+  EXPECT_DOUBLE_EQ(q->FieldByName("Vat")->GetAsFloat(), 0.69);
+  EXPECT_EQ(q->FieldByName("Label")->GetAsString().Trim(), "23 %");
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+}
+
+TEST_P(QueryTest, BoundParametersCarryTextSafely) {
+  SeedDocs();
+  auto ins = Q("insert into Kontrahent (KontrId, Nazwa, KodKarty) values (?, ?, ?)");
+  ins->AddParam(5);
+  ins->AddParam("Zakład \"Łódź\" O'Brien; drop table Dok");
+  ins->AddParamNull();
+  EXPECT_EQ(ins->ExecSQL(), 1);
+  auto q = Q("select Nazwa, KodKarty from Kontrahent where Nazwa = ?");
+  q->AddParam("Zakład \"Łódź\" O'Brien; drop table Dok");
+  q->Open();
+  ASSERT_FALSE(q->Eof());
+  EXPECT_TRUE(q->FieldByName("KodKarty")->GetIsNull());
+  EXPECT_EQ(Db()->ExecSQL("update Kontrahent set Skrot = " + TORXBazaDanych::QuotedStr("O'B") + " where KontrId = 5"), 1);
+}
+
+TEST_P(QueryTest, LongResultsStreamAndOtherStatementsRunMeanwhile) {
+  std::string values;
+  Exec("insert into JM (JMId, Nazwa) values (1, 'szt')");
+  // 5000 goods through one insert ... select.
+  Exec("insert into Towar (TowId, Nazwa, JMId) "
+       "with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
+       "select i, 'Towar ' || i, 1 from n");
+  auto q = Q("select TowId, Nazwa from Towar order by TowId");
+  q->Open();
+  TMField* id = q->FieldByName("TowId");
+  long long sum = 0;
+  int rows = 0;
+  for (; !q->Eof(); q->Next()) {
+    sum += id->GetAsInteger();
+    if (++rows == 2500) {
+      // A second query and a write while the first one is open.
+      auto c = Q("select count(*) as Ile from Towar");
+      c->Open();
+      EXPECT_EQ(c->FieldByName("Ile")->GetAsInteger(), 5000);
+      c->Close();
+      Db()->ExecSQL("update JM set Nazwa = 'kg' where JMId = 1");
+    }
+  }
+  EXPECT_EQ(rows, 5000);
+  EXPECT_EQ(sum, 5000LL * 5001 / 2);
+  q->Close();
+  auto jm = Q("select Nazwa from JM");
+  jm->Open();
+  EXPECT_EQ(jm->FieldByName("Nazwa")->GetAsString(), "kg");
+}
+
+TEST_P(QueryTest, SqlErrorsRaiseWithTheEngineMessage) {
+  auto q = Q("select * from TabelaKtorejNieMa");
+  try {
+    q->Open();
+    FAIL() << "no exception";
+  } catch (const EORXExceptionBase& e) {
+    EXPECT_EQ(e.GetCode(), orxBladSQL);
+    EXPECT_FALSE(e.GetEngineMessage().IsEmpty());
+    EXPECT_NE(e.Message.LowerCase().Pos("tabelaktorejniema"), 0) << e.Message;
+  }
+  EXPECT_FALSE(q->GetActive());
+  // The connection stays usable after the error.
+  auto ok = Q("select 1 as Jeden");
+  ok->Open();
+  EXPECT_EQ(ok->FieldByName("Jeden")->GetAsInteger(), 1);
+  TKMQuery unbound;
+  unbound.GetSQL()->Add("select 1");
+  EXPECT_THROW(unbound.Open(), EORXExceptionBase);
+}
+
+TEST_P(QueryTest, TransactionsCommitAndRollBack) {
+  Db()->StartTransakcji();
+  EXPECT_TRUE(Db()->GetWTransakcji());
+  EXPECT_THROW(Db()->StartTransakcji(), EORXExceptionBase);
+  Exec("insert into Magazyn (MagId, Nazwa) values (7, 'A')");
+  Db()->WycofTransakcji();
+  Db()->StartTransakcji();
+  Exec("insert into Magazyn (MagId, Nazwa) values (8, 'B')");
+  Db()->KoniecTransakcji();
+  EXPECT_FALSE(Db()->GetWTransakcji());
+  EXPECT_THROW(Db()->KoniecTransakcji(), EORXExceptionBase);
+  auto q = Q("select MagId from Magazyn");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("MagId")->GetAsInteger(), 8);
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(QueryTest);
+
+}  // namespace
