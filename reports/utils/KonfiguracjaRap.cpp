@@ -1,5 +1,7 @@
 #include "reports/utils/KonfiguracjaRap.h"
 
+#include "platform/brk/MacSetOfIntegers.h"
+
 AnsiString NazwaCzesci(const AnsiString& nazwa, int i) { return nazwa + "_" + IntToStr(i); }
 
 bool PobierzParametr(TMConfig* config, AnsiString nazwa, AnsiString& wartosc) {
@@ -80,4 +82,50 @@ void UsunParametry(TMConfig* config, AnsiString czescNazwy) {
     TMCfgParam* p = config->GetParam(i);
     if (p && p->GetName().Pos(czescNazwy) > 0) config->Delete(i);
   }
+}
+
+namespace {
+constexpr int kBrakId = -99999999;
+}  // namespace
+
+void ZapiszZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior) {
+  if (!config || !zbior) return;
+  if (zbior->GetCount() == 0) {
+    DodajPodwartosc(config, "", NazwaCzesci(nazwa, 0), "");
+    return;
+  }
+  AnsiString acc;
+  int k = 0;
+  for (int i = 0; i < zbior->GetCount(); ++i) {
+    const AnsiString id = IntToStr(zbior->GetValues(i));
+    AnsiString kandydat = acc.IsEmpty() ? id : acc + "," + id;
+    if (kandydat.Length() > kMaksDlugoscWartosci) {
+      DodajPodwartosc(config, "", NazwaCzesci(nazwa, k++), acc);
+      acc = id;
+    } else {
+      acc = kandydat;
+    }
+  }
+  if (!acc.IsEmpty()) DodajPodwartosc(config, "", NazwaCzesci(nazwa, k), acc);
+}
+
+bool WczytajZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior) {
+  if (zbior) zbior->Clear();
+  if (!config) return false;
+  int i = 0;
+  for (;; ++i) {
+    AnsiString wartosc;
+    if (!PobierzParametr(config, NazwaCzesci(nazwa, i), wartosc)) break;
+    const std::string& s = wartosc.str();
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t p = s.find(',', start);
+      AnsiString pole(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
+      const int id = StrToIntDef(pole.Trim(), kBrakId);
+      if (id != kBrakId && zbior) zbior->Add(id);
+      if (p == std::string::npos) break;
+      start = p + 1;
+    }
+  }
+  return i > 0;
 }

@@ -26,3 +26,11 @@ void UsunParametry(TMConfig* config, AnsiString czescNazwy);
 
 // "nazwa_i".
 AnsiString NazwaCzesci(const AnsiString& nazwa, int i);
+
+class TMacSetOfIntegers;
+
+// Id sets: ids joined by "," in the set's order, cut only between ids into chunks of at most
+// 255 characters (name_0, name_1 ...); an empty set is one empty name_0.
+void ZapiszZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior);
+// Empties the set (also without a configuration) and adds every readable id.
+bool WczytajZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior);

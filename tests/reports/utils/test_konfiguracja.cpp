@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/brk/MConfig.h"
+#include "platform/brk/MacSetOfIntegers.h"
 #include "reports/utils/KonfiguracjaRap.h"
 #include "reports/utils/UkladKolumn.h"
 
@@ -181,4 +182,52 @@ TEST(UkladKolumn, LayoutThroughLongTextRoundTrips) {
     EXPECT_EQ(k2[n].Pozycja, r.Pozycja) << n;
     EXPECT_EQ(k2[n].Widoczna, r.Widoczna) << n;
   }
+}
+
+TEST(KonfiguracjaRap, IdSetsRoundTripAndCutBetweenIds) {
+  TMConfig cfg;
+  TMacSetOfIntegers z;
+  for (int id : {1, 22, 333}) z.Add(id);
+  ZapiszZbior(&cfg, "S", &z);
+  EXPECT_EQ(cfg.GetValue("S_0"), "1,22,333");
+
+  TMConfig duzy;
+  TMacSetOfIntegers d;
+  for (int i = 0; i < 120; ++i) d.Add(i % 2 ? 1000000 + i : -i);
+  ZapiszZbior(&duzy, "D", &d);
+  ASSERT_GE(duzy.GetCount(), 2);
+  for (int i = 0; i < duzy.GetCount(); ++i) {
+    const AnsiString v = duzy.GetParam(i)->GetValue();
+    EXPECT_LE(v.Length(), 255);
+    EXPECT_NE(v.ByteAt(1), ',');
+    EXPECT_NE(v.ByteAt(static_cast<int>(v.Bytes())), ',');
+  }
+  TMacSetOfIntegers odczyt;
+  odczyt.Add(777);
+  EXPECT_TRUE(WczytajZbior(&duzy, "D", &odczyt));
+  EXPECT_EQ(odczyt.Values(), d.Values());
+
+  TMConfig pusty;
+  TMacSetOfIntegers brak;
+  ZapiszZbior(&pusty, "E", &brak);
+  ASSERT_NE(pusty.FindParam("E_0"), nullptr);
+  EXPECT_EQ(pusty.GetValue("E_0"), "");
+  odczyt.Add(5);
+  EXPECT_TRUE(WczytajZbior(&pusty, "E", &odczyt));
+  EXPECT_EQ(odczyt.GetCount(), 0);
+}
+
+TEST(KonfiguracjaRap, IdSetReaderSkipsWhatDoesNotConvert) {
+  TMConfig cfg;
+  cfg.SetValue("S_0", " 5, x ,7");
+  cfg.SetValue("S_1", ",-99999999,-3,");
+  TMacSetOfIntegers z;
+  EXPECT_TRUE(WczytajZbior(&cfg, "S", &z));
+  EXPECT_EQ(z.Values(), (std::vector<int>{5, 7, -3}));
+  z.Add(1);
+  EXPECT_FALSE(WczytajZbior(&cfg, "Brak", &z));
+  EXPECT_EQ(z.GetCount(), 0);
+  z.Add(1);
+  EXPECT_FALSE(WczytajZbior(nullptr, "S", &z));
+  EXPECT_EQ(z.GetCount(), 0);
 }
