@@ -1,0 +1,73 @@
+// A report e-mail with an attachment through the loopback SMTP server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/net/SmtpMail.h"
+#include "tests/scripts/ServerEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string FindMail(const std::string& maildir, const std::string& marker) {
+  for (auto& e : fs::recursive_directory_iterator(maildir)) {
+    if (!e.is_regular_file()) continue;
+    std::string text = ReadAll(e.path());
+    if (text.find(marker) != std::string::npos) return text;
+  }
+  return "";
+}
+
+TEST(SmtpMail, SendsBodyAndAttachment) {
+  auto env = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(env.ok);
+  net::SmtpServer srv;
+  srv.Host = env["HOST"];
+  srv.Port = env.Port();
+  fs::path att = fs::temp_directory_path() / ("Raport_" + std::to_string(getpid()) + ".pdf");
+  std::ofstream(att, std::ios::binary) << "%PDF-1.4 test";
+  net::MailMessage m;
+  m.From = "sklep@example.com";
+  m.To = {"biuro@example.com", "kierownik@example.com"};
+  m.Subject = "Raport dzienny - łódź";
+  std::string marker = "marker-" + std::to_string(getpid());
+  m.Body = "Treść raportu " + marker;
+  m.Attachments = {att.string()};
+  net::SendMail(srv, m);
+  fs::remove(att);
+
+  std::string mail = FindMail(env["MAILDIR"], "filename=\"" + att.filename().string() + "\"");
+  ASSERT_FALSE(mail.empty());
+  EXPECT_NE(mail.find("Subject: =?UTF-8?B?"), std::string::npos);
+  EXPECT_NE(mail.find("JVBERi0xLjQgdGVzdA=="), std::string::npos);  // the attachment, base64
+  EXPECT_NE(mail.find("kierownik@example.com"), std::string::npos);
+}
+
+TEST(SmtpMail, MissingAttachmentOrServerRaises) {
+  auto env = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(env.ok);
+  net::SmtpServer srv;
+  srv.Host = env["HOST"];
+  srv.Port = env.Port();
+  net::MailMessage m;
+  m.From = "a@example.com";
+  m.To = {"b@example.com"};
+  m.Attachments = {"/nonexistent/raport.pdf"};
+  EXPECT_THROW(net::SendMail(srv, m), net::ENetError);
+  m.Attachments.clear();
+  srv.Port = 1;
+  EXPECT_THROW(net::SendMail(srv, m), net::ENetError);
+}
+
+}  // namespace
