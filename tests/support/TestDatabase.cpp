@@ -24,6 +24,9 @@ std::string PgServer::ConnInfo(const std::string& dbname) const {
 PgServer FindPgServer() {
   PgServer s;
   const char* dir = std::getenv("KV_TEST_SERVERS_DIR");
+#ifdef KV_TEST_SERVERS_DIR_DEFAULT
+  if (!dir || !*dir) dir = KV_TEST_SERVERS_DIR_DEFAULT;
+#endif
   if (!dir) return s;
   std::ifstream in(std::string(dir) + "/pg/env");
   std::string line;
