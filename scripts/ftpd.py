@@ -3,7 +3,8 @@
 
 Binds 127.0.0.1 on a free port, writes the port to --port-file once it listens,
 serves --root read-write to one user. With --cert/--key it speaks explicit TLS
-(AUTH TLS) and requires it on control and data connections.
+(AUTH TLS) and requires it on control and data connections; --implicit-port-file adds a
+second listener with implicit TLS (TLS from the first byte).
 """
 import argparse
 import os
@@ -37,6 +38,23 @@ def tls_handlers(cert, key):
     return Handler
 
 
+def implicit_handler(explicit):
+    class Implicit(explicit):
+        # Implicit TLS: the handshake starts as soon as the client connects.
+        def handle(self):
+            self.secure_connection(self.ssl_context)
+            super().handle()
+
+    return Implicit
+
+
+def write_port(path, port):
+    tmp = path + ".part"
+    with open(tmp, "w") as f:
+        f.write(str(port))
+    os.replace(tmp, path)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True)
@@ -45,6 +63,7 @@ def main():
     p.add_argument("--port-file", required=True)
     p.add_argument("--cert")
     p.add_argument("--key")
+    p.add_argument("--implicit-port-file", help="also serve implicit TLS; its port goes here")
     a = p.parse_args()
 
     with open(a.password_file) as f:
@@ -59,11 +78,11 @@ def main():
     handler.passive_ports = None
 
     server = FTPServer(("127.0.0.1", 0), handler)
-    port = server.socket.getsockname()[1]
-    tmp = a.port_file + ".part"
-    with open(tmp, "w") as f:
-        f.write(str(port))
-    os.replace(tmp, a.port_file)
+    if a.cert and a.implicit_port_file:
+        # Both servers share pyftpdlib's process-wide event loop.
+        implicit = FTPServer(("127.0.0.1", 0), implicit_handler(handler))
+        write_port(a.implicit_port_file, implicit.socket.getsockname()[1])
+    write_port(a.port_file, server.socket.getsockname()[1])
     sys.stdout.flush()
     server.serve_forever()
 

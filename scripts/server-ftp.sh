@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loopback FTP server for tests: server-ftp.sh start|stop DIR
 # (server-ftps.sh runs this with --tls: explicit TLS with a test CA written to DIR).
-# start writes DIR/env: HOST PORT USER PASSWORD ROOT [CAFILE].
+# start writes DIR/env: HOST PORT USER PASSWORD ROOT, and for TLS CAFILE and IMPLICIT_PORT
+# (a second listener with implicit TLS).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 tls=0
@@ -48,14 +49,14 @@ start() {
   if running && [[ -f "$dir/env" ]]; then return 0; fi
   stop
   mkdir -p "$dir/root"
-  rm -f "$dir/port" "$dir/env"
+  rm -f "$dir/port" "$dir/implicit_port" "$dir/env"
   umask 077
   [[ -f "$dir/password" ]] || openssl rand -hex 12 > "$dir/password"
   umask 022
   local args=(--root "$dir/root" --user kvftp --password-file "$dir/password" --port-file "$dir/port")
   if (( tls )); then
     make_certs
-    args+=(--cert "$dir/tls/server.pem" --key "$dir/tls/server.key")
+    args+=(--cert "$dir/tls/server.pem" --key "$dir/tls/server.key" --implicit-port-file "$dir/implicit_port")
   fi
   setsid /usr/bin/python3 "$here/ftpd.py" "${args[@]}" >"$dir/server.log" 2>&1 < /dev/null &
   echo $! > "$pidfile"
@@ -73,7 +74,10 @@ start() {
     echo "USER=kvftp"
     echo "PASSWORD=$(cat "$dir/password")"
     echo "ROOT=$dir/root"
-    if (( tls )); then echo "CAFILE=$dir/tls/ca.pem"; fi
+    if (( tls )); then
+      echo "CAFILE=$dir/tls/ca.pem"
+      echo "IMPLICIT_PORT=$(cat "$dir/implicit_port")"
+    fi
   } > "$dir/env.part"
   mv "$dir/env.part" "$dir/env"
 }

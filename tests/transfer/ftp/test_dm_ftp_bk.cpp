@@ -111,7 +111,7 @@ TEST_F(FtpSender, ExistingFinalFileIsKeptAndCountsAsSent) {
 
 TEST_F(FtpSender, LeftoverTemporaryFileIsReplaced) {
   WriteAll(remote / "L.zip_tmp", "half");
-  EXPECT_TRUE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("L.zip", "whole").string(), &kod, &bledy));
+  EXPECT_TRUE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("L.zip", "whole").string(), &kod, &bledy)) << bledy;
   EXPECT_EQ(kod, 0);
   EXPECT_EQ(ReadAll(remote / "L.zip"), "whole");
   EXPECT_EQ(RemoteNames(), std::vector<std::string>{"L.zip"});
