@@ -64,8 +64,9 @@ void NormalnaPozDok::Wartosc(long double& n, long double& p, int rodzaj) {
                          false, 0);
 }
 
-void NormalnaPozDok::WartoscMag(double ilosc, double& netto, double& podatek) {
+void NormalnaPozDok::WartoscMag(int wariant, double& netto, double& podatek) {
   if (!Pozycje) throw EAbort(TekstBledu);
+  double ilosc = wariant == 0 ? GetIloscEfektywna() : (wariant == 1 ? GetIloscPlus() : GetIloscMinus());
   double n = KvRound(ilosc * Pozycje->GetCenaMag(), 4);
   netto = n;
   podatek = KvRound(KvVatNaL(GetStawka()) * 0.01 * n, 4);

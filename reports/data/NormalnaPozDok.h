@@ -76,9 +76,9 @@ public:
   bool CzyZaliczka();
   double UdzialZaliczki();
   double GetCenaMag() { return Pozycje->GetCenaMag(); }
-  void WartoscWCenieMag(double& netto, double& podatek) { WartoscMag(GetIloscEfektywna(), netto, podatek); }
-  void WartoscPlusWCenieMag(double& netto, double& podatek) { WartoscMag(GetIloscPlus(), netto, podatek); }
-  void WartoscMinusWCenieMag(double& netto, double& podatek) { WartoscMag(GetIloscMinus(), netto, podatek); }
+  void WartoscWCenieMag(double& netto, double& podatek) { WartoscMag(0, netto, podatek); }
+  void WartoscPlusWCenieMag(double& netto, double& podatek) { WartoscMag(1, netto, podatek); }
+  void WartoscMinusWCenieMag(double& netto, double& podatek) { WartoscMag(2, netto, podatek); }
 
   // Bound by the reader before each pass; not owned.
   TDmORXPozycjeDok* Pozycje = nullptr;
@@ -95,5 +95,5 @@ private:
   static TDateTime Data(const TMField* f);
   static AnsiString Tekst(const TMField* f);
   void Wartosc(long double& n, long double& p, int rodzaj);
-  void WartoscMag(double ilosc, double& netto, double& podatek);
+  void WartoscMag(int wariant, double& netto, double& podatek);
 };

@@ -1,0 +1,71 @@
+// TDmPomBuf: the reports' auxiliary data module. It carries the lists object, the SQL text
+// of the next reader pass, the pass number, the nested-read state of the whole-document
+// reader and the way to the report's progress display; the position reader runs on it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "reports/data/NormNaglDok.h"
+
+class TDmORXWDWykazy;
+class TFmORXProgress;
+class TKMQuery;
+class TObject;
+class IRapPostep;
+class NormalnaPozDok;
+class ObrMagTowBuf;
+class ObrMagTowRec;
+class TDmPomBuf;
+
+// A closure is empty when it holds no target; optional closures are tested before a call.
+using TGetPostepEvent = std::function<IRapPostep*()>;
+// Writes the SQL of one pass through CzyscSQL/DodajSQL (may ask GetNrPrzebiegu).
+using TPomBufSQLEvent = std::function<void(TDmPomBuf* modul)>;
+// Classifier (returns the movement kind, may set the index and, on the receipt side, the
+// quantity variant) or own-row closure (result ignored).
+using TPomBufPozEvent = std::function<int(TDmPomBuf* modul, NormalnaPozDok* poz, int* indeks, int* wariant)>;
+// Called after every row with the row count and the goods row of the position (or null).
+using TPomBufWierszEvent = std::function<void(TDmPomBuf* modul, int licznik, ObrMagTowRec* wiersz)>;
+
+class TDmPomBuf {
+public:
+  TDmPomBuf(void* owner, TGetPostepEvent getPostep, TDmORXWDWykazy* wykazy);
+  virtual ~TDmPomBuf();
+  TDmPomBuf(const TDmPomBuf&) = delete;
+  TDmPomBuf& operator=(const TDmPomBuf&) = delete;
+
+  // The report's progress sink, asked afresh; null without a getter.
+  IRapPostep* GetPostep() const;
+  void CzyscSQL() { sql_.clear(); }
+  void DodajSQL(const AnsiString& linia) { sql_.push_back(linia); }
+  const std::vector<AnsiString>& GetSQL() const { return sql_; }
+  int GetNrPrzebiegu() const { return nrPrzebiegu_; }
+  // Query preparation for the positions object: the module's SQL, forward-only.
+  void PrzygotujQuery(TObject* sender, TKMQuery* query);
+
+  // Progress: to the sink when the report has one, else to the window, else nowhere.
+  void UstawTekst1(TFmORXProgress* okno, const AnsiString& tekst);
+  void UstawTekst2(TFmORXProgress* okno, const AnsiString& tekst);
+  void UstawTekst3(TFmORXProgress* okno, const AnsiString& tekst);
+  void UstawPostep(TFmORXProgress* okno, int pozycja);
+  bool CzyPrzerwac(TFmORXProgress* okno);
+
+  // Reads the positions of the passes that the SQL closure writes; see DmPomBufObroty.cpp.
+  bool WczytajObroty(TPomBufSQLEvent& sqlEvent, TDateTime dataOd, TDateTime dataDo, ObrMagTowBuf* towary,
+                     TPomBufPozEvent& klasyfikatorZak, TPomBufPozEvent& klasyfikatorSprz,
+                     TPomBufPozEvent& wlasnyWiersz, TPomBufWierszEvent& poWierszu, TFmORXProgress* okno,
+                     AnsiString tekst, int przebiegi, bool linia3, int coIle);
+
+  TDmORXWDWykazy* Wykazy;
+  NormNaglDokBuf Rozliczane;
+  int RozliczajacyDokId = 0;
+  int RozliczajacySklepId = 0;
+
+private:
+  TGetPostepEvent getPostep_;
+  std::vector<AnsiString> sql_;
+  int nrPrzebiegu_ = 0;
+};
