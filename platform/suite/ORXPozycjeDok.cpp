@@ -1,6 +1,5 @@
 #include "platform/suite/ORXPozycjeDok.h"
 
-#include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"

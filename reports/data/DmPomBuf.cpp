@@ -1,6 +1,5 @@
 #include "reports/data/DmPomBuf.h"
 
-#include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
 #include "reports/data/PostepOkna.h"
 #include "reports/data/RapPostep.h"

@@ -6,7 +6,6 @@
 // records are reused, and only movements that go into a buffer are copied.
 #include <memory>
 
-#include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXPozycjeDok.h"

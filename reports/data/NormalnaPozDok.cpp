@@ -1,6 +1,5 @@
 #include "reports/data/NormalnaPozDok.h"
 
-#include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWartosci.h"

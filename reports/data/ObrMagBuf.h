@@ -2,7 +2,7 @@
 // and the row buffer with its 60 sort keys.
 #pragma once
 
-#include "reports/data/ZbiorIdsTmp.h"
+#include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 #include "reports/data/DataBufBase.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
