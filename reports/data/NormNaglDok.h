@@ -11,9 +11,6 @@
 #include "reports/data/RozbicieDok.h"
 #include "reports/data/UzytkBuf.h"
 
-class TDmORXWDWykazy;
-class TMacSetOfIntegers;
-
 // Keys 1..11 ascending only; key 0, negative keys and keys above 11 compare equal.
 class NormNaglDokBuf : public DataBufBase {
 public:
@@ -115,11 +112,6 @@ public:
 
   // Empties every field except Uzytkownik and Rozliczane.
   void Czysc();
-
-  // Short header read of one central (sklepId < 0) or shop document.
-  void Wczytaj(TDmORXWDWykazy* wykazy, int32_t dokId, int32_t sklepId);
-  // The goods of this document's positions.
-  void WczytajTowary(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* towary);
 
   void DodajTekst(int32_t znaczenie, const AnsiString& tekst);
   void DodajStawke(int32_t stawka, double netto, double podatek, double nettoDet, double podatekDet);

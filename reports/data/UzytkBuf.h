@@ -4,10 +4,6 @@
 #include "platform/rtl/AnsiString.h"
 #include "reports/data/DataBufBase.h"
 
-class TDmORXWDWykazy;
-class TMacSetOfIntegers;
-class TFmORXProgress;
-
 class UzytkRec : public DataRecBase {
 public:
   UzytkRec() { Czysc(); }
@@ -35,14 +31,4 @@ public:
     *static_cast<UzytkRec*>(c) = *static_cast<const UzytkRec*>(z);
   }
   DataRecBase* UtworzRek() const override { return new UzytkRec; }
-
-  // The users of the suite's user list, optionally without those holding right 58 or 59.
-  bool Wczytaj(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* ids, TFmORXProgress* okno, bool bezUprawnien,
-               int parametrListy, bool tylkoDrugie, bool rodzaj7);
-  // The users of one shop, optionally only those with shop right 57, or 60 and 18.
-  bool WczytajSklepu(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* ids, int32_t sklepId, TFmORXProgress* okno,
-                     bool zUprawnieniami);
 };
-
-bool WczytajUzytkownika(TDmORXWDWykazy* wykazy, int32_t uzId, UzytkRec& rekord);
-bool WczytajUzytkownikaSklepu(TDmORXWDWykazy* wykazy, int32_t sklepUzId, UzytkRec& rekord, int32_t sklepId);
