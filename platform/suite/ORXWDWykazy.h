@@ -1,16 +1,61 @@
-// The suite's lists and configuration object, reduced to what the report data buffers use:
-// the database connection their queries are bound to. The report base extends it.
+// The suite's lists and configuration object: the database connection the queries are bound
+// to, the libraries object, the suite's numbered configuration parameters and the shared goods
+// buffer. A report may own a private one on a second connection (the Prywatny flag).
+//
+// Numbered parameters live in the configuration set "Parametry" (one parameter per number,
+// named by the number in decimal). A number the set lacks reads as "0".
 #pragma once
 
+#include <map>
+#include <memory>
+
+#include "platform/brk/MConfig.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+
 class TORXBazaDanych;
+class TORXBiblioteki;
+class TORXBuforTowarow;
+class TMacSetOfIntegers;
 
 class TDmORXWDWykazy {
 public:
-  // (owner, flags, connection, options): only the connection is kept.
-  TDmORXWDWykazy(void* owner, int opcja, TORXBazaDanych* baza, int opcja2 = 0) : baza_(baza) {}
-  virtual ~TDmORXWDWykazy() = default;
+  // (owner, libraries, connection, shared goods buffer): none of them is owned; without a
+  // goods buffer the module creates and owns its own.
+  TDmORXWDWykazy(void* owner, TORXBiblioteki* biblioteki, TORXBazaDanych* baza, TORXBuforTowarow* bufor = nullptr);
+  // (owner, flags, connection, options): the connection alone, as the data-buffer code builds it.
+  TDmORXWDWykazy(void* owner, int, TORXBazaDanych* baza, int = 0)
+      : TDmORXWDWykazy(owner, static_cast<TORXBiblioteki*>(nullptr), baza, nullptr) {}
+  virtual ~TDmORXWDWykazy();
+  TDmORXWDWykazy(const TDmORXWDWykazy&) = delete;
+  TDmORXWDWykazy& operator=(const TDmORXWDWykazy&) = delete;
+
   TORXBazaDanych* GetBazaDanych() const { return baza_; }
+  TORXBiblioteki* GetBiblioteki() const { return biblioteki_; }
+  TORXBuforTowarow* GetBuforTowarow();
+
+  // Reads the numbered parameters (set "Parametry") and notes the time of the read.
+  void WczytajKonfiguracje();
+  // The numbered parameter n; a missing one is added with "0" (utworz) or gives null.
+  TMCfgParam* Parametr(int n, bool utworz = true);
+  // When WczytajKonfiguracje last read the parameters (0: never).
+  TDateTime GetParametryZKiedy() const { return parametryZKiedy_; }
+  // True when the parameters were stored in the database after the given time.
+  static bool SprawdzWBazieCzyZmienionoKonfiguracje(TORXBazaDanych* baza, TDateTime odKiedy);
+
+  // Loads every goods item into the shared goods buffer.
+  void WczytajWszystkieTowaryDoBufora(bool tylkoAktywne, int opcja);
+  // The ids of a set as a comma-separated SQL list, in the set's order.
+  static AnsiString SpiszIdsyDoSQL(TMacSetOfIntegers* ids, int, int, bool, int, int);
+
+  // Set only on a report's private module (second connection).
+  bool Prywatny = false;
 
 private:
   TORXBazaDanych* baza_;
+  TORXBiblioteki* biblioteki_;
+  TORXBuforTowarow* bufor_;
+  std::unique_ptr<TORXBuforTowarow> wlasnyBufor_;
+  TMConfig parametry_;
+  TDateTime parametryZKiedy_;
 };

@@ -1,0 +1,220 @@
+#include "platform/suite/ORXBuforTowarow.h"
+
+#include <cmath>
+
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+
+namespace {
+
+enum Rodzaj { Tekst, Liczba, Data };
+
+struct Kolumna {
+  const char* nazwa;
+  const char* wyrazenie;  // select item over Towar T
+  Rodzaj rodzaj;
+};
+
+// The buffer's columns, in the order of the load query.
+const Kolumna kKolumny[] = {
+    {"TowId", "T.TowId", Liczba},
+    {"Nazwa", "T.Nazwa", Tekst},
+    {"Skrot", "T.Skrot", Tekst},
+    {"Kod", "T.Kod", Tekst},
+    {"Indeks1", "T.Indeks1", Tekst},
+    {"Indeks2", "T.Indeks2", Tekst},
+    {"TypTowaru", "T.TypTowaru", Liczba},
+    {"SledzPartii", "T.SledzPartii", Liczba},
+    {"JMId", "T.JMId", Liczba},
+    {"JM", "(select Nazwa from JM where JMId = T.JMId)", Tekst},
+    {"Precyzja", "(select Precyzja from JM where JMId = T.JMId)", Liczba},
+    {"AsId", "T.AsId", Liczba},
+    {"Asortyment", "(select Nazwa from Asort where AsId = T.AsId)", Tekst},
+    {"CenaEw", "T.CenaEw", Liczba},
+    {"CenaDet", "T.CenaDet", Liczba},
+    {"CenaHurt", "T.CenaHurt", Liczba},
+    {"CenaNoc", "T.CenaNoc", Liczba},
+    {"CenaDod", "T.CenaDod", Liczba},
+    {"Stawka", "T.Stawka", Liczba},
+    {"Marza", "T.Marza", Liczba},
+    {"KatId", "T.KatId", Liczba},
+    {"Kategoria", "(select Nazwa from Kategoria where KatId = T.KatId)", Tekst},
+    {"IleWZgrzewce", "T.IleWZgrzewce", Liczba},
+    {"IleWCalosci", "T.IleWCalosci", Liczba},
+    {"Ilosc", "(select sum(StanMag) from Istw where TowId = T.TowId)", Liczba},
+    {"CenaOtwarta", "T.CenaOtwarta", Liczba},
+    {"Producent", "T.Producent", Liczba},
+    {"NazwaProducenta", "(select Nazwa from Kontrahent where KontrId = T.Producent)", Tekst},
+    {"ProducentSkrot", "(select Skrot from Kontrahent where KontrId = T.Producent)", Tekst},
+    {"TermWazn", "T.TermWazn", Liczba},
+    {"Aktywny", "T.Aktywny", Liczba},
+    {"NowoscOd", "T.NowoscOd", Data},
+    {"NowoscPrzez", "T.NowoscPrzez", Liczba},
+    {"StatusZam", "T.StatusZam", Liczba},
+    {"ArtId", "T.ArtId", Liczba},
+    {"Artykul", "(select ArtNazwa from Artykul where ArtId = T.ArtId)", Tekst},
+    {"Opis1", "T.Opis1", Tekst},
+    {"Opis2", "T.Opis2", Tekst},
+    {"Opis3", "T.Opis3", Tekst},
+    {"Opis4", "T.Opis4", Tekst},
+    {"StanWMagCentr", "(select Param from TowIntParam where TowId = T.TowId and Znaczenie = 13)", Liczba},
+};
+constexpr int kIleKolumn = sizeof(kKolumny) / sizeof(kKolumny[0]);
+
+int KolumnaWgNazwy(const AnsiString& nazwa) {
+  for (int i = 0; i < kIleKolumn; ++i)
+    if (nazwa.SameText(kKolumny[i].nazwa)) return i;
+  return -1;
+}
+
+}  // namespace
+
+EORXDBError::EORXDBError(int code, const AnsiString& message) : EORXExceptionBase(code, message) {}
+
+bool TORXPoleBufora::GetIsNull() const { return bufor_->Biezaca(kolumna_).null; }
+AnsiString TORXPoleBufora::GetAsString() const { return bufor_->Biezaca(kolumna_).tekst; }
+int TORXPoleBufora::GetAsInteger() const { return static_cast<int>(std::trunc(bufor_->Biezaca(kolumna_).liczba)); }
+double TORXPoleBufora::GetAsFloat() const { return bufor_->Biezaca(kolumna_).liczba; }
+TDateTime TORXPoleBufora::GetAsDateTime() const { return TDateTime(bufor_->Biezaca(kolumna_).liczba); }
+
+TORXBuforTowarow::TORXBuforTowarow() {
+  for (int i = 0; i < kIleKolumn; ++i)
+    pola_.emplace_back(new TORXPoleBufora(this, i, kKolumny[i].nazwa));
+}
+
+TORXBuforTowarow::~TORXBuforTowarow() = default;
+
+void TORXBuforTowarow::Czysc() {
+  std::lock_guard<std::recursive_mutex> l(blokada_);
+  towary_.clear();
+  indeks_.clear();
+  biezacy_ = -1;
+  czasWczytania_ = TDateTime();
+}
+
+void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
+  std::lock_guard<std::recursive_mutex> l(blokada_);
+  std::vector<std::vector<Wartosc>> towary;
+  TKMQuery q(nullptr);
+  baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("/*Bufor towarow*/");
+  AnsiString lista;
+  for (int i = 0; i < kIleKolumn; ++i) {
+    if (i > 0) lista += ", ";
+    lista += AnsiString(kKolumny[i].wyrazenie) + " as " + kKolumny[i].nazwa;
+  }
+  q.GetSQL()->Add("select " + lista);
+  q.GetSQL()->Add("from Towar T order by T.TowId");
+  q.Open();
+  std::vector<TMField*> pola;
+  for (int i = 0; i < kIleKolumn; ++i) pola.push_back(q.FieldByName(kKolumny[i].nazwa));
+  for (; !q.Eof(); q.Next()) {
+    std::vector<Wartosc> w(kIleKolumn);
+    for (int i = 0; i < kIleKolumn; ++i) {
+      w[i].null = pola[i]->GetIsNull();
+      if (w[i].null) continue;
+      switch (kKolumny[i].rodzaj) {
+        case Tekst: w[i].tekst = pola[i]->GetAsString(); break;
+        case Liczba:
+          w[i].liczba = pola[i]->GetAsFloat();
+          w[i].tekst = pola[i]->GetAsString();
+          break;
+        case Data:
+          w[i].liczba = pola[i]->GetAsDateTime().Val;
+          w[i].tekst = pola[i]->GetAsString();
+          break;
+      }
+    }
+    towary.push_back(std::move(w));
+  }
+  q.Close();
+  towary_ = std::move(towary);
+  indeks_.clear();
+  for (int i = 0; i < static_cast<int>(towary_.size()); ++i)
+    indeks_[static_cast<int>(towary_[i][0].liczba)] = i;
+  biezacy_ = -1;
+  czasWczytania_ = Now();
+}
+
+TDateTime TORXBuforTowarow::GetCzasWczytania() const {
+  std::lock_guard<std::recursive_mutex> l(blokada_);
+  return czasWczytania_;
+}
+
+int TORXBuforTowarow::GetIlosc() const {
+  std::lock_guard<std::recursive_mutex> l(blokada_);
+  return static_cast<int>(towary_.size());
+}
+
+bool TORXBuforTowarow::CzyJestTowar(int towId) const {
+  std::lock_guard<std::recursive_mutex> l(blokada_);
+  return indeks_.count(towId) != 0;
+}
+
+bool TORXBuforTowarow::ZablokujNaTowarze(int towId) {
+  blokada_.lock();
+  auto it = indeks_.find(towId);
+  if (it == indeks_.end()) {
+    blokada_.unlock();
+    throw EORXDBError(orxBladBrakTowaru, AnsiString());
+  }
+  biezacy_ = it->second;
+  ++zagniezdzenie_;
+  return true;
+}
+
+bool TORXBuforTowarow::ZablokujNaKolejnymTowarze(int pozycja, int& towId) {
+  blokada_.lock();
+  if (pozycja < 0 || pozycja >= static_cast<int>(towary_.size())) {
+    blokada_.unlock();
+    return false;
+  }
+  biezacy_ = pozycja;
+  towId = static_cast<int>(towary_[pozycja][0].liczba);
+  ++zagniezdzenie_;
+  return true;
+}
+
+void TORXBuforTowarow::Odblokuj() {
+  // Only the holder may release; a release without a lock is ignored.
+  if (!blokada_.try_lock()) return;
+  if (zagniezdzenie_ > 0) {
+    if (--zagniezdzenie_ == 0) biezacy_ = -1;
+    blokada_.unlock();  // the lock taken by the matching Zablokuj...
+  }
+  blokada_.unlock();  // the try_lock above
+}
+
+TORXPoleBufora* TORXBuforTowarow::FindField(const AnsiString& nazwa) const {
+  int k = KolumnaWgNazwy(nazwa);
+  return k < 0 ? nullptr : pola_[k].get();
+}
+
+TORXPoleBufora* TORXBuforTowarow::FieldByName(const AnsiString& nazwa) const {
+  TORXPoleBufora* p = FindField(nazwa);
+  if (!p) throw EORXExceptionBase(orxBrakKolumny, AnsiString("Brak kolumny bufora towarów: ") + nazwa);
+  return p;
+}
+
+const TORXBuforTowarow::Wartosc& TORXBuforTowarow::Biezaca(int kolumna) const {
+  if (biezacy_ < 0 || biezacy_ >= static_cast<int>(towary_.size()))
+    throw EORXExceptionBase(orxBladZapytania, "Bufor towarów nie jest ustawiony na towarze");
+  return towary_[biezacy_][kolumna];
+}
+
+bool TORXBuforTowarow::GetCzyNowosc() const {
+  const Wartosc& od = Biezaca(KolumnaWgNazwy("NowoscOd"));
+  const Wartosc& przez = Biezaca(KolumnaWgNazwy("NowoscPrzez"));
+  if (od.null || przez.null) return false;
+  return CzyNowoscTowaru(TDateTime(od.liczba), static_cast<int>(std::trunc(przez.liczba)), Date());
+}
+
+double OdkodujStanMagCentrZParam(int param) { return param / 1000.0; }
+
+bool CzyNowoscTowaru(TDateTime od, int przez, TDateTime dzis) {
+  long d = static_cast<long>(std::floor(od.Val));
+  long t = static_cast<long>(std::floor(dzis.Val));
+  if (t < d) return false;
+  return d + przez - 1 >= t;
+}

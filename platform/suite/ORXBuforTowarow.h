@@ -1,0 +1,106 @@
+// TORXBuforTowarow: the suite's shared goods buffer. It holds every row of Towar (active or
+// not) with the names of its unit, assortment, category, article and producer, read in one
+// query over the lists object's connection. Readers place it on one goods item and hold it
+// (ZablokujNaTowarze / ZablokujNaKolejnymTowarze), read that item's columns through
+// FieldByName, and release it (Odblokuj). The lock is buffer-wide and recursive: another
+// thread waits until the holder releases it.
+//
+// Columns (FieldByName, names ignore case): TowId, Nazwa, Skrot, Kod, Indeks1, Indeks2,
+// TypTowaru, SledzPartii, JMId, JM, Precyzja, AsId, Asortyment, CenaEw, CenaDet, CenaHurt,
+// CenaNoc, CenaDod, Stawka, Marza, KatId, Kategoria, IleWZgrzewce, IleWCalosci, Ilosc (sum of
+// Istw.StanMag), CenaOtwarta, Producent, NazwaProducenta, ProducentSkrot, TermWazn, Aktywny,
+// NowoscOd, NowoscPrzez, StatusZam, ArtId, Artykul, Opis1..Opis4, StanWMagCentr (the coded
+// TowIntParam of meaning 13, see OdkodujStanMagCentrZParam).
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/ORXException.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+
+class TORXBazaDanych;
+
+// The database package's error with a numeric code; 1016: no goods item of that id.
+class EORXDBError : public EORXExceptionBase {
+public:
+  EORXDBError(int code, const AnsiString& message);
+  const char* ClassName() const override { return "EORXDBError"; }
+};
+
+enum { orxBladBrakTowaru = 1016 };
+
+class TORXBuforTowarow;
+
+// One column of the shared goods buffer; reads the item the buffer is locked on.
+class TORXPoleBufora {
+public:
+  const AnsiString& GetFieldName() const { return nazwa_; }
+  bool GetIsNull() const;
+  AnsiString GetAsString() const;   // null -> ""
+  int GetAsInteger() const;         // fraction cut off; null -> 0
+  double GetAsFloat() const;        // null -> 0.0
+  TDateTime GetAsDateTime() const;  // null -> 0
+
+private:
+  friend class TORXBuforTowarow;
+  TORXPoleBufora(const TORXBuforTowarow* bufor, int kolumna, AnsiString nazwa)
+      : bufor_(bufor), kolumna_(kolumna), nazwa_(std::move(nazwa)) {}
+  const TORXBuforTowarow* bufor_;
+  int kolumna_;
+  AnsiString nazwa_;
+};
+
+class TORXBuforTowarow {
+public:
+  TORXBuforTowarow();
+  ~TORXBuforTowarow();
+  TORXBuforTowarow(const TORXBuforTowarow&) = delete;
+  TORXBuforTowarow& operator=(const TORXBuforTowarow&) = delete;
+
+  // Reads every goods item again (waits for the lock); sets the load time.
+  void Wczytaj(TORXBazaDanych* baza);
+  void Czysc();
+  // When the buffer was last loaded; 0 when never.
+  TDateTime GetCzasWczytania() const;
+  int GetIlosc() const;
+  bool CzyJestTowar(int towId) const;
+
+  // Locks the buffer on the goods item; raises EORXDBError 1016 (lock released) when absent.
+  bool ZablokujNaTowarze(int towId);
+  // Locks on the item at a position (ascending TowId) and gives its id; false (not locked)
+  // past the end.
+  bool ZablokujNaKolejnymTowarze(int pozycja, int& towId);
+  void Odblokuj();
+
+  // Columns of the locked item. FieldByName raises for an unknown name; FindField gives null.
+  TORXPoleBufora* FieldByName(const AnsiString& nazwa) const;
+  TORXPoleBufora* FindField(const AnsiString& nazwa) const;
+  // The locked item counts as new today (NowoscOd for NowoscPrzez days).
+  bool GetCzyNowosc() const;
+
+private:
+  friend class TORXPoleBufora;
+  struct Wartosc {
+    bool null = true;
+    AnsiString tekst;
+    double liczba = 0;
+  };
+  const Wartosc& Biezaca(int kolumna) const;
+
+  mutable std::recursive_mutex blokada_;
+  std::vector<std::vector<Wartosc>> towary_;  // ascending TowId
+  std::unordered_map<int, int> indeks_;        // TowId -> position
+  int biezacy_ = -1;
+  int zagniezdzenie_ = 0;
+  TDateTime czasWczytania_;
+  std::vector<std::unique_ptr<TORXPoleBufora>> pola_;
+};
+
+// Central-warehouse stock from its coded integer parameter (thousandths of a unit).
+double OdkodujStanMagCentrZParam(int param);
+// Novelty rule: new on the przez days that begin with the day of od (false when przez < 1).
+bool CzyNowoscTowaru(TDateTime od, int przez, TDateTime dzis);
