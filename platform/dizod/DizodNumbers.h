@@ -6,7 +6,6 @@
 
 // x rounded to `places` decimals: halves away from zero on the decimal value (the system's rule).
 double round(double x, int places);
-long double round(long double x, int places);
 int sign(double x);  // -1, 0 or 1
 
 double LkVatNaL(int code);      // the rate in per cent: 2300 -> 23.0; 0 for codes <= 0

@@ -96,3 +96,11 @@ TEST(TLkStringList, NamesAsText) {
   l.Add("Wartość");
   EXPECT_EQ(l.NamesAsText(), "Ilość\r\nWartość\r\n");
 }
+
+TEST(DizodNumbers, RoundTakesAnyArithmeticValue) {
+  long double ld = 1.005L;
+  int whole = 3;
+  EXPECT_EQ(round(ld, 2), 1.01);
+  EXPECT_EQ(round(whole, 2), 3.0);
+  EXPECT_EQ(round(2.5f, 0), 3.0);
+}
