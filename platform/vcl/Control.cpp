@@ -1,0 +1,276 @@
+#include "platform/vcl/Control.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QResizeEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/vcl/Form.h"
+
+// Forwards the events of a peer widget to its control.
+class PeerFilter : public QObject {
+public:
+  PeerFilter(TControl* c, QObject* parent) : QObject(parent), c_(c) {}
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (obj == parent()) return c_->PeerEvent(e);
+    return false;
+  }
+
+private:
+  TControl* c_;
+};
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+  font_.OnChange = [this] { ApplyFont(); };
+}
+
+QWidget* TControl::Peer() const { return peer_.data(); }
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveChild(this);
+  parent_ = nullptr;
+  delete peer_.data();
+}
+
+void TControl::SetPeer(QWidget* w) {
+  peer_ = w;
+  w->installEventFilter(new PeerFilter(this, w));
+  ApplyGeometry();
+  ApplyText();
+  ApplyFont();
+  w->setEnabled(enabled_);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->RemoveChild(this);
+  parent_ = parent;
+  if (QWidget* w = Peer()) {
+    QWidget* host = parent ? parent->ClientPeer() : nullptr;
+    if (!host || w->parentWidget() != host) w->setParent(host);
+    ApplyGeometry();
+  }
+  if (parent_) parent_->AddChild(this);
+  ApplyVisible();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  bool moved = (align_ == alTop || align_ == alBottom) ? top != top_
+             : (align_ == alLeft || align_ == alRight) ? left != left_ : false;
+  PlaceAt(left, top, width, height);
+  if (parent_ && align_ != alNone) {
+    if (moved) parent_->Reorder(this);
+    parent_->Realign();
+  }
+}
+
+void TControl::PlaceAt(int left, int top, int width, int height) {
+  bool sized = width != width_ || height != height_;
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  ApplyGeometry();
+  BoundsChanged(sized);
+}
+
+void TControl::ApplyGeometry() {
+  if (QWidget* w = Peer()) w->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::SetAlign(TAlign a) {
+  if (a == align_) return;
+  align_ = a;
+  if (parent_) {
+    parent_->Reorder(this);
+    parent_->Realign();
+  }
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  ApplyVisible();
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::ApplyVisible() {
+  QWidget* w = Peer();
+  if (w && w->parentWidget()) w->setVisible(visible_);
+}
+
+bool TControl::Showing() const {
+  if (!visible_) return false;
+  if (parent_) return parent_->Showing();
+  const QWidget* w = Peer();
+  return w && w->isWindow() && w->isVisible();
+}
+
+void TControl::SetEnabled(bool v) {
+  enabled_ = v;
+  if (QWidget* w = Peer()) w->setEnabled(v);
+}
+
+void TControl::SetText(const AnsiString& v) {
+  text_ = v;
+  ApplyText();
+}
+
+void TControl::SetHint(const AnsiString& v) {
+  hint_ = v;
+  if (QWidget* w = Peer()) w->setToolTip(showHint_ ? QString::fromStdString(hint_.str()) : QString());
+}
+
+void TControl::SetShowHint(bool v) {
+  showHint_ = v;
+  SetHint(hint_);
+}
+
+void TControl::ApplyFont() {
+  QWidget* w = Peer();
+  if (!w || !font_.IsSet()) return;
+  QFont f = w->font();
+  if (!font_.GetName().IsEmpty()) f.setFamily(QString::fromStdString(font_.GetName().str()));
+  if (font_.GetHeight() != 0) f.setPixelSize(std::abs(font_.GetHeight()));
+  else if (font_.GetSize() > 0) f.setPointSize(font_.GetSize());
+  f.setBold(font_.GetStyle() & fsBold);
+  f.setItalic(font_.GetStyle() & fsItalic);
+  f.setUnderline(font_.GetStyle() & fsUnderline);
+  f.setStrikeOut(font_.GetStyle() & fsStrikeOut);
+  w->setFont(f);
+  if (font_.HasColor()) {
+    unsigned c = font_.GetColor();
+    QPalette p = w->palette();
+    QColor qc(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    p.setColor(QPalette::WindowText, qc);
+    p.setColor(QPalette::Text, qc);
+    p.setColor(QPalette::ButtonText, qc);
+    w->setPalette(p);
+  }
+}
+
+TForm* GetParentForm(const TControl* c) {
+  for (const TControl* p = c; p; p = p->GetParent())
+    if (auto* f = dynamic_cast<const TForm*>(p)) return const_cast<TForm*>(f);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  dying_ = true;
+  DestroyComponents();
+  for (TControl* c : controls_) c->parent_ = nullptr;
+  controls_.clear();
+}
+
+void TWinControl::AddChild(TControl* c) {
+  controls_.push_back(c);
+  if (c->align_ != alNone) {
+    Reorder(c);
+    Realign();
+  }
+}
+
+void TWinControl::RemoveChild(TControl* c) {
+  auto it = std::find(controls_.begin(), controls_.end(), c);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  if (!dying_ && c->align_ != alNone) Realign();
+}
+
+void TWinControl::Reorder(TControl* c) {
+  auto it = std::find(controls_.begin(), controls_.end(), c);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  bool vertical = c->align_ == alTop || c->align_ == alBottom;
+  bool horizontal = c->align_ == alLeft || c->align_ == alRight;
+  auto pos = controls_.end();
+  if (vertical || horizontal) {
+    // Before the first shown sibling of the same alignment that sits at or below the new
+    // position; a tie puts the moved control first.
+    pos = std::find_if(controls_.begin(), controls_.end(), [&](TControl* s) {
+      if (s->align_ != c->align_ || !s->visible_) return false;
+      return vertical ? s->top_ >= c->top_ : s->left_ >= c->left_;
+    });
+  }
+  controls_.insert(pos, c);
+}
+
+void TWinControl::Realign() {
+  if (realigning_ || dying_) return;
+  realigning_ = true;
+  int x0 = 0, y0 = 0, x1 = GetClientWidth(), y1 = GetClientHeight();
+  int bottom = 0;
+  for (TControl* c : controls_)
+    if (c->visible_ && c->align_ == alTop) {
+      c->PlaceAt(x0, y0, x1 - x0, c->height_);
+      y0 += c->height_;
+    }
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->visible_ && c->align_ == alBottom) {
+      y1 -= c->height_;
+      c->PlaceAt(x0, y1, x1 - x0, c->height_);
+    }
+  }
+  for (TControl* c : controls_)
+    if (c->visible_ && c->align_ == alLeft) {
+      c->PlaceAt(x0, y0, c->width_, std::max(0, y1 - y0));
+      x0 += c->width_;
+    }
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->visible_ && c->align_ == alRight) {
+      x1 -= c->width_;
+      c->PlaceAt(x1, y0, c->width_, std::max(0, y1 - y0));
+    }
+  }
+  for (TControl* c : controls_)
+    if (c->visible_ && c->align_ == alClient) c->PlaceAt(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+  for (TControl* c : controls_)
+    if (c->visible_) bottom = std::max(bottom, c->top_ + c->height_);
+  realigning_ = false;
+  Realigned(bottom);
+}
+
+void TWinControl::BoundsChanged(bool sizeChanged) {
+  if (sizeChanged) Realign();
+}
+
+void TWinControl::ApplyVisible() { TControl::ApplyVisible(); }
+
+bool TWinControl::Focused() const {
+  const QWidget* w = Peer();
+  return w && w->hasFocus();
+}
+
+void TWinControl::SetFocus() {
+  if (QWidget* w = Peer()) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::DialogKey(TShortCut sc) {
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i]->DialogKey(sc)) return true;
+  return false;
+}
+
+bool TWinControl::PeerEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      if (OnEnter) OnEnter(this);
+      break;
+    case QEvent::FocusOut: {
+      auto r = static_cast<QFocusEvent*>(e)->reason();
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && OnExit) OnExit(this);
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}

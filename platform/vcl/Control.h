@@ -1,0 +1,154 @@
+// TControl and TWinControl: the state and rules of a visual control; each owns a QWidget peer
+// that shows the state. Visible is the control's own flag (a child of a hidden form stays
+// Visible); aligned children are laid out by TWinControl::Realign.
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "platform/vcl/Component.h"
+#include "platform/vcl/Font.h"
+#include "platform/vcl/ShortCut.h"
+
+class QWidget;
+class QEvent;
+class TWinControl;
+class TForm;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+class TControl : public TComponent {
+public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  TWinControl* GetParent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+
+  int GetLeft() const { return left_; }
+  int GetTop() const { return top_; }
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+
+  TAlign GetAlign() const { return align_; }
+  void SetAlign(TAlign a);
+
+  // The control's own flag, independent of its parents.
+  bool GetVisible() const { return visible_; }
+  virtual void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible together with every parent up to a shown window.
+  bool Showing() const;
+
+  bool GetEnabled() const { return enabled_; }
+  virtual void SetEnabled(bool v);
+
+  // Caption and Text are one text, as in the class library (labels, buttons, edits).
+  const AnsiString& GetCaption() const { return text_; }
+  void SetCaption(const AnsiString& v) { SetText(v); }
+  virtual AnsiString GetText() const { return text_; }
+  virtual void SetText(const AnsiString& v);
+
+  const AnsiString& GetHint() const { return hint_; }
+  void SetHint(const AnsiString& v);
+  bool GetShowHint() const { return showHint_; }
+  void SetShowHint(bool v);
+
+  TFont* Font() { return &font_; }
+
+  // The Qt widget showing this control (null once Qt has destroyed it).
+  QWidget* Peer() const;
+
+  // Keyboard broadcast of the form (dialog keys): true when a control used the key.
+  virtual bool DialogKey(TShortCut sc) { return false; }
+
+protected:
+  // Takes ownership of the widget that shows this control.
+  void SetPeer(QWidget* w);
+  // Pushes the text to the widget.
+  virtual void ApplyText() {}
+  // Pushes the visibility to the widget.
+  virtual void ApplyVisible();
+  // Events of the widget; true consumes the event.
+  virtual bool PeerEvent(QEvent* e) { return false; }
+  // Geometry without the alignment rules (used by Realign).
+  void PlaceAt(int left, int top, int width, int height);
+  virtual void ApplyGeometry();
+  void ApplyFont();
+  // Sets the own flag without touching the widget (a form starts hidden).
+  void InitVisible(bool v) { visible_ = v; }
+  // After the bounds changed (a container lays out its children again).
+  virtual void BoundsChanged(bool sizeChanged) {}
+
+  AnsiString text_;
+
+private:
+  friend class TWinControl;
+  friend class PeerFilter;
+
+  TWinControl* parent_ = nullptr;
+  QPointer<QWidget> peer_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TAlign align_ = alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool showHint_ = false;
+  AnsiString hint_;
+  TFont font_;
+};
+
+class TWinControl : public TControl {
+public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int i) const { return controls_.at(static_cast<size_t>(i)); }
+
+  // Client area for the children and for alignment.
+  virtual int GetClientWidth() const { return GetWidth(); }
+  virtual int GetClientHeight() const { return GetHeight(); }
+  void SetClientWidth(int v) { SetWidth(v + GetWidth() - GetClientWidth()); }
+  void SetClientHeight(int v) { SetHeight(v + GetHeight() - GetClientHeight()); }
+  // The widget the children's widgets live in.
+  virtual QWidget* ClientPeer() const { return Peer(); }
+
+  // Lays out the aligned children: alTop in order from the top, alBottom from the bottom,
+  // alLeft, alRight, then alClient in what is left. Hidden children take no space.
+  void Realign();
+
+  bool Focused() const;
+  void SetFocus();
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  // Offers the key to every child until one uses it.
+  bool DialogKey(TShortCut sc) override;
+
+protected:
+  bool PeerEvent(QEvent* e) override;
+  void BoundsChanged(bool sizeChanged) override;
+  // Called after the children were placed (a scroll box sizes its content here).
+  virtual void Realigned(int contentBottom) {}
+  void ApplyVisible() override;
+
+private:
+  friend class TControl;
+  void AddChild(TControl* c);
+  void RemoveChild(TControl* c);
+  // Puts an aligned child at the place its Top (or Left) asks for among its visible siblings.
+  void Reorder(TControl* c);
+
+  std::vector<TControl*> controls_;  // the alignment order
+  bool realigning_ = false;
+  bool dying_ = false;
+};
+
+// The form that holds the control, or null.
+TForm* GetParentForm(const TControl* c);

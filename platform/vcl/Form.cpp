@@ -1,0 +1,296 @@
+#include "platform/vcl/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/RunMode.h"
+
+namespace {
+const char kFormProperty[] = "kvForm";
+
+TForm* FormOfWidget(QWidget* w) {
+  if (!w) return nullptr;
+  QWidget* win = w->window();
+  return static_cast<TForm*>(win->property(kFormProperty).value<void*>());
+}
+
+// Gives a window's keys to its controls before the focused widget sees them (the status-button
+// bars' shortcuts work from any control of the window).
+class KeyRouter : public QObject {
+public:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    TForm* form = FormOfWidget(static_cast<QWidget*>(obj));
+    if (!form || ke->isAutoRepeat()) return false;
+    TShortCut sc = vcl::ShortCutFromQt(ke->key(), static_cast<int>(ke->modifiers()));
+    if (sc == 0) return false;
+    bool used = false;
+    vcl::Guarded([&] { used = form->DialogKey(sc); });
+    return used;
+  }
+};
+
+void InstallKeyRouter() {
+  static KeyRouter* router = nullptr;
+  if (router) return;
+  router = new KeyRouter;
+  qApp->installEventFilter(router);
+}
+}  // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  vcl::EnsureQt();
+  InstallKeyRouter();
+  InitVisible(false);
+  auto* w = new QWidget(nullptr, Qt::Window);
+  w->setProperty(kFormProperty, QVariant::fromValue<void*>(this));
+  SetPeer(w);
+  ApplyFlags();
+}
+
+TForm::~TForm() {
+  if (loop_) loop_->quit();
+  if (Application) Application->FormGone(this);
+}
+
+void TForm::AfterConstruction() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::BeforeDestruction() {
+  if (OnDestroy) OnDestroy(this);
+}
+
+void TForm::ApplyText() {
+  if (QWidget* w = Peer()) w->setWindowTitle(QString::fromStdString(text_.str()));
+}
+
+void TForm::ApplyGeometry() {
+  QWidget* w = Peer();
+  if (!w) return;
+  if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    w->setFixedSize(GetWidth(), GetHeight());
+  }
+  w->move(GetLeft(), GetTop());
+  w->resize(GetWidth(), GetHeight());
+}
+
+void TForm::ApplyFlags() {
+  QWidget* w = Peer();
+  if (!w) return;
+  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+  if (borderStyle_ == bsNone) {
+    f |= Qt::FramelessWindowHint;
+  } else {
+    f |= Qt::WindowTitleHint;
+    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) f |= Qt::Tool;
+    if (borderIcons_ & biSystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((borderIcons_ & biMinimize) && borderStyle_ != bsDialog) f |= Qt::WindowMinimizeButtonHint;
+    if ((borderIcons_ & biMaximize) && (borderStyle_ == bsSizeable)) f |= Qt::WindowMaximizeButtonHint;
+  }
+  bool shown = w->isVisible();
+  w->setWindowFlags(f);
+  ApplyGeometry();
+  if (shown) w->show();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle s) {
+  borderStyle_ = s;
+  ApplyFlags();
+}
+
+void TForm::SetBorderIcons(int icons) {
+  borderIcons_ = icons;
+  ApplyFlags();
+}
+
+void TForm::SetWindowState(TWindowState s) {
+  windowState_ = s;
+  QWidget* w = Peer();
+  if (!w || !GetVisible()) return;
+  w->setWindowState(s == wsMinimized ? Qt::WindowMinimized : s == wsMaximized ? Qt::WindowMaximized
+                                                                           : Qt::WindowNoState);
+}
+
+void TForm::PlaceOnScreen() {
+  if (placed_) return;
+  placed_ = true;
+  if (position_ == poDesigned || position_ == poDefault) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect r = screen->availableGeometry();
+  if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
+    TForm* other = position_ == poMainFormCenter ? Application->GetMainForm()
+                                                 : dynamic_cast<TForm*>(GetOwner());
+    if (other && other != this && other->GetVisible())
+      r = QRect(other->GetLeft(), other->GetTop(), other->GetWidth(), other->GetHeight());
+  }
+  PlaceAt(r.x() + (r.width() - GetWidth()) / 2, r.y() + (r.height() - GetHeight()) / 2, GetWidth(),
+          GetHeight());
+}
+
+void TForm::SetVisible(bool v) {
+  if (v == GetVisible()) return;
+  if (v) PlaceOnScreen();
+  TWinControl::SetVisible(v);
+  if (v) {
+    if (windowState_ != wsNormal) SetWindowState(windowState_);
+    if (OnShow) OnShow(this);
+  } else {
+    if (OnHide) OnHide(this);
+  }
+}
+
+void TForm::ApplyVisible() {
+  QWidget* w = Peer();
+  if (!w) return;
+  if (GetParent()) {
+    TWinControl::ApplyVisible();
+    return;
+  }
+  w->setVisible(GetVisible());
+}
+
+void TForm::BringToFront() {
+  if (QWidget* w = Peer()) {
+    w->raise();
+    w->activateWindow();
+  }
+}
+
+TWinControl* TForm::GetActiveControl() const {
+  QWidget* w = Peer();
+  QWidget* focus = w ? w->focusWidget() : nullptr;
+  std::function<TWinControl*(const TWinControl*)> find = [&](const TWinControl* p) -> TWinControl* {
+    for (int i = 0; i < p->ControlCount(); ++i) {
+      auto* c = dynamic_cast<TWinControl*>(p->Controls(i));
+      if (!c) continue;
+      if (c->Peer() && (c->Peer() == focus || c->Peer()->focusProxy() == focus)) return c;
+      if (TWinControl* r = find(c)) return r;
+    }
+    return nullptr;
+  };
+  return focus ? find(this) : nullptr;
+}
+
+void TForm::SetActiveControl(TWinControl* c) {
+  if (c) c->SetFocus();
+}
+
+bool TForm::DialogKey(TShortCut sc) { return TWinControl::DialogKey(sc); }
+
+int TForm::ShowModal() {
+  if (!vcl::UserPresent()) {
+    vcl::LogUnattended(AnsiString("Okno \"") + GetCaption() + "\" nie zostało pokazane (brak użytkownika).");
+    return mrCancel;
+  }
+  QWidget* w = Peer();
+  modalResult_ = mrNone;
+  modal_ = true;
+  w->setWindowModality(Qt::ApplicationModal);
+  Show();
+  QEventLoop loop;
+  loop_ = &loop;
+  if (modalResult_ != mrNone) CheckModal();  // OnShow may have answered already
+  if (modal_) loop.exec();
+  loop_ = nullptr;
+  modal_ = false;
+  int result = modalResult_;
+  Hide();
+  w->setWindowModality(Qt::NonModal);
+  return result;
+}
+
+void TForm::SetModalResult(int r) {
+  modalResult_ = r;
+  if (modal_ && r != mrNone && Peer())
+    QMetaObject::invokeMethod(Peer(), [this] { CheckModal(); }, Qt::QueuedConnection);
+}
+
+void TForm::CheckModal() {
+  if (!modal_ || modalResult_ == mrNone) return;
+  TCloseAction action = caHide;
+  bool ok = CloseQuery();
+  if (ok && OnClose) OnClose(this, action);
+  if (!ok || action == caNone) {
+    modalResult_ = mrNone;
+    return;
+  }
+  modal_ = false;
+  if (loop_) loop_->quit();
+}
+
+bool TForm::CloseQuery() {
+  bool can = true;
+  if (OnCloseQuery) OnCloseQuery(this, can);
+  return can;
+}
+
+void TForm::Close() {
+  if (closePending_ || !Peer()) return;
+  closePending_ = true;
+  QMetaObject::invokeMethod(
+      Peer(),
+      [this] {
+        closePending_ = false;
+        vcl::Guarded([this] { DoClose(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm::DoClose() {
+  if (modal_) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  bool mainForm = Application->GetMainForm() == this;
+  if (action == caMinimize) {
+    SetWindowState(wsMinimized);
+  } else {
+    Hide();
+  }
+  if (mainForm) {
+    Application->Terminate();
+  } else if (action == caFree) {
+    QPointer<QWidget> alive = Peer();
+    QTimer::singleShot(0, qApp, [this, alive] { if (alive) Free(); });
+  }
+}
+
+bool TForm::PeerEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Close:
+      // The user closed the window: run the class library's close instead of Qt's.
+      e->ignore();
+      vcl::Guarded([this] { DoClose(); });
+      return true;
+    case QEvent::Resize: {
+      QSize s = static_cast<QResizeEvent*>(e)->size();
+      if (s.width() != GetWidth() || s.height() != GetHeight()) {
+        PlaceAt(GetLeft(), GetTop(), s.width(), s.height());
+        if (OnResize) OnResize(this);
+      }
+      return false;
+    }
+    case QEvent::WindowActivate:
+      if (OnActivate) OnActivate(this);
+      return false;
+    default:
+      return TWinControl::PeerEvent(e);
+  }
+}

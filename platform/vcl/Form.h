@@ -1,0 +1,86 @@
+// TForm: a window built in code. Constructed hidden; Show/ShowModal/Close with the class
+// library's events. Close takes effect after the current handler returns.
+#pragma once
+
+#include <functional>
+
+#include "platform/vcl/Control.h"
+
+class QEventLoop;
+
+enum TModalResult : int {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+};
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TBorderIcon : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+class TForm : public TWinControl {
+public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  void SetVisible(bool v) override;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Shows the window modally and answers its modal result (mrCancel at once, and logged, when
+  // no user is there).
+  int ShowModal();
+  bool IsModal() const { return modal_; }
+  int GetModalResult() const { return modalResult_; }
+  void SetModalResult(int r);
+  // Closes the window once the current handler has returned.
+  void Close();
+  // Asks OnCloseQuery; true when the window may close.
+  bool CloseQuery();
+  void BringToFront();
+
+  TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle s);
+  int GetBorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(int icons);  // TBorderIcon bits
+  TPosition GetPosition() const { return position_; }
+  void SetPosition(TPosition p) { position_ = p; placed_ = false; }
+  TWindowState GetWindowState() const { return windowState_; }
+  void SetWindowState(TWindowState s);
+
+  TWinControl* GetActiveControl() const;
+  void SetActiveControl(TWinControl* c);
+
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+  // Offers a key of the window to its controls (the status-button bars run their shortcuts).
+  bool DialogKey(TShortCut sc) override;
+
+  TNotifyEvent OnCreate, OnShow, OnHide, OnDestroy, OnResize, OnActivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+protected:
+  void ApplyText() override;
+  void ApplyVisible() override;
+  void ApplyGeometry() override;
+  bool PeerEvent(QEvent* e) override;
+
+private:
+  void DoClose();
+  void CheckModal();
+  void ApplyFlags();
+  void PlaceOnScreen();
+
+  int modalResult_ = mrNone;
+  bool modal_ = false;
+  QEventLoop* loop_ = nullptr;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
+  bool placed_ = false;
+  bool closePending_ = false;
+};
