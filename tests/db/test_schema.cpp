@@ -68,7 +68,9 @@ TEST_P(SchemaTest, TablesAndNameRules) {
     EXPECT_FALSE(has("PozDok", c)) << c;
   // CenaMag only in PozDok and Istw; no DataDod/Opcja4 in Zaleznosc; Kolejnosc not in PrtMag.
   for (const auto& [t, v] : cols) {
-    if (t != "PozDok" && t != "Istw" && t != "SklepPozDok") EXPECT_FALSE(has(t, "cenamag")) << t;
+    if (t != "PozDok" && t != "Istw" && t != "SklepPozDok") {
+      EXPECT_FALSE(has(t, "cenamag")) << t;
+    }
   }
   EXPECT_FALSE(has("Zaleznosc", "datadod"));
   EXPECT_FALSE(has("Zaleznosc", "opcja4"));
