@@ -22,6 +22,74 @@ void ConcatFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
+std::u32string Decode(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < n && i + static_cast<size_t>(k) < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+    out += cp;
+    i += static_cast<size_t>(n);
+  }
+  return out;
+}
+
+std::u32string Folded(sqlite3_value* v) {
+  const unsigned char* t = sqlite3_value_text(v);
+  if (!t) return {};
+  AnsiString s(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_value_bytes(v)));
+  return Decode(s.LowerCase().str());
+}
+
+// "%" any run, "_" one character, `esc` takes the next character literally.
+bool LikeMatch(const std::u32string& p, const std::u32string& s, char32_t esc) {
+  size_t pi = 0, si = 0, starP = std::u32string::npos, starS = 0;
+  while (si < s.size()) {
+    if (pi < p.size() && p[pi] == U'%') {
+      starP = ++pi;
+      starS = si;
+      continue;
+    }
+    if (pi < p.size()) {
+      char32_t pc = p[pi];
+      bool literal = false;
+      if (esc && pc == esc && pi + 1 < p.size()) {
+        pc = p[pi + 1];
+        literal = true;
+      }
+      if ((!literal && pc == U'_') || pc == s[si]) {
+        pi += literal ? 2 : 1;
+        ++si;
+        continue;
+      }
+    }
+    if (starP == std::u32string::npos) return false;
+    pi = starP;
+    si = ++starS;
+  }
+  while (pi < p.size() && p[pi] == U'%') ++pi;
+  return pi == p.size();
+}
+
+// like(pattern, text[, escape]): case-insensitive for every letter (Polish ones included),
+// as PostgreSQL's ilike, which the dialect step uses there.
+void LikeFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  for (int i = 0; i < argc; ++i)
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return;  // null
+  char32_t esc = 0;
+  if (argc == 3) {
+    std::u32string e = Decode(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
+    if (e.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+      return;
+    }
+    esc = e[0];
+  }
+  sqlite3_result_int(ctx, LikeMatch(Folded(argv[0]), Folded(argv[1]), esc) ? 1 : 0);
+}
+
 class SqliteConnection;
 
 class SqliteCursor : public Cursor {
@@ -173,6 +241,10 @@ std::shared_ptr<Connection> OpenSqlite(const std::string& path, bool create) {
   sqlite3_extended_result_codes(db, 1);
   sqlite3_create_function_v2(db, "concat", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ConcatFn, nullptr,
                              nullptr, nullptr);
+  sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFn, nullptr, nullptr,
+                             nullptr);
+  sqlite3_create_function_v2(db, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFn, nullptr, nullptr,
+                             nullptr);
   // A file that is not a database fails here rather than on the first query.
   char* err = nullptr;
   if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {

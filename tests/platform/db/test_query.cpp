@@ -222,6 +222,23 @@ TEST_P(QueryTest, TransactionsCommitAndRollBack) {
   EXPECT_TRUE(q->Eof());
 }
 
+TEST_P(QueryTest, LikeIgnoresCaseOfPolishLettersOnBothEngines) {
+  Exec("insert into TekstDok (DokId, Znaczenie, Tekst) values (1, 71, 'Dostawa do Łodzi'), (2, 71, 'ŻÓŁTY ser'), "
+       "(3, 71, 'zwykły_tekst'), (4, 71, 'zwykłyXtekst'), (5, 71, null)");
+  struct Case {
+    const char* wzorzec;
+    const char* ids;
+  } cases[] = {{"%łodzi", "1"}, {"żółty%", "2"}, {"%Ł%", "1,2,3,4"}, {"zwykły\\_%", "3"}, {"_wykły%", "3,4"}, {"", ""}};
+  for (const auto& c : cases) {
+    auto q = Q("select DokId from TekstDok where Tekst like ? escape '\\' order by DokId");
+    q->AddParam(c.wzorzec);
+    q->Open();
+    std::string ids;
+    for (; !q->Eof(); q->Next()) ids += (ids.empty() ? "" : ",") + q->FieldByName("DokId")->GetAsString().str();
+    EXPECT_EQ(ids, c.ids) << c.wzorzec;
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(QueryTest);
 
 }  // namespace
