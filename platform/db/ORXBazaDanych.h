@@ -60,8 +60,9 @@ public:
               bool okno);
   // Opens the named connection as the named suite user, without a window.
   void PolaczBezOkna(const AnsiString& nazwaBazy, const AnsiString& uzytkownik, bool opcja = true);
-  // Opens an engine and address directly (tests, tools): a SQLite file path, or a libpq
-  // connection string. An empty user connects without looking a suite user up.
+  // Opens an engine and address directly (tests, tools): a SQLite file path (a missing file is
+  // created), or a libpq connection string. An empty user connects without looking a suite
+  // user up.
   void PolaczZAdresem(TSilnik silnik, const AnsiString& adres, const AnsiString& uzytkownik = AnsiString(),
                       const AnsiString& nazwaBazy = AnsiString(), const AnsiString& haslo = AnsiString());
   // A second connection: opens the main connection's database with its login.
