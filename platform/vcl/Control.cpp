@@ -83,10 +83,7 @@ void TControl::ApplyGeometry() {
 void TControl::SetAlign(TAlign a) {
   if (a == align_) return;
   align_ = a;
-  if (parent_) {
-    parent_->Reorder(this);
-    parent_->Realign();
-  }
+  if (parent_) parent_->Realign();
 }
 
 void TControl::SetVisible(bool v) {
@@ -169,11 +166,8 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::AddChild(TControl* c) {
-  controls_.push_back(c);
-  if (c->align_ != alNone) {
-    Reorder(c);
-    Realign();
-  }
+  controls_.push_back(c);  // creation order is the design order
+  if (c->align_ != alNone) Realign();
 }
 
 void TWinControl::RemoveChild(TControl* c) {

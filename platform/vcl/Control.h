@@ -120,7 +120,9 @@ public:
   virtual QWidget* ClientPeer() const { return Peer(); }
 
   // Lays out the aligned children: alTop in order from the top, alBottom from the bottom,
-  // alLeft, alRight, then alClient in what is left. Hidden children take no space.
+  // alLeft, alRight, then alClient in what is left. Hidden children take no space. The order
+  // is the order the children were added in (build forms in their design order); setting
+  // Top (Left) moves a child before the first shown sibling at or past the new position.
   void Realign();
 
   bool Focused() const;

@@ -1,0 +1,25 @@
+#include "platform/vcl/Button.h"
+
+#include <QPushButton>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new QPushButton;
+  w->setAutoDefault(false);
+  SetPeer(w);
+  SetBounds(0, 0, 75, 25);
+  QObject::connect(w, &QPushButton::clicked, w, [this] { vcl::Guarded([this] { Click(); }); });
+}
+
+void TButton::Click() {
+  if (!GetEnabled()) return;
+  if (modalResult_ != 0)
+    if (TForm* f = GetParentForm(this)) f->SetModalResult(modalResult_);
+  if (OnClick) OnClick(this);
+}
+
+void TButton::ApplyText() {
+  if (auto* w = static_cast<QPushButton*>(Peer())) w->setText(QString::fromStdString(text_.str()));
+}

@@ -1,0 +1,120 @@
+#include "platform/vcl/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/vcl/Application.h"
+
+// The combo widget, reporting the closing of its list.
+class ComboPeer : public QComboBox {
+public:
+  explicit ComboPeer(TComboBox* owner) : owner_(owner) {}
+  void hidePopup() override {
+    bool wasOpen = view() && view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen && owner_->OnCloseUp) vcl::Guarded([this] { owner_->OnCloseUp(owner_); });
+  }
+
+private:
+  TComboBox* owner_;
+};
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new ComboPeer(this);
+  w->setEditable(true);
+  w->setInsertPolicy(QComboBox::NoInsert);
+  SetPeer(w);
+  SetBounds(0, 0, 145, 21);
+  items_.OnChange = [this] {
+    if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+    if (items_.Count() == 0) itemIndex_ = -1;
+    if (itemIndex_ >= 0) text_ = items_[itemIndex_];
+    Push();
+  };
+  QObject::connect(w, &QComboBox::activated, w, [this](int i) { vcl::Guarded([this, i] { Select(i); }); });
+  QObject::connect(w, &QComboBox::editTextChanged, w, [this, w](const QString& s) {
+    if (!w->lineEdit() || !w->lineEdit()->isModified()) return;  // only the user's typing
+    w->lineEdit()->setModified(false);
+    text_ = AnsiString(s.toStdString());
+    itemIndex_ = -1;
+    if (OnChange) vcl::Guarded([this] { OnChange(this); });
+  });
+}
+
+void TComboBox::Select(int i) {
+  itemIndex_ = (i >= 0 && i < items_.Count()) ? i : -1;
+  text_ = itemIndex_ >= 0 ? items_[itemIndex_] : AnsiString();
+  if (OnClick) OnClick(this);
+  if (OnChange) OnChange(this);
+}
+
+void TComboBox::Push() {
+  auto* w = static_cast<QComboBox*>(Peer());
+  if (!w) return;
+  QSignalBlocker block(w);
+  if (w->count() != items_.Count()) {
+    w->clear();
+    for (int i = 0; i < items_.Count(); ++i) w->addItem(QString::fromStdString(items_[i].str()));
+  } else {
+    for (int i = 0; i < items_.Count(); ++i) w->setItemText(i, QString::fromStdString(items_[i].str()));
+  }
+  for (int i = 0; i < items_.Count(); ++i)
+    w->setItemData(i, longHints_ ? QVariant(QString::fromStdString(items_[i].str())) : QVariant(), Qt::ToolTipRole);
+  w->setCurrentIndex(itemIndex_);
+  if (w->isEditable()) w->setEditText(QString::fromStdString(GetText().str()));
+}
+
+void TComboBox::SetItemIndex(int i) {
+  itemIndex_ = (i >= 0 && i < items_.Count()) ? i : -1;
+  if (itemIndex_ >= 0) text_ = items_[itemIndex_];
+  else if (style_ == csDropDownList) text_ = AnsiString();
+  Push();
+}
+
+AnsiString TComboBox::GetText() const {
+  if (style_ == csDropDownList) return itemIndex_ >= 0 ? items_[itemIndex_] : AnsiString();
+  return text_;
+}
+
+void TComboBox::SetText(const AnsiString& v) {
+  int i = -1;
+  for (int k = 0; k < items_.Count(); ++k)
+    if (items_[k] == v) { i = k; break; }
+  if (style_ == csDropDownList) {
+    if (i >= 0) SetItemIndex(i);  // a text not on the list leaves the choice as it is
+    return;
+  }
+  text_ = v;
+  itemIndex_ = i;
+  Push();
+}
+
+void TComboBox::SetStyle(TComboBoxStyle s) {
+  style_ = s;
+  if (auto* w = static_cast<QComboBox*>(Peer())) w->setEditable(s == csDropDown);
+  Push();
+}
+
+void TComboBox::SetDropDownCount(int n) {
+  dropDownCount_ = n;
+  if (auto* w = static_cast<QComboBox*>(Peer())) w->setMaxVisibleItems(std::max(1, n));
+}
+
+bool TComboBox::GetDroppedDown() const {
+  auto* w = static_cast<QComboBox*>(Peer());
+  return w && w->view() && w->view()->isVisible();
+}
+
+void TComboBox::SetDroppedDown(bool v) {
+  auto* w = static_cast<QComboBox*>(Peer());
+  if (!w || v == GetDroppedDown()) return;
+  if (v) w->showPopup();
+  else w->hidePopup();
+}
+
+void TComboBox::SetShowLongItemsAsHints(bool v) {
+  longHints_ = v;
+  Push();
+}

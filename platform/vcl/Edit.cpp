@@ -1,0 +1,65 @@
+#include "platform/vcl/Edit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/vcl/Application.h"
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new QLineEdit;
+  SetPeer(w);
+  SetBounds(0, 0, 121, 21);
+  QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& s) {
+    text_ = AnsiString(s.toStdString());
+    if (OnChange) vcl::Guarded([this] { OnChange(this); });
+  });
+}
+
+void TEdit::SetText(const AnsiString& v) {
+  if (v == text_) return;
+  text_ = v;
+  ApplyText();
+  if (OnChange) OnChange(this);
+}
+
+void TEdit::ApplyText() {
+  auto* w = static_cast<QLineEdit*>(Peer());
+  if (!w) return;
+  QSignalBlocker block(w);
+  ApplyMaxLength();
+  w->setText(QString::fromStdString(text_.str()));
+}
+
+void TEdit::ApplyMaxLength() {
+  auto* w = static_cast<QLineEdit*>(Peer());
+  if (!w) return;
+  // A longer text set from code stays whole, as in the class library; only typing is limited.
+  int limit = maxLength_ > 0 ? std::max(maxLength_, text_.Length()) : 32767;
+  w->setMaxLength(limit);
+}
+
+void TEdit::SetMaxLength(int v) {
+  maxLength_ = v < 0 ? 0 : v;
+  ApplyMaxLength();
+}
+
+void TEdit::SetPasswordChar(char c) {
+  passwordChar_ = c;
+  if (auto* w = static_cast<QLineEdit*>(Peer())) w->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TEdit::SetReadOnly(bool v) {
+  readOnly_ = v;
+  if (auto* w = static_cast<QLineEdit*>(Peer())) w->setReadOnly(v);
+}
+
+bool TEdit::PeerEvent(QEvent* e) {
+  if (e->type() == QEvent::KeyRelease && OnKeyUp) {
+    auto* ke = static_cast<QKeyEvent*>(e);
+    TShortCut sc = vcl::ShortCutFromQt(ke->key(), static_cast<int>(ke->modifiers()));
+    int key = sc & 0xFF;
+    if (key) vcl::Guarded([&] { OnKeyUp(this, key, sc & (scShift | scCtrl | scAlt)); });
+  }
+  return TWinControl::PeerEvent(e);
+}

@@ -1,0 +1,81 @@
+#include "platform/vcl/Memo.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include "platform/vcl/Application.h"
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* w = new QPlainTextEdit;
+  SetPeer(w);
+  SetBounds(0, 0, 185, 89);
+  lines_.OnChange = [this] {
+    if (!pulling_) Push();
+    if (OnChange) OnChange(this);
+  };
+  QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, w] {
+    pulling_ = true;
+    QString t = w->toPlainText();
+    lines_.SetText(AnsiString(t.toStdString()));
+    pulling_ = false;
+  });
+}
+
+void TMemo::Push() {
+  auto* w = static_cast<QPlainTextEdit*>(Peer());
+  if (!w) return;
+  QSignalBlocker block(w);
+  AnsiString t = lines_.GetText();
+  std::string s = t.str();
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  w->setPlainText(QString::fromStdString(s));
+}
+
+void TMemo::SetReadOnly(bool v) {
+  readOnly_ = v;
+  if (auto* w = static_cast<QPlainTextEdit*>(Peer())) w->setReadOnly(v);
+}
+
+int TMemo::GetSelStart() const {
+  auto* w = static_cast<QPlainTextEdit*>(Peer());
+  return w ? w->textCursor().selectionStart() : 0;
+}
+
+void TMemo::SetSelStart(int v) {
+  auto* w = static_cast<QPlainTextEdit*>(Peer());
+  if (!w) return;
+  QTextCursor c = w->textCursor();
+  c.setPosition(std::max(0, std::min(v, w->document()->characterCount() - 1)));
+  w->setTextCursor(c);
+}
+
+int TMemo::GetSelLength() const {
+  auto* w = static_cast<QPlainTextEdit*>(Peer());
+  if (!w) return 0;
+  QTextCursor c = w->textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+void TMemo::SetSelLength(int v) {
+  auto* w = static_cast<QPlainTextEdit*>(Peer());
+  if (!w) return;
+  QTextCursor c = w->textCursor();
+  int start = c.selectionStart();
+  int end = std::max(start, std::min(start + v, w->document()->characterCount() - 1));
+  c.setPosition(start);
+  c.setPosition(end, QTextCursor::KeepAnchor);
+  w->setTextCursor(c);
+}
+
+bool TMemo::PeerEvent(QEvent* e) {
+  if (e->type() == QEvent::KeyPress && !wantReturns_) {
+    int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+      e->ignore();
+      return true;
+    }
+  }
+  return TWinControl::PeerEvent(e);
+}

@@ -1,0 +1,122 @@
+#include "platform/vcl/StatusButtonBar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/vcl/Application.h"
+
+bool TMStatusButton::IsTheSameName(const AnsiString& a, const AnsiString& b) {
+  return SameText(Trim(a), Trim(b));
+}
+
+void TMStatusButton::SetText(const AnsiString& v) { text_ = v; Changed(); }
+void TMStatusButton::SetShortCut(TShortCut sc) { shortCut_ = sc; Changed(); }
+void TMStatusButton::SetShortCutText(const AnsiString& v) { shortCutText_ = v; Changed(); }
+void TMStatusButton::SetVisible(bool v) { visible_ = v; Changed(); }
+void TMStatusButton::SetEnabled(bool v) { enabled_ = v; Changed(); }
+
+AnsiString TMStatusButton::GetShortCutText() const {
+  return shortCutText_.IsEmpty() ? ShortCutToText(shortCut_) : shortCutText_;
+}
+
+void TMStatusButton::Changed() {
+  if (bar_) bar_->Rebuild();
+}
+
+bool TMStatusButton::DoClick() {
+  if (!enabled_) return false;
+  return bar_ ? bar_->Click(this) : false;
+}
+
+TMStatusButton* TMStatusButtons::Add() {
+  buttons_.push_back(std::make_unique<TMStatusButton>());
+  buttons_.back()->bar_ = bar_;
+  return buttons_.back().get();
+}
+
+TMStatusButton* TMStatusButtons::Add(const AnsiString& name, const AnsiString& text, TShortCut sc, bool visible) {
+  TMStatusButton* b = Add();
+  b->name_ = name;
+  b->text_ = text;
+  b->shortCut_ = sc;
+  b->visible_ = visible;
+  b->Changed();
+  return b;
+}
+
+TMStatusButton* TMStatusButtons::ByName(const AnsiString& name) const {
+  for (const auto& b : buttons_)
+    if (b->HasName(name)) return b.get();
+  return nullptr;
+}
+
+void TMStatusButtons::Delete(int i) {
+  buttons_.erase(buttons_.begin() + i);
+  if (bar_) bar_->Rebuild();
+}
+
+void TMStatusButtons::Remove(TMStatusButton* b) {
+  auto it = std::find_if(buttons_.begin(), buttons_.end(), [b](const auto& p) { return p.get() == b; });
+  if (it != buttons_.end()) Delete(static_cast<int>(it - buttons_.begin()));
+}
+
+TMStatusButtonBar::TMStatusButtonBar(TComponent* AOwner) : TWinControl(AOwner), buttons_(this) {
+  auto* w = new QFrame;
+  layout_ = new QHBoxLayout(w);
+  layout_->setContentsMargins(1, 0, 1, 0);
+  layout_->setSpacing(2);
+  SetPeer(w);
+  SetBounds(0, 0, 300, 20);
+  SetAlign(alBottom);
+}
+
+TMStatusButtonBar::~TMStatusButtonBar() { dying_ = true; }
+
+void TMStatusButtonBar::Rebuild() {
+  if (dying_ || !Peer()) return;
+  for (auto& p : peers_) delete p.second;
+  peers_.clear();
+  while (QLayoutItem* item = layout_->takeAt(0)) delete item;
+  for (int i = 0; i < buttons_.Count(); ++i) {
+    TMStatusButton* b = buttons_.Items(i);
+    if (!b->GetVisible()) continue;
+    auto* tb = new QToolButton(Peer());
+    AnsiString sct = b->GetShortCutText();
+    AnsiString label = sct.IsEmpty() ? b->GetText() : sct + " " + b->GetText();
+    tb->setText(QString::fromStdString(label.str()));
+    tb->setEnabled(b->GetEnabled());
+    tb->setAutoRaise(true);
+    tb->setToolTip(QString::fromStdString(b->GetHint().str()));
+    tb->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(tb, &QToolButton::clicked, tb, [this, b] { vcl::Guarded([b] { b->DoClick(); }); });
+    layout_->addWidget(tb);
+    peers_.emplace_back(b, tb);
+  }
+  layout_->addStretch(1);
+}
+
+QToolButton* TMStatusButtonBar::ButtonPeer(const TMStatusButton* b) const {
+  for (const auto& p : peers_)
+    if (p.first == b) return p.second;
+  return nullptr;
+}
+
+bool TMStatusButtonBar::Click(TMStatusButton* b) {
+  bool handled = false;
+  if (OnButtonClick) OnButtonClick(this, b, handled);
+  return handled;
+}
+
+bool TMStatusButtonBar::DialogKey(TShortCut sc) {
+  if (sc == 0 || !GetEnabled()) return false;
+  for (int i = 0; i < buttons_.Count(); ++i) {
+    TMStatusButton* b = buttons_.Items(i);
+    if (b->GetShortCut() == sc && b->GetEnabled()) {
+      b->DoClick();
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,358 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "VclTestSupport.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/CheckBox.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/DateTimePicker.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/OrxControls.h"
+#include "platform/vcl/PageControl.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/ScrollBox.h"
+#include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/UpDown.h"
+
+namespace {
+
+class ControlsTest : public VclTest {
+protected:
+  void SetUp() override {
+    VclTest::SetUp();
+    form = vcl::Create<TForm>(nullptr);
+    form->SetBounds(0, 0, 400, 300);
+  }
+  void TearDown() override {
+    form->Free();
+    VclTest::TearDown();
+  }
+  template <class T>
+  T* Add(TWinControl* parent = nullptr) {
+    T* c = new T(form);
+    c->SetParent(parent ? parent : form);
+    return c;
+  }
+  TForm* form = nullptr;
+};
+
+TEST_F(ControlsTest, ChildOfHiddenFormKeepsItsOwnVisible) {
+  auto* group = Add<TGroupBox>();
+  auto* edit = Add<TEdit>(group);
+  EXPECT_TRUE(edit->GetVisible());
+  EXPECT_FALSE(edit->Showing());
+  group->SetVisible(false);
+  EXPECT_TRUE(edit->GetVisible());  // the parent's flag does not change the child's
+  edit->SetVisible(false);
+  form->Show();
+  EXPECT_FALSE(edit->GetVisible());
+  group->SetVisible(true);
+  EXPECT_FALSE(edit->Peer()->isVisible());
+  edit->SetVisible(true);
+  EXPECT_TRUE(edit->Showing());
+  EXPECT_TRUE(edit->Peer()->isVisible());
+}
+
+TEST_F(ControlsTest, CheckBoxOnClickFiresForCodeAndUserChangesOnly) {
+  auto* cb = Add<TORXCheckBox>();
+  std::vector<bool> seen;
+  cb->OnClick = [&](TObject* s) { seen.push_back(static_cast<TCheckBox*>(s)->GetChecked()); };
+  cb->SetChecked(true);
+  cb->SetChecked(true);  // no change, no click
+  static_cast<QCheckBox*>(cb->Peer())->click();  // the user unticks it
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(cb->GetChecked());
+  EXPECT_FALSE(static_cast<QCheckBox*>(cb->Peer())->isChecked());
+}
+
+TEST_F(ControlsTest, RadioButtonTurnsItsSiblingsOff) {
+  auto* group = Add<TGroupBox>();
+  auto* ftp = Add<TRadioButton>(group);
+  auto* sftp = Add<TRadioButton>(group);
+  auto* elsewhere = Add<TRadioButton>();
+  std::vector<std::string> clicks;
+  ftp->OnClick = [&](TObject*) { clicks.push_back("ftp"); };
+  sftp->OnClick = [&](TObject*) { clicks.push_back("sftp"); };
+  elsewhere->SetChecked(true);
+  ftp->SetChecked(true);
+  static_cast<QRadioButton*>(sftp->Peer())->click();
+  EXPECT_FALSE(ftp->GetChecked());
+  EXPECT_TRUE(sftp->GetChecked());
+  EXPECT_TRUE(elsewhere->GetChecked());  // another parent, another group
+  static_cast<QRadioButton*>(sftp->Peer())->click();  // clicking the checked one keeps it
+  EXPECT_TRUE(sftp->GetChecked());
+  EXPECT_TRUE(static_cast<QRadioButton*>(sftp->Peer())->isChecked());
+  EXPECT_EQ(clicks, (std::vector<std::string>{"ftp", "sftp"}));
+}
+
+TEST_F(ControlsTest, ComboItemIndexRules) {
+  auto* cb = Add<TORXComboBox>();
+  int changes = 0;
+  cb->OnChange = [&](TObject*) { ++changes; };
+  cb->SetItemIndex(0);  // empty list: silently nothing
+  EXPECT_EQ(cb->GetItemIndex(), -1);
+  cb->Items()->Add("netto");
+  cb->Items()->Add("brutto");
+  cb->SetItemIndex(1);
+  EXPECT_EQ(cb->GetText(), "brutto");
+  EXPECT_EQ(static_cast<QComboBox*>(cb->Peer())->currentIndex(), 1);
+  cb->SetItemIndex(5);  // outside the list: no choice, no exception
+  EXPECT_EQ(cb->GetItemIndex(), -1);
+  cb->SetItemIndex(0);
+  cb->Items()->SetString(0, "netto ");  // replacing the text keeps the choice
+  EXPECT_EQ(cb->GetItemIndex(), 0);
+  EXPECT_EQ(cb->GetText(), "netto ");
+  cb->Items()->Clear();
+  EXPECT_EQ(cb->GetItemIndex(), -1);
+  EXPECT_EQ(changes, 0);  // nothing done from code fires OnChange
+  EXPECT_THROW(cb->Items()->Strings(0), EListError);
+}
+
+TEST_F(ControlsTest, ComboItemsAsOneText) {
+  auto* cb = Add<TComboBox>();
+  cb->Items()->SetText("pierwszy\r\ndrugi\ntrzeci ");
+  ASSERT_EQ(cb->Items()->Count(), 3);
+  EXPECT_EQ(cb->Items()->Strings(2), "trzeci ");
+  EXPECT_EQ(cb->Items()->GetText(), "pierwszy\ndrugi\ntrzeci \n");
+  cb->Items()->SetText(cb->Items()->GetText());  // a round trip keeps N items
+  EXPECT_EQ(cb->Items()->Count(), 3);
+  cb->Items()->SetText("");
+  EXPECT_EQ(cb->Items()->Count(), 0);
+  EXPECT_EQ(static_cast<QComboBox*>(cb->Peer())->count(), 0);
+}
+
+TEST_F(ControlsTest, ComboUserChoiceFiresClickThenChange) {
+  auto* cb = Add<TComboBox>();
+  cb->SetStyle(csDropDownList);
+  cb->Items()->SetText("a\nb\nc\n");
+  std::vector<std::string> events;
+  cb->OnClick = [&](TObject*) { events.push_back("click"); };
+  cb->OnChange = [&](TObject*) { events.push_back("change " + cb->GetText().str()); };
+  auto* w = static_cast<QComboBox*>(cb->Peer());
+  w->setCurrentIndex(2);
+  emit w->activated(2);  // what the list emits when the user picks a row
+  EXPECT_EQ(events, (std::vector<std::string>{"click", "change c"}));
+  EXPECT_EQ(cb->GetItemIndex(), 2);
+  cb->SetDropDownCount(11);
+  EXPECT_EQ(w->maxVisibleItems(), 11);
+}
+
+TEST_F(ControlsTest, EditTextMaxLengthPasswordAndEvents) {
+  auto* ed = Add<TORXEdit>();
+  int changes = 0, exits = 0;
+  ed->OnChange = [&](TObject*) { ++changes; };
+  ed->SetText("1");
+  ed->SetText("1");
+  EXPECT_EQ(changes, 1);
+  ed->SetMaxLength(8);
+  ed->SetText("");
+  changes = 0;
+  QTest::keyClicks(ed->Peer(), "1234567890");
+  EXPECT_EQ(ed->GetText(), "12345678");
+  EXPECT_EQ(changes, 8);
+  ed->SetText("ZbytDługiKod");  // code is not cut, as in the class library
+  EXPECT_EQ(ed->GetText(), "ZbytDługiKod");
+  EXPECT_EQ(static_cast<QLineEdit*>(ed->Peer())->text().toStdString(), "ZbytDługiKod");
+  ed->SetPasswordChar('*');
+  EXPECT_EQ(static_cast<QLineEdit*>(ed->Peer())->echoMode(), QLineEdit::Password);
+  ed->SetReadOnly(true);
+  EXPECT_TRUE(static_cast<QLineEdit*>(ed->Peer())->isReadOnly());
+
+  ed->OnExit = [&](TObject*) { ++exits; };
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(ed->Peer(), &out);
+  QFocusEvent deactivate(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(ed->Peer(), &deactivate);  // leaving the window is no exit
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ControlsTest, TopAlignedPanelsStackByTopAndReorderWhenTopChanges) {
+  auto* sb = Add<TScrollBox>();
+  sb->SetAlign(alClient);
+  struct Row { const char* name; int top, height; bool shown; };
+  const Row rows[] = {{"PanTop", 0, 25, true},   {"PanWybor", 25, 24, true}, {"PanTowar", 49, 24, true},
+                      {"PanDaty", 73, 48, true}, {"PanDaty2", 121, 48, false}, {"PanCzas", 169, 27, true},
+                      {"PanParam3", 196, 24, true}};
+  for (const Row& r : rows) {
+    auto* p = new TORXPanel(form);
+    p->SetName(r.name);
+    p->SetParent(sb);
+    p->SetAlign(alTop);
+    p->SetBounds(0, r.top, 368, r.height);
+    p->SetVisible(r.shown);
+  }
+  auto P = [&](const char* n) { return static_cast<TControl*>(form->FindComponent(n)); };
+  auto order = [&] {
+    std::vector<std::pair<int, std::string>> v;
+    for (int i = 0; i < sb->ControlCount(); ++i)
+      if (sb->Controls(i)->GetVisible()) v.emplace_back(sb->Controls(i)->GetTop(), sb->Controls(i)->GetName().str());
+    std::sort(v.begin(), v.end());
+    std::string s;
+    for (auto& e : v) s += e.second + "@" + std::to_string(e.first) + " ";
+    return s;
+  };
+  // A hidden panel takes no height.
+  EXPECT_EQ(order(), "PanTop@0 PanWybor@25 PanTowar@49 PanDaty@73 PanCzas@121 PanParam3@148 ");
+  // Moving PanCzas just under PanDaty's top puts it right after PanDaty (already there).
+  P("PanCzas")->SetTop(P("PanDaty")->GetTop() + 1);
+  EXPECT_EQ(order(), "PanTop@0 PanWybor@25 PanTowar@49 PanDaty@73 PanCzas@121 PanParam3@148 ");
+  // A top equal to another panel's puts the moved panel first: PanParam3 right under PanTop.
+  P("PanParam3")->SetTop(P("PanTop")->GetTop() + P("PanTop")->GetHeight());
+  EXPECT_EQ(order(), "PanTop@0 PanParam3@25 PanWybor@49 PanTowar@73 PanDaty@97 PanCzas@145 ");
+  // Showing a hidden panel brings it back at its place in the order; a height change restacks.
+  P("PanDaty2")->SetVisible(true);
+  EXPECT_EQ(order(), "PanTop@0 PanParam3@25 PanWybor@49 PanTowar@73 PanDaty@97 PanDaty2@145 PanCzas@193 ");
+  P("PanDaty")->SetHeight(24);
+  P("PanWybor")->SetVisible(false);
+  EXPECT_EQ(order(), "PanTop@0 PanParam3@25 PanTowar@49 PanDaty@73 PanDaty2@97 PanCzas@145 ");
+  EXPECT_EQ(P("PanCzas")->Peer()->geometry(), QRect(0, 145, sb->GetClientWidth(), 27));
+  EXPECT_EQ(sb->GetContentHeight(), 172);
+}
+
+TEST_F(ControlsTest, ClientAndBottomAlignmentShareTheParent) {
+  auto* bottom = Add<TPanel>();
+  bottom->SetAlign(alBottom);
+  bottom->SetHeight(20);
+  auto* client = Add<TPanel>();
+  client->SetAlign(alClient);
+  EXPECT_EQ(client->GetHeight(), 280);
+  EXPECT_EQ(bottom->GetTop(), 280);
+  form->SetBounds(0, 0, 300, 200);
+  EXPECT_EQ(client->GetWidth(), 300);
+  EXPECT_EQ(bottom->GetTop(), 180);
+  bottom->SetVisible(false);
+  EXPECT_EQ(client->GetHeight(), 200);
+}
+
+TEST_F(ControlsTest, SpeedButtonGroups) {
+  auto* a = Add<TORXSpeedButton>();
+  auto* b = Add<TORXSpeedButton>();
+  auto* lone = Add<TSpeedButton>();
+  int clicks = 0;
+  a->OnClick = [&](TObject*) { ++clicks; };
+  a->SetGroupIndex(1);
+  b->SetGroupIndex(1);
+  a->SetDown(true);
+  b->SetDown(true);
+  EXPECT_FALSE(a->GetDown());
+  EXPECT_TRUE(b->GetDown());
+  b->SetDown(false);  // without AllowAllUp the last button stays down
+  EXPECT_TRUE(b->GetDown());
+  static_cast<QToolButton*>(a->Peer())->click();
+  EXPECT_TRUE(a->GetDown());
+  EXPECT_FALSE(b->GetDown());
+  EXPECT_FALSE(static_cast<QToolButton*>(b->Peer())->isChecked());
+  a->SetAllowAllUp(true);
+  a->Click();
+  EXPECT_FALSE(a->GetDown());
+  EXPECT_EQ(clicks, 2);
+  lone->SetDown(true);  // no group: never down
+  EXPECT_FALSE(lone->GetDown());
+}
+
+TEST_F(ControlsTest, PageControlTabsAndOnChange) {
+  auto* pc = Add<TPageControl>();
+  pc->SetAlign(alClient);
+  auto* eksport = new TTabSheet(form);
+  eksport->SetPageControl(pc);
+  eksport->SetCaption("Eksport");
+  auto* ftp = new TTabSheet(form);
+  ftp->SetPageControl(pc);
+  ftp->SetCaption("Parametry FTP");
+  auto* hidden = new TTabSheet(form);
+  hidden->SetPageControl(pc);
+  hidden->SetTabVisible(false);
+  int changes = 0;
+  pc->OnChange = [&](TObject*) { ++changes; };
+  pc->SetActivePage(ftp);
+  EXPECT_EQ(pc->GetActivePageIndex(), 1);
+  EXPECT_EQ(changes, 0);
+  auto* tw = static_cast<QTabWidget*>(pc->Peer());
+  EXPECT_FALSE(tw->isTabVisible(2));
+  EXPECT_EQ(tw->tabText(1).toStdString(), "Parametry FTP");
+  tw->setCurrentIndex(0);  // as a click on the tab
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(pc->GetActivePage(), eksport);
+  hidden->Free();
+  EXPECT_EQ(pc->PageCount(), 2);
+}
+
+TEST_F(ControlsTest, UpDownDrivesItsEdit) {
+  auto* ed = Add<TEdit>();
+  auto* ud = Add<TUpDown>();
+  ud->SetMax(65535);
+  ud->SetPosition(21);
+  ud->SetAssociate(ed);
+  EXPECT_EQ(ed->GetText(), "21");
+  ed->SetText("2121");
+  ud->Click(btNext);
+  EXPECT_EQ(ed->GetText(), "2122");
+  ud->SetPosition(70000);
+  EXPECT_EQ(ud->GetPosition(), 65535);
+  ud->SetEnabled(false);
+  ud->Click(btPrev);
+  EXPECT_EQ(ud->GetPosition(), 65535);
+}
+
+TEST_F(ControlsTest, DateTimePickerKeepsDayNumbers) {
+  auto* dtp = Add<TORXDateTimePicker>();
+  int changes = 0;
+  dtp->OnChange = [&](TObject*) { ++changes; };
+  dtp->SetDateTime(EncodeDate(2024, 2, 29) + 0.5);
+  auto* w = static_cast<QDateTimeEdit*>(dtp->Peer());
+  EXPECT_EQ(w->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(w->time(), QTime(12, 0));
+  EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 2, 29)));
+  EXPECT_EQ(changes, 0);
+  w->setDate(QDate(2024, 3, 1));  // the user's edit
+  EXPECT_EQ(changes, 1);
+  EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 3, 1)));
+  dtp->SetKind(dtkTime);
+  dtp->SetTime(EncodeTime(8, 30, 0, 0));
+  EXPECT_EQ(w->time(), QTime(8, 30));
+  EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 3, 1)));
+}
+
+TEST_F(ControlsTest, MemoLinesAndLabelFitsItsText) {
+  auto* memo = Add<TMemo>();
+  memo->Lines()->Add("pierwsza");
+  memo->Lines()->Add("druga");
+  EXPECT_EQ(memo->GetText(), "pierwsza\ndruga\n");
+  memo->SetSelStart(3);
+  memo->SetSelLength(4);
+  EXPECT_EQ(memo->GetSelStart(), 3);
+  EXPECT_EQ(memo->GetSelLength(), 4);
+  auto* lbl = Add<TLabel>();
+  lbl->SetCaption("Od którego dnia miesiąca eksport:");
+  int w1 = lbl->GetWidth();
+  lbl->SetCaption("Od");
+  EXPECT_LT(lbl->GetWidth(), w1);
+}
+
+TEST_F(ControlsTest, ButtonModalResultAnswersTheForm) {
+  auto* ok = Add<TButton>();
+  ok->SetModalResult(mrOk);
+  form->OnShow = [&](TObject*) { static_cast<QAbstractButton*>(ok->Peer())->click(); };
+  EXPECT_EQ(form->ShowModal(), mrOk);
+}
+
+TEST_F(ControlsTest, HandlerExceptionFromUserInputIsShownNotThrown) {
+  auto* b = Add<TButton>();
+  b->OnClick = [](TObject*) { throw Exception("Zły stan"); };
+  EXPECT_NO_THROW(static_cast<QAbstractButton*>(b->Peer())->click());
+  EXPECT_THROW(b->Click(), Exception);  // from code the exception reaches the caller
+}
+
+}  // namespace
