@@ -1,0 +1,111 @@
+#include "platform/vcl/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/LoginDialog.h"
+#include "platform/vcl/RunMode.h"
+
+namespace vcl {
+namespace {
+QString Q(const AnsiString& s) { return QString::fromStdString(s.str()); }
+
+struct ButtonRow {
+  int id;
+  const char* text;
+  QMessageBox::ButtonRole role;
+};
+// The buttons of each button set, in order.
+const std::vector<ButtonRow>& ButtonsOf(int set) {
+  static const std::vector<ButtonRow> ok{{dlg::IDOK, "OK", QMessageBox::AcceptRole}};
+  static const std::vector<ButtonRow> okCancel{{dlg::IDOK, "OK", QMessageBox::AcceptRole},
+                                               {dlg::IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+  static const std::vector<ButtonRow> yesNo{{dlg::IDYES, "Tak", QMessageBox::YesRole},
+                                            {dlg::IDNO, "Nie", QMessageBox::NoRole}};
+  static const std::vector<ButtonRow> yesNoCancel{{dlg::IDYES, "Tak", QMessageBox::YesRole},
+                                                  {dlg::IDNO, "Nie", QMessageBox::NoRole},
+                                                  {dlg::IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+  switch (set) {
+    case dlg::MB_OKCANCEL: return okCancel;
+    case dlg::MB_YESNO: return yesNo;
+    case dlg::MB_YESNOCANCEL: return yesNoCancel;
+    default: return ok;
+  }
+}
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & 0xF0) {
+    case dlg::MB_ICONERROR: return QMessageBox::Critical;
+    case dlg::MB_ICONQUESTION: return QMessageBox::Question;
+    case dlg::MB_ICONWARNING: return QMessageBox::Warning;
+    case dlg::MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+}  // namespace
+
+QtDialogs::~QtDialogs() {
+  if (!installed_) return;
+  dlg::SetDialogs(prevDialogs_);
+  SetChoosers(prevChoosers_);
+}
+
+QtDialogs& QtDialogs::Install() {
+  if (!installed_) {
+    EnsureQt();
+    prevDialogs_ = dlg::SetDialogs(this);
+    prevChoosers_ = SetChoosers(this);
+    SetUserPresent(true);
+    installed_ = true;
+  }
+  return *this;
+}
+
+int QtDialogs::MsgBox(const AnsiString& text, const AnsiString& caption, int flags) {
+  EnsureQt();
+  QMessageBox box(IconOf(flags), Q(caption), Q(text));
+  const auto& rows = ButtonsOf(flags & 0x0F);
+  std::vector<std::pair<QAbstractButton*, int>> buttons;
+  for (const ButtonRow& r : rows) buttons.emplace_back(box.addButton(r.text, r.role), r.id);
+  int def = dlg::DefaultAnswer(flags);
+  for (auto& b : buttons)
+    if (b.second == def) box.setDefaultButton(static_cast<QPushButton*>(b.first));
+  // Closing the box with Esc or the title bar answers Cancel where there is one, else the default.
+  bool hasCancel = std::any_of(rows.begin(), rows.end(), [](const ButtonRow& r) { return r.id == dlg::IDCANCEL; });
+  box.exec();
+  for (auto& b : buttons)
+    if (box.clickedButton() == b.first) return b.second;
+  return hasCancel ? dlg::IDCANCEL : def;
+}
+
+bool QtDialogs::ChooseFile(FileRequest& r) {
+  EnsureQt();
+  QFileDialog d(nullptr, Q(r.Title), Q(r.InitialDir));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  switch (r.kind) {
+    case FileRequest::Open:
+      d.setFileMode(QFileDialog::ExistingFile);
+      d.setAcceptMode(QFileDialog::AcceptOpen);
+      break;
+    case FileRequest::Save:
+      d.setFileMode(QFileDialog::AnyFile);
+      d.setAcceptMode(QFileDialog::AcceptSave);
+      break;
+    case FileRequest::Folder:
+      d.setFileMode(QFileDialog::Directory);
+      d.setOption(QFileDialog::ShowDirsOnly);
+      break;
+  }
+  if (!r.Filter.IsEmpty()) d.setNameFilter(Q(QtFilter(r.Filter)));
+  if (!r.DefaultExt.IsEmpty()) d.setDefaultSuffix(Q(r.DefaultExt));
+  if (!r.FileName.IsEmpty()) d.selectFile(Q(r.FileName));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+  r.FileName = AnsiString(d.selectedFiles().first().toStdString());
+  return true;
+}
+
+bool QtDialogs::Login(LoginRequest& r) { return RunLoginWindow(r); }
+
+}  // namespace vcl
