@@ -34,17 +34,33 @@ function(kv_test name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/cmake/test_env.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set(env QT_QPA_PLATFORM=offscreen KV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-      KV_TEST_SERVERS_DIR=${KV_TEST_SERVERS_DIR} ${A_ENV})
-  set(props ENVIRONMENT "${env}")
+  list(JOIN A_ENV "|" extra_env)
+  target_compile_definitions(${name} PRIVATE KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KV_TEST_SERVERS_DIR="${KV_TEST_SERVERS_DIR}" KV_TEST_ENV="${extra_env}")
+  # The environment is compiled in (cmake/test_env.cpp): discovered tests lose list-valued
+  # ENVIRONMENT properties.
+  set(props TIMEOUT 180)
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
-  if(A_FIXTURES)
-    list(APPEND props FIXTURES_REQUIRED "${A_FIXTURES}")
+  list(LENGTH A_FIXTURES nfixtures)
+  if(nfixtures EQUAL 1)
+    list(APPEND props FIXTURES_REQUIRED ${A_FIXTURES})
+  elseif(nfixtures GREATER 1)
+    # Discovered tests take one fixture name only: a group fixture whose setup and cleanup
+    # require the servers keeps them running until the group's tests are done.
+    list(JOIN A_FIXTURES "_" group)
+    if(NOT TEST fixture_${group}_start)
+      add_test(NAME fixture_${group}_start COMMAND ${CMAKE_COMMAND} -E true)
+      add_test(NAME fixture_${group}_stop COMMAND ${CMAKE_COMMAND} -E true)
+      set_tests_properties(fixture_${group}_start PROPERTIES FIXTURES_SETUP ${group}
+        FIXTURES_REQUIRED "${A_FIXTURES}")
+      set_tests_properties(fixture_${group}_stop PROPERTIES FIXTURES_CLEANUP ${group}
+        FIXTURES_REQUIRED "${A_FIXTURES}")
+    endif()
+    list(APPEND props FIXTURES_REQUIRED ${group})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
