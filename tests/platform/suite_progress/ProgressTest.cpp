@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXProgress.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/RunMode.h"
+
+namespace {
+
+class ProgressTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Application->Initialize();
+    vcl::SetUserPresent(true);
+  }
+  void TearDown() override { vcl::SetUserPresent(true); }
+};
+
+TEST_F(ProgressTest, RunsTheWorkOnceUnderAModalWindowWithItsTexts) {
+  int calls = 0;
+  bool modal = false;
+  AnsiString line2;
+  bool ok = TFmORXProgress::Pokaz(nullptr, [&](TFmORXProgress* p) {
+    ++calls;
+    ASSERT_NE(p->Okno(), nullptr);
+    modal = p->Okno()->Peer()->isVisible() && p->Okno()->Peer()->isModal();
+    p->UstawTekst1("Wczytywanie bilansu otwarcia");
+    p->UstawTekst2("1200");
+    p->UstawProgress(40);
+    line2 = p->Okno()->Linie[1]->GetCaption();
+    EXPECT_FALSE(p->CzyPrzerwac());
+  }, true, 100, false);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(line2, "1200");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the window is gone
+}
+
+
+TEST_F(ProgressTest, AbortAfterStopPassesOnAndClosingTheWindowAsksToStop) {
+  std::vector<bool> answers;
+  EXPECT_THROW(TFmORXProgress::Pokaz(nullptr, [&](TFmORXProgress* p) {
+    answers.push_back(p->CzyPrzerwac());
+    static_cast<QPushButton*>(p->Okno()->BtnPrzerwij->Peer())->click();
+    answers.push_back(p->CzyPrzerwac());
+    if (p->CzyPrzerwac()) Abort();
+  }, true, -1, false), EAbort);
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // The window's close box: the work is asked to stop, it ends normally, Pokaz answers false.
+  bool visibleAfterClose = false;
+  bool ok = TFmORXProgress::Pokaz(nullptr, [&](TFmORXProgress* p) {
+    p->Okno()->Peer()->close();
+    visibleAfterClose = p->Okno()->Peer()->isVisible();
+    while (!p->CzyPrzerwac()) Application->ProcessMessages();
+  }, true, 10, false);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(visibleAfterClose);
+}
+
+TEST_F(ProgressTest, OtherExceptionsCloseTheWindowAndPassOn) {
+  EXPECT_THROW(TFmORXProgress::Pokaz(nullptr, [](TFmORXProgress*) { throw Exception("Błąd zapytania"); }, true, -1,
+                                     false),
+               Exception);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ProgressTest, WithoutAUserNothingIsShownAndTextsAreKept) {
+  vcl::SetUserPresent(false);
+  AnsiString t3;
+  bool ok = TFmORXProgress::Pokaz(nullptr, [&](TFmORXProgress* p) {
+    EXPECT_EQ(p->Okno(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    p->UstawTekst3("Kopiowanie towarów");
+    p->UstawProgress(7);
+    EXPECT_FALSE(p->CzyPrzerwac());
+    t3 = p->Tekst(3);
+    EXPECT_EQ(p->Progress(), 7);
+  }, true, -1, false);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(t3, "Kopiowanie towarów");
+}
+
+}  // namespace
