@@ -1,0 +1,60 @@
+#include "export/PakowanieKVN.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/brk/DialogService.h"
+#include "platform/brk/TxTools.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
+#include "platform/win/Process.h"
+
+AnsiString TPakowanieKVN::NazwaPaczki(const AnsiString& plikDat, bool tygodniowy, int nrTygodnia) {
+  return ChangeFileExt(plikDat, tygodniowy ? "_" + IntToStr(nrTygodnia) + ".zip" : AnsiString(".zip"));
+}
+
+bool TPakowanieKVN::BrakujacyPlik(const AnsiString& plik) {
+  AnsiString tekst = BrakPliku + plik;
+  if (!BezKomunikatow) TxTools::MsgBox(tekst, "Błąd", 0);
+  Zapisz(tekst);
+  return false;
+}
+
+bool TPakowanieKVN::Niepowodzenie(const AnsiString& tekst, bool zapiszWLogu) {
+  if (BezKomunikatow) {
+    Zapisz(tekst);
+    return false;
+  }
+  if (zapiszWLogu) Zapisz(tekst);
+  throw Exception(tekst);
+}
+
+bool TPakowanieKVN::Spakuj() {
+  PlikPaczki = "";
+  if (!FileExists(PlikDat)) return BrakujacyPlik(PlikDat);
+  if (!FileExists(PlikInf)) return BrakujacyPlik(PlikInf);
+
+  AnsiString paczka = NazwaPaczki(PlikDat, EksportTygodniowy, NrTygodnia);
+  // "7z a" adds to an existing archive: an old package of the same name must go first.
+  if (FileExists(paczka) && !DeleteFile(paczka)) return Niepowodzenie(BladArchiwizatora, false);
+
+  std::vector<std::string> argv = {Archiwizator.str(), "a", "-tzip", paczka.str(), PlikDat.str(), PlikInf.str()};
+  AnsiString komenda = AnsiString::Format("%s a -tzip \"%s\" \"%s\" \"%s\"", Archiwizator.c_str(), paczka.c_str(),
+                                          PlikDat.c_str(), PlikInf.c_str());
+  Zapisz("Rozpoczynam pakowanie w katalogu: " + KatalogRoboczy + " Komenda: " + komenda);
+
+  win::Process proces;
+  if (!proces.Start(argv, KatalogRoboczy.str()))
+    return Niepowodzenie(BrakArchiwizatora + Archiwizator + " (" + std::strerror(proces.StartError()) + ")", true);
+
+  win::PollResult wynik = win::WaitPolling(proces, 10, 100, LimitOdpytan);
+  if (wynik.timedOut) return Niepowodzenie(PrzekroczonyCzas, false);
+  if (wynik.exitCode != 0) return Niepowodzenie(BladArchiwizatora, false);
+
+  PlikPaczki = paczka;
+  Zapisz("Spakowano paczkę: " + PlikPaczki);
+  DeleteFile(PlikDat);
+  DeleteFile(PlikInf);
+  return true;
+}
