@@ -23,9 +23,6 @@ struct ServerEnv {
 inline ServerEnv ReadServerEnv(const std::string& name) {
   ServerEnv env;
   const char* base = std::getenv("KV_TEST_SERVERS_DIR");
-#ifdef KV_TEST_SERVERS_DIR_DEFAULT
-  if (!base || !*base) base = KV_TEST_SERVERS_DIR_DEFAULT;
-#endif
   if (!base) return env;
   std::ifstream in(std::string(base) + "/" + name + "/env");
   std::string line;

@@ -1,5 +1,7 @@
 #include "tests/support/TestDatabase.h"
 
+#include "tests/support/ServerEnv.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,22 +25,11 @@ std::string PgServer::ConnInfo(const std::string& dbname) const {
 
 PgServer FindPgServer() {
   PgServer s;
-  const char* dir = std::getenv("KV_TEST_SERVERS_DIR");
-#ifdef KV_TEST_SERVERS_DIR_DEFAULT
-  if (!dir || !*dir) dir = KV_TEST_SERVERS_DIR_DEFAULT;
-#endif
-  if (!dir) return s;
-  std::ifstream in(std::string(dir) + "/pg/env");
-  std::string line;
-  while (std::getline(in, line)) {
-    auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string k = line.substr(0, eq), v = line.substr(eq + 1);
-    if (k == "HOST") s.host = v;
-    else if (k == "PORT") s.port = v;
-    else if (k == "USER") s.user = v;
-    else if (k == "PASSWORD") s.password = v;
-  }
+  ServerEnv env = ReadServerEnv("pg");
+  s.host = env["HOST"];
+  s.port = env["PORT"];
+  s.user = env["USER"];
+  s.password = env["PASSWORD"];
   return s;
 }
 

@@ -9,24 +9,15 @@
 #include <sstream>
 
 #include "platform/rtl/DateTime.h"
-#include "tests/scripts/ServerEnv.h"
+#include "tests/support/ServerEnv.h"
+#include "tests/support/TestFiles.h"
 #include "transfer/DmFtpBK.h"
 
 namespace fs = std::filesystem;
+using kvtest::ReadAll;
+using kvtest::WriteAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& s) {
-  std::ofstream out(p, std::ios::binary);
-  out << s;
-}
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;

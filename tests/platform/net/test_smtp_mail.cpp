@@ -7,18 +7,14 @@
 #include <sstream>
 
 #include "platform/net/SmtpMail.h"
-#include "tests/scripts/ServerEnv.h"
+#include "tests/support/ServerEnv.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
+using kvtest::ReadAll;
+using kvtest::WriteAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string FindMail(const std::string& maildir, const std::string& marker) {
   for (auto& e : fs::recursive_directory_iterator(maildir)) {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/net/FtpClient.h"
-#include "tests/scripts/ServerEnv.h"
+#include "tests/support/ServerEnv.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/rtl/DateTime.h"
-#include "tests/scripts/ServerEnv.h"
+#include "tests/support/ServerEnv.h"
 #include "transfer/DmFtpBK.h"
 
 namespace fs = std::filesystem;
