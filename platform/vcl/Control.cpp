@@ -240,7 +240,12 @@ void TWinControl::ApplyVisible() { TControl::ApplyVisible(); }
 
 bool TWinControl::Focused() const {
   const QWidget* w = Peer();
-  return w && w->hasFocus();
+  if (!w) return false;
+  if (w->hasFocus()) return true;
+  // The window may not be the active one (another program's, or no window manager at all).
+  const QWidget* f = w->window()->focusWidget();
+  while (f && f != w) f = f->parentWidget() == w ? w : nullptr;
+  return f == w && w->isVisible();
 }
 
 void TWinControl::SetFocus() {

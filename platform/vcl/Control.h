@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <cstdint>
 #include <vector>
 
 #include "platform/vcl/Component.h"
@@ -16,6 +17,14 @@ class TWinControl;
 class TForm;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// A window message handed to a control's Dispatch (e.g. the tray icon's callback message).
+struct TMessage {
+  unsigned Msg = 0;
+  intptr_t WParam = 0;
+  intptr_t LParam = 0;
+  intptr_t Result = 0;
+};
 
 class TControl : public TComponent {
 public:
@@ -64,6 +73,15 @@ public:
 
   // The Qt widget showing this control (null once Qt has destroyed it).
   QWidget* Peer() const;
+
+  // Message handling: a form overrides Dispatch to take its own messages and passes the rest
+  // on; Perform builds the message and dispatches it.
+  virtual void Dispatch(TMessage& m) {}
+  intptr_t Perform(unsigned msg, intptr_t wparam, intptr_t lparam) {
+    TMessage m{msg, wparam, lparam, 0};
+    Dispatch(m);
+    return m.Result;
+  }
 
   // Keyboard broadcast of the form (dialog keys): true when a control used the key.
   virtual bool DialogKey(TShortCut sc) { return false; }
@@ -125,6 +143,7 @@ public:
   // Top (Left) moves a child before the first shown sibling at or past the new position.
   void Realign();
 
+  // True when this control has the input focus of its window.
   bool Focused() const;
   void SetFocus();
   TNotifyEvent OnEnter;

@@ -356,3 +356,35 @@ TEST_F(ControlsTest, HandlerExceptionFromUserInputIsShownNotThrown) {
 }
 
 }  // namespace
+
+namespace {
+
+class FocusTest : public VclTest {};
+
+TEST_F(FocusTest, FocusedFollowsSetFocusAndMessagesReachDispatch) {
+  struct TTrayForm : TForm {
+    using TForm::TForm;
+    void Dispatch(TMessage& m) override {
+      if (m.Msg == 0x8064) { seen = static_cast<int>(m.LParam); m.Result = 1; }
+    }
+    int seen = 0;
+  };
+  auto* f = vcl::Create<TTrayForm>(nullptr);
+  f->SetBounds(0, 0, 200, 100);
+  auto* a = new TEdit(f);
+  a->SetParent(f);
+  auto* b = new TEdit(f);
+  b->SetParent(f);
+  b->SetTop(30);
+  f->Show();
+  b->SetFocus();
+  Application->ProcessMessages();
+  EXPECT_TRUE(b->Focused());
+  EXPECT_FALSE(a->Focused());
+  EXPECT_EQ(f->GetActiveControl(), b);
+  EXPECT_EQ(f->Perform(0x8064, 1006, 0x205), 1);
+  EXPECT_EQ(f->seen, 0x205);
+  f->Free();
+}
+
+}  // namespace
