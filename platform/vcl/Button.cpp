@@ -9,6 +9,7 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QPushButton;
   w->setAutoDefault(false);
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 75, 25);
   QObject::connect(w, &QPushButton::clicked, w, [this] { vcl::Guarded([this] { Click(); }); });
 }

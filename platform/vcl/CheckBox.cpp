@@ -9,6 +9,7 @@
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QCheckBox;
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 97, 17);
   QObject::connect(w, &QCheckBox::clicked, w, [this](bool on) { vcl::Guarded([this, on] { SetChecked(on); }); });
 }
@@ -31,6 +32,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QRadioButton;
   w->setAutoExclusive(false);  // the siblings are turned off here, as the class library does
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 113, 17);
   QObject::connect(w, &QRadioButton::clicked, w, [this] {
     vcl::Guarded([this] { SetChecked(true); });

@@ -26,6 +26,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   w->setEditable(true);
   w->setInsertPolicy(QComboBox::NoInsert);
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 145, 21);
   items_.OnChange = [this] {
     if (itemIndex_ >= items_.Count()) itemIndex_ = -1;

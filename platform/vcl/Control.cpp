@@ -163,14 +163,17 @@ TWinControl::~TWinControl() {
   DestroyComponents();
   for (TControl* c : controls_) c->parent_ = nullptr;
   controls_.clear();
+  tabList_.clear();
 }
 
 void TWinControl::AddChild(TControl* c) {
+  if (auto* w = dynamic_cast<TWinControl*>(c)) tabList_.push_back(w);
   controls_.push_back(c);  // creation order is the design order
   if (c->align_ != alNone) Realign();
 }
 
 void TWinControl::RemoveChild(TControl* c) {
+  tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
   auto it = std::find(controls_.begin(), controls_.end(), c);
   if (it == controls_.end()) return;
   controls_.erase(it);
@@ -250,6 +253,59 @@ bool TWinControl::Focused() const {
 
 void TWinControl::SetFocus() {
   if (QWidget* w = Peer()) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->GetParent())
+    if (!c->GetEnabled() || !c->GetVisible()) return false;
+  return Showing();
+}
+
+void TWinControl::SetTabStop(bool v) {
+  tabStop_ = v;
+  if (QWidget* w = Peer())
+    if (w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TWinControl::GetTabOrder() const {
+  TWinControl* p = GetParent();
+  if (!p) return -1;
+  auto it = std::find(p->tabList_.begin(), p->tabList_.end(), this);
+  return it == p->tabList_.end() ? -1 : static_cast<int>(it - p->tabList_.begin());
+}
+
+void TWinControl::SetTabOrder(int n) {
+  TWinControl* p = GetParent();
+  if (!p) return;
+  auto& v = p->tabList_;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  n = std::max(0, std::min(n, static_cast<int>(v.size())));
+  v.insert(v.begin() + n, this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  for (TWinControl* c : tabList_) {
+    list.push_back(c);
+    c->GetTabOrderList(list);
+  }
+}
+
+void TWinControl::SelectNext(TWinControl* cur, bool forward, bool checkTabStop) {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  if (list.empty()) return;
+  int n = static_cast<int>(list.size());
+  int start = static_cast<int>(std::find(list.begin(), list.end(), cur) - list.begin());
+  if (start == n) start = forward ? n - 1 : 0;
+  for (int k = 1; k <= n; ++k) {
+    int i = ((start + (forward ? k : -k)) % n + n) % n;
+    TWinControl* c = list[static_cast<size_t>(i)];
+    if (c == cur && k < n) continue;
+    if (c->CanFocus() && (!checkTabStop || c->GetTabStop())) {
+      c->SetFocus();
+      return;
+    }
+  }
 }
 
 bool TWinControl::DialogKey(TShortCut sc) {

@@ -146,6 +146,19 @@ public:
   // True when this control has the input focus of its window.
   bool Focused() const;
   void SetFocus();
+  // Enabled and showing, with every parent enabled.
+  bool CanFocus() const;
+
+  // Tab order: the order the children were added in unless SetTabOrder moves one.
+  bool GetTabStop() const { return tabStop_; }
+  void SetTabStop(bool v);
+  int GetTabOrder() const;
+  void SetTabOrder(int n);
+  // Every windowed control inside, in tab order (each child followed by its own list).
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  // Moves the focus from cur to the next (or previous) control that can take it, wrapping
+  // around; with checkTabStop only controls with a tab stop count.
+  void SelectNext(TWinControl* cur, bool forward, bool checkTabStop);
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
 
@@ -167,6 +180,8 @@ private:
   void Reorder(TControl* c);
 
   std::vector<TControl*> controls_;  // the alignment order
+  std::vector<TWinControl*> tabList_;  // windowed children in tab order
+  bool tabStop_ = false;
   bool realigning_ = false;
   bool dying_ = false;
 };

@@ -27,6 +27,7 @@ QDateTime DateTimeConv::ToQt(double v) {
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QDateTimeEdit;
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 186, 21);
   value_ = Date();
   SetKind(dtkDate);

@@ -9,6 +9,7 @@
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QLineEdit;
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 121, 21);
   QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& s) {
     text_ = AnsiString(s.toStdString());

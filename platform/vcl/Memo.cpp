@@ -10,6 +10,7 @@
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QPlainTextEdit;
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 185, 89);
   lines_.OnChange = [this] {
     if (!pulling_) Push();

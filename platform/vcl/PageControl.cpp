@@ -50,6 +50,7 @@ bool TTabSheet::PeerEvent(QEvent* e) {
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new QTabWidget;
   SetPeer(w);
+  SetTabStop(true);
   SetBounds(0, 0, 289, 193);
   QObject::connect(w, &QTabWidget::currentChanged, w, [this] {
     if (!settingFromCode_ && OnChange) vcl::Guarded([this] { OnChange(this); });

@@ -388,3 +388,45 @@ TEST_F(FocusTest, FocusedFollowsSetFocusAndMessagesReachDispatch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FocusTest, SelectNextFollowsTabOrderAndSkipsWhatCannotTakeFocus) {
+  auto* f = vcl::Create<TForm>(nullptr);
+  f->SetBounds(0, 0, 300, 200);
+  auto* a = new TEdit(f);
+  a->SetParent(f);
+  auto* box = new TGroupBox(f);
+  box->SetParent(f);
+  auto* b = new TEdit(f);
+  b->SetParent(box);
+  auto* c = new TCheckBox(f);
+  c->SetParent(f);
+  auto* hidden = new TEdit(f);
+  hidden->SetParent(f);
+  hidden->SetVisible(false);
+  auto* noStop = new TEdit(f);
+  noStop->SetParent(f);
+  noStop->SetTabStop(false);
+  f->Show();
+  std::vector<TWinControl*> order;
+  f->GetTabOrderList(order);
+  EXPECT_EQ(order, (std::vector<TWinControl*>{a, box, b, c, hidden, noStop}));
+  f->SelectNext(a, true, true);
+  EXPECT_TRUE(b->Focused());
+  b->SetEnabled(false);
+  f->SelectNext(a, true, true);
+  EXPECT_TRUE(c->Focused());
+  f->SelectNext(c, true, true);  // past the hidden one and the one without a tab stop: wraps
+  EXPECT_TRUE(a->Focused());
+  f->SelectNext(a, false, true);
+  EXPECT_TRUE(c->Focused());
+  f->SelectNext(c, true, false);  // without the tab-stop rule the edit counts
+  EXPECT_TRUE(noStop->Focused());
+  c->SetTabOrder(0);
+  EXPECT_EQ(c->GetTabOrder(), 0);
+  EXPECT_EQ(a->GetTabOrder(), 1);
+  f->Free();
+}
+
+}  // namespace
