@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/RunMode.h"
 
@@ -195,6 +196,7 @@ int TForm::ShowModal() {
     vcl::LogUnattended(AnsiString("Okno \"") + GetCaption() + "\" nie zostało pokazane (brak użytkownika).");
     return mrCancel;
   }
+  if (GetVisible() || modal_) throw Exception("Nie można pokazać modalnie okna, które jest już widoczne");
   QWidget* w = Peer();
   modalResult_ = mrNone;
   modal_ = true;

@@ -29,7 +29,7 @@ public:
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Shows the window modally and answers its modal result (mrCancel at once, and logged, when
-  // no user is there).
+  // no user is there). A window already shown cannot be made modal (raises Exception).
   int ShowModal();
   bool IsModal() const { return modal_; }
   int GetModalResult() const { return modalResult_; }

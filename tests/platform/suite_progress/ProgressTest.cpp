@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <cstdlib>
 #include <QPushButton>
 #include <QWidget>
 #include <vector>
@@ -36,6 +38,7 @@ TEST_F(ProgressTest, RunsTheWorkOnceUnderAModalWindowWithItsTexts) {
     p->UstawTekst2("1200");
     p->UstawProgress(40);
     line2 = p->Okno()->Linie[1]->GetCaption();
+    if (const char* dir = std::getenv("KV_SHOT_DIR")) p->Okno()->Peer()->grab().save(QString(dir) + "/progress.png");
     EXPECT_FALSE(p->CzyPrzerwac());
   }, true, 100, false);
   EXPECT_TRUE(ok);

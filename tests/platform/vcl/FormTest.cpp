@@ -95,6 +95,9 @@ TEST_F(FormTest, ShowModalAnswersTheModalResult) {
   f->OnShow = [f](TObject*) { f->Close(); };
   EXPECT_EQ(f->ShowModal(), mrCancel);
   EXPECT_EQ(queries, 2);
+  f->OnShow = nullptr;
+  f->Show();
+  EXPECT_THROW(f->ShowModal(), Exception);
   f->Free();
 }
 
