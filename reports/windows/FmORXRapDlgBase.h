@@ -1,0 +1,50 @@
+// TFmORXRapDlgBase: the report dialog base: the status-button bar with its navigation
+// buttons, modal showing with the close guard of the first 300 ms, the shop sets, the
+// right check of a report, panel order and height fit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/brk/MacSetOfIntegers.h"
+#include "reports/windows/FmORXRapBase.h"
+
+class TDmORXWDWykazy;
+class TMConfig;
+class TMStatusButtonBar;
+class TMStatusButton;
+
+class TFmORXRapDlgBase : public TFmORXRapBase {
+public:
+  explicit TFmORXRapDlgBase(TComponent* owner);
+  ~TFmORXRapDlgBase() override;
+
+  virtual bool CzyObslugaWylogowania() { return true; }
+  virtual bool CzyMoznaZamknacPrzyWylogowaniu() { return true; }
+  virtual bool ZamknijPrzyWylogowaniu();
+  virtual bool CzyMoznaPokazac();
+
+  void OdswiezPasekStatusu() override;
+  void StatBarButtonClick(TObject* Sender, TMStatusButton* przycisk, bool& obsluzono);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  int ShowModal();
+  bool CloseQuery();
+
+  void UporzadkujPanele();
+  void DopasujWysokoscDialogu();
+  void WlaczZapisUstawien() { ZapisUstawien = true; }
+
+  TMStatusButtonBar* StatBar = nullptr;  // owned by the form
+  uint32_t CzasPokazania = 0;
+  bool BlokadaZamkniecia = true;
+  TMacSetOfIntegers SklepyWszystkie{100};
+  TMacSetOfIntegers SklepyDozwolone{100};
+  TMacSetOfIntegers SklepyZNumerem{100};
+  bool ZapisUstawien = false;
+};
+
+// True when the user lacks the right that opens the report (right 191 never blocks; a
+// configuration with "RaportZZakladki" asks right 202 with "PrzyciskZSekcji", else 205).
+bool BrakUprawnieniaDoRaportu(TDmORXWDWykazy* wykazy, int prawo, TMConfig* konfig);
+bool CzyRaportZZakladki(TMConfig* konfig);
+bool CzyPrzyciskZSekcji(TMConfig* konfig);
