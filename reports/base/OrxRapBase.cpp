@@ -1,0 +1,398 @@
+#include "reports/base/OrxRapBase.h"
+
+#include <cmath>
+
+#include "platform/brk/MConfig.h"
+#include "platform/brk/MLgTools.h"
+#include "platform/brk/MThread.h"
+#include "platform/brk/MacSetOfCoords.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/SyncObjs.h"
+#include "platform/suite/ORXBiblioteki.h"
+#include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/base/FiltrWyroznienRec.h"
+#include "reports/base/MPrintBand.h"
+#include "reports/base/RapDescRec.h"
+#include "reports/data/PostepOkna.h"
+#include "reports/data/RapPostep.h"
+#include "reports/support/RapBuforTowarow.h"
+#include "reports/support/RapListaBO.h"
+
+namespace {
+
+const AnsiString& TekstRap(const char* id, const char* domyslny) {
+  // One entry per identifier; the texts live until the program ends.
+  static std::map<std::string, AnsiString>* teksty = new std::map<std::string, AnsiString>();
+  static std::mutex m;
+  std::lock_guard<std::mutex> l(m);
+  auto it = teksty->find(id);
+  if (it == teksty->end()) it = teksty->emplace(id, TMLgTools::GetString("OrxRap_rapbase", id, 0, domyslny)).first;
+  return it->second;
+}
+
+// Polls a thread until it has ended, asking it to end first.
+void ZatrzymajWatek(TMThread* w) {
+  if (!w || !w->GetAlive()) return;
+  w->SetAlive(false);
+  while (w->GetAlive()) rtl::Sleep(100);
+}
+
+bool PorownajWartosc(double v, int akcja, double wzor) {
+  switch (akcja) {
+    case 1: return v > wzor;
+    case 2: return v >= wzor;
+    case 3: return v < wzor;
+    case 4: return v <= wzor;
+    case 5: return v == wzor;
+    case 6: return v != wzor;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+const AnsiString& ORX_RAP_BRAK_DANYCH() { return TekstRap("TOrxRapBORX_RAP_", "Brak danych do raportu"); }
+const AnsiString& ORX_RAP_UWAGA() { return TekstRap("TOrxRapBORX_RAP__00001", "Uwaga"); }
+const AnsiString& ORX_RAP_INFORMACJA() { return TekstRap("TOrxRapBORX_RAP__00002", "Informacja"); }
+const AnsiString& ORX_RAP_BLAD() { return TekstRap("TOrxRapBORX_RAP__00003", "Błąd"); }
+const AnsiString& ORX_RAP_TAK() { return TekstRap("TOrxRapBORX_RAP__00011", "Tak"); }
+const AnsiString& ORX_RAP_NIE() { return TekstRap("TOrxRapBORX_RAP__00014", "Nie"); }
+
+TOrxRapBase::TOrxRapBase(TDmORXWDWykazy* wykazy) : DmWykazy(wykazy) {
+  TMPrintBand** pasma[] = {&PasmoNaglowek, &PasmoStopka,    &PasmoLinia,     &PasmoZapasowe,
+                           &PasmoWartosci, &PasmoFirma,     &PasmoWersja,    &PasmoWykres,
+                           &PasmoParametry, &PasmoParametryWykresu, &PasmoFiltr, &PasmoKomentarz};
+  for (TMPrintBand** p : pasma) *p = new TMPrintBand(nullptr);
+  PasmoWersja->SetTextCondensed(true);
+  Poziomo = false;
+  UstawPrawoMarzy();
+  Watek = new TMThread(nullptr);
+  Watek->SetOnProcedure([this](TMThread* w) { ThreadWczytajDane(w); });
+  SekcjaKrytyczna = new TCriticalSection();
+  UstawWatekZajety(false);
+  CzyscRejestrArkuszy();
+  if (DmWykazy) {
+    TMCfgParam* p = DmWykazy->Parametr(810, true);
+    SortujListy = p && p->GetAsIntegerDef(0) == 1;
+  }
+}
+
+TOrxRapBase::~TOrxRapBase() {
+  if (Watek) {
+    ZatrzymajWatek(Watek);
+    delete Watek;
+    Watek = nullptr;
+  }
+  TMPrintBand** pasma[] = {&PasmoNaglowek, &PasmoStopka,    &PasmoLinia,     &PasmoZapasowe,
+                           &PasmoWartosci, &PasmoFirma,     &PasmoWersja,    &PasmoWykres,
+                           &PasmoParametry, &PasmoParametryWykresu, &PasmoFiltr, &PasmoKomentarz};
+  for (TMPrintBand** p : pasma) {
+    delete *p;
+    *p = nullptr;
+  }
+  BiezacyFiltr = nullptr;
+  for (auto& e : FiltryWyroznien) delete e.second;
+  FiltryWyroznien.clear();
+  delete RejestrBO;
+  RejestrBO = nullptr;
+  CzyscDrzewoAsortymentow();
+  ZwolnijWlasneWykazy();
+  if (WlasnaKonfiguracja) {
+    delete Konfiguracja;
+    Konfiguracja = nullptr;
+  }
+  delete BuforTowarowRaportu;
+  BuforTowarowRaportu = nullptr;
+  delete SekcjaKrytyczna;
+  SekcjaKrytyczna = nullptr;
+}
+
+// ---- interfaces
+
+void TOrxRapBase::getChartX(int, int punkt, double& x, AnsiString& etykieta) {
+  x = punkt;
+  etykieta = AnsiString();
+}
+
+void TOrxRapBase::UstawWartoscListy(const AnsiString& lista, const AnsiString& wartosc) { WyborList[lista] = wartosc; }
+
+bool TOrxRapBase::getListaWartosci(const AnsiString& lista, RapDescRec* opis) {
+  if (!opis) return false;
+  opis->Czysc();
+  if (!getRapDesc(lista, opis)) return false;
+  PrzygotujOpis(opis);
+  return true;
+}
+
+TMConfig* TOrxRapBase::GetKonfiguracjaHarmonogramu() {
+  if (Harmonogram || CzyUruchomionyRapZHarmonogramu(Konfiguracja) || OnZmianaKonfiguracji) return Konfiguracja;
+  return nullptr;
+}
+
+void TOrxRapBase::ZglosZmianeKonfiguracji(int) {
+  if (OnZmianaKonfiguracji && Konfiguracja) OnZmianaKonfiguracji(Konfiguracja);
+}
+
+bool TOrxRapBase::getOpcjaTekst(int, AnsiString& tekst) {
+  tekst = AnsiString();
+  return false;
+}
+
+void TOrxRapBase::getOpcjeTekst(AnsiString& tekst) {
+  // The options key: the report's option texts joined by "_" (options without text skipped).
+  tekst = AnsiString();
+  for (int i = 0; i <= 10; ++i) {
+    AnsiString t;
+    if (!getOpcjaTekst(i, t)) continue;
+    if (!tekst.IsEmpty()) tekst += "_";
+    tekst += t;
+  }
+}
+
+FiltrWyroznienRec* TOrxRapBase::getFiltrWyroznien(const AnsiString& klucz) {
+  FiltrWyroznienRec*& f = FiltryWyroznien[klucz];
+  if (!f) {
+    f = new FiltrWyroznienRec();
+    f->FKlucz = klucz;
+    f->FBezUkrywania = GetIndeksDrzewa() != nullptr;
+  }
+  return f;
+}
+
+bool TOrxRapBase::CzyWyroznic(FiltrWyroznienRec* filtr, bool tekstowy, int wiersz, const AnsiString& kolumna) {
+  if (!filtr || kolumna.IsEmpty()) return false;
+  AnsiString komorka;
+  getCellText(komorka, wiersz, kolumna);
+  if (tekstowy) {
+    if (!filtr->FWyroznijTekst || filtr->FTekst.IsEmpty()) return false;
+    return komorka.UpperCase().Pos(filtr->FTekst.UpperCase()) > 0;
+  }
+  if (!filtr->FWyroznijWartosci) return false;
+  AnsiString liczba = komorka.Trim();
+  std::string s;
+  for (char c : liczba.str())
+    if (c == ',') s += '.';
+    else if (c != ' ') s += c;
+  char* koniec = nullptr;
+  double v = std::strtod(s.c_str(), &koniec);
+  if (s.empty() || (koniec && *koniec)) return false;
+  bool w1 = filtr->FAkcja1 != 0 && PorownajWartosc(v, filtr->FAkcja1, filtr->FWartosc1);
+  if (filtr->FAkcja2 == 0) return w1;
+  bool w2 = PorownajWartosc(v, filtr->FAkcja2, filtr->FWartosc2);
+  if (filtr->FAkcja1 == 0) return w2;
+  return filtr->FCzyWarunekLub ? (w1 || w2) : (w1 && w2);
+}
+
+void TOrxRapBase::WyliczWyroznienia(FiltrWyroznienRec* filtr, std::map<int, int>& wiersze) {
+  wiersze.clear();
+  AnsiString kWart = filtr ? filtr->KluczKolumnyWartosci() : AnsiString();
+  AnsiString kTekst = filtr ? filtr->KluczKolumnyTekstu() : AnsiString();
+  int ile = getRowCount();
+  if (kWart.IsEmpty() && kTekst.IsEmpty()) {
+    for (int i = 0; i < ile; ++i) wiersze[i] = i;
+    return;
+  }
+  bool lub = filtr->CzyPokazac();
+  int nast = 0;
+  for (int i = 0; i < ile; ++i) {
+    bool a = CzyWyroznic(filtr, false, i, kWart);
+    bool b = CzyWyroznic(filtr, true, i, kTekst);
+    if (lub ? (a || b) : (a && b)) wiersze[nast++] = i;
+  }
+}
+
+bool TOrxRapBase::CzyPrawoKonfiguracjiKolumn() {
+  TORXBazaDanych* baza = DmWykazy ? DmWykazy->GetBazaDanych() : nullptr;
+  if (!baza) return false;
+  return baza->GetUprawnienia()->Contains(baza->GetNumerProgramu() == 5 ? 435 : 434);
+}
+
+int TOrxRapBase::getObiektKomorki(int, const AnsiString&, int&, TMacSetOfCoords* ids, AnsiString& tekst) {
+  if (ids) ids->Clear();
+  tekst = AnsiString();
+  return 0;
+}
+
+// ---- auxiliary objects
+
+TORXRapListaBO* TOrxRapBase::GetRejestrBO() {
+  if (!RejestrBO) RejestrBO = new TORXRapListaBO(DmWykazy);
+  return RejestrBO;
+}
+
+TRapBuforTowarow* TOrxRapBase::GetBuforTowarow() {
+  if (!BuforTowarowRaportu) {
+    BuforTowarowRaportu = new TRapBuforTowarow();
+    BuforTowarowRaportu->OdbiorcaPostepu = Postep;
+  }
+  return BuforTowarowRaportu;
+}
+
+TDmORXWDWykazy* TOrxRapBase::GetDmWykazyBiezace() {
+  if (DmWykazy && DmWykazy->Prywatny && DmWykazyGlowne) return DmWykazyGlowne;
+  return DmWykazy;
+}
+
+void TOrxRapBase::UstawKonfiguracje(TMConfig* zrodlo) {
+  if (!zrodlo) return;
+  if (!Konfiguracja) {
+    Konfiguracja = new TMConfig(nullptr);
+    WlasnaKonfiguracja = true;
+  }
+  if (zrodlo == Konfiguracja) return;
+  for (int i = 0; i < zrodlo->GetCount(); ++i) {
+    TMCfgParam* z = zrodlo->GetParam(i);
+    TMCfgParam* p = Konfiguracja->GetParams()->Add();
+    p->SetName(z->GetName());
+    p->SetValue(z->GetValue());
+  }
+}
+
+void TOrxRapBase::UstawPrawoMarzy() {
+  PrawoMarzy = false;
+  TORXBazaDanych* baza = DmWykazy ? DmWykazy->GetBazaDanych() : nullptr;
+  if (!baza) return;
+  int nr = baza->GetNumerProgramu();
+  PrawoMarzy = baza->GetUprawnienia()->Contains((nr == 5 || nr == 39) ? 257 : 256);
+}
+
+void TOrxRapBase::CzyscDrzewoAsortymentow() {
+  // The tree layer fills and frees these; the base only forgets a tree it never built.
+  TrybDrzewa = false;
+}
+
+void TOrxRapBase::UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep) {
+  Postep = postep;
+  OnZapisz = std::move(onZapisz);
+  Konfiguracja = konfiguracja;
+  OnZmianaKonfiguracji = nullptr;
+  Harmonogram = true;
+}
+
+void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc) {
+  ParamRapRec r;
+  r.NazwaParam = nazwa;
+  r.WartoscParam = wartosc;
+  ParametryRaportu.DodajParam(r);
+}
+
+// ---- progress and abort
+
+void TOrxRapBase::UstawTekst1(TFmORXProgress* okno, AnsiString tekst) {
+  if (Postep) Postep->UstawTekst1(tekst);
+  else if (okno) kvokno::UstawTekst(okno, 1, tekst);
+}
+
+void TOrxRapBase::UstawTekst2(TFmORXProgress* okno, AnsiString tekst) {
+  if (Postep) Postep->UstawTekst2(tekst);
+  else if (okno) kvokno::UstawTekst(okno, 2, tekst);
+}
+
+void TOrxRapBase::UstawTekst3(TFmORXProgress* okno, AnsiString tekst) {
+  if (Postep) Postep->UstawTekst3(tekst);
+  else if (okno) kvokno::UstawTekst(okno, 3, tekst);
+}
+
+void TOrxRapBase::UstawProgress(TFmORXProgress* okno, int pozycja) {
+  if (Postep) Postep->UstawProgress(pozycja);
+  else if (okno) kvokno::UstawProgress(okno, pozycja);
+}
+
+bool TOrxRapBase::CzyPrzerwac(TFmORXProgress* okno) {
+  if (Watek && IdWatku.load() == std::this_thread::get_id() && Watek->GetShouldEnd()) return true;
+  if (Postep) return Postep->CzyPrzerwac();
+  if (okno) return kvokno::CzyPrzerwac(okno);
+  return false;
+}
+
+// ---- loading thread
+
+void TOrxRapBase::UstawWatekZajety(bool zajety) {
+  SekcjaKrytyczna->Enter();
+  WatekZajety = zajety;
+  SekcjaKrytyczna->Leave();
+}
+
+bool TOrxRapBase::CzyWatekZajety() {
+  SekcjaKrytyczna->Enter();
+  bool z = WatekZajety;
+  SekcjaKrytyczna->Leave();
+  return z;
+}
+
+void TOrxRapBase::ThreadWczytajDane(TMThread*) {
+  IdWatku = std::this_thread::get_id();
+  WatekDziala = true;
+  UstawWatekZajety(true);
+  try {
+    TORXBuforTowarow* bufor = DmWykazy ? DmWykazy->GetBuforTowarow() : nullptr;
+    if (bufor && CzyWczytacBuforTowarow() && std::floor(bufor->GetCzasWczytania().Val) == 0) {
+      UstawTekst1(nullptr, TMLgTools::GetString("OrxRap_rapbase", "RapBThreadWcUstawProNULL", 0,
+                                                "Wczytywanie danych do bufora towarów"));
+      DmWykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+    }
+    if (DmWykazy) {
+      TDateTime kiedy = DmWykazy->GetParametryZKiedy();
+      if (TDmORXWDWykazy::SprawdzWBazieCzyZmienionoKonfiguracje(DmWykazy->GetBazaDanych(), kiedy))
+        DmWykazy->WczytajKonfiguracje();
+    }
+    WczytajDane(nullptr);
+  } catch (...) {
+    UstawWatekZajety(false);
+    throw;
+  }
+  UstawWatekZajety(false);
+  WatekDziala = false;
+}
+
+bool TOrxRapBase::UruchomWatek() {
+  // A busy body is left alone (stopping it first would wait for it to end).
+  if (CzyWatekZajety()) return false;
+  WatekDziala = false;
+  ZatrzymajWatek(Watek);
+  if (CzyWatekZajety()) return false;
+  Watek->SetAlive(true);
+  return true;
+}
+
+void TOrxRapBase::ZglosBladWatku() { Watek->ThrowExitError(); }
+
+void TOrxRapBase::ZakonczWatek() { ZatrzymajWatek(Watek); }
+
+TDmORXWDWykazy* TOrxRapBase::UtworzWlasneWykazy(TDmORXWDWykazy* glowne) {
+  TORXBazaDanych* bazaGlowna = glowne->GetBazaDanych();
+  int nrGlowny = bazaGlowna->GetNumerProgramu();
+  int nr = (nrGlowny == 5 || nrGlowny == 39) ? 39 : 37;
+  TORXBazaDanych* baza = nullptr;
+  TORXBiblioteki* biblioteki = nullptr;
+  TDmORXWDWykazy* wykazy = nullptr;
+  try {
+    baza = new TORXBazaDanych(nr, AnsiString(), 0);
+    baza->PolaczBezSesji(bazaGlowna->GetNazwaProgramu());
+    baza->OdziedziczSesjeZTegoPolaczenia(bazaGlowna);
+    biblioteki = new TORXBiblioteki(baza->GetNumerProgramu());
+    wykazy = new TDmORXWDWykazy(nullptr, biblioteki, baza, nullptr);
+    wykazy->Prywatny = true;
+    wykazy->WczytajKonfiguracje();
+    return wykazy;
+  } catch (...) {
+    delete wykazy;
+    if (baza && baza->GetPolaczenieAktywne()) baza->Odlacz();
+    delete biblioteki;
+    delete baza;
+    throw;
+  }
+}
+
+void TOrxRapBase::ZwolnijWlasneWykazy() {
+  if (!DmWykazy || !DmWykazy->Prywatny) return;
+  TORXBazaDanych* baza = DmWykazy->GetBazaDanych();
+  TORXBiblioteki* biblioteki = DmWykazy->GetBiblioteki();
+  delete DmWykazy;
+  DmWykazy = nullptr;
+  if (baza && baza->GetPolaczenieAktywne()) baza->Odlacz();
+  delete biblioteki;
+  delete baza;  // the second connection is the module's alone
+}
