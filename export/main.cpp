@@ -1,2 +1,4 @@
 // Program entry of the export module.
-int main(int argc, char** argv) { return 0; }
+#include "export/ProgramKVN.h"
+
+int main(int argc, char** argv) { return kvn::UruchomProgram(argc, argv); }

@@ -1,0 +1,177 @@
+// TFrmMain: the module's main window with the export page and the transfer page. It owns the
+// database connection, the lists object, the assortment and category choice, the transfer
+// settings, the log and the flags of an unattended run.
+#pragma once
+
+#include <memory>
+
+#include "export/DziennikKVN.h"
+#include "export/ListaElementow.h"
+#include "export/UstawieniaKVN.h"
+#include "platform/brk/MExeVersion.h"
+#include "platform/brk/MacSetOfIntegers.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/ImageList.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/OrxControls.h"
+#include "platform/vcl/PageControl.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "platform/vcl/Timer.h"
+#include "platform/vcl/UpDown.h"
+#include "platform/win/TrayIcon.h"
+#include "transfer/ParametryFTP.h"
+
+class TORXBazaDanych;
+class TDmORXWDWykazy;
+class IEksportSilnik;
+
+class TFrmMain : public TForm {
+public:
+  explicit TFrmMain(TComponent* AOwner);
+  // Over a connection and lists object that the caller owns (neither connected nor released here).
+  TFrmMain(TComponent* AOwner, TORXBazaDanych* baza, TDmORXWDWykazy* wykazy);
+  ~TFrmMain() override;
+
+  void AfterConstruction() override;
+  void SetParent(TWinControl* parent) override;
+
+  // ---- controls
+  TPageControl* PageControl;
+  TTabSheet* TSEksport;
+  TGroupBox* GBDaty;
+  TORXDateTimePicker* DTPDataPocz;
+  TORXDateTimePicker* DTPDataKon;
+  TGroupBox* GBTypEksportu;
+  TORXEdit* EdAsortyment;
+  TORXSpeedButton* SbAsortyment;
+  TORXEdit* EdKategoria;
+  TORXSpeedButton* SbKategorie;
+  TORXEdit* FDEksportDir;
+  TORXSpeedButton* SBKatalogEksportu;
+  TORXEdit* EdIdSklepu;
+  TORXCheckBox* CBZerowePozycje;
+  TORXCheckBox* CBTydzien;
+  TORXCheckBox* CBMiesiac;
+  TORXEdit* EdDzien;
+  TMStatusButtonBar* MStatusButtonBar;
+  TGroupBox* GroupBox3;
+  TORXCheckBox* CBAutoStart;
+  TTabSheet* TSFtp;
+  TGroupBox* GroupBox1;
+  TRadioButton* RBFTP;
+  TRadioButton* RBsFTP;
+  TORXEdit* ed_hostFTP;
+  TORXEdit* ed_userFTP;
+  TORXEdit* ed_hasloFTP;
+  TORXEdit* ed_portFTP;
+  TUpDown* ud_portFTP;
+  TORXCheckBox* cb_DomyslnyPortFTP;
+  TORXEdit* ed_folderFTP;
+  TORXCheckBox* cb_trybpasywny;
+  TORXEdit* EdTimeoutFTP;
+  TButton* FTPTest;
+  TMStatusButtonBar* MStatusButtonBarFTP;
+  TMExeVersion ExeVersion;
+  TOpenDialog* OpenDialog;
+  TTimer* StartTimer;
+  TTimer* TrayTimer;
+  TImageList* TrayIconImageList;
+
+  // ---- event handlers
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormDestroy(TObject* Sender);
+  void PageControlChange(TObject* Sender) {}
+  void TrayTimerTimer(TObject* Sender);
+  void StartTimerTimer(TObject* Sender);
+  void StatBarButtonBarButtonClick(TObject* Sender, TMStatusButton* Button, bool& Handled);
+  void MStatusButtonBarFTPButtonClick(TObject* Sender, TMStatusButton* Button, bool& Handled);
+  void CBMiesiacClick(TObject* Sender);
+  void EdDzienExit(TObject* Sender);
+  void EdIdSklepuExit(TObject* Sender);
+  void RBFTPClick(TObject* Sender) { UstawDomyslnyPort(); }
+  void RBsFTPClick(TObject* Sender) { UstawDomyslnyPort(); }
+  void cb_DomyslnyPortFTPClick(TObject* Sender);
+  void EdTimeoutFTPExit(TObject* Sender);
+  void FTPTestClick(TObject* Sender);
+  void SbAsortymentClick(TObject* Sender);
+  void SbKategorieClick(TObject* Sender);
+  void SBKatalogEksportuClick(TObject* Sender);
+  void CBAutoStartClick(TObject* Sender);
+
+  // ---- operations
+  bool IkonaZasobnika(int akcja);
+  void ObsluzZasobnik(int komunikatMyszy);
+  void PolaczZBaza();
+  void OdlaczOdBazy();
+  bool PolaczenieAktywne() const;
+  static AnsiString& TekstWyjatku(AnsiString& wynik, const Exception* e);
+  void OpiszWybor(TControl* kontrolka);
+  void UstawDomyslne();
+  void WczytajUstawienia(const TMConfig& zestaw);
+  void ZapiszUstawienia();
+  void UstawDomyslnyPort();
+  void OtworzLog();
+  void ZapiszDoLogu(const AnsiString& komunikat);
+  // One generation: checks the day and the shop code, then the export computation.
+  void Generuj();
+  void GenerujPlikiEksportu();
+  bool SpakujPliki();
+  void DodajAutoStart();
+  void UsunAutoStart();
+  bool CzyAutoStart();
+
+  // The settings as the controls hold them now, and back into the controls.
+  TUstawieniaKVN PobierzUstawienia() const;
+  void PokazUstawienia(const TUstawieniaKVN& u);
+
+  // The export computation, sending, connection test and unattended run (not owned).
+  void SetSilnik(IEksportSilnik* silnik) { silnik_ = silnik; }
+  IEksportSilnik* GetSilnik() const { return silnik_; }
+
+  // The archiver's poll limit (tests make it short).
+  int LimitOdpytanArchiwizatora = 1500;
+
+  // ---- own fields
+  bool FPolaczenieZewnetrzne = false;
+  TDmORXListaAsortymentow* FListaAsortymentow = nullptr;
+  TDmORXListaKategorii* FListaKategorii = nullptr;
+  TDateTime FDataOstEkspTyg, FDataOstEkspMies;
+  bool FEksportTygodniowy = false, FEksportMiesieczny = false;
+  int FNrTygodnia = 0;
+  AnsiString FPlikDat, FPlikInf;
+  TParametryFTP FParametryFTP;
+  int FWynikFTP = 0;
+  AnsiString FPlikPaczki;
+  int FIndeksIkony = 0;
+  bool FTrybAutomatyczny = false;
+  bool FPokazano = false;
+  bool FUstawieniaWczytane = false;
+  bool FBezKomunikatow = false;
+  std::unique_ptr<TDziennikKVN> FPlikLogu;
+  AnsiString FBazaNazwa;
+  AnsiString FIdent;
+  TMacSetOfIntegers FAsortymenty{100};
+  TMacSetOfIntegers FKategorie{100};
+  TORXBazaDanych* FBazaDanych = nullptr;
+  TDmORXWDWykazy* FWykazy = nullptr;
+
+private:
+  void Zbuduj();
+  void ZbudujStroneEksportu();
+  void ZbudujStroneFTP();
+  void ZastosujUstawienia();
+  void OdbudujWybor(TDmORXListaElementow* lista, const std::vector<int>& ids, TMacSetOfIntegers& zbior);
+  void Wybierz(TDmORXListaElementow* lista, TMacSetOfIntegers& zbior, TControl* opis, bool zawszeWczytaj,
+               std::unique_ptr<TDmORXListaElementow> tymczasowa);
+  bool SprawdzDzien();
+  bool SprawdzKodSklepu();
+  void Komunikat(const AnsiString& tekst, const AnsiString& tytul, int flagi);
+
+  win::TrayIcon zasobnik_;
+  IEksportSilnik* silnik_ = nullptr;
+};

@@ -1,0 +1,78 @@
+#include "export/ProgramKVN.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
+#include "export/DziennikKVN.h"
+#include "export/FmWyborWielu.h"
+#include "export/FrmMain.h"
+#include "export/LogowanieKVN.h"
+#include "platform/rtl/Files.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/QtDialogs.h"
+#include "platform/vcl/UnattendedDialogs.h"
+#include "platform/win/Folders.h"
+#include "platform/win/NamedMutex.h"
+
+namespace kvn {
+
+namespace {
+// Whether someone can see the windows: a run with parameters has no user, nor has one on a
+// platform without a screen.
+bool JestUzytkownik(bool zParametrami) {
+  if (zParametrami) return false;
+  QString platforma = QGuiApplication::platformName();
+  return platforma != "offscreen" && platforma != "minimal";
+}
+}  // namespace
+
+int UruchomProgram(int argc, char** argv, IEksportSilnik* silnik) {
+  rtl::SetCommandLine(argc, argv);
+  bool zParametrami = ParamCount() > 0;
+  Application->Initialize();
+  Application->SetTitle("Kestrovan");
+
+  // Boxes of a run with parameters go to the module's log; without a screen to standard error.
+  std::unique_ptr<TDziennikKVN> dziennik;
+  if (zParametrami) {
+    dziennik = std::make_unique<TDziennikKVN>();
+    dziennik->Otworz(AnsiString(win::ProgramDir()));
+  }
+  vcl::QtDialogs okna;
+  vcl::UnattendedDialogs bezUzytkownika([&dziennik](const AnsiString& linia) {
+    if (dziennik) dziennik->Zapisz(linia);
+    else std::fprintf(stderr, "%s\n", linia.c_str());
+  });
+  if (JestUzytkownik(zParametrami)) okna.Install();
+  else bezUzytkownika.Install();
+  TLogowanieKVN logowanie;
+  TWyborWieluOkno wybor;
+  IWyborWielokrotny* poprzedniWybor = UstawWyborWielokrotny(&wybor);
+
+  win::NamedMutex mutex("KVN");
+  if (!mutex.Created()) {
+    const char* tekst = mutex.AlreadyExists() ? "Aplikacja jest już uruchomiona" : "Błąd utworzenia mutex";
+    dlg::Dialogs().MsgBox(tekst, "Kestrovan", dlg::MB_OK);
+    UstawWyborWielokrotny(poprzedniWybor);
+    return 0;
+  }
+  try {
+    TFrmMain* FrmMain = nullptr;
+    Application->CreateForm(FrmMain);
+    FrmMain->SetSilnik(silnik);
+    Application->Run();
+    Application->Reset();
+  } catch (const Exception& e) {
+    mutex.Close();
+    Application->ShowException(&e);
+  } catch (const std::exception& e) {
+    mutex.Close();
+    Exception ex{AnsiString(e.what())};
+    Application->ShowException(&ex);
+  }
+  UstawWyborWielokrotny(poprzedniWybor);
+  return 0;
+}
+
+}  // namespace kvn
