@@ -53,7 +53,8 @@ int UruchomProgram(int argc, char** argv, IEksportSilnik* silnik) {
   win::NamedMutex mutex("KVN");
   if (!mutex.Created()) {
     const char* tekst = mutex.AlreadyExists() ? "Aplikacja jest już uruchomiona" : "Błąd utworzenia mutex";
-    dlg::Dialogs().MsgBox(tekst, "Kestrovan", dlg::MB_OK);
+    if (dziennik) dziennik->Zapisz(tekst);  // nobody to answer a box: the log says it
+    else dlg::Dialogs().MsgBox(tekst, "Kestrovan", dlg::MB_OK);
     UstawWyborWielokrotny(poprzedniWybor);
     return 0;
   }

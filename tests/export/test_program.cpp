@@ -1,0 +1,61 @@
+// The real program started as a second instance.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include "platform/win/NamedMutex.h"
+#include "tests/export/KvnTestSupport.h"
+
+using namespace kvntest;
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string err;
+};
+
+class Program : public ::testing::Test {
+protected:
+  Outcome Start(const std::string& args) {
+    std::string cmd = "'" + std::string(KESTROVAN_EXE) + "' " + args + " 2>'" + (dir / "err") + "' >/dev/null";
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "err")};
+  }
+  TempDir dir;
+  EnvVar runtime{"KV_RUNTIME_DIR", dir.Path()};
+  EnvVar program{"KV_PROGRAM_DIR", dir.Path()};
+  EnvVar connections{"KV_CONNECTIONS", dir / "brak.ini"};
+  EnvVar qpa{"QT_QPA_PLATFORM", "offscreen"};
+};
+
+}  // namespace
+
+TEST_F(Program, SecondInteractiveStartShowsTheBoxAndExitsZero) {
+  win::NamedMutex first("KVN");
+  ASSERT_TRUE(first.Created());
+  Outcome r = Start("");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("Aplikacja jest już uruchomiona"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Kestrovan"), std::string::npos) << r.err;
+  EXPECT_TRUE(first.Created());  // the first instance keeps its guard
+}
+
+TEST_F(Program, SecondUnattendedStartLogsAndExitsZeroWithoutABox) {
+  win::NamedMutex first("KVN");
+  ASSERT_TRUE(first.Created());
+  Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err.find("Aplikacja jest już uruchomiona"), std::string::npos) << r.err;
+  std::string log = ReadFile(dir / "KVN.log");
+  EXPECT_NE(log.find("|Aplikacja jest już uruchomiona\r\n"), std::string::npos) << log;
+}
+
+TEST_F(Program, AfterTheFirstInstanceEndsANewStartRuns) {
+  { win::NamedMutex first("KVN"); }
+  Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(ReadFile(dir / "KVN.log").find("Aplikacja jest już uruchomiona"), std::string::npos);
+  win::NamedMutex again("KVN");
+  EXPECT_TRUE(again.Created());  // released when that run ended
+}
