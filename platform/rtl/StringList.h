@@ -64,4 +64,3 @@ private:
   std::vector<Item> items_;
 };
 
-using TStrings = TStringList;
