@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "reports/utils/Zaokraglenia.h"
+#include "platform/brk/NumberTools.h"
+#include "platform/suite/ORXStawkiVat.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ bool ZastosujRegule(const RegulaBitu (&reguly)[M], const std::bitset<N>& rodzaje
 bool Wsrod(int typDok, std::initializer_list<int> typy) {
   return std::find(typy.begin(), typy.end(), typDok) != typy.end();
 }
+
+double Zaokraglij(double v, int miejsca) { return static_cast<double>(TxfTools::Round(v, miejsca)); }
 
 }  // namespace
 
@@ -118,7 +121,7 @@ void WycenPozycjeZakupu(const IPozycjaDokumentu* poz, int typDok, double& netto,
                         bool wgCenyMagazynowej) {
   netto = podatek = ilosc = cena = 0;
   const bool prasaMinus = typDok == 82 && wgIlosciMinus;
-  ilosc = ZaokraglijDo(prasaMinus ? poz->GetIloscMinus() : poz->GetIloscEfektywna(), 3);
+  ilosc = Zaokraglij(prasaMinus ? poz->GetIloscMinus() : poz->GetIloscEfektywna(), 3);
   int rodzaj = cpMagazynowa;
   auto poRabacie = [&](int r) {
     cena = poz->GetCenaPoRabacie();
@@ -152,7 +155,7 @@ void WycenPozycjeZakupu(const IPozycjaDokumentu* poz, int typDok, double& netto,
     } else if (typDok == 69) {
       cena = poz->GetCenaPoRabacie();
       netto = poz->GetWartoscJakWpisano();
-      podatek = PodatekOdNetto(poz->GetStawka(), netto);
+      podatek = PodatekZNetto(static_cast<int16_t>(poz->GetStawka()), netto);
       ilosc = 0;
       return;
     } else {
@@ -165,7 +168,7 @@ void WycenPozycjeZakupu(const IPozycjaDokumentu* poz, int typDok, double& netto,
 void WycenPozycjeSprzedazy(const IPozycjaDokumentu* poz, int typDok, int wgCenyDetalicznej, double& netto,
                            double& podatek, double& ilosc, double& cena, bool, bool, bool) {
   netto = podatek = 0;
-  ilosc = ZaokraglijDo(poz->GetIloscEfektywna(), 3);
+  ilosc = Zaokraglij(poz->GetIloscEfektywna(), 3);
   int rodzaj = cpDetaliczna;
   if (Wsrod(typDok, {5, 8, 20, 21, 33, 34, 35, 36, 37, 38, 40, 66, 75, 76}) ||
       (Wsrod(typDok, {6, 7, 80}) && wgCenyDetalicznej == 0)) {

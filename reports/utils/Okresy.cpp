@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reports/utils/TekstyJezykowe.h"
+#include "platform/brk/MLgTools.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TDateTime KoniecMiesiacaOd(TDateTime x, int miesiac) {
 AnsiString GetNazwaOkresu(int rodzaj) {
   if (rodzaj < 0 || rodzaj > 10) rodzaj = 0;
   const NazwaOkresu& n = kNazwyOkresow[rodzaj];
-  return TekstJezykowy(kSekcjaRapUtils, n.identyfikator, n.domyslna);
+  return TMLgTools::GetString("OrxRap_RapUtils", n.identyfikator, 0, n.domyslna);
 }
 
 bool CzyDatyRecznie(int rodzaj) { return rodzaj < 1 || rodzaj > 10; }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "reports/utils/Zaokraglenia.h"
+#include "platform/brk/NumberTools.h"
+#include "platform/dizod/DizodNumbers.h"
 
 namespace {
+
+double Zaokraglij(double v, int miejsca) { return static_cast<double>(TxfTools::Round(v, miejsca)); }
 
 bool Wsrod(int t, std::initializer_list<int> typy) { return std::find(typy.begin(), typy.end(), t) != typy.end(); }
 
@@ -21,8 +24,8 @@ const TrybKlasyfikacji kTryb2 = {{2, 9, 73, 81, 91}, {3, 4, 11, 12, 23, 25, 26, 
 const TrybKlasyfikacji kBezTrybu = {{1, 2, 3, 4, 9, 10, 11, 12, 26, 27, 69, 73, 81, 82, 91}, {}};
 
 void WartoscWCenieMag(const IPozycjaDokumentu* p, double ilosc, double& netto, double& podatek) {
-  netto = ZaokraglijDo(ilosc * p->GetCenaMag(), 4);
-  podatek = ZaokraglijDo(0.01 * ProcentStawkiVat(p->GetStawka()) * netto, 4);
+  netto = Zaokraglij(ilosc * p->GetCenaMag(), 4);
+  podatek = Zaokraglij(0.01 * LkVatNaL(p->GetStawka()) * netto, 4);
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void KlasyfikujTypDokumentu(int t, int a, int rodzaj, bool tryb1, bool tryb2, in
 }
 
 bool SprawdzPozycjeDokumentu(const IPozycjaDokumentu* pozycja, int typDok, int a) {
-  const double q = ZaokraglijDo(pozycja->GetIloscEfektywna(), 3);
+  const double q = Zaokraglij(pozycja->GetIloscEfektywna(), 3);
   switch (typDok) {
     case 1:
       return a == 0 && q == 0;
