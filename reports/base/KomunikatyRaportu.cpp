@@ -49,7 +49,7 @@ int GetParametrHarmonogramuInt(TMConfig* konfiguracja, const AnsiString& nazwa) 
   return w.ToIntDef(-1);
 }
 
-void DodajNazwyParametrowHarmonogramu(TStrings* lista) {
+void DodajNazwyParametrowHarmonogramu(TStringList* lista) {
   if (!lista) return;
   for (const char* n : kParametryHarmonogramu) lista->Add(n);
 }

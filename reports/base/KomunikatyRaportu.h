@@ -23,7 +23,7 @@ AnsiString GetParametrHarmonogramu(TMConfig* konfiguracja, const AnsiString& naz
 // -1 for a missing, empty or non-integer value.
 int GetParametrHarmonogramuInt(TMConfig* konfiguracja, const AnsiString& nazwa);
 // Appends the 19 schedule parameter names in their order.
-void DodajNazwyParametrowHarmonogramu(TStrings* lista);
+void DodajNazwyParametrowHarmonogramu(TStringList* lista);
 void UstawRaportZZakladki(TMConfig* konfiguracja, bool zPrzyciskiem);
 
 // Without a closure: the message box's answer. With one: logs (rodzaj, "tytul: tekst") and

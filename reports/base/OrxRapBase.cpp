@@ -97,7 +97,7 @@ TOrxRapBase::~TOrxRapBase() {
   FiltryWyroznien.clear();
   delete RejestrBO;
   RejestrBO = nullptr;
-  CzyscDrzewoAsortymentow();
+  if (TrybDrzewa) CzyscDrzewoAsortymentow();
   ZwolnijWlasneWykazy();
   if (WlasnaKonfiguracja) {
     delete Konfiguracja;
@@ -258,10 +258,6 @@ void TOrxRapBase::UstawPrawoMarzy() {
   PrawoMarzy = baza->GetUprawnienia()->Contains((nr == 5 || nr == 39) ? 257 : 256);
 }
 
-void TOrxRapBase::CzyscDrzewoAsortymentow() {
-  // The tree layer fills and frees these; the base only forgets a tree it never built.
-  TrybDrzewa = false;
-}
 
 void TOrxRapBase::UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep) {
   Postep = postep;

@@ -98,9 +98,9 @@ public:
   bool CzyWartoscDodatkowa(const AnsiString&) override { return false; }
   TORXAsIdxList* GetIndeksDrzewa() override { return IndeksWidocznych; }
   TDmORXListaAsortymentow* GetDrzewoAsortymentow() override { return DrzewoAsortymentow; }
-  void OdbudujIndeksDrzewa() override {}
+  void OdbudujIndeksDrzewa() override;
   bool CzyAsortymentZDanymi(TORXAsTreeNode*) override { return true; }
-  void PrzebudujDrzewo() override {}
+  void PrzebudujDrzewo() override;
   bool CzyTrybDrzewa() override { return false; }
   TStringList* getListaLiniiDrzewa() override { return nullptr; }
   void RozwinGalaz(int, bool) override {}
@@ -172,6 +172,21 @@ public:
   bool CzyJestOknoFiltru() const { return OknoFiltru != nullptr; }
   bool CzyEksportTrwa() const { return EksportXlsTrwa || EksportTxtTrwa || EksportOOTrwa; }
   void CzyscDrzewoAsortymentow();
+
+  // ---- assortment tree (the report keeps one data row per node of the full tree, in order)
+  int UtworzDrzewoAsortymentow();
+  bool ZwinGalezieBezDanych(TORXAsTreeNode* wezel);
+  bool CzyGalazZDanymi(TORXAsTreeNode* wezel);
+  static int KluczWezla(const TORXAsTreeNode* wezel);
+  void DodajWezlyWKolejnosci(TORXAsTreeNode* wezel, TMacIntegerIndex* kolejnosc);
+  void OdbudujIndeksAsortymentow(TMacIntegerIndex* kolejnosc, bool wgDrzewa);
+  int ZnajdzWezelAsortymentu(int klucz) const;
+  int PrzeliczWidoczneWezly();
+  int getWierszDrzewa(int punkt, AnsiString& nazwa) const;
+  int getWierszDanych(int linia) const { return Odczytaj(WidocznyNaWezel, linia); }
+  int getIndeksWezla(int wiersz) const { return Odczytaj(WierszNaWezel, wiersz); }
+  int getLiniaWiersza(int wiersz) const { return Odczytaj(WierszNaWidoczny, wiersz); }
+  int PozycjaWIndeksieDrzewa(int wiersz) const { return Odczytaj(WierszNaWidoczny, wiersz); }
   void CzyscRejestrArkuszy() { RejestrArkuszy.Czysc(); }
 
   // ---- schedule entry
@@ -282,4 +297,7 @@ public:
   TMacIntegerIndex KolejnoscWezlow{100};
   RejestrNazwArkuszy RejestrArkuszy;
   ListaParTekstow ParyTekstow;
+
+private:
+  static int Odczytaj(const TMacIntegerIndex& indeks, int numer);
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "platform/db/KMQuery.h"
@@ -43,6 +44,9 @@ public:
   bool CzySaDane() override { return !Wiersze.empty(); }
   void CzyscDane() override { Wiersze.clear(); }
   void WczytajDane(TFmORXProgress* okno) override;
+
+  bool CzyAsortymentZDanymi(TORXAsTreeNode* w) override { return ZDanymi ? ZDanymi(w) : true; }
+  std::function<bool(TORXAsTreeNode*)> ZDanymi;
 
   std::vector<std::pair<int, AnsiString>> Wiersze;
   std::atomic<TORXBazaDanych*> UzytaBaza{nullptr};
