@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "reports/windows/FmORXRapBase.h"
@@ -30,6 +31,8 @@ public:
   int ShowModal();
   bool CloseQuery();
 
+  // Visible panels of the dialog (else of its scroll boxes) in the order of their Top, which is
+  // their tab order; kept in KolejnoscPaneli.
   void UporzadkujPanele();
   void DopasujWysokoscDialogu();
   void WlaczZapisUstawien() { ZapisUstawien = true; }
@@ -41,6 +44,7 @@ public:
   TMacSetOfIntegers SklepyDozwolone{100};
   TMacSetOfIntegers SklepyZNumerem{100};
   bool ZapisUstawien = false;
+  std::vector<TWinControl*> KolejnoscPaneli;
 };
 
 // True when the user lacks the right that opens the report (right 191 never blocks; a

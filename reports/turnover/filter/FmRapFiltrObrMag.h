@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/brk/MConfig.h"
 #include "platform/vcl/Label.h"
@@ -55,6 +56,16 @@ public:
 
   // HKCU path of the saved filter of this window and database.
   AnsiString KluczZapisanegoFiltra() const;
+
+  // The goods choice of CbWybor through DozwoloneWybory (0 when PanWybor is hidden or none fits).
+  int GetWybor() const;
+  // Counterparty context of the kind: 1 producers, 2 suppliers, 3 customers, 4 any, 0 none.
+  int GetRodzajKontrahentow(bool* flaga = nullptr, bool* jeden = nullptr) const;
+  // The registry special option "SprzKasWyborLiczeniaVat" (HKLM); errors are shown.
+  void WczytajOpcjeSpecjalne();
+
+  // Visible panels of the scroll box, from the top.
+  std::vector<TORXPanel*> WidocznePanele() const;
 
   // --- form ---
   TScrollBox* ScrollBox = nullptr;
@@ -295,4 +306,23 @@ public:
   bool PustyWyborDok = false;
   TZdarzenieOdswiezenia ZdarzenieOdswiezenia;
   bool KartaMagZKontekstu = false;
+
+private:
+  void BudujFormularz();
+  void UstawTekstyJezykowe();
+  void UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMConfig* listaParametrow, const TZdarzenieOK& zdarzenieOK,
+                        bool okWlaczony);
+  void UkladRodzaju();
+  void UkladRodzaju3();
+  void UkladRodzaju4();
+  void UkladRodzaju5();
+  void UkladRodzaju6();
+  void UkladRodzaju7();
+  void UkladRodzaju8();
+  void UkladRodzaju9();
+  void UkladRodzaju10();
+  void UkladRodzaju11();
+  void UstawieniaKoncowe(int prawo);
+  // A distance scaled like the windows.
+  int S(int n) const;
 };

@@ -1,0 +1,21 @@
+// Goods-choice modes a filter window offers per report kind, and the price levels of stock
+// values with their codes.
+#pragma once
+
+#include <vector>
+
+#include "reports/turnover/filter/FiltrObrMagOpcje.h"
+
+// Modes of the kind; 15 with articles in use; 17 for kinds 0 and 17 unless without warehouse
+// grouping; 12 for kind 9 unless the kalkorn price level is hidden.
+TWyboryTowarow WyboryRodzaju(int rodzaj, bool artykuly, bool bezGrupowaniaWgMagazynow, bool kalkornUkryty);
+
+struct TPoziomCen {
+  enum Warunek { Zawsze, PrawoCenZakupu, BezUkrytegoKalkorn };
+  const char* id;
+  const char* tekst;
+  const char* kod;
+  Warunek warunek;
+};
+// The items of CbCenaIlWart with their codes and the condition each is offered under.
+const std::vector<TPoziomCen>& PoziomyCenIlWart();
