@@ -18,6 +18,7 @@ class IRapPostep;
 class NormalnaPozDok;
 class ObrMagTowBuf;
 class ObrMagTowRec;
+class SprzedRec;
 class TDmPomBuf;
 
 // A closure is empty when it holds no target; optional closures are tested before a call.
@@ -58,6 +59,15 @@ public:
                      TPomBufPozEvent& klasyfikatorZak, TPomBufPozEvent& klasyfikatorSprz,
                      TPomBufPozEvent& wlasnyWiersz, TPomBufWierszEvent& poWierszu, TFmORXProgress* okno,
                      AnsiString tekst, int przebiegi, bool linia3, int coIle);
+
+  // FIFO valuation of the sale-side movements of every goods row; see DmPomBufFIFO.cpp.
+  bool WyliczFIFO(ObrMagTowBuf* towary, TFmORXProgress* okno, bool usunPomocnicze, bool zapiszPartie,
+                  bool usunZwroty, bool zmniejszPartie);
+  void PowiazZwrotyFIFO(ObrMagTowRec* wiersz, bool usunZwroty, bool zmniejszPartie);
+  void RozliczRozchodFIFO(ObrMagTowRec* wiersz, SprzedRec* ruch, bool zapiszPartie, AnsiString& opis);
+  AnsiString OpisPartiiFIFO(AnsiString znacznik, int dokId, double ilosc, double wartosc);
+  // The trace folder from the registry store ("LogFIFO"), ending in "/"; empty: no trace.
+  AnsiString GetLogFIFO();
 
   TDmORXWDWykazy* Wykazy;
   NormNaglDokBuf Rozliczane;
