@@ -1,0 +1,31 @@
+// The turnover report's goods list: the goods ids of Towar that pass the list's filters
+// (assortments, goods, goods types), read in id order. Filters are pointers to id sets of
+// the report, null for no filter.
+#pragma once
+
+#include <bitset>
+#include <vector>
+
+#include "platform/rtl/AnsiString.h"
+
+class TDmORXWDWykazy;
+class TMacSetOfIntegers;
+
+class TListaTowarowRaportu {
+public:
+  explicit TListaTowarowRaportu(TDmORXWDWykazy* wykazy) : Wykazy(wykazy) { TypyTowaru.set(); }
+
+  // The query of WczytajZBazy (ids of the filters joined into IN lists, at most 255 a list).
+  AnsiString UtworzSQL() const;
+  // Reads the ids; answers their count.
+  int WczytajZBazy();
+  int GetIlosc() const { return static_cast<int>(Ids.size()); }
+  int GetId(int i) const { return Ids[i]; }
+
+  TDmORXWDWykazy* Wykazy;
+  TMacSetOfIntegers* FiltrAsortymentow = nullptr;
+  TMacSetOfIntegers* FiltrTowarow = nullptr;
+  std::bitset<7> TypyTowaru;  // goods types 0..6 shown (all by default)
+  bool FiltrTypTowarSzczegolowo = false;
+  std::vector<int> Ids;
+};

@@ -1,0 +1,235 @@
+// TRapObrMag: the warehouse-turnover report, one class for every turnover kind. The kind is
+// stored in RodzajRaportu after construction and UstawRodzaj builds what it needs.
+//
+// The recipient export (kind 3) runs:
+//   TRapObrMag rap(wykazy);
+//   rap.RodzajRaportu = 3; rap.UstawRodzaj();
+//   if (rap.AkceptujParametry(&opcje) == 4) ...            // refused: nothing to write
+//   rap.PrzygotujBO(&opcje.Magazyny, opcje.DataPocz, opcje.DataKon, opcje.CenaIlWart,
+//                   opcje.RemZamykaOkres, false, nullptr);
+//   rap.WczytajDane(nullptr);                             // or a progress window
+//   AnsiString blad = rap.ZapiszPlikiEksportu(bezPytan);
+//   if (blad.IsEmpty() && rap.PlikiZapisane) pack rap.NazwaPlikuInf and rap.NazwaPlikuDat
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <memory>
+
+#include "platform/brk/MacIntegerIndex.h"
+#include "platform/brk/MacSetOfIntegers.h"
+#include "platform/dizod/LkStringList.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "reports/base/OrxRapBase.h"
+#include "reports/data/DmPomBuf.h"
+#include "reports/data/NormNaglDok.h"
+#include "reports/data/ObrMagBuf.h"
+#include "reports/data/ObrMagTowBuf.h"
+#include "reports/data/UzytkBuf.h"
+#include "reports/turnover/ListaTowarowRaportu.h"
+#include "reports/turnover/SlownikiRaportu.h"
+#include "reports/turnover/filter/FiltrObrMagOpcje.h"
+
+class IntfPozDok;
+class TDmORXTowar;
+class TDmORXListaTowarow;
+class TKMQuery;
+
+// What AkceptujParametry reads of the filter window beyond its option record.
+struct TWidokFiltruObrMag {
+  bool PanTypyTowarowWidoczny = false;
+  TDmORXListaTowarow* ListaTypowTowarow = nullptr;
+  bool TypyOgraniczone = false;  // the goods-type settings exclude some goods
+  AnsiString EdKontrahent, EdMagazyn, EdAsortyment;
+  int CbKodNaWydruku = 0, CbWylWart = 0, CbCenyZak = 0;
+  bool PanCenaIlWartWidoczny = false;
+  bool JedenTowar = false;      // kind 12: the goods item chosen as one element
+  int ElementTowaruId = -1;     // that element's id, -1 when new (unsaved)
+  int LiczbaKontrahentow = 0;   // the window's counterparty list
+  AnsiString OpisJedynegoKontrahenta;
+  int WyborLimituRankingu = 0;  // kinds 14 and 16: the second limit choice
+};
+
+// The modal goods list: marks goods in the set; false when the user cancels.
+using TWyborTowarowEvent = std::function<bool(TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone)>;
+
+class TRapObrMag : public TOrxRapBase {
+public:
+  explicit TRapObrMag(TDmORXWDWykazy* wykazy);
+  ~TRapObrMag() override;
+
+  // ---- chart and table: the turnover table layouts live with the output windows; here the
+  // rows of BufObrotow with their goods columns, and no chart
+  bool CzyWykres() override { return false; }
+  AnsiString getChartKey() override { return AnsiString(); }
+  void getChartParams(TStringList*) override {}
+  void getChartCaption(int, int& punkty, AnsiString& tytul) override {
+    punkty = 0;
+    tytul = AnsiString();
+  }
+  void getChartY(int, int, double& y, AnsiString& etykieta) override {
+    y = 0;
+    etykieta = AnsiString();
+  }
+  bool getRapDesc(const AnsiString&, RapDescRec*) override { return false; }
+  AnsiString getTableKey() override { return "RapObrMag" + AnsiString(RodzajRaportu); }
+  AnsiString getRapTitle() override;
+  void createColumns(TMMaster*) override {}
+  int getRowCount() override { return BufObrotow.GetIlosc(); }
+  int getSummaryRowCount() override { return 0; }
+  int getColumnKind(const AnsiString& kolumna) override;
+  void getCellText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
+  void getCellColors(int, const AnsiString&, int&, int&, bool) override {}
+  void getSummaryText(AnsiString& tekst, int, const AnsiString&) override { tekst = AnsiString(); }
+  void ZmianaListy(const AnsiString&, const AnsiString&) override {}
+  void Sortuj(const AnsiString& kolumna, int kierunek) override;
+  bool CzySortowalna(const AnsiString&) override { return true; }
+  bool CzyDomyslnaKolumnaSortowania(const AnsiString& kolumna) override { return kolumna == "Nazwa"; }
+
+  // ---- kind set-up and data lifetime
+  void UstawRodzaj();
+  void CzyscDane() override;
+  bool CzySaDane() override { return BufObrotow.GetIlosc() > 0; }
+  void CzyscKartyMagazynowe() {}
+
+  // ---- options
+  // 1 accepted, 4 refused. The filter window passes itself (it is the option record).
+  virtual int AkceptujParametry(TFiltrObrMagOpcje* opcje, const TWidokFiltruObrMag* widok = nullptr);
+  virtual bool PrzygotujBO(TMacSetOfIntegers* magazyny, TDateTime od, TDateTime do_, int poziomCen,
+                           bool remZamykaOkres, bool bezPytan, AnsiString* komunikat);
+  bool PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy);
+  int WczytajBuforTowarow() override;
+  int LiczbaTowarow();
+
+  // ---- loading
+  void WczytajDane(TFmORXProgress* okno) override;
+  void WczytajSlowniki(TFmORXProgress* okno, bool zParametrami);
+  void WczytajEksport(TFmORXProgress* okno);
+  void PodsumujEksport(TFmORXProgress* okno);
+  void GrupujWiersze(TFmORXProgress* okno, ObrMagBuf& wiersze, ObrMagBuf& wierszeGrup);
+  virtual int LiczbaPrzebiegow();
+  bool CzyTowaryWSql();
+  virtual bool CzyTowaryWSqlEksport() { return TowaryWSql; }
+  void UstawSqlEksportu(TDmPomBuf* modul);
+  int DodajPozycjeEksportu(TDmPomBuf* modul, IntfPozDok* poz, int* indeks, int* wariant);
+
+  // ---- the recipient's files
+  // The empty text on success and when the user declined to replace a file (then
+  // PlikiZapisane stays false); otherwise the error text.
+  AnsiString ZapiszPlikiEksportu(bool bezPytan);
+
+  // ---- kind and choice
+  TRodzajRaportu RodzajRaportu = 0;
+  TWyborTowarow Wybor = 0;
+  bool WybTowGrupowanie = false;
+
+  // ---- recipient export
+  AnsiString KodSklepu;
+  AnsiString KatalogEksportu;  // hides TOrxRapBase::KatalogEksportu (the scheduled-export folder)
+  bool PominZerowe = false;
+  AnsiString NazwaPlikuInf, NazwaPlikuDat;
+  bool PlikiZapisane = false;  // both files written completely by the last ZapiszPlikiEksportu
+
+  // ---- period, start points
+  TDateTime DataPocz, DataKon;
+  TDateTime DataOstBO;
+  int KolejnyOstBO = -1;
+  TDateTime DataStartu2;
+  int KolejnyStartu2 = -1;
+  TDateTime DataStartuFifo;
+  int KolejnyStartuFifo = -1;
+  TDateTime DataZmianyStawekVat;
+
+  // ---- options
+  int CenaObrMag = 0, CenaIlWart = 0, CenyZak = 0, KodNaWydruku = 0, MarzaNetBrt = 0, MarzaWStu = 0;
+  int Param1 = 0, Param3 = 0;
+  AnsiString Param2;
+  bool WyliczWartPocz = false, WylWart = false, PominUsunieteTow = false;
+  bool RemZamykaOkres = false, RemZamykaOkresPelny = false;
+  bool MarzaWgStarejWersji = false;
+  bool CzyStanMin = false, CzyStanMax = false;
+  double StanMin = 0, StanMax = 0;
+  bool UwzglTypDok66 = false;
+
+  // ---- document kinds and id sets
+  TRodzajeDokSprzedazy DokSprzedazy;
+  TRodzajeDokZakupu DokZakupu;
+  TMacSetOfIntegers Producent{100}, Kontrahent{100}, Asortyment{100}, Kategoria{100}, Magazyn{100}, Kasa{100},
+      Dokument{100}, Dostawcy{100}, Artykuly{100}, Uzytkownik{100}, TowaryDostawcow{100}, ZbiorDodatkowy{100};
+  TMacSetOfIntegers TowaryRaportu{100}, TowaryWybrane{100}, AsortymentyListy{100}, TowaryZListy{100};
+
+  // ---- descriptions
+  AnsiString OpisKontrahenta, OpisMagazynu, OpisAsortymentu, NumeryDokumentow, OpisJednegoKontrahenta;
+  NormNaglDokRec NaglowekDok;
+  TLkStringList Parametry;
+
+  // ---- dictionaries and rows
+  AsBuf BufAsortymentow;
+  ArtBuf BufArtykulow;
+  KatBuf BufKategorii;
+  KontrBuf BufProducentow;
+  KontrBuf BufKontrahentow;
+  UzytkBuf BufUzytkownikow;
+  MagBuf BufMagazynow;
+  KasaBuf BufKas;
+  StVatBuf BufStawekVat;
+  TMacIntegerIndex PoprzednieStawki{100};
+  TMacIntegerIndex PoprzStawkiVat{100};
+  int TrybPoprzStawekVat = 0;
+  ObrMagTowBuf BufTowarow;
+  ObrMagBuf BufObrotow;
+  ObrMagBuf BufGrupSprzedazy;
+  ObrMagBuf StawkiVatStanow;
+
+  // ---- working objects
+  std::unique_ptr<TDmPomBuf> DmPomBuf;
+  std::unique_ptr<TListaTowarowRaportu> ListaTowarow;
+  std::unique_ptr<TDmORXTowar> ElementTowaru;
+  TDmORXListaTowarow* ListaTypowTowarow = nullptr;  // the filter window's, not owned
+  std::unique_ptr<TKMQuery> Zapytanie;
+  TWyborTowarowEvent WybierzTowary;  // the modal goods list; unset: a list choice is refused
+
+  // ---- sorting and environment
+  AnsiString KolumnaSortowania;
+  int KierunekSortowania = -1;
+  bool KontrolaWgFIFO = false, PracaZPartiami = false, StacjaPaliw = false;
+  bool TowaryWSql = false, TowaryZBuforaWspolnego = false, ZTekstuParametrow = false;
+
+  // ---- per-kind flags of the option step
+  bool WierszeTowarowe = false, WszystkieTowary = false;
+  bool StanyRozbicieNaDostawy = false, NaDzienMarzaWgWersji = false;
+  bool ObrotyWylWart = false, ObrotyKodNaWydruku = false, StartOdKolejkiFifo = false;
+  int PodzialCzasu = 0;
+  bool SprzKasParam1 = false, SprzKasRemZamyka = false;
+  int StanyCenaObrMag = 0;
+  bool StanyParam1 = false;
+  int StanyRodzajKodu = 0;
+  bool ZalegParam1 = false, ZalegParam3 = false, ZalegKodNaWydruku = false, ZalegWylWart = false;
+  bool NaDzienParam1 = false, NaDzienCenaObrMag = false;
+  int NaDzienRodzajKodu = 0;
+  int DniZalegania = 0;
+  bool KartaParam3 = false, KartaWylWart = false, KartaWZParagonowe = false, KartaCenaIlWart = false;
+  bool KartaCenyZak = false;
+  int RankingAktywny = 0;
+  int RankingLimit = 0;
+  bool RankingLimitOpcja = false;
+
+  // ---- kind-12 options
+  bool KartaPrzedBO = false, KartaZakup = false, KartaSprzedaz = false, KartaWgDni = false;
+  bool KartaPozycjeRabatowe = false, KartaMinKolumn = false, KartaKomentarzePozycji = false;
+  bool KartaDaneFaktur = false, KartaParam0 = false;
+  int KartaNazwaKontrahenta = 0;
+  int ParamNazwaSklepu = 0;
+
+private:
+  int Odmow(const AnsiString& tekst, const AnsiString& tytul, int flagi);
+  bool Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi);
+  // Step 12 of the option step: the goods list's filters and, for a list choice, its window.
+  bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
+};
+
+// The ".dat" line of one row in the program's text (before the OEM conversion).
+AnsiString LiniaPlikuDat(const ObrMagRec& w);
+// The ".inf" line of the shop code and period.
+AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do_);

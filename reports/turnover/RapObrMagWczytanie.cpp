@@ -1,0 +1,192 @@
+// The report's run: preparation, the dictionaries and goods rows, the export kind's gathering
+// and summary, and the regrouping of rows.
+#include <cmath>
+
+#include "platform/brk/MLgTools.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/data/NormalnaPozDok.h"
+#include "reports/support/RapBuforTowarow.h"
+#include "reports/support/RapListaBO.h"
+#include "reports/support/RapSklepBO.h"
+#include "reports/turnover/RapObrMag.h"
+
+namespace {
+
+const char* kSekcja = "OrxRap_robrmag";
+
+AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+
+void Pseudo(SlownikBuf& buf, const AnsiString& nazwa) {
+  SlownikRec r;
+  r.Id = 0;
+  r.Nazwa = nazwa;
+  buf.Dodaj(r);
+}
+
+}  // namespace
+
+void TRapObrMag::WczytajDane(TFmORXProgress* okno) {
+  PoprzednieStawki.Clear();
+  BufTowarow.Czysc();
+  BufObrotow.Czysc();
+  PoprzStawkiVat.Clear();
+  TrybPoprzStawekVat = 0;
+  if (DmWykazy) DataZmianyStawekVat = DmWykazy->Parametr(773, true)->GetAsDateTime();
+  if (TrybDrzewa) CzyscDrzewoAsortymentow();
+  if (KartaPrzedBO && WyliczWartPocz && GetRejestrBO()->GetDomyslny()) GetRejestrBO()->GetDomyslny()->UstalBODlaDaty(DataPocz);
+  if (!(RodzajRaportu == 5 && CenaIlWart != 6)) {
+    TORXRapSklepBO* r = GetRejestrBO()->GetDomyslny();
+    if (r) r->GetOstatnieBO(DataOstBO, KolejnyOstBO);
+    else {
+      DataOstBO = TDateTime();
+      KolejnyOstBO = -1;
+    }
+  }
+  switch (RodzajRaportu) {
+    case 3:
+      WczytajSlowniki(okno, false);
+      WczytajEksport(okno);
+      PodsumujEksport(okno);
+      BufObrotow.Sortuj(1, -1);
+      break;
+    default:
+      break;  // the other kinds' gathering is not part of this module's road
+  }
+}
+
+void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
+  TDmORXWDWykazy* w = DmWykazy;
+  if (!BufAsortymentow.Wczytaj(w, okno, this)) throw EAbort(Tekst("EAbort", "Błąd wczytania asortymentów"));
+  if (!BufArtykulow.Wczytaj(w, okno, this)) throw EAbort(Tekst("EAbort_00001", "Błąd wczytania artykulów"));
+  Pseudo(BufArtykulow, Tekst("artNazwa", "<ARTYKUŁ NIEOKREŚLONY>"));
+  if (!BufKategorii.Wczytaj(w, &Kategoria, okno, this)) throw EAbort(Tekst("EAbort_00002", "Błąd wczytania kategorii"));
+  Pseudo(BufKategorii, Tekst("katNazwa", "<KATEGORIA NIEOKREŚLONA>"));
+  if (!(RodzajRaportu == 9 && Wybor != 4) && !BufProducentow.Wczytaj(w, &Producent, okno, true, this))
+    throw EAbort(Tekst("EAbort_00003", "Błąd wczytania producentów"));
+  if (!((RodzajRaportu == 2 || RodzajRaportu == 5 || RodzajRaportu == 9) && Wybor != 12) &&
+      !BufKontrahentow.Wczytaj(w, &Kontrahent, okno, false, this))
+    throw EAbort(Tekst("EAbort_00004", "Błąd wczytania kontrahentów"));
+  if (!BufKas.Wczytaj(w, okno, Wybor == 16, this)) throw EAbort(Tekst("EAbort_00005", "Błąd wczytania kas"));
+  if (!BufStawekVat.Wczytaj(w, okno, this)) throw EAbort(Tekst("EAbort_00006", "Błąd wczytania stawek VAT"));
+  if (!BufMagazynow.Wczytaj(w, &Magazyn, okno, this)) throw EAbort(Tekst("EAbort_00007", "Błąd wczytania magazynów"));
+
+  UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
+  UstawTekst2(okno, "0");
+  TRapBuforTowarow* bufor = GetBuforTowarow();
+  const bool wierszeTowarow = RodzajRaportu == 2 || RodzajRaportu == 3 || RodzajRaportu == 4 || RodzajRaportu == 5 ||
+                              RodzajRaportu == 11 || RodzajRaportu == 14 || RodzajRaportu == 16;
+  ObrMagTowRec tow;
+  ObrMagRec r;
+  int licznik = 0;
+  for (int i = 0; i < TowaryRaportu.GetCount(); ++i) {
+    const int towId = TowaryRaportu.GetValues(i);
+    tow.Czysc();
+    r.Czysc();
+    bufor->UstawNaTowarze(towId);
+    const RapTowarRec& t = bufor->Biezacy();
+    bool pomin = PominUsunieteTow && t.Aktywny == 0;
+    if (!pomin) {
+      tow.TowId = r.Klucz = towId;
+      r.KatId = t.KatId;
+      r.ProducentId = t.Producent;
+      r.Producent = t.NazwaProducenta;
+      r.AsId = t.AsId;
+      r.IleKgL = t.IleWCalosci;
+      r.ArtId = t.ArtId == -1 ? 0 : t.ArtId;
+      pomin = (!Artykuly.IsEmpty() && !Artykuly.Contains(r.ArtId)) ||
+              (!Asortyment.IsEmpty() && !Asortyment.Contains(r.AsId)) ||
+              (!Kategoria.IsEmpty() && !Kategoria.Contains(r.KatId)) ||
+              (!Producent.IsEmpty() && !Producent.Contains(r.ProducentId));
+      if (!pomin && Param3 == 0 && (RodzajRaportu == 2 || RodzajRaportu == 4 || RodzajRaportu == 5 || RodzajRaportu == 9))
+        pomin = t.TypTowaru == 2 || t.TypTowaru == 3;
+    }
+    if (!pomin) {
+      r.Nazwa = t.Nazwa;
+      r.Opis1 = t.Opis1;
+      r.Opis2 = t.Opis2;
+      r.Opis3 = t.Opis3;
+      r.Opis4 = t.Opis4;
+      r.NazwaSkr = t.Skrot;
+      r.Sww = t.Indeks1;
+      r.Pkwiu = t.Indeks2;
+      r.Asort = t.Asortyment;
+      r.Kod = t.Kod;
+      r.Kat = t.KatId >= 1 ? t.Kategoria : AnsiString();
+      r.JMId = t.JMId;
+      r.JMNazwa = t.JM;
+      r.Liczba3 = t.Precyzja;
+      int poprzednia = 0;
+      r.Stawka = PoprzednieStawki.IndexOf(towId, poprzednia) >= 0 ? poprzednia : t.Stawka;
+      r.CenaDet = t.CenaDet;
+      r.Cena2 = t.CenaHurt;
+      r.Cena3 = t.CenaNoc;
+      r.Cena4 = t.CenaDod;
+      r.AktCenaEw = t.CenaEw;
+      r.IleWZgrzewce = t.IleWZgrzewce;
+      tow.CenaEw = r.AktCenaEw;
+      tow.Producent = r.ProducentId;
+      if (BufTowarow.WgMagazynow) {
+        for (int m = 0; m < BufMagazynow.GetIlosc(); ++m) {
+          const int magId = BufMagazynow.Rek(m)->Id;
+          tow.MagId = r.MagId = magId;
+          if (wierszeTowarow) BufTowarow.Dodaj(tow);
+          BufObrotow.Dodaj(r);
+        }
+      } else {
+        if (wierszeTowarow) BufTowarow.Dodaj(tow);
+        BufObrotow.Dodaj(r);
+      }
+    }
+    if (++licznik % 100 == 0) {
+      if (CzyPrzerwac(okno)) Abort();
+      UstawTekst2(okno, AnsiString(licznik));
+    }
+  }
+  BufTowarow.Sortuj(BufTowarow.WgMagazynow ? 2 : 1, -1);
+  BufObrotow.Sortuj(11, -1);
+  BufGrupSprzedazy.Czysc();
+}
+
+void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
+  TPomBufSQLEvent sql = [this](TDmPomBuf* m) { UstawSqlEksportu(m); };
+  TPomBufPozEvent brak;
+  TPomBufPozEvent wlasny = [this](TDmPomBuf* m, NormalnaPozDok* p, int* indeks, int* wariant) {
+    return DodajPozycjeEksportu(m, p, indeks, wariant);
+  };
+  TPomBufWierszEvent poWierszu;
+  const int przebiegi = LiczbaPrzebiegow();
+  DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno,
+                          Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"), przebiegi, false,
+                          1000);
+}
+
+void TRapObrMag::PodsumujEksport(TFmORXProgress* okno) {
+  UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00007", "Podsumowanie danych"));
+  UstawTekst2(okno, "0");
+  for (int i = 0; i < BufObrotow.GetIlosc();) {
+    ObrMagRec* w = BufObrotow.Rek(i);
+    w->IloscKon = w->IloscPocz + w->IloscPrzych - w->IloscRozch;
+    w->WartKon = w->WartPocz + w->WartPrzych - w->WartRozch;
+    if (BufProducentow.GetIlosc() > 0) {
+      if (SlownikRec* p = BufProducentow.Znajdz(w->ProducentId)) w->Producent = p->Nazwa;
+    }
+    if (PominZerowe && w->IloscPrzych == 0 && w->IloscRozch == 0 && w->IloscKon == 0) {
+      BufObrotow.Usun(i);
+      continue;
+    }
+    ++i;
+  }
+  GrupujWiersze(okno, BufObrotow, BufGrupSprzedazy);
+}
+
+void TRapObrMag::GrupujWiersze(TFmORXProgress*, ObrMagBuf& wiersze, ObrMagBuf& wierszeGrup) {
+  switch (Wybor) {
+    case 8: case 9: case 10: case 16:
+      wiersze = wierszeGrup;
+      wiersze.Sortuj(11, -1);
+      break;
+    default:
+      break;  // groupings by the assortment tree and the dictionaries belong to the table kinds
+  }
+}

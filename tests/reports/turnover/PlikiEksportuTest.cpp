@@ -1,0 +1,163 @@
+// The recipient's files: line formats, names, code pages, questions and failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/win/CodePage.h"
+#include "reports/turnover/RapObrMag.h"
+#include "tests/reports/turnover/Skrypt.h"
+#include "tests/support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ObrMagRec Wiersz(const char* kod, const char* nazwa, double przych, double kon, double rozch) {
+  ObrMagRec w;
+  w.Kod = kod;
+  w.Nazwa = nazwa;
+  w.JMNazwa = "szt";
+  w.IleWZgrzewce = 6;
+  w.AsId = 12;
+  w.Asort = "Napoje";
+  w.Producent = "Żywiec";
+  w.IloscPrzych = przych;
+  w.IloscKon = kon;
+  w.IloscRozch = rozch;
+  w.Stawka = 2300;
+  w.CenaDet = 10;
+  return w;
+}
+
+TEST(LiniaPlikuDat, FieldsInOrderTrimmedWithoutCommas) {
+  struct Przypadek {
+    ObrMagRec w;
+    const char* oczekiwana;
+  };
+  ObrMagRec zPrzecinkami = Wiersz("59,01", " Sok, jabłkowy ", 3, -1.5, 0);
+  zPrzecinkami.JMNazwa = " l ";
+  zPrzecinkami.Asort = "Soki,nektary";
+  zPrzecinkami.Producent = "Firma, S.A. ";
+  ObrMagRec zera = Wiersz(" 590 ", "Woda", 0, 0, 0);
+  zera.IleWZgrzewce = 0;
+  zera.Stawka = -1;  // exempt: the gross price is the net one
+  zera.CenaDet = 2.5;
+  ObrMagRec szum = Wiersz("1", "Mąka", 0.1 + 0.2, 2.0049999999, 1.2344);
+  Przypadek przypadki[] = {
+      {Wiersz("5901", "Piwo", 12, 5, 7), "5901,Piwo,szt,6,12,Napoje,Żywiec,12.00,5.00,7.00,12.30"},
+      {zPrzecinkami, "59 01,Sok  jabłkowy,l,6,12,Soki nektary,Firma  S.A.,3.00,-1.50,0.00,12.30"},
+      {zera, " 590 ,Woda,szt,0,12,Napoje,Żywiec,0.00,0.00,0.00,2.50"},
+      {szum, "1,Mąka,szt,6,12,Napoje,Żywiec,0.30,2.00,1.23,12.30"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(LiniaPlikuDat(p.w).str(), p.oczekiwana);
+}
+
+TEST(LiniaPlikuInf, ShopCodeAndPeriod) {
+  EXPECT_EQ(LiniaPlikuInf("S01", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)).str(), "S01,01/03/2024,31/03/2024");
+}
+
+class ZapisPlikow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    katalog = fs::temp_directory_path() / ("kv_eksport_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(katalog);
+    fs::create_directories(katalog);
+    rap.RodzajRaportu = 3;
+    rap.KodSklepu = "S01";
+    rap.KatalogEksportu = katalog.string();
+    rap.DataPocz = EncodeDate(2024, 3, 1);
+    rap.DataKon = EncodeDate(2024, 3, 31);
+  }
+  void TearDown() override { fs::remove_all(katalog); }
+  fs::path Plik(const char* rozszerzenie) { return katalog / (std::string("S010305.") + rozszerzenie); }
+
+  fs::path katalog;
+  kvtest::StalyZegar zegar{EncodeDate(2024, 3, 5) + 0.75};
+  kvtest::SkryptDialogow dialogi;
+  TRapObrMag rap{nullptr};
+};
+
+TEST_F(ZapisPlikow, NamesByTheDayOfWritingAndBytesForWindows) {
+  rap.BufObrotow.Dodaj(Wiersz("5901", "Łódka żółta", 2, 1, 1));
+  rap.BufObrotow.Dodaj(Wiersz("5902", "Ćma", 0, 0, 0));
+  rap.KodSklepu = "Ś01";
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(false).str(), "");
+  EXPECT_TRUE(rap.PlikiZapisane);
+  EXPECT_EQ(rap.TRapObrMag::KatalogEksportu.str(), katalog.string() + "/");
+  EXPECT_EQ(rap.NazwaPlikuInf.str(), (katalog / "Ś010305.inf").string());
+  EXPECT_EQ(rap.NazwaPlikuDat.str(), (katalog / "Ś010305.dat").string());
+  EXPECT_EQ(kvtest::ReadAll(rap.NazwaPlikuInf.str()), win::Utf8ToCp1250("Ś01,01/03/2024,31/03/2024") + "\r\n");
+  EXPECT_EQ(kvtest::ReadAll(rap.NazwaPlikuDat.str()),
+            win::Utf8ToCp852("5901,Łódka żółta,szt,6,12,Napoje,Żywiec,2.00,1.00,1.00,12.30") + "\r\n" +
+                win::Utf8ToCp852("5902,Ćma,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30") + "\r\n");
+  ASSERT_EQ(dialogi.teksty.size(), 1u);
+  EXPECT_EQ(dialogi.teksty[0], "Eksport danych zakończony");
+}
+
+TEST_F(ZapisPlikow, NoRowsGiveAnEmptyDatFileAndAFolderWithSlashStaysAsItIs) {
+  rap.TRapObrMag::KatalogEksportu = katalog.string() + "/";
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+  EXPECT_EQ(rap.TRapObrMag::KatalogEksportu.str(), katalog.string() + "/");
+  EXPECT_EQ(kvtest::ReadAll(Plik("dat")), "");
+  EXPECT_EQ(kvtest::ReadAll(Plik("inf")), "S01,01/03/2024,31/03/2024\r\n");
+  EXPECT_TRUE(dialogi.teksty.empty());  // unattended: no closing message
+}
+
+TEST_F(ZapisPlikow, ExistingFilesAreAskedAboutOrReplacedUnattended) {
+  kvtest::WriteAll(Plik("inf"), "stary inf");
+  kvtest::WriteAll(Plik("dat"), "stary dat");
+  rap.BufObrotow.Dodaj(Wiersz("1", "A", 1, 1, 0));
+
+  // Declining the ".inf" question writes nothing.
+  dialogi.odpowiedzi = {dlg::IDNO};
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(false).str(), "");
+  EXPECT_FALSE(rap.PlikiZapisane);
+  EXPECT_EQ(kvtest::ReadAll(Plik("inf")), "stary inf");
+  ASSERT_EQ(dialogi.teksty.size(), 1u);
+  EXPECT_EQ(dialogi.teksty[0], "Plik: " + Plik("inf").string() + "\njuż istnieje. Czy usunąć stary plik?");
+  EXPECT_EQ(dialogi.tytuly[0], "Pytanie");
+
+  // Declining the ".dat" question leaves a new ".inf" and the old ".dat": not to be packed.
+  dialogi.odpowiedzi = {dlg::IDYES, dlg::IDNO};
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(false).str(), "");
+  EXPECT_FALSE(rap.PlikiZapisane);
+  EXPECT_EQ(kvtest::ReadAll(Plik("inf")), "S01,01/03/2024,31/03/2024\r\n");
+  EXPECT_EQ(kvtest::ReadAll(Plik("dat")), "stary dat");
+
+  // Unattended: replaced without a question.
+  dialogi.teksty.clear();
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+  EXPECT_TRUE(rap.PlikiZapisane);
+  EXPECT_TRUE(dialogi.teksty.empty());
+  EXPECT_EQ(kvtest::ReadAll(Plik("dat")), win::Utf8ToCp852("1,A,szt,6,12,Napoje,Żywiec,1.00,1.00,0.00,12.30\r\n"));
+}
+
+TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
+  rap.TRapObrMag::KatalogEksportu = "";
+  AnsiString blad = rap.ZapiszPlikiEksportu(true);
+  EXPECT_FALSE(blad.IsEmpty());
+  EXPECT_FALSE(rap.PlikiZapisane);
+  EXPECT_TRUE(rap.NazwaPlikuInf.IsEmpty());
+  rap.TRapObrMag::KatalogEksportu = katalog.string();
+  rap.KodSklepu = "  ";
+  EXPECT_FALSE(rap.ZapiszPlikiEksportu(false).IsEmpty());
+  EXPECT_EQ(dialogi.teksty.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(katalog));
+}
+
+TEST_F(ZapisPlikow, AFileThatCannotBeCreatedFailsByMode) {
+  rap.TRapObrMag::KatalogEksportu = (katalog / "brak").string();
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(),
+            "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string());
+  EXPECT_FALSE(rap.PlikiZapisane);
+  try {
+    rap.ZapiszPlikiEksportu(false);
+    FAIL() << "no exception";
+  } catch (const EAbort& e) {
+    EXPECT_EQ(e.Message.str(), "Błąd utworzenia pliku");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Accumulation of one position into the export rows, with a position whose fields and
+// valuations the test sets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "reports/data/IntfPozDok.h"
+#include "reports/turnover/RapObrMag.h"
+
+namespace {
+
+class Poz : public IntfPozDok {
+public:
+  void Czysc() override {}
+  bool CzyKlasa(AnsiString) override { return false; }
+  void Przygotuj() override {}
+  int GetDokId() override { return 1; }
+  int GetTowId() override { return towId; }
+  TDateTime GetData() override { return data; }
+  int GetKolejnyWDniu() override { return kolejny; }
+  int GetTypDok() override { return typDok; }
+  int GetTypPoz() override { return typPoz; }
+  int GetMagId() override { return 1; }
+  int GetKontrId() override { return kontrId; }
+  int GetKasaId() override { return 0; }
+  int GetSklepId() override { return 0; }
+  int GetSklepTowId() override { return 0; }
+  int GetOpcja1() override { return opcja1; }
+  int GetOpcja2() override { return 0; }
+  int GetOpcja3() override { return 0; }
+  int GetOpcja4() override { return opcja4; }
+  int GetOpcja5() override { return 0; }
+  int GetOpcja8() override { return 0; }
+  bool GetCzyRozliczony() override { return false; }
+  double GetCenaPoRabacie() override { return 0; }
+  double GetCenaDet() override { return 0; }
+  int GetStawka() override { return 0; }
+  double GetIloscEfektywna() override { return plus - minus; }
+  double GetIloscPlus() override { return plus; }
+  double GetIloscMinus() override { return minus; }
+  // Net and tax per unit of the effective quantity (or of `baza` when set): purchase 10 + 1,
+  // sale 20 + 2, warehouse 30 + 3; the plus and minus parts: purchase 4 + 0.4 and 5 + 0.5,
+  // warehouse 6 + 0.6 and 7 + 0.7.
+  double Baza() const { return std::isnan(baza) ? plus - minus : baza; }
+  void NettoIPodatekSprz(long double& n, long double& p) override { n = Baza() * 20, p = Baza() * 2; }
+  void NettoIPodatekZak(long double& n, long double& p) override { n = Baza() * 10, p = Baza() * 1; }
+  void NettoIPodatekMag(long double& n, long double& p) override { n = Baza() * 30, p = Baza() * 3; }
+  void NettoIPodatekPlusSprz(long double& n, long double& p) override { n = p = 0; }
+  void NettoIPodatekPlusZak(long double& n, long double& p) override { n = 4, p = 0.4L; }
+  void NettoIPodatekPlusMag(long double& n, long double& p) override { n = 6, p = 0.6L; }
+  void NettoIPodatekMinusSprz(long double& n, long double& p) override { n = p = 0; }
+  void NettoIPodatekMinusZak(long double& n, long double& p) override { n = 5, p = 0.5L; }
+  void NettoIPodatekMinusMag(long double& n, long double& p) override { n = 7, p = 0.7L; }
+  int GetPoprzTypDok() override { return 999; }
+  int GetPoprzOpcja1() override { return 0; }
+  int GetPoprzRozliczonyTypDok() override { return 999; }
+
+  int towId = 7, kolejny = 5, typDok = 2, typPoz = 1, kontrId = 0, opcja1 = 0, opcja4 = 0;
+  TDateTime data = EncodeDate(2024, 3, 10);
+  double plus = 2, minus = 0, baza = std::nan("");
+};
+
+class PozycjeEksportu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    rap.RodzajRaportu = 3;
+    rap.DataPocz = EncodeDate(2024, 3, 1);
+    rap.DataKon = EncodeDate(2024, 3, 31);
+    rap.DataOstBO = EncodeDate(2024, 1, 15);
+    rap.KolejnyOstBO = 3;
+    for (int id : {9, 7}) {
+      ObrMagRec w;
+      w.Klucz = id;
+      w.ProducentId = 100 + id;
+      rap.BufObrotow.Dodaj(w);
+    }
+  }
+  const ObrMagRec& W() {
+    ObrMagRec wzor;
+    wzor.Klucz = 7;
+    int idx = 0;
+    EXPECT_TRUE(rap.BufObrotow.ZnajdzIdx(11, wzor, idx));
+    return *rap.BufObrotow.Rek(idx);
+  }
+  void Dodaj(Poz& p) {
+    int wariant = 9;
+    EXPECT_EQ(rap.DodajPozycjeEksportu(nullptr, &p, nullptr, &wariant), 0);
+  }
+  TRapObrMag rap{nullptr};
+};
+
+TEST_F(PozycjeEksportu, StartPointAndPeriodDecideWhereAPositionGoes) {
+  Poz p;
+  p.data = EncodeDate(2024, 1, 15);
+  p.kolejny = 2;  // before the start point's sequence: left out
+  Dodaj(p);
+  p.data = EncodeDate(2024, 1, 14);
+  p.kolejny = 9;  // the day before the start: left out
+  Dodaj(p);
+  EXPECT_EQ(W().IloscPocz, 0);
+  p.data = EncodeDate(2024, 1, 15);
+  p.kolejny = 3;  // on the start point: counts, before the period
+  Dodaj(p);
+  p.data = EncodeDate(2024, 2, 29) + 0.9;  // the day before the period, late
+  Dodaj(p);
+  EXPECT_EQ(W().IloscPocz, 4);
+  EXPECT_EQ(W().WartPocz, 88);  // a receipt of document type 2 takes the sale valuation
+  p.data = EncodeDate(2024, 3, 1);  // first day: in the period
+  Dodaj(p);
+  p.data = EncodeDate(2024, 3, 31) + 0.99;
+  Dodaj(p);
+  EXPECT_EQ(W().IloscPrzych, 4);
+  EXPECT_EQ(W().IloscRozch, 0);
+}
+
+TEST_F(PozycjeEksportu, DocumentTypesPositionTypesAndTheCounterparty) {
+  struct Przypadek {
+    int typDok, opcja1, opcja4, typPoz;
+    double plus, minus;
+    bool przed;
+    double iloscPocz, wartPocz, przych, wartPrzych, rozch, wartRozch, zmianyCen;
+    int producent;
+  };
+  // Values per unit: V = 1 takes the purchase valuation (11), V = 0 the sale one (22). An
+  // issue (type 4) holds its quantity in IloscMinus.
+  const Przypadek przypadki[] = {
+      {59, 0, 0, 1, 2, 0, false, 0, 0, 0, 0, 0, 0, 0, 107},
+      {60, 0, 0, 1, 2, 0, false, 0, 0, 0, 0, 0, 0, 0, 107},
+      {100, 0, 0, 4, 0, 2, false, 0, 0, 0, 0, 0, 0, 0, 107},
+      {66, 0, 0, 1, 2, 0, false, 0, 0, 0, 0, 0, 0, 0, 107},
+      {33, 0, 1, 4, 0, 2, false, 0, 0, 0, 0, 0, 0, 0, 107},  // Opcja4 = 1: not even the counterparty
+      {33, 0, 0, 1, 2, 0, false, 0, 0, 2, 22, 0, 0, 0, 55},  // V = 1
+      {2, 0, 0, 1, 1.23456, 0, false, 0, 0, 1.235, 1.23456 * 22, 0, 0, 0, 55},
+      {6, 1, 0, 4, 0, 3, false, 0, 0, 0, 0, 3, 66, 0, 55},    // MW with Opcja1 1: V = 0
+      {6, 0, 0, 4, 0, 3, true, -3, -33, 0, 0, 0, 0, 0, 55},   // MW with Opcja1 0: V = 1
+      {16, 0, 0, 3, 0, 2.5, false, 0, 0, 0, 0, 2.5, 27.5, 0, 55},  // a correction below 0
+      {16, 0, 0, 3, 1.5, 0, false, 0, 0, 1.5, 16.5, 0, 0, 0, 55},
+      {16, 0, 0, 3, 0, 2.5, true, -2.5, -27.5, 0, 0, 0, 0, 0, 55},
+      {1, 2, 0, 2, 4, 1, false, 0, 0, 4, 4.4, 1, 5.5, 0, 55},
+      {1, 2, 0, 2, 4, 1, true, 3, 4.4 - 5.5, 0, 0, 0, 0, 0, 55},
+      {18, 0, 0, 6, 0, 0, false, 0, 0, 0, -11, 0, 0, -11, 55},  // a price change: value only
+      {18, 0, 0, 6, 0, 0, true, 0, -11, 0, 0, 0, 0, 0, 55},
+      {2, 0, 0, 5, 3, 0, false, 0, 0, 0, 0, 0, 0, 0, 55},  // type 5: only the counterparty
+  };
+  for (const auto& c : przypadki) {
+    SetUp();
+    rap.BufObrotow.Czysc();
+    ObrMagRec w;
+    w.Klucz = 7;
+    w.ProducentId = 107;
+    rap.BufObrotow.Dodaj(w);
+    Poz p;
+    p.typDok = c.typDok;
+    p.opcja1 = c.opcja1;
+    p.opcja4 = c.opcja4;
+    p.typPoz = c.typPoz;
+    p.plus = c.plus;
+    p.minus = c.minus;
+    p.kontrId = 55;
+    if (c.typPoz == 6) p.baza = 1;
+    if (c.przed) p.data = EncodeDate(2024, 2, 1);
+    Dodaj(p);
+    const ObrMagRec& r = W();
+    SCOPED_TRACE(::testing::Message() << "TypDok " << c.typDok << " TypPoz " << c.typPoz << " przed " << c.przed);
+    EXPECT_DOUBLE_EQ(r.IloscPocz, c.iloscPocz);
+    EXPECT_DOUBLE_EQ(r.WartPocz, c.wartPocz);
+    EXPECT_DOUBLE_EQ(r.IloscPrzych, c.przych);
+    EXPECT_DOUBLE_EQ(r.WartPrzych, c.wartPrzych);
+    EXPECT_DOUBLE_EQ(r.IloscRozch, c.rozch);
+    EXPECT_DOUBLE_EQ(r.WartRozch, c.wartRozch);
+    EXPECT_DOUBLE_EQ(r.WartPrzec, c.zmianyCen);
+    EXPECT_EQ(r.ProducentId, c.producent);
+  }
+}
+
+TEST_F(PozycjeEksportu, WarehouseValuationAndGoodsWithoutARow) {
+  rap.CenaObrMag = 2;
+  Poz p;
+  p.typDok = 18;
+  p.typPoz = 6;
+  Dodaj(p);  // a price change at warehouse prices adds 0
+  EXPECT_EQ(W().WartPrzych, 0);
+  p.typDok = 5;
+  p.typPoz = 4;
+  p.plus = 0;
+  p.minus = 1;
+  Dodaj(p);  // V = 1: warehouse net
+  EXPECT_EQ(W().WartRozch, 30);
+  p.towId = 8;  // no row: nothing changes
+  p.kontrId = 3;
+  Dodaj(p);
+  EXPECT_EQ(rap.BufObrotow.GetIlosc(), 2);
+  EXPECT_EQ(W().IloscRozch, 1);
+}
+
+TEST_F(PozycjeEksportu, SummaryClosesRowsAndDropsZeroRowsOnlyWhenAsked) {
+  rap.BufObrotow.Czysc();
+  struct {
+    int id;
+    double pocz, przych, rozch;
+  } const wiersze[] = {{1, 5, 0, 0}, {2, 0, 3, 3}, {3, -0.0, 0, 0}, {4, 0, 0.1 + 0.2, 0.3}};
+  for (const auto& d : wiersze) {
+    ObrMagRec w;
+    w.Klucz = d.id;
+    w.ProducentId = d.id == 2 ? 77 : 55;
+    w.Producent = "z towaru";
+    w.IloscPocz = d.pocz;
+    w.IloscPrzych = d.przych;
+    w.IloscRozch = d.rozch;
+    rap.BufObrotow.Dodaj(w);
+  }
+  SlownikRec prod;
+  prod.Id = 55;
+  prod.Nazwa = "Producent 55";
+  rap.BufProducentow.Dodaj(prod);
+  rap.PominZerowe = true;
+  rap.PodsumujEksport(nullptr);
+  ASSERT_EQ(rap.BufObrotow.GetIlosc(), 3);  // row 3 (-0 and no movement) dropped
+  EXPECT_EQ(rap.BufObrotow.Rek(0)->IloscKon, 5);
+  EXPECT_EQ(rap.BufObrotow.Rek(0)->Producent.str(), "Producent 55");
+  EXPECT_EQ(rap.BufObrotow.Rek(1)->Producent.str(), "z towaru");  // 77 is no producer
+  EXPECT_NE(rap.BufObrotow.Rek(2)->IloscKon, 0);                  // a tiny remainder stays
+}
+
+}  // namespace
