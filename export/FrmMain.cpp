@@ -6,7 +6,6 @@
 #include "export/AutoStartKVN.h"
 #include "export/FrmDirBox.h"
 #include "export/PakowanieKVN.h"
-#include "export/SilnikEksportu.h"
 #include "platform/brk/DialogService.h"
 #include "platform/brk/MException.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -16,9 +15,15 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/Folders.h"
 
+using kvn::TDmORXListaAsortymentow;
+using kvn::TDmORXListaElementow;
+using kvn::TDmORXListaKategorii;
+
 namespace {
 
 constexpr const char* TekstDnia = "Niedozwolona wartość - proszę podać liczbę z przedziału: 1 - 28.";
+constexpr const char* TekstBrakKodu = "Nie podano kodu sklepu - eksport nie zostanie wykonany.";
+constexpr const char* TekstBrakKatalogu = "Nie podano katalogu eksportu - eksport nie zostanie wykonany.";
 constexpr const char* TekstKoduSklepu =
     "Niedozwolony kod sklepu - kod jest częścią nazwy pliku i nie może zawierać znaków \"/\", \"\\\" ani \"..\".";
 
@@ -511,6 +516,16 @@ bool TFrmMain::SprawdzDzien() {
   return false;
 }
 
+// The shop code names the files and the folder holds them: neither may be empty.
+bool TFrmMain::SprawdzParametryEksportu() {
+  const char* tekst = nullptr;
+  if (EdIdSklepu->GetText().Trim().IsEmpty()) tekst = TekstBrakKodu;
+  else if (FDEksportDir->GetText().Trim().IsEmpty()) tekst = TekstBrakKatalogu;
+  if (!tekst) return true;
+  Komunikat(tekst, "UWAGA", dlg::MB_ICONWARNING);
+  return false;
+}
+
 bool TFrmMain::SprawdzKodSklepu() {
   if (kvn::KodSklepuBezpieczny(EdIdSklepu->GetText())) return true;
   Komunikat(TekstKoduSklepu, "UWAGA", dlg::MB_ICONWARNING);
@@ -530,10 +545,6 @@ void TFrmMain::cb_DomyslnyPortFTPClick(TObject*) {
 
 void TFrmMain::EdTimeoutFTPExit(TObject*) { EdTimeoutFTP->SetText(kvn::PoprawTimeout(EdTimeoutFTP->GetText())); }
 
-void TFrmMain::FTPTestClick(TObject*) {
-  if (silnik_) silnik_->TestujPolaczenie(*this);
-}
-
 void TFrmMain::StatBarButtonBarButtonClick(TObject*, TMStatusButton* Button, bool& Handled) {
   if (EdDzien->Focused() && !SprawdzDzien()) return;
   if (PageControl->GetActivePageIndex() != 0) return;
@@ -549,7 +560,7 @@ void TFrmMain::StatBarButtonBarButtonClick(TObject*, TMStatusButton* Button, boo
     ZapiszUstawienia();
   } else if (Button->IsTheSameName("Wyslij")) {
     Handled = true;
-    if (silnik_) silnik_->Wyslij(*this);
+    if (WybierzPaczke()) WyslijPaczke();
   }
 }
 
@@ -673,31 +684,13 @@ void TFrmMain::ZapiszDoLogu(const AnsiString& komunikat) {
   }
 }
 
-void TFrmMain::StartTimerTimer(TObject*) {
-  StartTimer->SetEnabled(false);
-  OtworzLog();
-  if (ParamCount() == 0) {
-    FTrybAutomatyczny = false;
-    FBezKomunikatow = false;
-    return;
-  }
-  FTrybAutomatyczny = true;
-  FBezKomunikatow = true;
-  if (silnik_) silnik_->PrzebiegAutomatyczny(*this);
-  else Close();
-}
-
 void TFrmMain::Generuj() {
   if (EdDzien->Focused() && !SprawdzDzien()) return;
-  if (!SprawdzKodSklepu()) {
+  if (!SprawdzKodSklepu() || !SprawdzParametryEksportu()) {
     FPlikPaczki = "";
     return;
   }
   GenerujPlikiEksportu();
-}
-
-void TFrmMain::GenerujPlikiEksportu() {
-  if (silnik_) silnik_->GenerujPlikiEksportu(*this);
 }
 
 bool TFrmMain::SpakujPliki() {

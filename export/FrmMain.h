@@ -27,7 +27,6 @@
 
 class TORXBazaDanych;
 class TDmORXWDWykazy;
-class IEksportSilnik;
 
 class TFrmMain : public TForm {
 public:
@@ -117,10 +116,18 @@ public:
   void UstawDomyslnyPort();
   void OtworzLog();
   void ZapiszDoLogu(const AnsiString& komunikat);
-  // One generation: checks the day and the shop code, then the export computation.
+  // One generation: checks the day, the shop code and the export folder, then writes the
+  // export files and packs them. Tests may replace the writing (GenerujPlikiEksportu).
   void Generuj();
-  void GenerujPlikiEksportu();
+  virtual void GenerujPlikiEksportu();
   bool SpakujPliki();
+  // Sending: the package choice, the interactive send of "Wyślij" and the unattended send.
+  bool WybierzPaczke();
+  void WyslijPaczke();
+  void WyslijAutomatycznie();
+  // Unattended run: the due checks (they set the period into the date pickers).
+  bool CzyEksportTygodniowy();
+  bool CzyEksportMiesieczny();
   void DodajAutoStart();
   void UsunAutoStart();
   bool CzyAutoStart();
@@ -129,17 +136,15 @@ public:
   TUstawieniaKVN PobierzUstawienia() const;
   void PokazUstawienia(const TUstawieniaKVN& u);
 
-  // The export computation, sending, connection test and unattended run (not owned).
-  void SetSilnik(IEksportSilnik* silnik) { silnik_ = silnik; }
-  IEksportSilnik* GetSilnik() const { return silnik_; }
-
   // The archiver's poll limit (tests make it short).
   int LimitOdpytanArchiwizatora = 1500;
+  // The program's exit code: non-zero after an unattended run that could not record its periods.
+  int KodWyjscia = 0;
 
   // ---- own fields
   bool FPolaczenieZewnetrzne = false;
-  TDmORXListaAsortymentow* FListaAsortymentow = nullptr;
-  TDmORXListaKategorii* FListaKategorii = nullptr;
+  kvn::TDmORXListaAsortymentow* FListaAsortymentow = nullptr;
+  kvn::TDmORXListaKategorii* FListaKategorii = nullptr;
   TDateTime FDataOstEkspTyg, FDataOstEkspMies;
   bool FEksportTygodniowy = false, FEksportMiesieczny = false;
   int FNrTygodnia = 0;
@@ -165,13 +170,20 @@ private:
   void ZbudujStroneEksportu();
   void ZbudujStroneFTP();
   void ZastosujUstawienia();
-  void OdbudujWybor(TDmORXListaElementow* lista, const std::vector<int>& ids, TMacSetOfIntegers& zbior);
-  void Wybierz(TDmORXListaElementow* lista, TMacSetOfIntegers& zbior, TControl* opis, bool zawszeWczytaj,
-               std::unique_ptr<TDmORXListaElementow> tymczasowa);
+  void OdbudujWybor(kvn::TDmORXListaElementow* lista, const std::vector<int>& ids, TMacSetOfIntegers& zbior);
+  void Wybierz(kvn::TDmORXListaElementow* lista, TMacSetOfIntegers& zbior, TControl* opis, bool zawszeWczytaj,
+               std::unique_ptr<kvn::TDmORXListaElementow> tymczasowa);
   bool SprawdzDzien();
   bool SprawdzKodSklepu();
+  bool SprawdzParametryEksportu();
   void Komunikat(const AnsiString& tekst, const AnsiString& tytul, int flagi);
+  void PrzebiegAutomatyczny();
+  void WczytajDatyEksportow();
+  void ZapiszDatyEksportow();
+  void EksportAutomatyczny(bool& flaga, const char* poczatek);
+  AnsiString UzupelnijFolderSFtp();
+  void WyslijSFtp(bool automatycznie);
+  void WyslijFtpAutomatycznie();
 
   win::TrayIcon zasobnik_;
-  IEksportSilnik* silnik_ = nullptr;
 };

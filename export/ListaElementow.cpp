@@ -16,7 +16,6 @@ IWyborWielokrotny* g_wybor = nullptr;
 }
 IWyborWielokrotny* UstawWyborWielokrotny(IWyborWielokrotny* wybor) { return std::exchange(g_wybor, wybor); }
 IWyborWielokrotny* WyborWielokrotny() { return g_wybor; }
-}  // namespace kvn
 
 TDmORXListaElementow::TDmORXListaElementow(void*, TDmORXWDWykazy* wykazy, bool) : wykazy_(wykazy) {}
 
@@ -77,3 +76,5 @@ bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, b
     if (wynik.Contains(e.Id)) zaznaczone->Add(e.Id);
   return true;
 }
+
+}  // namespace kvn

@@ -1,4 +1,4 @@
-// The suite's list modules of dictionary elements, as the export page's assortment and
+// The list modules of dictionary elements, as the export page's assortment and
 // category choice uses them: a list of (id, description, new flag) loaded from the database
 // in name order, walked by position, and the multi-choice list window over it.
 #pragma once
@@ -31,6 +31,10 @@ namespace kvn {
 IWyborWielokrotny* UstawWyborWielokrotny(IWyborWielokrotny* wybor);
 IWyborWielokrotny* WyborWielokrotny();
 }  // namespace kvn
+
+// In the module's namespace: the report filter's list modules of the same names are other
+// classes of the same program.
+namespace kvn {
 
 class TDmORXListaElementow {
 public:
@@ -97,3 +101,5 @@ protected:
   const char* KolumnaId() const override { return "KatId"; }
   const char* TytulWyboru() const override { return "Kategorie"; }
 };
+
+}  // namespace kvn

@@ -27,7 +27,7 @@ bool JestUzytkownik(bool zParametrami) {
 }
 }  // namespace
 
-int UruchomProgram(int argc, char** argv, IEksportSilnik* silnik) {
+int UruchomProgram(int argc, char** argv) {
   rtl::SetCommandLine(argc, argv);
   bool zParametrami = ParamCount() > 0;
   Application->Initialize();
@@ -58,11 +58,12 @@ int UruchomProgram(int argc, char** argv, IEksportSilnik* silnik) {
     UstawWyborWielokrotny(poprzedniWybor);
     return 0;
   }
+  int kod = 0;
   try {
     TFrmMain* FrmMain = nullptr;
     Application->CreateForm(FrmMain);
-    FrmMain->SetSilnik(silnik);
     Application->Run();
+    if (Application->GetMainForm() == FrmMain) kod = FrmMain->KodWyjscia;
     Application->Reset();
   } catch (const Exception& e) {
     mutex.Close();
@@ -73,7 +74,7 @@ int UruchomProgram(int argc, char** argv, IEksportSilnik* silnik) {
     Application->ShowException(&ex);
   }
   UstawWyborWielokrotny(poprzedniWybor);
-  return 0;
+  return kod;
 }
 
 }  // namespace kvn

@@ -1,10 +1,9 @@
 // The program's entry: the single-instance guard "KVN", the dialog services for a user or for
-// a run without one, the main window and the event loop. The exit code is always 0.
+// a run without one, the main window and the event loop. The exit code is 0 unless an
+// unattended run could not record the ends of its periods.
 #pragma once
 
-class IEksportSilnik;
-
 namespace kvn {
-// Runs the program; `silnik` (may be null) does the export, sending and unattended run.
-int UruchomProgram(int argc, char** argv, IEksportSilnik* silnik = nullptr);
+// Runs the program and answers its exit code.
+int UruchomProgram(int argc, char** argv);
 }  // namespace kvn

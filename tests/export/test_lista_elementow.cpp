@@ -4,6 +4,10 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "tests/support/TestDatabase.h"
 
+using kvn::TDmORXListaAsortymentow;
+using kvn::TDmORXListaElementow;
+using kvn::TDmORXListaKategorii;
+
 namespace {
 
 // Scripted multi-choice window: records what it was offered, answers with a fixed choice.

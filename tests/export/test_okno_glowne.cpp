@@ -9,7 +9,6 @@
 #include "export/FrmDirBox.h"
 #include "export/FrmMain.h"
 #include "export/LogowanieKVN.h"
-#include "export/SilnikEksportu.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Files.h"
@@ -24,14 +23,12 @@ using namespace kvntest;
 
 namespace {
 
-// Records what the window hands to the export computation and the other seams.
-class RecordingEngine : public IEksportSilnik {
+// The main window with the writing of the export files counted instead of done.
+int generated = 0;
+class CountingWindow : public TFrmMain {
 public:
-  void GenerujPlikiEksportu(TFrmMain&) override { ++generated; }
-  void Wyslij(TFrmMain&) override { ++sent; }
-  void TestujPolaczenie(TFrmMain&) override { ++tested; }
-  void PrzebiegAutomatyczny(TFrmMain&) override {}
-  int generated = 0, sent = 0, tested = 0;
+  using TFrmMain::TFrmMain;
+  void GenerujPlikiEksportu() override { ++generated; }
 };
 
 // Scripted multi-choice window.
@@ -60,6 +57,7 @@ protected:
   void SetUp() override {
     alarm(120);
     EngineTest::SetUp();
+    generated = 0;
     Exec("insert into Asort (AsId, Nazwa) values (5, 'Chemia'), (7, 'Napoje'), (9, 'Pieczywo')");
     Exec("insert into Kategoria (KatId, Nazwa) values (1, 'Promocje'), (2, 'Nowości'), (3, 'Sezonowe')");
     TDb().WriteConnectionsFile("Sklep1");
@@ -79,9 +77,8 @@ protected:
   TFrmMain* Start(bool login = true) {
     if (login) dialogs.AnswerLogin("Sklep1", "demo", "");
     else dialogs.CancelLogin();
-    TFrmMain* f = nullptr;
+    CountingWindow* f = nullptr;
     Application->CreateForm(f);
-    f->SetSilnik(&engine);
     f->Show();
     return f;
   }
@@ -100,7 +97,6 @@ protected:
   SleepRecorder sleeps;
   vcl::ScriptedDialogs dialogs;
   TLogowanieKVN login;
-  RecordingEngine engine;
 };
 
 class OknoGlowneObieBazy : public OknoGlowne {};
@@ -270,11 +266,9 @@ TEST_P(OknoGlowne, TransferPagePortAndTimeOutRules) {
   EXPECT_EQ(StoredSet().GetCount(), 0);
   f->PageControl->SetActivePage(f->TSFtp);
   Click(f->MStatusButtonBar, "GenerujPlik");
-  EXPECT_EQ(engine.generated, 0);
+  EXPECT_EQ(generated, 0);
   Click(f->MStatusButtonBarFTP, "Zapisz");
   EXPECT_EQ(StoredSet().GetValue("ParSerwerFTP"), "ftp.odbiorca.pl");
-  f->FTPTest->Click();
-  EXPECT_EQ(engine.tested, 1);
 }
 
 TEST_P(OknoGlowne, DayOfMonthIsKeptWithinOneToTwentyEight) {
@@ -343,15 +337,13 @@ TEST_P(OknoGlowne, ShopCodeThatLeavesTheExportFolderIsRefused) {
     EXPECT_EQ(dialogs.Boxes[0].Caption, "UWAGA");
     f->FPlikPaczki = "/stara.zip";
     Click(f->MStatusButtonBar, "GenerujPlik");
-    EXPECT_EQ(engine.generated, 0) << bad;
+    EXPECT_EQ(generated, 0) << bad;
     EXPECT_TRUE(f->FPlikPaczki.IsEmpty());
   }
   f->EdIdSklepu->SetText("ABC");
   Click(f->MStatusButtonBar, "GenerujPlik");
-  EXPECT_EQ(engine.generated, 1);
+  EXPECT_EQ(generated, 1);
   EXPECT_EQ(StoredSet().GetValue("ParIdSklepu"), "ABC");  // saved after the generation
-  Click(f->MStatusButtonBar, "Wyslij");
-  EXPECT_EQ(engine.sent, 1);
 }
 
 TEST_P(OknoGlowne, ConnectionIsLoggedOnlyWhenMade) {

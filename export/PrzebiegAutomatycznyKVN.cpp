@@ -1,0 +1,176 @@
+// The start timer and the unattended run: with "BAZA=" and "IDENT=" on the command line the
+// window stays hidden, connects by name, runs the weekly and/or monthly export when due,
+// sends each package, records the period ends in the set "KVN_Daty" and closes.
+#include "export/FrmMain.h"
+#include "export/OkresyKVN.h"
+#include "platform/brk/MException.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Files.h"
+#include "platform/vcl/Application.h"
+#include "platform/win/TrayIcon.h"
+
+namespace {
+constexpr const char* ZestawDat = "KVN_Daty";
+constexpr const char* ParTydzien = "ParDataOstEkspTyg";
+constexpr const char* ParMiesiac = "ParDataOstEkspMies";
+
+// A date's whole day number as decimal text.
+AnsiString NrDnia(TDateTime d) { return IntToStr(static_cast<int>(std::floor(d.Val))); }
+}  // namespace
+
+void TFrmMain::StartTimerTimer(TObject*) {
+  StartTimer->SetEnabled(false);
+  OtworzLog();
+  if (ParamCount() == 0) {
+    FTrybAutomatyczny = false;
+    FBezKomunikatow = false;
+    return;
+  }
+  FTrybAutomatyczny = true;
+  FBezKomunikatow = true;
+  FEksportTygodniowy = false;
+  FEksportMiesieczny = false;
+  PrzebiegAutomatyczny();
+}
+
+void TFrmMain::PrzebiegAutomatyczny() {
+  AnsiString pierwszy = ParamStr(1).Trim();
+  if (pierwszy == "?" || pierwszy == "/?") {
+    ZapiszDoLogu("Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika");
+    Application->Terminate();
+    Abort();
+  }
+  for (int i = 1; i <= ParamCount(); ++i) {
+    AnsiString p = ParamStr(i).Trim();
+    AnsiString duze = p.UpperCase();
+    if (duze.Pos("BAZA=") == 1) FBazaNazwa = p.SubString(6, p.Length()).Trim();
+    else if (duze.Pos("IDENT=") == 1) FIdent = p.SubString(7, p.Length()).Trim();
+  }
+  if (FBazaNazwa.IsEmpty()) {
+    ZapiszDoLogu("Nie podano nazwy bazy.");
+    Application->Terminate();
+    Abort();
+  }
+  if (FIdent.IsEmpty()) {
+    ZapiszDoLogu("Nie podano nazwy użytkownika.");
+    Application->Terminate();
+    Abort();
+  }
+
+  IkonaZasobnika(win::TrayIcon::NIM_ADD);
+  Hide();
+  ZapiszDoLogu("Uruchomiono program");
+  SetCaption("Eksport KVN (" + FBazaNazwa + ")");
+
+  if (!FPolaczenieZewnetrzne) {
+    try {
+      PolaczZBaza();
+    } catch (const Exception& e) {
+      EMException::ShowExceptionNow(&e);
+    } catch (...) {
+      EMException::ShowExceptionNow(nullptr);
+    }
+    if (!PolaczenieAktywne()) Close();
+  }
+
+  WczytajDatyEksportow();
+
+  if (!CBTydzien->GetChecked() && !CBMiesiac->GetChecked()) {
+    ZapiszDoLogu("Automatyczne eksporty tygodniowe i miesięczne są wyłączone. Zamykam program.");
+    if (FBazaDanych && !FPolaczenieZewnetrzne) OdlaczOdBazy();
+    Close();
+    return;
+  }
+
+  bool zmiana = false;
+  if (CBTydzien->GetChecked() && CzyEksportTygodniowy()) {
+    EksportAutomatyczny(FEksportTygodniowy, "Rozpoczęto eksport tygodniowy...");
+    FDataOstEkspTyg = DTPDataKon->GetDate();
+    zmiana = true;
+  }
+  if (CBMiesiac->GetChecked() && CzyEksportMiesieczny()) {
+    EksportAutomatyczny(FEksportMiesieczny, "Rozpoczęto eksport miesięczny...");
+    FDataOstEkspMies = DTPDataKon->GetDate();
+    zmiana = true;
+  }
+  if (zmiana) ZapiszDatyEksportow();
+  if (FBazaDanych && !FPolaczenieZewnetrzne) OdlaczOdBazy();
+  Close();
+}
+
+// One due export: generation, packing and sending. Whatever fails is logged and the run goes
+// on; the period counts as done either way.
+void TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
+  flaga = true;
+  FPlikPaczki = "";  // only this export's package may be sent
+  try {
+    ZapiszDoLogu(poczatek);
+    Generuj();
+    if (!FPlikPaczki.IsEmpty()) WyslijAutomatycznie();
+  } catch (const Exception& e) {
+    AnsiString opis;
+    ZapiszDoLogu("Eksport nie powiódł się: " +
+                 (e.InheritsFrom("EAbort") ? AnsiString("przerwano.") : TekstWyjatku(opis, &e)));
+  } catch (const std::exception& e) {
+    ZapiszDoLogu("Eksport nie powiódł się: " + AnsiString(e.what()));
+  } catch (...) {
+    ZapiszDoLogu("Eksport nie powiódł się: Nieznany wyjątek");
+  }
+  flaga = false;
+}
+
+void TFrmMain::WczytajDatyEksportow() {
+  try {
+    if (!FBazaDanych) throw Exception("Brak połączenia z bazą danych");
+    TMConfig zestaw;
+    FBazaDanych->WczytajKonfiguracje(&zestaw, ZestawDat, true);
+    if (zestaw.GetCount() > 0) {
+      TMCfgParam* p = zestaw.ParamByName(ParTydzien);
+      if (p->GetStatus() == 0) FDataOstEkspTyg = TDateTime(StrToInt(p->GetValue()));
+      p = zestaw.ParamByName(ParMiesiac);
+      if (p->GetStatus() == 0) FDataOstEkspMies = TDateTime(StrToInt(p->GetValue()));
+    }
+  } catch (...) {
+    ZapiszDoLogu("Nie udało się wczytać dat ostatnich automatycznych eksportów");
+  }
+}
+
+// A failure is logged with its reason and ends the program with exit code 1, so that a
+// scheduler sees it (the periods just exported would otherwise be exported again unnoticed).
+void TFrmMain::ZapiszDatyEksportow() {
+  try {
+    TMConfig zestaw;
+    zestaw.GetParams()->Add(ParTydzien, NrDnia(FDataOstEkspTyg));
+    zestaw.GetParams()->Add(ParMiesiac, NrDnia(FDataOstEkspMies));
+    if (!FBazaDanych) throw Exception("Brak połączenia z bazą danych");
+    FBazaDanych->ZapiszKonfiguracje(&zestaw, ZestawDat);
+  } catch (...) {
+    ZapiszDoLogu("Nie udało się zapisać dat ostatnich automatycznych eksportów");
+    AnsiString opis;
+    try {
+      throw;
+    } catch (const Exception& e) {
+      ZapiszDoLogu(TekstWyjatku(opis, &e));
+    } catch (...) {
+    }
+    KodWyjscia = 1;
+  }
+}
+
+bool TFrmMain::CzyEksportTygodniowy() {
+  kvn::TOkres okres;
+  if (!kvn::OkresTygodniowy(Date(), FDataOstEkspTyg, okres)) return false;
+  FNrTygodnia = okres.NrTygodnia;
+  DTPDataPocz->SetDate(okres.Od);
+  DTPDataKon->SetDate(okres.Do);
+  return true;
+}
+
+bool TFrmMain::CzyEksportMiesieczny() {
+  kvn::TOkres okres;
+  if (!kvn::OkresMiesieczny(Date(), EdDzien->GetText().ToIntDef(1), FDataOstEkspMies, okres)) return false;
+  DTPDataPocz->SetDate(okres.Od);
+  DTPDataKon->SetDate(okres.Do);
+  return true;
+}
