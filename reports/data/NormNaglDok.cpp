@@ -1,5 +1,11 @@
 #include "reports/data/NormNaglDok.h"
 
+#include <memory>
+
+#include "platform/brk/MacSetOfIntegers.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/TekstCmp.h"
 
 int NormNaglDokBuf::Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const {
@@ -79,3 +85,65 @@ double NormNaglDokRec::GetNettoMag() const { return CzyDokNastepny ? NettoMag * 
 double NormNaglDokRec::GetPodatekMag() const { return CzyDokNastepny ? PodatekMag * Udzial() : PodatekMag; }
 double NormNaglDokRec::GetNettoDet() const { return CzyDokNastepny ? NettoDet * Udzial() : NettoDet; }
 double NormNaglDokRec::GetPodatekDet() const { return CzyDokNastepny ? PodatekDet * Udzial() : PodatekDet; }
+
+namespace {
+
+std::unique_ptr<TKMQuery> ZapytanieNaglowka(TDmORXWDWykazy* wykazy, const AnsiString& sql) {
+  auto q = std::make_unique<TKMQuery>(nullptr);
+  wykazy->GetBazaDanych()->PowiazQuery(q.get());
+  q->GetSQL()->Clear();
+  q->GetSQL()->SetText(sql);
+  return q;
+}
+
+}  // namespace
+
+void NormNaglDokRec::Wczytaj(TDmORXWDWykazy* wykazy, int32_t dokId, int32_t sklepId) {
+  Czysc();
+  AnsiString sql;
+  if (sklepId < 0) {
+    sql = AnsiString(
+              "SELECT D.DokId, -1 as SklepId, D.KolejnyWDniu, D.TypDok, D.Data, D.DataDod, D.DataPom, D.NrDok \r\n") +
+          ", (select K.Nazwa from Kontrahent K, DokKontr DK where K.KontrId = DK.KontrId and DK.DokId = D.DokId) as "
+          "Kontrahent \r\n" +
+          " FROM Dok D WHERE D.DokId = " + IntToStr(dokId);
+  } else {
+    sql = AnsiString("SELECT D.SklepDokId as DokId, D.SklepId, D.KolejnyWDniu, D.TypDok, D.Data, D.DataDod, "
+                     "D.DataPom, D.NrDok \r\n") +
+          ", (select K.Nazwa from Kontrahent K, SklepKontr SK where K.KontrId = SK.KontrId and SK.SklepKontrId = "
+          "D.SklepKontrId and SK.SklepId = D.SklepId) as Kontrahent \r\n" +
+          " FROM SklepDok D WHERE D.SklepDokId = " + IntToStr(dokId) + "\r\n" + " and D.SklepId = " +
+          IntToStr(sklepId);
+  }
+  auto q = ZapytanieNaglowka(wykazy, sql);
+  q->Open();
+  if (!q->Eof()) {
+    DokId = q->FieldByName("DokId")->GetAsInteger();
+    SklepId = q->FieldByName("SklepId")->GetAsInteger();
+    KolejnyWDniu = q->FieldByName("KolejnyWDniu")->GetAsInteger();
+    TypDok = q->FieldByName("TypDok")->GetAsInteger();
+    Data = q->FieldByName("Data")->GetAsDateTime();
+    DataDod = q->FieldByName("DataDod")->GetAsDateTime();
+    DataPom = q->FieldByName("DataPom")->GetAsDateTime();
+    NrDok = q->FieldByName("NrDok")->GetAsString();
+    Kontrahent = q->FieldByName("Kontrahent")->GetAsString();
+    if (SklepId >= 0) SklepDokId = DokId;
+  }
+  q->Close();
+}
+
+void NormNaglDokRec::WczytajTowary(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* towary) const {
+  towary->Clear();
+  AnsiString sql;
+  if (SklepId < 0)
+    sql = "SELECT TowId FROM PozDok WHERE DokId=" + IntToStr(DokId);
+  else
+    sql = AnsiString("SELECT ST.TowId FROM SklepPozDok SPD, SklepTowar ST WHERE \r\n") +
+          " SPD.SklepId = ST.SklepId and SPD.SklepTowId = ST.SklepTowId and SPD.SklepId = ST.SklepId \r\n" +
+          " and SPD.SklepId = " + IntToStr(SklepId) + " and SPD.SklepDokId = " + IntToStr(SklepDokId);
+  auto q = ZapytanieNaglowka(wykazy, sql);
+  q->Open();
+  for (TMField* f = q->FieldByName("TowId"); !q->Eof(); q->Next())
+    if (!f->GetIsNull()) towary->Add(f->GetAsInteger());
+  q->Close();
+}

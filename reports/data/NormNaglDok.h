@@ -11,6 +11,9 @@
 #include "reports/data/RozbicieDok.h"
 #include "reports/data/UzytkBuf.h"
 
+class TDmORXWDWykazy;
+class TMacSetOfIntegers;
+
 // Keys 1..11 ascending only; key 0, negative keys and keys above 11 compare equal.
 class NormNaglDokBuf : public DataBufBase {
 public:
@@ -112,6 +115,13 @@ public:
 
   // Empties every field except Uzytkownik and Rozliczane.
   void Czysc();
+
+  // Short header of a head-office document (sklepId below 0) or of a shop document: ids, type,
+  // dates, number and counterparty name. A missing document leaves the cleared header;
+  // database errors pass on.
+  void Wczytaj(TDmORXWDWykazy* wykazy, int32_t dokId, int32_t sklepId);
+  // Empties the set and adds the goods of this document's positions.
+  void WczytajTowary(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* towary) const;
 
   void DodajTekst(int32_t znaczenie, const AnsiString& tekst);
   void DodajStawke(int32_t stawka, double netto, double podatek, double nettoDet, double podatekDet);
