@@ -220,7 +220,7 @@ void TFmRapFiltrObrMag::BudujFormularz() {
     return e;
   };
 
-  PanTop->SetText("");
+  PanTop->SetText("PARAMETRY POCZĄTKOWE RAPORTU");
   PanTop->Font()->SetName("Arial");
   Info = Przycisk(this, PanTop, "Info", "?", 344);
   LblWybor = Etykieta(this, PanWybor, "LblWybor", "Wybór:");
