@@ -47,6 +47,8 @@ private:
 
 class FiltrTest : public ::testing::Test {
 protected:
+  virtual kvtest::Engine Silnik() const { return kvtest::Engine::SQLite; }
+
   void SetUp() override {
     setenv("KV_REG_HKCU_DIR", (kat.Sciezka() + "/hkcu").c_str(), 1);
     setenv("KV_REG_HKLM_DIR", (kat.Sciezka() + "/hklm").c_str(), 1);
@@ -60,7 +62,7 @@ protected:
     UstawKodySpecjalne({});
     std::vector<std::string> argumenty{"kestrovan"};
     UstawArgumentyProgramu(&argumenty);
-    tdb = std::make_unique<kvtest::TestDatabase>(kvtest::Engine::SQLite);
+    tdb = std::make_unique<kvtest::TestDatabase>(Silnik());
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
   }
   void TearDown() override {
