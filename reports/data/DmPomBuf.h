@@ -30,6 +30,12 @@ using TPomBufSQLEvent = std::function<void(TDmPomBuf* modul)>;
 using TPomBufPozEvent = std::function<int(TDmPomBuf* modul, NormalnaPozDok* poz, int* indeks, int* wariant)>;
 // Called after every row with the row count and the goods row of the position (or null).
 using TPomBufWierszEvent = std::function<void(TDmPomBuf* modul, int licznik, ObrMagTowRec* wiersz)>;
+// Whole-document readers: writes the documents query into the (cleared) query; receives each
+// finished document (the record is the reader's: copy what you keep; result ignored); may
+// change the texts query of one document before it is opened.
+using TPomBufDokSQLEvent = std::function<void(TDmPomBuf* modul, TKMQuery* query)>;
+using TPomBufDokEvent = std::function<int(TDmPomBuf* modul, NormNaglDokRec* dokument)>;
+using TPomBufTekstSQLEvent = std::function<void(TDmPomBuf* modul, TKMQuery* query, int dokId)>;
 
 class TDmPomBuf {
 public:
@@ -59,6 +65,21 @@ public:
                      TPomBufPozEvent& klasyfikatorZak, TPomBufPozEvent& klasyfikatorSprz,
                      TPomBufPozEvent& wlasnyWiersz, TPomBufWierszEvent& poWierszu, TFmORXProgress* okno,
                      AnsiString tekst, int przebiegi, bool linia3, int coIle);
+
+  // Whole documents with texts, VAT split, currencies, follow-ups and settled documents, from
+  // the head-office or (czySklep) the shop tables; see DmPomBufDokumenty.cpp.
+  bool WczytajDokumenty(TPomBufDokSQLEvent& sql, TPomBufDokEvent& naDokument, TFmORXProgress* okno,
+                        AnsiString tekst, bool czyTeksty, bool czyRozbicie, bool czyOdejmijNastepny, bool czyKorekta,
+                        bool czyWaluty, bool czySklep, bool czyRozliczane, TPomBufTekstSQLEvent& sqlTekstow);
+  // Shop documents that carry their head-office id; see DmPomBufDokumentySklepu.cpp.
+  bool WczytajDokumentySklepu(TPomBufDokSQLEvent& sql, TPomBufDokEvent& naDokument, TFmORXProgress* okno,
+                              AnsiString tekst, bool czyTeksty, bool czyRozbicie, bool czyOdejmijNastepny,
+                              bool czyKorekta, TPomBufTekstSQLEvent& sqlTekstow, bool czyUzytkownik);
+  // The settled-documents query of RozliczajacyDokId (and RozliczajacySklepId).
+  void SQLRozliczane(TDmPomBuf* modul, TKMQuery* query);
+  void SQLRozliczaneSklep(TDmPomBuf* modul, TKMQuery* query);
+  // Keeps documents of types 1, 2, 4, 26, 82 and 91 in Rozliczane.
+  int FiltrRozliczane(TDmPomBuf* modul, NormNaglDokRec* dokument);
 
   // FIFO valuation of the sale-side movements of every goods row; see DmPomBufFIFO.cpp.
   bool WyliczFIFO(ObrMagTowBuf* towary, TFmORXProgress* okno, bool usunPomocnicze, bool zapiszPartie,
