@@ -1,0 +1,68 @@
+// Compact turnover rows of the kind "Obroty magazynowe": a pointer to the description record
+// of the goods item or group, its key, name and ten amounts; sortable by 22 keys.
+#pragma once
+
+#include "platform/brk/MacSetOfIntegers.h"
+#include "platform/rtl/AnsiString.h"
+#include "reports/data/DataBufBase.h"
+
+class TowarOpisRec;
+
+struct ObrMagMiniPola {
+  TowarOpisRec* Towar = nullptr;  // not owned: the report's list of descriptions owns it
+  int32_t Klucz = -1;
+  int32_t Kolejnosc = 0;
+  AnsiString Nazwa;
+  double IloscPocz = 0;
+  double WartPocz = 0;
+  double MarzaPocz = 0;
+  double IloscPrzych = 0;
+  double WartPrzych = 0;
+  double MarzaPrzych = 0;
+  double WartKorekt = 0;
+  double IloscRozch = 0;
+  double WartRozch = 0;
+  double MarzaRozch = 0;
+};
+
+class ObrMagMiniRec : public DataRecBase, public ObrMagMiniPola {
+public:
+  ObrMagMiniRec() : Zbior(100) {}
+  ObrMagMiniRec(const ObrMagMiniRec& o) : ObrMagMiniRec() { *this = o; }
+  // Copies everything but Zbior and Tekst, which stay the target's own.
+  ObrMagMiniRec& operator=(const ObrMagMiniRec& o) {
+    static_cast<ObrMagMiniPola&>(*this) = o;
+    return *this;
+  }
+  void Czysc() {
+    static_cast<ObrMagMiniPola&>(*this) = ObrMagMiniPola();
+    Zbior.Clear();
+    Tekst = AnsiString();
+  }
+  // Opening + received - issued, to 3 places.
+  double IloscKoncowa() const;
+  // Opening + received - issued value, to 4 places.
+  double WartoscKoncowa() const;
+
+  TMacSetOfIntegers Zbior;  // kept by the row's owner
+  AnsiString Tekst;         // kept by the row's owner
+};
+
+// Keys 1..22 (see ObrMagMini.cpp), a negative key in the reverse direction; 0 and keys
+// beyond 22 compare equal.
+class ObrMagMiniBuf : public DataBufBase {
+public:
+  ObrMagMiniBuf() { Przyrost = 256; }
+  ObrMagMiniBuf(const ObrMagMiniBuf& o) : ObrMagMiniBuf() { Kopiuj(o); }
+  ObrMagMiniBuf& operator=(const ObrMagMiniBuf& o) { DataBufBase::operator=(o); return *this; }
+
+  int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const override;
+  void KopiujRek(DataRecBase* c, const DataRecBase* z) const override {
+    *static_cast<ObrMagMiniRec*>(c) = *static_cast<const ObrMagMiniRec*>(z);
+  }
+  DataRecBase* UtworzRek() const override { return new ObrMagMiniRec; }
+  ObrMagMiniRec* Rek(int i) const { return static_cast<ObrMagMiniRec*>(Elementy[i]); }
+
+  // Adds the ten amounts into the first held row of the same Klucz, else appends a copy.
+  void DodajSumujac(const ObrMagMiniRec& wiersz);
+};

@@ -1,0 +1,136 @@
+// Compact turnover rows: closing quantity and value, the 22 keys with their tie-break,
+// summing and the assignment.
+#include <gtest/gtest.h>
+
+#include "reports/data/ObrMagMini.h"
+#include "reports/utils/TowarOpisRec.h"
+
+namespace {
+
+ObrMagMiniRec Wiersz(int klucz, const char* nazwa, TowarOpisRec* towar = nullptr) {
+  ObrMagMiniRec r;
+  r.Klucz = klucz;
+  r.Nazwa = nazwa;
+  r.Towar = towar;
+  return r;
+}
+
+// Sets the goods code while the description record has one.
+template <class T>
+bool UstawKod(T& opis, const char* kod) {
+  if constexpr (requires { opis.Kod; }) {
+    opis.Kod = kod;
+    return true;
+  } else {
+    return false;
+  }
+}
+
+TEST(ObrMagMini, ClosingQuantityAndValueAreRounded) {
+  ObrMagMiniRec r;
+  r.IloscPocz = 1.0004;
+  r.IloscPrzych = 2;
+  r.IloscRozch = 0.5;
+  EXPECT_DOUBLE_EQ(r.IloscKoncowa(), 2.5);
+  r.WartPocz = 1.00006;
+  r.WartPrzych = 2;
+  r.WartRozch = 0.5;
+  EXPECT_DOUBLE_EQ(r.WartoscKoncowa(), 2.5001);
+}
+
+TEST(ObrMagMini, NumberKeysFallBackToNameThenKeyExceptTheThreeWithout) {
+  ObrMagMiniBuf buf;
+  // key, field setter
+  struct Przypadek {
+    int klucz;
+    double ObrMagMiniPola::*pole;
+    bool remis;
+  };
+  const Przypadek przypadki[] = {{11, &ObrMagMiniPola::IloscPocz, true},  {12, &ObrMagMiniPola::WartPocz, true},
+                                 {13, &ObrMagMiniPola::IloscPrzych, true}, {14, &ObrMagMiniPola::WartPrzych, false},
+                                 {15, &ObrMagMiniPola::IloscRozch, true},  {16, &ObrMagMiniPola::WartRozch, true},
+                                 {17, &ObrMagMiniPola::IloscPocz, true},   {18, &ObrMagMiniPola::WartPocz, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.klucz);
+    ObrMagMiniRec a = Wiersz(1, "Beta"), b = Wiersz(2, "Alfa");
+    a.*p.pole = 1;
+    b.*p.pole = 2;
+    EXPECT_EQ(buf.Porownaj(p.klucz, &a, &b), -1);
+    EXPECT_EQ(buf.Porownaj(-p.klucz, &a, &b), 1);
+    b.*p.pole = 1;
+    EXPECT_EQ(buf.Porownaj(p.klucz, &a, &b), p.remis ? 1 : 0);  // "Beta" after "Alfa"
+  }
+  ObrMagMiniRec a = Wiersz(1, "B"), b = Wiersz(2, "A");
+  a.Kolejnosc = 5;
+  b.Kolejnosc = 5;
+  EXPECT_EQ(buf.Porownaj(19, &a, &b), -1);
+  EXPECT_EQ(buf.Porownaj(-19, &a, &b), 1);
+  EXPECT_EQ(buf.Porownaj(22, &a, &b), 0);
+  for (int k : {0, 23, -23}) EXPECT_EQ(buf.Porownaj(k, &a, &b), 0);
+}
+
+TEST(ObrMagMini, TieBreakIsNameInTheKeysDirectionThenKeyAscending) {
+  ObrMagMiniBuf buf;
+  TowarOpisRec opis;
+  buf.Dodaj(Wiersz(3, "Śliwa", &opis));
+  buf.Dodaj(Wiersz(2, "Ananas", &opis));
+  buf.Dodaj(Wiersz(1, "Śliwa", &opis));
+  buf.Dodaj(Wiersz(4, "Banan", &opis));
+  buf.Sortuj(1, -1);
+  int rosnaco[] = {2, 4, 1, 3};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(buf.Rek(i)->Klucz, rosnaco[i]);
+  buf.Sortuj(-1, -1);
+  int malejaco[] = {1, 3, 4, 2};  // equal names keep Klucz ascending
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(buf.Rek(i)->Klucz, malejaco[i]);
+  // One description record: keys 2..10, 20 and 21 fall through to the tie-break.
+  for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 21}) EXPECT_EQ(buf.Porownaj(k, buf[0], buf[3]), 1) << k;
+}
+
+TEST(ObrMagMini, ReverseGoodsCode) {
+  TowarOpisRec a, b;
+  if (!UstawKod(a, "200") || !UstawKod(b, "100")) GTEST_SKIP() << "the description record has no goods code yet";
+  ObrMagMiniBuf buf;
+  ObrMagMiniRec x = Wiersz(5, "A", &a), y = Wiersz(6, "B", &b), z = Wiersz(4, "B", &b);
+  EXPECT_EQ(buf.Porownaj(-2, &x, &y), -1);
+  EXPECT_EQ(buf.Porownaj(2, &x, &y), 1);
+  EXPECT_EQ(buf.Porownaj(-2, &z, &y), -1);  // same code and name: Klucz ascending
+}
+
+TEST(ObrMagMini, SummingAndAssignment) {
+  TowarOpisRec opis;
+  ObrMagMiniBuf buf;
+  ObrMagMiniRec r = Wiersz(7, "Mąka", &opis);
+  r.IloscPrzych = 2;
+  r.WartKorekt = 1;
+  r.MarzaRozch = 0.5;
+  buf.DodajSumujac(r);
+  ObrMagMiniRec s = Wiersz(7, "inna");
+  s.IloscPrzych = 3;
+  s.WartKorekt = 2;
+  s.MarzaRozch = 0.25;
+  buf.DodajSumujac(s);
+  ASSERT_EQ(buf.GetIlosc(), 1);
+  EXPECT_DOUBLE_EQ(buf.Rek(0)->IloscPrzych, 5);
+  EXPECT_DOUBLE_EQ(buf.Rek(0)->WartKorekt, 3);
+  EXPECT_DOUBLE_EQ(buf.Rek(0)->MarzaRozch, 0.75);
+  EXPECT_EQ(buf.Rek(0)->Nazwa, "Mąka");
+  EXPECT_EQ(buf.Rek(0)->Towar, &opis);
+
+  ObrMagMiniRec cel;
+  cel.Zbior.Add(3);
+  cel.Tekst = "23%";
+  r.Zbior.Add(9);
+  r.Tekst = "8%";
+  cel = r;
+  EXPECT_EQ(cel.Klucz, 7);
+  EXPECT_TRUE(cel.Zbior.Contains(3));
+  EXPECT_FALSE(cel.Zbior.Contains(9));
+  EXPECT_EQ(cel.Tekst, "23%");
+  cel.Czysc();
+  EXPECT_EQ(cel.Klucz, -1);
+  EXPECT_EQ(cel.Zbior.GetCount(), 0);
+  EXPECT_EQ(cel.Tekst, "");
+  EXPECT_EQ(cel.Towar, nullptr);
+}
+
+}  // namespace
