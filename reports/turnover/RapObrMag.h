@@ -15,6 +15,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/brk/MacIntegerIndex.h"
 #include "platform/brk/MacSetOfIntegers.h"
@@ -113,6 +114,8 @@ public:
   virtual bool CzyTowaryWSqlEksport() { return TowaryWSql; }
   void UstawSqlEksportu(TDmPomBuf* modul);
   int DodajPozycjeEksportu(TDmPomBuf* modul, IntfPozDok* poz, int* indeks, int* wariant);
+  // The turnover row of a goods id (the first of equal ids), or null.
+  ObrMagRec* WierszTowaru(int towId);
 
   // ---- the recipient's files
   // The empty text on success and when the user declined to replace a file (then
@@ -181,6 +184,8 @@ public:
   ObrMagBuf BufObrotow;
   ObrMagBuf BufGrupSprzedazy;
   ObrMagBuf StawkiVatStanow;
+  std::unordered_map<int, ObrMagRec*> IndeksWierszy;  // goods id -> row while the reader runs
+  bool IndeksWierszyAktywny = false;
 
   // ---- working objects
   std::unique_ptr<TDmPomBuf> DmPomBuf;

@@ -36,7 +36,32 @@ double Wartosc(IntfPozDok* poz, Wycena w, int cena) {
   return static_cast<double>(cena == 0 ? n + p : n);
 }
 
+// A quantity rounded to 3 places; one that already is the double of its 3-place value is
+// taken as it is (the reader's positions round their quantities already).
+double Ilosc3(double q) {
+  const double k = std::nearbyint(q * 1000.0);
+  if (std::fabs(k) < 1e15 && k / 1000.0 == q) return q;
+  return KvRound(q, 3);
+}
+
 }  // namespace
+
+ObrMagRec* TRapObrMag::WierszTowaru(int towId) {
+  if (!IndeksWierszyAktywny) {
+    ObrMagRec wzor;
+    wzor.Klucz = towId;
+    int idx = 0;
+    return BufObrotow.ZnajdzIdx(11, wzor, idx) ? BufObrotow.Rek(idx) : nullptr;
+  }
+  // While the reader runs the rows neither move nor change: an index by goods id stands in
+  // for the binary search on key 11 (built on first use).
+  if (IndeksWierszy.empty()) {
+    BufObrotow.Sortuj(11, -1);
+    for (int i = BufObrotow.GetIlosc() - 1; i >= 0; --i) IndeksWierszy[BufObrotow.Rek(i)->Klucz] = BufObrotow.Rek(i);
+  }
+  auto it = IndeksWierszy.find(towId);
+  return it == IndeksWierszy.end() ? nullptr : it->second;
+}
 
 int TRapObrMag::LiczbaPrzebiegow() {
   TowaryWSql = false;
@@ -99,11 +124,8 @@ int TRapObrMag::DodajPozycjeEksportu(TDmPomBuf*, IntfPozDok* poz, int*, int* war
   const int v = WycenaTypuDok(poz, UwzglTypDok66);
   if (v < 0) return 0;
 
-  ObrMagRec wzor;
-  wzor.Klucz = poz->GetTowId();
-  int idx = 0;
-  if (!BufObrotow.ZnajdzIdx(11, wzor, idx)) return 0;
-  ObrMagRec* w = BufObrotow.Rek(idx);
+  ObrMagRec* w = WierszTowaru(poz->GetTowId());
+  if (!w) return 0;
   if (poz->GetKontrId() > 0) w->ProducentId = poz->GetKontrId();
 
   const int typPoz = poz->GetTypPoz();
@@ -131,14 +153,14 @@ int TRapObrMag::DodajPozycjeEksportu(TDmPomBuf*, IntfPozDok* poz, int*, int* war
   }
 
   const bool przed = dzien < std::floor(DataPocz.Val);
-  const double qE = KvRound(poz->GetIloscEfektywna(), 3);
+  const double qE = Ilosc3(poz->GetIloscEfektywna());
   switch (typPoz) {
     case 1:
       if (przed) { w->IloscPocz += qE; w->WartPocz += wart; }
       else { w->IloscPrzych += qE; w->WartPrzych += wart; }
       break;
     case 2: {
-      const double qP = KvRound(poz->GetIloscPlus(), 3), qM = KvRound(poz->GetIloscMinus(), 3);
+      const double qP = Ilosc3(poz->GetIloscPlus()), qM = Ilosc3(poz->GetIloscMinus());
       if (przed) {
         w->IloscPocz += qP;
         w->IloscPocz -= qM;

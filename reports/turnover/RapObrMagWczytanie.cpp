@@ -156,9 +156,19 @@ void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
   };
   TPomBufWierszEvent poWierszu;
   const int przebiegi = LiczbaPrzebiegow();
-  DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno,
-                          Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"), przebiegi, false,
-                          1000);
+  IndeksWierszy.clear();
+  IndeksWierszyAktywny = true;
+  try {
+    DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno,
+                            Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"), przebiegi, false,
+                            1000);
+  } catch (...) {
+    IndeksWierszyAktywny = false;
+    IndeksWierszy.clear();
+    throw;
+  }
+  IndeksWierszyAktywny = false;
+  IndeksWierszy.clear();
 }
 
 void TRapObrMag::PodsumujEksport(TFmORXProgress* okno) {

@@ -222,6 +222,7 @@ void TFmRapFiltrObrMag::BudujFormularz() {
 
   PanTop->SetText("PARAMETRY POCZĄTKOWE RAPORTU");
   PanTop->Font()->SetName("Arial");
+  PanTop->Font()->SetStyle(fsBold | fsItalic);
   Info = Przycisk(this, PanTop, "Info", "?", 344);
   LblWybor = Etykieta(this, PanWybor, "LblWybor", "Wybór:");
   CbWybor = Lista(this, PanWybor, "CbWybor", "");
