@@ -110,8 +110,9 @@ void TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
     if (!FPlikPaczki.IsEmpty()) WyslijAutomatycznie();
   } catch (const Exception& e) {
     AnsiString opis;
-    ZapiszDoLogu("Eksport nie powiódł się: " +
-                 (e.InheritsFrom("EAbort") ? AnsiString("przerwano.") : TekstWyjatku(opis, &e)));
+    if (e.InheritsFrom("EAbort")) opis = "przerwano.";
+    else if (TekstWyjatku(opis, &e).Trim().IsEmpty()) opis = e.Message;
+    ZapiszDoLogu("Eksport nie powiódł się: " + opis);
   } catch (const std::exception& e) {
     ZapiszDoLogu("Eksport nie powiódł się: " + AnsiString(e.what()));
   } catch (...) {
