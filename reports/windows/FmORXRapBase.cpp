@@ -56,18 +56,6 @@ TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const {
   return top != this ? top : nullptr;
 }
 
-void TFmORXRapBase::GetTabOrderList(std::vector<TWinControl*>& lista) const {
-  std::function<void(const TWinControl*)> zbierz = [&](const TWinControl* p) {
-    for (int i = 0; i < p->ControlCount(); ++i) {
-      auto* w = dynamic_cast<TWinControl*>(p->Controls(i));
-      if (!w) continue;
-      lista.push_back(w);
-      zbierz(w);
-    }
-  };
-  zbierz(this);
-}
-
 std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const {
   std::vector<TWinControl*> lista;
   GetTabOrderList(lista);
@@ -222,22 +210,7 @@ TWinControl* TFmORXRapBase::AktywnaKontrolka() {
 void TFmORXRapBase::PrzejdzDoKontrolki(bool naprzod) {
   TFmORXRapBase* n = FormaNadrzedna();
   TFmORXRapBase* f = n ? n : this;
-  std::vector<TWinControl*> lista;
-  f->GetTabOrderList(lista);
-  if (lista.empty()) return;
-  TWinControl* akt = f->GetActiveControl();
-  int start = -1;
-  for (size_t i = 0; i < lista.size(); ++i)
-    if (lista[i] == akt) start = static_cast<int>(i);
-  const int ile = static_cast<int>(lista.size());
-  for (int k = 1; k <= ile; ++k) {
-    int i = start < 0 ? (naprzod ? k - 1 : ile - k) : ((start + (naprzod ? k : -k)) % ile + ile) % ile;
-    TWinControl* c = lista[static_cast<size_t>(i)];
-    if (c->ControlCount() == 0 && c->CanFocus()) {
-      f->SetActiveControl(c);
-      return;
-    }
-  }
+  f->SelectNext(f->GetActiveControl(), naprzod, true);
 }
 
 bool TFmORXRapBase::KliknijPrzycisk(TSpeedButton* przycisk) {

@@ -54,9 +54,6 @@ public:
   void AfterConstruction() override;
   bool DialogKey(TShortCut sc) override;
 
-  // Windowed controls of the form in tab order (depth first, in each parent's child order).
-  void GetTabOrderList(std::vector<TWinControl*>& lista) const;
-
   bool ZmianaWToku = false;
   bool SkalowanieWToku = false;
 

@@ -143,7 +143,11 @@ void TFmORXRapDlgBase::UporzadkujPanele() {
       if (auto* sb = dynamic_cast<TScrollBox*>(Controls(i))) zbierz(sb, panele);
   }
   KolejnoscPaneli.clear();
-  for (auto& [top, panel] : panele) KolejnoscPaneli.push_back(panel);
+  int nr = 0;
+  for (auto& [top, panel] : panele) {
+    panel->SetTabOrder(nr++);
+    KolejnoscPaneli.push_back(panel);
+  }
 }
 
 void TFmORXRapDlgBase::DopasujWysokoscDialogu() {

@@ -31,8 +31,8 @@ public:
   int ShowModal();
   bool CloseQuery();
 
-  // Visible panels of the dialog (else of its scroll boxes) in the order of their Top, which is
-  // their tab order; kept in KolejnoscPaneli.
+  // Gives the visible panels of the dialog (else of its scroll boxes) the tab orders 0, 1, ...
+  // by their Top; the panels in that order are kept in KolejnoscPaneli.
   void UporzadkujPanele();
   void DopasujWysokoscDialogu();
   void WlaczZapisUstawien() { ZapisUstawien = true; }

@@ -51,6 +51,12 @@ TEST_F(FiltrTest, OknoEksportuRodzaju3) {
   EXPECT_TRUE(o->ListaMagazynow->Publiczne);
   EXPECT_TRUE(o->Towar->GetNowy());
   EXPECT_NE(o->KthParam, nullptr);
+  // The visible panels get their tab order from the top.
+  o->UporzadkujPanele();
+  ASSERT_EQ(o->KolejnoscPaneli.size(), 6u);
+  EXPECT_EQ(o->KolejnoscPaneli[0], o->PanTop);
+  EXPECT_EQ(o->KolejnoscPaneli[5], o->PanKestrovan);
+  EXPECT_LT(o->PanDaty->GetTabOrder(), o->PanKestrovan->GetTabOrder());
 }
 
 TEST_F(FiltrTest, Rodzaj3ZArtykulamiOferujeTryb15AleUkrywaArtykuly) {
