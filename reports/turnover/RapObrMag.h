@@ -36,6 +36,7 @@ class IntfPozDok;
 class TDmORXTowar;
 class TDmORXListaTowarow;
 class TKMQuery;
+class TFmRapFiltrObrMag;
 
 // What AkceptujParametry reads of the filter window beyond its option record.
 struct TWidokFiltruObrMag {
@@ -97,6 +98,8 @@ public:
   // ---- options
   // 1 accepted, 4 refused. The filter window passes itself (it is the option record).
   virtual int AkceptujParametry(TFiltrObrMagOpcje* opcje, const TWidokFiltruObrMag* widok = nullptr);
+  // The same with the filter window (visible or hidden): its options and the controls read.
+  int AkceptujParametry(TFmRapFiltrObrMag* okno);
   virtual bool PrzygotujBO(TMacSetOfIntegers* magazyny, TDateTime od, TDateTime do_, int poziomCen,
                            bool remZamykaOkres, bool bezPytan, AnsiString* komunikat);
   bool PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy);

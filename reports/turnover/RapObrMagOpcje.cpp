@@ -9,6 +9,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/filter/ListyWyboru.h"
 
 namespace {
@@ -377,4 +378,23 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   // 18. the report goods buffer
   PrzygotujBuforTowarow(GetDmWykazyBiezace());
   return 1;
+}
+
+int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {
+  TWidokFiltruObrMag w;
+  auto widoczny = [](const TControl* c) { return c && c->GetVisible(); };
+  auto tekst = [](const TControl* c) { return c ? c->GetText() : AnsiString(); };
+  auto indeks = [](const TComboBox* c) { return c ? c->GetItemIndex() : 0; };
+  w.PanTypyTowarowWidoczny = widoczny(okno->PanTypyTowarow);
+  w.ListaTypowTowarow = okno->ListaTowarow.get();
+  w.EdKontrahent = tekst(okno->EdKontrahent);
+  w.EdMagazyn = tekst(okno->EdMagazyn);
+  w.EdAsortyment = tekst(okno->EdAsortyment);
+  w.CbKodNaWydruku = indeks(okno->CbKodNaWydruku);
+  w.CbWylWart = indeks(okno->CbWylWart);
+  w.CbCenyZak = indeks(okno->CbCenyZak);
+  w.PanCenaIlWartWidoczny = widoczny(okno->PanCenaIlWart);
+  w.JedenTowar = okno->JedenTowar;
+  w.ElementTowaruId = (okno->Towar && !okno->Towar->GetNowy()) ? okno->Towar->GetId() : -1;
+  return AkceptujParametry(static_cast<TFiltrObrMagOpcje*>(okno), &w);
 }
