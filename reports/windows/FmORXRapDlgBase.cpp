@@ -39,7 +39,7 @@ const PrzyciskNawigacji kNawigacja[] = {
     {"PrevCtrl", "Poprz. pole", VK_UP, "StatBarButtons1Text_00001"},
     {"NextCtrl", "Nast. pole", VK_DOWN, "StatBarButtons1Text_00002"},
     {"Enter", "Zatw. pole", VK_RETURN, "StatBarButtons1Text_00003"},
-    {"CtrlEnter", "Zatw. pole", scCtrl | VK_RETURN, "StatBarButtons1Text_00004"},
+    {"CtrlEnter", "Zatw. pole", ShortCut(VK_RETURN, scCtrl), "StatBarButtons1Text_00004"},
 };
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(OknaBazowe, EmulowaneKlikniecie) {
 
 TEST_F(OknaBazowe, KlawiszeDialogu) {
   std::unique_ptr<Dialog> d(vcl::Create<Dialog>(nullptr));
-  EXPECT_TRUE(d->DialogKey(scCtrl | VK_TAB));  // swallowed
+  EXPECT_TRUE(d->DialogKey(ShortCut(VK_TAB, scCtrl)));  // swallowed
   EXPECT_TRUE(d->DialogKey(VK_F5));             // marked handled after the broadcast
   EXPECT_TRUE(d->DialogKey(VK_UP));             // the hidden navigation button takes it
   EXPECT_FALSE(d->DialogKey(VK_F12));
