@@ -187,13 +187,17 @@ protected:
 };
 
 TEST(KontrBufWarunek, ConditionLineOfTheLoader) {
-  TMacSetOfIntegers ids, duzo;
+  TMacSetOfIntegers ids, duzo, prawie;
   ids.Add(3);
   ids.Add(7);
   for (int i = 1; i <= 50; ++i) duzo.Add(i);
+  for (int i = 1; i <= 49; ++i) prawie.Add(i);
   EXPECT_EQ(KontrBuf::WarunekWczytaj(&ids, true), "where Producent <> 0\n\rand KontrId in (3, 7) \n\r");
   EXPECT_EQ(KontrBuf::WarunekWczytaj(&ids, false), "where KontrId in (3, 7) \n\r");
   EXPECT_EQ(KontrBuf::WarunekWczytaj(&duzo, false), "");
+  AnsiString w49 = KontrBuf::WarunekWczytaj(&prawie, false);
+  EXPECT_EQ(w49.Pos("where KontrId in (1, 2, "), 1);
+  EXPECT_NE(w49.Pos(", 48, 49) \n\r"), 0);
   EXPECT_EQ(KontrBuf::WarunekWczytaj(nullptr, false), "");
 }
 
