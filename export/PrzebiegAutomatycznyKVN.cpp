@@ -112,6 +112,7 @@ void TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
     AnsiString opis;
     if (e.InheritsFrom("EAbort")) opis = "przerwano.";
     else if (TekstWyjatku(opis, &e).Trim().IsEmpty()) opis = e.Message;
+    if (opis.Trim().IsEmpty()) opis = e.ClassName();
     ZapiszDoLogu("Eksport nie powiódł się: " + opis);
   } catch (const std::exception& e) {
     ZapiszDoLogu("Eksport nie powiódł się: " + AnsiString(e.what()));

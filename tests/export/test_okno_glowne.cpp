@@ -467,3 +467,38 @@ TEST_P(OknoGlowne, FolderButtonTakesTheChosenFolderOnlyOnOk) {
 
 INSTANTIATE_TEST_SUITE_P(SQLite, OknoGlowne, ::testing::Values(kvtest::Engine::SQLite), kvtest::EngineParamName);
 KV_INSTANTIATE_BOTH_ENGINES(OknoGlowneObieBazy);
+
+TEST_P(OknoGlowne, EmptyShopCodeOrExportFolderIsRefusedWithAMessage) {
+  TFrmMain* f = Start();
+  struct {
+    const char* code;
+    std::string folder;
+    const char* text;
+  } cases[] = {
+      {"", dir.Path(), "Nie podano kodu sklepu - eksport nie zostanie wykonany."},
+      {"  ", dir.Path(), "Nie podano kodu sklepu - eksport nie zostanie wykonany."},
+      {"ABC", "", "Nie podano katalogu eksportu - eksport nie zostanie wykonany."},
+  };
+  for (const auto& c : cases) {
+    dialogs.Boxes.clear();
+    f->EdIdSklepu->SetText(c.code);
+    f->FDEksportDir->SetText(AnsiString(c.folder));
+    f->FPlikPaczki = "/stara.zip";
+    f->Generuj();
+    EXPECT_EQ(generated, 0) << c.text;
+    EXPECT_TRUE(f->FPlikPaczki.IsEmpty());
+    ASSERT_EQ(dialogs.Boxes.size(), 1u) << c.text;
+    EXPECT_EQ(dialogs.Boxes[0].Text, c.text);
+    EXPECT_EQ(dialogs.Boxes[0].Caption, "UWAGA");
+    EXPECT_EQ(dialogs.Boxes[0].Flags, 48);
+  }
+  // Unattended the text goes to the log instead.
+  f->OtworzLog();
+  f->FBezKomunikatow = true;
+  dialogs.Boxes.clear();
+  f->EdIdSklepu->SetText("");
+  f->Generuj();
+  EXPECT_TRUE(dialogs.Boxes.empty());
+  EXPECT_NE(ReadFile(dir / "KVN.log").find("|Nie podano kodu sklepu - eksport nie zostanie wykonany.\r\n"),
+            std::string::npos);
+}

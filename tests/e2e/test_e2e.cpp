@@ -1,0 +1,197 @@
+// The real program run unattended on a fixed date against a demo-shop database and the
+// loopback FTP and SFTP servers: what arrives, what "KVN_Daty" holds, and a second run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "db/DemoShop.h"
+#include "export/UstawieniaKVN.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "tests/support/ServerEnv.h"
+#include "tests/support/TestDatabase.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+std::string Sh(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::set<std::string> Files(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kvn-e2e-XXXXXX";
+    dir = mkdtemp(tmpl);
+    db = std::make_unique<kvtest::TestDatabase>(kvtest::Engine::SQLite);
+    kvschema::TParametryDemo p;
+    p.Towary = 40;
+    p.Dokumenty = 150;
+    p.Dni = 60;
+    p.DataPoczatkowa = EncodeDate(2026, 10, 15);
+    kvschema::GenerujSklepDemo(db->Db(), p);
+    connections = db->WriteConnectionsFile("Sklep1");
+    fs::create_directories(dir / "eksport");
+    fs::create_directories(dir / "program");
+  }
+  void TearDown() override {
+    db.reset();
+    fs::remove_all(dir);
+    if (!remote.empty()) fs::remove_all(remote);
+  }
+  // Settings as the window stores them, for the server of `env`.
+  void Store(const kvtest::ServerEnv& env, bool sftp, const std::string& folder) {
+    TUstawieniaKVN u;
+    u.EksportDir = AnsiString((dir / "eksport").string());
+    u.IdSklepu = "ABC";
+    u.AutoTydzien = u.AutoMiesiac = true;
+    u.Dzien = "5";
+    u.CzysFTP = sftp;
+    u.SerwerFTP = env["HOST"];
+    u.PortFTP = env["PORT"];
+    u.UserFTP = env["USER"];
+    u.HasloFTP = env["PASSWORD"];
+    u.DomyslnyPortFTP = false;
+    u.FolderFTP = folder;
+    u.TrybPasywnyFTP = true;
+    TMConfig c;
+    u.Zapisz(c);
+    db->Db()->ZapiszKonfiguracje(&c, "Kestrovan");
+    remote = fs::path(env["ROOT"]) / folder;
+    fs::remove_all(remote);
+    fs::create_directories(remote);
+    fs::permissions(remote, fs::perms::all);
+  }
+  int Run(const std::string& args) {
+    std::string cmd = "env KV_TODAY=2026-12-11 QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections +
+                      "' KV_PROGRAM_DIR='" + (dir / "program").string() + "' KV_RUNTIME_DIR='" +
+                      (dir / "program").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
+                      "' KV_REG_HKCU_DIR='" + (dir / "reg").string() + "' KV_KNOWN_HOSTS='" +
+                      (dir / "known_hosts").string() + "' '" + KESTROVAN_EXE + "' " + args + " >/dev/null 2>&1";
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  std::string Log() { return Read(dir / "program" / "KVN.log"); }
+  TMConfig Dates() {
+    TMConfig c;
+    db->Db()->WczytajKonfiguracje(&c, "KVN_Daty", true);
+    return c;
+  }
+  // Both packages, their two files each and the ".dat" lines in CP852 with CR LF.
+  void ExpectPackages() {
+    EXPECT_EQ(Files(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
+    for (const char* zip : {"ABC1211_49.zip", "ABC1211.zip"}) {
+      fs::path z = remote / zip;
+      if (!fs::exists(z)) continue;
+      std::string list = Sh("7z l -slt '" + z.string() + "' | sed -n 's/^Path = //p'");
+      EXPECT_NE(list.find("ABC1211.dat"), std::string::npos) << list;
+      EXPECT_NE(list.find("ABC1211.inf"), std::string::npos) << list;
+      std::string dat = Sh("7z e -so '" + z.string() + "' ABC1211.dat 2>/dev/null");
+      ASSERT_FALSE(dat.empty()) << zip;
+      EXPECT_TRUE(dat.ends_with("\r\n"));
+      EXPECT_EQ(dat.find("\n\n"), std::string::npos);
+      std::string utf8 = Sh("7z e -so '" + z.string() + "' ABC1211.dat 2>/dev/null | iconv -f CP852 -t UTF-8");
+      EXPECT_FALSE(utf8.empty()) << "not CP852";
+    }
+  }
+
+  fs::path dir, remote;
+  std::unique_ptr<kvtest::TestDatabase> db;
+  std::string connections;
+};
+
+}  // namespace
+
+TEST_F(EndToEnd, UnattendedRunOverFtpSendsWeeklyAndMonthlyPackagesOnce) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  Store(ftp, false, "e2e_ftp");
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0);
+  ExpectPackages();
+  std::string log = Log();
+  EXPECT_NE(log.find("|Analiza danych z okresu: 2026-11-30 - 2026-12-06\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("|Analiza danych z okresu: 2026-11-05 - 2026-12-05\r\n"), std::string::npos) << log;
+  TMConfig d = Dates();
+  EXPECT_EQ(d.GetValue("ParDataOstEkspTyg"), "46362");
+  EXPECT_EQ(d.GetValue("ParDataOstEkspMies"), "46361");
+  EXPECT_TRUE(Files(dir / "eksport") == (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"}));
+
+  // Again on the same day: nothing is due, nothing is sent.
+  fs::remove_all(remote);
+  fs::create_directories(remote);
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0);
+  EXPECT_TRUE(Files(remote).empty());
+  std::string second = Log().substr(log.size());
+  EXPECT_EQ(second.find("Rozpoczęto eksport"), std::string::npos) << second;
+  EXPECT_NE(second.find("|Rozłączono się z bazą Sklep1\r\n"), std::string::npos) << second;
+}
+
+TEST_F(EndToEnd, UnattendedRunOverSftp) {
+  auto sftp = kvtest::ReadServerEnv("sftp");
+  ASSERT_TRUE(sftp.ok);
+  Store(sftp, true, "e2e_sftp");
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0);
+  ExpectPackages();
+  EXPECT_NE(Log().find("|Wysłano plik: " + (dir / "eksport/ABC1211.zip").string() + " na sFTP\r\n"), std::string::npos)
+      << Log();
+  EXPECT_EQ(Log().find(sftp["PASSWORD"]), std::string::npos);
+}
+
+TEST_F(EndToEnd, ArgumentErrorsAndExportsSwitchedOff) {
+  struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"?", "|Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\r\n"},
+      {"/?", "|Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\r\n"},
+      {"IDENT=demo", "|Nie podano nazwy bazy.\r\n"},
+      {"BAZA=Sklep1", "|Nie podano nazwy użytkownika.\r\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir / "program" / "KVN.log");
+    EXPECT_EQ(Run(c.args), 0) << c.args;
+    EXPECT_NE(Log().find(c.line), std::string::npos) << c.args << "\n" << Log();
+    EXPECT_EQ(Log().find("Uruchomiono program"), std::string::npos);
+  }
+  TUstawieniaKVN u;
+  u.EksportDir = AnsiString((dir / "eksport").string());
+  u.IdSklepu = "ABC";
+  u.AutoTydzien = u.AutoMiesiac = false;
+  TMConfig c;
+  u.Zapisz(c);
+  db->Db()->ZapiszKonfiguracje(&c, "Kestrovan");
+  fs::remove(dir / "program" / "KVN.log");
+  EXPECT_EQ(Run("baza=Sklep1 ident=demo"), 0);
+  std::string log = Log();
+  EXPECT_NE(log.find("|Uruchomiono program\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("|Połączono się z bazą Sklep1\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("|Automatyczne eksporty tygodniowe i miesięczne są wyłączone. Zamykam program.\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(Dates().GetCount(), 0);
+}
