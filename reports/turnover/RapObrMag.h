@@ -103,6 +103,11 @@ public:
   virtual bool PrzygotujBO(TMacSetOfIntegers* magazyny, TDateTime od, TDateTime do_, int poziomCen,
                            bool remZamykaOkres, bool bezPytan, AnsiString* komunikat);
   bool PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy);
+  // Options from name=value lines (kinds 12, 14 and 16); errors are exceptions with a text.
+  virtual bool PrzygotujZTekstu(const AnsiString& tekst);
+  virtual bool WczytajParametry();
+  // The next id of a comma-separated list (its state belongs to the operation, not a report).
+  static bool PobierzElementListy(const AnsiString& lista, AnsiString& element);
   int WczytajBuforTowarow() override;
   int LiczbaTowarow();
 
@@ -231,6 +236,7 @@ public:
   int ParamNazwaSklepu = 0;
 
 private:
+  AnsiString OpisMagazynow();
   int Odmow(const AnsiString& tekst, const AnsiString& tytul, int flagi);
   bool Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi);
   // Step 12 of the option step: the goods list's filters and, for a list choice, its window.
