@@ -89,6 +89,10 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     brak = Tekst("BrakKatalogu", "Nie podano katalogu eksportu. Pliki eksportowe nie zostały utworzone.");
   else if (KodSklepu.Trim().IsEmpty())
     brak = Tekst("BrakKoduSklepu", "Nie podano kodu sklepu. Pliki eksportowe nie zostały utworzone.");
+  else if (KodSklepu.str().find_first_of("/\\") != std::string::npos || KodSklepu == "." || KodSklepu == "..")
+    // The code begins the file names: it must not lead them out of the export folder.
+    brak = Tekst("ZlyKodSklepu", "Kod sklepu nie może zawierać znaków \"/\" ani \"\\\". Pliki eksportowe nie zostały "
+                                 "utworzone.");
   if (!brak.IsEmpty()) {
     if (!bezPytan) PokazKomunikat(OnZapisz, brak, ORX_RAP_UWAGA(), 16, 1, 1);
     return brak;

@@ -144,7 +144,12 @@ TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
   rap.KodSklepu = "  ";
   EXPECT_FALSE(rap.ZapiszPlikiEksportu(false).IsEmpty());
   EXPECT_EQ(dialogi.teksty.size(), 1u);
+  for (const char* kod : {"../S01", "a\\b", ".."}) {
+    rap.KodSklepu = kod;
+    EXPECT_FALSE(rap.ZapiszPlikiEksportu(true).IsEmpty()) << kod;
+  }
   EXPECT_TRUE(fs::is_empty(katalog));
+  EXPECT_FALSE(fs::exists(katalog.parent_path() / "S010305.inf"));
 }
 
 TEST_F(ZapisPlikow, AFileThatCannotBeCreatedFailsByMode) {
