@@ -87,8 +87,10 @@ const TableDef kTables[] = {
     {"SklepDok",
      "SklepId ID, SklepDokId ID, DokId ID?, SklepKontrId ID?, SklepMagId ID, SklepKasaId ID?, SklepUzId ID, "
      "TypDok INT, Data DAY, DataDod TS?, DataPom TS?, KolejnyWDniu INT, NrDok TXT60, Aktywny FLAG, Opcja1 INT, "
-     "Opcja2 INT, Opcja3 INT, Netto AMT, Podatek AMT, NettoDet AMT, PodatekDet AMT, NettoMag AMT, PodatekMag AMT, "
-     "Razem AMT",
+     "Opcja2 INT, Opcja3 INT, Opcja4 INT, Netto AMT, Podatek AMT, NettoDet AMT, PodatekDet AMT, NettoMag AMT, "
+     "PodatekMag AMT, Razem AMT, NettoUslugi AMT, PodatekUslugi AMT, NettoDetUslugi AMT, PodatekDetUslugi AMT, "
+     "NettoMagUslugi AMT, PodatekMagUslugi AMT, Kwota1 AMT, Kwota2 AMT, Kwota3 AMT, Kwota4 AMT, Kwota5 AMT, "
+     "Kwota6 AMT, Kwota7 AMT, Kwota8 AMT, Kwota9 AMT, Kwota10 AMT, Kwota11 AMT",
      "SklepId, SklepDokId"},
     {"SklepPozDok",
      "SklepId ID, SklepDokId ID, Kolejnosc INT, SklepTowId ID, SklepKasaId ID?, TypPoz INT, TypTowaru INT, "

@@ -224,11 +224,6 @@ TEST_P(Dokumenty, TheThousandthDocumentIsHandedOnBeforeTheAbortQuestion) {
 }
 
 TEST_P(Dokumenty, ShopTablesWithSettledShopDocuments) {
-  // Columns the settled-documents query reads that the shop copy of a document lacks here.
-  for (const char* k : {"Opcja4", "NettoUslugi", "PodatekUslugi", "NettoDetUslugi", "PodatekDetUslugi",
-                        "NettoMagUslugi", "PodatekMagUslugi", "Kwota1", "Kwota2", "Kwota3", "Kwota4", "Kwota5",
-                        "Kwota6", "Kwota7", "Kwota8", "Kwota9", "Kwota10", "Kwota11"})
-    Exec(std::string("ALTER TABLE SklepDok ADD COLUMN ") + k + " numeric(18,4) DEFAULT 0");
   auto sdok = [&](int sklep, int id, int typ, double netto, const char* data) {
     Exec("INSERT INTO SklepDok (SklepId, SklepDokId, SklepMagId, SklepUzId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, "
          "Netto, Podatek) VALUES (" + S(sklep) + "," + S(id) + ",1,1," + S(typ) + ",'" + data + "',1,'S" + S(id) +
