@@ -1,0 +1,146 @@
+#include "platform/vcl/Header.h"
+
+#include <QAbstractTableModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+
+#include "platform/vcl/ImageList.h"
+
+TMMaster::TMMaster(TComponent* AOwner) : TWinControl(AOwner) {
+  sections_.OnChange = [this] { SectionsChanged(); };
+}
+
+TMMaster::~TMMaster() { sections_.OnChange = nullptr; }
+
+int TMMaster::GetActiveSectionCount() const {
+  int n = 0;
+  for (int i = 0; i < sections_.GetCount(); ++i)
+    if (sections_.GetItem(i)->GetActive()) ++n;
+  return n;
+}
+
+TMSection* TMMaster::GetActiveSections(int i) const {
+  if (i < 0) return nullptr;
+  for (int k = 0; k < sections_.GetCount(); ++k) {
+    TMSection* s = sections_.GetItem(k);
+    if (s->GetActive() && i-- == 0) return s;
+  }
+  return nullptr;
+}
+
+namespace {
+
+Qt::Alignment QtAlignment(TMAlignment a) {
+  switch (a) {
+    case maRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case maCenter: return Qt::AlignCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+}  // namespace
+
+// The header's columns for the peer: one per active section, no rows.
+class TMHeader::Model : public QAbstractTableModel {
+public:
+  explicit Model(TMHeader* header) : header_(header) {}
+  int rowCount(const QModelIndex&) const override { return 0; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : header_->GetActiveSectionCount();
+  }
+  QVariant data(const QModelIndex&, int) const override { return {}; }
+  QVariant headerData(int column, Qt::Orientation o, int role) const override {
+    TMSection* s = o == Qt::Horizontal ? header_->GetActiveSections(column) : nullptr;
+    if (!s) return {};
+    switch (role) {
+      case Qt::DisplayRole: return QString::fromStdString(s->GetTitle().str());
+      case Qt::TextAlignmentRole: return QVariant::fromValue(QtAlignment(s->GetTitleAlignment()));
+      case Qt::DecorationRole:
+        if (header_->images_ && s->GetImageIndex() >= 0 && s->GetImageIndex() < header_->images_->Count())
+          return header_->images_->GetIcon(s->GetImageIndex());
+        return {};
+      default: return {};
+    }
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  TMHeader* header_;
+};
+
+TMHeader::TMHeader(TComponent* AOwner) : TMMaster(AOwner) { SetBounds(0, 0, 200, 19); }
+
+TMHeader::~TMHeader() {
+  // The peer goes with the control; it must not call back into a half-destroyed header.
+  if (QWidget* view = Peer()) QObject::disconnect(view, nullptr, view, nullptr);
+  model_ = nullptr;
+}
+
+void TMHeader::SetParent(TWinControl* parent) {
+  if (parent) CreatePeer();
+  TMMaster::SetParent(parent);
+}
+
+QHeaderView* TMHeader::HeaderPeer() {
+  CreatePeer();
+  return static_cast<QHeaderView*>(Peer());
+}
+
+void TMHeader::CreatePeer() {
+  if (Peer()) return;
+  auto* view = new QHeaderView(Qt::Horizontal);
+  model_ = new Model(this);
+  model_->setParent(view);
+  view->setModel(model_);
+  view->setSectionsClickable(true);
+  view->setSectionsMovable(false);
+  view->setStretchLastSection(false);
+  view->setSectionResizeMode(QHeaderView::Interactive);
+  QObject::connect(view, &QHeaderView::sectionResized, view,
+                   [this](int column, int, int size) { PeerResized(column, size); });
+  QObject::connect(view, &QHeaderView::sectionClicked, view, [this](int column) { PeerClicked(column); });
+  SetPeer(view);
+  SectionsChanged();
+}
+
+void TMHeader::SetImages(TImageList* images) {
+  images_ = images;
+  SectionsChanged();
+}
+
+void TMHeader::SectionsChanged() {
+  auto* view = static_cast<QHeaderView*>(Peer());
+  if (!view || !model_ || fromPeer_) return;
+  pushing_ = true;
+  model_->Reset();
+  for (int i = 0; i < GetActiveSectionCount(); ++i) view->resizeSection(i, GetActiveSections(i)->GetSize());
+  pushing_ = false;
+}
+
+void TMHeader::PeerResized(int column, int size) {
+  if (pushing_) return;
+  TMSection* s = GetActiveSections(column);
+  if (!s || s->GetSize() == size) return;
+  // The peer shows this width already: no refresh while the user drags.
+  fromPeer_ = true;
+  s->SetSize(size);
+  fromPeer_ = false;
+}
+
+void TMHeader::PeerClicked(int column) {
+  TShiftState shift = 0;
+  const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
+  if (m & Qt::ShiftModifier) shift |= ssShift;
+  if (m & Qt::ControlModifier) shift |= ssCtrl;
+  if (m & Qt::AltModifier) shift |= ssAlt;
+  ClickSection(GetActiveSections(column), mbLeft, shift);
+}
+
+void TMHeader::ClickSection(TMSection* section, TMouseButton button, TShiftState shift) {
+  if (!section || section->GetCollection() != GetSections() || !section->GetActive() || !section->GetAllowClick())
+    return;
+  if (OnSectionClick) OnSectionClick(this, section, button, shift);
+}

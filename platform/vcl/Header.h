@@ -1,0 +1,79 @@
+// TMMaster and TMHeader: a grid's column header. The master owns the sections and answers the
+// active (shown) ones in display order; the header shows them in a QHeaderView peer (titles,
+// title alignments, widths, images of its image list), takes the widths the user drags and
+// reports clicks on clickable sections. A header created with no parent is never shown and
+// serves as a plain column list with no widget (printouts and exports build their columns in
+// one, also without a Qt application).
+#pragma once
+
+#include <functional>
+
+#include "platform/vcl/Control.h"
+#include "platform/vcl/HeaderSections.h"
+#include "platform/vcl/Mouse.h"
+
+class QHeaderView;
+class TImageList;
+class TMHeader;
+
+class TMMaster : public TWinControl {
+public:
+  ~TMMaster() override;
+
+  TMSections* GetSections() { return &sections_; }
+  const TMSections* GetSections() const { return &sections_; }
+  int GetActiveSectionCount() const;
+  // The i-th active section in display order, or null.
+  TMSection* GetActiveSections(int i) const;
+  // The section of that name (letter case ignored), or null.
+  TMSection* FindSection(const AnsiString& name) const { return sections_.Find(name); }
+
+  void BeginUpdate() { sections_.BeginUpdate(); }
+  void EndUpdate() { sections_.EndUpdate(); }
+
+protected:
+  explicit TMMaster(TComponent* AOwner);
+  // The sections changed.
+  virtual void SectionsChanged() {}
+
+private:
+  TMSections sections_;
+};
+
+using TMSectionClickEvent =
+    std::function<void(TMHeader* header, TMSection* section, TMouseButton button, TShiftState shift)>;
+
+class TMHeader : public TMMaster {
+public:
+  explicit TMHeader(TComponent* AOwner);
+  ~TMHeader() override;
+
+  // Pictures for the sections' image indexes (not owned).
+  TImageList* GetImages() const { return images_; }
+  void SetImages(TImageList* images);
+
+  // A click on an active section that may be clicked.
+  TMSectionClickEvent OnSectionClick;
+  // Runs OnSectionClick as a click on that section would (nothing for a hidden or
+  // unclickable section).
+  void ClickSection(TMSection* section, TMouseButton button = mbLeft, TShiftState shift = 0);
+
+  // The header's widget, made on first use (needs the Qt application). A header gets it when
+  // it is given a parent; one without a parent never needs Qt.
+  QHeaderView* HeaderPeer();
+  void SetParent(TWinControl* parent) override;
+
+protected:
+  void SectionsChanged() override;
+
+private:
+  class Model;
+  void CreatePeer();
+  void PeerResized(int column, int size);
+  void PeerClicked(int column);
+
+  Model* model_ = nullptr;  // owned by the peer
+  TImageList* images_ = nullptr;
+  bool pushing_ = false;
+  bool fromPeer_ = false;
+};
