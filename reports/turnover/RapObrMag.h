@@ -125,6 +125,13 @@ public:
   // The turnover row of a goods id (the first of equal ids), or null.
   ObrMagRec* WierszTowaru(int towId);
 
+  // ---- stock and row tests (the stock steps of kinds 4, 5, 8 and 11)
+  virtual AnsiString UstawSqlStanow(ObrMagBuf* wiersze);
+  void WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze);
+  virtual bool CzyWierszNiezerowy(int wiersz);
+  // Kind 4: one group row per till, week, month or day of the period (by Wybor).
+  void UtworzWierszeGrup();
+
   // ---- the recipient's files
   // The empty text on success and when the user declined to replace a file (then
   // PlikiZapisane stays false); otherwise the error text.
@@ -242,6 +249,9 @@ private:
   // Step 12 of the option step: the goods list's filters and, for a list choice, its window.
   bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
 };
+
+// Whole days from 1 January of the date's year (0 for 1 January).
+int DzienRoku(TDateTime data);
 
 // The ".dat" line of one row in the program's text (before the OEM conversion).
 AnsiString LiniaPlikuDat(const ObrMagRec& w);

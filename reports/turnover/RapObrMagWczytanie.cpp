@@ -2,7 +2,10 @@
 // and summary, and the regrouping of rows.
 #include <cmath>
 
+#include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
+#include "platform/dizod/DizodDates.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/NormalnaPozDok.h"
@@ -146,6 +149,45 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
   BufTowarow.Sortuj(BufTowarow.WgMagazynow ? 2 : 1, -1);
   BufObrotow.Sortuj(11, -1);
   BufGrupSprzedazy.Czysc();
+  if (RodzajRaportu == 4) UtworzWierszeGrup();
+}
+
+void TRapObrMag::UtworzWierszeGrup() {
+  BufGrupSprzedazy.Czysc();
+  ObrMagRec r;
+  auto dodaj = [&](int klucz, const AnsiString& nazwa, TDateTime data) {
+    r.Czysc();
+    r.Klucz = klucz;
+    r.Nazwa = nazwa;
+    r.DataDok = data;
+    BufGrupSprzedazy.Dodaj(r);
+  };
+  if (Wybor == 16) {
+    for (int i = 0; i < BufKas.GetIlosc(); ++i) dodaj(BufKas.Rek(i)->Id, BufKas.Rek(i)->Nazwa, TDateTime());
+  } else if (Wybor == 8 || Wybor == 9 || Wybor == 10) {
+    int poprzedni = 0;
+    const long od = static_cast<long>(std::floor(DataPocz.Val)), do_ = static_cast<long>(std::floor(DataKon.Val));
+    for (long d = od; d <= do_; ++d) {
+      const TDateTime dzien(static_cast<double>(d));
+      unsigned short rok, miesiac, dz;
+      DecodeDate(dzien, rok, miesiac, dz);
+      if (Wybor == 9) {
+        int rokTygodnia = rok;
+        const int tydzien = WeekOfTheYear(dzien, rokTygodnia);
+        if (tydzien != poprzedni)
+          dodaj(rokTygodnia * 100 + tydzien,
+                AnsiString(rokTygodnia) + Tekst("zytaniomrecNazwaAnsiStri", " tyd.: ") + AnsiString(tydzien), dzien);
+        poprzedni = tydzien;
+      } else if (Wybor == 10) {
+        if (miesiac != poprzedni) dodaj(rok * 100 + miesiac, AnsiString(static_cast<int>(rok)) + " " + LkMonth2String(miesiac), dzien);
+        poprzedni = miesiac;
+      } else {
+        dodaj(rok * 100 + DzienRoku(dzien),
+              Data2String(dzien) + "  " + TdtTools::DayOfWeekNamePl(TdtTools::DayOfWeekPl(dzien), false), dzien);
+      }
+    }
+  }
+  BufGrupSprzedazy.Sortuj(11, -1);
 }
 
 void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
