@@ -134,6 +134,14 @@ TEST_F(ZapisPlikow, ExistingFilesAreAskedAboutOrReplacedUnattended) {
   EXPECT_EQ(kvtest::ReadAll(Plik("dat")), win::Utf8ToCp852("1,A,szt,6,12,Napoje,Żywiec,1.00,1.00,0.00,12.30\r\n"));
 }
 
+TEST_F(ZapisPlikow, LongLinesAreWrittenWhole) {
+  const std::string nazwa(300, 'x');
+  rap.BufObrotow.Dodaj(Wiersz("1", nazwa.c_str(), 0, 0, 0));
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+  EXPECT_EQ(kvtest::ReadAll(Plik("dat")),
+            win::Utf8ToCp852("1," + nazwa + ",szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30") + "\r\n");
+}
+
 TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
   rap.TRapObrMag::KatalogEksportu = "";
   AnsiString blad = rap.ZapiszPlikiEksportu(true);
