@@ -3,7 +3,7 @@
 #pragma once
 
 #include "export/KontrolkiFolderow.h"
-#include "export/ListaElementow.h"
+#include "platform/suite/WyborWielokrotny.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Form.h"
 

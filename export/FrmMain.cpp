@@ -15,10 +15,6 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/Folders.h"
 
-using kvn::TDmORXListaAsortymentow;
-using kvn::TDmORXListaElementow;
-using kvn::TDmORXListaKategorii;
-
 namespace {
 
 constexpr const char* TekstDnia = "Niedozwolona wartość - proszę podać liczbę z przedziału: 1 - 28.";

@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "export/DziennikKVN.h"
-#include "export/ListaElementow.h"
 #include "export/UstawieniaKVN.h"
 #include "platform/brk/MExeVersion.h"
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXListaAsortymentow.h"
+#include "platform/suite/ORXListySlownikowe.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Form.h"
@@ -143,8 +144,8 @@ public:
 
   // ---- own fields
   bool FPolaczenieZewnetrzne = false;
-  kvn::TDmORXListaAsortymentow* FListaAsortymentow = nullptr;
-  kvn::TDmORXListaKategorii* FListaKategorii = nullptr;
+  TDmORXListaAsortymentow* FListaAsortymentow = nullptr;
+  TDmORXListaKategorii* FListaKategorii = nullptr;
   TDateTime FDataOstEkspTyg, FDataOstEkspMies;
   bool FEksportTygodniowy = false, FEksportMiesieczny = false;
   int FNrTygodnia = 0;
@@ -170,9 +171,9 @@ private:
   void ZbudujStroneEksportu();
   void ZbudujStroneFTP();
   void ZastosujUstawienia();
-  void OdbudujWybor(kvn::TDmORXListaElementow* lista, const std::vector<int>& ids, TMacSetOfIntegers& zbior);
-  void Wybierz(kvn::TDmORXListaElementow* lista, TMacSetOfIntegers& zbior, TControl* opis, bool zawszeWczytaj,
-               std::unique_ptr<kvn::TDmORXListaElementow> tymczasowa);
+  void OdbudujWybor(TDmORXListaElementow* lista, const std::vector<int>& ids, TMacSetOfIntegers& zbior);
+  void Wybierz(TDmORXListaElementow* lista, TMacSetOfIntegers& zbior, TControl* opis, bool zawszeWczytaj,
+               std::unique_ptr<TDmORXListaElementow> tymczasowa);
   bool SprawdzDzien();
   bool SprawdzKodSklepu();
   bool SprawdzParametryEksportu();

@@ -1,24 +1,28 @@
-// TDmORXListaAsortymentow: the list module of assortments: loads every assortment of Asort
-// into a tree (parent AsIdNadrz), siblings ordered by name; an assortment with sub-assortments
-// gets a last child of kind 3 for its own goods.
+// TDmORXListaAsortymentow: the list module of assortments. Loading reads every assortment of
+// Asort once and keeps it two ways: as the flat list of elements in Polish name order, and
+// as a tree (parent AsIdNadrz), siblings ordered by name, where an assortment with
+// sub-assortments gets a last child of kind 3 for its own goods.
 #pragma once
 
 #include <memory>
 
-#include "platform/rtl/AnsiString.h"
 #include "platform/suite/ORXAsTreeNode.h"
+#include "platform/suite/ORXListaElementow.h"
 
-class TDmORXWDWykazy;
-
-class TDmORXListaAsortymentow {
+class TDmORXListaAsortymentow : public TDmORXListaElementow {
 public:
-  TDmORXListaAsortymentow(void* owner, TDmORXWDWykazy* wykazy, bool opcja) : wykazy_(wykazy) {}
-  void UstawPoleSortowania(const AnsiString& pole) { pole_ = pole; }
-  void WczytajZBazy();
+  using TDmORXListaElementow::TDmORXListaElementow;
+  ~TDmORXListaAsortymentow() override;
+
+  void WczytajZBazy() override;
+  // Root of the tree (kind 0); null before loading.
   TORXAsTreeNode* GetKorzen() const { return korzen_.get(); }
 
+protected:
+  const char* Tabela() const override { return "Asort"; }
+  const char* KolumnaId() const override { return "AsId"; }
+  AnsiString TytulWyboru() const override { return "Asortymenty"; }
+
 private:
-  TDmORXWDWykazy* wykazy_;
-  AnsiString pole_ = "Nazwa";
   std::unique_ptr<TORXAsTreeNode> korzen_;
 };

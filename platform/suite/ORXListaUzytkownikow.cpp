@@ -1,35 +1,40 @@
 #include "platform/suite/ORXListaUzytkownikow.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 
-TDmORXListaUzytkownikow::TDmORXListaUzytkownikow(void*, TDmORXWDWykazy* wykazy, bool) : wykazy_(wykazy) {}
-
 void TDmORXListaUzytkownikow::WczytajZBazy() {
-  wiersze_.clear();
-  pozycja_ = -1;
+  if (!GetWykazy() || !GetWykazy()->GetBazaDanych()) throw Exception("Brak połączenia z bazą danych");
+  std::vector<TElementListy> elementy;
+  std::map<int, Dane> dane;
   TKMQuery q(nullptr);
-  wykazy_->GetBazaDanych()->PowiazQuery(&q);
+  GetWykazy()->GetBazaDanych()->PowiazQuery(&q);
   q.GetSQL()->Add("select UzId, Identyfikator, Nazwisko, NrKasjera from Uzytkownik order by UzId");
   q.Open();
   TMField* id = q.FieldByName("UzId");
   TMField* ident = q.FieldByName("Identyfikator");
   TMField* nazwisko = q.FieldByName("Nazwisko");
   TMField* nr = q.FieldByName("NrKasjera");
-  for (; !q.Eof(); q.Next())
-    wiersze_.push_back(Wiersz{id->GetAsInteger(), ident->GetAsString(), nazwisko->GetAsString(), nr->GetAsInteger()});
+  for (; !q.Eof(); q.Next()) {
+    elementy.push_back({id->GetAsInteger(), nazwisko->GetAsString(), false});
+    dane[id->GetAsInteger()] = Dane{ident->GetAsString(), nr->GetAsInteger()};
+  }
   q.Close();
+  dane_ = std::move(dane);
+  ZastapElementy(std::move(elementy));
 }
 
-const TDmORXListaUzytkownikow::Wiersz* TDmORXListaUzytkownikow::Biezacy() const {
-  if (pozycja_ < 0 || pozycja_ >= GetIlosc()) return nullptr;
-  return &wiersze_[static_cast<size_t>(pozycja_)];
-}
-
-int TDmORXListaUzytkownikow::GetId() const { return Biezacy() ? Biezacy()->UzId : 0; }
 AnsiString TDmORXListaUzytkownikow::GetIdentyfikator() const {
-  return Biezacy() ? Biezacy()->Identyfikator : AnsiString();
+  auto it = dane_.find(GetId());
+  return it == dane_.end() ? AnsiString() : it->second.Identyfikator;
 }
-AnsiString TDmORXListaUzytkownikow::GetNazwisko() const { return Biezacy() ? Biezacy()->Nazwisko : AnsiString(); }
-int TDmORXListaUzytkownikow::GetNrKasjera() const { return Biezacy() ? Biezacy()->NrKasjera : 0; }
+
+int TDmORXListaUzytkownikow::GetNrKasjera() const {
+  auto it = dane_.find(GetId());
+  return it == dane_.end() ? 0 : it->second.NrKasjera;
+}

@@ -1,48 +1,37 @@
-// TDmORXListaUzytkownikow: the suite's user list (table Uzytkownik) in id order, walked by
-// position. The four selection settings are kept for the caller; this list offers every user
-// of the table whatever they hold.
+// TDmORXListaUzytkownikow: the suite's user list (table Uzytkownik) in id order; an element's
+// description is the user's surname. The selection settings are kept for the caller; this
+// list offers every user of the table whatever they hold.
 #pragma once
 
-#include <vector>
+#include <map>
 
-#include "platform/rtl/AnsiString.h"
+#include "platform/suite/ORXListaElementow.h"
 
-class TDmORXWDWykazy;
-
-class TDmORXListaUzytkownikow {
+class TDmORXListaUzytkownikow : public TDmORXListaElementow {
 public:
-  // (owner, lists object, switch); the owner and switch are not used.
-  TDmORXListaUzytkownikow(void* owner, TDmORXWDWykazy* wykazy, bool opcja);
+  using TDmORXListaElementow::TDmORXListaElementow;
 
-  // Selection settings, in the order callers set them.
-  int TrybListy = 0;
+  // Selection settings after TrybListy, in the order callers set them.
   bool WyborWielu = false;
   int FiltrLiczbowy = 0;
   bool FiltrLogiczny = true;
 
-  // Reads the users again (database errors pass on).
-  void WczytajZBazy();
-  int GetIlosc() const { return static_cast<int>(wiersze_.size()); }
-  // Places the list on a position; outside 0..GetIlosc()-1 nothing is current.
-  void SetPozycja(int i) { pozycja_ = i; }
-  int GetPozycja() const { return pozycja_; }
-  // Columns of the current user (0 / "" when nothing is current).
-  int GetId() const;
+  void WczytajZBazy() override;
+  // Columns of the current user (raise EListError when nothing is current).
   AnsiString GetIdentyfikator() const;
-  AnsiString GetNazwisko() const;
+  AnsiString GetNazwisko() const { return GetOpis(); }
   int GetNrKasjera() const;
-  AnsiString GetOpis() const { return GetNazwisko(); }
+
+protected:
+  const char* Tabela() const override { return "Uzytkownik"; }
+  const char* KolumnaId() const override { return "UzId"; }
+  const char* KolumnaNazwy() const override { return "Nazwisko"; }
+  AnsiString TytulWyboru() const override { return "Użytkownicy"; }
 
 private:
-  struct Wiersz {
-    int UzId = 0;
+  struct Dane {
     AnsiString Identyfikator;
-    AnsiString Nazwisko;
     int NrKasjera = 0;
   };
-  const Wiersz* Biezacy() const;
-
-  TDmORXWDWykazy* wykazy_;
-  std::vector<Wiersz> wiersze_;
-  int pozycja_ = -1;
+  std::map<int, Dane> dane_;  // by UzId
 };

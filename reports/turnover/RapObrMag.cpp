@@ -5,12 +5,12 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
-#include "reports/turnover/filter/ListyWyboru.h"
 
 namespace {
 

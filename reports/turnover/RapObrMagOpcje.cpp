@@ -10,7 +10,6 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
-#include "reports/turnover/filter/ListyWyboru.h"
 
 namespace {
 

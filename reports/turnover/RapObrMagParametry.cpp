@@ -8,9 +8,9 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/dizod/DizodDates.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/filter/ListyWyboru.h"
 #include "reports/utils/NazwyIMagazyny.h"
 
 namespace {

@@ -34,8 +34,8 @@ public:
 // Scripted multi-choice window.
 class ScriptedChoice : public IWyborWielokrotny {
 public:
-  ScriptedChoice() { previous_ = kvn::UstawWyborWielokrotny(this); }
-  ~ScriptedChoice() override { kvn::UstawWyborWielokrotny(previous_); }
+  ScriptedChoice() { previous_ = UstawWyborWielokrotny(this); }
+  ~ScriptedChoice() override { UstawWyborWielokrotny(previous_); }
   bool Wybierz(const AnsiString&, const std::vector<TElementListy>& e, TMacSetOfIntegers& s) override {
     marked = s.Values();
     offered = static_cast<int>(e.size());

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/brk/MacSetOfIntegers.h"
+#include "platform/dizod/LkSkladniki.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 #include "reports/data/NormNaglDok.h"
-#include "reports/turnover/filter/LkSkladniki.h"
 #include "reports/utils/KlasyfikacjaDok.h"
 
 // Report kind of the turnover family (0..60, and 1002).

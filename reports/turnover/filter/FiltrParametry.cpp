@@ -3,20 +3,12 @@
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/filter/ParametryFiltra.h"
 #include "reports/utils/KonfiguracjaRap.h"
+#include "reports/utils/SkladnikiKonfiguracji.h"
 
 namespace {
 
 AnsiString Int(int v) { return AnsiString(v); }
 AnsiString Dzien(TDateTime d) { return AnsiString(static_cast<int>(static_cast<long long>(d.Val))); }
-
-// Component roles and order, one parameter per component ("nazwa_i" = "code:role:order").
-void ZapiszSkladniki(TMConfig* lista, const AnsiString& nazwa, const TLkSkladniki& skladniki) {
-  for (int i = 0; i < skladniki.getIloscSkladnikow(); ++i) {
-    const auto& s = skladniki.getSkladnikByIndeks(i);
-    DodajPodwartosc(lista, AnsiString(), NazwaCzesci(nazwa, i),
-                    s.Nazwa + ":" + AnsiString(s.Rola) + ":" + AnsiString(s.Kolejnosc));
-  }
-}
 
 template <size_t N>
 void ZapiszRodzaje(TMConfig* lista, const char* nazwa, const std::bitset<N>& rodzaje) {
@@ -92,8 +84,8 @@ void TFmRapFiltrObrMag::ZapiszParametry() {
   if (PanDokSprzed->GetVisible()) ZapiszRodzaje(lista, "DokSprzedazy", DokSprzedazy);
   if (PanDokZakupu->GetVisible()) ZapiszRodzaje(lista, "DokZakupu", DokZakupu);
   if (PanDokWewn->GetVisible()) ZapiszRodzaje(lista, "DokWewn", DokWewn);
-  if (PanSkladniki->GetVisible()) ZapiszSkladniki(lista, "Skladniki", Skladniki);
-  if (PanSkladniki2->GetVisible()) ZapiszSkladniki(lista, "Skladniki2", Skladniki2);
+  if (PanSkladniki->GetVisible()) ZapiszSkladniki(lista, "Skladniki", &Skladniki);
+  if (PanSkladniki2->GetVisible()) ZapiszSkladniki(lista, "Skladniki2", &Skladniki2);
   if (PanOkresyDat->GetVisible() && OkresyDat) {
     int nr = 0;
     for (const auto& o : *OkresyDat)

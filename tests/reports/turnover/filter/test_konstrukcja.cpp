@@ -275,18 +275,22 @@ TEST_F(FiltrTest, RodzajBezBlokuMaKompletneOkno) {
 
 // Every kind builds and goes away with its list modules and elements.
 TEST_F(FiltrTest, KazdyRodzajTworzyIUsuwaBezWyciekow) {
-  const int przed = TDmORXLista::IleIstnieje();
+  const int przed = TDmORXListaElementow::IleIstnieje();
+  const int elementowPrzed = TDmORXElement::IleIstnieje();
   for (int rodzaj = 0; rodzaj <= 60; ++rodzaj) {
     auto o = Okno(rodzaj);
-    EXPECT_GT(TDmORXLista::IleIstnieje(), przed) << rodzaj;
+    EXPECT_GT(TDmORXListaElementow::IleIstnieje(), przed) << rodzaj;
+    EXPECT_EQ(TDmORXElement::IleIstnieje(), elementowPrzed + 2) << rodzaj;
   }
   Okno(1002);
-  EXPECT_EQ(TDmORXLista::IleIstnieje(), przed);
+  EXPECT_EQ(TDmORXListaElementow::IleIstnieje(), przed);
+  EXPECT_EQ(TDmORXElement::IleIstnieje(), elementowPrzed);
 }
 
 // An exception in the middle of the set-up leaves no window and no list module behind.
 TEST_F(FiltrTest, WyjatekWKonstruktorzeNieZostawiaObiektow) {
-  const int przed = TDmORXLista::IleIstnieje();
+  const int przed = TDmORXListaElementow::IleIstnieje();
+  const int elementowPrzed = TDmORXElement::IleIstnieje();
   int wywolan = 0;
   UstawDostawceUstawienWykazow([&](TDmORXWDWykazy*) -> TUstawieniaWykazow {
     if (++wywolan == 2) throw std::runtime_error("lista");
@@ -294,5 +298,6 @@ TEST_F(FiltrTest, WyjatekWKonstruktorzeNieZostawiaObiektow) {
   });
   EXPECT_THROW(Okno(), std::runtime_error);
   EXPECT_EQ(wywolan, 2);
-  EXPECT_EQ(TDmORXLista::IleIstnieje(), przed);
+  EXPECT_EQ(TDmORXListaElementow::IleIstnieje(), przed);
+  EXPECT_EQ(TDmORXElement::IleIstnieje(), elementowPrzed);
 }

@@ -1,7 +1,12 @@
-#include "export/ListaElementow.h"
+#include "platform/suite/ORXListaElementow.h"
+
+#include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/db/KMQuery.h"
@@ -10,31 +15,52 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 
-namespace kvn {
 namespace {
-IWyborWielokrotny* g_wybor = nullptr;
+std::atomic<int> g_istnieje{0};
 }
-IWyborWielokrotny* UstawWyborWielokrotny(IWyborWielokrotny* wybor) { return std::exchange(g_wybor, wybor); }
-IWyborWielokrotny* WyborWielokrotny() { return g_wybor; }
 
-TDmORXListaElementow::TDmORXListaElementow(void*, TDmORXWDWykazy* wykazy, bool) : wykazy_(wykazy) {}
+TDmORXListaElementow::TDmORXListaElementow(void*, TDmORXWDWykazy* wykazy, bool) : wykazy_(wykazy) { ++g_istnieje; }
+
+TDmORXListaElementow::~TDmORXListaElementow() { --g_istnieje; }
+
+int TDmORXListaElementow::IleIstnieje() { return g_istnieje.load(); }
+
+AnsiString TDmORXListaElementow::ClassName() const {
+  const char* surowa = typeid(*this).name();
+  int stan = 0;
+  std::unique_ptr<char, void (*)(void*)> nazwa(abi::__cxa_demangle(surowa, nullptr, nullptr, &stan), std::free);
+  return AnsiString(stan == 0 && nazwa ? nazwa.get() : surowa);
+}
+
+bool TDmORXListaElementow::ClassNameIs(const AnsiString& nazwa) const { return ClassName().SameText(nazwa); }
+
+AnsiString TDmORXListaElementow::ZapytanieWczytania() const {
+  AnsiString sql = AnsiString("select ") + KolumnaId() + ", " + KolumnaNazwy() + " from " + Tabela();
+  const AnsiString warunek = Warunek();
+  if (!warunek.IsEmpty()) sql += " where " + warunek;
+  return sql;
+}
 
 void TDmORXListaElementow::WczytajZBazy() {
   if (!wykazy_ || !wykazy_->GetBazaDanych()) throw Exception("Brak połączenia z bazą danych");
   std::vector<TElementListy> wynik;
-  auto q = std::make_unique<TKMQuery>(nullptr);
-  wykazy_->GetBazaDanych()->PowiazQuery(q.get());
-  q->GetSQL()->Add(AnsiString("select ") + KolumnaId() + ", Nazwa from " + Tabela());
-  q->Open();
-  TMField* id = q->FieldByName(KolumnaId());
-  TMField* nazwa = q->FieldByName("Nazwa");
-  for (; !q->Eof(); q->Next()) wynik.push_back({id->GetAsInteger(), nazwa->GetAsString().TrimRight(), false});
-  q->Close();
+  TKMQuery q(nullptr);
+  wykazy_->GetBazaDanych()->PowiazQuery(&q);
+  q.GetSQL()->Add(ZapytanieWczytania());
+  q.Open();
+  TMField* id = q.FieldByName(KolumnaId());
+  TMField* nazwa = q.FieldByName(KolumnaNazwy());
+  for (; !q.Eof(); q.Next()) wynik.push_back({id->GetAsInteger(), nazwa->GetAsString().TrimRight(), false});
+  q.Close();
   std::stable_sort(wynik.begin(), wynik.end(), [](const TElementListy& a, const TElementListy& b) {
     int c = LkStrCmp(a.Opis, b.Opis);
     return c != 0 ? c < 0 : a.Id < b.Id;
   });
-  elementy_ = std::move(wynik);
+  ZastapElementy(std::move(wynik));
+}
+
+void TDmORXListaElementow::ZastapElementy(std::vector<TElementListy> elementy) {
+  elementy_ = std::move(elementy);
   pozycja_ = 0;
 }
 
@@ -66,7 +92,7 @@ void TDmORXListaElementow::Dodaj(const TElementListy& element) { elementy_.push_
 
 bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool, TMacSetOfIntegers*, bool) {
   if (elementy_.empty()) WczytajZBazy();
-  IWyborWielokrotny* wybor = kvn::WyborWielokrotny();
+  IWyborWielokrotny* wybor = WyborWielokrotny();
   if (!wybor || !zaznaczone) return false;
   TMacSetOfIntegers wynik(100);
   for (int v : zaznaczone->Values()) wynik.Add(v);
@@ -76,5 +102,3 @@ bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, b
     if (wynik.Contains(e.Id)) zaznaczone->Add(e.Id);
   return true;
 }
-
-}  // namespace kvn

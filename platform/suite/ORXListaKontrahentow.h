@@ -1,0 +1,25 @@
+// TORXBackwardCompatibilityListaKontrahentow: the counterparty list module (table
+// Kontrahent). Contexts: 0 as the goods choice asks and 4 every counterparty, 1 producers,
+// 2 suppliers, 3 customers.
+#pragma once
+
+#include "platform/suite/ORXListaElementow.h"
+
+class TORXBackwardCompatibilityListaKontrahentow : public TDmORXListaElementow {
+public:
+  using TDmORXListaElementow::TDmORXListaElementow;
+  // (context, value, extra conditions); the extra conditions are not kept.
+  void UstawKontekstIFiltry(int kontekst, int wartosc, const AnsiString* warunki);
+  int GetKontekst() const { return kontekst_; }
+  int GetWartosc() const { return wartosc_; }
+
+protected:
+  const char* Tabela() const override { return "Kontrahent"; }
+  const char* KolumnaId() const override { return "KontrId"; }
+  AnsiString Warunek() const override;
+  AnsiString TytulWyboru() const override { return "Kontrahenci"; }
+
+private:
+  int kontekst_ = 0;
+  int wartosc_ = -1;
+};

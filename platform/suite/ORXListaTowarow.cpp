@@ -1,0 +1,3 @@
+#include "platform/suite/ORXListaTowarow.h"
+
+TTypyTowaru WszystkieTypyTowaru() { return TTypyTowaru().set(); }
