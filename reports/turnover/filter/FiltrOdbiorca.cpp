@@ -8,8 +8,8 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/win/ORXKonfigReg.h"
+#include "reports/support/NazwyRapFiltra.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
-#include "reports/turnover/filter/NazwyRapFiltra.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Names of document kinds and goods-choice modes, window keys, the special installation check
 // and the language texts of the window.
+#include "reports/support/NazwyRapFiltra.h"
 #include "reports/turnover/filter/FiltrTeksty.h"
 #include "reports/turnover/filter/KluczeOkien.h"
-#include "reports/turnover/filter/NazwyRapFiltra.h"
 #include "tests/reports/turnover/filter/FiltrTestSupport.h"
 
 using namespace filtrtest;

@@ -1,4 +1,4 @@
-#include "reports/turnover/filter/NazwyRapFiltra.h"
+#include "reports/support/NazwyRapFiltra.h"
 
 #include <cstdint>
 
