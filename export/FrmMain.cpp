@@ -330,7 +330,9 @@ void TFrmMain::PolaczZBaza() {
       FBazaDanych->PolaczBezOkna(FBazaNazwa, FIdent, true);
     }
     if (!FBazaDanych->GetPolaczenieAktywne()) Abort();
-    FWykazy = new TDmORXWDWykazy(nullptr, 0, FBazaDanych, 0);
+    FWykazy = new TDmORXWDWykazy(nullptr, static_cast<TORXBiblioteki*>(nullptr), FBazaDanych, nullptr);
+    FWykazy->WczytajKonfiguracje();
+    FWykazy->WczytajWszystkieTowaryDoBufora(false, 0);
     if (!FListaAsortymentow) FListaAsortymentow = new TDmORXListaAsortymentow(nullptr, FWykazy, false);
     if (!FListaKategorii) FListaKategorii = new TDmORXListaKategorii(nullptr, FWykazy, false);
     if (!FUstawieniaWczytane) ZastosujUstawienia();
