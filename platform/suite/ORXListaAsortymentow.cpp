@@ -25,7 +25,8 @@ bool PrzedWgNazwy(const AnsiString& a, int idA, const AnsiString& b, int idB) {
 }
 
 // Every assortment is placed once, so a parent loop in the table cannot recurse for ever.
-void Buduj(TORXAsTreeNode* wezel, int id, std::map<int, std::vector<const Asort*>>& dzieci, std::set<int>& umieszczone) {
+void Buduj(TORXAsTreeNode* wezel, int id, std::map<int, std::vector<const Asort*>>& dzieci,
+           std::set<int>& umieszczone) {
   auto it = dzieci.find(id);
   if (it == dzieci.end()) return;
   for (const Asort* a : it->second) {

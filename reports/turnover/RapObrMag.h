@@ -24,12 +24,13 @@
 #include "platform/rtl/DateTime.h"
 #include "reports/base/OrxRapBase.h"
 #include "reports/data/DmPomBuf.h"
+#include "reports/data/KontrBuf.h"
 #include "reports/data/NormNaglDok.h"
 #include "reports/data/ObrMagBuf.h"
 #include "reports/data/ObrMagTowBuf.h"
+#include "reports/data/Slowniki.h"
 #include "reports/data/UzytkBuf.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
-#include "reports/turnover/SlownikiRaportu.h"
 #include "reports/turnover/filter/FiltrObrMagOpcje.h"
 
 class IntfPozDok;

@@ -20,10 +20,22 @@ const char* kSekcja = "OrxRap_robrmag";
 
 AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
 
-void Pseudo(SlownikBuf& buf, const AnsiString& nazwa) {
-  SlownikRec r;
-  r.Id = 0;
-  r.Nazwa = nazwa;
+// A dictionary loader's outcome as 1 or 0: a database error or the user's abort inside it
+// counts as a failed load.
+template <class F>
+int Wczytany(F&& wczytaj) {
+  try {
+    return wczytaj() ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+// The pseudo entry of goods without an article or a category (id 0), after the sorted rows.
+template <class Rec>
+void Pseudo(DataBufBase& buf, AnsiString Rec::*pole, const AnsiString& nazwa) {
+  Rec r;
+  (r.*pole) = nazwa;
   buf.Dodaj(r);
 }
 
@@ -60,19 +72,26 @@ void TRapObrMag::WczytajDane(TFmORXProgress* okno) {
 
 void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
   TDmORXWDWykazy* w = DmWykazy;
-  if (!BufAsortymentow.Wczytaj(w, okno, this)) throw EAbort(Tekst("EAbort", "Błąd wczytania asortymentów"));
-  if (!BufArtykulow.Wczytaj(w, okno, this)) throw EAbort(Tekst("EAbort_00001", "Błąd wczytania artykulów"));
-  Pseudo(BufArtykulow, Tekst("artNazwa", "<ARTYKUŁ NIEOKREŚLONY>"));
-  if (!BufKategorii.Wczytaj(w, &Kategoria, okno, this)) throw EAbort(Tekst("EAbort_00002", "Błąd wczytania kategorii"));
-  Pseudo(BufKategorii, Tekst("katNazwa", "<KATEGORIA NIEOKREŚLONA>"));
-  if (!(RodzajRaportu == 9 && Wybor != 4) && !BufProducentow.Wczytaj(w, &Producent, okno, true, this))
+  if (!Wczytany([&] { return BufAsortymentow.Wczytaj(w, okno); }))
+    throw EAbort(Tekst("EAbort", "Błąd wczytania asortymentów"));
+  if (!Wczytany([&] { return BufArtykulow.Wczytaj(w, okno); }))
+    throw EAbort(Tekst("EAbort_00001", "Błąd wczytania artykulów"));
+  Pseudo(BufArtykulow, &ArtRec::ArtNazwa, Tekst("artNazwa", "<ARTYKUŁ NIEOKREŚLONY>"));
+  if (!Wczytany([&] { return BufKategorii.Wczytaj(w, &Kategoria, okno); }))
+    throw EAbort(Tekst("EAbort_00002", "Błąd wczytania kategorii"));
+  Pseudo(BufKategorii, &KatRec::Nazwa, Tekst("katNazwa", "<KATEGORIA NIEOKREŚLONA>"));
+  if (!(RodzajRaportu == 9 && Wybor != 4) &&
+      !Wczytany([&] { return BufProducentow.Wczytaj(w, &Producent, okno, true); }))
     throw EAbort(Tekst("EAbort_00003", "Błąd wczytania producentów"));
   if (!((RodzajRaportu == 2 || RodzajRaportu == 5 || RodzajRaportu == 9) && Wybor != 12) &&
-      !BufKontrahentow.Wczytaj(w, &Kontrahent, okno, false, this))
+      !Wczytany([&] { return BufKontrahentow.Wczytaj(w, &Kontrahent, okno, false); }))
     throw EAbort(Tekst("EAbort_00004", "Błąd wczytania kontrahentów"));
-  if (!BufKas.Wczytaj(w, okno, Wybor == 16, this)) throw EAbort(Tekst("EAbort_00005", "Błąd wczytania kas"));
-  if (!BufStawekVat.Wczytaj(w, okno, this)) throw EAbort(Tekst("EAbort_00006", "Błąd wczytania stawek VAT"));
-  if (!BufMagazynow.Wczytaj(w, &Magazyn, okno, this)) throw EAbort(Tekst("EAbort_00007", "Błąd wczytania magazynów"));
+  if (!Wczytany([&] { return BufKas.Wczytaj(w, okno, Wybor == 16); }))
+    throw EAbort(Tekst("EAbort_00005", "Błąd wczytania kas"));
+  if (!Wczytany([&] { return BufStawekVat.Wczytaj(w, okno); }))
+    throw EAbort(Tekst("EAbort_00006", "Błąd wczytania stawek VAT"));
+  if (!Wczytany([&] { return BufMagazynow.Wczytaj(w, &Magazyn, okno); }))
+    throw EAbort(Tekst("EAbort_00007", "Błąd wczytania magazynów"));
 
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
@@ -131,7 +150,7 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
       tow.Producent = r.ProducentId;
       if (BufTowarow.WgMagazynow) {
         for (int m = 0; m < BufMagazynow.GetIlosc(); ++m) {
-          const int magId = BufMagazynow.Rek(m)->Id;
+          const int magId = BufMagazynow.Rek(m)->MagId;
           tow.MagId = r.MagId = magId;
           if (wierszeTowarow) BufTowarow.Dodaj(tow);
           BufObrotow.Dodaj(r);
@@ -163,7 +182,7 @@ void TRapObrMag::UtworzWierszeGrup() {
     BufGrupSprzedazy.Dodaj(r);
   };
   if (Wybor == 16) {
-    for (int i = 0; i < BufKas.GetIlosc(); ++i) dodaj(BufKas.Rek(i)->Id, BufKas.Rek(i)->Nazwa, TDateTime());
+    for (int i = 0; i < BufKas.GetIlosc(); ++i) dodaj(BufKas.Rek(i)->KasaId, BufKas.Rek(i)->Nazwa, TDateTime());
   } else if (Wybor == 8 || Wybor == 9 || Wybor == 10) {
     int poprzedni = 0;
     const long od = static_cast<long>(std::floor(DataPocz.Val)), do_ = static_cast<long>(std::floor(DataKon.Val));
@@ -221,7 +240,10 @@ void TRapObrMag::PodsumujEksport(TFmORXProgress* okno) {
     w->IloscKon = w->IloscPocz + w->IloscPrzych - w->IloscRozch;
     w->WartKon = w->WartPocz + w->WartPrzych - w->WartRozch;
     if (BufProducentow.GetIlosc() > 0) {
-      if (SlownikRec* p = BufProducentow.Znajdz(w->ProducentId)) w->Producent = p->Nazwa;
+      KontrRec wzor;
+      wzor.KontrId = w->ProducentId;
+      int idx = 0;
+      if (BufProducentow.ZnajdzIdx(7, wzor, idx)) w->Producent = BufProducentow.Rek(idx)->Nazwa;
     }
     if (PominZerowe && w->IloscPrzych == 0 && w->IloscRozch == 0 && w->IloscKon == 0) {
       BufObrotow.Usun(i);

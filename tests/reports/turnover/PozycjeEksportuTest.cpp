@@ -209,8 +209,8 @@ TEST_F(PozycjeEksportu, SummaryClosesRowsAndDropsZeroRowsOnlyWhenAsked) {
     w.IloscRozch = d.rozch;
     rap.BufObrotow.Dodaj(w);
   }
-  SlownikRec prod;
-  prod.Id = 55;
+  KontrRec prod;
+  prod.KontrId = 55;
   prod.Nazwa = "Producent 55";
   rap.BufProducentow.Dodaj(prod);
   rap.PominZerowe = true;
