@@ -6,6 +6,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXListySlownikowe.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/PostepOkna.h"
 #include "reports/support/OknoPostepu.h"
@@ -97,10 +98,12 @@ void TORXRapSklepBO::WczytajMagazyny(TMacSetOfIntegers* magazyny) {
     TMField* f = z.q.FieldByName("SklepMagId");
     for (; !z.q.Eof(); z.q.Next()) Magazyny[f->GetAsInteger()] = std::make_unique<RapBOWpisRec>();
   } else {
-    // Every warehouse of the suite's warehouse list.
-    Zapytanie z(Wykazy, "select MagId from Magazyn order by MagId");
-    TMField* f = z.q.FieldByName("MagId");
-    for (; !z.q.Eof(); z.q.Next()) Magazyny[f->GetAsInteger()] = std::make_unique<RapBOWpisRec>();
+    TDmORXListaMagazynow lista(nullptr, Wykazy, false);
+    lista.WczytajZBazy();
+    for (int i = 0; i < lista.GetIlosc(); ++i) {
+      lista.SetPozycja(i);
+      Magazyny[lista.GetId()] = std::make_unique<RapBOWpisRec>();
+    }
   }
   Wczytany = true;
 }
