@@ -21,6 +21,18 @@ void TButton::Click() {
   if (OnClick) OnClick(this);
 }
 
+void TButton::SetDefault(bool d) {
+  default_ = d;
+  if (auto* w = static_cast<QPushButton*>(Peer())) w->setDefault(d);
+}
+
+bool TButton::DialogKey(TShortCut sc) {
+  bool key = (default_ && sc == VK_RETURN) || (cancel_ && sc == VK_ESCAPE);
+  if (!key || !GetEnabled() || !Showing()) return false;
+  Click();
+  return true;
+}
+
 void TButton::ApplyText() {
   if (auto* w = static_cast<QPushButton*>(Peer())) w->setText(QString::fromStdString(text_.str()));
 }

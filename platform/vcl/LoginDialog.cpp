@@ -32,11 +32,13 @@ TFmLogin::TFmLogin(TComponent* AOwner) : TForm(AOwner) {
   BtnOK->SetParent(this);
   BtnOK->SetCaption("OK");
   BtnOK->SetModalResult(mrOk);
+  BtnOK->SetDefault(true);
   BtnOK->SetBounds(150, 110, 75, 25);
   BtnAnuluj = new TButton(this);
   BtnAnuluj->SetParent(this);
   BtnAnuluj->SetCaption("Anuluj");
   BtnAnuluj->SetModalResult(mrCancel);
+  BtnAnuluj->SetCancel(true);
   BtnAnuluj->SetBounds(231, 110, 75, 25);
 }
 

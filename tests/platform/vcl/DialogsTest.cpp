@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 
 #include "VclTestSupport.h"
@@ -143,6 +144,27 @@ TEST_F(DialogsTest, LoginWindowReturnsTheChoiceAndHidesThePassword) {
   OnNextModal([](QWidget* w) {
     auto* form = static_cast<TFmLogin*>(w->property("kvForm").value<void*>());
     static_cast<QPushButton*>(form->BtnAnuluj->Peer())->click();
+  });
+  EXPECT_FALSE(vcl::Choosers().Login(r));
+}
+
+TEST_F(DialogsTest, LoginWindowTakesEnterAsOkAndEscAsCancel) {
+  vcl::QtDialogs qt;
+  qt.Install();
+  OnNextModal([](QWidget* w) {
+    auto* form = static_cast<TFmLogin*>(w->property("kvForm").value<void*>());
+    form->EdUzytkownik->SetText("kasjer");
+    QTest::keyClick(form->EdHaslo->Peer(), Qt::Key_Return);
+  });
+  vcl::LoginRequest r;
+  r.Connections = {"Sklep"};
+  r.Connection = "Sklep";
+  ASSERT_TRUE(vcl::Choosers().Login(r));
+  EXPECT_EQ(r.User, "kasjer");
+
+  OnNextModal([](QWidget* w) {
+    auto* form = static_cast<TFmLogin*>(w->property("kvForm").value<void*>());
+    QTest::keyClick(form->EdUzytkownik->Peer(), Qt::Key_Escape);
   });
   EXPECT_FALSE(vcl::Choosers().Login(r));
 }
