@@ -1,6 +1,7 @@
 #include "platform/suite/ORXBuforTowarow.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -16,7 +17,7 @@ struct Kolumna {
 };
 
 // The buffer's columns, in the order of the load query.
-const Kolumna kKolumny[] = {
+constexpr Kolumna kKolumny[] = {
     {"TowId", "T.TowId", Liczba},
     {"Nazwa", "T.Nazwa", Tekst},
     {"Skrot", "T.Skrot", Tekst},
@@ -60,6 +61,16 @@ const Kolumna kKolumny[] = {
     {"StanWMagCentr", "(select Param from TowIntParam where TowId = T.TowId and Znaczenie = 13)", Liczba},
 };
 constexpr int kIleKolumn = sizeof(kKolumny) / sizeof(kKolumny[0]);
+
+// A column's position by its exact name, for the buffer's own reads.
+constexpr int Pozycja(std::string_view nazwa) {
+  for (int i = 0; i < kIleKolumn; ++i)
+    if (nazwa == kKolumny[i].nazwa) return i;
+  return -1;
+}
+constexpr int kKolNowoscOd = Pozycja("NowoscOd");
+constexpr int kKolNowoscPrzez = Pozycja("NowoscPrzez");
+static_assert(kKolNowoscOd >= 0 && kKolNowoscPrzez >= 0);
 
 int KolumnaWgNazwy(const AnsiString& nazwa) {
   for (int i = 0; i < kIleKolumn; ++i)
@@ -204,8 +215,8 @@ const TORXBuforTowarow::Wartosc& TORXBuforTowarow::Biezaca(int kolumna) const {
 }
 
 bool TORXBuforTowarow::GetCzyNowosc() const {
-  const Wartosc& od = Biezaca(KolumnaWgNazwy("NowoscOd"));
-  const Wartosc& przez = Biezaca(KolumnaWgNazwy("NowoscPrzez"));
+  const Wartosc& od = Biezaca(kKolNowoscOd);
+  const Wartosc& przez = Biezaca(kKolNowoscPrzez);
   if (od.null || przez.null) return false;
   return CzyNowoscTowaru(TDateTime(od.liczba), static_cast<int>(std::trunc(przez.liczba)), Date());
 }

@@ -77,6 +77,8 @@ public:
   void Odblokuj();
 
   // Columns of the locked item. FieldByName raises for an unknown name; FindField gives null.
+  // A field object lives as long as the buffer and reads whichever item is locked: look it
+  // up once, then read it for every item.
   TORXPoleBufora* FieldByName(const AnsiString& nazwa) const;
   TORXPoleBufora* FindField(const AnsiString& nazwa) const;
   // The locked item counts as new today (NowoscOd for NowoscPrzez days).

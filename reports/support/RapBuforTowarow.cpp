@@ -1,7 +1,8 @@
 #include "reports/support/RapBuforTowarow.h"
 
 #include <cmath>
-#include <functional>
+#include <array>
+#include <vector>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/MacSetOfIntegers.h"
@@ -15,56 +16,71 @@
 
 namespace {
 
-// Reads the columns of one goods item, from the shared buffer or from a query row.
+// The goods columns the flags read; kNazwyKolumn gives each one's name.
+enum Kol {
+  kNazwa, kSkrot, kKod, kIndeks1, kIndeks2, kTypTowaru, kSledzPartii, kJMId, kJM, kAsId, kAsortyment,
+  kCenaEw, kCenaDet, kCenaHurt, kCenaNoc, kCenaDod, kStawka, kMarza, kKatId, kKategoria, kIleWZgrzewce,
+  kIleWCalosci, kIlosc, kCenaOtwarta, kProducent, kNazwaProducenta, kProducentSkrot, kTermWazn, kAktywny,
+  kNowoscOd, kNowoscPrzez, kStatusZam, kArtId, kArtykul, kOpis1, kOpis2, kOpis3, kOpis4, kPrecyzja,
+  kStanWMagCentr, kIleKol
+};
+
+const char* const kNazwyKolumn[kIleKol] = {
+    "Nazwa", "Skrot", "Kod", "Indeks1", "Indeks2", "TypTowaru", "SledzPartii", "JMId", "JM", "AsId",
+    "Asortyment", "CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod", "Stawka", "Marza", "KatId",
+    "Kategoria", "IleWZgrzewce", "IleWCalosci", "Ilosc", "CenaOtwarta", "Producent", "NazwaProducenta",
+    "ProducentSkrot", "TermWazn", "Aktywny", "NowoscOd", "NowoscPrzez", "StatusZam", "ArtId", "Artykul",
+    "Opis1", "Opis2", "Opis3", "Opis4", "Precyzja", "StanWMagCentr",
+};
+
+// Reads the columns of one goods item, from the shared buffer or from a query row. Each
+// column is found by name once, when the reader is made; the reads go by position.
 class Czytnik {
 public:
   virtual ~Czytnik() = default;
-  virtual bool Ma(const char* kol) const = 0;
-  virtual bool Null(const char* kol) const = 0;
-  virtual AnsiString S(const char* kol) const = 0;
-  virtual double D(const char* kol) const = 0;
-  int I(const char* kol) const { return static_cast<int>(std::trunc(D(kol))); }
+  virtual bool Ma(Kol k) const = 0;
+  virtual bool Null(Kol k) const = 0;
+  virtual AnsiString S(Kol k) const = 0;
+  virtual double D(Kol k) const = 0;
+  int I(Kol k) const { return static_cast<int>(std::trunc(D(k))); }
   virtual bool Nowosc() const = 0;
 };
 
 class CzytnikBufora : public Czytnik {
 public:
-  explicit CzytnikBufora(TORXBuforTowarow* b) : b_(b) {}
-  bool Ma(const char*) const override { return true; }
-  bool Null(const char* kol) const override { return b_->FieldByName(kol)->GetIsNull(); }
-  AnsiString S(const char* kol) const override { return b_->FieldByName(kol)->GetAsString(); }
-  double D(const char* kol) const override { return b_->FieldByName(kol)->GetAsFloat(); }
+  // The shared buffer's field objects live as long as the buffer: bound once per copy.
+  explicit CzytnikBufora(TORXBuforTowarow* b) : b_(b) {
+    for (int k = 0; k < kIleKol; ++k) pola_[k] = b->FieldByName(kNazwyKolumn[k]);
+  }
+  bool Ma(Kol) const override { return true; }
+  bool Null(Kol k) const override { return pola_[k]->GetIsNull(); }
+  AnsiString S(Kol k) const override { return pola_[k]->GetAsString(); }
+  double D(Kol k) const override { return pola_[k]->GetAsFloat(); }
   bool Nowosc() const override { return b_->GetCzyNowosc(); }
 
 private:
   TORXBuforTowarow* b_;
+  std::array<TORXPoleBufora*, kIleKol> pola_{};
 };
 
 class CzytnikZapytania : public Czytnik {
 public:
-  CzytnikZapytania(TKMQuery& q, const TRapBuforTowarow& bufor) : q_(q), bufor_(bufor) {}
-  bool Ma(const char* kol) const override { return q_.FindField(kol) != nullptr; }
-  // A column that is not in the result reads as null.
-  bool Null(const char* kol) const override {
-    TMField* f = q_.FindField(kol);
-    return !f || f->GetIsNull();
+  // A column that is not in the result stays unbound and reads as null.
+  CzytnikZapytania(TKMQuery& q, const TRapBuforTowarow& bufor) : bufor_(bufor) {
+    for (int k = 0; k < kIleKol; ++k) pola_[k] = q.FindField(kNazwyKolumn[k]);
   }
-  AnsiString S(const char* kol) const override {
-    TMField* f = q_.FindField(kol);
-    return f ? f->GetAsString() : AnsiString();
-  }
-  double D(const char* kol) const override {
-    TMField* f = q_.FindField(kol);
-    return f ? f->GetAsFloat() : 0.0;
-  }
-  bool Nowosc() const override { return bufor_.CzyNowosc(q_.FindField("NowoscOd"), q_.FindField("NowoscPrzez")); }
+  bool Ma(Kol k) const override { return pola_[k] != nullptr; }
+  bool Null(Kol k) const override { return !pola_[k] || pola_[k]->GetIsNull(); }
+  AnsiString S(Kol k) const override { return pola_[k] ? pola_[k]->GetAsString() : AnsiString(); }
+  double D(Kol k) const override { return pola_[k] ? pola_[k]->GetAsFloat() : 0.0; }
+  bool Nowosc() const override { return bufor_.CzyNowosc(pola_[kNowoscOd], pola_[kNowoscPrzez]); }
 
 private:
-  TKMQuery& q_;
   const TRapBuforTowarow& bufor_;
+  std::array<TMField*, kIleKol> pola_{};
 };
 
-using Wypelnij = std::function<void(RapTowarRec&, const Czytnik&)>;
+using Wypelnij = void (*)(RapTowarRec&, const Czytnik&);
 
 struct Flaga {
   int nr;
@@ -74,63 +90,71 @@ struct Flaga {
 
 // The 38 column flags: select item and how the fields are filled.
 const Flaga kFlagi[] = {
-    {kbNazwa, ", Nazwa", [](RapTowarRec& r, const Czytnik& c) { r.Nazwa = c.S("Nazwa"); }},
-    {kbSkrot, ", Skrot", [](RapTowarRec& r, const Czytnik& c) { r.Skrot = c.S("Skrot"); }},
-    {kbKod, ", Kod", [](RapTowarRec& r, const Czytnik& c) { r.Kod = c.S("Kod"); }},
-    {kbIndeks1, ", Indeks1", [](RapTowarRec& r, const Czytnik& c) { r.Indeks1 = c.S("Indeks1"); }},
-    {kbIndeks2, ", Indeks2", [](RapTowarRec& r, const Czytnik& c) { r.Indeks2 = c.S("Indeks2"); }},
+    {kbNazwa, ", Nazwa", [](RapTowarRec& r, const Czytnik& c) { r.Nazwa = c.S(kNazwa); }},
+    {kbSkrot, ", Skrot", [](RapTowarRec& r, const Czytnik& c) { r.Skrot = c.S(kSkrot); }},
+    {kbKod, ", Kod", [](RapTowarRec& r, const Czytnik& c) { r.Kod = c.S(kKod); }},
+    {kbIndeks1, ", Indeks1", [](RapTowarRec& r, const Czytnik& c) { r.Indeks1 = c.S(kIndeks1); }},
+    {kbIndeks2, ", Indeks2", [](RapTowarRec& r, const Czytnik& c) { r.Indeks2 = c.S(kIndeks2); }},
     {kbTypTowaru, ", TypTowaru, SledzPartii",
      [](RapTowarRec& r, const Czytnik& c) {
-       r.TypTowaru = c.I("TypTowaru");
-       r.SledzPartii = c.I("SledzPartii");
+       r.TypTowaru = c.I(kTypTowaru);
+       r.SledzPartii = c.I(kSledzPartii);
      }},
-    {kbJMId, ", JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I("JMId"); }},
+    {kbJMId, ", JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
     {kbJM, ", (Select Top 1 Nazwa from JM where JMId = T.JmId) as JM",
-     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.S("JM"); }},
-    {kbAsId, ", AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I("AsId"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.S(kJM); }},
+    {kbAsId, ", AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I(kAsId); }},
     {kbAsortyment, ", (Select Top 1 Nazwa from Asort where AsId = T.AsId) as Asortyment",
-     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.S("Asortyment"); }},
-    {kbCenaEw, ", CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D("CenaEw"); }},
-    {kbCenaDet, ", CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D("CenaDet"); }},
-    {kbCenaHurt, ", CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D("CenaHurt"); }},
-    {kbCenaNoc, ", CenaNoc", [](RapTowarRec& r, const Czytnik& c) { r.CenaNoc = c.D("CenaNoc"); }},
-    {kbCenaDod, ", CenaDod", [](RapTowarRec& r, const Czytnik& c) { r.CenaDod = c.D("CenaDod"); }},
-    {kbStawka, ", Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I("Stawka"); }},
-    {kbMarza, ", Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D("Marza"); }},
-    {kbKatId, ", KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I("KatId"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.S(kAsortyment); }},
+    {kbCenaEw, ", CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D(kCenaEw); }},
+    {kbCenaDet, ", CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D(kCenaDet); }},
+    {kbCenaHurt, ", CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
+    {kbCenaNoc, ", CenaNoc", [](RapTowarRec& r, const Czytnik& c) { r.CenaNoc = c.D(kCenaNoc); }},
+    {kbCenaDod, ", CenaDod", [](RapTowarRec& r, const Czytnik& c) { r.CenaDod = c.D(kCenaDod); }},
+    {kbStawka, ", Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I(kStawka); }},
+    {kbMarza, ", Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D(kMarza); }},
+    {kbKatId, ", KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I(kKatId); }},
     {kbKategoria, ", (Select Top 1 Nazwa from Kategoria where T.KatId Is not null and KatId = T.KatId) as Kategoria",
      [](RapTowarRec& r, const Czytnik& c) {
        // No category for a null or negative category id (where the id is readable).
-       bool bezKategorii = c.Ma("KatId") && (c.Null("KatId") || c.I("KatId") < 0);
-       r.Kategoria = bezKategorii ? AnsiString() : c.S("Kategoria");
+       bool bezKategorii = c.Ma(kKatId) && (c.Null(kKatId) || c.I(kKatId) < 0);
+       r.Kategoria = bezKategorii ? AnsiString() : c.S(kKategoria);
      }},
-    {kbIleWZgrzewce, ", IleWZgrzewce", [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D("IleWZgrzewce"); }},
-    {kbIleWCalosci, ", IleWCalosci", [](RapTowarRec& r, const Czytnik& c) { r.IleWCalosci = c.D("IleWCalosci"); }},
+    {kbIleWZgrzewce, ", IleWZgrzewce", [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D(kIleWZgrzewce); }},
+    {kbIleWCalosci, ", IleWCalosci", [](RapTowarRec& r, const Czytnik& c) { r.IleWCalosci = c.D(kIleWCalosci); }},
     {kbIlosc, ", (select sum(StanMag) from Istw where TowId = T.TowId) as Ilosc",
-     [](RapTowarRec& r, const Czytnik& c) { r.Ilosc = c.D("Ilosc"); }},
-    {kbCenaOtwarta, ", CenaOtwarta", [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I("CenaOtwarta"); }},
-    {kbProducent, ", Producent", [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I("Producent"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.Ilosc = c.D(kIlosc); }},
+    {kbCenaOtwarta, ", CenaOtwarta", [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I(kCenaOtwarta); }},
+    {kbProducent, ", Producent", [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
     {kbNazwaProducenta, ", (select Top 1 Nazwa from Kontrahent where KontrId = T.Producent) as NazwaProducenta",
-     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.S("NazwaProducenta"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.S(kNazwaProducenta); }},
     {kbProducentSkrot, ", (select Top 1 Skrot from Kontrahent where KontrId = T.Producent) as ProducentSkrot",
-     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.S("ProducentSkrot"); }},
-    {kbTermWazn, ", TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I("TermWazn"); }},
-    {kbAktywny, ", Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I("Aktywny"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.S(kProducentSkrot); }},
+    {kbTermWazn, ", TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
+    {kbAktywny, ", Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
     {kbNowosc, ", NowoscOd, NowoscPrzez", [](RapTowarRec& r, const Czytnik& c) { r.Nowosc = c.Nowosc(); }},
-    {kbStatusZam, ", StatusZam", [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I("StatusZam"); }},
-    {kbArtId, ", ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I("ArtId"); }},
+    {kbStatusZam, ", StatusZam", [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
+    {kbArtId, ", ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
     {kbArtykul, ", (Select Nazwa from Artykul where T.ArtId Is not null and ArtId = T.ArtId) as Artykul",
-     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.S("Artykul"); }},
-    {kbOpis1, ", Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S("Opis1"); }},
-    {kbOpis2, ", Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S("Opis2"); }},
-    {kbOpis3, ", Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S("Opis3"); }},
-    {kbOpis4, ", Opis4", [](RapTowarRec& r, const Czytnik& c) { r.Opis4 = c.S("Opis4"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.S(kArtykul); }},
+    {kbOpis1, ", Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S(kOpis1); }},
+    {kbOpis2, ", Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S(kOpis2); }},
+    {kbOpis3, ", Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S(kOpis3); }},
+    {kbOpis4, ", Opis4", [](RapTowarRec& r, const Czytnik& c) { r.Opis4 = c.S(kOpis4); }},
     {kbPrecyzja, ", (Select Top 1 Precyzja from JM where JMId = T.JmId) as Precyzja",
-     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I("Precyzja"); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I(kPrecyzja); }},
     {kbStanWMagCentr,
      ", (select Top 1 Param from TowIntParam where TowId = T.TowId and Znaczenie = 13) as StanWMagCentr",
-     [](RapTowarRec& r, const Czytnik& c) { r.StanWMagCentr = OdkodujStanMagCentrZParam(c.I("StanWMagCentr")); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.StanWMagCentr = OdkodujStanMagCentrZParam(c.I(kStanWMagCentr)); }},
 };
+
+// The fillers of the flags that are on, in table order.
+std::vector<Wypelnij> Wlaczone(const bool (&kolumny)[kbIleFlag + 1]) {
+  std::vector<Wypelnij> w;
+  for (const Flaga& f : kFlagi)
+    if (kolumny[f.nr]) w.push_back(f.wypelnij);
+  return w;
+}
 
 AnsiString TekstKopiowania() {
   return TMLgTools::GetString("OrxRap_URapBTR", "KopiujToAFmProgrUstawTek", 0, "Trwa kopiowanie towarów z bufora");
@@ -165,7 +189,8 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
   if (okno) kvokno::UstawTekst(okno, 1, TekstKopiowania());
   Czysc();
   TORXBuforTowarow* wspolny = Wykazy->GetBuforTowarow();
-  CzytnikBufora czytnik(wspolny);
+  const CzytnikBufora czytnik(wspolny);
+  const std::vector<Wypelnij> wypelnij = Wlaczone(Kolumny);
   int utworzone = 0;
   int towId = 0;
   for (int poz = 0; wspolny->ZablokujNaKolejnymTowarze(poz, towId); ++poz) {
@@ -180,8 +205,7 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
       }
       auto r = std::make_unique<RapTowarRec>();
       r->TowId = towId;
-      for (const Flaga& f : kFlagi)
-        if (Kolumny[f.nr]) f.wypelnij(*r, czytnik);
+      for (Wypelnij w : wypelnij) w(*r, czytnik);
       Dodaj(r.release());
       ++utworzone;
     } catch (const EAbort&) {
@@ -214,7 +238,8 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
   q.Open();
   if (!q.Eof()) {
     TMField* fTowId = q.FieldByName("TowId");
-    CzytnikZapytania czytnik(q, *this);
+    const CzytnikZapytania czytnik(q, *this);
+    const std::vector<Wypelnij> wypelnij = Wlaczone(Kolumny);
     int utworzone = 0;
     for (; !q.Eof(); q.Next()) {
       if (CzyPrzerwacCo500(utworzone)) Abort();
@@ -222,8 +247,7 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
       if (!WFiltrze(towId)) continue;
       auto r = std::make_unique<RapTowarRec>();
       r->TowId = towId;
-      for (const Flaga& f : kFlagi)
-        if (Kolumny[f.nr]) f.wypelnij(*r, czytnik);
+      for (Wypelnij w : wypelnij) w(*r, czytnik);
       Dodaj(r.release());
       ++utworzone;
     }

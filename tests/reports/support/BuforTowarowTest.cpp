@@ -201,3 +201,27 @@ TEST(BuforTowarow, NoveltyDays) {
 }
 
 }  // namespace
+
+TEST(BuforTowarow, AFieldLookedUpOnceReadsEachLockedItem) {
+  kvtest::TestDatabase tdb(kvtest::Engine::SQLite);
+  tdb.Exec("insert into Towar (TowId, Nazwa, Stawka) values (1, 'Pierwszy', 800), (2, 'Drugi', 2300)");
+  TDmORXWDWykazy w(nullptr, nullptr, tdb.Db(), nullptr);
+  w.WczytajWszystkieTowaryDoBufora(false, 0);
+  TORXBuforTowarow* b = w.GetBuforTowarow();
+  TORXPoleBufora* nazwa = b->FieldByName("nazwa");
+  TORXPoleBufora* stawka = b->FieldByName("STAWKA");
+  EXPECT_EQ(b->FindField("Nazwa"), nazwa);
+  EXPECT_EQ(b->FindField("Brak"), nullptr);
+  EXPECT_THROW(nazwa->GetAsString(), Exception);  // no item locked
+  const struct { int towId; const char* nazwa; int stawka; } oczekiwane[] = {{1, "Pierwszy", 800}, {2, "Drugi", 2300}};
+  int id = 0;
+  for (int poz = 0; b->ZablokujNaKolejnymTowarze(poz, id); ++poz) {
+    EXPECT_EQ(id, oczekiwane[poz].towId);
+    EXPECT_EQ(nazwa->GetAsString(), oczekiwane[poz].nazwa);
+    EXPECT_EQ(stawka->GetAsInteger(), oczekiwane[poz].stawka);
+    b->Odblokuj();
+  }
+  b->ZablokujNaTowarze(1);
+  EXPECT_EQ(nazwa->GetAsString(), "Pierwszy");
+  b->Odblokuj();
+}
