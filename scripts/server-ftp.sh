@@ -5,29 +5,11 @@
 # (a second listener with implicit TLS).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib-server.sh"
 tls=0
 if [[ "${1:-}" == "--tls" ]]; then tls=1; shift; fi
-cmd="${1:-}"; dir="${2:-}"
-if [[ -z "$cmd" || -z "$dir" ]]; then
-  echo "usage: $0 start|stop DIR" >&2; exit 2
-fi
-mkdir -p "$dir"
-dir="$(cd "$dir" && pwd)"
+server_init "$@"
 pidfile="$dir/server.pid"
-
-# A killed server may linger as a zombie until it is reaped: count that as gone.
-alive() { local st; st="$(ps -o stat= -p "$1" 2>/dev/null)" && [[ -n "$st" && "$st" != Z* ]]; }
-running() { [[ -f "$pidfile" ]] && alive "$(cat "$pidfile")"; }
-
-stop() {
-  if running; then
-    local pid; pid="$(cat "$pidfile")"
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do alive "$pid" || break; sleep 0.05; done
-    alive "$pid" && kill -9 "$pid" 2>/dev/null || true
-  fi
-  rm -f "$pidfile"
-}
 
 make_certs() {
   # A test CA and a server certificate for 127.0.0.1, both made here, never reused.
@@ -61,9 +43,7 @@ start() {
   setsid /usr/bin/python3 "$here/ftpd.py" "${args[@]}" >"$dir/server.log" 2>&1 < /dev/null &
   echo $! > "$pidfile"
   for _ in $(seq 100); do
-    if [[ -s "$dir/port" ]] && (exec 3<>"/dev/tcp/127.0.0.1/$(cat "$dir/port")") 2>/dev/null; then
-      break
-    fi
+    if [[ -s "$dir/port" ]] && listening "$(cat "$dir/port")"; then break; fi
     running || { cat "$dir/server.log" >&2; exit 1; }
     sleep 0.05
   done
@@ -78,12 +58,7 @@ start() {
       echo "CAFILE=$dir/tls/ca.pem"
       echo "IMPLICIT_PORT=$(cat "$dir/implicit_port")"
     fi
-  } > "$dir/env.part"
-  mv "$dir/env.part" "$dir/env"
+  } | write_env
 }
 
-case "$cmd" in
-  start) start ;;
-  stop) stop ;;
-  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
-esac
+server_main

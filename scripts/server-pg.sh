@@ -4,13 +4,9 @@
 # start writes DIR/env: HOST PORT USER PASSWORD PGHOST PGPORT PGUSER PGPASSFILE
 # (DIR/pgpass is a libpq password file, mode 600).
 set -euo pipefail
-cmd="${1:-}"; dir="${2:-}"
-if [[ -z "$cmd" || -z "$dir" ]]; then
-  echo "usage: $0 start|stop DIR" >&2; exit 2
-fi
+source "$(cd "$(dirname "$0")" && pwd)/lib-server.sh"
+server_init "$@"
 bin=/usr/lib/postgresql/15/bin
-mkdir -p "$dir"
-dir="$(cd "$dir" && pwd)"
 data="$dir/data"
 
 # initdb and the server refuse to run as root: use the postgres account then.
@@ -24,10 +20,6 @@ stop() {
   if running; then
     as_pg "$bin/pg_ctl" -D "$data" -m fast -w -t 30 stop >/dev/null 2>&1 || true
   fi
-}
-
-free_port() {
-  /usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'
 }
 
 start() {
@@ -70,13 +62,8 @@ start() {
     echo "PGPORT=$port"
     echo "PGUSER=postgres"
     echo "PGPASSFILE=$dir/pgpass"
-  } > "$dir/env.part"
+  } | write_env 600
   umask 022
-  mv "$dir/env.part" "$dir/env"
 }
 
-case "$cmd" in
-  start) start ;;
-  stop) stop ;;
-  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
-esac
+server_main

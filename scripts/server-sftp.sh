@@ -4,29 +4,11 @@
 # The login user is the throwaway system account kvsftp (created once, no shell); its
 # password is made once at random and kept readable by root only. Sessions start in ROOT.
 set -euo pipefail
-cmd="${1:-}"; dir="${2:-}"
-if [[ -z "$cmd" || -z "$dir" ]]; then
-  echo "usage: $0 start|stop DIR" >&2; exit 2
-fi
-mkdir -p "$dir"
-dir="$(cd "$dir" && pwd)"
+source "$(cd "$(dirname "$0")" && pwd)/lib-server.sh"
+server_init "$@"
 pidfile="$dir/sshd.pid"
 user=kvsftp
 secret=/var/lib/kv-test-sftp/password
-
-# A killed server may linger as a zombie until it is reaped: count that as gone.
-alive() { local st; st="$(ps -o stat= -p "$1" 2>/dev/null)" && [[ -n "$st" && "$st" != Z* ]]; }
-running() { [[ -f "$pidfile" ]] && alive "$(cat "$pidfile")"; }
-
-stop() {
-  if running; then
-    local pid; pid="$(cat "$pidfile")"
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do alive "$pid" || break; sleep 0.05; done
-    alive "$pid" && kill -9 "$pid" 2>/dev/null || true
-  fi
-  rm -f "$pidfile"
-}
 
 ensure_user() {
   if ! id "$user" >/dev/null 2>&1; then
@@ -41,26 +23,10 @@ ensure_user() {
   fi
 }
 
-free_port() {
-  /usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
-}
-
-start() {
-  if running && [[ -f "$dir/env" ]]; then return 0; fi
-  stop
-  rm -f "$dir/env"
-  ensure_user
-  mkdir -p /run/sshd && chmod 755 /run/sshd
-  mkdir -p "$dir/root"
-  chown "$user" "$dir/root"
-  chmod 777 "$dir/root"
-  [[ -f "$dir/hostkey" ]] || ssh-keygen -q -t ed25519 -N "" -C "kv test sftp" -f "$dir/hostkey"
-  local port=""
-  for _ in 1 2 3 4 5; do
-    port="$(free_port)"
-    cat > "$dir/sshd_config" <<CFG
+launch() {
+  cat > "$dir/sshd_config" <<CFG
 ListenAddress 127.0.0.1
-Port $port
+Port $1
 HostKey $dir/hostkey
 PidFile $pidfile
 UsePAM no
@@ -75,17 +41,21 @@ StrictModes no
 Subsystem sftp internal-sftp -d $dir/root
 ForceCommand internal-sftp -d $dir/root
 CFG
-    setsid /usr/sbin/sshd -D -e -f "$dir/sshd_config" >"$dir/sshd.log" 2>&1 < /dev/null &
-    echo $! > "$pidfile"
-    for _ in $(seq 100); do
-      if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then break; fi
-      running || break
-      sleep 0.05
-    done
-    if running && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then break; fi
-    stop; port=""
-  done
-  [[ -n "$port" ]] || { cat "$dir/sshd.log" >&2; echo "sshd did not start" >&2; exit 1; }
+  setsid /usr/sbin/sshd -D -e -f "$dir/sshd_config" >"$dir/sshd.log" 2>&1 < /dev/null &
+  echo $! > "$pidfile"
+}
+
+start() {
+  if running && [[ -f "$dir/env" ]]; then return 0; fi
+  stop
+  rm -f "$dir/env"
+  ensure_user
+  mkdir -p /run/sshd && chmod 755 /run/sshd
+  mkdir -p "$dir/root"
+  chown "$user" "$dir/root"
+  chmod 777 "$dir/root"
+  [[ -f "$dir/hostkey" ]] || ssh-keygen -q -t ed25519 -N "" -C "kv test sftp" -f "$dir/hostkey"
+  start_on_free_port launch || { cat "$dir/sshd.log" >&2; echo "sshd did not start" >&2; exit 1; }
   local fp; fp="$(ssh-keygen -lf "$dir/hostkey.pub" -E sha256 | awk '{print $2}')"
   {
     echo "HOST=127.0.0.1"
@@ -95,13 +65,7 @@ CFG
     echo "ROOT=$dir/root"
     echo "HOSTKEY=$(cut -d' ' -f1,2 "$dir/hostkey.pub")"
     echo "HOSTKEY_SHA256=${fp#SHA256:}"
-  } > "$dir/env.part"
-  chmod 600 "$dir/env.part"
-  mv "$dir/env.part" "$dir/env"
+  } | write_env 600
 }
 
-case "$cmd" in
-  start) start ;;
-  stop) stop ;;
-  *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
-esac
+server_main
