@@ -50,7 +50,7 @@ static char32_t Decode(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-static void Encode(char32_t cp, std::string& out) {
+void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -98,7 +98,7 @@ std::u32string ToU32(std::string_view s) {
 std::string FromU32(std::u32string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (char32_t c : s) Encode(c, out);
+  for (char32_t c : s) AppendUtf8(out, c);
   return out;
 }
 
@@ -106,7 +106,7 @@ template <class F>
 static std::string MapCase(std::string_view s, F f) {
   std::string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) Encode(f(Decode(s, i)), out);
+  for (std::size_t i = 0; i < s.size();) AppendUtf8(out, f(Decode(s, i)));
   return out;
 }
 

@@ -105,4 +105,6 @@ std::string_view Utf8Prefix(std::string_view s, int maxChars);
 // UTF-8 to code points and back (invalid bytes are taken as Latin-1).
 std::u32string ToU32(std::string_view s);
 std::string FromU32(std::u32string_view s);
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 }  // namespace rtl

@@ -63,24 +63,6 @@ std::vector<unsigned char> ToUtf16(std::string_view s, bool terminator) {
   return out;
 }
 
-void PutUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // UTF-16LE bytes -> UTF-8, up to the first NUL.
 std::string FromUtf16(const unsigned char* p, std::size_t n) {
   std::string out;
@@ -93,11 +75,11 @@ std::string FromUtf16(const unsigned char* p, std::size_t n) {
       unsigned lo = p[i] | (p[i + 1] << 8);
       if (lo >= 0xDC00 && lo <= 0xDFFF) {
         i += 2;
-        PutUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        rtl::AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
         continue;
       }
     }
-    PutUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
+    rtl::AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
   }
   return out;
 }
