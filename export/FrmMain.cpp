@@ -274,19 +274,15 @@ void TFrmMain::FormShow(TObject*) {
     if (!FPolaczenieZewnetrzne) {
       try {
         PolaczZBaza();
-      } catch (const Exception& e) {
-        EMException::ShowExceptionNow(&e);
       } catch (...) {
-        EMException::ShowExceptionNow(nullptr);
+        EMException::ShowCurrentException();
       }
     }
     if (!PolaczenieAktywne()) Close();
     SetCaption("Eksport do Kestrovan (Baza: " + FBazaNazwa + ")");
     PageControl->SetActivePage(TSEksport);
-  } catch (const Exception& e) {
-    EMException::ShowExceptionNow(&e);
   } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
+    EMException::ShowCurrentException();
   }
   FPokazano = true;
   if (!PolaczenieAktywne()) Close();

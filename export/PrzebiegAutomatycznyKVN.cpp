@@ -66,10 +66,8 @@ void TFrmMain::PrzebiegAutomatyczny() {
   if (!FPolaczenieZewnetrzne) {
     try {
       PolaczZBaza();
-    } catch (const Exception& e) {
-      EMException::ShowExceptionNow(&e);
     } catch (...) {
-      EMException::ShowExceptionNow(nullptr);
+      EMException::ShowCurrentException();
     }
     if (!PolaczenieAktywne()) Close();
   }

@@ -49,6 +49,16 @@ void EMException::ShowExceptionNow(const Exception* e) {
   dlg::Dialogs().MsgBox(ExceptionText(e), "Błąd", dlg::MB_OK | dlg::MB_ICONERROR);
 }
 
+void EMException::ShowCurrentException() {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    ShowExceptionNow(&e);
+  } catch (...) {
+    ShowExceptionNow(nullptr);
+  }
+}
+
 bool IsNameOfObjectParentClass(const Exception* e, const AnsiString& className, bool ignoreCase) {
   if (!e) return false;
   if (!ignoreCase) return e->InheritsFrom(className.c_str());

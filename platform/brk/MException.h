@@ -42,6 +42,8 @@ public:
   // Shows an exception to the user through the dialog service (caption "Błąd"). The silent
   // abort shows nothing; null (a foreign object) shows "Nieznany wyjątek".
   static void ShowExceptionNow(const Exception* e = nullptr);
+  // ShowExceptionNow for the exception being handled (call inside a catch block).
+  static void ShowCurrentException();
 
 private:
   std::vector<TMExceptionTopic> topics_;

@@ -16,16 +16,6 @@ namespace {
 const char* const kZbiorOdbiorcy = "OrxWinKestrovan";
 const char* const kZnakiKlucza = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
-void PokazWyjatek() {
-  try {
-    throw;
-  } catch (const Exception& e) {
-    EMException::ShowExceptionNow(&e);
-  } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
-  }
-}
-
 }  // namespace
 
 AnsiString TFmRapFiltrObrMag::KluczZapisanegoFiltra() const {
@@ -45,7 +35,7 @@ void TFmRapFiltrObrMag::WczytajDaneOdbiorcy() {
     OdczytajParametry(reg.get());
     reg->CloseKey();
   } catch (...) {
-    PokazWyjatek();
+    EMException::ShowCurrentException();
   }
   // 2. The recipient's shop code and folder (a scheduled report takes them from its list).
   if (ZHarmonogramu) return;
@@ -56,7 +46,7 @@ void TFmRapFiltrObrMag::WczytajDaneOdbiorcy() {
   try {
     baza->WczytajKonfiguracje(&MCfg, kZbiorOdbiorcy, true);
   } catch (...) {
-    PokazWyjatek();
+    EMException::ShowCurrentException();
     return;
   }
   auto tekst = [this](const char* nazwa) {
@@ -82,7 +72,7 @@ void TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
     ZapiszFiltr(reg.get());
     reg->CloseKey();
   } catch (...) {
-    PokazWyjatek();
+    EMException::ShowCurrentException();
   }
   if (ZHarmonogramu) return;
   TORXBazaDanych* baza = Wykazy ? Wykazy->GetBazaDanych() : nullptr;
@@ -94,7 +84,7 @@ void TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
     MCfg.GetParams()->Add("KVNKatalog", EdKVNKatalog->GetText());
     baza->ZapiszKonfiguracje(&MCfg, kZbiorOdbiorcy);
   } catch (...) {
-    PokazWyjatek();
+    EMException::ShowCurrentException();
   }
 }
 

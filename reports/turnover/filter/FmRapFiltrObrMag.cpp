@@ -629,10 +629,8 @@ void TFmRapFiltrObrMag::WczytajOpcjeSpecjalne() {
         SprzKasWyborLiczeniaVat = reg->ReadString("SprzKasWyborLiczeniaVat") == "Y";
       reg->CloseKey();
     }
-  } catch (const Exception& e) {
-    EMException::ShowExceptionNow(&e);
   } catch (...) {
-    EMException::ShowExceptionNow(nullptr);
+    EMException::ShowCurrentException();
   }
 }
 

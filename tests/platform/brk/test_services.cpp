@@ -73,6 +73,25 @@ TEST(EMException, TopicsTextAndShowing) {
   EXPECT_EQ(r.texts[1], "Nieznany wyjątek");
 }
 
+TEST(EMException, ShowCurrentExceptionShowsWhatIsBeingHandled) {
+  Recorder r;
+  dlg::IDialogService* old = dlg::SetDialogs(&r);
+  auto show = [](auto&& rzuc) {
+    try {
+      rzuc();
+    } catch (...) {
+      EMException::ShowCurrentException();
+    }
+  };
+  show([] { throw EMException("E1", "Tytuł", "Opis"); });
+  show([] { throw EAbort("cicho"); });
+  show([] { throw 42; });
+  dlg::SetDialogs(old);
+  ASSERT_EQ(r.texts.size(), 2u);
+  EXPECT_EQ(r.texts[0], "[E1] Tytuł\r\nOpis\r\n");
+  EXPECT_EQ(r.texts[1], "Nieznany wyjątek");
+}
+
 TEST(TMFile, AppendsLinesAndReadsThemBack) {
   AnsiString path = TempName("kv_mfile_") + ".log";
   DeleteFile(path);
