@@ -1,19 +1,11 @@
 #include "export/FrmDirBox.h"
 
+#include "export/NowaKontrolka.h"
 #include "platform/brk/DialogService.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Messages.h"
 
-namespace {
-template <class T>
-T* Nowa(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int w, int h) {
-  T* c = new T(wlasciciel);
-  c->SetName(nazwa);
-  c->SetParent(rodzic);
-  c->SetBounds(x, y, w, h);
-  return c;
-}
-}  // namespace
+using kvn::Nowa;
 
 TFrmDirBox::TFrmDirBox(TComponent* AOwner) : TForm(AOwner) {
   SetName("FrmDirBox");

@@ -5,6 +5,7 @@
 
 #include "export/AutoStartKVN.h"
 #include "export/FrmDirBox.h"
+#include "export/NowaKontrolka.h"
 #include "export/PakowanieKVN.h"
 #include "platform/brk/DialogService.h"
 #include "platform/brk/MException.h"
@@ -15,6 +16,8 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/Folders.h"
 
+using kvn::Nowa;
+
 namespace {
 
 constexpr const char* TekstDnia = "Niedozwolona wartość - proszę podać liczbę z przedziału: 1 - 28.";
@@ -23,15 +26,6 @@ constexpr const char* TekstBrakKatalogu = "Nie podano katalogu eksportu - ekspor
 constexpr const char* TekstKoduSklepu =
     "Niedozwolony kod sklepu - kod jest częścią nazwy pliku i nie może zawierać znaków \"/\", \"\\\" ani \"..\".";
 
-template <class T>
-T* Nowa(TComponent* wlasciciel, TWinControl* rodzic, const char* nazwa, int x, int y, int w, int h) {
-  T* c = new T(wlasciciel);
-  c->SetName(nazwa);
-  c->SetParent(rodzic);
-  c->SetBounds(x, y, w, h);
-  return c;
-}
-
 TLabel* Etykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* tekst, int x, int y) {
   auto* l = new TLabel(wlasciciel);
   l->SetParent(rodzic);
@@ -39,6 +33,25 @@ TLabel* Etykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* tekst,
   l->SetLeft(x);
   l->SetTop(y);
   return l;
+}
+
+// Loads every element sorted by name and keeps the chosen ones; when all were chosen the list
+// is emptied, which stands for "all".
+void ZostawWybrane(TDmORXListaElementow* lista, const TMacSetOfIntegers& wybrane) {
+  lista->UstawPoleSortowania("Nazwa");
+  lista->UstawWszystkie(true);
+  lista->WczytajZBazy();
+  bool usunieto = false;
+  for (int n = 0; n < lista->GetIlosc();) {
+    lista->SetPozycja(n);
+    if (lista->GetNowy() || !wybrane.Contains(lista->GetId())) {
+      lista->Usun();
+      usunieto = true;
+    } else {
+      ++n;
+    }
+  }
+  if (!usunieto) lista->UsunWszystko();
 }
 
 // The program's icon: a blue rounded square with a white "K".
@@ -466,20 +479,7 @@ void TFrmMain::OdbudujWybor(TDmORXListaElementow* lista, const std::vector<int>&
   lista->UsunWszystko();
   zbior.Clear();
   for (int id : ids) zbior.Add(id);
-  lista->UstawPoleSortowania("Nazwa");
-  lista->UstawWszystkie(true);
-  lista->WczytajZBazy();
-  bool usunieto = false;
-  for (int n = 0; n < lista->GetIlosc();) {
-    lista->SetPozycja(n);
-    if (lista->GetNowy() || !zbior.Contains(lista->GetId())) {
-      lista->Usun();
-      usunieto = true;
-    } else {
-      ++n;
-    }
-  }
-  if (!usunieto) lista->UsunWszystko();
+  ZostawWybrane(lista, zbior);
 }
 
 void TFrmMain::ZapiszUstawienia() {
@@ -600,20 +600,7 @@ void TFrmMain::Wybierz(TDmORXListaElementow* lista, TMacSetOfIntegers& zbior, TC
     }
     if (zawszeWczytaj) tymczasowa->WczytajZBazy();
     if (tymczasowa->ZaznaczWieleWWykazie(&s, false, nullptr, false)) {
-      lista->UstawPoleSortowania("Nazwa");
-      lista->UstawWszystkie(true);
-      lista->WczytajZBazy();
-      bool usunieto = false;
-      for (int n = 0; n < lista->GetIlosc();) {
-        lista->SetPozycja(n);
-        if (lista->GetNowy() || !s.Contains(lista->GetId())) {
-          lista->Usun();
-          usunieto = true;
-        } else {
-          ++n;
-        }
-      }
-      if (!usunieto) lista->UsunWszystko();
+      ZostawWybrane(lista, s);
       zbior.Clear();
       for (int id : s.Values()) zbior.Add(id);
     }
