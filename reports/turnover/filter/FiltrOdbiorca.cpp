@@ -16,6 +16,21 @@ namespace {
 const char* const kZbiorOdbiorcy = "OrxWinKestrovan";
 const char* const kZnakiKlucza = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
+// Runs dzialanie on the opened key of the saved filter (made when missing); a failure is shown.
+template <class F>
+void ZKluczemFiltra(const TFmRapFiltrObrMag* okno, F&& dzialanie) {
+  try {
+    std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
+    reg->SetRootKey(HKEY_CURRENT_USER);
+    reg->SetAccess(0x2021F);
+    reg->OpenKey(okno->KluczZapisanegoFiltra(), true);
+    dzialanie(reg.get());
+    reg->CloseKey();
+  } catch (...) {
+    EMException::ShowCurrentException();
+  }
+}
+
 }  // namespace
 
 AnsiString TFmRapFiltrObrMag::KluczZapisanegoFiltra() const {
@@ -27,16 +42,7 @@ AnsiString TFmRapFiltrObrMag::KluczZapisanegoFiltra() const {
 
 void TFmRapFiltrObrMag::WczytajDaneOdbiorcy() {
   // 1. The saved filter of this window and database.
-  try {
-    std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
-    reg->SetRootKey(HKEY_CURRENT_USER);
-    reg->SetAccess(0x2021F);
-    reg->OpenKey(KluczZapisanegoFiltra(), true);
-    OdczytajParametry(reg.get());
-    reg->CloseKey();
-  } catch (...) {
-    EMException::ShowCurrentException();
-  }
+  ZKluczemFiltra(this, [this](TORXKonfigReg* reg) { OdczytajParametry(reg); });
   // 2. The recipient's shop code and folder (a scheduled report takes them from its list).
   if (ZHarmonogramu) return;
   TORXBazaDanych* baza = Wykazy ? Wykazy->GetBazaDanych() : nullptr;
@@ -64,16 +70,7 @@ void TFmRapFiltrObrMag::WczytajDaneOdbiorcy() {
 }
 
 void TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
-  try {
-    std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
-    reg->SetRootKey(HKEY_CURRENT_USER);
-    reg->SetAccess(0x2021F);
-    reg->OpenKey(KluczZapisanegoFiltra(), true);
-    ZapiszFiltr(reg.get());
-    reg->CloseKey();
-  } catch (...) {
-    EMException::ShowCurrentException();
-  }
+  ZKluczemFiltra(this, [this](TORXKonfigReg* reg) { ZapiszFiltr(reg); });
   if (ZHarmonogramu) return;
   TORXBazaDanych* baza = Wykazy ? Wykazy->GetBazaDanych() : nullptr;
   if (!baza) return;
