@@ -62,24 +62,25 @@ void TORXRapListaBO::WczytajSklepy(TMacSetOfIntegers* sklepy) {
   q.Close();
 }
 
-void TORXRapListaBO::WczytajWszystkieZPostepem(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId,
-                                               bool tylkoOpcja2) {
+void TORXRapListaBO::UstawOpcjeWczytania(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId,
+                                         bool tylkoOpcja2) {
   SzukajBOWBazie = szukajWBazie;
   TylkoBO = tylkoBO;
   DataGranicznaRemanentu = dataGraniczna;
   TowId = towId;
   TylkoOpcja2 = tylkoOpcja2;
+}
+
+void TORXRapListaBO::WczytajWszystkieZPostepem(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId,
+                                               bool tylkoOpcja2) {
+  UstawOpcjeWczytania(szukajWBazie, tylkoBO, dataGraniczna, towId, tylkoOpcja2);
   if (!kvrap::PokazPostep(Wykazy, [this](TFmORXProgress* okno) { WewnWczytajWszystkie(okno); }, true, -1, false))
     Abort();
 }
 
 void TORXRapListaBO::WczytajWszystkieBezPostepu(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId,
                                                 bool tylkoOpcja2) {
-  SzukajBOWBazie = szukajWBazie;
-  TylkoBO = tylkoBO;
-  DataGranicznaRemanentu = dataGraniczna;
-  TowId = towId;
-  TylkoOpcja2 = tylkoOpcja2;
+  UstawOpcjeWczytania(szukajWBazie, tylkoBO, dataGraniczna, towId, tylkoOpcja2);
   WewnWczytajWszystkie(nullptr);
 }
 

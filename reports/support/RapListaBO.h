@@ -43,4 +43,7 @@ public:
   TDateTime DataGranicznaRemanentu;
   int TowId = -1;
   bool UzyjParametru768 = false;
+
+private:
+  void UstawOpcjeWczytania(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId, bool tylkoOpcja2);
 };

@@ -32,6 +32,20 @@ struct Zapytanie {
   TKMQuery q{nullptr};
 };
 
+// One warehouse's mark (date and order within the day); none: an empty date, -1, false.
+bool Znacznik(const std::map<int, std::unique_ptr<RapBOWpisRec>>& magazyny, int magId,
+              TDateTime RapBOWpisRec::*dataPola, int RapBOWpisRec::*kolejnyPola, TDateTime& data, int& kolejny) {
+  auto it = magazyny.find(magId);
+  if (it == magazyny.end()) {
+    data = TDateTime();
+    kolejny = -1;
+    return false;
+  }
+  data = it->second.get()->*dataPola;
+  kolejny = it->second.get()->*kolejnyPola;
+  return true;
+}
+
 }  // namespace
 
 TORXRapSklepBO::TORXRapSklepBO(TDmORXWDWykazy* wykazy, bool trybSklepu, int sklepId, bool uzyjParametru768)
@@ -239,15 +253,7 @@ int TORXRapSklepBO::GetMagazyn(int i) const {
 }
 
 bool TORXRapSklepBO::GetBO(int magId, TDateTime& data, int& kolejny) const {
-  auto it = Magazyny.find(magId);
-  if (it == Magazyny.end()) {
-    data = TDateTime();
-    kolejny = -1;
-    return false;
-  }
-  data = it->second->DataBO;
-  kolejny = it->second->KolejnyWDniu;
-  return true;
+  return Znacznik(Magazyny, magId, &RapBOWpisRec::DataBO, &RapBOWpisRec::KolejnyWDniu, data, kolejny);
 }
 
 bool TORXRapSklepBO::GetBOINrDok(int magId, TDateTime& data, int& kolejny, AnsiString& nrDok) const {
@@ -257,15 +263,7 @@ bool TORXRapSklepBO::GetBOINrDok(int magId, TDateTime& data, int& kolejny, AnsiS
 }
 
 bool TORXRapSklepBO::ZnajdzRemanent(int magId, TDateTime& data, int& kolejny) const {
-  auto it = Magazyny.find(magId);
-  if (it == Magazyny.end()) {
-    data = TDateTime();
-    kolejny = -1;
-    return false;
-  }
-  data = it->second->DataRemanentu;
-  kolejny = it->second->KolejnyWDniuRemanentu;
-  return true;
+  return Znacznik(Magazyny, magId, &RapBOWpisRec::DataRemanentu, &RapBOWpisRec::KolejnyWDniuRemanentu, data, kolejny);
 }
 
 bool TORXRapSklepBO::GetRemanent(int magId, TDateTime& data, int& kolejny) const {
@@ -273,15 +271,7 @@ bool TORXRapSklepBO::GetRemanent(int magId, TDateTime& data, int& kolejny) const
 }
 
 bool TORXRapSklepBO::GetGranice(int magId, TDateTime& data, int& kolejny) const {
-  auto it = Magazyny.find(magId);
-  if (it == Magazyny.end()) {
-    data = TDateTime();
-    kolejny = -1;
-    return false;
-  }
-  data = it->second->DataGranicy;
-  kolejny = it->second->KolejnyWDniuGranicy;
-  return true;
+  return Znacznik(Magazyny, magId, &RapBOWpisRec::DataGranicy, &RapBOWpisRec::KolejnyWDniuGranicy, data, kolejny);
 }
 
 void TORXRapSklepBO::GetOstatnieBO(TDateTime& data, int& kolejny) const {
