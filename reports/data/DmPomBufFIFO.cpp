@@ -39,6 +39,23 @@ bool Jest(int typ, std::initializer_list<int> typy) {
 
 ZakupRec* Partia(ZakupBuf& zakupy, int i) { return static_cast<ZakupRec*>(zakupy[i]); }
 
+// Unit prices of a batch: kinds 14 and 16 by value over quantity (list net price and
+// net price with VAT when the quantity is none), others by their list prices.
+void CenyPartii(const ZakupRec& l, double vat, double& cenaN, double& cenaB) {
+  if (l.TypDok == 14 || l.TypDok == 16) {
+    if (l.Ilosc > 0) {
+      cenaN = l.WartoscNetto / l.Ilosc;
+      cenaB = l.WartoscBrutto / l.Ilosc;
+    } else {
+      cenaN = l.CenaNetto;
+      cenaB = l.CenaNetto * vat;
+    }
+  } else {
+    cenaN = l.CenaNetto;
+    cenaB = l.CenaBrutto;
+  }
+}
+
 // A copy of the batch scaled to quantity q (values by q / Ilosc). A batch of quantity 0 has
 // no unit value: its copy keeps its values.
 ZakupRec Przeskaluj(const ZakupRec& partia, double q) {
@@ -182,18 +199,7 @@ void TDmPomBuf::RozliczRozchodFIFO(ObrMagTowRec* wiersz, SprzedRec* s, bool zapi
     for (int i = 0; i < n; ++i) {
       ZakupRec* l = Partia(zakupy, i);
       if (Jest(l->TypDok, {4, 7, 8, 100}) || !(l->IloscPozostala > 0)) continue;
-      if (l->TypDok == 14 || l->TypDok == 16) {
-        if (l->Ilosc > 0) {
-          cenaN = l->WartoscNetto / l->Ilosc;
-          cenaB = l->WartoscBrutto / l->Ilosc;
-        } else {
-          cenaN = l->CenaNetto;
-          cenaB = l->CenaNetto * vat;
-        }
-      } else {
-        cenaN = l->CenaNetto;
-        cenaB = l->CenaBrutto;
-      }
+      CenyPartii(*l, vat, cenaN, cenaB);
       cenaN = R2(cenaN);
       cenaB = R2(cenaB);
       dokId = l->DokId;
@@ -210,20 +216,8 @@ void TDmPomBuf::RozliczRozchodFIFO(ObrMagTowRec* wiersz, SprzedRec* s, bool zapi
   for (int i = 0; i < n && q > 0; ++i) {
     ZakupRec* l = Partia(zakupy, i);
     if (Jest(l->TypDok, {4, 7, 8, 100})) continue;
-    if (l->TypDok == 14 || l->TypDok == 16) {
-      if (!(l->Data > s->Data)) {
-        if (l->Ilosc > 0) {
-          cenaN = l->WartoscNetto / l->Ilosc;
-          cenaB = l->WartoscBrutto / l->Ilosc;
-        } else {
-          cenaN = l->CenaNetto;
-          cenaB = l->CenaNetto * vat;
-        }
-      }
-    } else {
-      cenaN = l->CenaNetto;
-      cenaB = l->CenaBrutto;
-    }
+    // A batch of kinds 14 and 16 dated after the issue leaves the prices as they were.
+    if (!((l->TypDok == 14 || l->TypDok == 16) && l->Data > s->Data)) CenyPartii(*l, vat, cenaN, cenaB);
     if (q <= l->IloscPozostala) {
       sumaN += q * cenaN;
       sumaB += q * cenaB;
