@@ -7,48 +7,24 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/brk/DialogService.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace kvntest {
 
-// A fresh folder under the temporary folder, removed with the object.
-class TempDir {
-public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kvn-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-  std::string path_;
-};
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-inline void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-}
+using kvtest::ReadAll;
+using kvtest::TempDir;
+using kvtest::WriteAll;
+// Sets an environment variable for the life of the object.
+using EnvVar = kvtest::EnvGuard;
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
@@ -93,26 +69,6 @@ public:
   explicit FixedClock(TDateTime t) : now(t) { rtl::SetClock([this] { return now; }); }
   ~FixedClock() { rtl::SetClock(nullptr); }
   TDateTime now;
-};
-
-// Sets an environment variable for the life of the object.
-class EnvVar {
-public:
-  EnvVar(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      had_ = true;
-      old_ = old;
-    }
-    setenv(name, value.c_str(), 1);
-  }
-  ~EnvVar() {
-    if (had_) setenv(name_.c_str(), old_.c_str(), 1);
-    else unsetenv(name_.c_str());
-  }
-
-private:
-  std::string name_, old_;
-  bool had_ = false;
 };
 
 }  // namespace kvntest

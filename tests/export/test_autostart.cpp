@@ -41,12 +41,12 @@ TEST_F(AutoStart, AddReplaceAndRemoveTheRunValueAndItsDesktopEntry) {
   EXPECT_EQ(RunValue().str(), "\"/opt/kv/kestrovan\" BAZA=Sklep1 IDENT=Jan");
   std::string desktop = win::AutoStartFile("Kestrovan");
   EXPECT_EQ(desktop.rfind(dir / "config/autostart/", 0), 0u) << desktop;
-  std::string entry = ReadFile(desktop);
+  std::string entry = ReadAll(desktop);
   EXPECT_NE(entry.find("BAZA=Sklep1 IDENT=Jan"), std::string::npos) << entry;
 
   kvn::DodajAutoStart("/opt/kv/kestrovan", "Sklep2", "Ewa");  // replaces
   EXPECT_EQ(RunValue().str(), "\"/opt/kv/kestrovan\" BAZA=Sklep2 IDENT=Ewa");
-  entry = ReadFile(desktop);
+  entry = ReadAll(desktop);
   EXPECT_NE(entry.find("BAZA=Sklep2 IDENT=Ewa"), std::string::npos) << entry;
   EXPECT_EQ(entry.find("Sklep1"), std::string::npos) << entry;
 

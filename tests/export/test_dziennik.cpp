@@ -37,7 +37,7 @@ TEST(DziennikKVN, AppendsLinesWithPauseAndSeparatorBeforeStartLine) {
   log.Zapisz("Uruchomiono program");  // empty file: no empty line before it
   log.Zapisz("Połączono się z bazą Sklep1");
   log.Zapisz("Uruchomiono program");  // file with text: exactly one empty line before it
-  EXPECT_EQ(ReadFile(dir / "KVN.log"),
+  EXPECT_EQ(ReadAll(dir / "KVN.log"),
             "07-03-25|14:05:09|Uruchomiono program\r\n"
             "07-03-25|14:05:09|Połączono się z bazą Sklep1\r\n"
             "\r\n"
@@ -47,13 +47,13 @@ TEST(DziennikKVN, AppendsLinesWithPauseAndSeparatorBeforeStartLine) {
 
 TEST(DziennikKVN, ExistingLogIsAppendedToNeverTruncated) {
   TempDir dir;
-  WriteFile(dir / "KVN.log", "stara linia\r\n");
+  WriteAll(dir / "KVN.log", "stara linia\r\n");
   FixedClock clock(EncodeDate(2026, 12, 6) + EncodeTime(1, 2, 3, 0));
   SleepRecorder sleeps;
   TDziennikKVN log;
   log.Otworz(dir.Path());
   log.Zapisz("nowa");
-  EXPECT_EQ(ReadFile(dir / "KVN.log"), "stara linia\r\n06-12-26|01:02:03|nowa\r\n");
+  EXPECT_EQ(ReadAll(dir / "KVN.log"), "stara linia\r\n06-12-26|01:02:03|nowa\r\n");
 }
 
 TEST(DziennikKVN, LinesBeforeOpeningAreLostButStillPause) {

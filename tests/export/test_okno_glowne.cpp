@@ -350,14 +350,14 @@ TEST_P(OknoGlowne, ConnectionIsLoggedOnlyWhenMade) {
   TFrmMain* f = Start();
   f->OtworzLog();
   f->PolaczZBaza();  // as the unattended run connects: without the window, by name
-  std::string log = ReadFile(dir / "KVN.log");
+  std::string log = ReadAll(dir / "KVN.log");
   EXPECT_NE(log.find("|Rozłączono się z bazą Sklep1\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("|Połączono się z bazą Sklep1\r\n"), std::string::npos) << log;
 
   f->FBazaNazwa = "Brak";
   f->PolaczZBaza();
   EXPECT_FALSE(f->PolaczenieAktywne());
-  log = ReadFile(dir / "KVN.log");
+  log = ReadAll(dir / "KVN.log");
   EXPECT_EQ(log.find("Połączono się z bazą Brak"), std::string::npos) << log;
   EXPECT_NE(log.find("|Nie udało się połączyć z bazą Brak: "), std::string::npos) << log;
   EXPECT_FALSE(dialogs.Boxes.empty());  // the failure was shown
@@ -373,7 +373,7 @@ TEST_P(OknoGlowne, CancelledLoginClosesTheWindow) {
 TEST_P(OknoGlowne, AutoStartBoxWritesAndRemovesTheEntry) {
   TFrmMain* f = Start();
   f->CBAutoStart->SetChecked(true);
-  std::string entry = ReadFile(win::AutoStartFile("Kestrovan"));
+  std::string entry = ReadAll(win::AutoStartFile("Kestrovan"));
   EXPECT_NE(entry.find("BAZA=Sklep1 IDENT=demo"), std::string::npos) << entry;
   EXPECT_TRUE(f->CzyAutoStart());
   f->CBAutoStart->SetChecked(false);
@@ -409,7 +409,7 @@ TEST_P(OknoGlowne, FolderDialogCreatesRemovesAndReturnsTheFolder) {
 
   // Removing a folder that holds a file: refused with its name, the list stays on it.
   std::filesystem::create_directories(base + "/pelny");
-  WriteFile(base + "/pelny/plik.txt", "x");
+  WriteAll(base + "/pelny/plik.txt", "x");
   d->DirListBox->SetDirectory(AnsiString(base + "/pelny"));
   d->BtnUsunClick(nullptr);
   ASSERT_EQ(dialogs.Boxes.size(), 2u);
@@ -499,6 +499,6 @@ TEST_P(OknoGlowne, EmptyShopCodeOrExportFolderIsRefusedWithAMessage) {
   f->EdIdSklepu->SetText("");
   f->Generuj();
   EXPECT_TRUE(dialogs.Boxes.empty());
-  EXPECT_NE(ReadFile(dir / "KVN.log").find("|Nie podano kodu sklepu - eksport nie zostanie wykonany.\r\n"),
+  EXPECT_NE(ReadAll(dir / "KVN.log").find("|Nie podano kodu sklepu - eksport nie zostanie wykonany.\r\n"),
             std::string::npos);
 }

@@ -36,8 +36,8 @@ protected:
     std::filesystem::create_directories(programDir);
     dat = exportDir + "ABC0307.dat";
     inf = exportDir + "ABC0307.inf";
-    WriteFile(dat, "dane\r\n");
-    WriteFile(inf, "info\r\n");
+    WriteAll(dat, "dane\r\n");
+    WriteAll(inf, "info\r\n");
     p.PlikDat = dat;
     p.PlikInf = inf;
     p.KatalogRoboczy = programDir;
@@ -47,7 +47,7 @@ protected:
   void FakeArchiver(const std::string& body) {
     std::filesystem::create_directories(dir / "bin");
     std::string path = dir / "bin/7z";
-    WriteFile(path, "#!/bin/sh\n" + body + "\n");
+    WriteAll(path, "#!/bin/sh\n" + body + "\n");
     chmod(path.c_str(), 0755);
     path_ = std::make_unique<EnvVar>("PATH", dir / "bin" + ":" + std::getenv("PATH"));
   }
@@ -89,7 +89,7 @@ TEST_F(Pakowanie, RealArchiverMakesPackageAndDeletesExportFiles) {
 TEST_F(Pakowanie, OldPackageOfSameNameIsReplacedNotAddedTo) {
   SleepRecorder sleeps(5);
   std::string zip = exportDir + "ABC0307_9.zip";
-  WriteFile(dir / "stary.txt", "stary");
+  WriteAll(dir / "stary.txt", "stary");
   ASSERT_EQ(std::system(("cd '" + dir.Path() + "' && 7z a -tzip '" + zip + "' stary.txt >/dev/null").c_str()), 0);
   p.EksportTygodniowy = true;
   p.NrTygodnia = 9;
@@ -107,8 +107,8 @@ TEST_F(Pakowanie, MissingExportFileIsReportedWithItsPath) {
   } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.silent) + std::to_string(c.removeDat));
-    WriteFile(dat, "d");
-    WriteFile(inf, "i");
+    WriteAll(dat, "d");
+    WriteAll(inf, "i");
     std::string missing = c.removeDat ? dat : inf;
     std::filesystem::remove(missing);
     log.clear();
@@ -145,7 +145,7 @@ TEST_F(Pakowanie, FailingArchiverKeepsFilesAndClearsPackagePath) {
   EXPECT_TRUE(Exists(dat));
   EXPECT_TRUE(Exists(inf));
   // The arguments reach the archiver whole, blanks and quotes included.
-  EXPECT_EQ(ReadFile(dir / "bin/args"), "a -tzip " + exportDir + "ABC0307.zip " + dat + " " + inf + "\n");
+  EXPECT_EQ(ReadAll(dir / "bin/args"), "a -tzip " + exportDir + "ABC0307.zip " + dat + " " + inf + "\n");
 
   // Silent: logged, false.
   log.clear();
@@ -167,7 +167,7 @@ TEST_F(Pakowanie, HangingArchiverIsTerminatedAfterPollLimit) {
   EXPECT_TRUE(p.PlikPaczki.IsEmpty());
   EXPECT_EQ(sleeps.pauses.front(), 10);
   EXPECT_EQ(std::count(sleeps.pauses.begin(), sleeps.pauses.end(), 100), 5);
-  std::string pid = ReadFile(dir / "bin/pid");
+  std::string pid = ReadAll(dir / "bin/pid");
   if (!pid.empty()) EXPECT_NE(kill(std::stoi(pid), 0), 0) << "archiver still running";
 
   log.clear();

@@ -20,7 +20,7 @@ protected:
   Outcome Start(const std::string& args) {
     std::string cmd = "'" + std::string(KESTROVAN_EXE) + "' " + args + " 2>'" + (dir / "err") + "' >/dev/null";
     int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir / "err")};
   }
   TempDir dir;
   EnvVar runtime{"KV_RUNTIME_DIR", dir.Path()};
@@ -47,7 +47,7 @@ TEST_F(Program, SecondUnattendedStartLogsAndExitsZeroWithoutABox) {
   Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err.find("Aplikacja jest już uruchomiona"), std::string::npos) << r.err;
-  std::string log = ReadFile(dir / "KVN.log");
+  std::string log = ReadAll(dir / "KVN.log");
   EXPECT_NE(log.find("|Aplikacja jest już uruchomiona\r\n"), std::string::npos) << log;
 }
 
@@ -55,7 +55,7 @@ TEST_F(Program, AfterTheFirstInstanceEndsANewStartRuns) {
   { win::NamedMutex first("KVN"); }
   Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(ReadFile(dir / "KVN.log").find("Aplikacja jest już uruchomiona"), std::string::npos);
+  EXPECT_EQ(ReadAll(dir / "KVN.log").find("Aplikacja jest już uruchomiona"), std::string::npos);
   win::NamedMutex again("KVN");
   EXPECT_TRUE(again.Created());  // released when that run ended
 }

@@ -37,8 +37,8 @@ public:
     AnsiString base = FDEksportDir->GetText() + "/" + EdIdSklepu->GetText() + FormatDateTime("mmdd", Date());
     FPlikInf = base + ".inf";
     FPlikDat = base + ".dat";
-    WriteFile(FPlikInf.str(), "inf\r\n");
-    WriteFile(FPlikDat.str(), "dat " + DateToStr(DTPDataPocz->GetDate()).str() + "\r\n");
+    WriteAll(FPlikInf.str(), "inf\r\n");
+    WriteAll(FPlikDat.str(), "dat " + DateToStr(DTPDataPocz->GetDate()).str() + "\r\n");
     SpakujPliki();
   }
   std::vector<Generation> runs;
@@ -96,7 +96,7 @@ protected:
     f->StartTimerTimer(nullptr);
     return f;
   }
-  std::string Log() const { return ReadFile(dir / "KVN.log"); }
+  std::string Log() const { return ReadAll(dir / "KVN.log"); }
   bool Logged(const std::string& line) const { return Log().find("|" + line + "\r\n") != std::string::npos; }
 
   TempDir dir;
@@ -217,8 +217,8 @@ TEST_F(PrzebiegAutomatyczny, DueExportsRunSendAndRecordTheirPeriodsOnce) {
   EXPECT_EQ(f->runs[1].od.Val, EncodeDate(2026, 11, 5).Val);
   EXPECT_EQ(f->runs[1].do_.Val, EncodeDate(2026, 12, 5).Val);
   EXPECT_FALSE(f->FEksportTygodniowy || f->FEksportMiesieczny);
-  EXPECT_EQ(ReadFile((remote / "ABC1211_49.zip").string()).substr(0, 2), "PK");
-  EXPECT_EQ(ReadFile((remote / "ABC1211.zip").string()).substr(0, 2), "PK");
+  EXPECT_EQ(ReadAll((remote / "ABC1211_49.zip").string()).substr(0, 2), "PK");
+  EXPECT_EQ(ReadAll((remote / "ABC1211.zip").string()).substr(0, 2), "PK");
   std::string log = Log();
   EXPECT_LT(log.find("|Rozpoczęto eksport tygodniowy..."), log.find("|Rozpoczęto eksport miesięczny..."));
   EXPECT_TRUE(Logged("Wysłano: " + (dir / "eksport/ABC1211.zip"))) << log;

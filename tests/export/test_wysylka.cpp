@@ -37,7 +37,7 @@ protected:
     Application->CreateForm(f);
     f->OtworzLog();
     package = dir / "ABC1206.zip";
-    WriteFile(package, "PK-paczka");
+    WriteAll(package, "PK-paczka");
     f->FPlikPaczki = AnsiString(package);
   }
   void TearDown() override {
@@ -75,7 +75,7 @@ protected:
   std::string Arrived(const kvtest::ServerEnv& e, const std::string& name) const {
     return (fs::path(e["ROOT"]) / folder / name).string();
   }
-  std::string Log() const { return ReadFile(dir / "KVN.log"); }
+  std::string Log() const { return ReadAll(dir / "KVN.log"); }
   bool Logged(const std::string& line) const { return Log().find("|" + line + "\r\n") != std::string::npos; }
   int Count(const std::string& line) const {
     std::string log = Log(), needle = "|" + line + "\r\n";
@@ -100,7 +100,7 @@ TEST_F(Wysylka, UnattendedFtpSendArrivesUnderItsNameAndLogsTheResult) {
   Store(ftp, false, folder);
   f->FBezKomunikatow = true;
   f->WyslijAutomatycznie();
-  EXPECT_EQ(ReadFile(Arrived(ftp, "ABC1206.zip")), "PK-paczka");
+  EXPECT_EQ(ReadAll(Arrived(ftp, "ABC1206.zip")), "PK-paczka");
   EXPECT_FALSE(Exists(Arrived(ftp, "ABC1206.zip_tmp")));
   EXPECT_TRUE(Logged("Rozpoczęto wysyłanie pliku na serwer ftp...")) << Log();
   EXPECT_TRUE(Logged("Wysłano: " + package)) << Log();
@@ -109,11 +109,11 @@ TEST_F(Wysylka, UnattendedFtpSendArrivesUnderItsNameAndLogsTheResult) {
 
   // The same package again: the recipient's file is not replaced (counted as sent), and the
   // log says so.
-  WriteFile(package, "PK-inna");
+  WriteAll(package, "PK-inna");
   f->WyslijAutomatycznie();
   EXPECT_TRUE(Logged("UWAGA! \tJuż istnieje plik o nazwie: ABC1206.zip, plik nie zostanie nadpisany.")) << Log();
   EXPECT_EQ(Count("Wysłano: " + package), 2);
-  EXPECT_EQ(ReadFile(Arrived(ftp, "ABC1206.zip")), "PK-paczka");
+  EXPECT_EQ(ReadAll(Arrived(ftp, "ABC1206.zip")), "PK-paczka");
 }
 
 TEST_F(Wysylka, UnattendedFtpFailuresAreLoggedOnly) {
@@ -157,16 +157,16 @@ TEST_F(Wysylka, SftpSendCompletesTheFolderAndRenamesTheTemporaryFile) {
   f->FBezKomunikatow = true;
   f->WyslijAutomatycznie();
   EXPECT_EQ(f->FParametryFTP.Folder, folder + "/");
-  EXPECT_EQ(ReadFile(Arrived(sftp, "ABC1206.zip")), "PK-paczka");
+  EXPECT_EQ(ReadAll(Arrived(sftp, "ABC1206.zip")), "PK-paczka");
   EXPECT_FALSE(Exists(Arrived(sftp, "ABC1206.zip_tmp")));
   EXPECT_TRUE(Logged("Wysyłam plik: " + package + " na sFTP...")) << Log();
   EXPECT_EQ(Count("Wysłano plik: " + package + " na sFTP"), 2) << Log();
 
   // Interactively: one result line and the information box; an existing file is replaced.
-  WriteFile(package, "PK-nowa");
+  WriteAll(package, "PK-nowa");
   f->FBezKomunikatow = false;
   f->WyslijPaczke();
-  EXPECT_EQ(ReadFile(Arrived(sftp, "ABC1206.zip")), "PK-nowa");
+  EXPECT_EQ(ReadAll(Arrived(sftp, "ABC1206.zip")), "PK-nowa");
   EXPECT_EQ(Count("Wysłano plik: " + package + " na sFTP"), 3);
   ASSERT_EQ(dialogs.Boxes.size(), 1u);
   EXPECT_EQ(dialogs.Boxes[0].Text, "Wysłano plik: " + package);
@@ -209,7 +209,7 @@ TEST_F(Wysylka, PackageChoice) {
   EXPECT_EQ(f->FPlikPaczki.str(), package);
 
   // With the data file still there the last package is offered.
-  WriteFile(dir / "ABC1206.dat", "x");
+  WriteAll(dir / "ABC1206.dat", "x");
   dialogs.CancelFile();
   EXPECT_FALSE(f->WybierzPaczke());
   EXPECT_EQ(f->OpenDialog->FileName.str(), package);
@@ -273,7 +273,7 @@ TEST_F(Wysylka, SftpConnectionTestSendsTheTestFileBackAndForth) {
   EXPECT_EQ(dialogs.Boxes[0].Flags, 64);
   EXPECT_TRUE(Logged("Test połączenia z serwerem sFTP: 127.0.0.1"));
   EXPECT_FALSE(Exists(Arrived(sftp, "test.txt")));
-  EXPECT_EQ(ReadFile(dir / "test.txt").substr(0, 9), "Test sFTP");
+  EXPECT_EQ(ReadAll(dir / "test.txt").substr(0, 9), "Test sFTP");
 
   f->ed_hasloFTP->SetText("zle-haslo-123");
   EXPECT_THROW(f->FTPTestClick(nullptr), Exception);

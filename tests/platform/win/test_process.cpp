@@ -47,7 +47,7 @@ TEST_F(ProcessTest, ArgumentsReachTheProgramVerbatimInItsWorkingFolder) {
   EXPECT_EQ(WaitEnded(p), 0);
   std::string expected = std::filesystem::canonical(work).string() + "\n";
   for (const auto& a : args) expected += a + "\n";
-  EXPECT_EQ(wintest::ReadFile(out), expected);
+  EXPECT_EQ(wintest::ReadAll(out), expected);
 }
 
 TEST_F(ProcessTest, ExitCodeIsStillActiveUntilTheProgramEnds) {
@@ -117,7 +117,7 @@ TEST_F(ProcessTest, NamedMutexHeldByASecondProcessAndFreedWhenItDies) {
   Process holder;
   ASSERT_TRUE(holder.Start({kHelper, "lock", "KVN", state}));
   ASSERT_TRUE(wintest::WaitForFile(state));
-  ASSERT_EQ(wintest::ReadFile(state), "created");
+  ASSERT_EQ(wintest::ReadAll(state), "created");
   {
     NamedMutex mine("KVN");
     EXPECT_TRUE(mine.AlreadyExists());
@@ -132,7 +132,7 @@ TEST_F(ProcessTest, NamedMutexHeldByASecondProcessAndFreedWhenItDies) {
   Process second;
   ASSERT_TRUE(second.Start({kHelper, "lock", "KVN", state2}));
   EXPECT_EQ(WaitEnded(second), 1);
-  EXPECT_EQ(wintest::ReadFile(state2), "exists");
+  EXPECT_EQ(wintest::ReadAll(state2), "exists");
 }
 
 TEST_F(ProcessTest, RuntimeAndProgramFolders) {
@@ -167,12 +167,12 @@ TEST_F(ProcessTest, ShellOpensDocumentsAndStartsPrograms) {
 
   EXPECT_GT(ShellOpen(dir / "raport 1.xlsx"), 32);
   ASSERT_TRUE(wintest::WaitForFile(log));
-  EXPECT_EQ(wintest::ReadFile(log), dir / "raport 1.xlsx\n");
+  EXPECT_EQ(wintest::ReadAll(log), dir / "raport 1.xlsx\n");
   std::filesystem::remove(log);
 
   EXPECT_GT(ShellOpen("-raport.xlsx"), 32);  // never an option of the opener
   ASSERT_TRUE(wintest::WaitForFile(log));
-  EXPECT_EQ(wintest::ReadFile(log), "./-raport.xlsx\n");
+  EXPECT_EQ(wintest::ReadAll(log), "./-raport.xlsx\n");
   std::filesystem::remove(log);
 
   // A document named as the program is opened too.
@@ -180,7 +180,7 @@ TEST_F(ProcessTest, ShellOpensDocumentsAndStartsPrograms) {
   { std::ofstream(doc) << "x"; }
   EXPECT_GT(ShellExecute("tmp.txt", {"ignored"}, dir.Path()), 32);
   ASSERT_TRUE(wintest::WaitForFile(log));
-  EXPECT_EQ(wintest::ReadFile(log), dir / "tmp.txt\n");
+  EXPECT_EQ(wintest::ReadAll(log), dir / "tmp.txt\n");
 
   // A program by its name relative to the working folder, with its parameter.
   std::filesystem::copy_file(kHelper, dir / "office");
@@ -188,7 +188,7 @@ TEST_F(ProcessTest, ShellOpensDocumentsAndStartsPrograms) {
   const std::string out = dir / "office-args.txt";
   EXPECT_GT(ShellExecute("office", {"args", out, "raport_ORX_1.txt "}, dir.Path()), 32);
   ASSERT_TRUE(wintest::WaitForFile(out));
-  EXPECT_EQ(wintest::ReadFile(out), std::filesystem::canonical(dir.Path()).string() + "\nraport_ORX_1.txt \n");
+  EXPECT_EQ(wintest::ReadAll(out), std::filesystem::canonical(dir.Path()).string() + "\nraport_ORX_1.txt \n");
 
   EXPECT_LE(ShellExecute("missing/office", {}, dir.Path()), 32);
   EXPECT_LE(ShellExecute("kv-no-such-office", {}, dir.Path()), 32);

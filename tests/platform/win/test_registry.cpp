@@ -196,7 +196,7 @@ TEST_F(RegistryTest, HivesAreSeparateFiles) {
 
   EXPECT_TRUE(wintest::FileExists(HklmFile()));
   EXPECT_FALSE(wintest::FileExists(HkcuFile()));
-  EXPECT_NE(wintest::ReadFile(HklmFile()).find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRELKO\\ORXWin\\OpenOffice]"),
+  EXPECT_NE(wintest::ReadAll(HklmFile()).find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\BRELKO\\ORXWin\\OpenOffice]"),
             std::string::npos);
 
   TRegistry other;
@@ -213,7 +213,7 @@ TEST_F(RegistryTest, FileIsRegExportTextAndHandWrittenFilesAreRead) {
     reg.WriteString("Tytuł", "a\"b\\c");
     reg.WriteBinaryData("B", "\x01\xff", 2);
   }
-  std::string text = wintest::ReadFile(HkcuFile());
+  std::string text = wintest::ReadAll(HkcuFile());
   EXPECT_EQ(text.rfind("Windows Registry Editor Version 5.00\r\n", 0), 0u);
   EXPECT_NE(text.find("[HKEY_CURRENT_USER\\SOFTWARE\\BRELKO\\ORXWin\\Okna]\r\n"
                       "\"Left\"=dword:00000064\r\n"
@@ -281,14 +281,14 @@ TEST_F(RegistryTest, RunValueWritesAndRemovesTheAutostartEntry) {
   ASSERT_TRUE(reg.OpenKey(run, true));
   reg.WriteString("Kestrovan", "\"/opt/kv dir/kestrovan\" BAZA=Sklep1 IDENT=Jan");
   ASSERT_TRUE(wintest::FileExists(desktop));
-  std::string text = wintest::ReadFile(desktop);
+  std::string text = wintest::ReadAll(desktop);
   EXPECT_NE(text.find("[Desktop Entry]\n"), std::string::npos);
   EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
   EXPECT_NE(text.find("\nExec=\"/opt/kv dir/kestrovan\" BAZA=Sklep1 IDENT=Jan\n"), std::string::npos) << text;
 
   // Writing again replaces it; the registry holds the value as well.
   reg.WriteString("Kestrovan", "\"/opt/kestrovan\" BAZA=Sklep2 IDENT=Ewa");
-  EXPECT_NE(wintest::ReadFile(desktop).find("\nExec=/opt/kestrovan BAZA=Sklep2 IDENT=Ewa\n"), std::string::npos);
+  EXPECT_NE(wintest::ReadAll(desktop).find("\nExec=/opt/kestrovan BAZA=Sklep2 IDENT=Ewa\n"), std::string::npos);
   TRegistry check(0x20219);
   ASSERT_TRUE(check.OpenKeyReadOnly(run));
   EXPECT_TRUE(check.ValueExists("Kestrovan"));
