@@ -53,12 +53,7 @@ protected:
     WriteAll(local / name, body);
     return local / name;
   }
-  std::vector<std::string> RemoteNames() {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(remote)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> RemoteNames() { return kvtest::FileNames(remote); }
 
   kvtest::ServerEnv env;
   TParametryFTP p;

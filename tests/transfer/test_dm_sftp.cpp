@@ -61,12 +61,7 @@ protected:
     dm->WyslijPlik(package.string(), tmp, true);
     dm->ZmienNazwePliku(tmp, tmp.SubString(1, tmp.Length() - 4));
   }
-  std::vector<std::string> RemoteNames() {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(remote)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> RemoteNames() { return kvtest::FileNames(remote); }
 
   kvtest::ServerEnv env;
   TParametryFTP p;
