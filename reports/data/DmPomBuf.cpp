@@ -1,6 +1,7 @@
 #include "reports/data/DmPomBuf.h"
 
 #include "platform/db/KMQuery.h"
+#include "platform/rtl/Exceptions.h"
 #include "reports/data/PostepOkna.h"
 #include "reports/data/RapPostep.h"
 
@@ -43,4 +44,11 @@ bool TDmPomBuf::CzyPrzerwac(TFmORXProgress* okno) {
   if (IRapPostep* p = GetPostep()) return p->CzyPrzerwac();
   if (okno) return kvokno::CzyPrzerwac(okno);
   return false;
+}
+
+void TDmPomBuf::Odlicz(TFmORXProgress* okno, int& licznik, int coIle) {
+  ++licznik;
+  if (licznik % coIle != 0) return;
+  if (CzyPrzerwac(okno)) Abort();
+  UstawTekst2(okno, AnsiString(licznik));
 }

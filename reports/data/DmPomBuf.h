@@ -59,6 +59,8 @@ public:
   void UstawTekst3(TFmORXProgress* okno, const AnsiString& tekst);
   void UstawPostep(TFmORXProgress* okno, int pozycja);
   bool CzyPrzerwac(TFmORXProgress* okno);
+  // Counts one record; every coIle-th a stop request aborts, else the count goes to line 2.
+  void Odlicz(TFmORXProgress* okno, int& licznik, int coIle);
 
   // Reads the positions of the passes that the SQL closure writes; see DmPomBufObroty.cpp.
   bool WczytajObroty(TPomBufSQLEvent& sqlEvent, TDateTime dataOd, TDateTime dataDo, ObrMagTowBuf* towary,

@@ -248,11 +248,7 @@ bool TDmPomBuf::WczytajDokumenty(TPomBufDokSQLEvent& sql, TPomBufDokEvent& naDok
                      [&](const NormNaglDokRec& r) { return z.RozbicieNastepnego(r); }, czySklep, czyRozbicie);
     }
     if (naDokument) naDokument(this, rek.get());
-    ++licznik;
-    if (licznik % 1000 == 0) {
-      if (CzyPrzerwac(okno)) Abort();
-      UstawTekst2(okno, L(licznik));
-    }
+    Odlicz(okno, licznik, 1000);
   }
   q->Close();
   return true;

@@ -108,11 +108,7 @@ bool TDmPomBuf::WczytajDokumentySklepu(TPomBufDokSQLEvent& sql, TPomBufDokEvent&
     if ((rek->TypDok == 33 || rek->TypDok == 35) && czyKorekta)
       kvdok::Korekta(*pod, *rek, *pom, Korekta(*rek, rek->TypDok == 33 ? 41 : 42), Rozbicie, false, czyRozbicie);
     if (naDokument) naDokument(this, rek.get());
-    ++licznik;
-    if (licznik % 100 == 0) {
-      if (CzyPrzerwac(okno)) Abort();
-      UstawTekst2(okno, L(licznik));
-    }
+    Odlicz(okno, licznik, 100);
   }
   q->Close();
   return true;
