@@ -33,7 +33,9 @@ public:
     if (!form || ke->isAutoRepeat()) return false;
     TShortCut sc = vcl::ShortCutFromQt(ke->key(), static_cast<int>(ke->modifiers()));
     if (sc == 0) return false;
-    bool used = false;
+    // A handler that raised has used the key: passing it on would run the shortcut again at
+    // every parent widget.
+    bool used = true;
     vcl::Guarded([&] { used = form->DialogKey(sc); });
     return used;
   }

@@ -7,6 +7,7 @@
 #include "VclTestSupport.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StatusButtonBar.h"
 
 namespace {
@@ -56,6 +57,21 @@ TEST_F(StatusBarTest, ShortcutsFromAnyControlClickTheirButtons) {
   Press(Qt::Key_A, Qt::NoModifier, "a");  // no button: the edit gets the key
   EXPECT_EQ(clicked, (std::vector<std::string>{"GenerujPlik", "Konfig", "Wyjscie", "PrevCtrl"}));
   EXPECT_EQ(edit->GetText(), "a");
+}
+
+TEST_F(StatusBarTest, AShortcutWhoseHandlerRaisesRunsOnceAndIsShownOnce) {
+  vcl::ScriptedDialogs script;
+  script.Install();
+  int runs = 0;
+  bar->OnButtonClick = [&](TObject*, TMStatusButton*, bool& handled) {
+    ++runs;
+    handled = true;
+    throw Exception("Wystąpił błąd podczas pakowania plików");
+  };
+  Press(Qt::Key_F2);
+  EXPECT_EQ(runs, 1);
+  ASSERT_EQ(script.Boxes.size(), 1u);
+  EXPECT_EQ(script.Boxes[0].Text, "Wystąpił błąd podczas pakowania plików");
 }
 
 TEST_F(StatusBarTest, DisabledButtonsDoNothingAndNamesCompareLoosely) {
