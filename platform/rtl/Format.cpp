@@ -42,11 +42,30 @@ long double Pow10Scaled(unsigned long long n, int places, bool negative) {
   return negative ? -v : v;
 }
 
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
 // Keeps the digits down to 10^-places; `mode` 0 = half away from zero, 1 = up (ceiling).
 long double RoundImpl(long double x, int places, int mode) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0.0L : x;
   if (places > 18) return x;
   bool neg = x < 0;
+  if (mode == 0 && places >= 0) {
+    // Fast path, same answer as the decimal one below: while the scaled value is small its
+    // 15-digit decimal form lies within 5e-8 of it, so only values within 1e-6 of a half
+    // need the decimal digits. n / 10^places is the nearest binary value, as from_chars gives.
+    long double y = (neg ? -x : x) * kPow10[places];
+    if (y < 1e7L) {
+      long double fl = std::floor(y);
+      long double frac = y - fl;
+      if (std::fabs(frac - 0.5L) > 1e-6L) {
+        unsigned long long n = static_cast<unsigned long long>(fl) + (frac > 0.5L ? 1 : 0);
+        if (n == 0) return 0.0L;
+        long double v = static_cast<long double>(n) / kPow10[places];
+        return neg ? -v : v;
+      }
+    }
+  }
   Decimal15 d = ToDecimal15(neg ? -x : x);
   int keep = d.exp + 1 + places;  // significant digits kept
   if (keep >= 15) return x;       // nothing below the place to cut
