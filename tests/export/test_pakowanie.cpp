@@ -168,7 +168,9 @@ TEST_F(Pakowanie, HangingArchiverIsTerminatedAfterPollLimit) {
   EXPECT_EQ(sleeps.pauses.front(), 10);
   EXPECT_EQ(std::count(sleeps.pauses.begin(), sleeps.pauses.end(), 100), 5);
   std::string pid = ReadAll(dir / "bin/pid");
-  if (!pid.empty()) EXPECT_NE(kill(std::stoi(pid), 0), 0) << "archiver still running";
+  if (!pid.empty()) {
+    EXPECT_NE(kill(std::stoi(pid), 0), 0) << "archiver still running";
+  }
 
   log.clear();
   p.BezKomunikatow = false;

@@ -117,7 +117,7 @@ TEST(OkresyKVN, WeeklyAndMonthlyPeriods) {
     int y, m, d;   // today
     int ly, lm, ld;  // last end (0: never)
     bool due;
-    int fy, fm, fd, ty, tm, td, week;
+    int fy = 0, fm = 0, fd = 0, ty = 0, tm = 0, td = 0, week = 0;
   } weekly[] = {
       {2026, 12, 5, 2026, 11, 29, false},                                // 6 days after the last end
       {2026, 12, 6, 2026, 11, 29, true, 2026, 11, 30, 2026, 12, 6, 49},  // a Sunday includes itself
@@ -138,7 +138,7 @@ TEST(OkresyKVN, WeeklyAndMonthlyPeriods) {
     int y, m, d, day;
     int ly, lm, ld;
     bool due;
-    int fy, fm, fd, ty, tm, td;
+    int fy = 0, fm = 0, fd = 0, ty = 0, tm = 0, td = 0;
   } monthly[] = {
       {2026, 12, 11, 5, 0, 0, 0, true, 2026, 11, 5, 2026, 12, 5},
       {2026, 12, 5, 5, 0, 0, 0, true, 2026, 10, 5, 2026, 11, 5},  // never on day D itself

@@ -313,7 +313,9 @@ TEST(TowBuf, KeyTable) {
     EXPECT_EQ(buf.Porownaj(p.klucz, &a, &b), -1);
     EXPECT_EQ(buf.Porownaj(-p.klucz, &a, &b), 1);
     for (int inny : {0, 19, 20, 22})
-      if (p.klucz == 1) EXPECT_EQ(buf.Porownaj(inny, &a, &b), 0);
+      if (p.klucz == 1) {
+        EXPECT_EQ(buf.Porownaj(inny, &a, &b), 0);
+      }
   }
 }
 

@@ -202,7 +202,9 @@ TEST_P(RejestrBO, DateCheckCases) {
     } else {
       EXPECT_TRUE(dialogi.Boxes.empty());
     }
-    if (!p.wynik && !p.odpowiedz) EXPECT_EQ(kom, p.tekst);
+    if (!p.wynik && !p.odpowiedz) {
+      EXPECT_EQ(kom, p.tekst);
+    }
     EXPECT_EQ(l->GetDomyslny()->DatyPrzesuniete, p.przesuniete);
     if (p.przesuniete) {
       TDateTime d;

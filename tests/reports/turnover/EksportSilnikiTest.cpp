@@ -294,7 +294,9 @@ TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
               std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("Lody") == std::string::npos, pominZerowe);
     EXPECT_LT(tekst.find("Cukier"), tekst.find("Ćma"));
-    if (!pominZerowe) EXPECT_LT(tekst.find("Lody"), tekst.find("Łosoś"));
+    if (!pominZerowe) {
+      EXPECT_LT(tekst.find("Lody"), tekst.find("Łosoś"));
+    }
     EXPECT_EQ(tekst.rfind("5901,Żurek"), tekst.rfind("\r\n", tekst.size() - 3) + 2);
   }
 }
