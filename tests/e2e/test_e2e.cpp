@@ -14,34 +14,14 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
-std::string Sh(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
-std::set<std::string> Files(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -96,7 +76,7 @@ protected:
     int st = std::system(cmd.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
-  std::string Log() { return Read(dir / "program" / "KVN.log"); }
+  std::string Log() { return kvtest::ReadAll(dir / "program" / "KVN.log"); }
   TMConfig Dates() {
     TMConfig c;
     db->Db()->WczytajKonfiguracje(&c, "KVN_Daty", true);
@@ -104,18 +84,18 @@ protected:
   }
   // Both packages, their two files each and the ".dat" lines in CP852 with CR LF.
   void ExpectPackages() {
-    EXPECT_EQ(Files(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
+    EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
     for (const char* zip : {"ABC1211_49.zip", "ABC1211.zip"}) {
       fs::path z = remote / zip;
       if (!fs::exists(z)) continue;
-      std::string list = Sh("7z l -slt '" + z.string() + "' | sed -n 's/^Path = //p'");
+      std::string list = kvtest::CommandOutput("7z l -slt '" + z.string() + "' | sed -n 's/^Path = //p'");
       EXPECT_NE(list.find("ABC1211.dat"), std::string::npos) << list;
       EXPECT_NE(list.find("ABC1211.inf"), std::string::npos) << list;
-      std::string dat = Sh("7z e -so '" + z.string() + "' ABC1211.dat 2>/dev/null");
+      std::string dat = kvtest::CommandOutput("7z e -so '" + z.string() + "' ABC1211.dat 2>/dev/null");
       ASSERT_FALSE(dat.empty()) << zip;
       EXPECT_TRUE(dat.ends_with("\r\n"));
       EXPECT_EQ(dat.find("\n\n"), std::string::npos);
-      std::string utf8 = Sh("7z e -so '" + z.string() + "' ABC1211.dat 2>/dev/null | iconv -f CP852 -t UTF-8");
+      std::string utf8 = kvtest::CommandOutput("7z e -so '" + z.string() + "' ABC1211.dat 2>/dev/null | iconv -f CP852 -t UTF-8");
       EXPECT_FALSE(utf8.empty()) << "not CP852";
     }
   }
@@ -139,13 +119,13 @@ TEST_F(EndToEnd, UnattendedRunOverFtpSendsWeeklyAndMonthlyPackagesOnce) {
   TMConfig d = Dates();
   EXPECT_EQ(d.GetValue("ParDataOstEkspTyg"), "46362");
   EXPECT_EQ(d.GetValue("ParDataOstEkspMies"), "46361");
-  EXPECT_TRUE(Files(dir / "eksport") == (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"}));
+  EXPECT_TRUE(kvtest::FileSet(dir / "eksport") == (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"}));
 
   // Again on the same day: nothing is due, nothing is sent.
   fs::remove_all(remote);
   fs::create_directories(remote);
   EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0);
-  EXPECT_TRUE(Files(remote).empty());
+  EXPECT_TRUE(kvtest::FileSet(remote).empty());
   std::string second = Log().substr(log.size());
   EXPECT_EQ(second.find("Rozpoczęto eksport"), std::string::npos) << second;
   EXPECT_NE(second.find("|Rozłączono się z bazą Sklep1\r\n"), std::string::npos) << second;

@@ -21,6 +21,7 @@
 #include "platform/win/CodePage.h"
 #include "tests/export/KvnTestSupport.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
 
 using namespace kvntest;
 namespace fs = std::filesystem;
@@ -54,22 +55,7 @@ private:
   IWyborWielokrotny* previous_;
 };
 
-std::string Sh(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
-std::set<std::string> Files(const fs::path& d) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(d)) names.insert(e.path().filename().string());
-  return names;
-}
 
 // The ".dat" bytes of UTF-8 lines: CP852, CR LF.
 std::string Dat(std::initializer_list<const char*> lines) {
@@ -161,7 +147,7 @@ protected:
   }
   std::string Log() { return ReadAll(dir / "KVN.log"); }
   bool Logged(const std::string& line) { return Log().find("|" + line + "\r\n") != std::string::npos; }
-  std::string Unzip(const char* name) { return Sh("7z e -so '" + Zip() + "' " + name + " 2>/dev/null"); }
+  std::string Unzip(const char* name) { return kvtest::CommandOutput("7z e -so '" + Zip() + "' " + name + " 2>/dev/null"); }
   std::string Zip() const { return (folder / "ABC1209.zip").string(); }
   std::string Inf() const { return (folder / "ABC1209.inf").string(); }
   std::string DatFile() const { return (folder / "ABC1209.dat").string(); }
@@ -200,7 +186,7 @@ TEST_P(GenerowanieObieBazy, F2WritesPacksAndSavesTheSettings) {
   EXPECT_EQ(dialogs.Boxes[0].Flags, 0);
 
   // Only the package is left: both export files went into it and were deleted.
-  EXPECT_EQ(Files(folder), (std::set<std::string>{"ABC1209.zip"}));
+  EXPECT_EQ(kvtest::FileSet(folder), (std::set<std::string>{"ABC1209.zip"}));
   EXPECT_EQ(f->FPlikPaczki.str(), Zip());
   EXPECT_EQ(f->FPlikDat.str(), DatFile());
   EXPECT_EQ(f->FPlikInf.str(), Inf());
@@ -234,7 +220,7 @@ TEST_P(Generowanie, GoodsChoiceCancelledEndsTheExportAndAChosenSubsetIsExported)
   F2(f);
   EXPECT_EQ(Texts(),
             (std::vector<std::string>{"Eksport przerwany - raport nie przyjął parametrów, nie utworzono plików."}));
-  EXPECT_TRUE(Files(folder).empty());
+  EXPECT_TRUE(kvtest::FileSet(folder).empty());
   EXPECT_TRUE(f->FPlikPaczki.IsEmpty());
   EXPECT_FALSE(Logged("Tworzenie plików ")) << Log();
 
@@ -288,7 +274,7 @@ TEST_P(GenerowanieObieBazy, ExistingFilesAreReplacedOnlyWhenBothAreAllowed) {
   dialogs.Answer(dlg::IDYES);
   F2(f);
   EXPECT_EQ(Texts(), (std::vector<std::string>{question(Inf()), question(DatFile()), kGotowe}));
-  EXPECT_EQ(Files(folder), (std::set<std::string>{"ABC1209.zip"}));
+  EXPECT_EQ(kvtest::FileSet(folder), (std::set<std::string>{"ABC1209.zip"}));
   EXPECT_EQ(f->FPlikPaczki.str(), Zip());
   EXPECT_EQ(Unzip("ABC1209.inf"), kInf);
   EXPECT_EQ(Unzip("ABC1209.dat"), Dat({kCukier, kLody, kZurekPoSprzedazy}));
@@ -324,13 +310,13 @@ TEST_P(Generowanie, DayOutsideOneToTwentyEightStopsF2) {
     EXPECT_EQ(dialogs.Boxes[0].Flags, 48);
     EXPECT_EQ(f->EdDzien->GetText(), "1");
     EXPECT_TRUE(goods.titles.empty()) << bad;
-    EXPECT_TRUE(Files(folder).empty()) << bad;
+    EXPECT_TRUE(kvtest::FileSet(folder).empty()) << bad;
     EXPECT_EQ(StoredSet().GetCount(), 0) << bad;
   }
   // "28" is allowed: the generation runs.
   f->EdDzien->SetText("28");
   F2(f, f->EdDzien);
-  EXPECT_EQ(Files(folder), (std::set<std::string>{"ABC1209.zip"}));
+  EXPECT_EQ(kvtest::FileSet(folder), (std::set<std::string>{"ABC1209.zip"}));
   EXPECT_EQ(StoredSet().GetValue("ParDzien"), "28");
 }
 
@@ -354,9 +340,9 @@ TEST_P(Generowanie, EmptyShopCodeOrFolderIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(dialogs.Boxes[0].Caption, "UWAGA");
     EXPECT_TRUE(f->FPlikPaczki.IsEmpty());
     EXPECT_TRUE(goods.titles.empty());
-    EXPECT_TRUE(Files(folder).empty());
-    EXPECT_EQ(Files(dir.Path()).count("ABC1209.dat"), 0u);
-    EXPECT_EQ(Files(dir.Path()).count("1209.dat"), 0u);
+    EXPECT_TRUE(kvtest::FileSet(folder).empty());
+    EXPECT_EQ(kvtest::FileSet(dir.Path()).count("ABC1209.dat"), 0u);
+    EXPECT_EQ(kvtest::FileSet(dir.Path()).count("1209.dat"), 0u);
   }
 }
 
