@@ -63,9 +63,7 @@ void TFrmMain::GenerujPlikiEksportu() {
   okno->KVNKodSklepu = EdIdSklepu->GetText();
   okno->KVNKatalog = FDEksportDir->GetText();
   // The page's assortment and category choice is a stored setting only: no restriction here.
-  for (int id : FAsortymenty.Values()) okno->Asortymenty.Add(id);
   okno->Asortymenty.Clear();
-  for (int id : FKategorie.Values()) okno->Kategorie.Add(id);
   okno->Kategorie.Clear();
   okno->PominUsunieteTow = true;
   okno->WyliczWartPocz = false;
