@@ -1,5 +1,6 @@
 // The PostgreSQL engine over libpq. Row queries run through a server-side cursor fetched in
-// batches, so large results stream. Outside an explicit transaction the first open cursor
+// batches, so large results stream; while one batch is read the next one is already asked
+// for, and any other statement on the connection first collects that answer. Outside an explicit transaction the first open cursor
 // starts a transaction of its own, committed when the last cursor closes; an explicit
 // transaction begun meanwhile becomes a savepoint inside it.
 #include <libpq-fe.h>
@@ -38,6 +39,8 @@ struct Result {
 
 void NoNotices(void*, const char*) {}
 
+class PgCursor;
+
 class PgConnection : public Connection, public std::enable_shared_from_this<PgConnection> {
 public:
   explicit PgConnection(PGconn* c) : c_(c) {}
@@ -53,8 +56,12 @@ public:
     throw EORXExceptionBase(orxBladSQL, what, msg);
   }
 
+  // Collects the batch a cursor asked for ahead, so the connection is free for a statement.
+  void Settle();
+
   // Runs one statement; raises on failure.
   Result Run(const std::string& sql, const std::vector<TSQLParam>& params, const char* what) {
+    Settle();
     PGresult* r;
     if (params.empty()) {
       r = PQexec(c_, sql.c_str());
@@ -106,6 +113,7 @@ public:
   }
 
   void Simple(const char* sql) {
+    Settle();
     Result r(PQexec(c_, sql));
     if (!r.r || PQresultStatus(r.r) != PGRES_COMMAND_OK) Fail("Błąd transakcji", r.r);
   }
@@ -145,6 +153,7 @@ public:
     ++cursors_;
   }
   void CursorClosed(const std::string& name) {
+    Settle();
     if (PQstatus(c_) == CONNECTION_OK && PQtransactionStatus(c_) == PQTRANS_INTRANS) {
       PGresult* r = PQexec(c_, ("CLOSE " + name).c_str());
       PQclear(r);
@@ -164,6 +173,7 @@ public:
   bool aborted_ = false;
   int cursors_ = 0;
   long long counter_ = 0;
+  PgCursor* ahead_ = nullptr;  // the cursor whose next batch is on its way
 };
 
 ValueKind KindOf(Oid t) {
@@ -188,18 +198,50 @@ public:
   bool Next() override {
     if (row_ + 1 < rows_) {
       ++row_;
+      // Take in what has come of the batch asked ahead, so the server never waits on a full socket.
+      if (asked_ && (row_ & 255) == 0) PQconsumeInput(conn_->c_);
       return true;
     }
     if (name_.empty() || done_) {
       row_ = rows_;
       return false;
     }
-    res_ = conn_->Run("FETCH " + std::to_string(kBatch) + " FROM " + name_, {}, "Błąd odczytu wyniku zapytania");
+    if (asked_) conn_->Settle();
+    if (next_.r) {
+      res_ = std::move(next_);
+      if (PQresultStatus(res_.r) != PGRES_TUPLES_OK) {
+        conn_->AfterError();
+        conn_->Fail("Błąd odczytu wyniku zapytania", res_.r);
+      }
+    } else {
+      res_ = conn_->Run(Fetch(), {}, "Błąd odczytu wyniku zapytania");
+    }
     rows_ = PQntuples(res_.r);
     row_ = 0;
     if (rows_ < kBatch) done_ = true;
     if (rows_ == 0) return false;
+    AskAhead();
     return true;
+  }
+
+  // Sends the FETCH of the following batch without waiting for it (one such per connection).
+  void AskAhead() {
+    if (name_.empty() || done_ || conn_->ahead_) return;
+    if (PQsendQuery(conn_->c_, Fetch().c_str()) != 1) return;  // Next() then fetches and reports
+    conn_->ahead_ = this;
+    asked_ = true;
+  }
+
+  // Takes the answer of the FETCH sent ahead; a failure is kept for Next() to raise.
+  void Collect() {
+    asked_ = false;
+    Result first;
+    while (PGresult* r = PQgetResult(conn_->c_)) {
+      if (!first.r) first = Result(r);
+      else PQclear(r);
+    }
+    next_ = std::move(first);
+    if (!next_.r) next_ = Result(PQmakeEmptyPGresult(conn_->c_, PGRES_FATAL_ERROR));
   }
   int ColumnCount() const override { return static_cast<int>(kinds_.size()); }
   std::string ColumnName(int i) const override { return names_[static_cast<size_t>(i)]; }
@@ -228,6 +270,8 @@ public:
   }
 
 private:
+  std::string Fetch() const { return "FETCH " + std::to_string(kBatch) + " FROM " + name_; }
+
   void Describe() {
     int n = PQnfields(res_.r);
     kinds_.resize(static_cast<size_t>(n));
@@ -249,7 +293,16 @@ private:
   int rows_ = 0;
   int row_ = -1;
   bool done_ = false;
+  bool asked_ = false;  // a FETCH of this cursor is on its way
+  Result next_;         // the batch after res_, when it has come
 };
+
+void PgConnection::Settle() {
+  if (PgCursor* c = ahead_) {
+    ahead_ = nullptr;
+    c->Collect();
+  }
+}
 
 std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::vector<TSQLParam>& params) {
   std::string kw = FirstKeyword(sql);
@@ -262,8 +315,11 @@ std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::v
   try {
     Run("DECLARE " + name + " NO SCROLL CURSOR FOR " + sql, params, "Błąd w zapytaniu SQL");
     Result first = Run("FETCH " + std::to_string(kBatch) + " FROM " + name, {}, "Błąd w zapytaniu SQL");
-    return std::make_unique<PgCursor>(shared_from_this(), name, std::move(first));
+    auto cursor = std::make_unique<PgCursor>(shared_from_this(), name, std::move(first));
+    cursor->AskAhead();
+    return cursor;
   } catch (...) {
+    Settle();
     if (--cursors_ == 0 && implicit_ && !explicit_) {
       implicit_ = false;
       PGresult* r = PQexec(c_, "ROLLBACK");

@@ -184,6 +184,62 @@ TEST_P(QueryTest, LongResultsStreamAndOtherStatementsRunMeanwhile) {
   EXPECT_EQ(jm->FieldByName("Nazwa")->GetAsString(), "kg");
 }
 
+TEST_P(QueryTest, TwoLongResultsReadInTurnsWithStatementsBetweenBatches) {
+  Exec("insert into JM (JMId, Nazwa) values (1, 'szt')");
+  Exec("insert into Towar (TowId, Nazwa, JMId) "
+       "with recursive n(i) as (select 1 union all select i + 1 from n where i < 6001) "
+       "select i, 'Towar ' || i, 1 from n");
+  // Sizes around whole batches of the streaming engine.
+  for (int limit : {1999, 2000, 2001, 4000, 6001}) {
+    SCOPED_TRACE(limit);
+    auto up = Q("select TowId from Towar where TowId <= " + std::to_string(limit) + " order by TowId");
+    auto down = Q("select TowId, Nazwa from Towar order by TowId desc");
+    up->Open();
+    down->Open();
+    TMField* upId = up->FieldByName("TowId");
+    TMField* downId = down->FieldByName("TowId");
+    TMField* downName = down->FieldByName("Nazwa");
+    int seenUp = 0, seenDown = 0;
+    bool inOrder = true;
+    while (!up->Eof() || !down->Eof()) {
+      if (!up->Eof()) {
+        inOrder = inOrder && upId->GetAsInteger() == seenUp + 1;
+        ++seenUp;
+        up->Next();
+      }
+      if (!down->Eof()) {
+        inOrder = inOrder && downId->GetAsInteger() == 6001 - seenDown &&
+                  downName->GetAsString() == "Towar " + IntToStr(6001 - seenDown);
+        ++seenDown;
+        down->Next();
+      }
+      if (seenDown % 1500 == 0 && !down->Eof()) {
+        // A rolled-back transaction and a counting query between rows of both.
+        Db()->StartTransakcji();
+        Exec("insert into Magazyn (MagId, Nazwa) values (" + std::to_string(seenDown) + ", 'X')");
+        Db()->WycofTransakcji();
+        auto c = Q("select count(*) as Ile from Magazyn");
+        c->Open();
+        EXPECT_EQ(c->FieldByName("Ile")->GetAsInteger(), 0);
+      }
+    }
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(seenUp, limit);
+    EXPECT_EQ(seenDown, 6001);
+  }
+  // A result closed halfway leaves the connection usable.
+  {
+    auto half = Q("select TowId from Towar order by TowId");
+    half->Open();
+    for (int i = 0; i < 3000; ++i) half->Next();
+    EXPECT_EQ(half->FieldByName("TowId")->GetAsInteger(), 3001);
+  }
+  EXPECT_EQ(Db()->ExecSQL("update JM set Nazwa = 'kg' where JMId = 1"), 1);
+  auto jm = Q("select Nazwa from JM");
+  jm->Open();
+  EXPECT_EQ(jm->FieldByName("Nazwa")->GetAsString(), "kg");
+}
+
 TEST_P(QueryTest, SqlErrorsRaiseWithTheEngineMessage) {
   auto q = Q("select * from TabelaKtorejNieMa");
   try {
