@@ -81,6 +81,8 @@ void FtpClient::Prepare(const std::string& url) {
   errbuf_[0] = 0;
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errbuf_);
   curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+  // No request here downloads: what libcurl would print for a file's size and dates is dropped.
+  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
   curl_easy_setopt(curl_, CURLOPT_USERNAME, Username.c_str());
   curl_easy_setopt(curl_, CURLOPT_PASSWORD, Password.c_str());
   curl_easy_setopt(curl_, CURLOPT_IPRESOLVE, (long)CURL_IPRESOLVE_V4);
