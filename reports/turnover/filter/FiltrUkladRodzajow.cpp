@@ -5,7 +5,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/filter/FiltrTeksty.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
-#include "reports/turnover/filter/KodSpecjalny.h"
+#include "reports/turnover/filter/KodInstalacji.h"
 #include "reports/turnover/filter/UstawieniaWykazow.h"
 
 namespace {

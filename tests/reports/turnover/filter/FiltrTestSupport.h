@@ -20,7 +20,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
-#include "reports/turnover/filter/KodSpecjalny.h"
+#include "reports/turnover/filter/KodInstalacji.h"
 #include "reports/turnover/filter/UstawieniaWykazow.h"
 #include "tests/support/TestDatabase.h"
 

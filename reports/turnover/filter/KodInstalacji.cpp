@@ -1,4 +1,4 @@
-#include "reports/turnover/filter/KodSpecjalny.h"
+#include "reports/turnover/filter/KodInstalacji.h"
 
 #include <mutex>
 
