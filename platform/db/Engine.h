@@ -31,11 +31,16 @@ public:
   virtual std::string_view Text(int i) const = 0;  // valid until Next()
 };
 
+// How a query's rows come: streamed in batches (a result of any size), or the whole result
+// at once (a small result of a heavy query: PostgreSQL never plans a cursor's query in
+// parallel, a plain query it may).
+enum class Fetch { Stream, Whole };
+
 class Connection {
 public:
   virtual ~Connection() = default;
   virtual int Engine() const = 0;  // TORXBazaDanych::TSilnik
-  virtual std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params) = 0;
+  virtual std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params, Fetch fetch) = 0;
   // A statement without rows; answers the rows changed.
   virtual int Exec(const std::string& sql, const std::vector<TSQLParam>& params) = 0;
   virtual void Begin() = 0;

@@ -133,6 +133,10 @@ public:
   TSQLLines* GetSQL() { return &sql_; }
   const TSQLLines* GetSQL() const { return &sql_; }
 
+  // Read the whole result at once instead of in batches: for a small result of a heavy query
+  // (see orxdb::Fetch). Off by default.
+  void SetCalyWynik(bool v) { wholeResult_ = v; }
+
   // Positional parameters for the "?" marks of the text, in order.
   void ClearParams() { params_.clear(); }
   void AddParam(const AnsiString& text);
@@ -157,4 +161,5 @@ private:
   TORXBazaDanych* db_ = nullptr;
   TSQLLines sql_;
   std::vector<TSQLParam> params_;
+  bool wholeResult_ = false;
 };

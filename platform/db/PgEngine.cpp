@@ -104,7 +104,7 @@ public:
     }
   }
 
-  std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params) override;
+  std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params, Fetch fetch) override;
 
   int Exec(const std::string& sql, const std::vector<TSQLParam>& params) override {
     Result r = Run(sql, params, "Błąd wykonania polecenia SQL");
@@ -304,9 +304,10 @@ void PgConnection::Settle() {
   }
 }
 
-std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::vector<TSQLParam>& params) {
+std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::vector<TSQLParam>& params,
+                                            Fetch fetch) {
   std::string kw = FirstKeyword(sql);
-  if (kw != "select" && kw != "with" && kw != "values") {
+  if (fetch == Fetch::Whole || (kw != "select" && kw != "with" && kw != "values")) {
     Result r = Run(sql, params, "Błąd w zapytaniu SQL");
     return std::make_unique<PgCursor>(shared_from_this(), std::string(), std::move(r));
   }

@@ -168,7 +168,7 @@ public:
     return st;
   }
 
-  std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params) override {
+  std::unique_ptr<Cursor> Query(const std::string& sql, const std::vector<TSQLParam>& params, Fetch) override {
     sqlite3_stmt* st = Prepare(sql, params, nullptr);
     if (!st) throw EORXExceptionBase(orxBladZapytania, "Puste zapytanie SQL");
     return std::make_unique<SqliteCursor>(shared_from_this(), st);

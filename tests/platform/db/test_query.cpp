@@ -227,6 +227,26 @@ TEST_P(QueryTest, TwoLongResultsReadInTurnsWithStatementsBetweenBatches) {
     EXPECT_EQ(seenUp, limit);
     EXPECT_EQ(seenDown, 6001);
   }
+  // A whole result (read at once, not in batches) while a streamed one stands halfway.
+  {
+    auto stream = Q("select TowId from Towar order by TowId");
+    stream->Open();
+    for (int i = 0; i < 2500; ++i) stream->Next();
+    auto whole = Q("select TowId % 3 as Reszta, count(*) as Ile from Towar group by TowId % 3 order by 1");
+    whole->SetCalyWynik(true);
+    whole->Open();
+    int rows = 0, sum = 0;
+    for (; !whole->Eof(); whole->Next()) {
+      EXPECT_EQ(whole->FieldByName("Reszta")->GetAsInteger(), rows);
+      ++rows;
+      sum += whole->FieldByName("Ile")->GetAsInteger();
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(sum, 6001);
+    int seen = 2500;
+    for (; !stream->Eof(); stream->Next()) EXPECT_EQ(stream->FieldByName("TowId")->GetAsInteger(), ++seen);
+    EXPECT_EQ(seen, 6001);
+  }
   // A result closed halfway leaves the connection usable.
   {
     auto half = Q("select TowId from Towar order by TowId");
