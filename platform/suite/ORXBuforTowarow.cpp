@@ -27,10 +27,10 @@ constexpr Kolumna kKolumny[] = {
     {"TypTowaru", "T.TypTowaru", Liczba},
     {"SledzPartii", "T.SledzPartii", Liczba},
     {"JMId", "T.JMId", Liczba},
-    {"JM", "(select Nazwa from JM where JMId = T.JMId)", Tekst},
-    {"Precyzja", "(select Precyzja from JM where JMId = T.JMId)", Liczba},
+    {"JM", "J.Nazwa", Tekst},
+    {"Precyzja", "J.Precyzja", Liczba},
     {"AsId", "T.AsId", Liczba},
-    {"Asortyment", "(select Nazwa from Asort where AsId = T.AsId)", Tekst},
+    {"Asortyment", "A.Nazwa", Tekst},
     {"CenaEw", "T.CenaEw", Liczba},
     {"CenaDet", "T.CenaDet", Liczba},
     {"CenaHurt", "T.CenaHurt", Liczba},
@@ -39,26 +39,26 @@ constexpr Kolumna kKolumny[] = {
     {"Stawka", "T.Stawka", Liczba},
     {"Marza", "T.Marza", Liczba},
     {"KatId", "T.KatId", Liczba},
-    {"Kategoria", "(select Nazwa from Kategoria where KatId = T.KatId)", Tekst},
+    {"Kategoria", "K.Nazwa", Tekst},
     {"IleWZgrzewce", "T.IleWZgrzewce", Liczba},
     {"IleWCalosci", "T.IleWCalosci", Liczba},
-    {"Ilosc", "(select sum(StanMag) from Istw where TowId = T.TowId)", Liczba},
+    {"Ilosc", "I.Ilosc", Liczba},
     {"CenaOtwarta", "T.CenaOtwarta", Liczba},
     {"Producent", "T.Producent", Liczba},
-    {"NazwaProducenta", "(select Nazwa from Kontrahent where KontrId = T.Producent)", Tekst},
-    {"ProducentSkrot", "(select Skrot from Kontrahent where KontrId = T.Producent)", Tekst},
+    {"NazwaProducenta", "P.Nazwa", Tekst},
+    {"ProducentSkrot", "P.Skrot", Tekst},
     {"TermWazn", "T.TermWazn", Liczba},
     {"Aktywny", "T.Aktywny", Liczba},
     {"NowoscOd", "T.NowoscOd", Data},
     {"NowoscPrzez", "T.NowoscPrzez", Liczba},
     {"StatusZam", "T.StatusZam", Liczba},
     {"ArtId", "T.ArtId", Liczba},
-    {"Artykul", "(select ArtNazwa from Artykul where ArtId = T.ArtId)", Tekst},
+    {"Artykul", "R.ArtNazwa", Tekst},
     {"Opis1", "T.Opis1", Tekst},
     {"Opis2", "T.Opis2", Tekst},
     {"Opis3", "T.Opis3", Tekst},
     {"Opis4", "T.Opis4", Tekst},
-    {"StanWMagCentr", "(select Param from TowIntParam where TowId = T.TowId and Znaczenie = 13)", Liczba},
+    {"StanWMagCentr", "TP.Param", Liczba},
 };
 constexpr int kIleKolumn = sizeof(kKolumny) / sizeof(kKolumny[0]);
 
@@ -116,7 +116,14 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
     lista += AnsiString(kKolumny[i].wyrazenie) + " as " + kKolumny[i].nazwa;
   }
   q.GetSQL()->Add("select " + lista);
-  q.GetSQL()->Add("from Towar T order by T.TowId");
+  // Each joined table has at most one row per goods item (keyed by the joined column), so
+  // every goods item gives one row, as sub-selects per column would, at a fraction of the cost.
+  q.GetSQL()->Add("from Towar T left join JM J on J.JMId = T.JMId left join Asort A on A.AsId = T.AsId");
+  q.GetSQL()->Add("left join Kategoria K on K.KatId = T.KatId");
+  q.GetSQL()->Add("left join (select TowId, sum(StanMag) as Ilosc from Istw group by TowId) I on I.TowId = T.TowId");
+  q.GetSQL()->Add("left join Kontrahent P on P.KontrId = T.Producent left join Artykul R on R.ArtId = T.ArtId");
+  q.GetSQL()->Add("left join TowIntParam TP on TP.TowId = T.TowId and TP.Znaczenie = 13");
+  q.GetSQL()->Add("order by T.TowId");
   q.Open();
   std::vector<TMField*> pola;
   for (int i = 0; i < kIleKolumn; ++i) pola.push_back(q.FieldByName(kKolumny[i].nazwa));
