@@ -123,6 +123,12 @@ public:
   virtual bool CzyTowaryWSqlEksport() { return TowaryWSql; }
   void UstawSqlEksportu(TDmPomBuf* modul);
   int DodajPozycjeEksportu(TDmPomBuf* modul, IntfPozDok* poz, int* indeks, int* wariant);
+  // The goods ids of pass `przebieg` and the warehouses, as " AND ..." conditions (may be empty).
+  AnsiString FiltrTowarowIMagazynow(int przebieg);
+  // Kind 3 summed by the server: one grouped query per pass (PostgreSQL).
+  void SumujEksportWBazie(TFmORXProgress* okno);
+  // Its SQL for one pass.
+  AnsiString SqlSumEksportu(int przebieg);
   // The turnover row of a goods id (the first of equal ids), or null.
   ObrMagRec* WierszTowaru(int towId);
 
@@ -149,6 +155,12 @@ public:
   bool PominZerowe = false;
   AnsiString NazwaPlikuInf, NazwaPlikuDat;
   bool PlikiZapisane = false;  // both files written completely by the last ZapiszPlikiEksportu
+  // How kind 3 adds up its positions: the reader values every position here, or the server
+  // sums the quantities and picks the last counterparty (the rows' values then stay 0; no
+  // output of this kind shows them). Automatyczne: the server on PostgreSQL, where sending
+  // every position costs several times the sums, and the reader on SQLite.
+  enum class TSumowanieEksportu { Automatyczne, Czytnikiem, WBazie };
+  TSumowanieEksportu SumowanieEksportu = TSumowanieEksportu::Automatyczne;
 
   // ---- period, start points
   TDateTime DataPocz, DataKon;

@@ -84,21 +84,12 @@ bool TRapObrMag::CzyTowaryWSql() {
   }
 }
 
-void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
-  m->CzyscSQL();
-  m->DodajSQL(
-      "SELECT PD.*, D.KolejnyWDniu, D.Data, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, D.Opcja9, "
-      "D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, DK.KontrId ");
-  m->DodajSQL("FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId");
-  m->DodajSQL("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)));
-  if (!WyliczWartPocz) m->DodajSQL(" AND D.Data>=" + Data2SQLString(DataPocz));
-  m->DodajSQL(" AND D.Aktywny <> 0");
+AnsiString TRapObrMag::FiltrTowarowIMagazynow(int przebieg) {
   AnsiString linia;
   if (CzyTowaryWSql()) {
     const int c = getMaxIdWZapytaniu();
-    const int p = m->GetNrPrzebiegu();
     AnsiString ids;
-    for (int i = c * p; i < c * (p + 1) && i < BufTowarow.GetIlosc(); ++i) {
+    for (int i = c * przebieg; i < c * (przebieg + 1) && i < BufTowarow.GetIlosc(); ++i) {
       if (!ids.IsEmpty()) ids += ",";
       ids += AnsiString(static_cast<ObrMagTowRec*>(BufTowarow[i])->TowId);
     }
@@ -109,6 +100,19 @@ void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
     for (int v : Magazyn.Values()) ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(v);
     linia += " AND D.MagId IN (" + ids + ")";
   }
+  return linia;
+}
+
+void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
+  m->CzyscSQL();
+  m->DodajSQL(
+      "SELECT PD.*, D.KolejnyWDniu, D.Data, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, D.Opcja9, "
+      "D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, DK.KontrId ");
+  m->DodajSQL("FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId");
+  m->DodajSQL("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)));
+  if (!WyliczWartPocz) m->DodajSQL(" AND D.Data>=" + Data2SQLString(DataPocz));
+  m->DodajSQL(" AND D.Aktywny <> 0");
+  const AnsiString linia = FiltrTowarowIMagazynow(m->GetNrPrzebiegu());
   if (!linia.IsEmpty()) m->DodajSQL(linia);
   // Within a day by the document's sequence, then document and position: the last counted
   // counterparty (field 7 of the export) must not depend on the engine's row order.

@@ -4,6 +4,7 @@
 
 #include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/dizod/DizodDates.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
@@ -210,6 +211,26 @@ void TRapObrMag::UtworzWierszeGrup() {
 }
 
 void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
+  // Rows are found by an index of goods ids while the positions are added.
+  struct Indeks {
+    TRapObrMag& r;
+    explicit Indeks(TRapObrMag& rap) : r(rap) {
+      r.IndeksWierszy.clear();
+      r.IndeksWierszyAktywny = true;
+    }
+    ~Indeks() {
+      r.IndeksWierszyAktywny = false;
+      r.IndeksWierszy.clear();
+    }
+  } indeks(*this);
+
+  bool wBazie = SumowanieEksportu == TSumowanieEksportu::WBazie;
+  if (SumowanieEksportu == TSumowanieEksportu::Automatyczne)
+    wBazie = DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL;
+  if (wBazie) {
+    SumujEksportWBazie(okno);
+    return;
+  }
   TPomBufSQLEvent sql = [this](TDmPomBuf* m) { UstawSqlEksportu(m); };
   TPomBufPozEvent brak;
   TPomBufPozEvent wlasny = [this](TDmPomBuf* m, NormalnaPozDok* p, int* indeks, int* wariant) {
@@ -217,19 +238,9 @@ void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
   };
   TPomBufWierszEvent poWierszu;
   const int przebiegi = LiczbaPrzebiegow();
-  IndeksWierszy.clear();
-  IndeksWierszyAktywny = true;
-  try {
-    DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno,
-                            Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"), przebiegi, false,
-                            1000);
-  } catch (...) {
-    IndeksWierszyAktywny = false;
-    IndeksWierszy.clear();
-    throw;
-  }
-  IndeksWierszyAktywny = false;
-  IndeksWierszy.clear();
+  DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno,
+                          Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"), przebiegi, false,
+                          1000);
 }
 
 void TRapObrMag::PodsumujEksport(TFmORXProgress* okno) {

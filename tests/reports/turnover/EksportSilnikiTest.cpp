@@ -46,7 +46,8 @@ protected:
   }
 
   // Runs the export as the export module does; answers the ".dat" bytes.
-  std::string Eksport(const Okres& okres, bool pominZerowe) {
+  std::string Eksport(const Okres& okres, bool pominZerowe,
+                      TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
     TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
     wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
     TFiltrObrMagOpcje o;
@@ -61,6 +62,7 @@ protected:
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = 3;
     rap.UstawRodzaj();
+    rap.SumowanieEksportu = sumowanie;
     EXPECT_EQ(rap.AkceptujParametry(&o), 1);
     EXPECT_TRUE(rap.Kontrahent.IsEmpty());
     rap.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, false, nullptr);
@@ -238,9 +240,11 @@ void EksportSilniki::SklepRecznie() {
       "(23, 2, '2024-03-25', 2, 'PZ/8', 1, 1, 0, 0), "    // later in the day, smaller id
       "(24, 2, '2024-03-25', 1, 'PZ/9', 1, 1, 0, 0), "
       "(25, 21, '2024-03-26', 1, 'PA/2', 1, 1, 0, 0), "
-      "(26, 34, '2024-03-27', 1, 'KOR/1', 1, 1, 0, 0)",
+      "(26, 34, '2024-03-27', 1, 'KOR/1', 1, 1, 0, 0), "
+      "(27, 2, '2024-03-28', 1, 'PZ/10', 1, 1, 0, 0), "   // quantities below a thousandth
+      "(28, 21, '2024-03-29', 1, 'PA/3', 1, 1, 0, 0)",
       "INSERT INTO DokKontr (DokId, KontrId) VALUES (4, 101), (6, 101), (8, 102), (18, 100), (19, 101), (20, 100), "
-      "(22, 102), (23, 100), (24, 102), (26, 103)",
+      "(22, 102), (23, 100), (24, 102), (26, 103), (27, 102)",
       // positions: document, order, goods, position type, plus, minus
       "INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
       "CenaDet) VALUES "
@@ -267,18 +271,30 @@ void EksportSilniki::SklepRecznie() {
       "(22, 1, 4, 5, 0, 800, 1, 0, 3, 4.25), "
       "(23, 1, 3, 1, 0, 2300, 1, 0, 1, 1.5), (24, 1, 3, 1, 0, 2300, 1, 0, 1, 1.5), "
       "(25, 1, 7, 4, 0, 800, 0, 2, 5, 8.13), "
-      "(26, 1, 1, 3, 0, 800, 0.5, 0, 2, 5)",
+      "(26, 1, 1, 3, 0, 800, 0.5, 0, 2, 5), "
+      // each 0.0014 counts as 0.001: 0.004 received ("0.00"), where the unrounded sum gives "0.01"
+      "(27, 1, 8, 1, 0, 800, 0.0014, 0, 20, 30), (27, 2, 8, 1, 0, 800, 0.0014, 0, 20, 30), "
+      "(27, 3, 8, 1, 0, 800, 0.0014, 0, 20, 30), (27, 4, 8, 1, 0, 800, 0.0014, 0, 20, 30), "
+      "(28, 1, 8, 4, 0, 800, 0, 0.0025, 20, 30), (28, 2, 8, 6, 0, 800, 0, 0, 20, 30)",
   };
   for (const char* s : sql) Exec(s);
 }
 
 const Okres kMarzec{"2024-03-01", "2024-03-31"};
 
+// The ways of summing each engine runs: the reader everywhere, the server's sums on PostgreSQL.
+std::vector<std::pair<TRapObrMag::TSumowanieEksportu, const char*>> Sumowania(kvtest::Engine silnik) {
+  using S = TRapObrMag::TSumowanieEksportu;
+  if (silnik == kvtest::Engine::SQLite) return {{S::Automatyczne, "czytnik"}};
+  return {{S::Automatyczne, "automatycznie (serwer)"}, {S::Czytnikiem, "czytnik"}, {S::WBazie, "serwer"}};
+}
+
 TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
   SklepRecznie();
+  for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
   for (bool pominZerowe : {false, true}) {
-    SCOPED_TRACE(pominZerowe ? "Opuść zerowe pozycje" : "wszystkie pozycje");
-    const std::string dat = Eksport(kMarzec, pominZerowe);
+    SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    const std::string dat = Eksport(kMarzec, pominZerowe, sumowanie);
     EXPECT_EQ(dat, Oczekiwany(kMarzec, pominZerowe));
     // Spot checks of the rules the aggregate encodes.
     const std::string tekst = win::Cp852ToUtf8(dat);
@@ -292,6 +308,8 @@ TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
         << tekst;
     EXPECT_NE(tekst.find("5905,Łosoś,kg,1,2,Ryby  owoce morza,Hurtownia Ćma,11.00,10.00,1.00,53.89\r\n"),
               std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("5908,Ser,kg,1,1,Spożywcze,Hurtownia Ćma,0.00,7.50,0.00,32.40\r\n"), std::string::npos)
+        << tekst;
     EXPECT_EQ(tekst.find("Lody") == std::string::npos, pominZerowe);
     EXPECT_LT(tekst.find("Cukier"), tekst.find("Ćma"));
     if (!pominZerowe) {
@@ -307,9 +325,10 @@ TEST_P(EksportSilniki, DemoShopMatchesTheIndependentAggregate) {
   p.Dokumenty = 600;
   kvschema::GenerujSklepDemo(Db(), p);
   const Okres okres{"2024-02-01", "2024-02-29"};
+  for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
   for (bool pominZerowe : {false, true}) {
-    SCOPED_TRACE(pominZerowe ? "Opuść zerowe pozycje" : "wszystkie pozycje");
-    const std::string dat = Eksport(okres, pominZerowe);
+    SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    const std::string dat = Eksport(okres, pominZerowe, sumowanie);
     EXPECT_FALSE(dat.empty());
     EXPECT_EQ(dat, Oczekiwany(okres, pominZerowe));
   }

@@ -1,0 +1,96 @@
+// Kind 3 summed by the server: the same positions and rules as the reader's accumulation
+// (RapObrMagEksportSql.cpp), as one grouped query per pass. PostgreSQL SQL.
+//
+// Per goods item, over the positions the reader counts (active documents of the period or
+// since the start point, from the start point's document on, not of the left-out types):
+//   IloscPocz    before DataPocz: types 1, 3, 4 the effective quantity, type 2 plus - minus
+//   IloscPrzych  from DataPocz: type 1 effective, 2 plus, 3 effective when not negative
+//   IloscRozch   from DataPocz: type 2 minus, 3 and 4 the opposite of a negative effective
+//   KontrId      the counterparty of the last such position (in the reader's order) with one
+// Each quantity is rounded to 3 places before it is summed, as the reader rounds it.
+#include <cmath>
+
+#include "platform/brk/MLgTools.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/dizod/DizodDates.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/turnover/RapObrMag.h"
+
+namespace {
+
+const char* kSekcja = "OrxRap_robrmag";
+
+AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+
+// The quantities of a position; a null counts as 0, as the reader reads it.
+const char* const kPlus = "round(COALESCE(PD.IloscPlus, 0), 3)";
+const char* const kMinus = "round(COALESCE(PD.IloscMinus, 0), 3)";
+const char* const kEfekt = "round(COALESCE(PD.IloscPlus, 0) - COALESCE(PD.IloscMinus, 0), 3)";
+const char* const kEfektPrzeciwna = "round(COALESCE(PD.IloscMinus, 0) - COALESCE(PD.IloscPlus, 0), 3)";
+
+}  // namespace
+
+AnsiString TRapObrMag::SqlSumEksportu(int przebieg) {
+  const AnsiString pocz = Data2SQLString(TDateTime(std::floor(DataPocz.Val)));
+  const AnsiString start = Data2SQLString(TDateTime(std::floor(DataOstBO.Val)));
+  const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
+  AnsiString sql = "SELECT PD.TowId, ";
+  sql += "SUM(CASE WHEN D.Data < " + pocz + " THEN CASE WHEN PD.TypPoz IN (1, 3, 4) THEN " + efekt +
+         " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END) AS IloscPocz, ";
+  sql += "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 1 THEN " + efekt + " WHEN 2 THEN " + plus +
+         " WHEN 3 THEN greatest(" + efekt + ", 0) END END) AS IloscPrzych, ";
+  sql += "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN greatest(" +
+         przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END) AS IloscRozch, ";
+  // Arrays compare element by element: the greatest is the last position in the reader's
+  // order (a null sequence sorts last there as here).
+  sql += "(max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, PD.Kolejnosc, DK.KontrId]) "
+         "FILTER (WHERE DK.KontrId > 0))[5] AS KontrId ";
+  sql += "FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId ";
+  sql += "WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1));
+  if (!WyliczWartPocz) sql += " AND D.Data>=" + Data2SQLString(DataPocz);
+  sql += " AND D.Aktywny <> 0";
+  sql += " AND (D.Data > " + start + " OR (D.Data = " + start + " AND COALESCE(D.KolejnyWDniu, 0) >= " +
+         AnsiString(KolejnyOstBO) + "))";
+  sql += AnsiString(" AND COALESCE(D.TypDok, 0) NOT IN (59, 60, 100") + (UwzglTypDok66 ? "" : ", 66") + ")";
+  sql += " AND NOT (COALESCE(D.TypDok, 0) = 33 AND COALESCE(D.Opcja4, 0) = 1)";
+  sql += FiltrTowarowIMagazynow(przebieg);
+  sql += " GROUP BY PD.TowId";
+  return sql;
+}
+
+void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
+  const AnsiString tekst = Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych");
+  UstawTekst1(okno, tekst);
+  UstawTekst2(okno, "");
+  const int przebiegi = LiczbaPrzebiegow();
+  TKMQuery q(nullptr);
+  DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
+  int licznik = 0;
+  for (int p = 0; p < przebiegi; ++p) {
+    q.GetSQL()->Clear();
+    q.GetSQL()->Add(SqlSumEksportu(p));
+    q.Open();
+    TMField* towId = q.FieldByName("TowId");
+    TMField* pocz = q.FieldByName("IloscPocz");
+    TMField* przych = q.FieldByName("IloscPrzych");
+    TMField* rozch = q.FieldByName("IloscRozch");
+    TMField* kontr = q.FieldByName("KontrId");
+    for (; !q.Eof(); q.Next()) {
+      if (ObrMagRec* w = WierszTowaru(towId->GetAsInteger())) {
+        w->IloscPocz += pocz->GetAsFloat();
+        w->IloscPrzych += przych->GetAsFloat();
+        w->IloscRozch += rozch->GetAsFloat();
+        if (!kontr->IsNull()) w->ProducentId = kontr->GetAsInteger();
+      }
+      if (++licznik % 1000 == 0) {
+        if (CzyPrzerwac(okno)) Abort();
+        UstawTekst2(okno, IntToStr(licznik));
+      }
+    }
+    q.Close();
+  }
+}
