@@ -127,8 +127,10 @@ public:
   AnsiString FiltrTowarowIMagazynow(int przebieg);
   // Kind 3 summed by the server: one grouped query per pass (PostgreSQL).
   void SumujEksportWBazie(TFmORXProgress* okno);
-  // Its SQL for one pass.
-  AnsiString SqlSumEksportu(int przebieg);
+  // Its SQL for one pass; zwartyKlucz: the last counterparty by a packed key (see below).
+  AnsiString SqlSumEksportu(int przebieg, bool zwartyKlucz);
+  // Whether every document's date, sequence and id fit the packed key.
+  bool ZwartyKluczEksportu();
   // The turnover row of a goods id (the first of equal ids), or null.
   ObrMagRec* WierszTowaru(int towId);
 

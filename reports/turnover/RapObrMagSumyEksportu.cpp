@@ -32,7 +32,7 @@ const char* const kEfektPrzeciwna = "round(COALESCE(PD.IloscMinus, 0) - COALESCE
 
 }  // namespace
 
-AnsiString TRapObrMag::SqlSumEksportu(int przebieg) {
+AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
   const AnsiString pocz = Data2SQLString(TDateTime(std::floor(DataPocz.Val)));
   const AnsiString start = Data2SQLString(TDateTime(std::floor(DataOstBO.Val)));
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
@@ -43,10 +43,17 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg) {
          " WHEN 3 THEN greatest(" + efekt + ", 0) END END) AS IloscPrzych, ";
   sql += "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN greatest(" +
          przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END) AS IloscRozch, ";
-  // Arrays compare element by element: the greatest is the last position in the reader's
-  // order (a null sequence sorts last there as here).
-  sql += "(max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, PD.Kolejnosc, DK.KontrId]) "
-         "FILTER (WHERE DK.KontrId > 0))[5] AS KontrId ";
+  // The last position with a counterparty in the reader's order (date, sequence in the day,
+  // document, position; the counterparty belongs to the document, so the position does not
+  // matter). Compact: the first three packed in one bigint, the counterparty looked up by the
+  // document after grouping. Otherwise arrays, compared element by element (a null sequence
+  // sorts last there as in the reader's order).
+  if (zwartyKlucz)
+    sql += "max(((D.Data - DATE '2000-01-01')::bigint << 47) | (D.KolejnyWDniu::bigint << 31) | D.DokId) "
+           "FILTER (WHERE DK.KontrId > 0) AS Ostatni ";
+  else
+    sql += "(max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, DK.KontrId]) "
+           "FILTER (WHERE DK.KontrId > 0))[4] AS KontrId ";
   sql += "FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId ";
   sql += "WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1));
   if (!WyliczWartPocz) sql += " AND D.Data>=" + Data2SQLString(DataPocz);
@@ -57,7 +64,26 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg) {
   sql += " AND NOT (COALESCE(D.TypDok, 0) = 33 AND COALESCE(D.Opcja4, 0) = 1)";
   sql += FiltrTowarowIMagazynow(przebieg);
   sql += " GROUP BY PD.TowId";
-  return sql;
+  if (!zwartyKlucz) return sql;
+  return "SELECT S.TowId, S.IloscPocz, S.IloscPrzych, S.IloscRozch, K.KontrId FROM (" + sql +
+         ") S LEFT OUTER JOIN DokKontr K ON K.DokId = (S.Ostatni & 2147483647)::integer";
+}
+
+bool TRapObrMag::ZwartyKluczEksportu() {
+  // Days from 2000 to 2179, sequences 0 to 65535 and ids from 0 fit the packed key; any
+  // document with a counterparty outside these ranges (a superset of those counted) sends the
+  // query to the array form.
+  TKMQuery q(nullptr);
+  DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.GetSQL()->Add(
+      "SELECT COUNT(*) AS Ile FROM Dok D JOIN DokKontr DK ON DK.DokId = D.DokId WHERE DK.KontrId > 0 AND D.Data<" +
+      Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)) +
+      " AND NOT COALESCE(D.Data >= DATE '2000-01-01' AND D.Data < DATE '2000-01-01' + 65536 AND D.KolejnyWDniu "
+      "BETWEEN 0 AND 65535 AND D.DokId >= 0, false)");
+  q.Open();
+  const bool zwarty = q.FieldByName("Ile")->GetAsInteger() == 0;
+  q.Close();
+  return zwarty;
 }
 
 void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
@@ -65,6 +91,7 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   UstawTekst1(okno, tekst);
   UstawTekst2(okno, "");
   const int przebiegi = LiczbaPrzebiegow();
+  const bool zwartyKlucz = ZwartyKluczEksportu();
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
@@ -72,7 +99,7 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   int licznik = 0;
   for (int p = 0; p < przebiegi; ++p) {
     q.GetSQL()->Clear();
-    q.GetSQL()->Add(SqlSumEksportu(p));
+    q.GetSQL()->Add(SqlSumEksportu(p, zwartyKlucz));
     q.Open();
     TMField* towId = q.FieldByName("TowId");
     TMField* pocz = q.FieldByName("IloscPocz");

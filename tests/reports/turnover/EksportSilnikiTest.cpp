@@ -291,6 +291,10 @@ std::vector<std::pair<TRapObrMag::TSumowanieEksportu, const char*>> Sumowania(kv
 
 TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
   SklepRecznie();
+  // Day sequences beyond 65535 keep the order but send the server's sums to their array form.
+  for (const char* przesuniecie : {"", "UPDATE Dok SET KolejnyWDniu = KolejnyWDniu + 100000"}) {
+  if (*przesuniecie) Exec(przesuniecie);
+  SCOPED_TRACE(*przesuniecie ? "sekwencje ponad 65535" : "sekwencje zwykłe");
   for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
   for (bool pominZerowe : {false, true}) {
     SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
@@ -316,6 +320,7 @@ TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
       EXPECT_LT(tekst.find("Lody"), tekst.find("Łosoś"));
     }
     EXPECT_EQ(tekst.rfind("5901,Żurek"), tekst.rfind("\r\n", tekst.size() - 3) + 2);
+  }
   }
 }
 
