@@ -1,5 +1,6 @@
 #include "platform/suite/ORXBuforTowarow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -82,8 +83,8 @@ int KolumnaWgNazwy(const AnsiString& nazwa) {
 
 EORXDBError::EORXDBError(int code, const AnsiString& message) : EORXExceptionBase(code, message) {}
 
-bool TORXPoleBufora::GetIsNull() const { return bufor_->Biezaca(kolumna_).null; }
-AnsiString TORXPoleBufora::GetAsString() const { return bufor_->Biezaca(kolumna_).tekst; }
+bool TORXPoleBufora::GetIsNull() const { return bufor_->Biezaca(kolumna_).Null(); }
+AnsiString TORXPoleBufora::GetAsString() const { return AnsiString(bufor_->Tekst(bufor_->Biezaca(kolumna_))); }
 int TORXPoleBufora::GetAsInteger() const { return static_cast<int>(std::trunc(bufor_->Biezaca(kolumna_).liczba)); }
 double TORXPoleBufora::GetAsFloat() const { return bufor_->Biezaca(kolumna_).liczba; }
 TDateTime TORXPoleBufora::GetAsDateTime() const { return TDateTime(bufor_->Biezaca(kolumna_).liczba); }
@@ -97,15 +98,21 @@ TORXBuforTowarow::~TORXBuforTowarow() = default;
 
 void TORXBuforTowarow::Czysc() {
   std::lock_guard<std::recursive_mutex> l(blokada_);
-  towary_.clear();
-  indeks_.clear();
+  ids_.clear();
+  bloki_.clear();
+  teksty_.clear();
   biezacy_ = -1;
   czasWczytania_ = TDateTime();
 }
 
 void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
   std::lock_guard<std::recursive_mutex> l(blokada_);
-  std::vector<std::vector<Wartosc>> towary;
+  std::vector<int> ids;
+  std::vector<std::vector<Wartosc>> bloki;
+  std::string teksty;
+  // The previous load's size is a good guess for this one.
+  ids.reserve(ids_.size());
+  teksty.reserve(teksty_.size());
   TKMQuery q(nullptr);
   baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
@@ -128,29 +135,29 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
   std::vector<TMField*> pola;
   for (int i = 0; i < kIleKolumn; ++i) pola.push_back(q.FieldByName(kKolumny[i].nazwa));
   for (; !q.Eof(); q.Next()) {
-    std::vector<Wartosc> w(kIleKolumn);
+    if (ids.size() % kTowarowWBloku == 0) bloki.emplace_back().reserve(kTowarowWBloku * kIleKolumn);
+    std::vector<Wartosc>& blok = bloki.back();
     for (int i = 0; i < kIleKolumn; ++i) {
-      w[i].null = pola[i]->GetIsNull();
-      if (w[i].null) continue;
-      switch (kKolumny[i].rodzaj) {
-        case Tekst: w[i].tekst = pola[i]->GetAsString(); break;
-        case Liczba:
-          w[i].liczba = pola[i]->GetAsFloat();
-          w[i].tekst = pola[i]->GetAsString();
-          break;
-        case Data:
-          w[i].liczba = pola[i]->GetAsDateTime().Val;
-          w[i].tekst = pola[i]->GetAsString();
-          break;
+      Wartosc w;
+      if (!pola[i]->GetIsNull()) {
+        if (kKolumny[i].rodzaj == Liczba) w.liczba = pola[i]->GetAsFloat();
+        if (kKolumny[i].rodzaj == Data) w.liczba = pola[i]->GetAsDateTime().Val;
+        const AnsiString tekst = pola[i]->GetAsString();
+        if (teksty.size() + tekst.Bytes() >= Wartosc::kNull)
+          throw EORXExceptionBase(orxBladZapytania, "Za dużo danych w buforze towarów");
+        w.tekstOd = static_cast<std::uint32_t>(teksty.size());
+        w.tekstDl = static_cast<std::uint32_t>(tekst.Bytes());
+        teksty += tekst.str();
       }
+      blok.push_back(w);
     }
-    towary.push_back(std::move(w));
+    ids.push_back(static_cast<int>(blok[blok.size() - kIleKolumn].liczba));
   }
   q.Close();
-  towary_ = std::move(towary);
-  indeks_.clear();
-  for (int i = 0; i < static_cast<int>(towary_.size()); ++i)
-    indeks_[static_cast<int>(towary_[i][0].liczba)] = i;
+  // Ascending by the query's order; TowId is the key of Towar, so ids_ can be searched.
+  ids_ = std::move(ids);
+  bloki_ = std::move(bloki);
+  teksty_ = std::move(teksty);
   biezacy_ = -1;
   czasWczytania_ = Now();
 }
@@ -162,34 +169,34 @@ TDateTime TORXBuforTowarow::GetCzasWczytania() const {
 
 int TORXBuforTowarow::GetIlosc() const {
   std::lock_guard<std::recursive_mutex> l(blokada_);
-  return static_cast<int>(towary_.size());
+  return static_cast<int>(ids_.size());
 }
 
 bool TORXBuforTowarow::CzyJestTowar(int towId) const {
   std::lock_guard<std::recursive_mutex> l(blokada_);
-  return indeks_.count(towId) != 0;
+  return std::binary_search(ids_.begin(), ids_.end(), towId);
 }
 
 bool TORXBuforTowarow::ZablokujNaTowarze(int towId) {
   blokada_.lock();
-  auto it = indeks_.find(towId);
-  if (it == indeks_.end()) {
+  auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
+  if (it == ids_.end() || *it != towId) {
     blokada_.unlock();
     throw EORXDBError(orxBladBrakTowaru, AnsiString());
   }
-  biezacy_ = it->second;
+  biezacy_ = static_cast<int>(it - ids_.begin());
   ++zagniezdzenie_;
   return true;
 }
 
 bool TORXBuforTowarow::ZablokujNaKolejnymTowarze(int pozycja, int& towId) {
   blokada_.lock();
-  if (pozycja < 0 || pozycja >= static_cast<int>(towary_.size())) {
+  if (pozycja < 0 || pozycja >= static_cast<int>(ids_.size())) {
     blokada_.unlock();
     return false;
   }
   biezacy_ = pozycja;
-  towId = static_cast<int>(towary_[pozycja][0].liczba);
+  towId = ids_[pozycja];
   ++zagniezdzenie_;
   return true;
 }
@@ -216,15 +223,15 @@ TORXPoleBufora* TORXBuforTowarow::FieldByName(const AnsiString& nazwa) const {
 }
 
 const TORXBuforTowarow::Wartosc& TORXBuforTowarow::Biezaca(int kolumna) const {
-  if (biezacy_ < 0 || biezacy_ >= static_cast<int>(towary_.size()))
+  if (biezacy_ < 0 || biezacy_ >= static_cast<int>(ids_.size()))
     throw EORXExceptionBase(orxBladZapytania, "Bufor towarów nie jest ustawiony na towarze");
-  return towary_[biezacy_][kolumna];
+  return bloki_[biezacy_ / kTowarowWBloku][(biezacy_ % kTowarowWBloku) * kIleKolumn + kolumna];
 }
 
 bool TORXBuforTowarow::GetCzyNowosc() const {
   const Wartosc& od = Biezaca(kKolNowoscOd);
   const Wartosc& przez = Biezaca(kKolNowoscPrzez);
-  if (od.null || przez.null) return false;
+  if (od.Null() || przez.Null()) return false;
   return CzyNowoscTowaru(TDateTime(od.liczba), static_cast<int>(std::trunc(przez.liczba)), Date());
 }
 

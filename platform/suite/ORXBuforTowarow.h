@@ -13,9 +13,11 @@
 // TowIntParam of meaning 13, see OdkodujStanMagCentrZParam).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/ORXException.h"
@@ -86,16 +88,27 @@ public:
 
 private:
   friend class TORXPoleBufora;
+  // One column of one goods item. A value that is not null keeps its text as the database gave
+  // it (numbers too) in teksty_; numbers and dates also keep their value.
   struct Wartosc {
-    bool null = true;
-    AnsiString tekst;
+    static constexpr std::uint32_t kNull = UINT32_MAX;  // tekstDl of a null
     double liczba = 0;
+    std::uint32_t tekstOd = 0;      // offset of the text in teksty_
+    std::uint32_t tekstDl = kNull;  // its length in bytes
+    bool Null() const { return tekstDl == kNull; }
   };
   const Wartosc& Biezaca(int kolumna) const;
+  std::string_view Tekst(const Wartosc& w) const {
+    return w.Null() ? std::string_view() : std::string_view(teksty_).substr(w.tekstOd, w.tekstDl);
+  }
 
   mutable std::recursive_mutex blokada_;
-  std::vector<std::vector<Wartosc>> towary_;  // ascending TowId
-  std::unordered_map<int, int> indeks_;        // TowId -> position
+  std::vector<int> ids_;  // TowId per position, ascending
+  // All columns of each goods item in turn, in the order of ids_, in blocks of kTowarowWBloku
+  // goods items: a load never moves what it has already read.
+  static constexpr int kTowarowWBloku = 1024;
+  std::vector<std::vector<Wartosc>> bloki_;
+  std::string teksty_;  // the texts of all values, back to back
   int biezacy_ = -1;
   int zagniezdzenie_ = 0;
   TDateTime czasWczytania_;
