@@ -3,6 +3,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
+#include <unicode/ustring.h>
 
 #include <memory>
 
@@ -36,6 +37,34 @@ int CollateCompare(const AnsiString& a, const AnsiString& b, bool ignoreCase) {
   }
   int r = ignoreCase ? a.AnsiCompareIC(b) : a.str().compare(b.str());
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+bool CollateSortKey(const AnsiString& s, bool ignoreCase, std::string& key) {
+  icu::Collator* c = Collator(ignoreCase);
+  if (!c) return false;
+  // UTF-16 as compareUTF8 reads it: each ill-formed byte sequence stands for U+FFFD.
+  thread_local std::u16string utf16;
+  utf16.resize(s.Bytes() + 1);
+  int32_t len = 0;
+  UErrorCode err = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &len, s.c_str(),
+                       static_cast<int32_t>(s.Bytes()), 0xFFFD, nullptr, &err);
+  if (U_FAILURE(err)) return false;
+  const std::size_t start = key.size();
+  int32_t room = static_cast<int32_t>(2 * len + 16);
+  for (;;) {
+    key.resize(start + room);
+    int32_t need = c->getSortKey(utf16.data(), len, reinterpret_cast<uint8_t*>(key.data() + start), room);
+    if (need <= 0) {
+      key.resize(start);
+      return false;
+    }
+    if (need <= room) {
+      key.resize(start + need - 1);  // without the closing zero byte
+      return true;
+    }
+    room = need;
+  }
 }
 
 }  // namespace rtl

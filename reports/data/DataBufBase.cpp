@@ -17,8 +17,13 @@ void DataBufBase::Czysc() {
   KluczSortowania = -1;
 }
 
-void DataBufBase::Powieksz() {
-  int nowa = Pojemnosc + Przyrost;
+void DataBufBase::Powieksz() { Rozszerz(Pojemnosc + Przyrost); }
+
+void DataBufBase::Rezerwuj(int ile) {
+  if (ile > Pojemnosc) Rozszerz(ile);
+}
+
+void DataBufBase::Rozszerz(int nowa) {
   DataRecBase** p;
   if (!Elementy) {
     p = static_cast<DataRecBase**>(std::calloc(nowa, sizeof(DataRecBase*)));
@@ -41,8 +46,7 @@ void DataBufBase::Dodaj(const DataRecBase& rek) {
     }
   }
   if (Ilosc >= Pojemnosc) Powieksz();
-  DataRecBase* r = UtworzRek();
-  KopiujRek(r, &rek);
+  DataRecBase* r = UtworzKopie(rek);
   // The slot may hold a pooled record left by the pooled variants (not mixed by callers).
   delete Elementy[Ilosc];
   Elementy[Ilosc] = r;
@@ -51,8 +55,7 @@ void DataBufBase::Dodaj(const DataRecBase& rek) {
 
 void DataBufBase::Wstaw(int idx, const DataRecBase& rek) {
   if (Ilosc >= Pojemnosc) Powieksz();
-  DataRecBase* r = UtworzRek();
-  KopiujRek(r, &rek);
+  DataRecBase* r = UtworzKopie(rek);
   delete Elementy[Ilosc];
   std::memmove(Elementy + idx + 1, Elementy + idx, sizeof(DataRecBase*) * (Ilosc - idx));
   Elementy[idx] = r;
@@ -87,36 +90,8 @@ void DataBufBase::Ustaw(int idx, const DataRecBase& rek) {
 void DataBufBase::Sortuj(int klucz, int parametr) {
   if (Ilosc == 0) return;
   ParamSortowania = parametr;
-  SortujZakres(klucz, 0, Ilosc - 1);
+  SortujElementy(klucz);
   KluczSortowania = klucz;
-}
-
-void DataBufBase::SortujZakres(int klucz, int lo, int hi) {
-  // Hoare partition around the middle record, following the pivot as it moves.
-  for (;;) {
-    int i = lo, j = hi, m = (lo + hi) / 2;
-    do {
-      while (PorownajIdx(klucz, i, m) < 0) ++i;
-      while (PorownajIdx(klucz, m, j) < 0) --j;
-      if (i <= j) {
-        if (m == i) m = j;
-        else if (m == j) m = i;
-        Zamien(i, j);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    // Recurse into the smaller side, loop on the larger one (same ranges as the plain form).
-    if (j - lo < hi - i) {
-      if (lo < j) SortujZakres(klucz, lo, j);
-      if (i >= hi) return;
-      lo = i;
-    } else {
-      if (i < hi) SortujZakres(klucz, i, hi);
-      if (lo >= j) return;
-      hi = j;
-    }
-  }
 }
 
 bool DataBufBase::Szukaj(int klucz, const DataRecBase& rek, int& idx) {
@@ -170,9 +145,7 @@ void DataBufBase::Kopiuj(const DataBufBase& zrodlo) {
     Pojemnosc = zrodlo.Pojemnosc;
   }
   for (int i = 0; i < zrodlo.Ilosc; ++i) {
-    DataRecBase* r = UtworzRek();
-    KopiujRek(r, zrodlo.Elementy[i]);
-    Elementy[i] = r;
+    Elementy[i] = UtworzKopie(*zrodlo.Elementy[i]);
     Ilosc = i + 1;
   }
 }

@@ -1,9 +1,20 @@
 #include "reports/data/ObrMagBuf.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/rtl/Collate.h"
 #include "platform/suite/ORXWartosci.h"
 #include "reports/data/TekstCmp.h"
+
+ObrMagRec::ObrMagRec(const ObrMagRec& o)
+    : DataRecBase(), ObrMagPola(o), DataDok(o.DataDok), Zbior(0), InniDostawcy(o.InniDostawcy) {
+  Magazyny.Kopiuj(o.Magazyny);
+  ParametryTowaru.Kopiuj(o.ParametryTowaru);
+}
 
 ObrMagRec& ObrMagRec::operator=(const ObrMagRec& o) {
   if (this == &o) return *this;
@@ -16,7 +27,9 @@ ObrMagRec& ObrMagRec::operator=(const ObrMagRec& o) {
 }
 
 void ObrMagRec::Czysc() {
-  static_cast<ObrMagPola&>(*this) = ObrMagPola();
+  // Copying from a clear set keeps the texts' buffers for the next values.
+  static const ObrMagPola pusty;
+  static_cast<ObrMagPola&>(*this) = pusty;
   Zbior.Clear();
   Tekst2 = AnsiString();
   CenaDetUstalona = false;
@@ -126,6 +139,7 @@ enum class Remis {
 struct KluczObrMag {
   Pierwsze pierwsze;
   Remis remis;
+  AnsiString Wiersz::*tekst = nullptr;  // the one text field of the primary comparison, if so
 };
 
 template <auto P>
@@ -135,6 +149,11 @@ int Liczba(const Wiersz& a, const Wiersz& b, int d) {
 template <auto P>
 int Tekst(const Wiersz& a, const Wiersz& b, int d) {
   return d * KvTekstCmp(a.*P, b.*P);
+}
+// A key whose primary comparison is the text field P.
+template <auto P>
+constexpr KluczObrMag T(Remis remis) {
+  return {Tekst<P>, remis, P};
 }
 int Brak(const Wiersz&, const Wiersz&, int) { return 0; }
 // The greater VAT code first in direction d.
@@ -177,7 +196,7 @@ int CenaDetBrutto(const Wiersz& a, const Wiersz& b, int d) {
 const KluczObrMag kKlucze[61] = {
     /* 0 */ {Brak, Remis::Zero},
     /* 1 */ {Brak, Remis::T},
-    /* 2 */ {Tekst<&Wiersz::Kod>, Remis::T},
+    /* 2 */ T<&Wiersz::Kod>(Remis::T),
     /* 3 */ {Liczba<&Wiersz::IloscPocz>, Remis::T},
     /* 4 */ {Liczba<&Wiersz::MarzaProc>, Remis::T},
     /* 5 */ {Liczba<&Wiersz::WartPrzych>, Remis::T},
@@ -185,7 +204,7 @@ const KluczObrMag kKlucze[61] = {
     /* 7 */ {Liczba<&Wiersz::WartRozch>, Remis::T},
     /* 8 */ {Liczba<&Wiersz::WartRozchBrt>, Remis::T},
     /* 9 */ {StawkaOdwrotnie, Remis::Zero},
-    /* 10 */ {Tekst<&Wiersz::JMNazwa>, Remis::T},
+    /* 10 */ T<&Wiersz::JMNazwa>(Remis::T),
     /* 11 */ {Liczba<&Wiersz::Klucz>, Remis::Zero},
     /* 12 */ {Liczba<&Wiersz::MarzaKwota>, Remis::T},
     /* 13 */ {VatSprzedazy, Remis::T},
@@ -199,30 +218,30 @@ const KluczObrMag kKlucze[61] = {
     /* 21 */ {Liczba<&Wiersz::StanWart>, Remis::T},
     /* 22 */ {Liczba<&Wiersz::StanVAT>, Remis::T},
     /* 23 */ {Liczba<&Wiersz::StanCena>, Remis::T},
-    /* 24 */ {Tekst<&Wiersz::Pkwiu>, Remis::T},
-    /* 25 */ {Tekst<&Wiersz::NazwaSkr>, Remis::T},
+    /* 24 */ T<&Wiersz::Pkwiu>(Remis::T),
+    /* 25 */ T<&Wiersz::NazwaSkr>(Remis::T),
     /* 26 */ {Liczba<&Wiersz::MagId>, Remis::Zero},
     /* 27 */ {MagNrDokNazwa, Remis::Zero},
     /* 28 */ {MagAsortNazwa, Remis::Zero},
-    /* 29 */ {Tekst<&Wiersz::Asort>, Remis::T},
+    /* 29 */ T<&Wiersz::Asort>(Remis::T),
     /* 30 */ {MagKlucz, Remis::Zero},
     /* 31 */ {Liczba<&Wiersz::WartPrzec>, Remis::T},
-    /* 32 */ {Tekst<&Wiersz::Sww>, Remis::Zero},
+    /* 32 */ T<&Wiersz::Sww>(Remis::Zero),
     /* 33 */ {Liczba<&Wiersz::RabatNetto>, Remis::T},
-    /* 34 */ {Tekst<&Wiersz::Nazwa>, Remis::KluczData},
-    /* 35 */ {Tekst<&Wiersz::Kod>, Remis::KluczData},
-    /* 36 */ {Tekst<&Wiersz::NrDok>, Remis::T},
+    /* 34 */ T<&Wiersz::Nazwa>(Remis::KluczData),
+    /* 35 */ T<&Wiersz::Kod>(Remis::KluczData),
+    /* 36 */ T<&Wiersz::NrDok>(Remis::T),
     /* 37 */ {Liczba<&Wiersz::DataDok>, Remis::T},
     /* 38 */ {DniZalegania, Remis::T},
     /* 39 */ {Liczba<&Wiersz::VatMarzy>, Remis::T},
     /* 40 */ {Liczba<&Wiersz::RabatBrutto>, Remis::T},
     /* 41 */ {Liczba<&Wiersz::Kwota4>, Remis::T},
-    /* 42 */ {Tekst<&Wiersz::Opis1>, Remis::TData},
-    /* 43 */ {Tekst<&Wiersz::Opis2>, Remis::TData},
-    /* 44 */ {Tekst<&Wiersz::Opis3>, Remis::TData},
-    /* 45 */ {Tekst<&Wiersz::Opis4>, Remis::TData},
-    /* 46 */ {Tekst<&Wiersz::Kat>, Remis::TData},
-    /* 47 */ {Tekst<&Wiersz::Tekst3>, Remis::TData},
+    /* 42 */ T<&Wiersz::Opis1>(Remis::TData),
+    /* 43 */ T<&Wiersz::Opis2>(Remis::TData),
+    /* 44 */ T<&Wiersz::Opis3>(Remis::TData),
+    /* 45 */ T<&Wiersz::Opis4>(Remis::TData),
+    /* 46 */ T<&Wiersz::Kat>(Remis::TData),
+    /* 47 */ T<&Wiersz::Tekst3>(Remis::TData),
     /* 48 */ {Liczba<&Wiersz::ArtId>, Remis::Zero},
     /* 49 */ {Liczba<&Wiersz::AsId>, Remis::Zero},
     /* 50 */ {Liczba<&Wiersz::StanMin>, Remis::T},
@@ -231,19 +250,46 @@ const KluczObrMag kKlucze[61] = {
     /* 53 */ {OdchMax, Remis::T},
     /* 54 */ {Liczba<&Wiersz::AktCenaEw>, Remis::T},
     /* 55 */ {CenaDetBrutto, Remis::T},
-    /* 56 */ {Tekst<&Wiersz::Producent>, Remis::T},
+    /* 56 */ T<&Wiersz::Producent>(Remis::T),
     /* 57 */ {StawkaOdwrotnie, Remis::T},
     /* 58 */ {Liczba<&Wiersz::IleWZgrzewce>, Remis::T},
     /* 59 */ {Liczba<&Wiersz::IleKgL>, Remis::T},
     /* 60 */ {Liczba<&Wiersz::StanWMagCentr>, Remis::T},
 };
 
-int RemisT(const Wiersz& a, const Wiersz& b, int d) {
-  int r = d * KvTekstCmp(a.Nazwa, b.Nazwa);
-  return r != 0 ? r : KvCmp(a.Klucz, b.Klucz);
-}
 // A later DataDok first, whatever the direction.
-int NajnowszePierwsze(const Wiersz& a, const Wiersz& b) { return -KvCmp(a.DataDok.Val, b.DataDok.Val); }
+template <class W>
+int NajnowszePierwsze(const W& a, const W& b) {
+  return -KvCmp(a.DataDok.Val, b.DataDok.Val);
+}
+
+// The tie rule after an equal primary comparison, over anything with the rows' Klucz and
+// DataDok; nazwy() compares the names (-1, 0 or 1).
+template <class W, class Nazwy>
+int PoRemisie(Remis remis, const W& a, const W& b, int d, Nazwy&& nazwy) {
+  auto remisT = [&] {
+    int r = d * nazwy();
+    return r != 0 ? r : KvCmp(a.Klucz, b.Klucz);
+  };
+  int r;
+  switch (remis) {
+    case Remis::Zero: return 0;
+    case Remis::T: return remisT();
+    case Remis::KluczData:
+      r = KvCmp(a.Klucz, b.Klucz);
+      return r != 0 ? r : NajnowszePierwsze(a, b);
+    case Remis::TData:
+      r = remisT();
+      return r != 0 ? r : NajnowszePierwsze(a, b);
+  }
+  return 0;
+}
+
+// Two collation sort keys in text order: -1, 0 or 1.
+int PorownajKlucze(std::string_view a, std::string_view b) {
+  int r = a.compare(b);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
 
 }  // namespace
 
@@ -256,15 +302,69 @@ int ObrMagBuf::Porownaj(int klucz, const DataRecBase* pa, const DataRecBase* pb)
   const KluczObrMag& kl = kKlucze[k];
   int r = kl.pierwsze(a, b, d);
   if (r != 0) return r;
-  switch (kl.remis) {
-    case Remis::Zero: return 0;
-    case Remis::T: return RemisT(a, b, d);
-    case Remis::KluczData:
-      r = KvCmp(a.Klucz, b.Klucz);
-      return r != 0 ? r : NajnowszePierwsze(a, b);
-    case Remis::TData:
-      r = RemisT(a, b, d);
-      return r != 0 ? r : NajnowszePierwsze(a, b);
+  return PoRemisie(kl.remis, a, b, d, [&] { return KvTekstCmp(a.Nazwa, b.Nazwa); });
+}
+
+void ObrMagBuf::SortujElementy(int klucz) {
+  const int d = klucz < 0 ? -1 : 1;
+  const int k = klucz < 0 ? -klucz : klucz;
+  const KluczObrMag* kl = k <= 60 ? &kKlucze[k] : nullptr;
+  const bool nazwy = kl && (kl->remis == Remis::T || kl->remis == Remis::TData);
+  if (!kl || (!kl->tekst && !nazwy)) {
+    DataBufBase::SortujElementy(klucz);
+    return;
   }
-  return 0;
+  // Each record's sort keys once, in one block: the primary text's, then the name's.
+  const int n = Ilosc;
+  std::string klucze;
+  std::vector<std::size_t> konce;
+  konce.reserve(2 * n);
+  for (int i = 0; i < n; ++i) {
+    const Wiersz& w = *Rek(i);
+    if (kl->tekst) {
+      if (!rtl::CollateSortKey(w.*(kl->tekst), false, klucze)) break;
+      konce.push_back(klucze.size());
+    }
+    if (nazwy) {
+      if (!rtl::CollateSortKey(w.Nazwa, false, klucze)) break;
+      konce.push_back(klucze.size());
+    }
+  }
+  const std::size_t naRekord = (kl->tekst ? 1 : 0) + (nazwy ? 1 : 0);
+  if (konce.size() != naRekord * n) {  // no collator: compare the texts themselves
+    DataBufBase::SortujElementy(klucz);
+    return;
+  }
+
+  // What the comparisons read, next to each other (the tie fields copied from the row).
+  struct Wpis {
+    const Wiersz* rek;
+    std::string_view tekst, nazwa;
+    int32_t Klucz;
+    TDateTime DataDok;
+  };
+  std::vector<Wpis> wpisy(n);
+  std::size_t od = 0, nr = 0;
+  auto nastepny = [&] {
+    std::string_view v(klucze.data() + od, konce[nr] - od);
+    od = konce[nr++];
+    return v;
+  };
+  for (int i = 0; i < n; ++i) {
+    wpisy[i].rek = Rek(i);
+    wpisy[i].Klucz = Rek(i)->Klucz;
+    wpisy[i].DataDok = Rek(i)->DataDok;
+    if (kl->tekst) wpisy[i].tekst = nastepny();
+    if (nazwy) wpisy[i].nazwa = nastepny();
+  }
+
+  auto porownaj = [&](int i, int j) {
+    const Wpis& a = wpisy[i];
+    const Wpis& b = wpisy[j];
+    int r = kl->tekst ? d * PorownajKlucze(a.tekst, b.tekst) : kl->pierwsze(*a.rek, *b.rek, d);
+    if (r != 0) return r;
+    return PoRemisie(kl->remis, a, b, d, [&] { return PorownajKlucze(a.nazwa, b.nazwa); });
+  };
+  SortujHoare(0, n - 1, porownaj, [&](int i, int j) { std::swap(wpisy[i], wpisy[j]); });
+  for (int i = 0; i < n; ++i) Elementy[i] = const_cast<Wiersz*>(wpisy[i].rek);
 }

@@ -76,8 +76,10 @@ struct ObrMagPola {
 
 class ObrMagRec : public DataRecBase, public ObrMagPola {
 public:
-  ObrMagRec() : Zbior(100) { Czysc(); }
-  ObrMagRec(const ObrMagRec& o) : ObrMagRec() { *this = o; }
+  // The members start clear, as Czysc leaves them. Zbior starts without reserved room.
+  ObrMagRec() : Zbior(0) {}
+  // Like a new record given operator= (Zbior, Tekst2 and the two flags stay clear).
+  ObrMagRec(const ObrMagRec& o);
   // Copies every field except Zbior, Tekst2, CenaDetUstalona and CenaEwUstalona.
   ObrMagRec& operator=(const ObrMagRec& o);
   // Clears every field except DataDok and InniDostawcy.
@@ -109,11 +111,15 @@ public:
   }
 
   // Keys 1..60, negative keys in the reverse direction; 0 and |key| > 60 compare equal.
-  int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const override;
+  // Final: SortujElementy repeats this order with precomputed text keys.
+  int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const final;
   void KopiujRek(DataRecBase* c, const DataRecBase* z) const override {
     *static_cast<ObrMagRec*>(c) = *static_cast<const ObrMagRec*>(z);
   }
   DataRecBase* UtworzRek() const override { return new ObrMagRec; }
+  DataRecBase* UtworzKopie(const DataRecBase& z) const override {
+    return new ObrMagRec(static_cast<const ObrMagRec&>(z));
+  }
 
   // Appends the row, or adds its values into the first held row of the same Klucz.
   void DodajSumujac(const ObrMagRec& wiersz);
@@ -121,4 +127,8 @@ public:
   ObrMagRec* Rek(int i) const { return static_cast<ObrMagRec*>(Elementy[i]); }
 
   ObrMagMagBuf SumyMag;
+
+protected:
+  // Text keys compare precomputed collation sort keys (same order as Porownaj).
+  void SortujElementy(int klucz) override;
 };

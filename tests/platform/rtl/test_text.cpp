@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/Collate.h"
 #include "platform/rtl/Exceptions.h"
@@ -18,6 +20,30 @@ TEST(Collate, PolishOrderAndCase) {
   EXPECT_EQ(AnsiCompareText("źdźbło", "żaba"), -1);
   EXPECT_EQ(AnsiCompareStr("a", "A"), -1);
   EXPECT_EQ(AnsiCompareStr("b", "a"), 1);
+}
+
+// Sort keys order every pair as CollateCompare does, in both strengths.
+TEST(Collate, SortKeysOrderAsTheComparison) {
+  const std::vector<std::string> teksty = {
+      "", " ", "  ", "a", "A", "ą", "Ą", "b", "ć", "Ćma", "cma", "Łódź", "lodz", "Lublin", "żaba", "ŻABA",
+      "źdźbło", "zeta", "Żółw 1", "żółw 1", "zolw 1", "Towar 10", "Towar 9", "Towar  9", " Towar 9", "Towar 9 ",
+      "towar-9", "towar9", "e\xcc\x81", "\xc3\xa9", "e", "\xff", "a\xc3", "a\xe2\x82", "\xc3\x28", "ﬁ", "fi",
+      std::string("a\0b", 3), "ab", "Ó", "ó", "o", "ö", "x\tx", "x x", "1", "10", "2", "ß", "ss"};
+  for (bool bezWielkosci : {false, true}) {
+    std::vector<std::string> klucze;
+    for (const std::string& t : teksty) {
+      std::string k = "prefix";  // keys are appended
+      ASSERT_TRUE(rtl::CollateSortKey(AnsiString(t), bezWielkosci, k));
+      ASSERT_EQ(k.compare(0, 6, "prefix"), 0);
+      klucze.push_back(k.substr(6));
+    }
+    for (std::size_t i = 0; i < teksty.size(); ++i)
+      for (std::size_t j = 0; j < teksty.size(); ++j) {
+        const int c = klucze[i].compare(klucze[j]);
+        EXPECT_EQ(c < 0 ? -1 : (c > 0 ? 1 : 0), rtl::CollateCompare(AnsiString(teksty[i]), AnsiString(teksty[j]), bezWielkosci))
+            << "'" << teksty[i] << "' vs '" << teksty[j] << "' ignoreCase=" << bezWielkosci;
+      }
+  }
 }
 
 TEST(StringList, NameValueLinesAndLookups) {

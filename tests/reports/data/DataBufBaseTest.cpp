@@ -60,6 +60,21 @@ TEST(DataBufBase, GrowsLinearlyAndCopiesRecordsIn) {
   EXPECT_EQ(b.R(0)->wartosc, 1);
 }
 
+TEST(DataBufBase, ReserveGrowsOnceAndKeepsRecords) {
+  Buf b(4);
+  Rek r(7, 1);
+  b.Dodaj(r);
+  b.Rezerwuj(2);  // already room
+  EXPECT_EQ(b.Pojemnosc, 4);
+  b.Rezerwuj(10);
+  EXPECT_EQ(b.Pojemnosc, 10);
+  EXPECT_EQ(b.R(0)->wartosc, 1);
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(b.Elementy[i], nullptr);
+  for (int i = 1; i < 11; ++i) b.Dodaj(r);
+  EXPECT_EQ(b.GetIlosc(), 11);
+  EXPECT_EQ(b.Pojemnosc, 14);  // then steps of Przyrost again
+}
+
 TEST(DataBufBase, SearchOnEmptyBufferDoesNotSort) {
   Buf b;
   Rek r(1, 5);

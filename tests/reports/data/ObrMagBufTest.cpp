@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "reports/data/ObrMagBuf.h"
 
@@ -163,6 +166,63 @@ TEST(ObrMagBuf, SortAndSearchByNameKey) {
   EXPECT_EQ(idx, 2);
 }
 
+// The buffer sorted with Porownaj itself on every comparison.
+class ObrMagBufPorownaj : public ObrMagBuf {
+protected:
+  void SortujElementy(int klucz) override { DataBufBase::SortujElementy(klucz); }
+};
+
+// Random Polish names with duplicates, case variants, blanks and empty ones.
+std::string LosowaNazwa(std::mt19937& los) {
+  static const char* const slowa[] = {"żółw", "Żółw", "ŻÓŁW", "zolw", "łódź", "Łódź", "lodz", "ćma", "Ćma", "cma",
+                                      "ąę", "ĄĘ", "ae", "źdźbło", "Źdźbło", "śledź", "Śledź", "sledz", "ńa", "na",
+                                      "Mleko", "mleko", "MLEKO", "masło", "Masło", "chleb", "Chleb", "ser", "Ser",
+                                      "3,2%", "1L", "10", "9", "-", "e\xcc\x81", "\xc3\xa9", "\xff"};
+  const int n = static_cast<int>(los() % 4);
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 || los() % 8 == 0) t += los() % 6 == 0 ? "  " : " ";
+    t += slowa[los() % (sizeof(slowa) / sizeof(slowa[0]))];
+  }
+  if (los() % 10 == 0) t += " ";
+  return t;
+}
+
+TEST(ObrMagBuf, SortWithPrecomputedKeysGivesTheSameOrderForEveryKey) {
+  std::mt19937 los(20240611);
+  ObrMagBuf wzor;
+  std::vector<std::string> nazwy;
+  for (int i = 0; i < 150; ++i) nazwy.push_back(LosowaNazwa(los));
+  for (int i = 0; i < 2000; ++i) {
+    R r;
+    r.Liczba1 = i;  // the record's identity, in no key
+    r.Nazwa = nazwy[los() % nazwy.size()];
+    r.Kod = los() % 3 ? AnsiString(std::to_string(5900 + los() % 40)) : AnsiString(LosowaNazwa(los));
+    r.JMNazwa = los() % 2 ? "szt" : "Szt";
+    r.Pkwiu = r.NazwaSkr = r.Asort = r.Sww = r.NrDok = r.MagNazwa = LosowaNazwa(los);
+    r.Opis1 = r.Opis2 = r.Opis3 = r.Opis4 = r.Kat = r.Tekst3 = r.Producent = LosowaNazwa(los);
+    r.Klucz = static_cast<int32_t>(los() % 700);
+    r.MagId = static_cast<int32_t>(los() % 3);
+    r.Stawka = static_cast<int32_t>(los() % 4);
+    r.IloscPocz = r.WartKon = r.StanIlosc = static_cast<double>(los() % 3);
+    r.DataDok = 45000.0 + los() % 4;
+    wzor.Dodaj(r);
+  }
+  for (int klucz = -61; klucz <= 61; ++klucz) {
+    ObrMagBuf nowy;
+    ObrMagBufPorownaj stary;
+    nowy = wzor;
+    static_cast<ObrMagBuf&>(stary) = wzor;
+    nowy.Sortuj(klucz, -1);
+    stary.Sortuj(klucz, -1);
+    ASSERT_EQ(nowy.GetIlosc(), stary.GetIlosc());
+    int rozne = 0;
+    for (int i = 0; i < nowy.GetIlosc(); ++i) rozne += nowy.Rek(i)->Liczba1 != stary.Rek(i)->Liczba1;
+    EXPECT_EQ(rozne, 0) << "key " << klucz;
+    EXPECT_EQ(nowy.KluczSortowania, klucz);
+  }
+}
+
 TEST(ObrMagRec, PerWarehouseRecords) {
   R w;
   ObrMagMagRec m;
@@ -241,6 +301,15 @@ TEST(ObrMagRec, ClearAndAssignmentKeepTheirExceptions) {
   src.InniDostawcy = 1;
   ObrMagMagRec m;
   src.PobierzMag(3, m);
+  R kopia(src);  // as a new record given the assignment
+  EXPECT_EQ(kopia.Nazwa, "Mleko");
+  EXPECT_TRUE(kopia.Tekst2.IsEmpty());
+  EXPECT_EQ(kopia.Zbior.GetCount(), 0);
+  EXPECT_FALSE(kopia.CenaDetUstalona || kopia.CenaEwUstalona);
+  EXPECT_EQ(kopia.DataDok.Val, 45000);
+  EXPECT_EQ(kopia.InniDostawcy, 1);
+  ASSERT_EQ(kopia.Magazyny.GetIlosc(), 1);
+  EXPECT_NE(kopia.Magazyny.Rek(0), src.Magazyny.Rek(0));
   R dst;
   dst.Tekst2 = "stary";
   dst = src;
