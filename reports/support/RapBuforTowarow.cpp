@@ -1,7 +1,9 @@
 #include "reports/support/RapBuforTowarow.h"
 
-#include <cmath>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/brk/MLgTools.h"
@@ -162,19 +164,49 @@ AnsiString TekstKopiowania() {
 
 }  // namespace
 
-TRapBuforTowarow::TRapBuforTowarow() : pozycja_(Towary.end()) {}
-
 void TRapBuforTowarow::Czysc() {
   Towary.clear();
-  biezacy_ = nullptr;
-  pozycja_ = Towary.end();
+  ids_.clear();
+  biezacy_ = kBrak;
+  pozycja_ = 0;
+}
+
+RapTowarRec& TRapBuforTowarow::Nowy(int towId) {
+  // The fills come in ascending id: then the record goes at the end.
+  std::size_t i = ids_.size();
+  if (!ids_.empty() && towId <= ids_.back()) {
+    i = static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), towId) - ids_.begin());
+    if (ids_[i] == towId) {
+      if (biezacy_ == i) biezacy_ = kBrak;  // the current record is replaced
+      Towary[i] = RapTowarRec();
+      Towary[i].TowId = towId;
+      return Towary[i];
+    }
+  }
+  Towary.emplace(Towary.begin() + static_cast<std::ptrdiff_t>(i));
+  ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(i), towId);
+  // Records from i on move up by one; the walk does not visit a record added before its place.
+  if (biezacy_ != kBrak && biezacy_ >= i) ++biezacy_;
+  if (pozycja_ >= i) ++pozycja_;
+  Towary[i].TowId = towId;
+  return Towary[i];
+}
+
+void TRapBuforTowarow::UsunTowar(int towId) {
+  auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
+  if (it == ids_.end() || *it != towId) return;
+  const std::size_t i = static_cast<std::size_t>(it - ids_.begin());
+  Towary.erase(Towary.begin() + static_cast<std::ptrdiff_t>(i));
+  ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (biezacy_ == i) biezacy_ = kBrak;
+  else if (biezacy_ != kBrak && biezacy_ > i) --biezacy_;
+  if (pozycja_ > i) --pozycja_;
 }
 
 void TRapBuforTowarow::Dodaj(RapTowarRec* rek) {
   if (!rek) return;
-  auto& miejsce = Towary[rek->TowId];
-  if (miejsce.get() == biezacy_) biezacy_ = nullptr;
-  miejsce.reset(rek);
+  std::unique_ptr<RapTowarRec> wlasny(rek);
+  Nowy(rek->TowId) = std::move(*rek);
 }
 
 bool TRapBuforTowarow::CzyPrzerwacCo500(int utworzone) const {
@@ -191,6 +223,9 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
   TORXBuforTowarow* wspolny = Wykazy->GetBuforTowarow();
   const CzytnikBufora czytnik(wspolny);
   const std::vector<Wypelnij> wypelnij = Wlaczone(Kolumny);
+  const bool filtr = FiltrTowarow && FiltrTowarow->GetCount() > 0;
+  Towary.reserve(static_cast<std::size_t>(filtr ? FiltrTowarow->GetCount() : wspolny->GetIlosc()));
+  ids_.reserve(Towary.capacity());
   int utworzone = 0;
   int towId = 0;
   for (int poz = 0; wspolny->ZablokujNaKolejnymTowarze(poz, towId); ++poz) {
@@ -203,10 +238,13 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
         wspolny->Odblokuj();
         continue;
       }
-      auto r = std::make_unique<RapTowarRec>();
-      r->TowId = towId;
-      for (Wypelnij w : wypelnij) w(*r, czytnik);
-      Dodaj(r.release());
+      RapTowarRec& r = Nowy(towId);
+      try {
+        for (Wypelnij w : wypelnij) w(r, czytnik);
+      } catch (...) {
+        UsunTowar(towId);  // a record that could not be filled is not kept
+        throw;
+      }
       ++utworzone;
     } catch (const EAbort&) {
       throw;  // already unlocked
@@ -245,10 +283,13 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
       if (CzyPrzerwacCo500(utworzone)) Abort();
       int towId = fTowId->GetAsInteger();
       if (!WFiltrze(towId)) continue;
-      auto r = std::make_unique<RapTowarRec>();
-      r->TowId = towId;
-      for (Wypelnij w : wypelnij) w(*r, czytnik);
-      Dodaj(r.release());
+      RapTowarRec& r = Nowy(towId);
+      try {
+        for (Wypelnij w : wypelnij) w(r, czytnik);
+      } catch (...) {
+        UsunTowar(towId);  // a record that could not be filled is not kept
+        throw;
+      }
       ++utworzone;
     }
   }
@@ -261,28 +302,27 @@ bool TRapBuforTowarow::CzyNowosc(TMField* nowoscOd, TMField* nowoscPrzez) const 
 }
 
 bool TRapBuforTowarow::UstawNaTowarze(int towId) {
-  auto it = Towary.find(towId);
-  if (it == Towary.end()) throw EORXDBError(orxBladBrakTowaru, AnsiString());
-  biezacy_ = it->second.get();
+  auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
+  if (it == ids_.end() || *it != towId) throw EORXDBError(orxBladBrakTowaru, AnsiString());
+  biezacy_ = static_cast<std::size_t>(it - ids_.begin());
   return true;
 }
 
 bool TRapBuforTowarow::Pierwszy(int& towId) {
-  pozycja_ = Towary.begin();
+  pozycja_ = 0;
   return Nastepny(towId);
 }
 
 bool TRapBuforTowarow::Nastepny(int& towId) {
-  if (pozycja_ == Towary.end()) return false;
-  biezacy_ = pozycja_->second.get();
-  towId = biezacy_->TowId;
-  ++pozycja_;
+  if (pozycja_ >= Towary.size()) return false;
+  biezacy_ = pozycja_++;
+  towId = Towary[biezacy_].TowId;
   return true;
 }
 
 const RapTowarRec& TRapBuforTowarow::Biezacy() const {
-  if (!biezacy_) throw EORXExceptionBase(orxBladZapytania, "Bufor towarów raportu nie jest ustawiony na towarze");
-  return *biezacy_;
+  if (biezacy_ == kBrak) throw EORXExceptionBase(orxBladZapytania, "Bufor towarów raportu nie jest ustawiony na towarze");
+  return Towary[biezacy_];
 }
 
 int PobierzPoleTowaruRapInt(TRapBuforTowarow* bufor, int towId, int kolumna) {

@@ -4,8 +4,8 @@
 // keep their defaults.
 #pragma once
 
-#include <map>
-#include <memory>
+#include <cstddef>
+#include <vector>
 
 #include "platform/rtl/AnsiString.h"
 
@@ -55,8 +55,8 @@ enum TKolumnaBuforaRap {
 
 class TRapBuforTowarow {
 public:
-  TRapBuforTowarow();
-  ~TRapBuforTowarow() { Czysc(); }
+  TRapBuforTowarow() = default;
+  ~TRapBuforTowarow() = default;
   TRapBuforTowarow(const TRapBuforTowarow&) = delete;
   TRapBuforTowarow& operator=(const TRapBuforTowarow&) = delete;
 
@@ -123,10 +123,16 @@ public:
 private:
   bool CzyPrzerwacCo500(int utworzone) const;
   bool WFiltrze(int towId) const;
+  // A default record for the id, in its place by id (a record of the same id is replaced).
+  RapTowarRec& Nowy(int towId);
+  void UsunTowar(int towId);
 
-  std::map<int, std::unique_ptr<RapTowarRec>> Towary;
-  RapTowarRec* biezacy_ = nullptr;
-  std::map<int, std::unique_ptr<RapTowarRec>>::iterator pozycja_;
+  // Records in ascending TowId; ids_ holds the same ids, for the search.
+  std::vector<RapTowarRec> Towary;
+  std::vector<int> ids_;
+  static constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
+  std::size_t biezacy_ = kBrak;  // index of the current record
+  std::size_t pozycja_ = 0;      // index of the record Nastepny gives next
 };
 
 // Column kinds of the three field readers.

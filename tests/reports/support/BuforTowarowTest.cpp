@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -224,4 +225,52 @@ TEST(BuforTowarow, AFieldLookedUpOnceReadsEachLockedItem) {
   b->ZablokujNaTowarze(1);
   EXPECT_EQ(nazwa->GetAsString(), "Pierwszy");
   b->Odblokuj();
+}
+
+TEST(BuforTowarow, RecordsAddedInAnyOrderStayInIdOrder) {
+  auto rekord = [](int id, const char* nazwa) {
+    auto* r = new RapTowarRec;
+    r->TowId = id;
+    r->Nazwa = nazwa;
+    return r;
+  };
+  TRapBuforTowarow b;
+  b.Dodaj(rekord(5, "pięć"));
+  b.Dodaj(rekord(1, "jeden"));
+  b.Dodaj(rekord(3, "trzy"));
+  b.Dodaj(nullptr);
+  ASSERT_EQ(b.GetLiczbaRekordow(), 3);
+
+  // A walk goes on from the record it would give next: it visits a record added after that one,
+  // not one added before it.
+  std::vector<int> odwiedzone;
+  int id = 0;
+  ASSERT_TRUE(b.Pierwszy(id));
+  odwiedzone.push_back(id);
+  ASSERT_TRUE(b.Nastepny(id));
+  odwiedzone.push_back(id);  // 3
+  b.Dodaj(rekord(2, "dwa"));
+  b.Dodaj(rekord(4, "cztery"));
+  b.Dodaj(rekord(7, "siedem"));
+  EXPECT_EQ(b.GetNazwa(), "trzy");  // the current record stays current
+  while (b.Nastepny(id)) odwiedzone.push_back(id);
+  EXPECT_EQ(odwiedzone, (std::vector<int>{1, 3, 5, 7}));
+  b.Dodaj(rekord(9, "dziewięć"));  // after the walk's end: still at the end
+  EXPECT_FALSE(b.Nastepny(id));
+
+  ASSERT_TRUE(b.UstawNaTowarze(4));
+  b.Dodaj(rekord(0, "zero"));
+  EXPECT_EQ(b.GetNazwa(), "cztery");
+  b.Dodaj(rekord(4, "nowe cztery"));  // replacing the current record leaves none current
+  EXPECT_THROW(b.Biezacy(), EORXExceptionBase);
+  b.UstawNaTowarze(4);
+  EXPECT_EQ(b.GetNazwa(), "nowe cztery");
+
+  odwiedzone.clear();
+  for (bool jest = b.Pierwszy(id); jest; jest = b.Nastepny(id)) odwiedzone.push_back(id);
+  EXPECT_EQ(odwiedzone, (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 9}));
+  b.Czysc();
+  EXPECT_EQ(b.GetLiczbaRekordow(), 0);
+  EXPECT_FALSE(b.Pierwszy(id));
+  EXPECT_THROW(b.UstawNaTowarze(4), EORXDBError);
 }
