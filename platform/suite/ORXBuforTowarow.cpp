@@ -101,7 +101,7 @@ void TORXBuforTowarow::Czysc() {
   ids_.clear();
   bloki_.clear();
   teksty_.clear();
-  biezacy_ = -1;
+  biezacy_ = nullptr;
   czasWczytania_ = TDateTime();
 }
 
@@ -158,7 +158,7 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
   ids_ = std::move(ids);
   bloki_ = std::move(bloki);
   teksty_ = std::move(teksty);
-  biezacy_ = -1;
+  biezacy_ = nullptr;
   czasWczytania_ = Now();
 }
 
@@ -184,7 +184,7 @@ bool TORXBuforTowarow::ZablokujNaTowarze(int towId) {
     blokada_.unlock();
     throw EORXDBError(orxBladBrakTowaru, AnsiString());
   }
-  biezacy_ = static_cast<int>(it - ids_.begin());
+  UstawBiezacy(static_cast<int>(it - ids_.begin()));
   ++zagniezdzenie_;
   return true;
 }
@@ -195,7 +195,7 @@ bool TORXBuforTowarow::ZablokujNaKolejnymTowarze(int pozycja, int& towId) {
     blokada_.unlock();
     return false;
   }
-  biezacy_ = pozycja;
+  UstawBiezacy(pozycja);
   towId = ids_[pozycja];
   ++zagniezdzenie_;
   return true;
@@ -205,7 +205,7 @@ void TORXBuforTowarow::Odblokuj() {
   // Only the holder may release; a release without a lock is ignored.
   if (!blokada_.try_lock()) return;
   if (zagniezdzenie_ > 0) {
-    if (--zagniezdzenie_ == 0) biezacy_ = -1;
+    if (--zagniezdzenie_ == 0) biezacy_ = nullptr;
     blokada_.unlock();  // the lock taken by the matching Zablokuj...
   }
   blokada_.unlock();  // the try_lock above
@@ -222,10 +222,12 @@ TORXPoleBufora* TORXBuforTowarow::FieldByName(const AnsiString& nazwa) const {
   return p;
 }
 
-const TORXBuforTowarow::Wartosc& TORXBuforTowarow::Biezaca(int kolumna) const {
-  if (biezacy_ < 0 || biezacy_ >= static_cast<int>(ids_.size()))
-    throw EORXExceptionBase(orxBladZapytania, "Bufor towarów nie jest ustawiony na towarze");
-  return bloki_[biezacy_ / kTowarowWBloku][(biezacy_ % kTowarowWBloku) * kIleKolumn + kolumna];
+void TORXBuforTowarow::BrakBiezacego() {
+  throw EORXExceptionBase(orxBladZapytania, "Bufor towarów nie jest ustawiony na towarze");
+}
+
+void TORXBuforTowarow::UstawBiezacy(int pozycja) {
+  biezacy_ = &bloki_[pozycja / kTowarowWBloku][(pozycja % kTowarowWBloku) * kIleKolumn];
 }
 
 bool TORXBuforTowarow::GetCzyNowosc() const {

@@ -97,7 +97,13 @@ private:
     std::uint32_t tekstDl = kNull;  // its length in bytes
     bool Null() const { return tekstDl == kNull; }
   };
-  const Wartosc& Biezaca(int kolumna) const;
+  // A column of the locked item; raises when no item is locked.
+  const Wartosc& Biezaca(int kolumna) const {
+    if (!biezacy_) BrakBiezacego();
+    return biezacy_[kolumna];
+  }
+  [[noreturn]] static void BrakBiezacego();
+  void UstawBiezacy(int pozycja);
   std::string_view Tekst(const Wartosc& w) const {
     return w.Null() ? std::string_view() : std::string_view(teksty_).substr(w.tekstOd, w.tekstDl);
   }
@@ -109,7 +115,7 @@ private:
   static constexpr int kTowarowWBloku = 1024;
   std::vector<std::vector<Wartosc>> bloki_;
   std::string teksty_;  // the texts of all values, back to back
-  int biezacy_ = -1;
+  const Wartosc* biezacy_ = nullptr;  // the first column of the locked item
   int zagniezdzenie_ = 0;
   TDateTime czasWczytania_;
   std::vector<std::unique_ptr<TORXPoleBufora>> pola_;
