@@ -1,6 +1,10 @@
 // The recipient's two files of a kind-3 report: the ".inf" line (CP1250) and one ".dat" line
 // per row (CP852), each ending in CR LF.
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
@@ -20,11 +24,140 @@ const char* kSekcja = "OrxRap_robrmag";
 
 AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
 
-// Trimmed, every comma a blank.
-AnsiString Pole(const AnsiString& t) { return TxTools::AnyChar2Char(t.Trim(), ",", ' '); }
+// The code point of the well-formed UTF-8 sequence at t[i] (shortest form, at most U+10FFFF,
+// no surrogate), advancing i past it; -1 for a malformed one.
+long ZnakUtf8(std::string_view t, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  std::size_t dl;
+  unsigned char min = 0x80, max = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) dl = 2;
+  else if (c >= 0xE0 && c <= 0xEF) dl = 3, min = c == 0xE0 ? 0xA0 : 0x80, max = c == 0xED ? 0x9F : 0xBF;
+  else if (c >= 0xF0 && c <= 0xF4) dl = 4, min = c == 0xF0 ? 0x90 : 0x80, max = c == 0xF4 ? 0x8F : 0xBF;
+  else return -1;
+  if (i + dl > t.size()) return -1;
+  const unsigned char c2 = static_cast<unsigned char>(t[i + 1]);
+  if (c2 < min || c2 > max) return -1;
+  long cp = c & (0x7F >> dl);
+  for (std::size_t k = 1; k < dl; ++k) {
+    const unsigned char ck = static_cast<unsigned char>(t[i + k]);
+    if ((ck & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (ck & 0x3F);
+  }
+  i += dl;
+  return cp;
+}
 
-// A sum of quantities of three decimals, without the noise of its summing order.
-AnsiString Ilosc(double q) { return AnsiString::Format("%2.2lf", KvRound(q, 3)).Trim(); }
+// Only well-formed text comes out of the class library's comma replacement unchanged apart
+// from the commas.
+bool PoprawnyUtf8(std::string_view t) {
+  unsigned char wszystkie = 0;
+  for (char c : t) wszystkie |= static_cast<unsigned char>(c);
+  if (wszystkie < 0x80) return true;  // ASCII
+  for (std::size_t i = 0; i < t.size();)
+    if (ZnakUtf8(t, i) < 0) return false;
+  return true;
+}
+
+// CP852 byte of each code point below U+2600 (0: none), read once from the platform's own
+// conversion of the 256 bytes; empty when that is not a one-to-one table over ASCII.
+const std::vector<unsigned char>& TablicaCp852() {
+  static const std::vector<unsigned char> tablica = [] {
+    std::vector<unsigned char> t(0x2600, 0);
+    for (int b = 1; b < 256; ++b) {
+      const std::string bajt(1, static_cast<char>(b));
+      const std::string utf8 = win::OemToChar(bajt);
+      std::size_t i = 0;
+      const long cp = utf8.empty() ? -1 : ZnakUtf8(utf8, i);
+      const bool zgodny = b < 0x80 ? utf8 == bajt : cp >= 0x80 && cp < 0x2600 && t[cp] == 0;
+      if (i != utf8.size() || !zgodny || win::CharToOem(utf8) != bajt) return std::vector<unsigned char>();
+      t[cp] = static_cast<unsigned char>(b);
+    }
+    return t;
+  }();
+  return tablica;
+}
+
+// win::CharToOem without its per-call set-up, with the same bytes: a character CP852 lacks
+// becomes one "?", a tag character (U+E0000-U+E007F) nothing; malformed text goes to
+// win::CharToOem itself.
+std::string DoCp852(std::string_view t) {
+  const std::vector<unsigned char>& tablica = TablicaCp852();
+  if (tablica.empty()) return win::CharToOem(t);
+  std::string wynik(t.size(), '\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const long cp = ZnakUtf8(t, i);
+    if (cp < 0) return win::CharToOem(t);
+    if (cp < 0x80) wynik[n++] = static_cast<char>(cp);
+    else if (cp < 0x2600 && tablica[cp] != 0) wynik[n++] = static_cast<char>(tablica[cp]);
+    else if (cp < 0xE0000 || cp > 0xE007F) wynik[n++] = '?';
+  }
+  wynik.resize(n);
+  return wynik;
+}
+
+// Appends the text with every comma a blank; trimmed first when asked.
+void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete) {
+  if (!PoprawnyUtf8(t.str())) {
+    // Broken text: the class library's way, which reads stray bytes as Latin-1.
+    linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ",", ' ').str();
+    return;
+  }
+  std::string_view s = t.str();
+  if (przyciete) {
+    std::size_t od = 0, do_ = s.size();
+    while (od < do_ && static_cast<unsigned char>(s[od]) <= ' ') ++od;
+    while (do_ > od && static_cast<unsigned char>(s[do_ - 1]) <= ' ') --do_;
+    s = s.substr(od, do_ - od);
+  }
+  const std::size_t poczatek = linia.size();
+  linia += s;
+  for (std::size_t i = poczatek; i < linia.size(); ++i)
+    if (linia[i] == ',') linia[i] = ' ';
+}
+
+// printf's "%.<miejsc>f" in the C locale (which to_chars follows), without the width blanks
+// that the old "%2.2lf" forms were trimmed of.
+void DopiszLiczbe(std::string& linia, double v, int miejsc) {
+  char buf[400];  // the longest double in fixed notation has 309 integer digits
+  const auto w = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, miejsc);
+  linia.append(buf, w.ptr);
+}
+
+void DopiszLiczbe(std::string& linia, int v) {
+  char buf[16];
+  const auto w = std::to_chars(buf, buf + sizeof buf, v);
+  linia.append(buf, w.ptr);
+}
+
+// The ".dat" line of one row, appended to the text.
+void DopiszLinie(std::string& linia, const ObrMagRec& w) {
+  // The code is not trimmed, but a comma in it would add a field to the recipient's record.
+  DopiszBezPrzecinkow(linia, w.Kod, false);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.Nazwa, true);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.JMNazwa, true);
+  linia += ',';
+  DopiszLiczbe(linia, w.IleWZgrzewce, 0);
+  linia += ',';
+  DopiszLiczbe(linia, w.AsId);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.Asort, true);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.Producent, true);
+  // Sums of quantities of three decimals, without the noise of their summing order.
+  for (double ilosc : {w.IloscPrzych, w.IloscKon, w.IloscRozch}) {
+    linia += ',';
+    DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
+  }
+  linia += ',';
+  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.Stawka), w.CenaDet), 2);
+}
 
 // Raised when a file cannot be created; carries the full name.
 struct BladUtworzenia {
@@ -52,8 +185,8 @@ bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const c
   return true;
 }
 
-void Pisz(Plik& plik, const std::string& bajty, const AnsiString& nazwa) {
-  if (plik.BinaryPuts(AnsiString(bajty)) != 0) throw EInOutError("Błąd zapisu pliku: " + nazwa);
+void Pisz(Plik& plik, std::string bajty, const AnsiString& nazwa) {
+  if (plik.BinaryPuts(AnsiString(std::move(bajty))) != 0) throw EInOutError("Błąd zapisu pliku: " + nazwa);
 }
 
 }  // namespace
@@ -66,19 +199,9 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
 }
 
 AnsiString LiniaPlikuDat(const ObrMagRec& w) {
-  // The code is not trimmed, but a comma in it would add a field to the recipient's record.
-  AnsiString linia = TxTools::AnyChar2Char(w.Kod, ",", ' ');
-  linia += "," + Pole(w.Nazwa);
-  linia += "," + Pole(w.JMNazwa);
-  linia += "," + AnsiString::Format("%2.lf", w.IleWZgrzewce).Trim();
-  linia += "," + AnsiString::Format("%i", w.AsId);
-  linia += "," + Pole(w.Asort);
-  linia += "," + Pole(w.Producent);
-  linia += "," + Ilosc(w.IloscPrzych);
-  linia += "," + Ilosc(w.IloscKon);
-  linia += "," + Ilosc(w.IloscRozch);
-  linia += "," + AnsiString::Format("%2.2lf", NettoDoBrutto(static_cast<int16_t>(w.Stawka), w.CenaDet)).Trim();
-  return linia;
+  std::string linia;
+  DopiszLinie(linia, w);
+  return AnsiString(std::move(linia));
 }
 
 AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
@@ -112,11 +235,20 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     NazwaPlikuDat = AnsiString::Format("%s%s%02d%02d.dat", katalog.c_str(), KodSklepu.c_str(), miesiac, dzien);
     if (!ZapiszPlik(*this, bezPytan, NazwaPlikuDat, "msgAnsiStri_00001", "msgfname_00001",
                     "ifTxToolsMsgBoxmsgc_str_00001", "EAbort_00010", "return_00005", [&](Plik& p) {
-                      for (int i = 0; i < BufObrotow.GetIlosc(); ++i) {
+                      // All lines in one text, converted and written at once. The conversion goes
+                      // character by character and every line ends in a digit or "nan"/"inf", so it
+                      // gives the bytes of converting line by line.
+                      const int wierszy = BufObrotow.GetIlosc();
+                      if (wierszy == 0) return;
+                      std::string tekst;
+                      tekst.reserve(static_cast<std::size_t>(wierszy) * 128);
+                      for (int i = 0; i < wierszy; ++i) {
                         ObrMagRec* w = nullptr;
                         BufObrotow.PobierzWsk(i, w);
-                        Pisz(p, win::CharToOem(LiniaPlikuDat(*w).str()), NazwaPlikuDat);
+                        if (i > 0) tekst += "\r\n";
+                        DopiszLinie(tekst, *w);
                       }
+                      Pisz(p, DoCp852(tekst), NazwaPlikuDat);  // adds the last CR LF
                     }))
       return AnsiString();
   } catch (const BladUtworzenia& b) {

@@ -1,10 +1,15 @@
 // The recipient's files: line formats, names, code pages, questions and failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
+#include "platform/brk/TxTools.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXWartosci.h"
 #include "platform/win/CodePage.h"
+#include "reports/data/Narzedzia.h"
 #include "reports/turnover/RapObrMag.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TestFiles.h"
@@ -51,6 +56,50 @@ TEST(LiniaPlikuDat, FieldsInOrderTrimmedWithoutCommas) {
       {szum, "1,Mąka,szt,6,12,Napoje,Żywiec,0.30,2.00,1.23,12.30"},
   };
   for (const auto& p : przypadki) EXPECT_EQ(LiniaPlikuDat(p.w).str(), p.oczekiwana);
+}
+
+// The line as printf and the class library's string tools give it, for comparison.
+std::string LiniaWzorcowa(const ObrMagRec& w) {
+  auto pole = [](const AnsiString& t) { return TxTools::AnyChar2Char(t.Trim(), ",", ' '); };
+  auto liczba = [](const char* f, double v) { return AnsiString::Format(f, v).Trim(); };
+  AnsiString l = TxTools::AnyChar2Char(w.Kod, ",", ' ');
+  l += "," + pole(w.Nazwa) + "," + pole(w.JMNazwa) + "," + liczba("%2.lf", w.IleWZgrzewce);
+  l += "," + AnsiString::Format("%i", w.AsId) + "," + pole(w.Asort) + "," + pole(w.Producent);
+  for (double q : {w.IloscPrzych, w.IloscKon, w.IloscRozch}) l += "," + liczba("%2.2lf", KvRound(q, 3));
+  l += "," + liczba("%2.2lf", NettoDoBrutto(static_cast<int16_t>(w.Stawka), w.CenaDet));
+  return l.str();
+}
+
+// Rows with numbers at rounding ties and limits, and text that is broken UTF-8, blank-edged or
+// has characters CP852 lacks.
+std::vector<ObrMagRec> TrudneWiersze() {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const double liczby[] = {0.125, 0.375, 2.5, 3.5, -0.0, -0.004, 0.005, 1.005, 2.675, 1e15 + 0.5, 123456789.125,
+                           1e300, -1e-300, nan, -nan, inf, -inf, 4.35, 0.045, 99.995};
+  const char* teksty[] = {"Zwykły", "  ,Ąę, ", "\xC5", "ab\xC5", "\xE2\x82", "x\xE2\x82,y", "\xC0\x80",
+                          "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88", "\x80\xBF", "€ 😀 ™",
+                          "\t tab \x01", "", " ", "śćźż\xE9ń"};
+  std::vector<ObrMagRec> wiersze;
+  int n = 0;
+  for (double v : liczby) {
+    for (const char* t : teksty) {
+      ObrMagRec w = Wiersz(t, t, v, -v, v * 3);
+      const char* t2 = teksty[(n++) % std::size(teksty)];
+      w.JMNazwa = t2;
+      w.Asort = t;
+      w.Producent = t2;
+      w.IleWZgrzewce = v;
+      w.AsId = n * 7919 - 100000;
+      w.CenaDet = v;
+      w.Stawka = n % 3 == 0 ? -1 : 800;
+      wiersze.push_back(w);
+    }
+  }
+  return wiersze;
+}
+
+TEST(LiniaPlikuDat, SameTextAsPrintfAndTheStringToolsOnTrickyRows) {
+  for (const ObrMagRec& w : TrudneWiersze()) EXPECT_EQ(LiniaPlikuDat(w).str(), LiniaWzorcowa(w)) << w.Kod.str();
 }
 
 TEST(LiniaPlikuInf, ShopCodeAndPeriod) {
@@ -132,6 +181,30 @@ TEST_F(ZapisPlikow, ExistingFilesAreAskedAboutOrReplacedUnattended) {
   EXPECT_TRUE(rap.PlikiZapisane);
   EXPECT_TRUE(dialogi.teksty.empty());
   EXPECT_EQ(kvtest::ReadAll(Plik("dat")), win::Utf8ToCp852("1,A,szt,6,12,Napoje,Żywiec,1.00,1.00,0.00,12.30\r\n"));
+}
+
+TEST_F(ZapisPlikow, DatBytesEqualTheLinesConvertedOneByOne) {
+  std::string oczekiwane;
+  for (const ObrMagRec& w : TrudneWiersze()) {
+    rap.BufObrotow.Dodaj(w);
+    oczekiwane += win::CharToOem(LiniaWzorcowa(w)) + "\r\n";
+  }
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+  EXPECT_EQ(kvtest::ReadAll(Plik("dat")), oczekiwane);
+}
+
+TEST_F(ZapisPlikow, EveryCharacterConvertsAsTheOemConversion) {
+  std::string wszystkie("a\0b", 3);
+  for (char32_t c = 1; c <= 0x10FFFF; ++c)
+    if (c < 0xD800 || c > 0xDFFF) wszystkie += rtl::FromU32(std::u32string(1, c));
+  ObrMagRec w = Wiersz("1", "", 0, 0, 0);
+  w.Nazwa = AnsiString(wszystkie);
+  rap.BufObrotow.Dodaj(w);
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+  // Character by character: the conversion of a long run of unmappable text is slow.
+  std::string oczekiwane;
+  for (char32_t c : rtl::ToU32(LiniaWzorcowa(w))) oczekiwane += win::CharToOem(rtl::FromU32(std::u32string(1, c)));
+  EXPECT_TRUE(kvtest::ReadAll(Plik("dat")) == oczekiwane + "\r\n");
 }
 
 TEST_F(ZapisPlikow, LongLinesAreWrittenWhole) {
