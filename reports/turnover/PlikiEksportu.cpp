@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
@@ -60,44 +59,6 @@ bool PoprawnyUtf8(std::string_view t) {
   for (std::size_t i = 0; i < t.size();)
     if (ZnakUtf8(t, i) < 0) return false;
   return true;
-}
-
-// CP852 byte of each code point below U+2600 (0: none), read once from the platform's own
-// conversion of the 256 bytes; empty when that is not a one-to-one table over ASCII.
-const std::vector<unsigned char>& TablicaCp852() {
-  static const std::vector<unsigned char> tablica = [] {
-    std::vector<unsigned char> t(0x2600, 0);
-    for (int b = 1; b < 256; ++b) {
-      const std::string bajt(1, static_cast<char>(b));
-      const std::string utf8 = win::OemToChar(bajt);
-      std::size_t i = 0;
-      const long cp = utf8.empty() ? -1 : ZnakUtf8(utf8, i);
-      const bool zgodny = b < 0x80 ? utf8 == bajt : cp >= 0x80 && cp < 0x2600 && t[cp] == 0;
-      if (i != utf8.size() || !zgodny || win::CharToOem(utf8) != bajt) return std::vector<unsigned char>();
-      t[cp] = static_cast<unsigned char>(b);
-    }
-    return t;
-  }();
-  return tablica;
-}
-
-// win::CharToOem without its per-call set-up, with the same bytes: a character CP852 lacks
-// becomes one "?", a tag character (U+E0000-U+E007F) nothing; malformed text goes to
-// win::CharToOem itself.
-std::string DoCp852(std::string_view t) {
-  const std::vector<unsigned char>& tablica = TablicaCp852();
-  if (tablica.empty()) return win::CharToOem(t);
-  std::string wynik(t.size(), '\0');
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    const long cp = ZnakUtf8(t, i);
-    if (cp < 0) return win::CharToOem(t);
-    if (cp < 0x80) wynik[n++] = static_cast<char>(cp);
-    else if (cp < 0x2600 && tablica[cp] != 0) wynik[n++] = static_cast<char>(tablica[cp]);
-    else if (cp < 0xE0000 || cp > 0xE007F) wynik[n++] = '?';
-  }
-  wynik.resize(n);
-  return wynik;
 }
 
 // Appends the text with every comma a blank; trimmed first when asked.
@@ -248,7 +209,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
                         if (i > 0) tekst += "\r\n";
                         DopiszLinie(tekst, *w);
                       }
-                      Pisz(p, DoCp852(tekst), NazwaPlikuDat);  // adds the last CR LF
+                      Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);  // adds the last CR LF
                     }))
       return AnsiString();
   } catch (const BladUtworzenia& b) {

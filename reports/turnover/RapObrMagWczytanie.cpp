@@ -102,6 +102,9 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
   ObrMagTowRec tow;
   ObrMagRec r;
   int licznik = 0;
+  const int naTowar = BufTowarow.WgMagazynow ? BufMagazynow.GetIlosc() : 1;
+  BufObrotow.Rezerwuj(TowaryRaportu.GetCount() * naTowar);
+  if (wierszeTowarow) BufTowarow.Rezerwuj(TowaryRaportu.GetCount() * naTowar);
   for (int i = 0; i < TowaryRaportu.GetCount(); ++i) {
     const int towId = TowaryRaportu.GetValues(i);
     tow.Czysc();
