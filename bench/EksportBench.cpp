@@ -163,7 +163,8 @@ void BM_AgregatSQL_PostgreSQL(benchmark::State& state) {
   PQfinish(c);
 }
 
-void Eksport(benchmark::State& state, bool pg) {
+void Eksport(benchmark::State& state, bool pg,
+             TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
   Sklep& s = DajSklep(pg);
   rtl::SetClock([] { return StrToDate("2027-01-02") + 0.5; });
   for (auto _ : state) {
@@ -179,6 +180,7 @@ void Eksport(benchmark::State& state, bool pg) {
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = 3;
     rap.UstawRodzaj();
+    rap.SumowanieEksportu = sumowanie;
     rap.AkceptujParametry(&o);
     rap.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
     rap.WczytajDane(nullptr);
@@ -190,6 +192,10 @@ void Eksport(benchmark::State& state, bool pg) {
 
 void BM_Eksport(benchmark::State& state) { Eksport(state, false); }
 void BM_Eksport_PostgreSQL(benchmark::State& state) { Eksport(state, true); }
+// For comparison: every position read and valued by the client, as on SQLite.
+void BM_Eksport_PostgreSQL_Czytnik(benchmark::State& state) {
+  Eksport(state, true, TRapObrMag::TSumowanieEksportu::Czytnikiem);
+}
 
 }  // namespace
 
@@ -203,6 +209,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark("BM_Eksport_PostgreSQL", BM_Eksport_PostgreSQL)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_Eksport_PostgreSQL_Czytnik", BM_Eksport_PostgreSQL_Czytnik)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
   }
