@@ -124,12 +124,16 @@ TDateTime TextToDateTime(std::string_view t) {
   return TDateTime(day.Val + (h * 3600.0 + mi * 60.0 + s + frac) / 86400.0);
 }
 
-// "2.500000" -> "2.5", "100.0" -> "100".
-std::string TrimNumberText(std::string_view t) {
-  std::string s(t);
-  if (s.find('.') == std::string::npos || s.find_first_of("eE") != std::string::npos) return s;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
+// "2.500000" -> "2.5", "100.0" -> "100": a prefix of the text, or "0".
+std::string_view TrimNumberText(std::string_view s) {
+  bool dot = false;
+  for (char c : s) {
+    if (c == 'e' || c == 'E') return s;
+    if (c == '.') dot = true;
+  }
+  if (!dot) return s;
+  while (!s.empty() && s.back() == '0') s.remove_suffix(1);
+  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
   if (s.empty() || s == "-") s = "0";
   return s;
 }
@@ -204,6 +208,32 @@ AnsiString TMField::GetAsString() const {
     case orxdb::ValueKind::Text: return AnsiString(c.Text(index_));
   }
   return AnsiString();
+}
+
+TMFieldValue TMField::GetValue() const {
+  auto& c = cur();
+  TMFieldValue v;
+  switch (c.Kind(index_)) {
+    case orxdb::ValueKind::Null: break;
+    case orxdb::ValueKind::Int: {
+      long long i = c.Int(index_);
+      auto r = std::to_chars(intText_, intText_ + sizeof intText_, i);  // as IntToStr
+      v.kind = TMFieldValue::Int;
+      v.number = static_cast<double>(i);
+      v.text = std::string_view(intText_, static_cast<size_t>(r.ptr - intText_));
+      break;
+    }
+    case orxdb::ValueKind::Float:
+      v.kind = TMFieldValue::Float;
+      v.number = c.Float(index_);
+      v.text = TrimNumberText(c.Text(index_));
+      break;
+    case orxdb::ValueKind::Text:
+      v.kind = TMFieldValue::Text;
+      v.text = c.Text(index_);
+      break;
+  }
+  return v;
 }
 
 TDateTime TMField::GetAsDateTime() const {

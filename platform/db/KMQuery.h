@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,14 @@ private:
   std::vector<AnsiString> lines_;
 };
 
+// The current value of a column read at once (TMField::GetValue): what the typed getters give,
+// without building a string.
+struct TMFieldValue {
+  enum Kind { Null, Int, Float, Text } kind = Null;  // Int and Float: the engine gave a number
+  double number = 0;      // Int and Float: as GetAsFloat; Null and Text: 0 (parse with the getters)
+  std::string_view text;  // as GetAsString; valid until the next row or the field's next GetValue
+};
+
 // A column of the current result. Reads the current row of its data set.
 class TMField {
 public:
@@ -63,6 +72,8 @@ public:
   AnsiString GetAsString() const;   // null -> ""
   TDateTime GetAsDateTime() const;  // 'YYYY-MM-DD[ HH:MM:SS[.fff]]' or a day number; null -> 0
   bool GetAsBoolean() const { return GetAsInteger() != 0; }
+  // Kind, number and text of the current value in one read, for loops over many values.
+  TMFieldValue GetValue() const;
 
 private:
   friend class TMCustomDataSet;
@@ -72,6 +83,7 @@ private:
   TMCustomDataSet* ds_;
   int index_;
   AnsiString name_;
+  mutable char intText_[24];  // GetValue's text of an integer
 };
 
 // The data-set side of a query: open, walk forward, read columns, close.

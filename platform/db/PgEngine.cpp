@@ -185,7 +185,7 @@ ValueKind KindOf(Oid t) {
 }
 
 // Rows of one PGresult, or of a server cursor fetched batch by batch.
-class PgCursor : public Cursor {
+class PgCursor final : public Cursor {
 public:
   PgCursor(std::shared_ptr<PgConnection> conn, std::string name, Result first)
       : conn_(std::move(conn)), name_(std::move(name)), res_(std::move(first)) {

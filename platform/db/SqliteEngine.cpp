@@ -92,7 +92,7 @@ void LikeFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 class SqliteConnection;
 
-class SqliteCursor : public Cursor {
+class SqliteCursor final : public Cursor {
 public:
   SqliteCursor(std::shared_ptr<SqliteConnection> conn, sqlite3_stmt* st) : conn_(std::move(conn)), st_(st) {}
   ~SqliteCursor() override { sqlite3_finalize(st_); }

@@ -139,15 +139,22 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
     std::vector<Wartosc>& blok = bloki.back();
     for (int i = 0; i < kIleKolumn; ++i) {
       Wartosc w;
-      if (!pola[i]->GetIsNull()) {
-        if (kKolumny[i].rodzaj == Liczba) w.liczba = pola[i]->GetAsFloat();
-        if (kKolumny[i].rodzaj == Data) w.liczba = pola[i]->GetAsDateTime().Val;
-        const AnsiString tekst = pola[i]->GetAsString();
-        if (teksty.size() + tekst.Bytes() >= Wartosc::kNull)
+      TMFieldValue v = pola[i]->GetValue();
+      if (v.kind != TMFieldValue::Null) {
+        if (kKolumny[i].rodzaj == Liczba || kKolumny[i].rodzaj == Data) {
+          if (v.kind != TMFieldValue::Text) {
+            w.liczba = v.number;  // as GetAsFloat and GetAsDateTime give a number
+          } else {
+            // A number or date as text: the field's getters parse it (and raise on a bad one).
+            w.liczba = kKolumny[i].rodzaj == Liczba ? pola[i]->GetAsFloat() : pola[i]->GetAsDateTime().Val;
+            v = pola[i]->GetValue();  // the text again, read after the parse
+          }
+        }
+        if (teksty.size() + v.text.size() >= Wartosc::kNull)
           throw EORXExceptionBase(orxBladZapytania, "Za dużo danych w buforze towarów");
         w.tekstOd = static_cast<std::uint32_t>(teksty.size());
-        w.tekstDl = static_cast<std::uint32_t>(tekst.Bytes());
-        teksty += tekst.str();
+        w.tekstDl = static_cast<std::uint32_t>(v.text.size());
+        teksty.append(v.text);
       }
       blok.push_back(w);
     }

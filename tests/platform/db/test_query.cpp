@@ -1,6 +1,9 @@
 // Queries, columns and values on both engines.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/db/KMQuery.h"
 #include "tests/support/TestDatabase.h"
 
@@ -93,6 +96,41 @@ TEST_P(QueryTest, ValuesAndNulls) {
   q->First();
   EXPECT_FALSE(q->Eof());
   EXPECT_EQ(q->FieldByName("TowId")->GetAsInteger(), 10);
+}
+
+TEST_P(QueryTest, GetValueGivesWhatTheGettersGive) {
+  SeedDocs();
+  // Negative and large integers, whole and fractional numbers, a negative zero, texts.
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, IloscPlus, CenaMag, Netto) values "
+       "(4, 1, -5, 1, 100, -2.5, 0.0001), (4, 2, 2147483647, -1, 1000000000000, 123456.789012, -7)");
+  Exec("update Dok set NrDok = '' where DokId = 4");
+  Exec("update Dok set NrDok = '12.50 Łódź' where DokId = 3");
+  auto q = Q("select PD.TowId, PD.TypPoz, PD.IloscPlus, PD.CenaMag, PD.Netto, D.NrDok, D.Data, D.DataDod, "
+             "-0.0 as Zero, 1e20 as Duza, 9223372036854775807 as NajwiekszaCalkowita, -9223372036854775807 as Ujemna "
+             "from PozDok PD join Dok D on D.DokId = PD.DokId order by PD.DokId, PD.Kolejnosc");
+  q->Open();
+  const int n = q->GetFieldCount();
+  int wierszy = 0;
+  for (; !q->Eof(); q->Next(), ++wierszy) {
+    // Read every column first: one column's text stays valid while the others are read.
+    std::vector<TMFieldValue> v;
+    for (int k = 0; k < n; ++k) v.push_back(q->GetField(k)->GetValue());
+    for (int k = 0; k < n; ++k) {
+      TMField* f = q->GetField(k);
+      SCOPED_TRACE(f->GetFieldName().str() + " in row " + std::to_string(wierszy));
+      EXPECT_EQ(v[k].kind == TMFieldValue::Null, f->GetIsNull());
+      EXPECT_EQ(std::string(v[k].text), f->GetAsString().str());
+      if (v[k].kind == TMFieldValue::Int || v[k].kind == TMFieldValue::Float)
+        EXPECT_EQ(v[k].number, f->GetAsFloat());
+      else
+        EXPECT_EQ(v[k].number, 0.0);
+    }
+    EXPECT_EQ(v[0].kind, TMFieldValue::Int);
+    EXPECT_EQ(v[5].kind, TMFieldValue::Text);
+    EXPECT_EQ(v[11].text, "-9223372036854775807");
+  }
+  EXPECT_EQ(wierszy, 5);
+  EXPECT_THROW(q->GetField(0)->GetValue(), EORXExceptionBase);  // no current row
 }
 
 TEST_P(QueryTest, TopSubSelectsOfTheSuiteTextRun) {

@@ -30,9 +30,12 @@ TEST_P(ORXBuforTowarow, EveryValueReadsAsTheDatabaseGivesIt) {
        "'Opis, który nie mieści się w krótkim napisie', 2300, 1.5, 22.9, 0.125, 6, null, '2024-03-01', 10, 1)");
   Exec("insert into Towar (TowId, Nazwa, CenaDet, IleWZgrzewce, Aktywny) values (3, 'Krótki', 10, 0.001, 0)");
   Exec("insert into Towar (TowId, Nazwa) values (2147483000, 'Duży identyfikator')");
+  // Negative and whole numbers, a negative zero, a long and a many-digit one, an empty name.
+  Exec("insert into Towar (TowId, Nazwa, TypTowaru, CenaEw, CenaHurt, Marza, IleWCalosci, StatusZam) values "
+       "(5, '', -3, 123456.789012, -0.0, -0.5, 9999999.999999, -2147483000)");
   TORXBuforTowarow bufor;
   bufor.Wczytaj(Db());
-  ASSERT_EQ(bufor.GetIlosc(), 3);
+  ASSERT_EQ(bufor.GetIlosc(), 4);
 
   TKMQuery q(nullptr);
   Db()->PowiazQuery(&q);
@@ -57,9 +60,9 @@ TEST_P(ORXBuforTowarow, EveryValueReadsAsTheDatabaseGivesIt) {
     bufor.Odblokuj();
   }
   q.Close();
-  EXPECT_EQ(poz, 3);
+  EXPECT_EQ(poz, 4);
   int towId = 0;
-  EXPECT_FALSE(bufor.ZablokujNaKolejnymTowarze(3, towId));
+  EXPECT_FALSE(bufor.ZablokujNaKolejnymTowarze(4, towId));
   // Joined columns: null without a row to join.
   bufor.ZablokujNaTowarze(3);
   EXPECT_TRUE(bufor.FieldByName("JM")->GetIsNull());
