@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -90,9 +91,149 @@ std::string ConvertCodePage(std::string_view in, const char* from, const char* t
   return out;
 }
 
-std::string Utf8ToCp1250(std::string_view utf8) { return ConvertCodePage(utf8, "UTF-8", "CP1250"); }
-std::string Utf8ToCp852(std::string_view utf8) { return ConvertCodePage(utf8, "UTF-8", "CP852"); }
-std::string Cp1250ToUtf8(std::string_view bytes) { return ConvertCodePage(bytes, "CP1250", "UTF-8"); }
-std::string Cp852ToUtf8(std::string_view bytes) { return ConvertCodePage(bytes, "CP852", "UTF-8"); }
+// Single-byte code pages read once from the iconv route into tables, so well-formed text
+// converts with one look-up per character.
+namespace {
+
+// The code point of the well-formed UTF-8 sequence at t[i] (shortest form, at most U+10FFFF,
+// no surrogate), advancing i past it; -1 for a malformed one (i unchanged).
+long DecodeUtf8(std::string_view t, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  std::size_t len;
+  unsigned char min = 0x80, max = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) min = 0xA0;  // overlong
+    if (c == 0xED) max = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) min = 0x90;  // overlong
+    if (c == 0xF4) max = 0x8F;  // above U+10FFFF
+  } else {
+    return -1;
+  }
+  if (t.size() - i < len) return -1;
+  const unsigned char c2 = static_cast<unsigned char>(t[i + 1]);
+  if (c2 < min || c2 > max) return -1;
+  long cp = c & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char ck = static_cast<unsigned char>(t[i + k]);
+    if ((ck & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (ck & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+bool IsTagCharacter(long cp) { return cp >= 0xE0000 && cp <= 0xE007F; }
+
+struct SingleByteCodePage {
+  const char* name;
+  // Byte of each code point from U+0080 up (0: none, the text gets "?"); empty when the
+  // iconv route does not behave as a one-to-one table, and then every text goes through it.
+  std::vector<unsigned char> byteOf;
+  // UTF-8 text of each byte; empty when the iconv route cannot be read as a table.
+  struct Utf8Char {
+    unsigned char len = 0;
+    char bytes[4] = {};
+  };
+  std::vector<Utf8Char> utf8Of;
+};
+
+// Reads the table from the iconv route itself: each of the 256 bytes decoded, and each
+// decoded character encoded back. iconv's single-byte converters map no other character
+// (a character without a byte becomes "?", a tag character nothing); the tests check that
+// over every code point.
+SingleByteCodePage ReadCodePage(const char* name) {
+  SingleByteCodePage page{name, {}, {}};
+  std::vector<SingleByteCodePage::Utf8Char> utf8Of(256);
+  std::vector<unsigned char> byteOf;
+  bool forward = ConvertCodePage("\xE4\xB8\x80", "UTF-8", name) == "?"        // U+4E00
+                 && ConvertCodePage("\xF3\xA0\x81\x81", "UTF-8", name).empty();  // U+E0041
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string utf8 = ConvertCodePage(byte, name, "UTF-8");
+    if (utf8.empty() || utf8.size() > 4) return page;
+    utf8Of[b].len = static_cast<unsigned char>(utf8.size());
+    std::memcpy(utf8Of[b].bytes, utf8.data(), utf8.size());
+    if (!forward) continue;
+    if (b < 0x80) {
+      forward = utf8 == byte;  // ASCII as it is
+      continue;
+    }
+    std::size_t i = 0;
+    const long cp = DecodeUtf8(utf8, i);
+    if (i != utf8.size() || cp < 0) {
+      forward = false;
+    } else if (cp >= 0x80) {  // a byte without a character decodes to "?"
+      if (static_cast<std::size_t>(cp) >= byteOf.size()) byteOf.resize(cp + 1, 0);
+      if (byteOf[cp] != 0 || ConvertCodePage(utf8, "UTF-8", name) != byte) forward = false;
+      byteOf[cp] = static_cast<unsigned char>(b);
+    }
+  }
+  page.utf8Of = std::move(utf8Of);
+  if (forward) page.byteOf = std::move(byteOf);
+  return page;
+}
+
+// Built on first use; if iconv cannot open the code page, the error goes to the caller and
+// the next call tries again.
+const SingleByteCodePage& Cp852() {
+  static const SingleByteCodePage page = ReadCodePage("CP852");
+  return page;
+}
+
+const SingleByteCodePage& Cp1250() {
+  static const SingleByteCodePage page = ReadCodePage("CP1250");
+  return page;
+}
+
+std::string FromUtf8(std::string_view t, const SingleByteCodePage& page) {
+  if (page.byteOf.empty()) return ConvertCodePage(t, "UTF-8", page.name);
+  const std::vector<unsigned char>& byteOf = page.byteOf;
+  std::string out(t.size(), '\0');  // never more bytes than the UTF-8 text
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const long cp = DecodeUtf8(t, i);
+    if (cp < 0x80) {
+      if (cp < 0) return ConvertCodePage(t, "UTF-8", page.name);  // malformed: iconv's way
+      out[n++] = static_cast<char>(cp);
+    } else if (static_cast<std::size_t>(cp) < byteOf.size() && byteOf[cp] != 0) {
+      out[n++] = static_cast<char>(byteOf[cp]);
+    } else if (!IsTagCharacter(cp)) {
+      out[n++] = '?';
+    }
+  }
+  out.resize(n);
+  return out;
+}
+
+std::string ToUtf8(std::string_view bytes, const SingleByteCodePage& page) {
+  if (page.utf8Of.empty()) return ConvertCodePage(bytes, page.name, "UTF-8");
+  std::size_t size = 0;
+  for (char b : bytes) size += page.utf8Of[static_cast<unsigned char>(b)].len;
+  std::string out(size + 3, '\0');  // room to copy all four bytes of the last character
+  std::size_t n = 0;
+  for (char b : bytes) {
+    const SingleByteCodePage::Utf8Char& c = page.utf8Of[static_cast<unsigned char>(b)];
+    std::memcpy(&out[n], c.bytes, sizeof c.bytes);
+    n += c.len;
+  }
+  out.resize(size);
+  return out;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1250(std::string_view utf8) { return FromUtf8(utf8, Cp1250()); }
+std::string Utf8ToCp852(std::string_view utf8) { return FromUtf8(utf8, Cp852()); }
+std::string Cp1250ToUtf8(std::string_view bytes) { return ToUtf8(bytes, Cp1250()); }
+std::string Cp852ToUtf8(std::string_view bytes) { return ToUtf8(bytes, Cp852()); }
 
 }  // namespace win
