@@ -163,13 +163,15 @@ void BM_AgregatSQL_PostgreSQL(benchmark::State& state) {
   PQfinish(c);
 }
 
+// The export step as "Generuj plik" runs it: the module loads the shared goods buffer when it
+// connects to the database, so the buffer is loaded once, before the timed runs.
 void Eksport(benchmark::State& state, bool pg,
              TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
   Sklep& s = DajSklep(pg);
   rtl::SetClock([] { return StrToDate("2027-01-02") + 0.5; });
+  TDmORXWDWykazy wykazy(nullptr, nullptr, s.Db());
+  wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
   for (auto _ : state) {
-    TDmORXWDWykazy wykazy(nullptr, nullptr, s.Db());
-    wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
     TFiltrObrMagOpcje o;
     o.Wybor = 1;
     o.KVNKodSklepu = "B01";
@@ -190,30 +192,38 @@ void Eksport(benchmark::State& state, bool pg,
   rtl::SetClock(nullptr);
 }
 
+// The shared goods buffer's load on connecting, on its own.
+void BuforTowarow(benchmark::State& state, bool pg) {
+  Sklep& s = DajSklep(pg);
+  TDmORXWDWykazy wykazy(nullptr, nullptr, s.Db());
+  for (auto _ : state) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+}
+
 void BM_Eksport(benchmark::State& state) { Eksport(state, false); }
 void BM_Eksport_PostgreSQL(benchmark::State& state) { Eksport(state, true); }
 // For comparison: every position read and valued by the client, as on SQLite.
 void BM_Eksport_PostgreSQL_Czytnik(benchmark::State& state) {
   Eksport(state, true, TRapObrMag::TSumowanieEksportu::Czytnikiem);
 }
+void BM_BuforTowarow(benchmark::State& state) { BuforTowarow(state, false); }
+void BM_BuforTowarow_PostgreSQL(benchmark::State& state) { BuforTowarow(state, true); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RegisterBenchmark("BM_AgregatSQL", BM_AgregatSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
-  benchmark::RegisterBenchmark("BM_Eksport", BM_Eksport)->Unit(benchmark::kMillisecond)->Iterations(3);
+  auto dodaj = [](const char* nazwa, void (*f)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(nazwa, f)->Unit(benchmark::kMillisecond)->Iterations(5);
+  };
+  dodaj("BM_AgregatSQL", BM_AgregatSQL);
+  dodaj("BM_Eksport", BM_Eksport);
+  dodaj("BM_BuforTowarow", BM_BuforTowarow);
   if (kvtest::FindPgServer().Available()) {
-    benchmark::RegisterBenchmark("BM_AgregatSQL_PostgreSQL", BM_AgregatSQL_PostgreSQL)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("BM_Eksport_PostgreSQL", BM_Eksport_PostgreSQL)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("BM_Eksport_PostgreSQL_Czytnik", BM_Eksport_PostgreSQL_Czytnik)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+    dodaj("BM_AgregatSQL_PostgreSQL", BM_AgregatSQL_PostgreSQL);
+    dodaj("BM_Eksport_PostgreSQL", BM_Eksport_PostgreSQL);
+    dodaj("BM_BuforTowarow_PostgreSQL", BM_BuforTowarow_PostgreSQL);
+    dodaj("BM_Eksport_PostgreSQL_Czytnik", BM_Eksport_PostgreSQL_Czytnik);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
