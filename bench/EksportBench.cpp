@@ -100,7 +100,9 @@ struct Sklep {
                    "CASE WHEN (i / 100) % 5 = 4 OR i / 100 < 2 THEN 0 ELSE 1 + (i % 3) * 0.25 END, "
                    "(i % 11) * 2.5, 9.99, 6.5, 8.75"));
     db->KoniecTransakcji();
-    if (pg) exec("ANALYZE");  // planner statistics of the fresh tables, as a live shop has them
+    // Planner statistics and a vacuumed heap, as a live shop has them (and no autovacuum of
+    // the fresh million rows running under the timed queries).
+    if (pg) exec("VACUUM ANALYZE");
   }
   ~Sklep() {
     wlasna.reset();
