@@ -68,6 +68,46 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+long DecodeUtf8(std::string_view t, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  std::size_t len;
+  unsigned char min = 0x80, max = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) min = 0xA0;  // overlong
+    if (c == 0xED) max = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) min = 0x90;  // overlong
+    if (c == 0xF4) max = 0x8F;  // above U+10FFFF
+  } else {
+    return -1;
+  }
+  if (t.size() - i < len) return -1;
+  const unsigned char c2 = static_cast<unsigned char>(t[i + 1]);
+  if (c2 < min || c2 > max) return -1;
+  long cp = c & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char ck = static_cast<unsigned char>(t[i + k]);
+    if ((ck & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (ck & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+bool IsWellFormedUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();)
+    if (DecodeUtf8(s, i) < 0) return false;
+  return true;
+}
+
 // Case mapping for ASCII, Latin-1 and Latin Extended-A (all Polish letters).
 static char32_t ToUpper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;

@@ -107,4 +107,9 @@ std::u32string ToU32(std::string_view s);
 std::string FromU32(std::u32string_view s);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
+// The code point of the well-formed sequence at s[i] (shortest form, at most U+10FFFF, no
+// surrogate), advancing i past it; -1 for a malformed one (i unchanged).
+long DecodeUtf8(std::string_view s, std::size_t& i);
+// Whether the whole text is well-formed UTF-8.
+bool IsWellFormedUtf8(std::string_view s);
 }  // namespace rtl

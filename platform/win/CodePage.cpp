@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace win {
@@ -95,42 +96,6 @@ std::string ConvertCodePage(std::string_view in, const char* from, const char* t
 // converts with one look-up per character.
 namespace {
 
-// The code point of the well-formed UTF-8 sequence at t[i] (shortest form, at most U+10FFFF,
-// no surrogate), advancing i past it; -1 for a malformed one (i unchanged).
-long DecodeUtf8(std::string_view t, std::size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(t[i]);
-  if (c < 0x80) {
-    ++i;
-    return c;
-  }
-  std::size_t len;
-  unsigned char min = 0x80, max = 0xBF;  // range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    len = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    len = 3;
-    if (c == 0xE0) min = 0xA0;  // overlong
-    if (c == 0xED) max = 0x9F;  // surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    len = 4;
-    if (c == 0xF0) min = 0x90;  // overlong
-    if (c == 0xF4) max = 0x8F;  // above U+10FFFF
-  } else {
-    return -1;
-  }
-  if (t.size() - i < len) return -1;
-  const unsigned char c2 = static_cast<unsigned char>(t[i + 1]);
-  if (c2 < min || c2 > max) return -1;
-  long cp = c & (0x7F >> len);
-  for (std::size_t k = 1; k < len; ++k) {
-    const unsigned char ck = static_cast<unsigned char>(t[i + k]);
-    if ((ck & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (ck & 0x3F);
-  }
-  i += len;
-  return cp;
-}
-
 bool IsTagCharacter(long cp) { return cp >= 0xE0000 && cp <= 0xE007F; }
 
 struct SingleByteCodePage {
@@ -168,7 +133,7 @@ SingleByteCodePage ReadCodePage(const char* name) {
       continue;
     }
     std::size_t i = 0;
-    const long cp = DecodeUtf8(utf8, i);
+    const long cp = rtl::DecodeUtf8(utf8, i);
     if (i != utf8.size() || cp < 0) {
       forward = false;
     } else if (cp >= 0x80) {  // a byte without a character decodes to "?"
@@ -200,7 +165,7 @@ std::string FromUtf8(std::string_view t, const SingleByteCodePage& page) {
   std::string out(t.size(), '\0');  // never more bytes than the UTF-8 text
   std::size_t n = 0;
   for (std::size_t i = 0; i < t.size();) {
-    const long cp = DecodeUtf8(t, i);
+    const long cp = rtl::DecodeUtf8(t, i);
     if (cp < 0x80) {
       if (cp < 0) return ConvertCodePage(t, "UTF-8", page.name);  // malformed: iconv's way
       out[n++] = static_cast<char>(cp);

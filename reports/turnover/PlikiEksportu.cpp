@@ -23,48 +23,11 @@ const char* kSekcja = "OrxRap_robrmag";
 
 AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
 
-// The code point of the well-formed UTF-8 sequence at t[i] (shortest form, at most U+10FFFF,
-// no surrogate), advancing i past it; -1 for a malformed one.
-long ZnakUtf8(std::string_view t, std::size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(t[i]);
-  if (c < 0x80) {
-    ++i;
-    return c;
-  }
-  std::size_t dl;
-  unsigned char min = 0x80, max = 0xBF;  // range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) dl = 2;
-  else if (c >= 0xE0 && c <= 0xEF) dl = 3, min = c == 0xE0 ? 0xA0 : 0x80, max = c == 0xED ? 0x9F : 0xBF;
-  else if (c >= 0xF0 && c <= 0xF4) dl = 4, min = c == 0xF0 ? 0x90 : 0x80, max = c == 0xF4 ? 0x8F : 0xBF;
-  else return -1;
-  if (i + dl > t.size()) return -1;
-  const unsigned char c2 = static_cast<unsigned char>(t[i + 1]);
-  if (c2 < min || c2 > max) return -1;
-  long cp = c & (0x7F >> dl);
-  for (std::size_t k = 1; k < dl; ++k) {
-    const unsigned char ck = static_cast<unsigned char>(t[i + k]);
-    if ((ck & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (ck & 0x3F);
-  }
-  i += dl;
-  return cp;
-}
-
-// Only well-formed text comes out of the class library's comma replacement unchanged apart
-// from the commas.
-bool PoprawnyUtf8(std::string_view t) {
-  unsigned char wszystkie = 0;
-  for (char c : t) wszystkie |= static_cast<unsigned char>(c);
-  if (wszystkie < 0x80) return true;  // ASCII
-  for (std::size_t i = 0; i < t.size();)
-    if (ZnakUtf8(t, i) < 0) return false;
-  return true;
-}
-
 // Appends the text with every comma a blank; trimmed first when asked.
 void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete) {
-  if (!PoprawnyUtf8(t.str())) {
-    // Broken text: the class library's way, which reads stray bytes as Latin-1.
+  // Only well-formed text comes out of the class library's comma replacement unchanged apart
+  // from the commas; broken text goes its way, which reads stray bytes as Latin-1.
+  if (!rtl::IsWellFormedUtf8(t.str())) {
     linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ",", ' ').str();
     return;
   }
