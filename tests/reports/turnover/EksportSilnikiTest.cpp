@@ -326,7 +326,7 @@ TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
 
 TEST_P(EksportSilniki, DemoShopMatchesTheIndependentAggregate) {
   kvschema::TParametryDemo p;
-  p.Towary = 150;
+  p.Towary = 300;  // two passes of goods ids (255 a query)
   p.Dokumenty = 600;
   kvschema::GenerujSklepDemo(Db(), p);
   const Okres okres{"2024-02-01", "2024-02-29"};
