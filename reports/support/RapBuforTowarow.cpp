@@ -192,6 +192,16 @@ RapTowarRec& TRapBuforTowarow::Nowy(int towId) {
   return Towary[i];
 }
 
+void TRapBuforTowarow::NowyWypelniony(int towId, const std::function<void(RapTowarRec&)>& wypelnij) {
+  RapTowarRec& r = Nowy(towId);
+  try {
+    wypelnij(r);
+  } catch (...) {
+    UsunTowar(towId);  // a record that could not be filled is not kept
+    throw;
+  }
+}
+
 void TRapBuforTowarow::UsunTowar(int towId) {
   auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
   if (it == ids_.end() || *it != towId) return;
@@ -238,13 +248,9 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
         wspolny->Odblokuj();
         continue;
       }
-      RapTowarRec& r = Nowy(towId);
-      try {
+      NowyWypelniony(towId, [&](RapTowarRec& r) {
         for (Wypelnij w : wypelnij) w(r, czytnik);
-      } catch (...) {
-        UsunTowar(towId);  // a record that could not be filled is not kept
-        throw;
-      }
+      });
       ++utworzone;
     } catch (const EAbort&) {
       throw;  // already unlocked
@@ -283,13 +289,9 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
       if (CzyPrzerwacCo500(utworzone)) Abort();
       int towId = fTowId->GetAsInteger();
       if (!WFiltrze(towId)) continue;
-      RapTowarRec& r = Nowy(towId);
-      try {
+      NowyWypelniony(towId, [&](RapTowarRec& r) {
         for (Wypelnij w : wypelnij) w(r, czytnik);
-      } catch (...) {
-        UsunTowar(towId);  // a record that could not be filled is not kept
-        throw;
-      }
+      });
       ++utworzone;
     }
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -126,6 +127,8 @@ private:
   // A default record for the id, in its place by id (a record of the same id is replaced).
   RapTowarRec& Nowy(int towId);
   void UsunTowar(int towId);
+  // A new record of the id filled by `wypelnij`; one that could not be filled is not kept.
+  void NowyWypelniony(int towId, const std::function<void(RapTowarRec&)>& wypelnij);
 
   // Records in ascending TowId; ids_ holds the same ids, for the search.
   std::vector<RapTowarRec> Towary;
