@@ -38,6 +38,7 @@ const std::vector<AnsiString>& Sql() {
     rap.RodzajRaportu = 3;
     rap.UstawRodzaj();
     rap.AkceptujParametry(&o);
+    rap.IlosciEksportu = true;  // as the automatic loading on SQLite runs it
     rap.UstawSqlEksportu(rap.DmPomBuf.get());
     rtl::SetClock(nullptr);
     return rap.DmPomBuf->GetSQL();

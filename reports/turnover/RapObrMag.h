@@ -160,9 +160,13 @@ public:
   // How kind 3 adds up its positions: the reader values every position here, or the server
   // sums the quantities and picks the last counterparty (the rows' values then stay 0; no
   // output of this kind shows them). Automatyczne: the server on PostgreSQL, where sending
-  // every position costs several times the sums, and the reader on SQLite.
+  // every position costs several times the sums, and on SQLite the reader with quantities
+  // only (IlosciEksportu).
   enum class TSumowanieEksportu { Automatyczne, Czytnikiem, WBazie };
   TSumowanieEksportu SumowanieEksportu = TSumowanieEksportu::Automatyczne;
+  // While set (by the automatic loading on SQLite) the positions query selects only what the
+  // accumulation reads and no position is valued: the rows' values stay 0.
+  bool IlosciEksportu = false;
 
   // ---- period, start points
   TDateTime DataPocz, DataKon;

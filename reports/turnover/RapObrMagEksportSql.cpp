@@ -105,9 +105,15 @@ AnsiString TRapObrMag::FiltrTowarowIMagazynow(int przebieg) {
 
 void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
   m->CzyscSQL();
-  m->DodajSQL(
-      "SELECT PD.*, D.KolejnyWDniu, D.Data, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, D.Opcja9, "
-      "D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, DK.KontrId ");
+  // Quantities only: the columns the reader requires and those the accumulation reads.
+  if (IlosciEksportu)
+    m->DodajSQL(
+        "SELECT PD.TowId, PD.TypPoz, PD.TypTowaru, PD.IloscPlus, PD.IloscMinus, D.KolejnyWDniu, D.Data, D.TypDok, "
+        "D.Opcja1, D.Opcja2, D.Opcja4, DK.KontrId ");
+  else
+    m->DodajSQL(
+        "SELECT PD.*, D.KolejnyWDniu, D.Data, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, D.Opcja9, "
+        "D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, DK.KontrId ");
   m->DodajSQL("FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId");
   m->DodajSQL("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)));
   if (!WyliczWartPocz) m->DodajSQL(" AND D.Data>=" + Data2SQLString(DataPocz));
@@ -134,8 +140,9 @@ int TRapObrMag::DodajPozycjeEksportu(TDmPomBuf*, IntfPozDok* poz, int*, int* war
 
   const int typPoz = poz->GetTypPoz();
   const int cena = CenaObrMag;
+  // The position's value; none when quantities only are read (no type 0 is valued).
   double wart = 0, plus = 0, minus = 0;
-  switch (typPoz) {
+  switch (IlosciEksportu ? 0 : typPoz) {
     case 1:
     case 4:
       if (cena == 2) wart = Wartosc(poz, v == 1 ? &IntfPozDok::NettoIPodatekMag : &IntfPozDok::NettoIPodatekZak, 1);

@@ -214,7 +214,8 @@ void TRapObrMag::UtworzWierszeGrup() {
 }
 
 void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
-  // Rows are found by an index of goods ids while the positions are added.
+  // Rows are found by an index of goods ids while the positions are added; the automatic
+  // way reads quantities only for this loading.
   struct Indeks {
     TRapObrMag& r;
     explicit Indeks(TRapObrMag& rap) : r(rap) {
@@ -224,16 +225,18 @@ void TRapObrMag::WczytajEksport(TFmORXProgress* okno) {
     ~Indeks() {
       r.IndeksWierszyAktywny = false;
       r.IndeksWierszy.clear();
+      r.IlosciEksportu = false;
     }
   } indeks(*this);
 
+  const bool automatyczne = SumowanieEksportu == TSumowanieEksportu::Automatyczne;
   bool wBazie = SumowanieEksportu == TSumowanieEksportu::WBazie;
-  if (SumowanieEksportu == TSumowanieEksportu::Automatyczne)
-    wBazie = DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL;
+  if (automatyczne) wBazie = DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL;
   if (wBazie) {
     SumujEksportWBazie(okno);
     return;
   }
+  IlosciEksportu = automatyczne;
   TPomBufSQLEvent sql = [this](TDmPomBuf* m) { UstawSqlEksportu(m); };
   TPomBufPozEvent brak;
   TPomBufPozEvent wlasny = [this](TDmPomBuf* m, NormalnaPozDok* p, int* indeks, int* wariant) {

@@ -282,10 +282,11 @@ void EksportSilniki::SklepRecznie() {
 
 const Okres kMarzec{"2024-03-01", "2024-03-31"};
 
-// The ways of summing each engine runs: the reader everywhere, the server's sums on PostgreSQL.
+// The ways of summing each engine runs: the reader everywhere (on SQLite automatically with
+// quantities only, and valuing every position), the server's sums on PostgreSQL.
 std::vector<std::pair<TRapObrMag::TSumowanieEksportu, const char*>> Sumowania(kvtest::Engine silnik) {
   using S = TRapObrMag::TSumowanieEksportu;
-  if (silnik == kvtest::Engine::SQLite) return {{S::Automatyczne, "czytnik"}};
+  if (silnik == kvtest::Engine::SQLite) return {{S::Automatyczne, "czytnik"}, {S::Czytnikiem, "czytnik z wartościami"}};
   return {{S::Automatyczne, "automatycznie (serwer)"}, {S::Czytnikiem, "czytnik"}, {S::WBazie, "serwer"}};
 }
 

@@ -173,6 +173,47 @@ TEST_F(PozycjeEksportu, DocumentTypesPositionTypesAndTheCounterparty) {
   }
 }
 
+TEST_F(PozycjeEksportu, QuantitiesOnlyAddTheSameQuantitiesAndNoValue) {
+  struct Przypadek {
+    int typDok, typPoz;
+    double plus, minus;
+    bool przed;
+  };
+  const Przypadek przypadki[] = {{21, 1, 2, 0, false}, {21, 1, 1.23456, 0, true}, {2, 4, 0, 3, false},
+                                 {6, 4, 0, 3, true},   {1, 2, 4, 1, false},       {1, 2, 4, 1, true},
+                                 {16, 3, 0, 2.5, false}, {16, 3, 1.5, 0, false},  {18, 6, 0, 0, false},
+                                 {33, 1, 2, 0, true}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(::testing::Message() << "TypDok " << c.typDok << " TypPoz " << c.typPoz << " przed " << c.przed);
+    ObrMagRec wyniki[2];
+    for (bool ilosci : {false, true}) {
+      SetUp();
+      rap.BufObrotow.Czysc();
+      ObrMagRec w;
+      w.Klucz = 7;
+      rap.BufObrotow.Dodaj(w);
+      rap.IlosciEksportu = ilosci;
+      Poz p;
+      p.typDok = c.typDok;
+      p.typPoz = c.typPoz;
+      p.plus = c.plus;
+      p.minus = c.minus;
+      p.kontrId = 55;
+      if (c.typPoz == 6) p.baza = 1;
+      if (c.przed) p.data = EncodeDate(2024, 2, 1);
+      Dodaj(p);
+      wyniki[ilosci] = W();
+    }
+    const ObrMagRec &wartosci = wyniki[0], &ilosci = wyniki[1];
+    EXPECT_EQ(ilosci.IloscPocz, wartosci.IloscPocz);
+    EXPECT_EQ(ilosci.IloscPrzych, wartosci.IloscPrzych);
+    EXPECT_EQ(ilosci.IloscRozch, wartosci.IloscRozch);
+    EXPECT_EQ(ilosci.ProducentId, 55);
+    EXPECT_NE(wartosci.WartPocz + wartosci.WartPrzych + wartosci.WartRozch, 0);  // the case has a value
+    for (double v : {ilosci.WartPocz, ilosci.WartPrzych, ilosci.WartRozch, ilosci.WartPrzec}) EXPECT_EQ(v, 0);
+  }
+}
+
 TEST_F(PozycjeEksportu, WarehouseValuationAndGoodsWithoutARow) {
   rap.CenaObrMag = 2;
   Poz p;

@@ -30,7 +30,9 @@ std::string Ids(int od, int do_) {
 class SqlEksportu : public kvtest::EngineTest {
 protected:
   // The SQL of every pass the reader runs for n goods.
-  std::vector<Linie> Przebiegi(int n, bool wyliczWartPocz = true, std::vector<int> magazyny = {}) {
+  // ilosci: quantities only, as the automatic loading on SQLite reads them.
+  std::vector<Linie> Przebiegi(int n, bool wyliczWartPocz = true, std::vector<int> magazyny = {},
+                               bool ilosci = false) {
     TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = 3;
@@ -38,6 +40,7 @@ protected:
     rap.DataPocz = StrToDate("2024-03-01");
     rap.DataKon = StrToDate("2024-03-31");
     rap.WyliczWartPocz = wyliczWartPocz;
+    rap.IlosciEksportu = ilosci;
     for (int m : magazyny) rap.Magazyn.Add(m);
     for (int i = 1; i <= n; ++i) {
       ObrMagTowRec t;
@@ -84,6 +87,15 @@ TEST_P(SqlEksportu, LowerDateBoundAndWarehousesWhenAsked) {
   EXPECT_EQ(Przebiegi(2, false, {1, 2}),
             (std::vector<Linie>{{kSelect, kFrom, "WHERE D.Data<'2024-04-01'", " AND D.Data>='2024-03-01'",
                                  " AND D.Aktywny <> 0", " AND PD.TowId IN (1,2) AND D.MagId IN (1,2)", kOrder}}));
+}
+
+TEST_P(SqlEksportu, QuantitiesOnlySelectTheColumnsTheAccumulationReads) {
+  const char* select =
+      "SELECT PD.TowId, PD.TypPoz, PD.TypTowaru, PD.IloscPlus, PD.IloscMinus, D.KolejnyWDniu, D.Data, D.TypDok, "
+      "D.Opcja1, D.Opcja2, D.Opcja4, DK.KontrId ";
+  EXPECT_EQ(Przebiegi(2, true, {}, true),
+            (std::vector<Linie>{{select, kFrom, "WHERE D.Data<'2024-04-01'", " AND D.Aktywny <> 0",
+                                 " AND PD.TowId IN (1,2)", kOrder}}));
 }
 
 TEST_P(SqlEksportu, OptionStepOfTheExportKind) {
