@@ -7,7 +7,10 @@
 //   IloscPrzych  from DataPocz: type 1 effective, 2 plus, 3 effective when not negative
 //   IloscRozch   from DataPocz: type 2 minus, 3 and 4 the opposite of a negative effective
 //   KontrId      the counterparty of the last such position (in the reader's order) with one
-// Each quantity is rounded to 3 places before it is summed, as the reader rounds it.
+// Each quantity is rounded to 3 places before it is summed, as the reader rounds it: taken in
+// whole thousandths (a numeric cast to bigint rounds half away from zero, as round does), so
+// that the sums are integer sums; the client divides them by 1000, which gives the double
+// nearest the decimal sum, as reading the decimal would.
 #include <cmath>
 
 #include "platform/brk/MLgTools.h"
@@ -24,11 +27,11 @@ const char* kSekcja = "OrxRap_robrmag";
 
 AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
 
-// The quantities of a position; a null counts as 0, as the reader reads it.
-const char* const kPlus = "round(COALESCE(PD.IloscPlus, 0), 3)";
-const char* const kMinus = "round(COALESCE(PD.IloscMinus, 0), 3)";
-const char* const kEfekt = "round(COALESCE(PD.IloscPlus, 0) - COALESCE(PD.IloscMinus, 0), 3)";
-const char* const kEfektPrzeciwna = "round(COALESCE(PD.IloscMinus, 0) - COALESCE(PD.IloscPlus, 0), 3)";
+// The quantities of a position in thousandths; a null counts as 0, as the reader reads it.
+const char* const kPlus = "(COALESCE(PD.IloscPlus, 0) * 1000)::bigint";
+const char* const kMinus = "(COALESCE(PD.IloscMinus, 0) * 1000)::bigint";
+const char* const kEfekt = "((COALESCE(PD.IloscPlus, 0) - COALESCE(PD.IloscMinus, 0)) * 1000)::bigint";
+const char* const kEfektPrzeciwna = "((COALESCE(PD.IloscMinus, 0) - COALESCE(PD.IloscPlus, 0)) * 1000)::bigint";
 
 }  // namespace
 
@@ -108,9 +111,9 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
     TMField* kontr = q.FieldByName("KontrId");
     for (; !q.Eof(); q.Next()) {
       if (ObrMagRec* w = WierszTowaru(towId->GetAsInteger())) {
-        w->IloscPocz += pocz->GetAsFloat();
-        w->IloscPrzych += przych->GetAsFloat();
-        w->IloscRozch += rozch->GetAsFloat();
+        w->IloscPocz += pocz->GetAsFloat() / 1000.0;
+        w->IloscPrzych += przych->GetAsFloat() / 1000.0;
+        w->IloscRozch += rozch->GetAsFloat() / 1000.0;
         if (!kontr->IsNull()) w->ProducentId = kontr->GetAsInteger();
       }
       if (++licznik % 1000 == 0) {
