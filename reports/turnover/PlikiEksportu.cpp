@@ -159,20 +159,24 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     NazwaPlikuDat = AnsiString::Format("%s%s%02d%02d.dat", katalog.c_str(), KodSklepu.c_str(), miesiac, dzien);
     if (!ZapiszPlik(*this, bezPytan, NazwaPlikuDat, "msgAnsiStri_00001", "msgfname_00001",
                     "ifTxToolsMsgBoxmsgc_str_00001", "EAbort_00010", "return_00005", [&](Plik& p) {
-                      // All lines in one text, converted and written at once. The conversion goes
-                      // character by character and every line ends in a digit or "nan"/"inf", so it
-                      // gives the bytes of converting line by line.
+                      // The lines in pieces of about kKawalek bytes, each converted and written
+                      // at once (the write adds the CR LF after a piece's last line). The
+                      // conversion goes character by character and every line ends in a digit
+                      // or "nan"/"inf", so it gives the bytes of converting line by line.
+                      constexpr std::size_t kKawalek = 256 * 1024;
                       const int wierszy = BufObrotow.GetIlosc();
-                      if (wierszy == 0) return;
                       std::string tekst;
-                      tekst.reserve(static_cast<std::size_t>(wierszy) * 128);
+                      tekst.reserve(kKawalek + 512);
                       for (int i = 0; i < wierszy; ++i) {
                         ObrMagRec* w = nullptr;
                         BufObrotow.PobierzWsk(i, w);
-                        if (i > 0) tekst += "\r\n";
+                        if (!tekst.empty()) tekst += "\r\n";
                         DopiszLinie(tekst, *w);
+                        if (tekst.size() >= kKawalek || i == wierszy - 1) {
+                          Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
+                          tekst.clear();
+                        }
                       }
-                      Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);  // adds the last CR LF
                     }))
       return AnsiString();
   } catch (const BladUtworzenia& b) {

@@ -193,6 +193,18 @@ TEST_F(ZapisPlikow, DatBytesEqualTheLinesConvertedOneByOne) {
   EXPECT_EQ(kvtest::ReadAll(Plik("dat")), oczekiwane);
 }
 
+TEST_F(ZapisPlikow, ManyRowsAreWrittenInPiecesWithTheBytesOfOneByOne) {
+  std::string oczekiwane;
+  const std::vector<ObrMagRec> trudne = TrudneWiersze();
+  for (int i = 0; oczekiwane.size() < 1200 * 1024; ++i) {
+    const ObrMagRec& w = trudne[static_cast<std::size_t>(i) % trudne.size()];
+    rap.BufObrotow.Dodaj(w);
+    oczekiwane += win::CharToOem(LiniaWzorcowa(w)) + "\r\n";
+  }
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+  EXPECT_TRUE(kvtest::ReadAll(Plik("dat")) == oczekiwane);
+}
+
 TEST_F(ZapisPlikow, EveryCharacterConvertsAsTheOemConversion) {
   std::string wszystkie("a\0b", 3);
   for (char32_t c = 1; c <= 0x10FFFF; ++c)
