@@ -86,6 +86,28 @@ protected:
     int wariant = 9;
     EXPECT_EQ(rap.DodajPozycjeEksportu(nullptr, &p, nullptr, &wariant), 0);
   }
+  // Only the row of goods 7 (with producer `producent`), then one position of counterparty 55
+  // added to it, in the period or before it; a price change is valued per unit.
+  void DodajDoJedynegoWiersza(int typDok, int opcja1, int opcja4, int typPoz, double plus, double minus, bool przed,
+                              int producent = 0) {
+    SetUp();
+    rap.BufObrotow.Czysc();
+    ObrMagRec w;
+    w.Klucz = 7;
+    w.ProducentId = producent;
+    rap.BufObrotow.Dodaj(w);
+    Poz p;
+    p.typDok = typDok;
+    p.opcja1 = opcja1;
+    p.opcja4 = opcja4;
+    p.typPoz = typPoz;
+    p.plus = plus;
+    p.minus = minus;
+    p.kontrId = 55;
+    if (typPoz == 6) p.baza = 1;
+    if (przed) p.data = EncodeDate(2024, 2, 1);
+    Dodaj(p);
+  }
   TRapObrMag rap{nullptr};
 };
 
@@ -143,23 +165,7 @@ TEST_F(PozycjeEksportu, DocumentTypesPositionTypesAndTheCounterparty) {
       {2, 0, 0, 5, 3, 0, false, 0, 0, 0, 0, 0, 0, 0, 55},  // type 5: only the counterparty
   };
   for (const auto& c : przypadki) {
-    SetUp();
-    rap.BufObrotow.Czysc();
-    ObrMagRec w;
-    w.Klucz = 7;
-    w.ProducentId = 107;
-    rap.BufObrotow.Dodaj(w);
-    Poz p;
-    p.typDok = c.typDok;
-    p.opcja1 = c.opcja1;
-    p.opcja4 = c.opcja4;
-    p.typPoz = c.typPoz;
-    p.plus = c.plus;
-    p.minus = c.minus;
-    p.kontrId = 55;
-    if (c.typPoz == 6) p.baza = 1;
-    if (c.przed) p.data = EncodeDate(2024, 2, 1);
-    Dodaj(p);
+    DodajDoJedynegoWiersza(c.typDok, c.opcja1, c.opcja4, c.typPoz, c.plus, c.minus, c.przed, 107);
     const ObrMagRec& r = W();
     SCOPED_TRACE(::testing::Message() << "TypDok " << c.typDok << " TypPoz " << c.typPoz << " przed " << c.przed);
     EXPECT_DOUBLE_EQ(r.IloscPocz, c.iloscPocz);
@@ -187,21 +193,8 @@ TEST_F(PozycjeEksportu, QuantitiesOnlyAddTheSameQuantitiesAndNoValue) {
     SCOPED_TRACE(::testing::Message() << "TypDok " << c.typDok << " TypPoz " << c.typPoz << " przed " << c.przed);
     ObrMagRec wyniki[2];
     for (bool ilosci : {false, true}) {
-      SetUp();
-      rap.BufObrotow.Czysc();
-      ObrMagRec w;
-      w.Klucz = 7;
-      rap.BufObrotow.Dodaj(w);
       rap.IlosciEksportu = ilosci;
-      Poz p;
-      p.typDok = c.typDok;
-      p.typPoz = c.typPoz;
-      p.plus = c.plus;
-      p.minus = c.minus;
-      p.kontrId = 55;
-      if (c.typPoz == 6) p.baza = 1;
-      if (c.przed) p.data = EncodeDate(2024, 2, 1);
-      Dodaj(p);
+      DodajDoJedynegoWiersza(c.typDok, 0, 0, c.typPoz, c.plus, c.minus, c.przed);
       wyniki[ilosci] = W();
     }
     const ObrMagRec &wartosci = wyniki[0], &ilosci = wyniki[1];
