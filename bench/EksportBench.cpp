@@ -70,9 +70,10 @@ const WynikEksportu& Wynik(bool pg) {
 // Per goods item over the positions the export counts: the opening quantity from the start
 // point to the period, the received and issued quantities in the period (effective quantity
 // of receipts, plus and minus of stocktaking differences, corrections by their sign, the
-// opposite of sales). On SQLite the grouping column is an expression, so that the engine
-// reads the positions in table order and sorts, instead of walking the goods-id index and
-// fetching each position's row (its plan without statistics, which the program never makes).
+// opposite of sales). On SQLite the grouping column is an expression, so that the engine never
+// walks the goods-id index fetching each position's row (a plan it may take without
+// statistics, which the program never makes): it goes from the documents by date to their
+// positions by key and groups in a temporary tree.
 std::string SqlAgregatu(bool pg, const WynikEksportu& w) {
   const std::string pocz = Data2SQLString(StrToDate("2026-07-01")).c_str();
   const std::string koniec = Data2SQLString(StrToDate("2027-01-01")).c_str();
