@@ -1,5 +1,7 @@
 #include "reports/base/OrxRapBase.h"
 
+#include "reports/base/OknoWykresu.h"
+
 #include <cmath>
 
 #include "platform/brk/MConfig.h"
@@ -114,6 +116,16 @@ TOrxRapBase::~TOrxRapBase() {
 void TOrxRapBase::getChartX(int, int punkt, double& x, AnsiString& etykieta) {
   x = punkt;
   etykieta = AnsiString();
+}
+
+void TOrxRapBase::PokazWykres() { PokazOknoWykresu(this); }
+
+void TOrxRapBase::MapujSerieWykresu(int& seria) {
+  TStringList lista;
+  getChartParams(&lista);
+  const AnsiString linia = lista.Strings(seria);
+  const int rownosc = linia.Pos("=");
+  if (rownosc > 0) seria = StrToInt(linia.SubString(rownosc + 1, linia.Length() - rownosc));
 }
 
 void TOrxRapBase::UstawWartoscListy(const AnsiString& lista, const AnsiString& wartosc) { WyborList[lista] = wartosc; }

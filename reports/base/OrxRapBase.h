@@ -64,8 +64,13 @@ public:
   void getChartX2(int, int, int, double&, AnsiString&) override {}
   void getChartY2(int, int, int, double&, AnsiString&) override {}
   void getChartOkresy(int, int, double&, double&, AnsiString&) override {}
-  void PokazWykres() override {}  // the chart window's layer opens it
+  void PokazWykres() override;
   bool CzyStalyTypWykresu() override { return false; }
+
+  // Turns the position of a series in the getChartParams list into the key after the first
+  // "=" of its line; a line without "=" leaves the position. Raises EListError for a
+  // position outside the list and EConvertError for a key that is no integer.
+  void MapujSerieWykresu(int& seria);
 
   // ---- IOrxRapOutput (15-79)
   void OdczytajParametrListy(const AnsiString&, void*) override {}
