@@ -223,7 +223,7 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
 
   // walls
   if (m.WallsVisible) {
-    p.setPen(QPen(Qt::gray));
+    p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0)));
     p.setBrush(QColor(0xF4, 0xF4, 0xF4));
     p.drawRect(front.translated(back));
     if (m.View3D) {
