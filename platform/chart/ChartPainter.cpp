@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace chart {
 
@@ -249,9 +250,14 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
       p.drawText(QRectF(area.left() + m.LeftAxis.TitleSize, Y(y) - fm.height() / 2, leftRoom - m.LeftAxis.TitleSize - 4, fm.height()),
                  Qt::AlignRight | Qt::AlignVCenter, AxisNumber(y));
   if (m.BottomAxis.LabelsVisible && any) {
+    // the points' own labels where the first series has one at that x, else the number
+    std::map<double, QString> labels;
+    for (const TChartValue& v : active.front()->Values())
+      if (!v.Label.IsEmpty()) labels.emplace(v.X, Q(v.Label));
     double nextFree = -1e9;
     for (double x = xmin; x <= xmax; x += 1) {
-      const QString t = AxisNumber(x);
+      const auto it = labels.find(x);
+      const QString t = it != labels.end() ? it->second : AxisNumber(x);
       const double w = fm.horizontalAdvance(t);
       if (X(x) - w / 2 < nextFree) continue;
       p.drawText(QRectF(X(x) - w / 2 - 2, front.bottom() + 3, w + 4, fm.height()), Qt::AlignCenter, t);
@@ -351,6 +357,11 @@ QColor ToQColor(TColor c, bool monochrome) {
 void DrawChart(const TChartModel& m, QPainter& p, const QRect& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
+  // Sizes in pixels of the layout, so a printout scales the picture as a whole.
+  QFont font = p.font();
+  font.setPixelSize(12);
+  font.setBold(false);
+  p.setFont(font);
   p.fillRect(r, Qt::white);
   QRectF area(r.left() + r.width() * m.Margins.Left / 100.0, r.top() + r.height() * m.Margins.Top / 100.0,
               r.width() * (100 - m.Margins.Left - m.Margins.Right) / 100.0,

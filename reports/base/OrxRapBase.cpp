@@ -1,7 +1,5 @@
 #include "reports/base/OrxRapBase.h"
 
-#include "reports/base/OknoWykresu.h"
-
 #include <cmath>
 
 #include "platform/brk/MConfig.h"
@@ -16,6 +14,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/base/MPrintBand.h"
+#include "reports/base/OknoWykresu.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/data/PostepOkna.h"
 #include "reports/data/RapPostep.h"

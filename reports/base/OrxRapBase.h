@@ -4,8 +4,9 @@
 // private lists module) and routes progress texts and abort questions to a sink or a window.
 //
 // Operations whose base behaviour needs the print engine, the output windows or the office and
-// mail layers (print, preview, PDF, spreadsheet, text and office exports, chart window) are
-// present in their order and do nothing here; those layers override them.
+// mail layers (print, preview, PDF, spreadsheet, text and office exports) are present in their
+// order and do nothing here; those layers override them. The chart window opens through the
+// window that the window layer registers (OknoWykresu.h).
 #pragma once
 
 #include <atomic>

@@ -10,6 +10,7 @@
 #include "platform/chart/ChartPainter.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "reports/base/OrxRapBase.h"
@@ -43,6 +44,7 @@ TFmOrxRapChart::TFmOrxRapChart(TComponent* owner)
   for (const Przycisk& p : kPrzyciski)
     StatBar->Buttons()->Add(p.nazwa, Tekst(p.identyfikator, p.tekst), p.skrot);
   StatBar->Rebuild();
+  Wykres.Panel1->SetTop(StatBar->GetTop());  // the panel stands above the status bar
   Wykres.KluczWykresu = "Okna\\Raporty\\RapObrMag\\Chart\\";
   Wykres.Chart->OnMouseWheel = [this](TObject* s, TShiftState sh, int d, int x, int y, bool& h) {
     Wykres.ChartMouseWheel(s, sh, d, x, y, h);

@@ -184,6 +184,7 @@ void TPanelWykresu::Zbuduj(TForm* forma, TWinControl* rodzic) {
   Chart->Series(0)->ExplodeBiggest = 30;
   Chart->Series(0)->OtherSliceInLegend = false;
   Chart->Series(0)->Marks.Visible = true;
+  Chart->Series(0)->Marks.Style = smsLabelPercent;
   Timer = new TTimer(forma);
   Timer->SetName("Timer");
   Timer->SetEnabled(false);
