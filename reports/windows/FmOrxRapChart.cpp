@@ -19,13 +19,7 @@ namespace {
 
 const char* const kSekcja = "OrxRap_orxchart";
 
-struct Przycisk {
-  const char* nazwa;
-  const char* tekst;
-  TShortCut skrot;
-  const char* identyfikator;
-};
-const Przycisk kPrzyciski[] = {
+const OpisPrzyciskuPaska kPrzyciski[] = {
     {"Drukuj", "Drukuj", VK_F4, "StatBarButtonsDrukuj"},
     {"UstawieniaDrukarki", "Ustawienia Drukarki", VK_F1 + 8, "StatBarButtonsUstawieniaDrukarki"},
     {"Wyjscie", "Wyjście", VK_ESCAPE, "StatBarButtonsWyjscie"},
@@ -41,7 +35,7 @@ TFmOrxRapChart::TFmOrxRapChart(TComponent* owner)
   SetCaption(Tekst("Caption", "Wykres"));
   SetBounds(0, 0, 1040, 640);
   SetPosition(poScreenCenter);
-  for (const Przycisk& p : kPrzyciski)
+  for (const OpisPrzyciskuPaska& p : kPrzyciski)
     StatBar->Buttons()->Add(p.nazwa, Tekst(p.identyfikator, p.tekst), p.skrot);
   StatBar->Rebuild();
   Wykres.Panel1->SetTop(StatBar->GetTop());  // the panel stands above the status bar
