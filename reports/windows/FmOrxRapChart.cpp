@@ -19,6 +19,13 @@ namespace {
 
 const char* const kSekcja = "OrxRap_orxchart";
 
+// The navigation buttons of the dialog base take this window's texts.
+const OpisPrzyciskuPaska kNawigacja[] = {
+    {"PrevCtrl", "Poprz. pole", 0, "StatBarButtonsPoprzPole"},
+    {"NextCtrl", "Nast. pole", 0, "StatBarButtonsNastPole"},
+    {"Enter", "Zatw. pole", 0, "StatBarButtonsZatwPole"},
+    {"CtrlEnter", "Zatw. pole", 0, "StatBarButtonsZatwPoleCtrl"},
+};
 const OpisPrzyciskuPaska kPrzyciski[] = {
     {"Drukuj", "Drukuj", VK_F4, "StatBarButtonsDrukuj"},
     {"UstawieniaDrukarki", "Ustawienia Drukarki", VK_F1 + 8, "StatBarButtonsUstawieniaDrukarki"},
@@ -37,6 +44,8 @@ TFmOrxRapChart::TFmOrxRapChart(TComponent* owner)
   SetPosition(poScreenCenter);
   for (const OpisPrzyciskuPaska& p : kPrzyciski)
     StatBar->Buttons()->Add(p.nazwa, Tekst(p.identyfikator, p.tekst), p.skrot);
+  for (const OpisPrzyciskuPaska& p : kNawigacja)
+    if (TMStatusButton* b = StatBar->FindButton(p.nazwa)) b->SetText(Tekst(p.identyfikator, p.tekst));
   StatBar->Rebuild();
   Wykres.Panel1->SetTop(StatBar->GetTop());  // the panel stands above the status bar
   Wykres.KluczWykresu = "Okna\\Raporty\\RapObrMag\\Chart\\";
@@ -56,11 +65,8 @@ TFmOrxRapChart::TFmOrxRapChart(TComponent* owner)
 TFmOrxRapChart::~TFmOrxRapChart() = default;
 
 bool TFmOrxRapChart::InicjujWykres(IOrxRapChart* raport) {
-  Wykres.Raport = raport;
   Wykres.KluczWykresu = raport->getChartKey();
-  Wykres.RodzajWykresu = raport->getChartType();
-  Wykres.CbRodzWykresu->SetItemIndex(Wykres.RodzajWykresu);
-  Wykres.WypelnijListySerii();
+  Wykres.PolaczZRaportem(raport);
   Wykres.WczytajUstawieniaWykresu();
   OdswiezKontrolki();
   WczytajParametryOkna(Wykres.KluczWykresu, nullptr);

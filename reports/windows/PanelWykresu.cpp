@@ -260,7 +260,19 @@ void TPanelWykresu::Zbuduj(TForm* forma, TWinControl* rodzic) {
   for (TColor k : kPaleta) Kolory[static_cast<size_t>(LiczbaKolorow++)] = k;
 }
 
-void TPanelWykresu::WypelnijListySerii() {
+bool TPanelWykresu::UstawWykres(IOrxRapChart* raport) {
+  Raport = raport;
+  if (!raport || !raport->CzyWykres()) return false;
+  PolaczZRaportem(raport);
+  WczytajUstawieniaWykresu();
+  if (auto* f = dynamic_cast<TFmORXRapBase*>(forma_)) f->OdswiezKontrolki();
+  return true;
+}
+
+void TPanelWykresu::PolaczZRaportem(IOrxRapChart* raport) {
+  Raport = raport;
+  RodzajWykresu = raport->getChartType();
+  CbRodzWykresu->SetItemIndex(RodzajWykresu);
   auto wypelnij = [](TComboBox* lista, const TStringList& linie) {
     lista->Items()->Clear();
     for (int i = 0; i < linie.Count(); ++i) {

@@ -56,8 +56,13 @@ public:
   static TChartSeries* WybierzSerieWykresu(int rodzaj, TChart* wykres);
   TColor KolorPunktu(int indeks) const;
   bool CzyKolejneX(int punkty);
-  // Fills CbPokaz (captions before "=") and CbPokaz2 from the report's series lists.
-  void WypelnijListySerii();
+  // Binds the report: its chart kind shown in CbRodzWykresu, CbPokaz filled with the
+  // captions before "=" of its series lines and CbPokaz2 with the lines of the first series.
+  void PolaczZRaportem(IOrxRapChart* raport);
+  // Connects the chart beside the output window's table to the report: false (and nothing
+  // else done) without a report or when it has no chart; else bound, the settings read and
+  // the window's controls refreshed.
+  bool UstawWykres(IOrxRapChart* raport);
   // The choice of CbZbijPozostale that n points force when it shows "nie" (-1: none), and
   // the count the user is told of.
   static int WymuszoneZbijanie(int punkty, AnsiString* prog);

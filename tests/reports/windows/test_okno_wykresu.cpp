@@ -85,6 +85,11 @@ protected:
     reg->OpenKey(AnsiString(kGalazORXWin) + "\\" + raport.Klucz, true);
     return reg;
   }
+  // Removes the chart key with every value.
+  void Wyczysc() {
+    std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
+    reg->DeleteKey(AnsiString("\\") + kGalazORXWin + "\\" + raport.Klucz);
+  }
   void Zapisz(const char* nazwa, int v) { Klucz()->WriteInteger(nazwa, v); }
   int Odczytaj(const char* nazwa) { return Klucz()->ReadInteger(nazwa); }
 
@@ -609,13 +614,13 @@ TEST_F(OknoWykresu, StoredValuesOutsideTheirRangesAreHandled) {
       {"JednKolory", 1, [](TPanelWykresu& w) { return int(w.CbJednoliteKolory->GetChecked()); }, 1},
   };
   for (const P& p : przypadki) {
-    Klucz()->DeleteKey(AnsiString(kGalazORXWin) + "\\" + raport.Klucz);
+    Wyczysc();
     Zapisz(p.nazwa, p.wartosc);
     Okno o = Otworz();
     EXPECT_EQ(p.stan(o->Wykres), p.oczekiwany) << p.nazwa << "=" << p.wartosc;
   }
   // a value of another type is passed over
-  Klucz()->DeleteKey(AnsiString(kGalazORXWin) + "\\" + raport.Klucz);
+  Wyczysc();
   Klucz()->WriteString("Legenda", "1");
   EXPECT_FALSE(Otworz()->Wykres.CBLegenda->GetChecked());
 }
@@ -741,4 +746,68 @@ TEST_F(OknoWykresu, WindowShowsThePieAndTheBarChart) {
     if (dokad) obraz.save(QString::fromStdString(std::string(dokad) + (rodzaj ? "/wykres-slupkowy.png" : "/wykres-kolowy.png")));
   }
   o->Hide();
+}
+
+namespace {
+
+// A window that carries the chart beside its table, as the output window does.
+class OknoZWykresemObok : public TFmORXRapDlgBase {
+public:
+  explicit OknoZWykresemObok(TComponent* owner) : TFmORXRapDlgBase(owner), Wykres(this, this, OpcjeWykresuObokTabeli()) {}
+  TPanelWykresu Wykres;
+};
+
+}  // namespace
+
+TEST_F(OknoWykresu, ChartBesideTheTableConnectsOnlyToAReportWithAChart) {
+  std::unique_ptr<OknoZWykresemObok> o(vcl::Create<OknoZWykresemObok>(nullptr));
+  TPanelWykresu& w = o->Wykres;
+  struct S {
+    TScrollBar* suwak;
+    int min, max, pozycja;
+  };
+  for (S s : {S{w.SbNachylenie, 270, 360, 350}, S{w.SbZoom, 40, 120, 100}, S{w.SbRotation, 270, 360, 320}}) {
+    EXPECT_EQ(s.suwak->GetMin(), s.min) << s.suwak->GetName().str();
+    EXPECT_EQ(s.suwak->GetMax(), s.max) << s.suwak->GetName().str();
+    EXPECT_EQ(s.suwak->GetPosition(), s.pozycja) << s.suwak->GetName().str();
+  }
+  EXPECT_EQ(w.Chart->Series(5)->Name, "Series6");
+  EXPECT_EQ(w.Chart->Series(6)->Name, "Series7");
+  EXPECT_EQ(w.SzerokoscWykresuPola, 690);
+  EXPECT_FALSE(w.UstawWykres(nullptr));
+  raport.Wykres = false;
+  raport.LiczbaPunktow = 3;
+  EXPECT_FALSE(w.UstawWykres(&raport));
+  EXPECT_EQ(w.Raport, &raport);
+  EXPECT_EQ(w.CbPokaz->Items()->Count(), 0);
+  w.WykonajWykres();  // a report without a chart: nothing is built
+  EXPECT_TRUE(raport.Pytane.empty());
+  raport.Wykres = true;
+  raport.Typ = 1;
+  w.KluczWykresu = raport.Klucz;
+  Zapisz("Zoom", 150);
+  Zapisz("JednKolory", 1);
+  struct Sz {
+    int zapisana, odczytana;
+  };
+  for (Sz s : {Sz{200, 300}, Sz{5000, 1000}, Sz{700, 700}}) {
+    Zapisz("SzerokoscWykresu", s.zapisana);
+    ASSERT_TRUE(w.UstawWykres(&raport));
+    EXPECT_EQ(w.SzerokoscWykresuPola, s.odczytana);
+  }
+  EXPECT_EQ(w.RodzajWykresu, 1);
+  EXPECT_EQ(w.CbPokaz->Items()->Count(), 3);
+  EXPECT_EQ(w.SbZoom->GetPosition(), 100);
+  EXPECT_FALSE(w.CbJednoliteKolory->GetChecked());
+  Zapisz("JednoliteKolory", 1);
+  w.UstawWykres(&raport);
+  EXPECT_TRUE(w.CbJednoliteKolory->GetChecked());
+  w.WykonajWykres();
+  EXPECT_EQ(w.Chart->Series(1)->Count(), 3);
+  Wyczysc();
+  w.ZapiszUstawieniaWykresu();
+  EXPECT_EQ(Klucz()->GetValueNames().size(), 18u);
+  EXPECT_EQ(Odczytaj("JednoliteKolory"), 1);
+  EXPECT_EQ(Odczytaj("SzerokoscWykresu"), 700);
+  EXPECT_FALSE(Klucz()->ValueExists("JednKolory"));
 }
