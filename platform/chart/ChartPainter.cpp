@@ -98,12 +98,26 @@ void DrawLegend(const TChartModel& m, QPainter& p, const QRectF& r, const std::v
   }
 }
 
-void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TChartValue& v, QPointF at) {
+// Draws a point's mark above the point; with taken, a mark that would cover one drawn before
+// moves down (on the lower half of a pie) or up until it is free.
+void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TChartValue& v, QPointF at,
+              std::vector<QRectF>* taken = nullptr, bool down = false) {
   const QString t = Q(s.MarkText(v));
   if (t.isEmpty()) return;
   const QFontMetricsF fm(p.font());
   QRectF box(0, 0, fm.horizontalAdvance(t) + 6, fm.height() + 2);
   box.moveCenter(QPointF(at.x(), at.y() - box.height() / 2 - 3));
+  if (taken) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QRectF& r : *taken)
+        if (r.intersects(box)) {
+          box.moveTop(down ? r.bottom() + 1 : r.top() - box.height() - 1);
+          moved = true;
+        }
+    }
+    taken->push_back(box);
+  }
   p.setPen(s.Marks.SymbolVisible ? QPen(Qt::black) : QPen(Qt::NoPen));
   p.setBrush(s.Marks.Transparent ? QBrush(Qt::NoBrush) : QBrush(ToQColor(s.Marks.BackColor, m.Monochrome)));
   p.drawRect(box);
@@ -174,11 +188,12 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
     }
   }
   if (!s.Marks.Visible) return;
+  std::vector<QRectF> taken;
   for (size_t i = 0; i < slices.size(); ++i) {
     const double mid = Rad(drawn[i].a0 + drawn[i].span / 2);
     const QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
                      c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
-    DrawMark(m, p, s, slices[i], at);
+    DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0);
   }
 }
 

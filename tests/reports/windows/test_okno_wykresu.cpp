@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
@@ -810,4 +811,23 @@ TEST_F(OknoWykresu, ChartBesideTheTableConnectsOnlyToAReportWithAChart) {
   EXPECT_EQ(Odczytaj("JednoliteKolory"), 1);
   EXPECT_EQ(Odczytaj("SzerokoscWykresu"), 700);
   EXPECT_FALSE(Klucz()->ValueExists("JednKolory"));
+}
+
+TEST_F(OknoWykresu, AnimationRunsOnTheWindowsTimer) {
+  Okno o = Otworz();
+  TPanelWykresu& w = o->Wykres;
+  w.CBAnimacja->SetChecked(true);
+  const int start = w.Chart->View3DOptions.Rotation;
+  QEventLoop petla;
+  QTimer sprawdz, limit;
+  QObject::connect(&sprawdz, &QTimer::timeout, [&] {
+    if (w.Chart->View3DOptions.Rotation != start) petla.quit();
+  });
+  QObject::connect(&limit, &QTimer::timeout, [&] { petla.quit(); });
+  sprawdz.start(5);
+  limit.setSingleShot(true);
+  limit.start(10000);  // a guard against a hang, not a wait for the event
+  petla.exec();
+  EXPECT_EQ(w.Chart->View3DOptions.Rotation, start - 1);  // 360 is past 346: the swing goes back
+  EXPECT_TRUE(w.Timer->GetEnabled());
 }
