@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,22 @@ void Porownaj(const TChartSeries* s, const std::vector<Oczekiwany>& oczekiwane, 
   }
 }
 
+struct Zakres {
+  int min, max, pozycja;
+};
+// The ranges and positions of the elevation, zoom and rotation bars.
+void SprawdzSuwaki(TPanelWykresu& w, std::initializer_list<Zakres> zakresy) {
+  const std::array<const TScrollBar*, 3> suwaki = {w.SbNachylenie, w.SbZoom, w.SbRotation};
+  ASSERT_EQ(zakresy.size(), suwaki.size());
+  auto suwak = suwaki.begin();
+  for (const Zakres& z : zakresy) {
+    EXPECT_EQ((*suwak)->GetMin(), z.min) << (*suwak)->GetName().str();
+    EXPECT_EQ((*suwak)->GetMax(), z.max) << (*suwak)->GetName().str();
+    EXPECT_EQ((*suwak)->GetPosition(), z.pozycja) << (*suwak)->GetName().str();
+    ++suwak;
+  }
+}
+
 class OknoWykresu : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -107,15 +124,7 @@ TEST_F(OknoWykresu, ConstructorGivesTheDefaults) {
   EXPECT_EQ(o->GetCaption(), "Wykres");
   EXPECT_EQ(w.KluczWykresu, "Okna\\Raporty\\RapObrMag\\Chart\\");
   EXPECT_EQ(o->Raport, nullptr);
-  struct S {
-    TScrollBar* suwak;
-    int min, max, pozycja;
-  };
-  for (S s : {S{w.SbNachylenie, 270, 360, 290}, S{w.SbZoom, 50, 160, 100}, S{w.SbRotation, 270, 360, 360}}) {
-    EXPECT_EQ(s.suwak->GetMin(), s.min) << s.suwak->GetName().str();
-    EXPECT_EQ(s.suwak->GetMax(), s.max) << s.suwak->GetName().str();
-    EXPECT_EQ(s.suwak->GetPosition(), s.pozycja) << s.suwak->GetName().str();
-  }
+  SprawdzSuwaki(w, {{270, 360, 290}, {50, 160, 100}, {270, 360, 360}});
   EXPECT_EQ(w.CbZbijPozostale->GetText(), "1%");
   EXPECT_EQ(w.CbPomZer->GetText(), "nie");
   EXPECT_EQ(w.CbEtykieta->GetText(), "nazwa - procent");
@@ -763,15 +772,7 @@ public:
 TEST_F(OknoWykresu, ChartBesideTheTableConnectsOnlyToAReportWithAChart) {
   std::unique_ptr<OknoZWykresemObok> o(vcl::Create<OknoZWykresemObok>(nullptr));
   TPanelWykresu& w = o->Wykres;
-  struct S {
-    TScrollBar* suwak;
-    int min, max, pozycja;
-  };
-  for (S s : {S{w.SbNachylenie, 270, 360, 350}, S{w.SbZoom, 40, 120, 100}, S{w.SbRotation, 270, 360, 320}}) {
-    EXPECT_EQ(s.suwak->GetMin(), s.min) << s.suwak->GetName().str();
-    EXPECT_EQ(s.suwak->GetMax(), s.max) << s.suwak->GetName().str();
-    EXPECT_EQ(s.suwak->GetPosition(), s.pozycja) << s.suwak->GetName().str();
-  }
+  SprawdzSuwaki(w, {{270, 360, 350}, {40, 120, 100}, {270, 360, 320}});
   EXPECT_EQ(w.Chart->Series(5)->Name, "Series6");
   EXPECT_EQ(w.Chart->Series(6)->Name, "Series7");
   EXPECT_EQ(w.SzerokoscWykresuPola, 690);
