@@ -270,7 +270,8 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
     for (const TChartValue& v : active.front()->Values())
       if (!v.Label.IsEmpty()) labels.emplace(v.X, Q(v.Label));
     double nextFree = -1e9;
-    for (double x = xmin; x <= xmax; x += 1) {
+    const double step = std::max(1.0, std::ceil(places / std::max(1.0, front.width() / 12)));
+    for (double x = xmin; x <= xmax; x += step) {
       const auto it = labels.find(x);
       const QString t = it != labels.end() ? it->second : AxisNumber(x);
       const double w = fm.horizontalAdvance(t);

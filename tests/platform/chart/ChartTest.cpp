@@ -240,3 +240,12 @@ TEST_F(Wykres, ControlHandsTheMouseToItsHandlers) {
                                                "puszczony 2"};
   EXPECT_EQ(zdarzenia, oczekiwane);
 }
+
+TEST_F(Wykres, WideXRangesDrawWithoutAPlaceForEveryNumber) {
+  TChartModel m;
+  TChartSeries* s = m.AddSeries(TChartSeriesKind::Line, "S", "Wstęga");
+  s->AddXY(-1e9, 1, "", clTeeColor);
+  s->AddXY(1e9, 2, "", clTeeColor);
+  const QImage img = chart::DrawToImage(m, QSize(300, 200));
+  EXPECT_GT(KolorowePiksele(img), 0);
+}
