@@ -14,6 +14,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/base/MPrintBand.h"
+#include "reports/base/OknoWykresu.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/data/PostepOkna.h"
 #include "reports/data/RapPostep.h"
@@ -114,6 +115,16 @@ TOrxRapBase::~TOrxRapBase() {
 void TOrxRapBase::getChartX(int, int punkt, double& x, AnsiString& etykieta) {
   x = punkt;
   etykieta = AnsiString();
+}
+
+void TOrxRapBase::PokazWykres() { PokazOknoWykresu(this); }
+
+void TOrxRapBase::MapujSerieWykresu(int& seria) {
+  TStringList lista;
+  getChartParams(&lista);
+  const AnsiString linia = lista.Strings(seria);
+  const int rownosc = linia.Pos("=");
+  if (rownosc > 0) seria = StrToInt(linia.SubString(rownosc + 1, linia.Length() - rownosc));
 }
 
 void TOrxRapBase::UstawWartoscListy(const AnsiString& lista, const AnsiString& wartosc) { WyborList[lista] = wartosc; }

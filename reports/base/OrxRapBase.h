@@ -4,8 +4,9 @@
 // private lists module) and routes progress texts and abort questions to a sink or a window.
 //
 // Operations whose base behaviour needs the print engine, the output windows or the office and
-// mail layers (print, preview, PDF, spreadsheet, text and office exports, chart window) are
-// present in their order and do nothing here; those layers override them.
+// mail layers (print, preview, PDF, spreadsheet, text and office exports) are present in their
+// order and do nothing here; those layers override them. The chart window opens through the
+// window that the window layer registers (OknoWykresu.h).
 #pragma once
 
 #include <atomic>
@@ -64,8 +65,13 @@ public:
   void getChartX2(int, int, int, double&, AnsiString&) override {}
   void getChartY2(int, int, int, double&, AnsiString&) override {}
   void getChartOkresy(int, int, double&, double&, AnsiString&) override {}
-  void PokazWykres() override {}  // the chart window's layer opens it
+  void PokazWykres() override;
   bool CzyStalyTypWykresu() override { return false; }
+
+  // Turns the position of a series in the getChartParams list into the key after the first
+  // "=" of its line; a line without "=" leaves the position. Raises EListError for a
+  // position outside the list and EConvertError for a key that is no integer.
+  void MapujSerieWykresu(int& seria);
 
   // ---- IOrxRapOutput (15-79)
   void OdczytajParametrListy(const AnsiString&, void*) override {}

@@ -29,13 +29,7 @@ uint32_t LicznikMs() {
   return static_cast<uint32_t>(zegar.elapsed());
 }
 
-struct PrzyciskNawigacji {
-  const char* nazwa;
-  const char* tekst;
-  TShortCut skrot;
-  const char* identyfikator;
-};
-const PrzyciskNawigacji kNawigacja[] = {
+const OpisPrzyciskuPaska kNawigacja[] = {
     {"PrevCtrl", "Poprz. pole", VK_UP, "StatBarButtons1Text_00001"},
     {"NextCtrl", "Nast. pole", VK_DOWN, "StatBarButtons1Text_00002"},
     {"Enter", "Zatw. pole", VK_RETURN, "StatBarButtons1Text_00003"},

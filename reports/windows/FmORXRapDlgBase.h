@@ -15,6 +15,15 @@ class TMConfig;
 class TMStatusButtonBar;
 class TMStatusButton;
 
+// A status-bar button as a dialog declares it: its name, Polish text, shortcut and the
+// identifier of its language text.
+struct OpisPrzyciskuPaska {
+  const char* nazwa;
+  const char* tekst;
+  TShortCut skrot;
+  const char* identyfikator;
+};
+
 class TFmORXRapDlgBase : public TFmORXRapBase {
 public:
   explicit TFmORXRapDlgBase(TComponent* owner);

@@ -1,0 +1,251 @@
+// The chart model and its drawing: series and their points, the pie's grouped slice, the
+// mark texts, the same picture drawn twice, grey mode, printing into a part of a device, PDF,
+// and the control handing the wheel and the mouse to its handlers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QWheelEvent>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/chart/ChartControl.h"
+#include "platform/chart/ChartPainter.h"
+#include "platform/vcl/Application.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Punkt {
+  double y;
+  const char* etykieta;
+};
+
+void Wypelnij(TChartSeries* s, std::initializer_list<Punkt> punkty) {
+  int x = 0;
+  for (const Punkt& p : punkty) {
+    s->AddXY(x, p.y, p.etykieta, 0x0000FF + x * 0x302000);
+    ++x;
+  }
+}
+
+// A chart of every kind over the same values: a pie alone, or the series at its position.
+void Zbuduj(TChartModel& m, TChartSeriesKind rodzaj) {
+  TChartSeries* s = m.AddSeries(rodzaj, "S", "Sprzedaż");
+  s->ColorEachPoint = true;
+  s->Marks.Visible = true;
+  Wypelnij(s, {{30, "Chleb"}, {10, "Mleko"}, {20, "Masło"}, {5, "Sól"}, {1, "Pieprz"}});
+  m.Title.Text = "Sprzedaż";
+}
+
+int KolorowePiksele(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.red() != c.green() || c.green() != c.blue()) ++n;
+    }
+  return n;
+}
+
+class Wykres : public ::testing::Test {
+protected:
+  void SetUp() override { Application->Initialize(); }
+};
+
+}  // namespace
+
+TEST(SeriaWykresu, PointsTakeTheirColourOrTheSeriesColour) {
+  TChartSeries s(TChartSeriesKind::Bar, "Series1", "BAR");
+  s.SeriesColor = 0x123456;
+  s.AddXY(3, 7, "a", 0x00FF00);
+  s.AddXY(4, -2, "b", clTeeColor);
+  s.AddPie(5, "c", 0x0000FF);
+  ASSERT_EQ(s.Count(), 3);
+  EXPECT_EQ(s.Value(1).X, 4);
+  EXPECT_EQ(s.PointColor(s.Value(0)), 0x00FF00);
+  EXPECT_EQ(s.PointColor(s.Value(1)), 0x123456);
+  EXPECT_EQ(s.Value(2).X, 2);  // a slice stands at its position
+  EXPECT_EQ(s.Total(), 14);
+  s.Clear();
+  EXPECT_EQ(s.Count(), 0);
+  // every pen name is the one outline pen
+  s.BarPen().Width = 2;
+  EXPECT_EQ(s.PiePen().Width, 2);
+  EXPECT_EQ(s.LinePen().Width, 2);
+}
+
+TEST(SeriaWykresu, PieGroupsTheSlicesBelowTheShare) {
+  struct P {
+    const char* nazwa;
+    std::vector<double> wartosci;
+    int styl;
+    double procent;
+    std::vector<double> oczekiwane;  // the last one is the grouped slice when there is one
+    bool zgrupowane;
+  };
+  const P przypadki[] = {
+      {"no grouping style", {30, 10, 20, 1}, 0, 50, {30, 10, 20, 1}, false},
+      {"nothing below the share", {30, 10, 20}, 1, 5, {30, 10, 20}, false},
+      {"small slices joined at the end", {30, 1, 20, 2, 47}, 1, 5, {30, 20, 47, 3}, true},
+      {"a slice at the share stays", {95, 5}, 1, 5, {95, 5}, false},
+      {"every slice below", {1, 1, 1}, 1, 50, {3}, true},
+      {"negative values count by size", {-2, 50, 48}, 1, 5, {50, 48, -2}, true},
+      {"zero total groups nothing", {0, 0}, 1, 5, {0, 0}, false},
+  };
+  for (const P& p : przypadki) {
+    TChartSeries s(TChartSeriesKind::Pie, "Series2", "PIE");
+    for (double v : p.wartosci) s.AddPie(v, "x", 0x112233);
+    s.OtherSlice = {p.styl, "< pozostałe >", p.procent};
+    const std::vector<TChartValue> kawalki = s.PieSlices();
+    ASSERT_EQ(kawalki.size(), p.oczekiwane.size()) << p.nazwa;
+    for (size_t i = 0; i < kawalki.size(); ++i) EXPECT_DOUBLE_EQ(kawalki[i].Y, p.oczekiwane[i]) << p.nazwa;
+    EXPECT_EQ(!kawalki.empty() && kawalki.back().Label == "< pozostałe >", p.zgrupowane) << p.nazwa;
+  }
+}
+
+TEST(SeriaWykresu, MarkTextFollowsTheStyle) {
+  TChartSeries s(TChartSeriesKind::Bar, "Series1", "BAR");
+  s.AddXY(0, 25, "Chleb", clTeeColor);
+  s.AddXY(1, 75.5, "", clTeeColor);
+  struct P {
+    int styl, punkt;
+    const char* tekst;
+  };
+  for (P p : {P{smsValue, 0, "25"}, P{smsValue, 1, "75.5"}, P{smsPercent, 0, "24.88%"}, P{smsLabel, 0, "Chleb"},
+              P{smsLabel, 1, "75.5"}, P{smsLabelPercent, 0, "Chleb 24.88%"}, P{smsLabelPercent, 1, "75.12%"}}) {
+    s.Marks.Style = p.styl;
+    EXPECT_EQ(s.MarkText(s.Value(p.punkt)), p.tekst) << p.styl << " " << p.punkt;
+  }
+}
+
+TEST_F(Wykres, TheSamePictureTwiceForEveryKind) {
+  const TChartSeriesKind rodzaje[] = {TChartSeriesKind::Pie, TChartSeriesKind::Bar, TChartSeriesKind::Area,
+                                      TChartSeriesKind::Line, TChartSeriesKind::FastLine};
+  std::vector<QImage> obrazy;
+  for (TChartSeriesKind rodzaj : rodzaje) {
+    for (bool trojwymiar : {true, false}) {
+      TChartModel m;
+      Zbuduj(m, rodzaj);
+      m.View3D = trojwymiar;
+      const QImage a = chart::DrawToImage(m, QSize(480, 320));
+      const QImage b = chart::DrawToImage(m, QSize(480, 320));
+      EXPECT_EQ(a, b) << static_cast<int>(rodzaj) << trojwymiar;
+      EXPECT_GT(KolorowePiksele(a), 500) << static_cast<int>(rodzaj);
+      for (const QImage& inny : obrazy) EXPECT_NE(a, inny) << static_cast<int>(rodzaj) << trojwymiar;
+      obrazy.push_back(a);
+    }
+  }
+}
+
+TEST_F(Wykres, ViewSettingsChangeThePicture) {
+  TChartModel m;
+  Zbuduj(m, TChartSeriesKind::Bar);
+  const QImage bazowy = chart::DrawToImage(m, QSize(400, 300));
+  const std::vector<std::function<void(TChartModel&)>> zmiany = {
+      [](TChartModel& x) { x.View3DOptions.Rotation = 300; },
+      [](TChartModel& x) { x.View3DOptions.Zoom = 60; },
+      [](TChartModel& x) { x.WallsVisible = false; },
+      [](TChartModel& x) { x.LeftAxis.GridVisible = false; },
+      [](TChartModel& x) { x.Legend.Visible = false; },
+      [](TChartModel& x) { x.Series(0)->Marks.Visible = false; },
+      [](TChartModel& x) { x.Title.Visible = false; },
+  };
+  for (size_t i = 0; i < zmiany.size(); ++i) {
+    TChartModel inny;
+    Zbuduj(inny, TChartSeriesKind::Bar);
+    zmiany[i](inny);
+    EXPECT_NE(chart::DrawToImage(inny, QSize(400, 300)), bazowy) << i;
+  }
+}
+
+TEST_F(Wykres, GreyModeDrawsNoColour) {
+  for (TChartSeriesKind rodzaj : {TChartSeriesKind::Pie, TChartSeriesKind::Bar}) {
+    TChartModel m;
+    Zbuduj(m, rodzaj);
+    m.Monochrome = true;
+    EXPECT_EQ(KolorowePiksele(chart::DrawToImage(m, QSize(300, 200))), 0);
+  }
+}
+
+TEST_F(Wykres, PrintsIntoItsRectangleOnly) {
+  TChartModel m;
+  Zbuduj(m, TChartSeriesKind::Pie);
+  QImage strona(600, 400, QImage::Format_ARGB32);
+  strona.fill(Qt::red);
+  ASSERT_TRUE(chart::PrintRect(m, &strona, QRect(300, 0, 300, 400)));
+  EXPECT_EQ(strona.pixelColor(10, 10), QColor(Qt::red));
+  EXPECT_EQ(strona.pixelColor(299, 399), QColor(Qt::red));
+  EXPECT_NE(strona.pixelColor(450, 200), QColor(Qt::red));
+  // the print margins (per cent) stay untouched too
+  m.PrintMargins = {10, 10, 10, 10};
+  strona.fill(Qt::red);
+  chart::PrintRect(m, &strona, QRect(0, 0, 600, 400));
+  EXPECT_EQ(strona.pixelColor(30, 30), QColor(Qt::red));
+  EXPECT_NE(strona.pixelColor(70, 50), QColor(Qt::red));
+}
+
+TEST_F(Wykres, PdfHoldsTheChartTexts) {
+  kvtest::TempDir kat;
+  TChartModel m;
+  Zbuduj(m, TChartSeriesKind::Bar);
+  m.Title.Text = "Obroty magazynu";
+  const std::string plik = kat.Path() + "/wykres.pdf";
+  ASSERT_TRUE(chart::SaveToPdf(m, plik, "Wykres"));
+  QProcess p;
+  p.start("pdftotext", {QString::fromStdString(plik), "-"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+  for (const char* t : {"Obroty magazynu", "Chleb", "Pieprz"}) EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(chart::SaveToPdf(m, kat.Path() + "/brak/wykres.pdf", "Wykres"));
+}
+
+TEST_F(Wykres, ControlHandsTheMouseToItsHandlers) {
+  TChart wykres(nullptr);
+  std::vector<std::string> zdarzenia;
+  wykres.OnMouseWheel = [&](TObject*, TShiftState, int delta, int, int, bool& h) {
+    zdarzenia.push_back("kolko " + std::to_string(delta));
+    h = delta > 0;
+  };
+  wykres.OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    zdarzenia.push_back("wcisniety " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
+  };
+  wykres.OnMouseMove = [&](TObject*, TShiftState s, int x, int y) {
+    zdarzenia.push_back("ruch " + std::to_string(s) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  wykres.OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int, int) {
+    zdarzenia.push_back("puszczony " + std::to_string(b));
+  };
+  QWidget* w = wykres.Peer();
+  QWheelEvent kolko(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &kolko);
+  EXPECT_TRUE(kolko.isAccepted());
+  QWheelEvent wstecz(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &wstecz);
+  EXPECT_FALSE(wstecz.isAccepted());
+  QMouseEvent wcisniecie(QEvent::MouseButtonPress, QPointF(10, 20), QPointF(10, 20), Qt::MiddleButton,
+                         Qt::MiddleButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &wcisniecie);
+  QMouseEvent ruch(QEvent::MouseMove, QPointF(30, 5), QPointF(30, 5), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &ruch);
+  QMouseEvent puszczenie(QEvent::MouseButtonRelease, QPointF(30, 5), QPointF(30, 5), Qt::MiddleButton, Qt::NoButton,
+                         Qt::NoModifier);
+  QApplication::sendEvent(w, &puszczenie);
+  const std::vector<std::string> oczekiwane = {"kolko 120", "kolko -120", "wcisniety 2 32 10,20", "ruch 32 30,5",
+                                               "puszczony 2"};
+  EXPECT_EQ(zdarzenia, oczekiwane);
+}
+
+TEST_F(Wykres, WideXRangesDrawWithoutAPlaceForEveryNumber) {
+  TChartModel m;
+  TChartSeries* s = m.AddSeries(TChartSeriesKind::Line, "S", "Wstęga");
+  s->AddXY(-1e9, 1, "", clTeeColor);
+  s->AddXY(1e9, 2, "", clTeeColor);
+  const QImage img = chart::DrawToImage(m, QSize(300, 200));
+  EXPECT_GT(KolorowePiksele(img), 0);
+}
