@@ -73,8 +73,8 @@ TFmFullProgress::TFmFullProgress(TComponent* owner) : TFmDlgBase(owner), watekGU
   PanelProgressu = new TORXPanel(this);
   PanelProgressu->SetName("PanelProgressu");
   PanelProgressu->SetParent(this);
-  PanelProgressu->SetBounds(0, 203, 460, 34);
   PanelProgressu->SetAlign(alBottom);
+  PanelProgressu->SetBounds(0, 0, 460, 34);  // above the status bar
   PanelProgressu->SetBevelOuter(bvLowered);
   PanelProgressu->SetCaption("");
   UstawCzcionke(PanelProgressu, 13, 0x0000FF);

@@ -35,6 +35,7 @@ TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SetPeer(view);
   SetBounds(0, 0, 200, 100);
 }
