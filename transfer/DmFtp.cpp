@@ -6,6 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "transfer/FmFullProgress.h"
+#include "transfer/KlientFtp.h"
 
 namespace {
 
@@ -39,15 +40,8 @@ bool TDmFtp::Polacz() {
     Okno->DodajKomunikat("Łączenie z internetem", "OK", kNowyStatus);
     Okno->DodajKomunikat("Łączenie z " + Parametry.Serwer, "...", kNowaLinia);
     Polaczony = false;
-    net::FtpClient& f = *ftp_;
-    f.Host = Parametry.Serwer;
-    f.Username = Parametry.Uzytkownik;
-    f.Password = Parametry.Haslo;
-    f.Port = Parametry.Port;
-    f.Passive = Parametry.TrybPasywny != 0;
-    f.ReadTimeout = Parametry.Timeout > 0 ? Parametry.Timeout : 0;
-    f.ConnectTimeout = -1;
-    f.Connect();
+    UstawKlientaFtp(*ftp_, Parametry);
+    ftp_->Connect();
     Okno->DodajKomunikat("Łączenie z " + Parametry.Serwer, Polaczony ? "OK" : "Błąd!!!", kNowyStatus);
     return Polaczony;
   } catch (const Exception&) {
@@ -61,13 +55,7 @@ bool TDmFtp::Polacz() {
 
 bool TDmFtp::ZmienKatalog(const AnsiString& sciezka) {
   try {
-    if (sciezka == BiezacyKatalog) return true;
-    if (BiezacyKatalog == Parametry.Folder) {
-      ftp_->ChangeDir("..");
-      BiezacyKatalog = "./";
-    }
-    ftp_->ChangeDir(sciezka);
-    BiezacyKatalog = sciezka;
+    ZmienKatalogFtp(*ftp_, Parametry, BiezacyKatalog, sciezka);
     return true;
   } catch (...) {
     return false;

@@ -5,7 +5,7 @@
 
 #include "platform/vcl/DateTimePicker.h"
 #include "platform/vcl/MTextGrid.h"
-#include "platform/vcl/PageControl.h"
+#include "platform/vcl/FormFamily.h"
 #include "platform/vcl/RunMode.h"
 
 namespace {
@@ -46,12 +46,7 @@ TFmBase::~TFmBase() {
   delete c;
 }
 
-TFmBase* TFmBase::FormaNadrzedna() const {
-  const TControl* c = this;
-  while (c->GetParent()) c = c->GetParent();
-  auto* top = dynamic_cast<TFmBase*>(const_cast<TControl*>(c));
-  return top != this ? top : nullptr;
-}
+TFmBase* TFmBase::FormaNadrzedna() const { return vcl::EnclosingForm<TFmBase>(this); }
 
 std::vector<TFmBase*> TFmBase::FormyOsadzone() const {
   std::vector<TFmBase*> wynik;
@@ -72,11 +67,7 @@ std::vector<TFmBase*> TFmBase::FormyOsadzone() const {
 }
 
 TFmBase* TFmBase::ZnajdzFormeKontrolki(TWinControl* kontrolka) {
-  if (!kontrolka || kontrolka == this) return nullptr;
-  TFmBase* ostatnia = nullptr;
-  for (TControl* p = kontrolka->GetParent(); p && p != this; p = p->GetParent())
-    if (auto* f = dynamic_cast<TFmBase*>(p)) ostatnia = f;
-  return ostatnia;
+  return vcl::EmbeddingForm<TFmBase>(kontrolka, this);
 }
 
 void TFmBase::ZablokujPrzyciski() {
@@ -178,25 +169,12 @@ TWinControl* TFmBase::AktywnaKontrolka() {
   return f->GetActiveControl();
 }
 
-void TFmBase::PokazKontrolke(TWinControl* kontrolka) {
-  if (!kontrolka) return;
-  for (TControl* p = kontrolka->GetParent(); p; p = p->GetParent()) {
-    if (auto* ts = dynamic_cast<TTabSheet*>(p)) {
-      if (!ts->GetTabVisible() || !ts->GetPageControl()) return;
-      ts->GetPageControl()->SetActivePage(ts);
-    }
-  }
-  if (kontrolka->CanFocus())
-    if (TForm* f = GetParentForm(kontrolka)) f->SetActiveControl(kontrolka);
-}
+void TFmBase::PokazKontrolke(TWinControl* kontrolka) { vcl::ShowControl(kontrolka); }
 
 bool TFmBase::DialogKey(TShortCut sc) {
-  const int klawisz = sc & 0xFF;
-  if (sc & scAlt) return TForm::DialogKey(sc);
-  if (klawisz == VK_TAB && (sc & scCtrl)) return true;
-  if (klawisz == VK_UP || klawisz == VK_DOWN || (klawisz >= 113 && klawisz <= 121)) {
-    TWinControl::DialogKey(sc);
-    return true;
+  switch (vcl::RouteDialogKey(sc)) {
+    case vcl::KeyRoute::Swallow: return true;
+    case vcl::KeyRoute::Controls: TWinControl::DialogKey(sc); return true;
+    default: return TForm::DialogKey(sc);
   }
-  return TForm::DialogKey(sc);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/LoopbackProxy.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TestFiles.h"
+#include "tests/transfer/TransferTestSupport.h"
 #include "transfer/DmFtpBK.h"
 
 namespace fs = std::filesystem;
@@ -18,11 +19,7 @@ using kvtest::WriteAll;
 
 namespace {
 
-std::vector<std::string> Items(const TStrings& s) {
-  std::vector<std::string> v;
-  for (int i = 0; i < s.Count(); ++i) v.push_back(s.Strings(i).str());
-  return v;
-}
+std::vector<std::string> Items(const TStrings& s) { return kvtest::Pozycje(s, false); }
 
 class FtpFetch : public ::testing::Test {
 protected:
@@ -30,22 +27,10 @@ protected:
     env = kvtest::ReadServerEnv("ftp");
     ASSERT_TRUE(env.ok);
     rtl::SetSleeper([](int) {});
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::string("out_") + info->name();
-    for (char& c : folder)
-      if (c == '/') c = '_';
-    remote = fs::path(env["ROOT"]) / folder;
-    fs::remove_all(remote);
-    fs::create_directories(remote);
-    local = fs::temp_directory_path() / ("kv_ftpget_" + std::to_string(getpid()) + "_" + folder);
-    fs::remove_all(local);
-    fs::create_directories(local);
-    p.Serwer = env["HOST"];
-    p.Port = env.Port();
-    p.Uzytkownik = env["USER"];
-    p.Haslo = env["PASSWORD"];
-    p.Folder = folder;
-    p.Timeout = 30000;
+    folder = kvtest::NazwaPrzypadku("out_");
+    remote = kvtest::PustyFolder(fs::path(env["ROOT"]) / folder);
+    local = kvtest::FolderLokalny("ftpget_" + folder);
+    p = kvtest::ParametrySerwera(env, folder);
     p.TrybPasywny = 1;
   }
   void TearDown() override {

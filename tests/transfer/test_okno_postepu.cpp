@@ -20,6 +20,7 @@
 #include "tests/support/LoopbackProxy.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TestFiles.h"
+#include "tests/transfer/TransferTestSupport.h"
 #include "transfer/DmFtp.h"
 #include "transfer/FmFullProgress.h"
 
@@ -58,22 +59,12 @@ protected:
     env = kvtest::ReadServerEnv("ftp");
     ASSERT_TRUE(env.ok);
     rtl::SetSleeper([](int) {});
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::string("prog_") + info->name();
-    remote = fs::path(env["ROOT"]) / folder;
-    fs::remove_all(remote);
-    fs::create_directories(remote);
-    local = fs::temp_directory_path() / ("kv_prog_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(local);
-    fs::create_directories(local);
+    folder = kvtest::NazwaPrzypadku("prog_");
+    remote = kvtest::PustyFolder(fs::path(env["ROOT"]) / folder);
+    local = kvtest::FolderLokalny(folder);
     package = (local / "P.zip").string();
     WriteAll(package, std::string(3000000, 'p'));
-    p.Serwer = env["HOST"];
-    p.Port = env.Port();
-    p.Uzytkownik = env["USER"];
-    p.Haslo = env["PASSWORD"];
-    p.Folder = folder;
-    p.Timeout = 30000;
+    p = kvtest::ParametrySerwera(env, folder);
     p.TrybPasywny = 1;
   }
   void TearDown() override {

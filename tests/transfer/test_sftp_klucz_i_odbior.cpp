@@ -16,6 +16,7 @@
 #include "tests/support/LoopbackProxy.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TestFiles.h"
+#include "tests/transfer/TransferTestSupport.h"
 #include "transfer/DmSFtp.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +25,7 @@ using kvtest::WriteAll;
 
 namespace {
 
-std::vector<std::string> Items(const TStrings& s) {
-  std::vector<std::string> v;
-  for (int i = 0; i < s.Count(); ++i) v.push_back(s.Strings(i).str());
-  std::sort(v.begin(), v.end());
-  return v;
-}
+std::vector<std::string> Items(const TStrings& s) { return kvtest::Pozycje(s); }
 
 class SftpKeyAndFetch : public ::testing::Test {
 protected:
@@ -38,21 +34,12 @@ protected:
     ASSERT_TRUE(env.ok);
     ASSERT_FALSE(env["AUTHORIZED_KEYS"].empty());
     rtl::SetSleeper([](int) {});
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::string("key_") + info->name();
-    remote = fs::path(env["ROOT"]) / folder;
-    fs::remove_all(remote);
-    fs::create_directories(remote);
+    folder = kvtest::NazwaPrzypadku("key_");
+    remote = kvtest::PustyFolder(fs::path(env["ROOT"]) / folder);
     fs::permissions(remote, fs::perms::all);
-    local = fs::temp_directory_path() / ("kv_sftpkey_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(local);
-    fs::create_directories(local);
-    p.Serwer = env["HOST"];
-    p.Port = env.Port();
-    p.Uzytkownik = env["USER"];
+    local = kvtest::FolderLokalny("sftpkey_" + folder);
+    p = kvtest::ParametrySerwera(env, folder + "/");
     p.Haslo = "";  // key log-in needs no password
-    p.Folder = folder + "/";
-    p.Timeout = 30000;
   }
   void TearDown() override {
     rtl::SetSleeper(nullptr);
