@@ -235,6 +235,12 @@ bool TFmFullProgress::WyslijPaczke(TParametryFTP parametry, const AnsiString& pl
   okno->FtpThread.SetAlive(true);
   okno->Timer->SetEnabled(true);
   okno->ShowModal();
+  // Without a user the window is not shown: the send runs to its end all the same, and its
+  // closing message goes where the dialog service puts it.
+  if (okno->FtpThread.GetAlive()) {
+    okno->FtpThread.WaitFor();
+    okno->TimerTimer(nullptr);
+  }
   Application->ProcessMessages();
   return !okno->Przerwano;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/net/FtpClient.h"
+#include "platform/net/Lines.h"
 
 namespace net {
 
@@ -31,15 +32,7 @@ std::vector<AnsiString> FtpClient::List() {
   int rc = Perform();
   if (rc != CURLE_OK) Fail(rc);
   std::vector<AnsiString> names;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string name = text.substr(start, end - start);
-    start = end + 1;
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    if (!name.empty()) names.emplace_back(name);
-  }
+  for (std::string& name : ListingLines(text)) names.emplace_back(std::move(name));
   return names;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/net/Lines.h"
 #include "platform/net/SftpClient.h"
 
 namespace net {
@@ -43,16 +44,8 @@ void SftpClient::ReadDirectory(const AnsiString& remoteFolder) {
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &listing);
   int rc = curl_easy_perform(curl_);
   if (rc != CURLE_OK) Fail(sftpList, remoteFolder, rc);
-  std::size_t start = 0;
-  while (start < listing.size()) {
-    std::size_t end = listing.find('\n', start);
-    if (end == std::string::npos) end = listing.size();
-    std::string line = listing.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
+  for (const std::string& line : ListingLines(listing))
     if (OnDirEntry) OnDirEntry(NameOfLine(line), line[0] == '-');
-  }
 }
 
 }  // namespace net

@@ -17,6 +17,7 @@
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/Timer.h"
+#include "platform/vcl/UnattendedDialogs.h"
 #include "tests/support/LoopbackProxy.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TestFiles.h"
@@ -152,6 +153,24 @@ TEST_F(ProgressWindow, SendThroughTheWindow) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(ReadAll(remote / "P.zip"), std::string(3000000, 'p'));
   EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(ProgressWindow, SendWithoutAUserRunsToItsEnd) {
+  std::vector<std::string> log;
+  {
+    vcl::UnattendedDialogs unattended([&](const AnsiString& l) { log.push_back(l.str()); });
+    unattended.Install();
+    int code = 5;
+    EXPECT_TRUE(TFmFullProgress::WyslijPaczke(p, package, &code));
+    EXPECT_EQ(code, 0);
+    p.Folder += "/brak";
+    EXPECT_TRUE(TFmFullProgress::WyslijPaczke(p, package, &code));
+    EXPECT_EQ(code, -1);
+  }
+  EXPECT_EQ(ReadAll(remote / "P.zip"), std::string(3000000, 'p'));
+  bool logged = false;
+  for (const std::string& l : log) logged = logged || l.find("Błąd zmiany katalogu " + folder + "/brak") != std::string::npos;
+  EXPECT_TRUE(logged);
 }
 
 TEST_F(ProgressWindow, WindowShowsTheLinesAndClosesItself) {

@@ -175,7 +175,9 @@ TEST_F(SftpKeyAndFetch, ListingFiltersAndRefusedNames) {
   };
   p.Haslo = env["PASSWORD"];
   auto dm = Module();
+  dm->UstawWersje(6);  // asked for, but the library speaks version 3: folders are listed too
   dm->Polacz(p, false);
+  EXPECT_EQ(dm->SFtp().VersionInUse(), 3);
   for (const Case& c : cases) {
     TStrings got;
     EXPECT_TRUE(dm->PobierzListePlikow(&got, folder, c.ext, c.begin, c.end, nullptr));
