@@ -30,6 +30,10 @@ public:
     return true;
   }
   void OdczytajKontrolke(TWinControl* k) override { s.odczytane.push_back(k->GetName().str()); }
+  void ModyfikujPrzyciski(TMStatusButtonBar* b) override {
+    TFmDlgBase::ModyfikujPrzyciski(b);
+    s.modyfikacje.push_back("dialog");
+  }
   void WywolajWybor(TWinControl* k, bool&, bool zCtrl) override {
     s.wybory.push_back(k->GetName().str() + (zCtrl ? "+Ctrl" : ""));
   }
@@ -115,6 +119,15 @@ TEST_F(TransferWindowBases, MemoKeepsTheFocusUntilItsFirstOrLastLine) {
     // Leaving commits the memo first.
     EXPECT_EQ(d->s.odczytane, c.moves ? std::vector<std::string>{"M"} : std::vector<std::string>{});
   }
+}
+
+TEST_F(TransferWindowBases, MovingTheFocusRefreshesTheStatusBar) {
+  d->SetActiveControl(e1);
+  QApplication::processEvents();
+  const std::size_t before = d->s.modyfikacje.size();
+  d->SetActiveControl(e2);
+  QApplication::processEvents();
+  EXPECT_GT(d->s.modyfikacje.size(), before);
 }
 
 TEST_F(TransferWindowBases, EnterInAMemoThatTakesLineBreaksStaysThere) {

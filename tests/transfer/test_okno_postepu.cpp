@@ -112,6 +112,15 @@ TEST_F(ProgressWindow, WorkerReportsEveryStepAndThePercentage) {
   EXPECT_FALSE(w.PokazKomunikat);
 }
 
+TEST_F(ProgressWindow, EmptyPackagePostsNoPercentage) {
+  WriteAll(package, "");
+  TFmFullProgress w(nullptr);
+  int code = 5;
+  EXPECT_TRUE(TDmFtp::WyslijPaczke(&w, p, package, &code));
+  for (const Line& l : Drain(w)) EXPECT_FALSE(l.kind == 102 && l.op.empty()) << l;
+  EXPECT_TRUE(fs::exists(remote / "P.zip"));
+}
+
 TEST_F(ProgressWindow, WorkerFailures) {
   struct Case {
     const char* name;
