@@ -6,8 +6,8 @@
 
 #include "platform/rtl/AnsiString.h"
 
-// True when a name from the server may become a file of a local folder: not empty, and
-// without "/", "\" or "..".
+// True when a name from the server may become a file of a local folder: not empty, not ".",
+// and without "/", "\" or "..".
 bool CzyBezpiecznaNazwaZSerwera(const AnsiString& nazwa);
 
 // Runs pobierz, which writes the temporary file; when it throws, the temporary file is

@@ -190,6 +190,23 @@ TEST_F(SftpKeyAndFetch, ListingFiltersAndRefusedNames) {
   EXPECT_EQ(dm->ListaPlikow, nullptr);
 }
 
+TEST_F(SftpKeyAndFetch, ListedFilesAreFetchedAfterAKeyLogIn) {
+  for (int i = 1; i <= 3; ++i) WriteAll(remote / ("E" + std::to_string(i) + ".zip"), std::string(100000 * i, 'a' + i));
+  WriteAll(remote / "inny.txt", "-");
+  fs::path key = Key("fetch", "");
+  auto dm = Module();
+  ASSERT_EQ(dm->PolaczKluczem(p, "", key.string()), "");
+  TStrings names;
+  dm->PobierzListePlikow(&names, folder, "zip", "E", "", nullptr);
+  ASSERT_EQ(Items(names), (std::vector<std::string>{"E1.zip", "E2.zip", "E3.zip"}));
+  for (int i = 0; i < names.Count(); ++i)
+    dm->PobierzPlik(p.Folder + names.Strings(i), (local / names.Strings(i).str()).string(), "");
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(ReadAll(local / ("E" + std::to_string(i) + ".zip")), std::string(100000 * i, 'a' + i));
+  dm->Rozlacz();
+  EXPECT_FALSE(dm->SFtp().Connected());
+}
+
 TEST_F(SftpKeyAndFetch, DownloadsThroughATemporaryFile) {
   WriteAll(remote / "D.zip", "dane");
   p.Haslo = env["PASSWORD"];
