@@ -32,6 +32,7 @@ TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
   view->setShowGrid(false);
+  view->setWordWrap(false);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -198,6 +198,11 @@ TEST_F(ProgressWindow, WindowShowsTheLinesAndClosesItself) {
   EXPECT_EQ(w.GrMssg->GetRow(), 2);
   EXPECT_EQ(w.PanelProgressu->GetCaption(), "Paczkę wysłano");
   EXPECT_FALSE(w.FtpThread.GetAlive());
+  if (const char* dir = std::getenv("KV_SCREENSHOT_DIR")) {
+    w.Show();
+    QApplication::processEvents();
+    w.Peer()->grab().save(QString::fromStdString(std::string(dir) + "/okno_postepu_koniec.png"));
+  }
 }
 
 TEST_F(ProgressWindow, StopButtonEndsTheUpload) {
