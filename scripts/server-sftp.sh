@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Loopback SFTP server for tests (OpenSSH sshd, internal-sftp): server-sftp.sh start|stop DIR
-# start writes DIR/env: HOST PORT USER PASSWORD ROOT HOSTKEY HOSTKEY_SHA256.
+# start writes DIR/env: HOST PORT USER PASSWORD ROOT HOSTKEY HOSTKEY_SHA256 AUTHORIZED_KEYS.
+# Password and public-key log-in both work; the keys are the lines of AUTHORIZED_KEYS, a file
+# of the server's own state folder that tests append their generated public keys to.
 # The login user is the throwaway system account kvsftp (created once, no shell); its
 # password is made once at random and kept readable by root only. Sessions start in ROOT.
 set -euo pipefail
@@ -32,7 +34,8 @@ PidFile $pidfile
 UsePAM no
 PasswordAuthentication yes
 KbdInteractiveAuthentication no
-PubkeyAuthentication no
+PubkeyAuthentication yes
+AuthorizedKeysFile $dir/authorized_keys
 PermitRootLogin no
 AllowUsers $user
 AllowTcpForwarding no
@@ -54,6 +57,8 @@ start() {
   mkdir -p "$dir/root"
   chown "$user" "$dir/root"
   chmod 777 "$dir/root"
+  touch "$dir/authorized_keys"
+  chmod 644 "$dir/authorized_keys"
   [[ -f "$dir/hostkey" ]] || ssh-keygen -q -t ed25519 -N "" -C "kv test sftp" -f "$dir/hostkey"
   start_on_free_port launch || { cat "$dir/sshd.log" >&2; echo "sshd did not start" >&2; exit 1; }
   local fp; fp="$(ssh-keygen -lf "$dir/hostkey.pub" -E sha256 | awk '{print $2}')"
@@ -65,6 +70,7 @@ start() {
     echo "ROOT=$dir/root"
     echo "HOSTKEY=$(cut -d' ' -f1,2 "$dir/hostkey.pub")"
     echo "HOSTKEY_SHA256=${fp#SHA256:}"
+    echo "AUTHORIZED_KEYS=$dir/authorized_keys"
   } | write_env 600
 }
 

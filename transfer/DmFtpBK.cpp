@@ -4,6 +4,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "transfer/KlientFtp.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ bool TDmFtpBK::Polacz() {
   try {
     Polaczony = false;
     net::FtpClient& f = *ftp_;
-    f.Host = Parametry.Serwer;
-    f.Username = Parametry.Uzytkownik;
-    f.Password = Parametry.Haslo;
-    f.Port = Parametry.Port;
-    f.Passive = Parametry.TrybPasywny != 0;
-    f.ReadTimeout = Parametry.Timeout > 0 ? Parametry.Timeout : 0;
-    f.ConnectTimeout = -1;
+    UstawKlientaFtp(f, Parametry);
     f.Tls = Parametry.CzyTLS ? net::FtpTls::Implicit : net::FtpTls::None;
     f.MinTls = MetodaNaTls(Parametry.MetodaSSL);
     f.CaFile = PlikCA();
@@ -111,13 +106,7 @@ bool TDmFtpBK::Rozlacz() {
 
 bool TDmFtpBK::ZmienKatalog(const AnsiString& sciezka) {
   try {
-    if (sciezka == BiezacyKatalog) return true;
-    if (BiezacyKatalog == Parametry.Folder) {
-      ftp_->ChangeDir("..");
-      BiezacyKatalog = "./";
-    }
-    ftp_->ChangeDir(sciezka);
-    BiezacyKatalog = sciezka;
+    ZmienKatalogFtp(*ftp_, Parametry, BiezacyKatalog, sciezka);
     return true;
   } catch (const std::exception& e) {
     bool obcy = dynamic_cast<const Exception*>(&e) == nullptr;

@@ -13,6 +13,8 @@
 #include "transfer/ParametryFTP.h"
 #include "transfer/PolaczenieModemowe.h"
 
+class TStrings;
+
 class TDmFtpBK : public TDmBase {
 public:
   explicit TDmFtpBK(TComponent* AOwner);
@@ -21,6 +23,14 @@ public:
   static bool WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiString& plik, int* kod,
                            AnsiString* bledy);
   static bool TestujPolaczenie(void* kontekst, TParametryFTP parametry, int* kod, AnsiString* bledy);
+
+  // Fetches the files of the remote folder with the extension and name prefix that the filter
+  // lets pass into the local folder, then deletes them on the server or moves them into the
+  // done folder there. The local paths go to lista.
+  static bool OdbierzPliki(void* kontekst, TParametryFTP parametry, const AnsiString& folderLokalny,
+                           const AnsiString& prefiks, const AnsiString& rozszerzenie, TStrings* lista, int* kod,
+                           AnsiString* bledy, std::function<bool(TObject*, const AnsiString&)> filtr,
+                           const AnsiString& folderWykonanych);
 
   // Trusted CAs for FTP over TLS (empty: the system's); set for the static entries too.
   static void UstawPlikCA(const AnsiString& plik);
@@ -32,6 +42,12 @@ public:
   bool CzyPlikIstnieje(const AnsiString& nazwa, bool& istnieje);
   bool UsunPlik(const AnsiString& nazwa);
   bool Wyslij();
+  void Odbierz(const AnsiString& folderLokalny, const AnsiString& prefiks, const AnsiString& rozszerzenie,
+               TStrings* lista, const AnsiString& folderWykonanych);
+  bool PobierzListePlikow(const AnsiString& prefiks, const AnsiString& rozszerzenie, TStrings* lista,
+                          AnsiString* pierwszy, bool tylkoPierwszy);
+  bool PobierzPlik(const AnsiString& zdalny, const AnsiString& lokalny);
+  bool ZmienNazwePliku(const AnsiString& stara, const AnsiString& nowa);
   bool Testuj();
   void DodajOpisWyjatku(const std::exception* e, const AnsiString& prefiks);
   void ZakonczBledem();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/Strings.h"
 #include "platform/win/Folders.h"
 
 TDmSFtp::TDmSFtp(TComponent* AOwner)
@@ -13,7 +14,7 @@ TDmSFtp::TDmSFtp(TComponent* AOwner)
   sftp_->OnError = [this](int op, const AnsiString& f, int kod, const AnsiString& m) { ObsluzBlad(op, f, kod, m); };
 }
 
-TDmSFtp::~TDmSFtp() = default;
+TDmSFtp::~TDmSFtp() = default;  // ListaPlikow's type is complete here
 
 AnsiString TDmSFtp::DomyslnyPlikZnanychHostow() {
   const char* env = std::getenv("KV_KNOWN_HOSTS");
@@ -28,9 +29,16 @@ void TDmSFtp::ObsluzBlad(int operacja, const AnsiString& plik, int kod, const An
 
 void TDmSFtp::UstawWersje(int wersja) { sftp_->Version = wersja; }
 
-AnsiString TDmSFtp::Polacz(TParametryFTP parametry, bool) {
-  // The permissions hook applies only to key log-in; with a password it does nothing.
+AnsiString TDmSFtp::Polacz(TParametryFTP parametry, bool ustawUprawnienia) {
   Blad = "";
+  UwierzytelnianieHaslem = true;
+  sftp_->PrivateKeyFile = "";
+  sftp_->KeyPassphrase = "";
+  PolaczSie(parametry, ustawUprawnienia);
+  return "";
+}
+
+void TDmSFtp::PolaczSie(const TParametryFTP& parametry, bool ustawUprawnienia) {
   Parametry = parametry;
   net::SftpClient& s = *sftp_;
   s.Host = Parametry.Serwer;
@@ -40,7 +48,8 @@ AnsiString TDmSFtp::Polacz(TParametryFTP parametry, bool) {
   s.TimeoutSeconds = Parametry.Timeout / 1000;
   s.KnownHostsFile = PlikZnanychHostow;
   s.Connect();
-  return "";
+  s.NewFilePermissions = -1;
+  if (ustawUprawnienia) UstawUprawnienia(s.NewFilePermissions);
 }
 
 bool TDmSFtp::WyslijPlik(const AnsiString& lokalny, const AnsiString& zdalny, bool nadpisz) {

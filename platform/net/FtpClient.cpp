@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace net {
@@ -31,9 +32,24 @@ std::string Escape(CURL* c, const std::string& s) {
   return r;
 }
 
-int Progress(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
-  auto* self = static_cast<std::function<void(long long)>*>(p);
-  if (*self && ulnow > 0) (*self)(static_cast<long long>(ulnow));
+struct Work {
+  std::function<void(long long)>* onWork;
+  bool download;
+  std::exception_ptr error;
+};
+
+// Reports the bytes moved; an exception of the handler is kept and stops the transfer (it
+// must not cross libcurl).
+int Progress(void* p, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+  auto* w = static_cast<Work*>(p);
+  const curl_off_t now = w->download ? dlnow : ulnow;
+  if (!*w->onWork || now <= 0) return 0;
+  try {
+    (*w->onWork)(static_cast<long long>(now));
+  } catch (...) {
+    w->error = std::current_exception();
+    return 1;
+  }
   return 0;
 }
 
@@ -108,6 +124,16 @@ void FtpClient::Prepare(const std::string& url) {
 }
 
 int FtpClient::Perform() { return curl_easy_perform(curl_); }
+
+int FtpClient::PerformWithWork(bool download) {
+  Work work{&OnWork, download, nullptr};
+  curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Progress);
+  curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &work);
+  curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+  int rc = Perform();
+  if (work.error) std::rethrow_exception(work.error);
+  return rc;
+}
 
 void FtpClient::Fail(int code) { throw ENetError(CurlErrorText(code, errbuf_), code); }
 
@@ -212,10 +238,7 @@ void FtpClient::Put(const AnsiString& localPath, const AnsiString& remoteName) {
   curl_easy_setopt(curl_, CURLOPT_TRANSFERTEXT, 0L);
   curl_easy_setopt(curl_, CURLOPT_READDATA, f.get());
   curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, (curl_off_t)size);
-  curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Progress);
-  curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &OnWork);
-  curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-  int rc = Perform();
+  int rc = PerformWithWork(false);
   if (rc != CURLE_OK) Fail(rc);
   Status(ftpReady, "Ready");
 }

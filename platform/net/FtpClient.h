@@ -40,7 +40,9 @@ public:
   // With TLS the server's certificate and name are always verified.
 
   std::function<void(int status, const AnsiString& text)> OnStatus;
-  std::function<void(long long count)> OnWork;  // bytes stored so far during Put
+  // Bytes moved so far during Put or Get. An exception it throws stops the transfer and
+  // leaves Put or Get.
+  std::function<void(long long count)> OnWork;
 
   void Connect();
   bool Connected() const { return connected_; }
@@ -53,12 +55,18 @@ public:
   void Delete(const AnsiString& name);
   void Put(const AnsiString& localPath, const AnsiString& remoteName);
   void Rename(const AnsiString& from, const AnsiString& to);
+  // The names in the current folder (the server's plain name list).
+  std::vector<AnsiString> List();
+  // Fetches a file of the current folder into localPath, which is created or replaced.
+  void Get(const AnsiString& remoteName, const AnsiString& localPath);
 
 private:
   std::string DirUrl(const std::vector<std::string>& dirs, bool absolute) const;
   std::string FileUrl(const AnsiString& name) const;
   void Prepare(const std::string& url);
   int Perform();
+  // Perform with OnWork called as data moves (upload or download count).
+  int PerformWithWork(bool download);
   [[noreturn]] void Fail(int code);
   void Status(int st, const char* text);
 

@@ -75,7 +75,15 @@ void SftpClient::Prepare(const std::string& url) {
   curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl_, CURLOPT_USERNAME, Username.c_str());
   curl_easy_setopt(curl_, CURLOPT_PASSWORD, Password.c_str());
-  curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, (long)CURLSSH_AUTH_PASSWORD);
+  if (PrivateKeyFile.IsEmpty()) {
+    curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, (long)CURLSSH_AUTH_PASSWORD);
+  } else {
+    // An empty public key file: libssh2 derives the public key from the private one.
+    curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, (long)CURLSSH_AUTH_PUBLICKEY);
+    curl_easy_setopt(curl_, CURLOPT_SSH_PRIVATE_KEYFILE, PrivateKeyFile.c_str());
+    curl_easy_setopt(curl_, CURLOPT_SSH_PUBLIC_KEYFILE, "");
+    if (!KeyPassphrase.IsEmpty()) curl_easy_setopt(curl_, CURLOPT_KEYPASSWD, KeyPassphrase.c_str());
+  }
   curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, KnownHostsFile.c_str());
   curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, &KeyCheck);
   curl_easy_setopt(curl_, CURLOPT_SSH_KEYDATA, &keyChanged_);
@@ -148,6 +156,7 @@ void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePat
   curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(curl_, CURLOPT_READDATA, f.get());
   curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, (curl_off_t)size);
+  if (NewFilePermissions >= 0) curl_easy_setopt(curl_, CURLOPT_NEW_FILE_PERMS, (long)NewFilePermissions);
   int rc = curl_easy_perform(curl_);
   if (rc != CURLE_OK) Fail(sftpUpload, remotePath, rc);
 }

@@ -39,6 +39,13 @@ public:
   int TimeoutSeconds = 0;   // 0 or less: none
   AnsiString KnownHostsFile;  // required: where server keys are remembered
   int Version = 0;          // wanted protocol version; 0: the client's default (recorded only)
+  // Non-empty: public-key log-in with this private key file instead of the password.
+  AnsiString PrivateKeyFile;
+  AnsiString KeyPassphrase;     // of an encrypted private key; never logged
+  int NewFilePermissions = -1;  // permission bits of files that uploads create; -1: the server's
+
+  // The protocol version spoken: libssh2 speaks version 3 whatever Version asks.
+  int VersionInUse() const { return 3; }
 
   // Called for every failed file operation before the exception is raised.
   std::function<void(int operation, const AnsiString& fileName, int code, const AnsiString& message)> OnError;
@@ -55,6 +62,10 @@ public:
   void Rename(const AnsiString& from, const AnsiString& to, bool overwrite);
   void Remove(const AnsiString& remotePath);
   bool Exists(const AnsiString& remotePath);
+  // Reads a remote folder: OnDirEntry gets every entry ("." and ".." too) with whether it
+  // is a regular file.
+  void ReadDirectory(const AnsiString& remoteFolder);
+  std::function<void(const AnsiString& name, bool isFile)> OnDirEntry;
 
 private:
   std::string Url(const AnsiString& path) const;

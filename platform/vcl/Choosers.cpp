@@ -14,6 +14,10 @@ public:
     LogUnattended(AnsiString("Okno logowania \"") + r.Caption + "\" pominięte.");
     return false;
   }
+  bool PassPhrase(PassPhraseRequest& r) override {
+    LogUnattended(AnsiString("Pytanie o hasło klucza ") + r.KeyFile + " pominięte.");
+    return false;
+  }
 };
 NoChoosers g_none;
 IChooserService* g_service = nullptr;

@@ -27,6 +27,12 @@ struct LoginRequest {
   AnsiString Password;                  // out only; never logged
 };
 
+struct PassPhraseRequest {
+  AnsiString Caption;
+  AnsiString KeyFile;     // the key the pass phrase opens
+  AnsiString PassPhrase;  // out only; never logged
+};
+
 class IChooserService {
 public:
   virtual ~IChooserService() = default;
@@ -34,6 +40,8 @@ public:
   virtual bool ChooseFile(FileRequest& r) = 0;
   // True with the connection, user and password filled in; false when cancelled.
   virtual bool Login(LoginRequest& r) = 0;
+  // True with the pass phrase of a private key filled in; false when cancelled.
+  virtual bool PassPhrase(PassPhraseRequest& r) = 0;
 };
 
 // The service in force (never null: without one installed every chooser answers cancelled).

@@ -1,6 +1,8 @@
 #include "platform/vcl/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -107,5 +109,14 @@ bool QtDialogs::ChooseFile(FileRequest& r) {
 }
 
 bool QtDialogs::Login(LoginRequest& r) { return RunLoginWindow(r); }
+
+bool QtDialogs::PassPhrase(PassPhraseRequest& r) {
+  bool ok = false;
+  QString text = QInputDialog::getText(nullptr, Q(r.Caption), Q("Hasło klucza prywatnego " + r.KeyFile + ":"),
+                                       QLineEdit::Password, QString(), &ok);
+  if (!ok) return false;
+  r.PassPhrase = AnsiString(text.toStdString());
+  return true;
+}
 
 }  // namespace vcl

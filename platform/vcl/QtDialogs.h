@@ -15,6 +15,7 @@ public:
   int MsgBox(const AnsiString& text, const AnsiString& caption, int flags) override;
   bool ChooseFile(FileRequest& r) override;
   bool Login(LoginRequest& r) override;
+  bool PassPhrase(PassPhraseRequest& r) override;
 
 private:
   bool installed_ = false;

@@ -57,4 +57,12 @@ bool ScriptedDialogs::Login(LoginRequest& r) {
   return true;
 }
 
+bool ScriptedDialogs::PassPhrase(PassPhraseRequest& r) {
+  PassPhraseRequests.push_back(r);
+  if (passPhrases_.empty()) return false;
+  r.PassPhrase = passPhrases_.front();
+  passPhrases_.pop_front();
+  return true;
+}
+
 }  // namespace vcl

@@ -27,19 +27,23 @@ public:
   void CancelFile() { files_.push_back(std::nullopt); }
   void AnswerLogin(const AnsiString& connection, const AnsiString& user, const AnsiString& password);
   void CancelLogin() { logins_.push_back(std::nullopt); }
+  void AnswerPassPhrase(const AnsiString& p) { passPhrases_.push_back(p); }
 
   int MsgBox(const AnsiString& text, const AnsiString& caption, int flags) override;
   bool ChooseFile(FileRequest& r) override;
   bool Login(LoginRequest& r) override;
+  bool PassPhrase(PassPhraseRequest& r) override;
 
   std::vector<Box> Boxes;
   std::vector<FileRequest> FileRequests;
   std::vector<LoginRequest> LoginRequests;
+  std::vector<PassPhraseRequest> PassPhraseRequests;  // recorded without the answer
 
 private:
   std::deque<int> answers_;
   std::deque<std::optional<AnsiString>> files_;
   std::deque<std::optional<LoginRequest>> logins_;
+  std::deque<AnsiString> passPhrases_;
   bool installed_ = false;
   dlg::IDialogService* prevDialogs_ = nullptr;
   IChooserService* prevChoosers_ = nullptr;

@@ -39,4 +39,9 @@ bool UnattendedDialogs::Login(LoginRequest& r) {
   return false;
 }
 
+bool UnattendedDialogs::PassPhrase(PassPhraseRequest& r) {
+  Log(AnsiString("Hasło klucza ") + r.KeyFile + " [" + r.Caption + "] pominięte (brak użytkownika).");
+  return false;
+}
+
 }  // namespace vcl

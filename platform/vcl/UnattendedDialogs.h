@@ -17,6 +17,7 @@ public:
   int MsgBox(const AnsiString& text, const AnsiString& caption, int flags) override;
   bool ChooseFile(FileRequest& r) override;
   bool Login(LoginRequest& r) override;
+  bool PassPhrase(PassPhraseRequest& r) override;
 
 private:
   void Log(const AnsiString& line) { if (log_) log_(line); }

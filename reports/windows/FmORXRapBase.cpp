@@ -6,7 +6,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit.h"
-#include "platform/vcl/PageControl.h"
+#include "platform/vcl/FormFamily.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/windows/MEditor.h"
@@ -49,12 +49,7 @@ TFmORXRapBase::~TFmORXRapBase() = default;
 
 void TFmORXRapBase::AfterConstruction() { TForm::AfterConstruction(); }
 
-TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const {
-  const TControl* c = this;
-  while (c->GetParent()) c = c->GetParent();
-  auto* top = dynamic_cast<TFmORXRapBase*>(const_cast<TControl*>(c));
-  return top != this ? top : nullptr;
-}
+TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const { return vcl::EnclosingForm<TFmORXRapBase>(this); }
 
 std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const {
   std::vector<TWinControl*> lista;
@@ -71,11 +66,7 @@ std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const {
 }
 
 TFmORXRapBase* TFmORXRapBase::ZnajdzFormeKontrolki(TWinControl* kontrolka) {
-  if (!kontrolka || kontrolka == this) return nullptr;
-  TFmORXRapBase* ostatnia = nullptr;
-  for (TControl* p = kontrolka->GetParent(); p && p != this; p = p->GetParent())
-    if (auto* f = dynamic_cast<TFmORXRapBase*>(p)) ostatnia = f;
-  return ostatnia;
+  return vcl::EmbeddingForm<TFmORXRapBase>(kontrolka, this);
 }
 
 void TFmORXRapBase::OdswiezPasekStatusu() {
@@ -232,31 +223,14 @@ bool TFmORXRapBase::KliknijPrzycisk(TSpeedButton* przycisk) {
   return przycisk->GetTag() != 0;
 }
 
-void TFmORXRapBase::PokazKontrolke(TWinControl* kontrolka) {
-  if (!kontrolka) return;
-  for (TControl* p = kontrolka->GetParent(); p; p = p->GetParent()) {
-    if (auto* ts = dynamic_cast<TTabSheet*>(p)) {
-      if (!ts->GetTabVisible() || !ts->GetPageControl()) return;
-      ts->GetPageControl()->SetActivePage(ts);
-    }
-  }
-  if (kontrolka->CanFocus())
-    if (TForm* f = GetParentForm(kontrolka)) f->SetActiveControl(kontrolka);
-}
+void TFmORXRapBase::PokazKontrolke(TWinControl* kontrolka) { vcl::ShowControl(kontrolka); }
 
 bool TFmORXRapBase::DialogKey(TShortCut sc) {
-  const int klawisz = sc & 0xFF;
-  if (sc & scAlt) return TForm::DialogKey(sc);
-  if (klawisz == VK_TAB && (sc & scCtrl)) return true;
-  if (klawisz == VK_UP || klawisz == VK_DOWN) {
-    TWinControl::DialogKey(sc);
-    return true;
+  switch (vcl::RouteDialogKey(sc)) {
+    case vcl::KeyRoute::Swallow: return true;
+    case vcl::KeyRoute::Controls: TWinControl::DialogKey(sc); return true;
+    default: return TForm::DialogKey(sc);
   }
-  if (klawisz >= 113 && klawisz <= 121) {
-    TWinControl::DialogKey(sc);
-    return true;
-  }
-  return TForm::DialogKey(sc);
 }
 
 void TFmORXRapBase::WczytajParametryOkna(const AnsiString& klucz, TMacListOfIntegers* parametry) {

@@ -1,0 +1,21 @@
+#include "transfer/KlientFtp.h"
+
+void UstawKlientaFtp(net::FtpClient& klient, const TParametryFTP& p) {
+  klient.Host = p.Serwer;
+  klient.Username = p.Uzytkownik;
+  klient.Password = p.Haslo;
+  klient.Port = p.Port;
+  klient.Passive = p.TrybPasywny != 0;
+  klient.ReadTimeout = p.Timeout > 0 ? p.Timeout : 0;
+  klient.ConnectTimeout = -1;
+}
+
+void ZmienKatalogFtp(net::FtpClient& klient, const TParametryFTP& p, AnsiString& biezacy, const AnsiString& sciezka) {
+  if (sciezka == biezacy) return;
+  if (biezacy == p.Folder) {
+    klient.ChangeDir("..");
+    biezacy = "./";
+  }
+  klient.ChangeDir(sciezka);
+  biezacy = sciezka;
+}
