@@ -15,6 +15,9 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXKwotaSlownie.h"
+#include "platform/suite/ORXListyTekstowDok.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "platform/db/KMQuery.h"
 #include "platform/suite/ORXOknaWydruku.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -243,6 +246,29 @@ TDmORXDokument* TDmORXWydrukDok::GetDokumentPozycji() const {
   if (FDokumentZastepczy) return FDokumentZastepczy;
   if (FDokumentZbiorczy) return FDokumentZbiorczy;
   return FDokument;
+}
+
+TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycje() {
+  TDmORXDokument* d = GetDokumentPozycji();
+  if (!pozycje_ || dokumentPozycji_ != d) {
+    pozycje_ = std::make_unique<TDmORXPozycjeDok>(nullptr, wykazy_, d);
+    int id = d->GetId();
+    pozycje_->SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
+      q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
+      q->AddParam(id);
+    });
+    pozycje_->WczytajZBazy();
+    dokumentPozycji_ = d;
+  }
+  return pozycje_.get();
+}
+
+TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {
+  if (!listyTekstow_) {
+    listyTekstow_ = std::make_unique<TORXListyTekstowDok>(wykazy_, FTypDok);
+    listyTekstow_->Odczytaj();
+  }
+  return listyTekstow_.get();
 }
 
 TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const { return FDokumentZbiorczy ? FDokumentZbiorczy : FDokument; }

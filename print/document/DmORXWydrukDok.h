@@ -27,6 +27,8 @@ class TDmORXMagazyn;
 class TDmORXKasa;
 class TDmORXKontoBankowe;
 class TDmORXBank;
+class TDmORXPozycjeDok;
+class TORXListyTekstowDok;
 
 // The amount-expression evaluator the module calls for the macros that carry an expression:
 // `pozycja` stands on the "(" that opens it (or is -1 with `tekst` a whole expression
@@ -103,6 +105,10 @@ public:
   TDmORXDokument* GetDokumentPozycji() const;
   TDmORXDokument* GetDokumentKwot() const;
   void UstawWyrazenia(IWyrazeniaWydrukuDok* wyrazenia) { wyrazenia_ = wyrazenia; }
+  // The positions of GetDokumentPozycji() in their order, read on first use for each document.
+  TDmORXPozycjeDok* GetPozycje();
+  // The captions of the document kind's free texts, read on first use.
+  TORXListyTekstowDok* GetListyTekstow();
 
   // ---- fields the macros read (filled by the constructor unless said)
   TDmORXDokument* FDokument;
@@ -156,10 +162,12 @@ public:
   TMacListOfIntegers FWalutyId, FWalutyKursy;
   std::map<double, int>* FNominalyWaluty = nullptr;  // envelope denominations -> counts
   AnsiString FSymbolWalutyNominalow;
-  std::function<AnsiString(int)> FNazwaOpisuTekstu;  // caption of free text i (0-9) of the kind
 
 private:
   void Wczytaj();
   TDmORXWDWykazy* wykazy_;
   IWyrazeniaWydrukuDok* wyrazenia_ = nullptr;
+  std::unique_ptr<TDmORXPozycjeDok> pozycje_;
+  TDmORXDokument* dokumentPozycji_ = nullptr;
+  std::unique_ptr<TORXListyTekstowDok> listyTekstow_;
 };

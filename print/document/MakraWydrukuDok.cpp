@@ -12,6 +12,7 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXKwotaSlownie.h"
+#include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXNazwyWyliczen.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -562,7 +563,7 @@ std::vector<TMakro> Zbuduj() {
                                            "TekstKth5{",  "TekstKth4{", "TekstKth3{", "TekstKth2{", "TekstKth1{"};
   for (int i = 0; i < 10; ++i)
     t.push_back(X(kOpisy[i], +[](TKrok& k, const TMakro& w) {
-      if (k.m.FNazwaOpisuTekstu) k.wynik += k.m.FNazwaOpisuTekstu(w.arg - 1);
+      k.wynik += k.m.GetListyTekstow()->NazwaOpisu(w.arg - 1);
       return true;
     }, 0, 10 - i));
   for (int i = 0; i < 10; ++i) t.push_back(X(kTeksty[i], &TekstWolny, 0, 10 - i));

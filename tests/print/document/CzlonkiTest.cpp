@@ -7,6 +7,7 @@
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXOknaWydruku.h"
 #include "platform/suite/ORXZapytanie.h"
+#include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXOpcjeWydrukuDok.h"
 #include "print/document/ORXPrintError.h"
 #include "tests/print/document/SrodowiskoWydruku.h"
@@ -325,5 +326,27 @@ TEST_P(TekstyWydrukuTest, CashShiftCurrencyTable) {
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(TekstyWydrukuTest);
+
+}  // namespace
+
+namespace {
+
+TEST(PozycjeWydruku, PositionsOfThePrintedOrTheSubstituteDocument) {
+  kvtest::TestDatabase db(kvtest::Engine::SQLite);
+  kvtest::SrodowiskoWydruku s(db);
+  TDmORXWydrukDok& m = s.Modul(kvtest::kFaktura);
+  TDmORXPozycjeDok* p = m.GetPozycje();
+  int n = 0;
+  double suma = 0;
+  for (; !p->GetQuery()->Eof(); p->GetQuery()->Next(), ++n) suma += p->GetIloscMinus();
+  EXPECT_EQ(n, 4);
+  EXPECT_DOUBLE_EQ(suma, 10);
+  TDmORXDokument pz(nullptr, s.Wykazy());
+  pz.Czytaj(kvtest::kPZ);
+  m.FDokumentZastepczy = &pz;
+  EXPECT_TRUE(m.GetPozycje()->GetQuery()->Eof());
+  m.FDokumentZastepczy = nullptr;
+  EXPECT_FALSE(m.GetPozycje()->GetQuery()->Eof());
+}
 
 }  // namespace

@@ -19,6 +19,8 @@ void WstawDokumentyWydruku(TestDatabase& db) {
       "(3, 0, 'Dom', 'Morska', '1', '', '80-001', 'Gdańsk', '', '58 000 00 00', 'jan@example.pl', 'dzwonić')",
       "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (2, 24, 'Opis czwarty Alfy')",
       "insert into Firma (FirmaId, KontrId) values (1, 1)",
+      "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('TekstyDok', '33.2', 'Nr zlecenia'), "
+      "('TekstyDok', '33.10', 'Uwagi kierowcy'), ('TekstyDok', '2.2', 'Nr dokumentu dostawcy')",
       "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep')",
       "insert into Kasa (KasaId, Nazwa, Rodzaj) values (3, 'Kasa 3', 1)",
       "insert into Bank (BankId, Nazwa, Adres, SWIFT) values (1, 'Bank Polski', 'ul. Bankowa 1, Warszawa', 'BPKOPLPW')",
