@@ -16,14 +16,24 @@ bool MaEkran() {
   return app && QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
+void Przygotuj(QInputDialog& d, const AnsiString& tytul, const AnsiString& etykieta) {
+  d.setWindowTitle(Q(tytul));
+  d.setLabelText(Q(etykieta));
+  d.setOkButtonText("OK");
+  d.setCancelButtonText("Anuluj");
+}
+
 class OknaQt : public IOknaWydrukuDok {
 public:
   bool LuznyTekst(AnsiString& tekst, const AnsiString& etykieta, const AnsiString& tytul) override {
     if (!MaEkran()) return true;
-    bool ok = false;
-    QString t = QInputDialog::getMultiLineText(nullptr, Q(tytul), Q(etykieta), Q(tekst), &ok);
-    if (ok) tekst = AnsiString(t.toUtf8().toStdString());
-    return ok;
+    QInputDialog d;
+    Przygotuj(d, tytul, etykieta);
+    d.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    d.setTextValue(Q(tekst));
+    if (d.exec() != QDialog::Accepted) return false;
+    tekst = AnsiString(d.textValue().toUtf8().toStdString());
+    return true;
   }
   bool WyborAdresu(const TDmORXKontrahent& k, int& numerAdresu) override {
     if (k.GetIloscAdresow() < 1) return false;
@@ -37,10 +47,12 @@ public:
                   TDmORXKontrahent::GenerujAdres(k.GetPoleAdresu(i, pakUlica), k.GetPoleAdresu(i, pakKod),
                                                  k.GetPoleAdresu(i, pakMiejscowosc), k.GetPoleAdresu(i, pakCzesc4),
                                                  k.GetPoleAdresu(i, pakNrDomu), k.GetPoleAdresu(i, pakNrLokalu)));
-    bool ok = false;
-    QString wybor = QInputDialog::getItem(nullptr, "Adres kontrahenta", Q(k.GetNazwa()), adresy, 0, false, &ok);
-    if (!ok) return false;
-    numerAdresu = static_cast<int>(adresy.indexOf(wybor));
+    QInputDialog d;
+    Przygotuj(d, "Adres kontrahenta", k.GetNazwa());
+    d.setComboBoxItems(adresy);
+    d.setComboBoxEditable(false);
+    if (d.exec() != QDialog::Accepted) return false;
+    numerAdresu = static_cast<int>(adresy.indexOf(d.textValue()));
     return numerAdresu >= 0;
   }
 };
