@@ -147,17 +147,7 @@ AnsiString TDmORXDokument::GetTekst(int znaczenie) const {
 
 void TDmORXDokument::AktualizujTekstDokumentu(TDmORXWDWykazy* wykazy, int dokId, int znaczenie,
                                               const AnsiString& tekst) {
-  TORXBazaDanych* db = wykazy->GetBazaDanych();
-  for (const char* sql : {"delete from TekstDok where DokId = ? and Znaczenie = ?",
-                          "insert into TekstDok (DokId, Znaczenie, Tekst) values (?, ?, ?)"}) {
-    TKMQuery q(nullptr);
-    db->PowiazQuery(&q);
-    q.GetSQL()->Add(sql);
-    q.AddParam(dokId);
-    q.AddParam(znaczenie);
-    if (sql[0] == 'i') q.AddParam(tekst);
-    q.ExecSQL();
-  }
+  orxsuite::ZapiszTekst(wykazy, "TekstDok", "DokId", dokId, znaczenie, tekst);
 }
 
 AnsiString TDmORXDokument::GetKodWalutyPlatnosci() const {

@@ -113,17 +113,7 @@ AnsiString TDmORXKontrahent::GetOpisy(int znaczenie) const {
 
 void TDmORXKontrahent::AktualizujOpisKontrahenta(TDmORXWDWykazy* wykazy, int kontrId, int znaczenie,
                                                  const AnsiString& tekst) {
-  TORXBazaDanych* db = wykazy->GetBazaDanych();
-  for (const char* sql : {"delete from KontrOpis where KontrId = ? and Znaczenie = ?",
-                          "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (?, ?, ?)"}) {
-    TKMQuery q(nullptr);
-    db->PowiazQuery(&q);
-    q.GetSQL()->Add(sql);
-    q.AddParam(kontrId);
-    q.AddParam(znaczenie);
-    if (sql[0] == 'i') q.AddParam(tekst);
-    q.ExecSQL();
-  }
+  orxsuite::ZapiszTekst(wykazy, "KontrOpis", "KontrId", kontrId, znaczenie, tekst);
 }
 
 AnsiString TDmORXKontrahent::GenerujUlicaPoStaremu(const AnsiString& ulica, const AnsiString& nrDomu,

@@ -22,4 +22,20 @@ AnsiString Tekst(const TKMQuery& q, const char* kolumna) {
   return f ? f->GetAsString() : AnsiString();
 }
 
+void ZapiszTekst(TDmORXWDWykazy* wykazy, const char* tabela, const char* kolumnaId, int id, int znaczenie,
+                 const AnsiString& tekst) {
+  TORXBazaDanych* db = wykazy->GetBazaDanych();
+  const std::string t = tabela, k = kolumnaId;
+  for (const std::string& sql : {"delete from " + t + " where " + k + " = ? and Znaczenie = ?",
+                                 "insert into " + t + " (" + k + ", Znaczenie, Tekst) values (?, ?, ?)"}) {
+    TKMQuery q(nullptr);
+    db->PowiazQuery(&q);
+    q.GetSQL()->Add(AnsiString(sql));
+    q.AddParam(id);
+    q.AddParam(znaczenie);
+    if (sql[0] == 'i') q.AddParam(tekst);
+    q.ExecSQL();
+  }
+}
+
 }  // namespace orxsuite

@@ -20,4 +20,9 @@ std::unique_ptr<TKMQuery> Otworz(TDmORXWDWykazy* wykazy, const char* sql, std::i
 // The column as text, or "" when the query has no such column.
 AnsiString Tekst(const TKMQuery& q, const char* kolumna);
 
+// Replaces the text of one meaning of an element in a table of texts by meaning
+// (TekstDok, KontrOpis): `kolumnaId` = id, Znaczenie = znaczenie, Tekst = tekst.
+void ZapiszTekst(TDmORXWDWykazy* wykazy, const char* tabela, const char* kolumnaId, int id, int znaczenie,
+                 const AnsiString& tekst);
+
 }  // namespace orxsuite

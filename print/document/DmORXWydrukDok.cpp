@@ -22,6 +22,7 @@
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
+#include "print/document/MakraWydrukuDok.h"
 #include "print/document/ORXPrintError.h"
 
 namespace {
@@ -295,16 +296,9 @@ bool TDmORXWydrukDok::WyliczWyrazenie(double& wynik, const AnsiString& tekst, in
 
 AnsiString TDmORXWydrukDok::PobierzTekstDokumentu(const AnsiString& tekst, int& pozycja, int znaczenie,
                                                   bool zKontrahenta, bool zagniezdzony) {
-  const std::string& s = tekst.str();
-  const int n = static_cast<int>(s.size());
   std::string etykieta, domyslny;
   bool poSrednik = false, poKoncuLinii = false;
-  for (++pozycja;; ++pozycja) {
-    if (pozycja >= n) {
-      pozycja = n - 1;
-      break;
-    }
-    char c = s[static_cast<size_t>(pozycja)];
+  for (char c; makra::Dalej(tekst.str(), pozycja, c);) {
     if (c == '}') break;
     if (c == '\r' || c == '\n') poKoncuLinii = true;
     if (poKoncuLinii) continue;
@@ -359,20 +353,8 @@ bool TDmORXWydrukDok::CzyAdresDodatkowy() const {
 
 AnsiString TDmORXWydrukDok::PodstawAdresKontrahenta(const AnsiString& tekst, int& pozycja, int pole, bool caly,
                                                     bool ulicaZNumerami) {
-  std::string arg;
-  {
-    const std::string& s = tekst.str();
-    int glebokosc = 0;
-    size_t i = static_cast<size_t>(pozycja) + 1;
-    for (;; ++i) {
-      if (i >= s.size()) throw EORXPrintError(4007, tekst);
-      if (s[i] == '(') ++glebokosc;
-      else if (s[i] == ')' && --glebokosc < 0) break;
-    }
-    arg = s.substr(static_cast<size_t>(pozycja) + 1, i - static_cast<size_t>(pozycja) - 1);
-    // Left on the ")": the character after the macro is walked on and printed.
-    pozycja = static_cast<int>(i);
-  }
+  // Left on the ")": the character after the macro is walked on and printed.
+  std::string arg = makra::DoNawiasu(tekst, pozycja, 4007);
   const TDmORXKontrahent* k = FKontrahent.get();
   if (!k || k->GetNowy()) return AnsiString();
   if (k->GetOsobaFizyczna() && !FPrawoOsobaFizyczna && ((pole >= 1 && pole <= 7) || pole == 14 || pole == 15))
@@ -427,17 +409,7 @@ AnsiString TDmORXWydrukDok::TekstZTabeliKursow(const TDmORXDokKursy* kursy, int 
 // Reads "(n)" from the "(" at `pozycja` up to its ")" (inner pairs counted; 4007 when the
 // text ends first), leaves `pozycja` on the ")" and answers n, -1 when it is no number.
 static int ZnaczenieKursu(const AnsiString& tekst, int& pozycja) {
-  const std::string& s = tekst.str();
-  int glebokosc = 0;
-  for (size_t i = static_cast<size_t>(pozycja) + 1; i < s.size(); ++i) {
-    if (s[i] == '(') ++glebokosc;
-    else if (s[i] == ')' && --glebokosc < 0) {
-      AnsiString arg(s.substr(static_cast<size_t>(pozycja) + 1, i - static_cast<size_t>(pozycja) - 1));
-      pozycja = static_cast<int>(i);
-      return arg.ToIntDef(-1);
-    }
-  }
-  throw EORXPrintError(4007, tekst);
+  return AnsiString(makra::DoNawiasu(tekst, pozycja, 4007)).ToIntDef(-1);
 }
 
 AnsiString TDmORXWydrukDok::PodstawDaneKursu(const AnsiString& tekst, int& pozycja, int tryb) {
@@ -497,8 +469,6 @@ AnsiString TDmORXWydrukDok::KwotaSlowniePlatnosci(double wartosc) {
 }
 
 AnsiString TDmORXWydrukDok::PodstawKwoteSlownieWgKursu(const AnsiString& tekst, int& pozycja, int kontekst) {
-  const std::string& s = tekst.str();
-  const int n = static_cast<int>(s.size());
   AnsiString wynik;
   ++pozycja;  // the "(" of the rate's meaning
   int walId = PodstawDaneKursu(tekst, pozycja, 7).ToIntDef(-1);
@@ -507,12 +477,7 @@ AnsiString TDmORXWydrukDok::PodstawKwoteSlownieWgKursu(const AnsiString& tekst, 
   // After the meaning: up to ";" nothing counts, then every "(" opens an amount; the first
   // "}" ends the macro (the position stays on it) as does the end of the text.
   bool wyrazenia = false;
-  for (++pozycja;; ++pozycja) {
-    if (pozycja >= n) {
-      pozycja = n - 1;
-      break;
-    }
-    char c = s[static_cast<size_t>(pozycja)];
+  for (char c; makra::Dalej(tekst.str(), pozycja, c);) {
     if (c == '}') break;
     if (c == ';') wyrazenia = true;
     else if (c == '(' && wyrazenia && walId >= 0) {

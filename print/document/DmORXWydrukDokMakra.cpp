@@ -10,25 +10,10 @@
 
 using makra::TKrok;
 using makra::TMakro;
+using makra::DoNawiasu;
+using makra::Dalej;
 
 namespace {
-
-// Reads from the character after `pozycja` up to the ")" that closes the parenthesis
-// opened before it (inner pairs counted); leaves `pozycja` on that ")" and returns what lay
-// between. The end of the text first raises `kod` with the whole text.
-std::string DoNawiasu(const AnsiString& tekst, int& pozycja, int kod) {
-  const std::string& s = tekst.str();
-  int glebokosc = 0;
-  for (size_t i = static_cast<size_t>(pozycja) + 1; i < s.size(); ++i) {
-    if (s[i] == '(') ++glebokosc;
-    else if (s[i] == ')' && --glebokosc < 0) {
-      std::string arg = s.substr(static_cast<size_t>(pozycja) + 1, i - static_cast<size_t>(pozycja) - 1);
-      pozycja = static_cast<int>(i);
-      return arg;
-    }
-  }
-  throw EORXPrintError(kod, tekst);
-}
 
 bool CzyLiczbaCalkowita(const std::string& s, int& v) {
   if (s.empty()) return false;
@@ -159,16 +144,9 @@ bool TDmORXWydrukDok::PodstawMakra(AnsiString& tekst, TWynikMakr& out, bool zagn
 
 AnsiString TDmORXWydrukDok::CzytajTekstWKlamrach(const AnsiString& tekst, int& pozycja, bool* czyVat,
                                                  bool* czyPozycje, bool* czyRozliczenie) {
-  const std::string& s = tekst.str();
-  const int n = static_cast<int>(s.size());
   std::string wnetrze;
   int glebokosc = 0;
-  for (++pozycja;; ++pozycja) {
-    if (pozycja >= n) {
-      pozycja = n - 1;
-      break;
-    }
-    char c = s[static_cast<size_t>(pozycja)];
+  for (char c; Dalej(tekst.str(), pozycja, c);) {
     if (c == '{') ++glebokosc;
     else if (c == '}' && glebokosc-- == 0) break;
     wnetrze += c;
@@ -198,12 +176,7 @@ AnsiString TDmORXWydrukDok::CzytajFormatPola(const AnsiString& tekst, int& pozyc
   szerokosc = 0;
   std::string wynik, cyfry;
   bool przyjmujeCyfry = true;
-  for (++pozycja;; ++pozycja) {
-    if (pozycja >= n) {
-      pozycja = n - 1;
-      break;
-    }
-    char c = s[static_cast<size_t>(pozycja)];
+  for (char c; Dalej(s, pozycja, c);) {
     bool cyfra = c >= '0' && c <= '9';
     if (c == ')') {
       wynik += c;
@@ -292,6 +265,20 @@ bool TDmORXWydrukDok::WyliczDwieKwoty(const AnsiString& tekst, int& pozycja, dou
 }
 
 namespace makra {
+
+std::string DoNawiasu(const AnsiString& tekst, int& pozycja, int kod) {
+  const std::string& s = tekst.str();
+  int glebokosc = 0;
+  for (size_t i = static_cast<size_t>(pozycja) + 1; i < s.size(); ++i) {
+    if (s[i] == '(') ++glebokosc;
+    else if (s[i] == ')' && --glebokosc < 0) {
+      std::string arg = s.substr(static_cast<size_t>(pozycja) + 1, i - static_cast<size_t>(pozycja) - 1);
+      pozycja = static_cast<int>(i);
+      return arg;
+    }
+  }
+  throw EORXPrintError(kod, tekst);
+}
 
 bool Dopisz(TKrok& k, const TMakro& w) {
   AnsiString v = w.wartosc(k.m, k.czyFormat);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "print/document/DmORXWydrukDok.h"
@@ -56,6 +57,22 @@ struct TMakro {
 const std::vector<TMakro>& Tabela();
 // The rows whose name begins with the byte c, in the order tried.
 const std::vector<const TMakro*>& Wiersze(unsigned char c);
+
+// Steps `poz` to the next character of `s` into `c`; at the end of the text leaves `poz`
+// on the last character and answers false.
+inline bool Dalej(const std::string& s, int& poz, char& c) {
+  if (++poz >= static_cast<int>(s.size())) {
+    poz = static_cast<int>(s.size()) - 1;
+    return false;
+  }
+  c = s[static_cast<size_t>(poz)];
+  return true;
+}
+
+// Reads from the character after `pozycja` up to the ")" that closes the parenthesis
+// opened before it (inner pairs counted); leaves `pozycja` on that ")" and returns what lay
+// between. The end of the text first raises EORXPrintError `kod` with the whole text.
+std::string DoNawiasu(const AnsiString& tekst, int& pozycja, int kod);
 
 // Handlers shared by the family tables.
 bool Dopisz(TKrok& k, const TMakro& w);        // appends (or replaces with) w.wartosc
