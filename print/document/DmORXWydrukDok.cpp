@@ -17,6 +17,7 @@
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXRozliczenieFaktury.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXOknaWydruku.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -262,6 +263,17 @@ TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycje() {
     dokumentPozycji_ = d;
   }
   return pozycje_.get();
+}
+
+TORXRozliczenieFaktury* TDmORXWydrukDok::GetRozliczenieFaktury() {
+  if (!rozliczenieFaktury_) {
+    // Kept before it is filled: a failure while reading does not build it a second time.
+    rozliczenieFaktury_ = std::make_unique<TORXRozliczenieFaktury>(FDokument);
+    rozliczenieFaktury_->OdswiezRozliczenia();
+    rozliczenieFaktury_->PrzygotujFormyPlatnORXWWgDni();
+    rozliczenieFaktury_->PrzygotujFormyPlatnVarnokWWgDni();
+  }
+  return rozliczenieFaktury_.get();
 }
 
 TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {

@@ -29,6 +29,7 @@ class TDmORXKontoBankowe;
 class TDmORXBank;
 class TDmORXPozycjeDok;
 class TORXListyTekstowDok;
+class TORXRozliczenieFaktury;
 
 // The amount-expression evaluator the module calls for the macros that carry an expression:
 // `pozycja` stands on the "(" that opens it (or is -1 with `tekst` a whole expression
@@ -107,6 +108,8 @@ public:
   void UstawWyrazenia(IWyrazeniaWydrukuDok* wyrazenia) { wyrazenia_ = wyrazenia; }
   // The positions of GetDokumentPozycji() in their order, read on first use for each document.
   TDmORXPozycjeDok* GetPozycje();
+  // How the printed document has been paid, made on first use and kept.
+  TORXRozliczenieFaktury* GetRozliczenieFaktury();
   // The captions of the document kind's free texts, read on first use.
   TORXListyTekstowDok* GetListyTekstow();
 
@@ -170,4 +173,5 @@ private:
   std::unique_ptr<TDmORXPozycjeDok> pozycje_;
   TDmORXDokument* dokumentPozycji_ = nullptr;
   std::unique_ptr<TORXListyTekstowDok> listyTekstow_;
+  std::unique_ptr<TORXRozliczenieFaktury> rozliczenieFaktury_;
 };

@@ -14,6 +14,7 @@
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXNazwyWyliczen.h"
+#include "platform/suite/ORXRozliczenieFaktury.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -355,13 +356,8 @@ std::vector<TMakro> Zbuduj() {
   daty("DataDod", "DzienDod", "MiesiacDod", "Rok2Dod", "Rok4Dod", +[](M& m, bool& jest) { return jest = true, m.FDokument->GetDataDod(); });
   daty("DataPom", "DzienPom", "MiesiacPom", "Rok2Pom", "Rok4Pom", +[](M& m, bool& jest) { return jest = true, m.FDokument->GetDataPom(); });
   dodaj({W("DataPlatnosci", +[](M& m, bool) {
-    // The last payment: the latest active document that settles this one.
-    auto q = orxsuite::Otworz(m.GetWykazy(),
-                              "select max(D.Data) as Data from Rozlicza R join Dok D on D.DokId = R.DokId "
-                              "where R.RozliczanyDokId = ? and D.Aktywny <> 0",
-                              {m.FDokument->GetId()});
-    TDateTime d = q->FieldByName("Data")->GetAsDateTime();
-    return d.Val < 1 ? AnsiString("-") : Data1(d);
+    TDateTime d = m.GetRozliczenieFaktury()->DataOstatniejPlatnosci();
+    return d.Val == 0 ? AnsiString("-") : Data1(d);
   })});
   daty("DataWydr", "DzienWydr", "MiesiacWydr", "Rok2Wydr", "Rok4Wydr", +[](M& m, bool& jest) { return jest = true, m.FDataWydruku; });
   t.push_back(D("CzasWydr", +[](M& m, bool& jest) { return jest = true, m.FDataWydruku; }, 4));
@@ -465,6 +461,8 @@ std::vector<TMakro> Zbuduj() {
         auto q = orxsuite::Otworz(m.GetWykazy(), "select Skrot from FormaPlatnosci where FormaId = ?", {m.FDokument->GetFormaPlatnosci()});
         return q->Eof() ? AnsiString() : q->FieldByName("Skrot")->GetAsString();
       }),
+      W("ZaplaconoFormPlatORX", +[](M& m, bool) { return m.GetRozliczenieFaktury()->FormyPlatnosciWgDniDlaWydruku(true); }),
+      W("ZaplaconoFormPlatVARNOK", +[](M& m, bool) { return m.GetRozliczenieFaktury()->FormyPlatnosciWgDniDlaWydruku(false); }),
       W("PlatnosciNaKasie", +[](M& m, bool) { return m.FFormyPlatnosci; }),
       W("PoziomCen", +[](M& m, bool) {
         int p = m.FDokument->GetPoziomCen();

@@ -57,7 +57,10 @@ void WstawDokumentyWydruku(TestDatabase& db) {
       "insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values "
       "(100, 2, 100, 432.1, 4.321), (100, 3, 50, 199.38, 3.98765), "
       "(104, 2, 10, 43, 4.3), (105, 2, 25, 107.5, 4.3), (106, 2, 5, 21.5, 4.3), (106, 4, 100, 17.2, 0.172)",
-      "insert into Rozlicza (DokId, RozliczanyDokId) values (100, 101)",
+      "insert into Rozlicza (DokId, RozliczanyDokId) values (100, 101), (106, 101)",
+      "update Dok set Razem = 1230 where DokId = 100",
+      "update Dok set Razem = 20.5 where DokId = 106",
+      "insert into DokDane (DokId, FormaPlat) values (106, 2)",
       "insert into Zaleznosc (DokId, PoprzedniDokId) values (105, 104), (106, 104)",
       "insert into PozDok (DokId, Kolejnosc, TowId, IloscPlus, IloscMinus) values "
       "(100, 1, 1, 0, 1), (100, 2, 2, 0, 2), (100, 3, 3, 0, 3), (100, 4, 4, 0, 4)",

@@ -41,7 +41,7 @@ const Przypadek kFirmaIDaty[] = {
     {kFaktura, "%DataZmiany %CzasZmiany", "2024-03-05 14:28:37"},
     {kFaktura, "%CzasStanStacji", "01:30:00"},
     {kFaktura, "%DataPlatnosci", "-"},
-    {kPZ, "%DataPlatnosci", "2024-03-05"},
+    {kPZ, "%DataPlatnosci", "2024-05-02"},
     {kFaktura, "%DataDodFaktury|%DokZrodNrDok|%Dostawa", "||"},
 };
 
@@ -84,6 +84,8 @@ const Przypadek kBankiIWaluty[] = {
     {kFaktura, "%NumerTabeliWalZData|%DatyKursowWal", "045/A/NBP/2024 z 2024-03-04|2024-03-04"},
     {kPZ, "[%OpisNumerTabeliWal %NumerTabeliWal]", "[ ]"},
     {kFaktura, "%WalutaKurs|%WalutaNazwa|%StawkaRR", "1.0000||0"},
+    {kPZ, "%ZaplaconoFormPlatORX|%ZaplaconoFormPlatVARNOK", "2024-05-02 gotówka 20.50|2024-03-05 przelew 1230.00"},
+    {kFaktura, "[%ZaplaconoFormPlatORX|%ZaplaconoFormPlatVARNOK]", "[|]"},
 };
 
 // Internal invoice, counts, complaints, transport, corrections, receipts; orders and texts;
