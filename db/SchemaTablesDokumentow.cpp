@@ -18,7 +18,7 @@ const TableDef kTablesDokumentow[] = {
      "RodzajRachunkuKlienta INT, StatusWydaniaWorkowDRS INT, StatusWysylkiKSeF INT, RodzajWysylkiKSeF INT, "
      "DataWystKSeF TS?, RodzajZakupu INT, TypPlatnosci INT, TypPlatnosciBank INT, RodzajPlatnosci INT, "
      "RozliczenieSieciowe FLAG, StatusReklamacji INT, StatusWezwania INT, InterpretacjaZwrotu INT, "
-     "RabatProcentowy AMT, StatusPlanuProdukcji INT",
+     "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},

@@ -14,7 +14,7 @@ const char* const kEnumeracje[] = {
     "RodzajKontraktu", "RodzajSprzedazy", "TypSprzedazy", "FakturaRatalna", "TypSprzedazyKlienta",
     "RodzajRachunkuKlienta", "StatusWydaniaWorkowDRS", "StatusWysylkiKSeF", "RodzajWysylkiKSeF", "RodzajZakupu",
     "TypPlatnosci", "TypPlatnosciBank", "RodzajPlatnosci", "RozliczenieSieciowe", "StatusReklamacji",
-    "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji",
+    "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {

@@ -124,6 +124,7 @@ public:
   int GetStatusWezwaniaDoZaplaty() const { return E("StatusWezwania"); }
   int GetInterpretacjaZwrotu() const { return E("InterpretacjaZwrotu"); }
   int GetStatusPlanuProdukcji() const { return E("StatusPlanuProdukcji"); }
+  int GetTypPlatnosciTesmaro() const { return E("TypPlatnosciTesmaro"); }
   double GetRabatProcentowy() const { return rabat_; }
   TDateTime GetDataWystKSeF() const { return dataKSeF_; }
 

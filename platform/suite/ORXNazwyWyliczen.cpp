@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/suite/ORXZapytanie.h"
+
 namespace {
 
 using Wpis = std::pair<int, const char*>;
@@ -33,6 +35,8 @@ const Wpis kTypyPlatnosciBank[] = {{0, "przelew"}, {1, "polecenie zapłaty"}, {2
 const Wpis kTypyPlatnosci[] = {{0, "gotówka"}, {1, "przelew"}, {2, "karta"}, {3, "kredyt kupiecki"}};
 const Wpis kInterpretacjeZwrotu[] = {{0, "zwrot towaru"}, {1, "korekta ceny"}, {2, "reklamacja"}};
 const Wpis kStatusyPlanu[] = {{0, "projekt"}, {1, "zatwierdzony"}, {2, "w realizacji"}, {3, "zakończony"}};
+const Wpis kTypyPlatnosciTesmaro[] = {{0, "Gotówka"}, {1, "Karta"}, {2, "Czek"}, {3, "Bon"}, {4, "Kredyt"},
+                                      {5, "Przelew"}, {6, "Inna"}};
 const Wpis kPoziomyCen[] = {{0, "sprzedaży"}, {1, "detaliczna"}, {2, "hurtowa"}, {3, "nocna"}, {4, "dodatkowa"},
                             {5, "ewidencyjna"}, {6, "magazynowa"}};
 
@@ -55,5 +59,13 @@ AnsiString NazwaTypuPlatnosciBank(int v) { return Nazwa(kTypyPlatnosciBank, v); 
 AnsiString NazwaTypuPlatnosci(int v) { return Nazwa(kTypyPlatnosci, v); }
 AnsiString NazwaInterpretacjiZwrotu(int v, bool) { return Nazwa(kInterpretacjeZwrotu, v); }
 AnsiString NazwaStatusuPlanuProdukcji(int v) { return Nazwa(kStatusyPlanu, v); }
+AnsiString NazwaTypuPlatnosciTesmaro(int v, bool) { return Nazwa(kTypyPlatnosciTesmaro, v); }
+
+void KorygujNazweDodFPlatWgKonfiguracji(TDmORXWDWykazy* wykazy, AnsiString& nazwa) {
+  auto q = orxsuite::Otworz(wykazy, "select ParWartosc from Konfig where ParGrupa = 'FormyPlatnosci' and ParNazwa = 'DodFPlatNazwa'");
+  if (!q->Eof() && !q->FieldByName("ParWartosc")->GetAsString().Trim().IsEmpty())
+    nazwa = q->FieldByName("ParWartosc")->GetAsString().Trim();
+}
+
 AnsiString NazwaPoziomuCen(int poziom) { return Nazwa(kPoziomyCen, poziom); }
 AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy*, const AnsiString& nazwa) { return nazwa; }

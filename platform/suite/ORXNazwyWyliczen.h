@@ -23,6 +23,11 @@ AnsiString NazwaTypuPlatnosciBank(int v);
 AnsiString NazwaTypuPlatnosci(int v);
 AnsiString NazwaInterpretacjiZwrotu(int v, bool);
 AnsiString NazwaStatusuPlanuProdukcji(int v);
+// The payment type as the fiscal-printing program names it.
+AnsiString NazwaTypuPlatnosciTesmaro(int v, bool);
+// The name of the additional payment form: the installation's name (configuration group
+// "FormyPlatnosci", name "DodFPlatNazwa") in place of `nazwa` when one is set.
+void KorygujNazweDodFPlatWgKonfiguracji(TDmORXWDWykazy* wykazy, AnsiString& nazwa);
 // Price levels 0-6 ("detaliczna" ...); 6 is the warehouse price.
 AnsiString NazwaPoziomuCen(int poziom);
 // The warehouse price level's name as the installation calls it (the name given back).

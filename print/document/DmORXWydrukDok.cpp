@@ -234,6 +234,7 @@ void TDmORXWydrukDok::Wczytaj() {
   FStawkaVat = static_cast<int16_t>(wykazy_->Parametr(183)->GetAsInteger());
   FParametr433 = wykazy_->Parametr(433)->GetAsInteger();
   FParametr434 = wykazy_->Parametr(434)->GetAsInteger();
+  FParametr816 = wykazy_->Parametr(816)->GetAsInteger() == 1;
   CzyscTeksty();
 }
 

@@ -159,6 +159,8 @@ public:
   TDateTime FDataDokWaluty;             // its date
   int16_t FStawkaVat = 0;               // VAT rate of flat-rate invoices
   int FParametr433 = 0, FParametr434 = 0;
+  bool FParametr816 = false;                 // frames without the payer
+  std::unique_ptr<TListaKursow> FListaKursow;  // the rate list of a cash document, else null
   TMacIntegerIndex FLicznikiRozliczanych;
   TMacSetOfIntegers FPozycjeLinii, FPozycjeLinii2;
   bool FDrugieLinie = false;

@@ -298,6 +298,13 @@ bool WalutyRZK(TKrok& k, const TMakro& w) {
   return true;
 }
 
+// The payer prints in a frame of its own: frames without the payer, or a payer other than
+// the counterparty.
+bool OsobnyPlatnik(M& m) {
+  int p = m.FDokument->GetPlatnikId();
+  return m.FParametr816 || (p > 0 && p != m.FDokument->GetKontrId());
+}
+
 // ---------------------------------------------------------------- the table
 
 std::vector<TMakro> Zbuduj() {
@@ -737,6 +744,36 @@ std::vector<TMakro> Zbuduj() {
     nazwyRZK.push_back(pln ? "RZKWalutyPlnNazwy" : "RZKWalutyNazwy");
     t.push_back(X(nazwyRZK.back().c_str(), &WalutyRZK, 0, 0));
   }
+  // The exchange-rate list, the additional payment form, the frame titles, the fiscal
+  // payment type.
+  dodaj({
+      W("WalKody", +[](M& m, bool) { return TekstKodowWalut(m.FListaKursow.get(), "\r\n"); }),
+      W("WalKursy", +[](M& m, bool) { return TekstKursowWalut(m.FListaKursow.get(), "\r\n"); }),
+      W("WalDatyKursow", +[](M& m, bool) { return TekstDatKursow(m.FListaKursow.get(), "\r\n"); }),
+      W("WalKwotyWal", +[](M& m, bool) { return TekstKwotWalut(m.FListaKursow.get(), "\r\n"); }),
+      W("WalKwotyPLN", +[](M& m, bool) { return TekstKwotDokumentu(m.FListaKursow.get(), "\r\n"); }),
+      W("WalTabele", +[](M& m, bool) { return TekstTabelKursow(m.FListaKursow.get(), "\r\n", false); }),
+      W("WalUnikalneTabele", +[](M& m, bool) { return TekstTabelKursow(m.FListaKursow.get(), ", ", true); }),
+      W("DodFPlatNazwa", +[](M& m, bool) {
+        AnsiString n = "Dod. forma płatności";
+        KorygujNazweDodFPlatWgKonfiguracji(m.GetWykazy(), n);
+        return n;
+      }),
+      W("TytRamkaKth", +[](M& m, bool) {
+        bool osobnyPlatnik = OsobnyPlatnik(m);
+        switch (m.FTypDok) {
+          case 31: case 32: case 39: return AnsiString(osobnyPlatnik ? "sprzedawca" : "sprzedawca/płatnik");
+          case 33: case 34: case 36: case 37: case 40: return AnsiString("nabywca/płatnik");
+          case 49: return AnsiString(osobnyPlatnik ? "płatnik" : "zamawiający/płatnik");
+          default: return AnsiString();
+        }
+      }, Zastepuje),
+      W("TytRamkaSkl", +[](M& m, bool) {
+        if ((m.FTypDok != 31 && m.FTypDok != 32) || m.FDokument->GetRodzajZakupu() != 6) return AnsiString();
+        return AnsiString(OsobnyPlatnik(m) ? "nabywca" : "nabywca/podatnik");
+      }, Zastepuje),
+      W("TypPlatnosciTesmaro", +[](M& m, bool) { return NazwaTypuPlatnosciTesmaro(m.FDokument->GetTypPlatnosciTesmaro(), false); }),
+  });
   for (size_t i = stop; i < t.size(); ++i) t[i].opcje |= PoStopie;
   return t;
 }

@@ -350,3 +350,62 @@ TEST(PozycjeWydruku, PositionsOfThePrintedOrTheSubstituteDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+class OstatnieMakraTest : public kvtest::EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    s_ = std::make_unique<kvtest::SrodowiskoWydruku>(TDb());
+  }
+  std::string Rozwin(TDmORXWydrukDok& m, const char* tekst) {
+    AnsiString t = tekst;
+    TWynikMakr w;
+    m.PodstawMakra(t, w);
+    return t.str();
+  }
+  std::unique_ptr<kvtest::SrodowiskoWydruku> s_;
+};
+
+TEST_P(OstatnieMakraTest, ExchangeRateListColumns) {
+  TDmORXWydrukDok& m = s_->Modul(kvtest::kFaktura);
+  EXPECT_EQ(Rozwin(m, "[%WalKody|%WalUnikalneTabele]"), "[|]");
+  m.FListaKursow = std::make_unique<TListaKursow>();
+  PrzygotujListeKursow(s_->Wykazy(), m.FListaKursow.get(), m.FDokument->GetWaluty(), m.FDokument->GetKursy(),
+                       m.FDokument->GetData(), true, -1, 631.48, 3, "złoty polski", "PLN");
+  EXPECT_EQ(Rozwin(m, "%WalKody"), "PLN\r\nEUR");
+  EXPECT_EQ(Rozwin(m, "%WalKursy|%WalDatyKursow"), "-\r\n4.3210|-\r\n2024-03-04");
+  EXPECT_EQ(Rozwin(m, "%WalKwotyWal|%WalKwotyPLN"), "-\r\n100,00|631,48\r\n432,10");
+  EXPECT_EQ(Rozwin(m, "%WalTabele|%WalUnikalneTabele"), "-\r\n045/A/NBP/2024|045/A/NBP/2024");
+  // Inside braces these names stay as they are.
+  EXPECT_EQ(Rozwin(m, "%Kopia1{%WalKody}"), "%Kopia1{%WalKody}");
+}
+
+TEST_P(OstatnieMakraTest, FrameTitlesReplaceTheTextBuiltSoFar) {
+  struct C {
+    int dok;
+    const char* tekst;
+    const char* wynik;
+    bool ramkiBezPlatnika;
+  };
+  const C przypadki[] = {
+      {kvtest::kFaktura, "Nabywca: %TytRamkaKth:", "nabywca/płatnik:", false},
+      {kvtest::kFakturaZakupu, "%TytRamkaKth", "sprzedawca/płatnik", false},
+      {kvtest::kFakturaZakupu, "%TytRamkaKth", "sprzedawca", true},
+      {kvtest::kPZ, "x %TytRamkaKth y", " y", false},
+      {kvtest::kFaktura, "x %TytRamkaSkl", "", false},
+      {kvtest::kFaktura, "%DodFPlatNazwa|%TypPlatnosciTesmaro|%TypPlatnosciTesmar", "Dod. forma płatności|Gotówka|%TypPlatnosciTesmar", false},
+  };
+  for (const C& c : przypadki) {
+    TDmORXWydrukDok& m = s_->Modul(c.dok);
+    m.FParametr816 = c.ramkiBezPlatnika;
+    EXPECT_EQ(Rozwin(m, c.tekst), c.wynik) << c.tekst;
+  }
+  TDb().Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('FormyPlatnosci', 'DodFPlatNazwa', 'Bon podarunkowy')");
+  EXPECT_EQ(Rozwin(s_->Modul(kvtest::kFaktura), "%DodFPlatNazwa"), "Bon podarunkowy");
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(OstatnieMakraTest);
+
+}  // namespace
