@@ -305,6 +305,35 @@ bool OsobnyPlatnik(M& m) {
   return m.FParametr816 || (p > 0 && p != m.FDokument->GetKontrId());
 }
 
+// The document's bank account and bank (arg < 10) or the second ones (arg >= 10); arg % 10:
+// 0 the number's letters and digits, 1 the number formatted, 2 the name, 3 the type, 4 the
+// bank's name, 5 its address, 6 its SWIFT code.
+bool KontoBankowe(TKrok& k, const TMakro& w) {
+  const auto& konto = w.arg >= 10 ? k.m.FKontoBankowe2 : k.m.FKontoBankowe;
+  const auto& bank = w.arg >= 10 ? k.m.FBank2 : k.m.FBank;
+  switch (w.arg % 10) {
+    case 0: k.wynik += Z(konto, [](auto& e) { return TxTools(e.GetNumer()).DelAnyOtherChar("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").GetText(); }); break;
+    case 1: k.wynik += Z(konto, [](auto& e) { return TDmORXKontoBankowe::FormatujNrKonta(e.GetNumer()); }); break;
+    case 2: k.wynik += Z(konto, [](auto& e) { return e.GetNazwa(); }); break;
+    case 3: k.wynik += Z(konto, [](auto& e) { return NazwaTypuKontaBankowego(e.GetTyp()); }); break;
+    case 4: k.wynik += Z(bank, [](auto& e) { return e.GetNazwa(); }); break;
+    case 5: k.wynik += Z(bank, [](auto& e) { return e.GetAdres(); }); break;
+    default: k.wynik += Z(bank, [](auto& e) { return e.GetSWIFT(); }); break;
+  }
+  return true;
+}
+struct PoleKonta {
+  const char* nazwa2;  // the second account's name
+  const char* nazwa;
+  int pole;
+};
+const PoleKonta kPolaKonta[] = {
+    {"NrKontaBankowego2BezFormatu", "NrKontaBankowegoBezFormatu", 0}, {"NrKontaBankowego2", "NrKontaBankowego", 1},
+    {"NazwaKontaBankowego2", "NazwaKontaBankowego", 2}, {"OpisKontaBankowego2", "OpisKontaBankowego", 2},
+    {"TypKontaBankowego2", "TypKontaBankowego", 3}, {"NazwaBanku2", "NazwaBanku", 4},
+    {"AdresBanku2", "AdresBanku", 5}, {"SWIFTBanku2", "SWIFTBanku", 6},
+};
+
 // ---------------------------------------------------------------- the table
 
 std::vector<TMakro> Zbuduj() {
@@ -336,11 +365,6 @@ std::vector<TMakro> Zbuduj() {
          W("ListaZwrotow", +[](M& m, bool) { return m.FListaZwrotow; }),
          W("ListaRozbieznosci", +[](M& m, bool) { return m.FListaRozbieznosci; }),
          W("NrWydania", +[](M& m, bool) { return m.FNumerDokPoprzedniego2; }), X("Faktura", &Faktura)});
-  auto faktura = [](M& m, bool& jest, TDateTime (TDmORXDokument::*pole)() const) {
-    jest = m.FDokumentRozliczajacy != nullptr;
-    return jest ? (m.FDokumentRozliczajacy.get()->*pole)() : TDateTime();
-  };
-  (void)faktura;
   daty("DataFaktury", "DzienFaktury", "MiesiacFaktury", "Rok2Faktury", "Rok4Faktury", +[](M& m, bool& jest) {
     jest = m.FDokumentRozliczajacy != nullptr;
     return jest ? m.FDokumentRozliczajacy->GetData() : TDateTime();
@@ -426,29 +450,9 @@ std::vector<TMakro> Zbuduj() {
   });
 
   // Bank accounts, payments and currencies.
-  auto bezFormatu = [](const AnsiString& nr) { return TxTools(nr).DelAnyOtherChar("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").GetText(); };
-  (void)bezFormatu;
+  for (int drugie : {1, 0})
+    for (const PoleKonta& r : kPolaKonta) t.push_back(X(drugie ? r.nazwa2 : r.nazwa, &KontoBankowe, 0, drugie * 10 + r.pole));
   dodaj({
-      W("NrKontaBankowego2BezFormatu", +[](M& m, bool) {
-        return Z(m.FKontoBankowe2, [](auto& k) { return TxTools(k.GetNumer()).DelAnyOtherChar("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").GetText(); });
-      }),
-      W("NrKontaBankowego2", +[](M& m, bool) { return Z(m.FKontoBankowe2, [](auto& k) { return TDmORXKontoBankowe::FormatujNrKonta(k.GetNumer()); }); }),
-      W("NazwaKontaBankowego2", +[](M& m, bool) { return Z(m.FKontoBankowe2, [](auto& k) { return k.GetNazwa(); }); }),
-      W("OpisKontaBankowego2", +[](M& m, bool) { return Z(m.FKontoBankowe2, [](auto& k) { return k.GetNazwa(); }); }),
-      W("TypKontaBankowego2", +[](M& m, bool) { return Z(m.FKontoBankowe2, [](auto& k) { return NazwaTypuKontaBankowego(k.GetTyp()); }); }),
-      W("NazwaBanku2", +[](M& m, bool) { return Z(m.FBank2, [](auto& b) { return b.GetNazwa(); }); }),
-      W("AdresBanku2", +[](M& m, bool) { return Z(m.FBank2, [](auto& b) { return b.GetAdres(); }); }),
-      W("SWIFTBanku2", +[](M& m, bool) { return Z(m.FBank2, [](auto& b) { return b.GetSWIFT(); }); }),
-      W("NrKontaBankowegoBezFormatu", +[](M& m, bool) {
-        return Z(m.FKontoBankowe, [](auto& k) { return TxTools(k.GetNumer()).DelAnyOtherChar("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").GetText(); });
-      }),
-      W("NrKontaBankowego", +[](M& m, bool) { return Z(m.FKontoBankowe, [](auto& k) { return TDmORXKontoBankowe::FormatujNrKonta(k.GetNumer()); }); }),
-      W("NazwaKontaBankowego", +[](M& m, bool) { return Z(m.FKontoBankowe, [](auto& k) { return k.GetNazwa(); }); }),
-      W("OpisKontaBankowego", +[](M& m, bool) { return Z(m.FKontoBankowe, [](auto& k) { return k.GetNazwa(); }); }),
-      W("TypKontaBankowego", +[](M& m, bool) { return Z(m.FKontoBankowe, [](auto& k) { return NazwaTypuKontaBankowego(k.GetTyp()); }); }),
-      W("NazwaBanku", +[](M& m, bool) { return Z(m.FBank, [](auto& b) { return b.GetNazwa(); }); }),
-      W("AdresBanku", +[](M& m, bool) { return Z(m.FBank, [](auto& b) { return b.GetAdres(); }); }),
-      W("SWIFTBanku", +[](M& m, bool) { return Z(m.FBank, [](auto& b) { return b.GetSWIFT(); }); }),
       W("DataTerminuPlatnosci", +[](M& m, bool) {
         TDmORXDokument& d = *m.FDokument;
         return Data1(TDmORXDokument::UstalDatePlatnosci(d.GetTypDok(), d.GetData(), d.GetDataDod(), d.GetTerminPlatnosci()));
@@ -496,8 +500,6 @@ std::vector<TMakro> Zbuduj() {
   daty("FaktWewnData", "FaktWewnDzien", "FaktWewnMiesiac", "FaktWewnRok2", "FaktWewnRok4",
        +[](M& m, bool& jest) { return jest = true, m.FDataDokWaluty; });
   t.insert(t.end() - 5, W("FaktWewnNr", +[](M& m, bool) { return m.FNrDokWaluty.Trim(); }));
-  auto wydrukowanych = +[](M& m) { return (m.FDrugieLinie ? m.FPozycjeLinii2 : m.FPozycjeLinii).GetCount(); };
-  (void)wydrukowanych;
   dodaj({
       W("WydrukowanychPozycji", +[](M& m, bool) {
         return m.FCennik ? AnsiString() : Liczba((m.FDrugieLinie ? m.FPozycjeLinii2 : m.FPozycjeLinii).GetCount());
