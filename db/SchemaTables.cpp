@@ -5,15 +5,10 @@
 #include <sstream>
 
 #include "db/Schema.h"
+#include "db/SchemaTableDef.h"
 
 namespace kvschema {
 namespace {
-
-struct TableDef {
-  const char* name;
-  const char* columns;  // "Name TYPE, Name TYPE?, ..."
-  const char* key;      // primary key columns
-};
 
 const TableDef kTables[] = {
     // documents
@@ -70,7 +65,9 @@ const TableDef kTables[] = {
     {"Kontrahent",
      "KontrId ID, Nazwa TXT200, Skrot TXT60, Kod TXT10, Ulica TXT100, Miasto TXT60, NIP TXT20, KodKontr TXT40, "
      "NrAnalityki TXT40, KodKarty TXT40, Bank TXT100, Konto TXT40, Telefon TXT40, Odbiorca FLAG, Dostawca FLAG, "
-     "Producent FLAG, RabatOdb AMT, RabatDost AMT, TermPlatOdb INT, TermPlatDost INT, Zmiana TS?",
+     "Producent FLAG, RabatOdb AMT, RabatDost AMT, TermPlatOdb INT, TermPlatDost INT, Zmiana TS?, NrDomu TXT20, "
+     "NrLokalu TXT20, Fax TXT40, Email TXT100, NaPrzelewie1 TXT100, NaPrzelewie2 TXT100, Pesel TXT20, "
+     "OsobaFizyczna FLAG, Zapomniana FLAG",
      "KontrId"},
     {"Magazyn", "MagId ID, Nazwa TXT100, Opis TXT", "MagId"},
     {"Kasa", "KasaId ID, Nazwa TXT100, Rodzaj INT", "KasaId"},
@@ -188,7 +185,11 @@ std::vector<std::string> SchemaDDL(TORXBazaDanych::TSilnik silnik) {
         "CREATE OR REPLACE FUNCTION round(double precision, integer) RETURNS double precision "
         "LANGUAGE sql IMMUTABLE AS 'select round($1::numeric, $2)::double precision'");
   }
-  for (const TableDef& t : kTables) {
+  std::vector<const TableDef*> tables;
+  for (const TableDef& t : kTables) tables.push_back(&t);
+  for (std::size_t i = 0; i < kIleTablicDokumentow; ++i) tables.push_back(&kTablesDokumentow[i]);
+  for (const TableDef* pt : tables) {
+    const TableDef& t = *pt;
     std::string key = t.key;
     bool soleKey = key.find(',') == std::string::npos;
     std::vector<std::string> cols;

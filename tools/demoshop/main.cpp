@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "db/DemoDokumentyWydrukow.h"
 #include "db/DemoShop.h"
 #include "db/Schema.h"
 #include "platform/db/Connections.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     }
     kvschema::UtworzSchemat(&db);
     kvschema::TWynikDemo w = kvschema::GenerujSklepDemo(&db, p);
+    kvschema::TWynikDokumentowWydrukow wd = kvschema::GenerujDokumentyWydrukow(&db, p);
+    w.Dokumenty += wd.Dokumenty;
     db.Odlacz();
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("demo shop: %lld goods, %lld documents, %lld positions in %.1f s\n", w.Towary, w.Dokumenty, w.Pozycje, s);

@@ -1,0 +1,191 @@
+#include "db/DemoDokumentyWydrukow.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/db/KMQuery.h"
+
+namespace kvschema {
+namespace {
+
+int Liczba(TORXBazaDanych* db, const std::string& sql) {
+  TKMQuery q;
+  db->PowiazQuery(&q);
+  q.GetSQL()->Add(AnsiString(sql));
+  q.Open();
+  return q.GetField(0)->GetAsInteger();
+}
+
+std::string Q(const std::string& s) { return TORXBazaDanych::QuotedStr(AnsiString(s)).str(); }
+std::string I(long long v) { return std::to_string(v); }
+std::string N(double v) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%.2f", std::round(v * 100) / 100);
+  return b;
+}
+
+struct Pozycja {
+  int towId, stawka;
+  double ilosc;  // > 0 received, < 0 issued
+  double cena;   // net unit price
+};
+
+class Dokumenty {
+public:
+  Dokumenty(TORXBazaDanych* db, TDateTime dzien) : db_(db), dzien_(dzien) {
+    id_ = Liczba(db, "select coalesce(max(DokId), 0) from Dok") + 1;
+    pierwszy_ = id_;
+  }
+
+  // Adds a document with its positions and VAT breakdown; answers its id.
+  int Dodaj(int typ, const std::string& nr, int magId, int kontrId, const std::vector<Pozycja>& poz,
+            bool aktywny = true, int opcja1 = 0, int opcja2 = 0) {
+    int id = id_++;
+    double netto = 0, podatek = 0;
+    std::vector<std::pair<int, std::pair<double, double>>> rozbicie;
+    int kolejnosc = 0;
+    for (const Pozycja& p : poz) {
+      double n = std::round(std::fabs(p.ilosc) * p.cena * 100) / 100;
+      double v = p.stawka > 0 ? std::round(n * p.stawka / 100.0) / 100 : 0;
+      double znak = p.ilosc < 0 ? -1 : 1;
+      Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, "
+           "CenaMag, Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna) values (" +
+           I(id) + ", " + I(++kolejnosc) + ", " + I(p.towId) + ", 0, " + I(p.stawka) + ", " + N(p.ilosc > 0 ? p.ilosc : 0) +
+           ", " + N(p.ilosc < 0 ? -p.ilosc : 0) + ", " + N(znak * n) + ", " + N(p.cena) + ", " + N(p.cena * 0.7) + ", " +
+           N(znak * n) + ", " + N(znak * v) + ", " + N(p.cena) + ", " + N(p.cena) + ", " + N(p.cena) + ")");
+      netto += n;
+      podatek += v;
+      bool jest = false;
+      for (auto& r : rozbicie)
+        if (r.first == p.stawka) r.second.first += n, r.second.second += v, jest = true;
+      if (!jest) rozbicie.push_back({p.stawka, {n, v}});
+    }
+    for (const auto& r : rozbicie)
+      Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(id) + ", " +
+           I(r.first) + ", " + N(r.second.first) + ", " + N(r.second.second) + ", " + N(r.second.first) + ", " +
+           N(r.second.second) + ")");
+    std::string data = FormatDateTime("yyyy-mm-dd", dzien_).str();
+    Exec("insert into Dok (DokId, TypDok, Data, DataDod, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, Opcja1, Opcja2, "
+         "Netto, Podatek, Razem, DoZaplaty, TerminPlat, Zmiana) values (" +
+         I(id) + ", " + I(typ) + ", " + Q(data) + ", " + Q(data) + ", " + I(100 + id - pierwszy_) + ", " + Q(nr) + ", " +
+         I(aktywny ? 1 : 0) + ", " + I(magId) + ", 1, " + I(opcja1) + ", " + I(opcja2) + ", " + N(netto) + ", " +
+         N(podatek) + ", " + N(netto + podatek) + ", " + N(netto + podatek) + ", 14, " + Q(data + " 12:00:00") + ")");
+    if (kontrId > 0) Exec("insert into DokKontr (DokId, KontrId) values (" + I(id) + ", " + I(kontrId) + ")");
+    return id;
+  }
+  void Tekst(int dok, int znaczenie, const std::string& t) {
+    Exec("insert into TekstDok (DokId, Znaczenie, Tekst) values (" + I(dok) + ", " + I(znaczenie) + ", " + Q(t) + ")");
+  }
+  void Exec(const std::string& sql) { db_->ExecSQL(AnsiString(sql)); }
+  int Pierwszy() const { return pierwszy_; }
+  int Ile() const { return id_ - pierwszy_; }
+
+private:
+  TORXBazaDanych* db_;
+  TDateTime dzien_;
+  int id_, pierwszy_;
+};
+
+}  // namespace
+
+TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TParametryDemo& p) {
+  bool own = !db->GetWTransakcji();
+  if (own) db->StartTransakcji();
+  try {
+    Dokumenty d(db, p.DataPoczatkowa + p.Dni);
+    int odbiorca = Liczba(db, "select min(KontrId) from Kontrahent where Odbiorca <> 0");
+    int platnik = Liczba(db, "select max(KontrId) from Kontrahent where Odbiorca <> 0");
+    int dostawca = Liczba(db, "select min(KontrId) from Kontrahent where Dostawca <> 0");
+    int mag2 = p.Magazyny > 1 ? 2 : 1;
+    auto towar = [&](int stawka) {
+      return Liczba(db, "select coalesce(min(TowId), 1) from Towar where TypTowaru = 0 and Stawka = " + I(stawka));
+    };
+    int t23 = towar(2300), t8 = towar(800), t5 = towar(500);
+    int opak = Liczba(db, "select coalesce(min(TowId), 1) from Towar where TypTowaru = 1");
+
+    // What the printouts read besides the documents.
+    int firma = Liczba(db, "select coalesce(max(KontrId), 0) + 1 from Kontrahent");
+    d.Exec("insert into Kontrahent (KontrId, Nazwa, Skrot, Kod, Ulica, NrDomu, Miasto, NIP, Telefon, Email) values (" +
+           I(firma) + ", 'Sklep Demonstracyjny Sp. z o.o.', 'SKLEP DEMO', '00-001', 'Handlowa', '1', 'Warszawa', "
+           "'5250001009', '22 100 00 00', 'biuro@sklep-demo.pl')");
+    d.Exec("insert into Firma (FirmaId, KontrId) values (1, " + I(firma) + ")");
+    d.Exec("insert into Bank (BankId, Nazwa, Adres, SWIFT) values (1, 'Bank Demonstracyjny S.A.', "
+           "'ul. Bankowa 1, 00-950 Warszawa', 'BDEMPLPW')");
+    d.Exec("insert into KontoBankowe (KBId, BankId, Numer, Nazwa, Typ) values "
+           "(1, 1, 'PL61109010140000071219812874', 'Rachunek bieżący', 0), "
+           "(2, 1, 'PL27114020040000300201355387', 'Rachunek VAT', 1)");
+    d.Exec("insert into FormaPlatnosci (FormaId, Nazwa, Skrot, ZTerminem) values "
+           "(1, 'gotówka', 'G', 0), (2, 'przelew', 'P', 1), (3, 'karta', 'K', 0)");
+    d.Exec("insert into KontrAdres (KontrId, NrAdresu, Nazwa, Ulica, NrDomu, Kod, Miejscowosc, Telefon, Komentarz) values "
+           "(" + I(odbiorca) + ", 0, 'Siedziba', 'Główna', '10', '30-001', 'Kraków', '12 300 00 00', ''), "
+           "(" + I(odbiorca) + ", 1, 'Magazyn', 'Składowa', '4', '30-002', 'Kraków', '', 'dostawy 6-14')");
+    d.Exec("insert into Kraj (Kod, Nazwa) values ('PL', 'Polska'), ('DE', 'Niemcy'), ('CZ', 'Czechy')");
+
+    // Sales invoice with three VAT rates, a payer, a bank account and a KSeF number.
+    int fv = d.Dodaj(33, "FV 1/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -5, 12.5}, {t5, 500, -10, 3.2}});
+    d.Exec("insert into DokDane (DokId, PlatnikId, KBId, FormaPlat, RodzajSprzedazy, TypSprzedazy, StatusWysylkiKSeF, "
+           "RodzajWysylkiKSeF, DataWystKSeF) values (" + I(fv) + ", " + I(platnik) + ", 1, 2, 0, 2, 4, 1, " +
+           Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni).str() + " 12:05:00") + ")");
+    d.Tekst(fv, 311, "5250001009-20240331-0A1B2C-3D4E5F-6A");
+    d.Tekst(fv, 30, "ZAM/2024/117");
+    d.Tekst(fv, 8, "Dziękujemy za zakupy.");
+    // Its correction and the reversed second document.
+    int kor = d.Dodaj(34, "FK 1/DEMO", 1, odbiorca, {{t23, 2300, 1, 100}});
+    int kor2 = d.Dodaj(35, "FK 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 100}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kor2) + ", " + I(kor) + ")");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kor) + ", " + I(fv) + ")");
+    d.Tekst(kor, 17, "zwrot towaru");
+    // Advance invoice and the final invoice that settles it.
+    int zal = d.Dodaj(33, "FZAL 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 500}}, true, 0, 0);
+    int fin = d.Dodaj(33, "FV 2/DEMO", 1, odbiorca, {{t23, 2300, -6, 100}});
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin) + ", " + I(zal) + ")");
+    d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(zal) + ", 1, 2), (" + I(fin) + ", 1, 2)");
+    // Own receipts on a till.
+    int par = d.Dodaj(21, "PAR 1/DEMO", mag2, 0, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
+    d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(par) + ", 1)");
+    d.Exec("insert into DokDane (DokId, FormaPlat) values (" + I(par) + ", 3)");
+    // Goods receipt settled by a purchase invoice in euro.
+    int pz = d.Dodaj(2, "PZ 1/DEMO", 1, dostawca, {{t23, 2300, 10, 60}, {t8, 800, 20, 7}});
+    int fz = d.Dodaj(31, "FZ 1/DEMO", 1, dostawca, {});
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz) + ", " + I(pz) + ")");
+    d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(fz) + ", 2, 2, 2, 2)");
+    d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(fz) + ", 1, 2, 4.3125, " +
+           Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str()) + ", '062/A/NBP/2024')");
+    d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 171.59, 740.00, 4.3125)");
+    d.Tekst(fz, 276, "FW 1/DEMO");
+    // Goods issue, transfer between warehouses, stocktaking.
+    d.Dodaj(5, "WZ 1/DEMO", 1, odbiorca, {{t5, 500, -4, 3.2}});
+    int mm = d.Dodaj(11, "MM 1/DEMO", 1, 0, {{t8, 800, -3, 7}});
+    int mmp = d.Dodaj(12, "MM 1/DEMO", mag2, 0, {{t8, 800, 3, 7}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(mmp) + ", " + I(mm) + ")");
+    d.Dodaj(16, "REM 1/DEMO", mag2, 0, {{t5, 500, 1, 3.2}}, true, 0, 1);
+    // A customer's order and an order to a supplier (no stock movement: inactive for stock).
+    int zo = d.Dodaj(49, "ZO 1/DEMO", 1, odbiorca, {{t23, 2300, 3, 100}}, false);
+    d.Tekst(zo, 30, "telefonicznie");
+    d.Dodaj(50, "ZAM 1/DEMO", 1, dostawca, {{t8, 800, 50, 7}}, false);
+    // Cash-shift settlement with its closing, settlement and deposit, in złoty and euro.
+    int rz = d.Dodaj(56, "RZ 1/DEMO", mag2, 0, {});
+    int zz = d.Dodaj(57, "ZZ 1/DEMO", mag2, 0, {});
+    int rk = d.Dodaj(58, "RK 1/DEMO", mag2, 0, {});
+    int kw = d.Dodaj(95, "KW 1/DEMO", mag2, 0, {});
+    for (int nast : {zz, rk, kw}) d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(nast) + ", " + I(rz) + ")");
+    d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(rz) + ", 1)");
+    d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values "
+           "(" + I(rz) + ", 1, 200, 200, 1), (" + I(rz) + ", 2, 20, 86.25, 4.3125), "
+           "(" + I(zz) + ", 1, 1850.4, 1850.4, 1), (" + I(zz) + ", 2, 70, 301.88, 4.3125), "
+           "(" + I(rk) + ", 1, 1650.4, 1650.4, 1), (" + I(rk) + ", 2, 50, 215.63, 4.3125), "
+           "(" + I(kw) + ", 1, 150, 150, 1)");
+    // Packaging turnover settled against the invoice.
+    int op = d.Dodaj(1, "OP 1/DEMO", 1, odbiorca, {{opak, 2300, -12, 0.5}}, true, 1);
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fv) + ", " + I(op) + ")");
+    TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
+    if (own) db->KoniecTransakcji();
+    return w;
+  } catch (...) {
+    if (own && db->GetWTransakcji()) db->WycofTransakcji();
+    throw;
+  }
+}
+
+}  // namespace kvschema

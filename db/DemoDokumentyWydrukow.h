@@ -1,0 +1,22 @@
+// The documents the document printouts serve, added to a demo shop (after GenerujSklepDemo,
+// with the same parameters): a sales invoice with several VAT rates, its correction with the
+// reversed second document, an advance invoice settled by a final one, own receipts on a
+// till, a goods receipt settled by a purchase invoice in a foreign currency, a goods issue, a
+// transfer between warehouses, a stocktaking, a customer's order and an order to a supplier,
+// a cash-shift settlement with its closing, settlement and deposit documents in two
+// currencies, and a packaging turnover settled against the invoice. The same shop always
+// gets the same documents.
+#pragma once
+
+#include "db/DemoShop.h"
+
+namespace kvschema {
+
+struct TWynikDokumentowWydrukow {
+  int PierwszyDokId = 0;  // the first id of the added documents
+  int Dokumenty = 0;
+};
+
+TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TParametryDemo& p);
+
+}  // namespace kvschema

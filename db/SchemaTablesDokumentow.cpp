@@ -1,0 +1,42 @@
+// The document model's own tables: what the document printouts read of a document beyond Dok
+// and its neighbours (payer, account, currencies and rates, the suite's enumerations kept with
+// the document), the counterparties' additional addresses and descriptions, bank accounts,
+// banks, payment forms, countries and the company.
+#include "db/SchemaTableDef.h"
+
+#include <iterator>
+
+namespace kvschema {
+
+const TableDef kTablesDokumentow[] = {
+    // One row per document that carries any of these values; a document without a row reads
+    // as all zero / none. WalId is the document's foreign currency (none: the home currency),
+    // WalIdPlatnosci the currency it is paid in (none: the home currency).
+    {"DokDane",
+     "DokId ID, PlatnikId ID?, KBId ID?, FormaPlat INT, WalId ID?, WalIdPlatnosci ID?, RodzajKontraktu INT, "
+     "RodzajSprzedazy INT, TypSprzedazy INT, FakturaRatalna FLAG, TypSprzedazyKlienta INT, "
+     "RodzajRachunkuKlienta INT, StatusWydaniaWorkowDRS INT, StatusWysylkiKSeF INT, RodzajWysylkiKSeF INT, "
+     "DataWystKSeF TS?, RodzajZakupu INT, TypPlatnosci INT, TypPlatnosciBank INT, RodzajPlatnosci INT, "
+     "RozliczenieSieciowe FLAG, StatusReklamacji INT, StatusWezwania INT, InterpretacjaZwrotu INT, "
+     "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT",
+     "DokId"},
+    // The exchange-rate table of a document, one entry per meaning.
+    {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
+    {"Bank", "BankId ID, Nazwa TXT100, Adres TXT200, SWIFT TXT20", "BankId"},
+    {"KontoBankowe", "KBId ID, BankId ID?, Numer TXT60, Nazwa TXT100, Typ INT", "KBId"},
+    // Additional addresses of a counterparty, numbered from 0.
+    {"KontrAdres",
+     "KontrId ID, NrAdresu INT, Nazwa TXT200, Ulica TXT100, NrDomu TXT20, NrLokalu TXT20, Kod TXT10, "
+     "Miejscowosc TXT60, Fax TXT40, Telefon TXT40, Email TXT100, Komentarz TXT200, Czesc4 TXT100",
+     "KontrId, NrAdresu"},
+    // Descriptions of a counterparty by meaning (21-30 the texts offered for the free texts).
+    {"KontrOpis", "KontrId ID, Znaczenie INT, Tekst TXT", "KontrId, Znaczenie"},
+    {"FormaPlatnosci", "FormaId ID, Nazwa TXT60, Skrot TXT20, ZTerminem FLAG", "FormaId"},
+    {"Kraj", "Kod TXT3, Nazwa TXT100", "Kod"},
+    // The company that runs the shops: the counterparty that prints as "Firma".
+    {"Firma", "FirmaId ID, KontrId ID", "FirmaId"},
+};
+
+const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);
+
+}  // namespace kvschema

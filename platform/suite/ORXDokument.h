@@ -1,0 +1,174 @@
+// TDmORXDokument: a stored document of the suite as the document printouts read it: the Dok
+// row, its counterparty (DokKontr), till (DokKasa), the values kept in DokDane (payer, bank
+// account, payment form and currencies, the suite's enumerations), its texts by meaning
+// (TekstDok), its currencies (DokWaluta), its exchange-rate table (DokKurs), the previous
+// document (Zaleznosc), the documents that follow it and the documents it settles
+// (Rozlicza). Reading an id that has no Dok row leaves the document new.
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXElementyDok.h"
+
+// The currencies of a document: one entry per currency with its amount in that currency,
+// the same amount in the document's currency and the rate.
+class TDmORXDokWaluty {
+public:
+  struct Wpis {
+    int WalId = 0;
+    double WalKwota = 0, DokKwota = 0, Kurs = 0;
+  };
+  int GetIloscWalut() const { return static_cast<int>(wpisy_.size()); }
+  int GetWalId(int i) const { return wpisy_.at(static_cast<size_t>(i)).WalId; }
+  double GetWalKwota(int i) const { return wpisy_.at(static_cast<size_t>(i)).WalKwota; }
+  double GetDokKwota(int i) const { return wpisy_.at(static_cast<size_t>(i)).DokKwota; }
+  double GetKurs(int i) const { return wpisy_.at(static_cast<size_t>(i)).Kurs; }
+  // Index of a currency id, -1 when the document has none of it.
+  int IndeksWaluty(int walId) const;
+  void Dodaj(const Wpis& w) { wpisy_.push_back(w); }
+  void Czysc() { wpisy_.clear(); }
+
+private:
+  std::vector<Wpis> wpisy_;
+};
+
+// The exchange-rate table of a document, addressed by meaning.
+class TDmORXDokKursy {
+public:
+  struct Wpis {
+    int Znaczenie = 0, WalId = 0;
+    double Kurs = 0;
+    TDateTime Data;
+    AnsiString NrTabeli;
+  };
+  int GetIlosc() const { return static_cast<int>(wpisy_.size()); }
+  // Index of the entry of that meaning, -1 when there is none.
+  int ZnajdzZnaczenie(int znaczenie) const;
+  // The entry of a meaning (zeros and "" when there is none).
+  double GetKurs(int znaczenie) const { return Wez(znaczenie).Kurs; }
+  int GetWalId(int znaczenie) const { return Wez(znaczenie).WalId; }
+  AnsiString GetNrTabeli(int znaczenie) const { return Wez(znaczenie).NrTabeli; }
+  TDateTime GetData(int znaczenie) const { return Wez(znaczenie).Data; }
+  // The first meaning at or after `od` whose currency is walId; -1 when none.
+  int ZnajdzKolejneZnaczenieWaluty(int walId, int od = 0) const;
+  void Dodaj(const Wpis& w) { wpisy_.push_back(w); }
+  void Czysc() { wpisy_.clear(); }
+
+private:
+  const Wpis& Wez(int znaczenie) const;
+  std::vector<Wpis> wpisy_;
+};
+
+class TDmORXDokument : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+
+  // A document related to this one: id, kind and whether it is active.
+  struct Powiazany {
+    int DokId = 0, TypDok = 0;
+    bool Aktywny = false;
+    AnsiString NrDok;
+    TDateTime Data;
+  };
+
+  int GetTypDok() const { return typDok_; }
+  const AnsiString& GetNrDok() const { return nrDok_; }
+  TDateTime GetData() const { return data_; }
+  TDateTime GetDataDod() const { return dataDod_; }
+  TDateTime GetDataPom() const { return dataPom_; }
+  TDateTime GetZmiana() const { return zmiana_; }
+  bool GetAktywny() const { return aktywny_; }
+  int GetMagId() const { return magId_; }
+  int GetUzId() const { return uzId_; }
+  int GetKasaId() const { return kasaId_; }
+  int GetKontrId() const { return kontrId_; }     // -1 without a counterparty
+  int GetPlatnikId() const { return platnikId_; } // -1 without a payer
+  int GetKBId() const { return kbId_; }           // 0 without a bank account
+  int GetPoziomCen() const { return poziomCen_; }
+  int GetOpcja8() const { return opcja8_; }
+  int GetParam1() const { return param1_; }
+  int GetTerminPlatnosci() const { return terminPlat_; }
+  int GetFormaPlatnosci() const { return formaPlat_; }
+  double GetNetto() const { return netto_; }
+  double GetPodatek() const { return podatek_; }
+  double GetKwota2() const { return kwota2_; }
+  double GetDoZaplaty() const { return doZaplaty_; }
+  double GetZaplacono() const { return zaplacono_; }
+  // The document's foreign currency, -1 in the home currency; the currency it is paid in,
+  // -1 for the home currency.
+  int GetWalId() const { return walId_; }
+  int GetWalIdPlatnosci() const { return walIdPlatnosci_; }
+  // Code of the payment currency (the home currency's code when it has none).
+  AnsiString GetKodWalutyPlatnosci() const;
+
+  // The suite's enumerations kept with the document (DokDane).
+  int GetRodzajKontraktu() const { return E("RodzajKontraktu"); }
+  int GetRodzajSprzedazy() const { return E("RodzajSprzedazy"); }
+  int GetTypSprzedazy() const { return E("TypSprzedazy"); }
+  bool GetFakturaRatalna() const { return E("FakturaRatalna") != 0; }
+  int GetTypSprzedazyKlienta() const { return E("TypSprzedazyKlienta"); }
+  int GetRodzajRachunkuKlienta() const { return E("RodzajRachunkuKlienta"); }
+  int GetStatusWydaniaWorkowDRS() const { return E("StatusWydaniaWorkowDRS"); }
+  int GetStatusWysylkiDoKSeF() const { return E("StatusWysylkiKSeF"); }
+  int GetRodzajWysylkiDoKSeF() const { return E("RodzajWysylkiKSeF"); }
+  int GetRodzajZakupu() const { return E("RodzajZakupu"); }
+  int GetTypPlatnosci() const { return E("TypPlatnosci"); }
+  int GetTypPlatnosciBank() const { return E("TypPlatnosciBank"); }
+  int GetRodzajPlatnosci() const { return E("RodzajPlatnosci"); }
+  bool GetRozliczenieSieciowe() const { return E("RozliczenieSieciowe") != 0; }
+  int GetStatusReklamacji() const { return E("StatusReklamacji"); }
+  int GetStatusWezwaniaDoZaplaty() const { return E("StatusWezwania"); }
+  int GetInterpretacjaZwrotu() const { return E("InterpretacjaZwrotu"); }
+  int GetStatusPlanuProdukcji() const { return E("StatusPlanuProdukcji"); }
+  int GetTypPlatnosciTesmaro() const { return E("TypPlatnosciTesmaro"); }
+  double GetRabatProcentowy() const { return rabat_; }
+  TDateTime GetDataWystKSeF() const { return dataKSeF_; }
+
+  // Texts by meaning ("" when the document has none).
+  AnsiString GetTekst(int znaczenie) const;
+  void SetTekst(int znaczenie, const AnsiString& tekst) { teksty_[znaczenie] = tekst; }
+  // Stores a text of a document (replacing the one of that meaning).
+  static void AktualizujTekstDokumentu(TDmORXWDWykazy* wykazy, int dokId, int znaczenie, const AnsiString& tekst);
+
+  TDmORXDokWaluty* GetWaluty() { return &waluty_; }
+  TDmORXDokKursy* GetKursy() { return &kursy_; }
+  int GetPoprzedniDokId() const { return poprzedniDokId_; }  // -1 when none
+  const std::vector<Powiazany>& GetDokumentyNastepne() const { return nastepne_; }  // by id
+  const std::vector<Powiazany>& GetDokumentyRozliczane() const { return rozliczane_; }  // by id
+  int GetIloscPozycji() const { return iloscPozycji_; }
+
+  // The payment date: the document's date (its additional date for purchase invoices of
+  // kinds 31 and 32) plus the payment term in days.
+  static TDateTime UstalDatePlatnosci(int typDok, TDateTime data, TDateTime dataDod, int termin);
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  int E(const char* nazwa) const;
+  void WczytajDane(int id);
+  void WczytajPowiazane(int id);
+
+  int typDok_ = 0, magId_ = 0, uzId_ = 0, kasaId_ = 0, kontrId_ = -1, platnikId_ = -1, kbId_ = 0;
+  int poziomCen_ = 0, opcja8_ = 0, param1_ = 0, terminPlat_ = 0, formaPlat_ = 0, walId_ = -1, walIdPlatnosci_ = -1;
+  int poprzedniDokId_ = -1, iloscPozycji_ = 0;
+  AnsiString nrDok_;
+  TDateTime data_, dataDod_, dataPom_, zmiana_, dataKSeF_;
+  bool aktywny_ = false;
+  double netto_ = 0, podatek_ = 0, kwota2_ = 0, doZaplaty_ = 0, zaplacono_ = 0, rabat_ = 0;
+  std::map<AnsiString, int> e_;
+  std::map<int, AnsiString> teksty_;
+  TDmORXDokWaluty waluty_;
+  TDmORXDokKursy kursy_;
+  std::vector<Powiazany> nastepne_, rozliczane_;
+};
+
+// Whether a purchase document is kept in a foreign currency.
+bool CzyDokumentZakupuWWalucieObcej(const TDmORXDokument* dokument);
+// Whether a purchase kind is a foreign-currency purchase (kinds 2 and 3: import, intra-EU).
+bool CzyRodzajZakupuWalutowy(int rodzajZakupu);

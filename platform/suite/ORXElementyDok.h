@@ -1,0 +1,123 @@
+// The small elements a document refers to, each read by id from its table: user, warehouse,
+// till, bank account, bank and currency. An element that was never read is new (GetNowy);
+// reading an id that has no row leaves it new, so a document pointing at a missing row
+// yields nothing. Shop copies are not kept apart in this model: GetKopiaZeSklepu is set
+// only by a caller that reads an element from a shop's copy.
+#pragma once
+
+#include "platform/rtl/AnsiString.h"
+#include "platform/suite/ORXElement.h"
+
+class TDmORXElementDok : public TDmORXElement {
+public:
+  using TDmORXElement::TDmORXElement;
+  bool GetKopiaZeSklepu() const { return kopiaZeSklepu_; }
+  void SetKopiaZeSklepu(bool v) { kopiaZeSklepu_ = v; }
+  // New and no shop copy: the element yields nothing on a printout.
+  bool CzyPusty() const { return GetNowy() && !kopiaZeSklepu_; }
+  // Reads the element; an id with no row (or below 1) leaves it new. Database errors pass on.
+  void Czytaj(int id);
+
+protected:
+  // SQL selecting the element's row by a "?" id; Wczytaj takes the open row.
+  virtual const char* SqlWiersza() const = 0;
+  virtual void Wczytaj(const class TKMQuery& q) = 0;
+
+private:
+  bool kopiaZeSklepu_ = false;
+};
+
+class TDmORXUzytkownik : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetNazwisko() const { return nazwisko_; }
+  const AnsiString& GetIdentyfikator() const { return identyfikator_; }
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString nazwisko_, identyfikator_;
+};
+
+class TDmORXMagazyn : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetNazwa() const { return nazwa_; }
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString nazwa_;
+};
+
+class TDmORXKasa : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetNazwa() const { return nazwa_; }
+  int GetNumer() const { return GetId(); }  // a till's number is its id
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString nazwa_;
+};
+
+class TDmORXKontoBankowe : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetNumer() const { return numer_; }
+  const AnsiString& GetNazwa() const { return nazwa_; }
+  int GetTyp() const { return typ_; }
+  int GetBankId() const { return bankId_; }
+  // The number as the suite prints it: the characters of the number (letters, digits) in
+  // groups, the first of two characters (four when it begins with a country code), then
+  // groups of four, separated by blanks.
+  static AnsiString FormatujNrKonta(const AnsiString& numer);
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString numer_, nazwa_;
+  int typ_ = 0, bankId_ = 0;
+};
+
+class TDmORXBank : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetNazwa() const { return nazwa_; }
+  const AnsiString& GetAdres() const { return adres_; }
+  const AnsiString& GetSWIFT() const { return swift_; }
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString nazwa_, adres_, swift_;
+};
+
+class TDmORXWaluta : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetKod() const { return kod_; }
+  const AnsiString& GetNazwa() const { return nazwa_; }
+  const AnsiString& GetSkrot1() const { return skrot1_; }
+  const AnsiString& GetSkrot100() const { return skrot100_; }
+  // Reads the default currency (Znaczenie 1) into the element; false when there is none.
+  bool CzytajDomyslna();
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString kod_, nazwa_, skrot1_, skrot100_;
+};

@@ -1,0 +1,34 @@
+// Display texts of the suite's enumerations that documents carry (one table per
+// enumeration, value -> text; a value outside a table gives ""), and of the price levels.
+#pragma once
+
+#include "platform/rtl/AnsiString.h"
+
+class TDmORXWDWykazy;
+
+AnsiString GetNazwaRodzajuKontraktu(int v);
+AnsiString NazwaStatusuWydaniaWorkowDRS(int v);
+AnsiString NazwaTypOpakowan(int v);
+AnsiString NazwaRodzajuRachunkuKlienta(int v);
+AnsiString NazwaRodzajuSprzedazy(int v);
+AnsiString NazwaTypuSprzedazy(int v);
+AnsiString NazwaTypuSprzedazyFKL(int v);
+AnsiString NazwaStatusuWysylkiDoKSeF(int v);
+AnsiString NazwaRodzajuWysylkiDoKSeF(int v);
+AnsiString NazwaPodstawyZwolnienia(int v);
+AnsiString NazwaTypuKontaBankowego(int v);
+AnsiString NazwaStatusuReklamacji(int v);
+AnsiString NazwaStatusuWezwaniaDoZaplaty(int v);
+AnsiString NazwaTypuPlatnosciBank(int v);
+AnsiString NazwaTypuPlatnosci(int v);
+AnsiString NazwaInterpretacjiZwrotu(int v, bool);
+AnsiString NazwaStatusuPlanuProdukcji(int v);
+// The payment type as the fiscal-printing program names it.
+AnsiString NazwaTypuPlatnosciTesmaro(int v, bool);
+// The name of the additional payment form: the installation's name (configuration group
+// "FormyPlatnosci", name "DodFPlatNazwa") in place of `nazwa` when one is set.
+void KorygujNazweDodFPlatWgKonfiguracji(TDmORXWDWykazy* wykazy, AnsiString& nazwa);
+// Price levels 0-6 ("detaliczna" ...); 6 is the warehouse price.
+AnsiString NazwaPoziomuCen(int poziom);
+// The warehouse price level's name as the installation calls it (the name given back).
+AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy* wykazy, const AnsiString& nazwa);

@@ -1,0 +1,35 @@
+#include "platform/suite/ORXTekstyWartosci.h"
+
+#include "platform/brk/NumberTools.h"
+
+namespace {
+
+// "-1234.50" -> "-1 234,50".
+AnsiString Formatuj(const AnsiString& s) {
+  std::string t = s.str();
+  size_t kropka = t.find('.');
+  std::string calk = t.substr(0, kropka), ulamek = kropka == std::string::npos ? "" : t.substr(kropka + 1);
+  bool minus = !calk.empty() && calk[0] == '-';
+  if (minus) calk.erase(0, 1);
+  std::string grupy;
+  for (size_t i = 0; i < calk.size(); ++i) {
+    if (i && (calk.size() - i) % 3 == 0) grupy += ' ';
+    grupy += calk[i];
+  }
+  return AnsiString((minus ? "-" : "") + grupy + (ulamek.empty() ? "" : "," + ulamek));
+}
+
+}  // namespace
+
+AnsiString TekstKwoty(long double kwota, bool zFormatem) {
+  AnsiString s = TxfTools(TxfTools::Round(kwota, 2)).ToString(2, 2);
+  return zFormatem ? Formatuj(s) : s;
+}
+
+AnsiString TekstIlosci(long double ilosc, int miejsc, bool, bool zFormatem) {
+  AnsiString s = miejsc > 0 ? TxfTools(TxfTools::Round(ilosc, miejsc)).ToString(miejsc, miejsc)
+                            : TxfTools(TxfTools::Round(ilosc, 3)).ToString(0, 3);
+  return zFormatem ? Formatuj(s) : s;
+}
+
+AnsiString TekstKursu(long double kurs, bool) { return TxfTools(TxfTools::Round(kurs, 4)).ToString(4, 4); }

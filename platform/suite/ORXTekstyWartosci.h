@@ -1,0 +1,12 @@
+// Texts of values as the document printouts print them.
+//   TekstKwoty(1234.5, false) "1234.50"      TekstKwoty(1234.5, true) "1 234,50"
+//   TekstIlosci(2.5, 3, ...)  "2.500"        TekstIlosci(2.5, 0, ...) "2.5" (up to 3 places)
+//   TekstKursu(4.32105, ...)  "4.3211"       (four places)
+// With the format switch the thousands are grouped with blanks and the point is a comma.
+#pragma once
+
+#include "platform/rtl/AnsiString.h"
+
+AnsiString TekstKwoty(long double kwota, bool zFormatem);
+AnsiString TekstIlosci(long double ilosc, int miejsc, bool opcja, bool zFormatem);
+AnsiString TekstKursu(long double kurs, bool opcja);

@@ -1,0 +1,179 @@
+// TDmORXWydrukDok: the document printout module. It holds the printed document and the data
+// its print layout's macros read, and expands the macros of a band field's text
+// (PodstawMakra): the document-level macros are replaced by the document's data, the macros
+// of repeated bands are passed on for the band fillers and reported through output flags.
+//
+// Positions in the field texts are 0-based byte indexes; macro names are ASCII, so the walk
+// copies every other byte (UTF-8 included) as it stands.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+#include <memory>
+
+#include "platform/brk/MacIntegerIndex.h"
+#include "platform/brk/MacSetOfIntegers.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "print/document/ORXListaKursow.h"
+
+class TDmORXWDWykazy;
+class TDmORXDokument;
+class TDmORXKontrahent;
+class TDmORXUzytkownik;
+class TDmORXMagazyn;
+class TDmORXKasa;
+class TDmORXKontoBankowe;
+class TDmORXBank;
+class TDmORXPozycjeDok;
+class TORXListyTekstowDok;
+class TORXRozliczenieFaktury;
+
+// The amount-expression evaluator the module calls for the macros that carry an expression:
+// `pozycja` stands on the "(" that opens it (or is -1 with `tekst` a whole expression
+// followed by ")"); it reads up to the matching ")", leaves `pozycja` there and answers
+// whether a value came out. The module's own evaluator computes numbers and the operators
+// + - * / with parentheses; the named amounts of a document come with the evaluator that the
+// expression subsystem installs (UstawWyrazenia).
+class IWyrazeniaWydrukuDok {
+public:
+  virtual ~IWyrazeniaWydrukuDok() = default;
+  virtual bool WyliczWyrazenie(double& wynik, const AnsiString& tekst, int& pozycja, int kontekst) = 0;
+};
+
+// The outputs of one expansion, in the order of PodstawMakra's parameters.
+struct TWynikMakr {
+  bool czyStrona = false;
+  int nrKopii = -1;
+  bool czyVat = false, czyPozycje = false, czyRozliczenie = false, czyZaliczki = false, czyFaktury = false,
+       czyAkcyza = false, czyRozOpak = false, czyAutoObrOpak = false, czyPlatnosciNaDzien = false,
+       czyOdsetki = false, czyDuplikat = false, czyUsuniety = false, czyUPO = false, czyPowodKorekty = false;
+};
+
+class TDmORXWydrukDok {
+public:
+  // Loads what the macros read of the stored document (see the .cpp); `cennik`: a price list
+  // taken from the document is printed instead of the document. The document is not owned.
+  TDmORXWydrukDok(TDmORXWDWykazy* wykazy, TDmORXDokument* dokument, bool cennik = false);
+  virtual ~TDmORXWydrukDok();
+  TDmORXWydrukDok(const TDmORXWydrukDok&) = delete;
+  TDmORXWydrukDok& operator=(const TDmORXWydrukDok&) = delete;
+
+  // ---- the expander
+  bool PodstawMakra(AnsiString& tekst, bool* czyStrona, int* nrKopii, bool* czyVat, bool* czyPozycje,
+                    bool* czyRozliczenie, bool* czyZaliczki, bool* czyFaktury, bool* czyAkcyza, bool* czyRozOpak,
+                    bool* czyAutoObrOpak, bool* czyPlatnosciNaDzien, bool* czyOdsetki, bool zagniezdzony,
+                    bool* czyDuplikat, bool* czyUsuniety, bool* czyUPO, bool* czyPowodKorekty);
+  // The same with the outputs in one record.
+  bool PodstawMakra(AnsiString& tekst, TWynikMakr& wynik, bool zagniezdzony = false);
+  static bool SprawdzMakro(const AnsiString& tekst, int& pozycja, const AnsiString& nazwa, bool zFormatem,
+                           bool* czyFormat);
+  AnsiString CzytajTekstWKlamrach(const AnsiString& tekst, int& pozycja, bool* czyVat, bool* czyPozycje,
+                                  bool* czyRozliczenie);
+
+  // ---- argument readers (pozycja on the "(" or "{" that ends the name)
+  static AnsiString CzytajArgumentWNawiasie(const AnsiString& tekst, int& pozycja);
+  static AnsiString CzytajArgumentDwochWyrazen(const AnsiString& tekst, int& pozycja);
+  static AnsiString CzytajFormatPola(const AnsiString& tekst, int& pozycja, bool& zG, bool& zV, int& szerokosc);
+  static int CzytajLiczbeWNawiasie(const AnsiString& tekst, int& pozycja);
+  bool SprawdzWarunek(const AnsiString& tekst, int& pozycja, int kontekst);
+  bool WyliczDwieKwoty(const AnsiString& tekst, int& pozycja, double& kwota1, double& kwota2, int kontekst);
+  AnsiString PodstawAdresKontrahenta(const AnsiString& tekst, int& pozycja, int pole, bool caly, bool ulicaZNumerami);
+  AnsiString PodstawDaneKursu(const AnsiString& tekst, int& pozycja, int tryb);
+  AnsiString TekstZTabeliKursow(const class TDmORXDokKursy* kursy, int znaczenie, int tryb);
+  AnsiString PodstawKwoteSlownieWgKursu(const AnsiString& tekst, int& pozycja, int kontekst);
+  AnsiString KwotaSlowniePlatnosci(double wartosc);
+  AnsiString PobierzTekstDokumentu(const AnsiString& tekst, int& pozycja, int znaczenie, bool zKontrahenta,
+                                   bool zagniezdzony);
+  bool WyliczWyrazenie(double& wynik, const AnsiString& tekst, int& pozycja, int kontekst);
+  bool CzyAdresDodatkowy() const;
+
+  // ---- cash-shift currency table
+  void DodajWalutyDokumentu(TDmORXDokument* dokument);
+  AnsiString PodstawWalutyRZK(bool zFormatem, int rodzaj, bool pln);
+  // Documents of one amount column, each with its sign; the first must be present.
+  AnsiString SumyWalutDokumentow(bool zFormatem, bool pln, const std::vector<std::pair<TDmORXDokument*, int>>& dok);
+  // The slot of a linked document of a cash-shift settlement by its kind (null: none).
+  TDmORXDokument*& DokNastepny(int typDok);
+
+  // ---- members
+  void CzyscTeksty();
+  TDmORXWDWykazy* GetWykazy() const { return wykazy_; }
+  // The document whose positions and amounts print: the one an evaluated sum is using, else
+  // the second document, else the printed one.
+  TDmORXDokument* GetDokumentPozycji() const;
+  TDmORXDokument* GetDokumentKwot() const;
+  void UstawWyrazenia(IWyrazeniaWydrukuDok* wyrazenia) { wyrazenia_ = wyrazenia; }
+  // The positions of GetDokumentPozycji() in their order, read on first use for each document.
+  TDmORXPozycjeDok* GetPozycje();
+  // How the printed document has been paid, made on first use and kept.
+  TORXRozliczenieFaktury* GetRozliczenieFaktury();
+  // The captions of the document kind's free texts, read on first use.
+  TORXListyTekstowDok* GetListyTekstow();
+
+  // ---- fields the macros read (filled by the constructor unless said)
+  TDmORXDokument* FDokument;
+  int FTypDok = 0;
+  std::unique_ptr<TDmORXKontrahent> FKontrahent, FSklep, FKontrahentExt, FFirma, FPlatnik;
+  std::unique_ptr<TDmORXKontrahent> FKontrahentPrzed, FKontrahentPo, FPlatnikPrzed, FPlatnikPo;
+  std::unique_ptr<TDmORXUzytkownik> FUzytkownik, FUzytkownikDokNastepnego;
+  std::unique_ptr<TDmORXMagazyn> FMagazyn, FMagazyn2;
+  std::unique_ptr<TDmORXKasa> FKasa;
+  std::unique_ptr<TDmORXKontoBankowe> FKontoBankowe, FKontoBankowe2;
+  std::unique_ptr<TDmORXBank> FBank, FBank2;
+  std::unique_ptr<TDmORXDokument> FDokumentRozliczajacy;  // the invoice of the document
+  std::unique_ptr<TDmORXDokument> FDokumentBiezacy;       // the following document of a correction
+  std::unique_ptr<TDmORXDokument> FDokumentZrodlowy;
+  TDmORXDokument* FDokumentZbiorczy = nullptr;   // a second document of the printout
+  TDmORXDokument* FDokumentZastepczy = nullptr;  // set by an evaluated sum
+  std::unique_ptr<TDmORXDokument> FAutoObrOpak[2];  // the packaging turnover documents: returnable, DRS
+  std::array<TDmORXDokument*, 28> FDokNastepne{};   // linked documents of a cash-shift settlement
+  bool FCennik = false, FOpcjaBezPodgladu = false, FDuplikat = false, FWydrukUproszczony = false;
+  bool FZaznaczUsuniety = false, FCzyKSeF = false, FZnacznikB = false, FUstawOrientacje = false;
+  uint8_t FOrientacja = 0;
+  int FPoziomCennika = 0, FRodzajRoznic = 2, FTylkoZmiany = 1, FTylkoNiezerowe = 1;
+  double FProgWartosci = 0;
+  int FMarginesy[4] = {-1, -1, -1, -1};
+  int FFormularzX = 0, FFormularzY = 0;
+  int FLiczbaKopii = 0;
+  TDateTime FDataWydruku;
+  bool FPrawo74 = false, FPrawoOsobaFizyczna = false, FPokazKontr = true;
+  int FAdresKontrId = -1;
+  bool FAdresWczytany = false;
+  bool FTekstUstawiony[10] = {};
+  AnsiString FTeksty[10];
+  AnsiString FNumeryDokRozliczajacych, FNumeryDokNastepnych, FNumerDokPoprzedniego, FNumerDokPoprzedniego2;
+  AnsiString FListaWZ, FListaZwrotow, FListaRozbieznosci, FDokumentyRozliczane, FNiezaplacone;
+  AnsiString FFormyPlatnosci;  // the payments taken at the till
+  AnsiString FNrKarty, FLotnisko, FNrLotu, FNrKartyPokladowej, FNrSystemowyParagonu, FNrParagonowZDatami,
+      FNrFiskParagonu, FNrUnikatowyKasy;
+  AnsiString FOplataNazwa, FOplataKomentarz, FNazwaKraju, FOznaczenieDowoduSprzedazy, FOznaczenieDowoduZakupu;
+  double FGramatura = 0, FWspolczynnikProdukcji = 0, FWydajnoscPrzypiekowa = 0;
+  AnsiString FWalutaDomKod, FWalutaDomTekst3, FWalutaDomTekst4, FSymbolWaluty;
+  double FKurs = 1.0;
+  TDateTime FDataKursu;
+  AnsiString FKodWaluty;                // the currency text of the document's rate
+  AnsiString FNrDokWaluty;              // number of the internal invoice of a purchase invoice
+  TDateTime FDataDokWaluty;             // its date
+  int16_t FStawkaVat = 0;               // VAT rate of flat-rate invoices
+  int FParametr433 = 0, FParametr434 = 0;
+  bool FParametr816 = false;                 // frames without the payer
+  std::unique_ptr<TListaKursow> FListaKursow;  // the rate list of a cash document, else null
+  TMacIntegerIndex FLicznikiRozliczanych;
+  TMacSetOfIntegers FPozycjeLinii, FPozycjeLinii2;
+  bool FDrugieLinie = false;
+  TMacListOfIntegers FWalutyId, FWalutyKursy;
+  std::map<double, int>* FNominalyWaluty = nullptr;  // envelope denominations -> counts
+  AnsiString FSymbolWalutyNominalow;
+
+private:
+  void Wczytaj();
+  TDmORXWDWykazy* wykazy_;
+  IWyrazeniaWydrukuDok* wyrazenia_ = nullptr;
+  std::unique_ptr<TDmORXPozycjeDok> pozycje_;
+  TDmORXDokument* dokumentPozycji_ = nullptr;
+  std::unique_ptr<TORXListyTekstowDok> listyTekstow_;
+  std::unique_ptr<TORXRozliczenieFaktury> rozliczenieFaktury_;
+};

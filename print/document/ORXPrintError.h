@@ -1,0 +1,17 @@
+// EORXPrintError: the exception of the printouts, a code from 4001 to 4023 and an extra text
+// (the offending field text, file name or name). The document printout raises it for the
+// faults of a print layout's macros; the message is that of the code.
+#pragma once
+
+#include "platform/db/ORXException.h"
+
+class EORXPrintError : public EORXExceptionBase {
+public:
+  EORXPrintError(int kod, const AnsiString& tekst);
+  const char* ClassName() const override { return "EORXPrintError"; }
+  const AnsiString& GetTekstDodatkowy() const { return TekstDodatkowy; }
+  // The message of a code ("" outside the codes of the printouts).
+  static AnsiString Komunikat(int kod);
+
+  AnsiString TekstDodatkowy;
+};
