@@ -6,6 +6,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Folders.h"
+#include "transfer/CzasOczekiwania.h"
 
 TDmSFtp::TDmSFtp(TComponent* AOwner)
     : TDmBase(AOwner), PlikZnanychHostow(DomyslnyPlikZnanychHostow()),
@@ -37,7 +38,7 @@ AnsiString TDmSFtp::Polacz(TParametryFTP parametry, bool) {
   s.Username = Parametry.Uzytkownik;
   s.Password = Parametry.Haslo;
   s.Port = Parametry.Port;
-  s.TimeoutSeconds = Parametry.Timeout / 1000;
+  s.TimeoutSeconds = kvn::CzasOczekiwaniaSekundy(Parametry.Timeout);
   s.KnownHostsFile = PlikZnanychHostow;
   s.Connect();
   return "";

@@ -10,7 +10,9 @@
 
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ServerEnv.h"
+#include "tests/support/StallProxy.h"
 #include "tests/support/TestFiles.h"
+#include "transfer/CzasOczekiwania.h"
 #include "transfer/DmSFtp.h"
 
 namespace fs = std::filesystem;
@@ -147,3 +149,32 @@ TEST(SftpKnownHosts, PathComesFromEnvironment) {
 }
 
 }  // namespace
+
+// A link that freezes before the log-in or in the middle of the upload, with a time-out below
+// a second: the send ends with an error instead of waiting for ever.
+TEST_F(SftpSender, FrozenNetworkEndsTheSend) {
+  std::string big(3 << 20, 'x');
+  for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>(i * 31);
+  WriteAll(local / "B.zip", big);
+  const std::vector<std::string> freezes[] = {{"--freeze-after", "0"}, {"--freeze-after", "600000"}};
+  for (const auto& freeze : freezes) {
+    SCOPED_TRACE(freeze[1]);
+    kvtest::StallProxy proxy(env["HOST"], env.Port(), freeze);
+    ASSERT_GT(proxy.Port(), 0);
+    p.Port = proxy.Port();
+    p.Timeout = 500;
+    EXPECT_ANY_THROW(Send(local / "B.zip"));
+    EXPECT_FALSE(fs::exists(remote / "B.zip"));
+  }
+}
+
+TEST(CzasOczekiwania, NoSettingWaitsWithoutEnd) {
+  struct { int ms, bounded, seconds; } cases[] = {
+      {-1, 30000, 30}, {0, 30000, 30}, {1, 1000, 1}, {999, 1000, 1}, {1000, 1000, 1}, {1500, 1500, 2},
+      {30000, 30000, 30},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kvn::CzasOczekiwania(c.ms), c.bounded) << c.ms;
+    EXPECT_EQ(kvn::CzasOczekiwaniaSekundy(c.ms), c.seconds) << c.ms;
+  }
+}
