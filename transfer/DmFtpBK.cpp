@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/rtl/DateTime.h"
+#include "transfer/CzasOczekiwania.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -74,8 +75,8 @@ bool TDmFtpBK::Polacz() {
     f.Password = Parametry.Haslo;
     f.Port = Parametry.Port;
     f.Passive = Parametry.TrybPasywny != 0;
-    f.ReadTimeout = Parametry.Timeout > 0 ? Parametry.Timeout : 0;
-    f.ConnectTimeout = -1;
+    f.ReadTimeout = kvn::CzasOczekiwania(Parametry.Timeout);
+    f.ConnectTimeout = f.ReadTimeout;
     f.Tls = Parametry.CzyTLS ? net::FtpTls::Implicit : net::FtpTls::None;
     f.MinTls = MetodaNaTls(Parametry.MetodaSSL);
     f.CaFile = PlikCA();
@@ -164,8 +165,9 @@ bool TDmFtpBK::WyslijPlik(const AnsiString& lokalny) {
     bool istnieje = false;
     if (!CzyPlikIstnieje(koncowa, istnieje)) return false;
     if (istnieje) {
+      // The server's file is kept: this package did not reach the recipient.
       Dopisz("\tJuż istnieje plik o nazwie: " + koncowa + ", plik nie zostanie nadpisany.");
-      return true;
+      return false;
     }
     if (!CzyPlikIstnieje(tymczasowa, istnieje)) return false;
     if (istnieje && !UsunPlik(tymczasowa)) return false;
