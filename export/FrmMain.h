@@ -27,6 +27,7 @@
 #include "platform/win/TrayIcon.h"
 #include "transfer/ParametryFTP.h"
 
+class TDmSFtp;
 class TORXBazaDanych;
 class TDmORXWDWykazy;
 
@@ -128,6 +129,8 @@ public:
   void WyslijPaczke();
   // True only when the package reached the server under its final name.
   bool WyslijAutomatycznie();
+  // Logs a server key remembered for the first time by this SFTP connection.
+  void ZglosNowyKlucz(const TDmSFtp& sftp);
   // Unattended run: the due checks (they set the period into the date pickers).
   bool CzyEksportTygodniowy();
   bool CzyEksportMiesieczny();

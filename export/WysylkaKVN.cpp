@@ -57,6 +57,7 @@ bool TFrmMain::WyslijSFtp(bool automatycznie) {
     AnsiString tymczasowa = UzupelnijFolderSFtp();
     AnsiString docelowa = tymczasowa.SubString(1, tymczasowa.Length() - 4);
     sftp->Polacz(FParametryFTP);
+    ZglosNowyKlucz(*sftp);
     sftp->WyslijPlik(FPlikPaczki, tymczasowa, true);
     sftp->ZmienNazwePliku(tymczasowa, docelowa);
     ZapiszDoLogu("Wysłano plik: " + FPlikPaczki + " na sFTP");
@@ -77,6 +78,12 @@ bool TFrmMain::WyslijSFtp(bool automatycznie) {
   sftp.reset();
   if (!automatycznie) dlg::Dialogs().MsgBox(tekst, "Informacja", wyslano ? dlg::MB_ICONINFORMATION : dlg::MB_ICONERROR);
   return wyslano;
+}
+
+void TFrmMain::ZglosNowyKlucz(const TDmSFtp& sftp) {
+  if (!sftp.NowyKluczSerwera.IsEmpty())
+    ZapiszDoLogu("Zapamiętano klucz serwera sFTP widzianego pierwszy raz: " + sftp.NowyKluczSerwera + " (plik " +
+                 sftp.PlikZnanychHostow + ")");
 }
 
 void TFrmMain::WyslijPaczke() {

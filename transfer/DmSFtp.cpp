@@ -41,6 +41,7 @@ AnsiString TDmSFtp::Polacz(TParametryFTP parametry, bool) {
   s.TimeoutSeconds = kvn::CzasOczekiwaniaSekundy(Parametry.Timeout);
   s.KnownHostsFile = PlikZnanychHostow;
   s.Connect();
+  NowyKluczSerwera = s.NewHostKey;
   return "";
 }
 

@@ -27,6 +27,9 @@ public:
   static AnsiString DomyslnyPlikZnanychHostow();
 
   AnsiString Blad;
+  // After a Polacz that met the server for the first time: its name, key type and SHA256
+  // fingerprint as remembered; empty otherwise.
+  AnsiString NowyKluczSerwera;
   TParametryFTP Parametry;
   AnsiString PlikZnanychHostow;
 

@@ -6,20 +6,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/net/KnownHosts.h"
+
 namespace net {
 
 namespace {
-
-// Known host: fine. New host: remembered in the file. Changed key: refused.
-int KeyCheck(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch match, void* p) {
-  switch (match) {
-    case CURLKHMATCH_OK: return CURLKHSTAT_FINE;
-    case CURLKHMATCH_MISSING: return CURLKHSTAT_FINE_ADD_TO_FILE;
-    default:
-      *static_cast<bool*>(p) = true;
-      return CURLKHSTAT_REJECT;
-  }
-}
 
 std::string EscapeSegments(CURL* c, const std::string& path) {
   std::string out, seg;
@@ -47,6 +38,27 @@ SftpClient::SftpClient() { InitCurl(); }
 
 SftpClient::~SftpClient() {
   if (curl_) curl_easy_cleanup(curl_);
+}
+
+// Known host: fine. New host: remembered in the file as OpenSSH writes it, with its port, and
+// its fingerprint kept for the caller. Changed key: refused.
+int SftpClient::KeyCheck(CURL*, const curl_khkey*, const curl_khkey* found, int match, void* p) {
+  auto* self = static_cast<SftpClient*>(p);
+  switch (match) {
+    case CURLKHMATCH_OK: return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING: {
+      if (!found || found->len == 0) return CURLKHSTAT_FINE_ADD_TO_FILE;
+      std::string blob(found->key, found->len);
+      if (!AppendKnownHost(self->KnownHostsFile.str(), self->Host.str(), self->Port, blob))
+        return CURLKHSTAT_FINE_ADD_TO_FILE;
+      self->NewHostKey = KnownHostName(self->Host.str(), self->Port) + " " + KeyBlobType(blob) + " " +
+                         KeyFingerprint(blob);
+      return CURLKHSTAT_FINE;
+    }
+    default:
+      self->keyChanged_ = true;
+      return CURLKHSTAT_REJECT;
+  }
 }
 
 std::string SftpClient::Url(const AnsiString& path) const {
@@ -77,8 +89,11 @@ void SftpClient::Prepare(const std::string& url) {
   curl_easy_setopt(curl_, CURLOPT_PASSWORD, Password.c_str());
   curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, (long)CURLSSH_AUTH_PASSWORD);
   curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, KnownHostsFile.c_str());
-  curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, &KeyCheck);
-  curl_easy_setopt(curl_, CURLOPT_SSH_KEYDATA, &keyChanged_);
+  curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION,
+                   +[](CURL* c, const curl_khkey* known, const curl_khkey* found, curl_khmatch m, void* p) {
+                     return KeyCheck(c, known, found, m, p);
+                   });
+  curl_easy_setopt(curl_, CURLOPT_SSH_KEYDATA, this);
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_PROXY, "");
   if (TimeoutSeconds > 0) {
@@ -108,6 +123,7 @@ void SftpClient::Connect() {
   std::filesystem::path kh(KnownHostsFile.str());
   if (kh.has_parent_path()) std::filesystem::create_directories(kh.parent_path(), ec);
   connected_ = false;
+  NewHostKey = "";
   Prepare(Url(""));
   curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
   int rc = curl_easy_perform(curl_);

@@ -144,6 +144,13 @@ TEST_F(EndToEnd, UnattendedRunOverSftp) {
   EXPECT_NE(Log().find("|Wysłano plik: " + (dir / "eksport/ABC1211.zip").string() + " na sFTP\r\n"), std::string::npos)
       << Log();
   EXPECT_EQ(Log().find(sftp["PASSWORD"]), std::string::npos);
+  // The server met for the first time: its key is remembered once, with the port, and logged.
+  std::string key = "[" + sftp["HOST"] + "]:" + sftp["PORT"] + " " + sftp["HOSTKEY"].substr(0, sftp["HOSTKEY"].find(' '));
+  EXPECT_NE(Log().find("|Zapamiętano klucz serwera sFTP widzianego pierwszy raz: " + key + " SHA256:" +
+                       sftp["HOSTKEY_SHA256"] + " (plik " + (dir / "known_hosts").string() + ")\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(kvtest::ReadAll(dir / "known_hosts").rfind("[" + sftp["HOST"] + "]:" + sftp["PORT"] + " ", 0), 0u);
 }
 
 TEST_F(EndToEnd, ArgumentErrorsAndExportsSwitchedOff) {

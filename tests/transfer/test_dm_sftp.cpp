@@ -97,11 +97,24 @@ TEST_F(SftpSender, ConnectionTestRoundTripsTestFile) {
 
 TEST_F(SftpSender, HostKeyIsRememberedThenAChangeIsRefused) {
   ASSERT_FALSE(fs::exists(knownHosts));
-  Module()->Polacz(p);
+  auto first = Module();
+  first->Polacz(p);
   std::string remembered = ReadAll(knownHosts);
   std::string key = env["HOSTKEY"].substr(env["HOSTKEY"].find(' ') + 1);
   EXPECT_NE(remembered.find(key), std::string::npos) << remembered;
-  Module()->Polacz(p);  // the remembered key matches
+  // As OpenSSH writes it: the port with the host; OpenSSH's own tool reads the entry and shows
+  // the fingerprint that was reported.
+  const std::string name = "[" + env["HOST"] + "]:" + env["PORT"];
+  EXPECT_EQ(remembered, name + " " + env["HOSTKEY"] + "\n");
+  const std::string fingerprint = "SHA256:" + env["HOSTKEY_SHA256"];
+  std::string listed = kvtest::CommandOutput("ssh-keygen -l -E sha256 -f '" + knownHosts.string() + "'");
+  EXPECT_NE(listed.find(fingerprint + " " + name + " "), std::string::npos) << listed;
+  EXPECT_EQ(first->NowyKluczSerwera.str(), name + " " + env["HOSTKEY"].substr(0, env["HOSTKEY"].find(' ')) + " " +
+                                               fingerprint);
+  auto again = Module();
+  again->Polacz(p);  // the remembered key matches
+  EXPECT_TRUE(again->NowyKluczSerwera.IsEmpty());
+  EXPECT_EQ(ReadAll(knownHosts), remembered);
 
   // Another key for this server: the connection is refused with a clear message.
   std::string line = remembered.substr(0, remembered.find(key)) +
