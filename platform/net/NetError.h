@@ -15,7 +15,8 @@ public:
 // Makes sure libcurl's global state is set up (once per process, thread-safe).
 void InitCurl();
 
-// Text for a libcurl result: the detailed error buffer when filled, else curl's own text.
+// Text for a libcurl result: a Polish sentence naming the failure, followed in parentheses by
+// the library's detail (its error buffer when filled, else curl's own text).
 AnsiString CurlErrorText(int code, const char* errbuf);
 
 }  // namespace net

@@ -164,14 +164,15 @@ TEST_F(FtpSender, ServerDownAndSilentServerFail) {
   p.Timeout = 1000;
   EXPECT_FALSE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("T.zip").string(), &kod, &bledy));
   EXPECT_EQ(kod, -1);
-  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: ", 0), 0u) << bledy;
+  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: Przekroczono czas oczekiwania na serwer (", 0), 0u)
+      << bledy;
   close(s);
 
   // Nothing listens on the port any more: refused at once.
   bledy = "";
   EXPECT_FALSE(TDmFtpBK::TestujPolaczenie(nullptr, p, &kod, &bledy));
   EXPECT_EQ(kod, -1);
-  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: ", 0), 0u) << bledy;
+  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: Nie można połączyć się z serwerem (", 0), 0u) << bledy;
   EXPECT_TRUE(EndsWith(bledy.str(), " Błąd połączenia z serwerem ftp. ")) << bledy;
 }
 

@@ -141,6 +141,8 @@ TEST_F(SftpSender, WrongPasswordRaisesWithEmptyError) {
   } catch (const net::ENetError& e) {
     EXPECT_EQ(e.Code, 67);
     EXPECT_EQ(e.Message.Pos("zle-haslo-456"), 0);
+    // A Polish sentence first, the library's detail after it.
+    EXPECT_EQ(e.Message.str().rfind("Serwer nie przyjął nazwy użytkownika lub hasła (", 0), 0u) << e.Message;
   }
   EXPECT_EQ(dm->Blad, "");
 }
