@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace net {
@@ -74,5 +75,7 @@ AnsiString CurlErrorText(int code, const char* errbuf) {
     if (p.kod == code) zdanie = p.tekst;
   return AnsiString(zdanie) + " (" + szczegoly + ")";
 }
+
+AnsiString SystemReason(int err) { return AnsiString(" (") + std::strerror(err) + ")"; }
 
 }  // namespace net

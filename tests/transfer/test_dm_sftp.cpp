@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -191,5 +193,17 @@ TEST(CzasOczekiwania, NoSettingWaitsWithoutEnd) {
   for (const auto& c : cases) {
     EXPECT_EQ(kvn::CzasOczekiwania(c.ms), c.bounded) << c.ms;
     EXPECT_EQ(kvn::CzasOczekiwaniaSekundy(c.ms), c.seconds) << c.ms;
+  }
+}
+
+TEST_F(SftpSender, AMissingLocalFileIsNamedWithTheSystemsReason) {
+  auto dm = Module();
+  dm->Polacz(p, false);
+  try {
+    dm->WyslijPlik((local / "brak.zip").string(), folder + "/brak.zip_tmp", true);
+    FAIL() << "a missing file was sent";
+  } catch (const net::ENetError& e) {
+    EXPECT_EQ(e.Message.str(), "Nie można otworzyć pliku: " + (local / "brak.zip").string() + " (" +
+                                   std::strerror(ENOENT) + ")");
   }
 }
