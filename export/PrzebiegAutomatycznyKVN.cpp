@@ -99,21 +99,27 @@ void TFrmMain::PrzebiegAutomatyczny() {
     return;
   }
 
-  // A period is recorded only when its package reached the server; a failed one stays due.
+  // The weekly export first, then the monthly one. A period is recorded only when its package
+  // reached the server; a failed one stays due.
+  struct Rodzaj {
+    TORXCheckBox* wlaczony;
+    bool (TFrmMain::*nalezny)();
+    bool TFrmMain::*trwa;
+    const char* poczatek;
+    TDateTime TFrmMain::*ostatni;
+  };
+  const Rodzaj rodzaje[] = {
+      {CBTydzien, &TFrmMain::CzyEksportTygodniowy, &TFrmMain::FEksportTygodniowy, "Rozpoczęto eksport tygodniowy...",
+       &TFrmMain::FDataOstEkspTyg},
+      {CBMiesiac, &TFrmMain::CzyEksportMiesieczny, &TFrmMain::FEksportMiesieczny, "Rozpoczęto eksport miesięczny...",
+       &TFrmMain::FDataOstEkspMies},
+  };
   bool zmiana = false, nieudany = false, cosDoZrobienia = false;
-  if (CBTydzien->GetChecked() && CzyEksportTygodniowy()) {
+  for (const Rodzaj& r : rodzaje) {
+    if (!r.wlaczony->GetChecked() || !(this->*r.nalezny)()) continue;
     cosDoZrobienia = true;
-    if (EksportAutomatyczny(FEksportTygodniowy, "Rozpoczęto eksport tygodniowy...")) {
-      FDataOstEkspTyg = DTPDataKon->GetDate();
-      zmiana = true;
-    } else {
-      nieudany = true;
-    }
-  }
-  if (CBMiesiac->GetChecked() && CzyEksportMiesieczny()) {
-    cosDoZrobienia = true;
-    if (EksportAutomatyczny(FEksportMiesieczny, "Rozpoczęto eksport miesięczny...")) {
-      FDataOstEkspMies = DTPDataKon->GetDate();
+    if (EksportAutomatyczny(this->*r.trwa, r.poczatek)) {
+      this->*r.ostatni = DTPDataKon->GetDate();
       zmiana = true;
     } else {
       nieudany = true;
