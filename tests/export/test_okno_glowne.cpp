@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/win/AutoStart.h"
@@ -373,6 +375,7 @@ TEST_P(OknoGlowne, AltF2OnTheTransferPageSavesThroughTheVisibleBar) {
   f->ed_hostFTP->SetText("ftp.odbiorca.pl");
   QTest::keyClick(f->ed_hostFTP->Peer(), Qt::Key_F2, Qt::AltModifier);
   EXPECT_EQ(StoredSet().GetValue("ParSerwerFTP"), "ftp.odbiorca.pl");
+  if (const char* shots = std::getenv("KV_SHOT_DIR")) f->Peer()->grab().save(QString(shots) + "/okno-ftp.png");
 
   // On the export page the same key is the export page's "Zap. Konfig.".
   f->PageControl->SetActivePage(f->TSEksport);
@@ -381,6 +384,15 @@ TEST_P(OknoGlowne, AltF2OnTheTransferPageSavesThroughTheVisibleBar) {
   QTest::keyClick(f->EdIdSklepu->Peer(), Qt::Key_F2, Qt::AltModifier);
   EXPECT_EQ(StoredSet().GetValue("ParIdSklepu"), "XYZ");
   EXPECT_EQ(generated, 0);
+  if (const char* shots = std::getenv("KV_SHOT_DIR")) {
+    f->Peer()->grab().save(QString(shots) + "/okno-eksport.png");
+    QFileDialog d(nullptr, "Wybierz paczkę", QString::fromStdString(dir.Path()));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setNameFilter(QString::fromUtf8(vcl::QtFilter("Paczki Kestrovan (*.zip)|*.zip|Wszystkie pliki (*.*)|*").c_str()));
+    d.show();
+    Application->ProcessMessages();
+    d.grab().save(QString(shots) + "/okno-pliku.png");
+  }
 }
 
 // A stored set that lacks a key is completed on connecting; a database that cannot be written
