@@ -551,7 +551,11 @@ void TFrmMain::cb_DomyslnyPortFTPClick(TObject*) {
 void TFrmMain::EdTimeoutFTPExit(TObject*) { EdTimeoutFTP->SetText(kvn::PoprawTimeout(EdTimeoutFTP->GetText())); }
 
 void TFrmMain::StatBarButtonBarButtonClick(TObject*, TMStatusButton* Button, bool& Handled) {
-  if (EdDzien->Focused() && !SprawdzDzien()) return;
+  // A wrong day is answered by its warning: the key is used, the button is not carried out.
+  if (EdDzien->Focused() && !SprawdzDzien()) {
+    Handled = true;
+    return;
+  }
   if (PageControl->GetActivePageIndex() != 0) return;
   if (Button->IsTheSameName("Wyjscie")) {
     Handled = true;
