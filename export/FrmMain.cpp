@@ -1,6 +1,7 @@
 #include "export/FrmMain.h"
 
 #include <QPainter>
+#include <cstdio>
 #include <QPixmap>
 
 #include "export/AutoStartKVN.h"
@@ -24,7 +25,8 @@ constexpr const char* TekstDnia = "Niedozwolona wartość - proszę podać liczb
 constexpr const char* TekstBrakKodu = "Nie podano kodu sklepu - eksport nie zostanie wykonany.";
 constexpr const char* TekstBrakKatalogu = "Nie podano katalogu eksportu - eksport nie zostanie wykonany.";
 constexpr const char* TekstKoduSklepu =
-    "Niedozwolony kod sklepu - kod jest częścią nazwy pliku i nie może zawierać znaków \"/\", \"\\\" ani \"..\".";
+    "Niedozwolony kod sklepu - kod jest częścią nazwy pliku i pierwszym polem pliku \".inf\", nie może więc "
+    "zawierać znaków \"/\", \"\\\", \"..\", \",\" ani znaków sterujących.";
 
 TLabel* Etykieta(TComponent* wlasciciel, TWinControl* rodzic, const char* tekst, int x, int y) {
   auto* l = new TLabel(wlasciciel);
@@ -359,12 +361,13 @@ void TFrmMain::PolaczZBaza() {
 
 void TFrmMain::OdlaczOdBazy() {
   if (!FBazaDanych) return;
+  bool polaczona = FBazaDanych->GetPolaczenieAktywne();  // a failed connection has nothing to end
   delete FWykazy;
   FWykazy = nullptr;
   FBazaDanych->Odlacz();
   delete FBazaDanych;
   FBazaDanych = nullptr;
-  ZapiszDoLogu(AnsiString::Format("Rozłączono się z bazą %s", FBazaNazwa.c_str()));
+  if (polaczona) ZapiszDoLogu(AnsiString::Format("Rozłączono się z bazą %s", FBazaNazwa.c_str()));
 }
 
 AnsiString& TFrmMain::TekstWyjatku(AnsiString& wynik, const Exception* e) {
@@ -471,8 +474,16 @@ void TFrmMain::WczytajUstawienia(const TMConfig& zestaw) {
   if (FListaKategorii) OdbudujWybor(FListaKategorii, u.Kategorie, FKategorie);
   FParametryFTP = u.ParametryFTP();
   UstawDomyslnyPort();
-  // A set that lacked a key is completed once, keeping every value it held.
-  if (!kompletny) ZapiszUstawienia();
+  // A set that lacked a key is completed once, keeping every value it held. A database that
+  // cannot be written now (locked, read-only) does not undo the connection: the set is
+  // completed by a later start.
+  if (kompletny) return;
+  try {
+    ZapiszUstawienia();
+  } catch (const Exception& e) {
+    AnsiString opis;
+    ZapiszDoLogu("Nie udało się uzupełnić ustawień w bazie: " + TekstWyjatku(opis, &e));
+  }
 }
 
 void TFrmMain::OdbudujWybor(TDmORXListaElementow* lista, const std::vector<int>& ids, TMacSetOfIntegers& zbior) {
@@ -540,7 +551,11 @@ void TFrmMain::cb_DomyslnyPortFTPClick(TObject*) {
 void TFrmMain::EdTimeoutFTPExit(TObject*) { EdTimeoutFTP->SetText(kvn::PoprawTimeout(EdTimeoutFTP->GetText())); }
 
 void TFrmMain::StatBarButtonBarButtonClick(TObject*, TMStatusButton* Button, bool& Handled) {
-  if (EdDzien->Focused() && !SprawdzDzien()) return;
+  // A wrong day is answered by its warning: the key is used, the button is not carried out.
+  if (EdDzien->Focused() && !SprawdzDzien()) {
+    Handled = true;
+    return;
+  }
   if (PageControl->GetActivePageIndex() != 0) return;
   if (Button->IsTheSameName("Wyjscie")) {
     Handled = true;
@@ -660,7 +675,9 @@ void TFrmMain::ZapiszDoLogu(const AnsiString& komunikat) {
   if (FPlikLogu) {
     FPlikLogu->Zapisz(komunikat);
   } else {
-    TDziennikKVN zamkniety;  // no log: the line is lost, the pause stays
+    // No log: an unattended run tells standard error instead; otherwise the line is lost.
+    if (FTrybAutomatyczny) std::fprintf(stderr, "%s\n", komunikat.c_str());
+    TDziennikKVN zamkniety;  // the pause stays
     zamkniety.Zapisz(komunikat);
   }
 }
@@ -684,6 +701,7 @@ bool TFrmMain::SpakujPliki() {
   p.KatalogRoboczy = AnsiString(win::ProgramDir());
   p.LimitOdpytan = LimitOdpytanArchiwizatora;
   p.Log = [this](const AnsiString& s) { ZapiszDoLogu(s); };
+  if (FPlikLogu) p.PlikWyjscia = FPlikLogu->Sciezka();  // the console of a run stays quiet
   try {
     bool ok = p.Spakuj();
     FPlikPaczki = p.PlikPaczki;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "export/DziennikKVN.h"
+#include "export/OkresyKVN.h"
 #include "export/UstawieniaKVN.h"
 #include "platform/brk/MExeVersion.h"
 #include "platform/brk/MacSetOfIntegers.h"
@@ -26,6 +27,7 @@
 #include "platform/win/TrayIcon.h"
 #include "transfer/ParametryFTP.h"
 
+class TDmSFtp;
 class TORXBazaDanych;
 class TDmORXWDWykazy;
 
@@ -125,7 +127,10 @@ public:
   // Sending: the package choice, the interactive send of "Wyślij" and the unattended send.
   bool WybierzPaczke();
   void WyslijPaczke();
-  void WyslijAutomatycznie();
+  // True only when the package reached the server under its final name.
+  bool WyslijAutomatycznie();
+  // Logs a server key remembered for the first time by this SFTP connection.
+  void ZglosNowyKlucz(const TDmSFtp& sftp);
   // Unattended run: the due checks (they set the period into the date pickers).
   bool CzyEksportTygodniowy();
   bool CzyEksportMiesieczny();
@@ -139,7 +144,8 @@ public:
 
   // The archiver's poll limit (tests make it short).
   int LimitOdpytanArchiwizatora = 1500;
-  // The program's exit code: non-zero after an unattended run that could not record its periods.
+  // The program's exit code: non-zero after an unattended run that failed (no connection, a due
+  // export not sent, or its periods not recorded).
   int KodWyjscia = 0;
 
   // ---- own fields
@@ -181,10 +187,11 @@ private:
   void PrzebiegAutomatyczny();
   void WczytajDatyEksportow();
   void ZapiszDatyEksportow();
-  void EksportAutomatyczny(bool& flaga, const char* poczatek);
+  bool EksportAutomatyczny(bool& flaga, const char* poczatek);
+  void ZglosPominietyOkres(const kvn::TOkres& okres, TDateTime ostatni, bool tygodniowy);
   AnsiString UzupelnijFolderSFtp();
-  void WyslijSFtp(bool automatycznie);
-  void WyslijFtpAutomatycznie();
+  bool WyslijSFtp(bool automatycznie);
+  bool WyslijFtpAutomatycznie();
 
   win::TrayIcon zasobnik_;
 };

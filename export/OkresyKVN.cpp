@@ -34,4 +34,16 @@ bool OkresMiesieczny(TDateTime dzis, int dzien, TDateTime ostatni, TOkres& okres
   return true;
 }
 
+bool OkresPominiety(const TOkres& okres, TDateTime ostatni, bool tygodniowy, TOkres& pominiety) {
+  int koniec = NrDnia(ostatni);
+  if (koniec <= 0) return false;
+  int od = tygodniowy ? koniec + 1 : koniec;
+  int do_ = tygodniowy ? NrDnia(okres.Od) - 1 : NrDnia(okres.Od);
+  if (tygodniowy ? do_ < od : do_ <= od) return false;
+  pominiety.Od = TDateTime(od);
+  pominiety.Do = TDateTime(do_);
+  pominiety.NrTygodnia = 0;
+  return true;
+}
+
 }  // namespace kvn

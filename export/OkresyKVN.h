@@ -20,4 +20,10 @@ bool OkresTygodniowy(TDateTime dzis, TDateTime ostatni, TOkres& okres);
 // outside 1..28 names no valid end: never due.
 bool OkresMiesieczny(TDateTime dzis, int dzien, TDateTime ostatni, TOkres& okres);
 
+// The days between the last period that went out (ending on `ostatni`) and a due `okres`
+// that no export covers: true, with them in `pominiety`, when such days exist. Nothing is
+// skipped before the first export (`ostatni` 0). Monthly periods share their day D with the
+// next one, weekly ones do not.
+bool OkresPominiety(const TOkres& okres, TDateTime ostatni, bool tygodniowy, TOkres& pominiety);
+
 }  // namespace kvn

@@ -1,5 +1,9 @@
 #include "export/PakowanieKVN.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,21 +40,31 @@ bool TPakowanieKVN::Spakuj() {
   if (!FileExists(PlikInf)) return BrakujacyPlik(PlikInf);
 
   AnsiString paczka = NazwaPaczki(PlikDat, EksportTygodniowy, NrTygodnia);
-  // "7z a" adds to an existing archive: an old package of the same name must go first.
-  if (FileExists(paczka) && !DeleteFile(paczka)) return Niepowodzenie(BladArchiwizatora, false);
+  // The archiver writes a name private to this run ("7z a" would also add to an existing
+  // archive); only a complete package is renamed into place.
+  AnsiString robocza = paczka + "." + IntToStr(static_cast<int>(getpid())) + ".tmp";
+  DeleteFile(robocza);
 
-  std::vector<std::string> argv = {Archiwizator.str(), "a", "-tzip", paczka.str(), PlikDat.str(), PlikInf.str()};
+  std::vector<std::string> argv = {Archiwizator.str(), "a", "-tzip", robocza.str(), PlikDat.str(), PlikInf.str()};
   AnsiString komenda = AnsiString::Format("%s a -tzip \"%s\" \"%s\" \"%s\"", Archiwizator.c_str(), paczka.c_str(),
                                           PlikDat.c_str(), PlikInf.c_str());
   Zapisz("Rozpoczynam pakowanie w katalogu: " + KatalogRoboczy + " Komenda: " + komenda);
 
   win::Process proces;
+  proces.OutputFile = PlikWyjscia.IsEmpty() ? std::string("/dev/null") : PlikWyjscia.str();
   if (!proces.Start(argv, KatalogRoboczy.str()))
     return Niepowodzenie(BrakArchiwizatora + Archiwizator + " (" + std::strerror(proces.StartError()) + ")", true);
 
   win::PollResult wynik = win::WaitPolling(proces, 10, 100, LimitOdpytan);
-  if (wynik.timedOut) return Niepowodzenie(PrzekroczonyCzas, false);
-  if (wynik.exitCode != 0) return Niepowodzenie(BladArchiwizatora, false);
+  if (wynik.timedOut || wynik.exitCode != 0) {
+    DeleteFile(robocza);
+    return Niepowodzenie(wynik.timedOut ? PrzekroczonyCzas : BladArchiwizatora, false);
+  }
+  if (std::rename(robocza.c_str(), paczka.c_str()) != 0) {
+    AnsiString tekst = BladZapisuPaczki + paczka + " (" + std::strerror(errno) + ")";
+    DeleteFile(robocza);
+    return Niepowodzenie(tekst, true);
+  }
 
   PlikPaczki = paczka;
   Zapisz("Spakowano paczkę: " + PlikPaczki);

@@ -1,6 +1,7 @@
 // Packing the two export files into one zip package with the external archiver "7z":
 // started from an argument vector in the program's folder (never through a shell), polled
-// every 100 ms, terminated after a poll limit. The two files are deleted after a success.
+// every 100 ms, terminated after a poll limit. The package is made under a name private to
+// the run and renamed into place when complete. The two files are deleted after a success.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@ public:
   AnsiString Archiwizator = "7z";  // found on PATH
   int LimitOdpytan = 1500;         // polls of 100 ms before the archiver is terminated
   TLog Log;
+  AnsiString PlikWyjscia;          // the archiver's output is appended here (empty: dropped)
 
   // Output: the package's path after a success; empty after any failure, so that no old or
   // partial package is taken for this one.
@@ -37,6 +39,7 @@ public:
   static constexpr const char* PrzekroczonyCzas = "Nie udało się spakować pliku eksportu!";
   static constexpr const char* BladArchiwizatora = "Wystąpił błąd podczas pakowania plików";
   static constexpr const char* BrakArchiwizatora = "Nie udało się uruchomić programu archiwizującego: ";
+  static constexpr const char* BladZapisuPaczki = "Nie udało się zapisać paczki: ";
 
 private:
   void Zapisz(const AnsiString& tekst) { if (Log) Log(tekst); }

@@ -25,11 +25,18 @@ bool JestUzytkownik(bool zParametrami) {
   QString platforma = QGuiApplication::platformName();
   return platforma != "offscreen" && platforma != "minimal";
 }
+
+// The console of a run with parameters stays quiet (a scheduler mails what it prints): Qt's
+// notes and warnings (a missing runtime folder, say) are dropped, its errors still told.
+void KomunikatQtBezUzytkownika(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+  if (typ == QtCriticalMsg || typ == QtFatalMsg) std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+}
 }  // namespace
 
 int UruchomProgram(int argc, char** argv) {
   rtl::SetCommandLine(argc, argv);
   bool zParametrami = ParamCount() > 0;
+  if (zParametrami) qInstallMessageHandler(KomunikatQtBezUzytkownika);
   Application->Initialize();
   Application->SetTitle("Kestrovan");
 
@@ -40,10 +47,12 @@ int UruchomProgram(int argc, char** argv) {
     dziennik->Otworz(AnsiString(win::ProgramDir()));
   }
   vcl::QtDialogs okna;
-  vcl::UnattendedDialogs bezUzytkownika([&dziennik](const AnsiString& linia) {
-    if (dziennik) dziennik->Zapisz(linia);
+  // Without a log (none, or it cannot be opened) the lines go to standard error.
+  auto doDziennika = [&dziennik](const AnsiString& linia) {
+    if (dziennik && dziennik->Otwarty()) dziennik->Zapisz(linia);
     else std::fprintf(stderr, "%s\n", linia.c_str());
-  });
+  };
+  vcl::UnattendedDialogs bezUzytkownika(doDziennika);
   if (JestUzytkownik(zParametrami)) okna.Install();
   else bezUzytkownika.Install();
   TLogowanieKVN logowanie;
@@ -53,7 +62,7 @@ int UruchomProgram(int argc, char** argv) {
   win::NamedMutex mutex("KVN");
   if (!mutex.Created()) {
     const char* tekst = mutex.AlreadyExists() ? "Aplikacja jest już uruchomiona" : "Błąd utworzenia mutex";
-    if (dziennik) dziennik->Zapisz(tekst);  // nobody to answer a box: the log says it
+    if (dziennik) doDziennika(tekst);  // nobody to answer a box: the log says it
     else dlg::Dialogs().MsgBox(tekst, "Kestrovan", dlg::MB_OK);
     UstawWyborWielokrotny(poprzedniWybor);
     return 0;

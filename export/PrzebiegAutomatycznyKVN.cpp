@@ -1,6 +1,9 @@
 // The start timer and the unattended run: with "BAZA=" and "IDENT=" on the command line the
 // window stays hidden, connects by name, runs the weekly and/or monthly export when due,
-// sends each package, records the period ends in the set "KVN_Daty" and closes.
+// sends each package, records the ends of the periods that reached the server in the set
+// "KVN_Daty" and closes; the exit code is 1 when anything due was not sent.
+#include <cstdio>
+
 #include "export/FrmMain.h"
 #include "export/OkresyKVN.h"
 #include "platform/brk/MException.h"
@@ -14,6 +17,12 @@ namespace {
 constexpr const char* ZestawDat = "KVN_Daty";
 constexpr const char* ParTydzien = "ParDataOstEkspTyg";
 constexpr const char* ParMiesiac = "ParDataOstEkspMies";
+
+constexpr const char* TekstSkladni = "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika";
+constexpr const char* TekstBezPolaczenia = "Brak połączenia z bazą - eksport nie został wykonany. Zamykam program.";
+constexpr const char* TekstNicDoZrobienia = "Żaden automatyczny eksport nie jest teraz należny. Zamykam program.";
+constexpr const char* TekstNieudanyEksport =
+    "Eksport nie został wysłany - jego okres pozostaje do wysłania przy następnym uruchomieniu.";
 
 // A date's whole day number as decimal text.
 AnsiString NrDnia(TDateTime d) { return IntToStr(static_cast<int>(std::floor(d.Val))); }
@@ -37,7 +46,9 @@ void TFrmMain::StartTimerTimer(TObject*) {
 void TFrmMain::PrzebiegAutomatyczny() {
   AnsiString pierwszy = ParamStr(1).Trim();
   if (pierwszy == "?" || pierwszy == "/?") {
-    ZapiszDoLogu("Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika");
+    std::printf("%s\n", TekstSkladni);  // whoever asked at a console reads it there
+    std::fflush(stdout);
+    ZapiszDoLogu(TekstSkladni);
     Application->Terminate();
     Abort();
   }
@@ -69,7 +80,14 @@ void TFrmMain::PrzebiegAutomatyczny() {
     } catch (...) {
       EMException::ShowCurrentException();
     }
-    if (!PolaczenieAktywne()) Close();
+  }
+  // Without a connection there are neither settings nor dates: nothing can be exported.
+  if (!PolaczenieAktywne()) {
+    ZapiszDoLogu(TekstBezPolaczenia);
+    KodWyjscia = 1;
+    if (FBazaDanych && !FPolaczenieZewnetrzne) OdlaczOdBazy();
+    Close();
+    return;
   }
 
   WczytajDatyEksportow();
@@ -81,16 +99,36 @@ void TFrmMain::PrzebiegAutomatyczny() {
     return;
   }
 
-  bool zmiana = false;
-  if (CBTydzien->GetChecked() && CzyEksportTygodniowy()) {
-    EksportAutomatyczny(FEksportTygodniowy, "Rozpoczęto eksport tygodniowy...");
-    FDataOstEkspTyg = DTPDataKon->GetDate();
-    zmiana = true;
+  // The weekly export first, then the monthly one. A period is recorded only when its package
+  // reached the server; a failed one stays due.
+  struct Rodzaj {
+    TORXCheckBox* wlaczony;
+    bool (TFrmMain::*nalezny)();
+    bool TFrmMain::*trwa;
+    const char* poczatek;
+    TDateTime TFrmMain::*ostatni;
+  };
+  const Rodzaj rodzaje[] = {
+      {CBTydzien, &TFrmMain::CzyEksportTygodniowy, &TFrmMain::FEksportTygodniowy, "Rozpoczęto eksport tygodniowy...",
+       &TFrmMain::FDataOstEkspTyg},
+      {CBMiesiac, &TFrmMain::CzyEksportMiesieczny, &TFrmMain::FEksportMiesieczny, "Rozpoczęto eksport miesięczny...",
+       &TFrmMain::FDataOstEkspMies},
+  };
+  bool zmiana = false, nieudany = false, cosDoZrobienia = false;
+  for (const Rodzaj& r : rodzaje) {
+    if (!r.wlaczony->GetChecked() || !(this->*r.nalezny)()) continue;
+    cosDoZrobienia = true;
+    if (EksportAutomatyczny(this->*r.trwa, r.poczatek)) {
+      this->*r.ostatni = DTPDataKon->GetDate();
+      zmiana = true;
+    } else {
+      nieudany = true;
+    }
   }
-  if (CBMiesiac->GetChecked() && CzyEksportMiesieczny()) {
-    EksportAutomatyczny(FEksportMiesieczny, "Rozpoczęto eksport miesięczny...");
-    FDataOstEkspMies = DTPDataKon->GetDate();
-    zmiana = true;
+  if (!cosDoZrobienia) ZapiszDoLogu(TekstNicDoZrobienia);
+  if (nieudany) {
+    ZapiszDoLogu(TekstNieudanyEksport);
+    KodWyjscia = 1;
   }
   if (zmiana) ZapiszDatyEksportow();
   if (FBazaDanych && !FPolaczenieZewnetrzne) OdlaczOdBazy();
@@ -98,14 +136,15 @@ void TFrmMain::PrzebiegAutomatyczny() {
 }
 
 // One due export: generation, packing and sending. Whatever fails is logged and the run goes
-// on; the period counts as done either way.
-void TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
+// on; true only when the package reached the server.
+bool TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
   flaga = true;
   FPlikPaczki = "";  // only this export's package may be sent
+  bool wyslano = false;
   try {
     ZapiszDoLogu(poczatek);
     Generuj();
-    if (!FPlikPaczki.IsEmpty()) WyslijAutomatycznie();
+    if (!FPlikPaczki.IsEmpty()) wyslano = WyslijAutomatycznie();
   } catch (const Exception& e) {
     AnsiString opis;
     if (e.InheritsFrom("EAbort")) opis = "przerwano.";
@@ -118,6 +157,17 @@ void TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
     ZapiszDoLogu("Eksport nie powiódł się: Nieznany wyjątek");
   }
   flaga = false;
+  return wyslano;
+}
+
+// Only the latest period is exported: days between the last one sent and it are named.
+void TFrmMain::ZglosPominietyOkres(const kvn::TOkres& okres, TDateTime ostatni, bool tygodniowy) {
+  kvn::TOkres pominiety;
+  if (!kvn::OkresPominiety(okres, ostatni, tygodniowy, pominiety)) return;
+  ZapiszDoLogu(AnsiString("Pominięto niewysłany okres ") + (tygodniowy ? "tygodniowy" : "miesięczny") + ": " +
+               DateToStr(pominiety.Od) + " - " + DateToStr(pominiety.Do) +
+               " (eksportowany jest tylko najnowszy okres: " + DateToStr(okres.Od) + " - " + DateToStr(okres.Do) +
+               ")");
 }
 
 void TFrmMain::WczytajDatyEksportow() {
@@ -137,7 +187,7 @@ void TFrmMain::WczytajDatyEksportow() {
 }
 
 // A failure is logged with its reason and ends the program with exit code 1, so that a
-// scheduler sees it (the periods just exported would otherwise be exported again unnoticed).
+// scheduler sees it; the periods just sent will be sent again by the next run.
 void TFrmMain::ZapiszDatyEksportow() {
   try {
     TMConfig zestaw;
@@ -161,6 +211,7 @@ void TFrmMain::ZapiszDatyEksportow() {
 bool TFrmMain::CzyEksportTygodniowy() {
   kvn::TOkres okres;
   if (!kvn::OkresTygodniowy(Date(), FDataOstEkspTyg, okres)) return false;
+  ZglosPominietyOkres(okres, FDataOstEkspTyg, true);
   FNrTygodnia = okres.NrTygodnia;
   DTPDataPocz->SetDate(okres.Od);
   DTPDataKon->SetDate(okres.Do);
@@ -170,6 +221,7 @@ bool TFrmMain::CzyEksportTygodniowy() {
 bool TFrmMain::CzyEksportMiesieczny() {
   kvn::TOkres okres;
   if (!kvn::OkresMiesieczny(Date(), EdDzien->GetText().ToIntDef(1), FDataOstEkspMies, okres)) return false;
+  ZglosPominietyOkres(okres, FDataOstEkspMies, false);
   DTPDataPocz->SetDate(okres.Od);
   DTPDataKon->SetDate(okres.Do);
   return true;

@@ -32,6 +32,7 @@ void TFrmMain::FTPTestClick(TObject*) {
     modul->UstawWersje(4);
     try {
       AnsiString tekst = modul->Polacz(p);
+      ZglosNowyKlucz(*modul);
       bool udany = tekst.IsEmpty() && modul->Testuj();
       if (udany) dlg::Dialogs().MsgBox("Test zakończony pomyślnie", "sFTP", dlg::MB_ICONINFORMATION);
       else dlg::Dialogs().MsgBox("Test zakończony błędem.\n" + tekst, "sFTP", dlg::MB_ICONWARNING);

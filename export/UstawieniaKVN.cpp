@@ -1,5 +1,7 @@
 #include "export/UstawieniaKVN.h"
 
+#include "reports/turnover/RapObrMag.h"
+
 namespace {
 
 bool JakoLiczba(const AnsiString& tekst, int& wynik) {
@@ -134,9 +136,6 @@ AnsiString PoprawTimeout(const AnsiString& tekst) {
   return tekst.Trim().ToIntDef(-1) < 0 ? AnsiString("30000") : tekst;
 }
 
-bool KodSklepuBezpieczny(const AnsiString& kod) {
-  const std::string& s = kod.str();
-  return s.find('/') == std::string::npos && s.find('\\') == std::string::npos && s.find("..") == std::string::npos;
-}
+bool KodSklepuBezpieczny(const AnsiString& kod) { return KodSklepuPoprawny(kod); }
 
 }  // namespace kvn

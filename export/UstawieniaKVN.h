@@ -49,6 +49,7 @@ inline int DomyslnyPort(bool sftp) { return sftp ? 22 : 21; }
 bool DzienPoprawny(const AnsiString& tekst);
 // A time-out text as the field accepts it: a negative or non-numeric one becomes "30000".
 AnsiString PoprawTimeout(const AnsiString& tekst);
-// Whether a shop code may go into a file name: no "/", "\" or "..".
+// Whether a shop code may go into a file name and the ".inf" line: no "/", "\", "..", comma or
+// control character.
 bool KodSklepuBezpieczny(const AnsiString& kod);
 }  // namespace kvn

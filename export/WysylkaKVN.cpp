@@ -47,7 +47,7 @@ AnsiString TFrmMain::UzupelnijFolderSFtp() {
   return folder + ExtractFileName(FPlikPaczki) + "_tmp";
 }
 
-void TFrmMain::WyslijSFtp(bool automatycznie) {
+bool TFrmMain::WyslijSFtp(bool automatycznie) {
   auto sftp = std::make_unique<TDmSFtp>(nullptr);
   AnsiString tekst;
   bool wyslano = false;
@@ -57,6 +57,7 @@ void TFrmMain::WyslijSFtp(bool automatycznie) {
     AnsiString tymczasowa = UzupelnijFolderSFtp();
     AnsiString docelowa = tymczasowa.SubString(1, tymczasowa.Length() - 4);
     sftp->Polacz(FParametryFTP);
+    ZglosNowyKlucz(*sftp);
     sftp->WyslijPlik(FPlikPaczki, tymczasowa, true);
     sftp->ZmienNazwePliku(tymczasowa, docelowa);
     ZapiszDoLogu("Wysłano plik: " + FPlikPaczki + " na sFTP");
@@ -76,6 +77,13 @@ void TFrmMain::WyslijSFtp(bool automatycznie) {
   }
   sftp.reset();
   if (!automatycznie) dlg::Dialogs().MsgBox(tekst, "Informacja", wyslano ? dlg::MB_ICONINFORMATION : dlg::MB_ICONERROR);
+  return wyslano;
+}
+
+void TFrmMain::ZglosNowyKlucz(const TDmSFtp& sftp) {
+  if (!sftp.NowyKluczSerwera.IsEmpty())
+    ZapiszDoLogu("Zapamiętano klucz serwera sFTP widzianego pierwszy raz: " + sftp.NowyKluczSerwera + " (plik " +
+                 sftp.PlikZnanychHostow + ")");
 }
 
 void TFrmMain::WyslijPaczke() {
@@ -96,12 +104,11 @@ void TFrmMain::WyslijPaczke() {
   dlg::Dialogs().MsgBox(tekst, "Informacja", dlg::MB_ICONINFORMATION);
 }
 
-void TFrmMain::WyslijAutomatycznie() {
-  if (RBsFTP->GetChecked()) WyslijSFtp(true);
-  else WyslijFtpAutomatycznie();
+bool TFrmMain::WyslijAutomatycznie() {
+  return RBsFTP->GetChecked() ? WyslijSFtp(true) : WyslijFtpAutomatycznie();
 }
 
-void TFrmMain::WyslijFtpAutomatycznie() {
+bool TFrmMain::WyslijFtpAutomatycznie() {
   ZapiszDoLogu("Rozpoczęto wysyłanie pliku na serwer ftp...");
   AnsiString bledy;
   int kod = -1;
@@ -117,4 +124,5 @@ void TFrmMain::WyslijFtpAutomatycznie() {
   if (kod == 0) ZapiszDoLogu("Wysłano: " + FPlikPaczki);
   else if (kod == -100) ZapiszDoLogu("UWAGA! Nie znaleziono katalogu na serwerze ftp.");
   else if (kod == -1) ZapiszDoLogu("UWAGA! Błąd podczas wysyłania pliku.");
+  return kod == 0;
 }

@@ -153,8 +153,9 @@ bool TDmFtpBK::WyslijPlik(const AnsiString& lokalny) {
     bool istnieje = false;
     if (!CzyPlikIstnieje(koncowa, istnieje)) return false;
     if (istnieje) {
+      // The server's file is kept: this package did not reach the recipient.
       Dopisz("\tJuż istnieje plik o nazwie: " + koncowa + ", plik nie zostanie nadpisany.");
-      return true;
+      return false;
     }
     if (!CzyPlikIstnieje(tymczasowa, istnieje)) return false;
     if (istnieje && !UsunPlik(tymczasowa)) return false;

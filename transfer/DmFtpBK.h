@@ -1,6 +1,6 @@
 // Sending a package by FTP (optionally over TLS) and testing an FTP connection. The package is
 // stored under a temporary name and renamed once complete; an existing final file is never
-// overwritten. Results go to the caller's code (0 done, -1 error, -100 missing folder in the
+// overwritten, and the send then fails (the package did not reach the server). Results go to the caller's code (0 done, -1 error, -100 missing folder in the
 // test, 100 stopped) and error text.
 #pragma once
 

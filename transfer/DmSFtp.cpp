@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Strings.h"
 #include "platform/win/Folders.h"
+#include "transfer/CzasOczekiwania.h"
 
 TDmSFtp::TDmSFtp(TComponent* AOwner)
     : TDmBase(AOwner), PlikZnanychHostow(DomyslnyPlikZnanychHostow()),
@@ -45,9 +46,10 @@ void TDmSFtp::PolaczSie(const TParametryFTP& parametry, bool ustawUprawnienia) {
   s.Username = Parametry.Uzytkownik;
   s.Password = Parametry.Haslo;
   s.Port = Parametry.Port;
-  s.TimeoutSeconds = Parametry.Timeout / 1000;
+  s.TimeoutSeconds = kvn::CzasOczekiwaniaSekundy(Parametry.Timeout);
   s.KnownHostsFile = PlikZnanychHostow;
   s.Connect();
+  NowyKluczSerwera = s.NewHostKey;
   s.NewFilePermissions = -1;
   if (ustawUprawnienia) UstawUprawnienia(s.NewFilePermissions);
 }

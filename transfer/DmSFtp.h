@@ -50,6 +50,9 @@ public:
   static AnsiString DomyslnyPlikZnanychHostow();
 
   AnsiString Blad;
+  // After a Polacz that met the server for the first time: its name, key type and SHA256
+  // fingerprint as remembered; empty otherwise.
+  AnsiString NowyKluczSerwera;
   TParametryFTP Parametry;
   AnsiString PlikZnanychHostow;
   std::unique_ptr<TStrings> ListaPlikow;  // names read from a folder, only while listing

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -228,7 +229,7 @@ void FtpClient::Rename(const AnsiString& from, const AnsiString& to) {
 
 void FtpClient::Put(const AnsiString& localPath, const AnsiString& remoteName) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(localPath.c_str(), "rb"), &std::fclose);
-  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath, 0);
+  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath + SystemReason(errno), 0);
   std::fseek(f.get(), 0, SEEK_END);
   long size = std::ftell(f.get());
   std::fseek(f.get(), 0, SEEK_SET);

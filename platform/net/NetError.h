@@ -15,7 +15,11 @@ public:
 // Makes sure libcurl's global state is set up (once per process, thread-safe).
 void InitCurl();
 
-// Text for a libcurl result: the detailed error buffer when filled, else curl's own text.
+// Text for a libcurl result: a Polish sentence naming the failure, followed in parentheses by
+// the library's detail (its error buffer when filled, else curl's own text).
 AnsiString CurlErrorText(int code, const char* errbuf);
+
+// " (<the system's text for errno>)", to follow a file's name in a message.
+AnsiString SystemReason(int err);
 
 }  // namespace net

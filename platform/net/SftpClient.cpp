@@ -2,24 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "platform/net/KnownHosts.h"
+
 namespace net {
 
 namespace {
-
-// Known host: fine. New host: remembered in the file. Changed key: refused.
-int KeyCheck(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch match, void* p) {
-  switch (match) {
-    case CURLKHMATCH_OK: return CURLKHSTAT_FINE;
-    case CURLKHMATCH_MISSING: return CURLKHSTAT_FINE_ADD_TO_FILE;
-    default:
-      *static_cast<bool*>(p) = true;
-      return CURLKHSTAT_REJECT;
-  }
-}
 
 std::string EscapeSegments(CURL* c, const std::string& path) {
   std::string out, seg;
@@ -47,6 +39,27 @@ SftpClient::SftpClient() { InitCurl(); }
 
 SftpClient::~SftpClient() {
   if (curl_) curl_easy_cleanup(curl_);
+}
+
+// Known host: fine. New host: remembered in the file as OpenSSH writes it, with its port, and
+// its fingerprint kept for the caller. Changed key: refused.
+int SftpClient::KeyCheck(CURL*, const curl_khkey*, const curl_khkey* found, int match, void* p) {
+  auto* self = static_cast<SftpClient*>(p);
+  switch (match) {
+    case CURLKHMATCH_OK: return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING: {
+      if (!found || found->len == 0) return CURLKHSTAT_FINE_ADD_TO_FILE;
+      std::string blob(found->key, found->len);
+      if (!AppendKnownHost(self->KnownHostsFile.str(), self->Host.str(), self->Port, blob))
+        return CURLKHSTAT_FINE_ADD_TO_FILE;
+      self->NewHostKey = KnownHostName(self->Host.str(), self->Port) + " " + KeyBlobType(blob) + " " +
+                         KeyFingerprint(blob);
+      return CURLKHSTAT_FINE;
+    }
+    default:
+      self->keyChanged_ = true;
+      return CURLKHSTAT_REJECT;
+  }
 }
 
 std::string SftpClient::Url(const AnsiString& path) const {
@@ -85,8 +98,11 @@ void SftpClient::Prepare(const std::string& url) {
     if (!KeyPassphrase.IsEmpty()) curl_easy_setopt(curl_, CURLOPT_KEYPASSWD, KeyPassphrase.c_str());
   }
   curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, KnownHostsFile.c_str());
-  curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, &KeyCheck);
-  curl_easy_setopt(curl_, CURLOPT_SSH_KEYDATA, &keyChanged_);
+  curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION,
+                   +[](CURL* c, const curl_khkey* known, const curl_khkey* found, curl_khmatch m, void* p) {
+                     return KeyCheck(c, known, found, m, p);
+                   });
+  curl_easy_setopt(curl_, CURLOPT_SSH_KEYDATA, this);
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_PROXY, "");
   if (TimeoutSeconds > 0) {
@@ -116,6 +132,7 @@ void SftpClient::Connect() {
   std::filesystem::path kh(KnownHostsFile.str());
   if (kh.has_parent_path()) std::filesystem::create_directories(kh.parent_path(), ec);
   connected_ = false;
+  NewHostKey = "";
   Prepare(Url(""));
   curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
   int rc = curl_easy_perform(curl_);
@@ -146,7 +163,7 @@ bool SftpClient::Exists(const AnsiString& remotePath) {
 
 void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePath, bool overwrite) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(localPath.c_str(), "rb"), &std::fclose);
-  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath, 0);
+  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath + SystemReason(errno), 0);
   if (!overwrite && Exists(remotePath))
     throw ENetError("Plik już istnieje: " + remotePath, CURLE_REMOTE_FILE_EXISTS);
   std::fseek(f.get(), 0, SEEK_END);
@@ -166,7 +183,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
     throw ENetError("Plik już istnieje: " + localPath, 0);
   std::string part = localPath.str() + ".part";
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(part.c_str(), "wb"), &std::fclose);
-  if (!f) throw ENetError("Nie można utworzyć pliku: " + localPath, 0);
+  if (!f) throw ENetError("Nie można utworzyć pliku: " + localPath + SystemReason(errno), 0);
   Prepare(Url(remotePath));
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f.get());
   int rc = curl_easy_perform(curl_);
@@ -177,7 +194,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
   }
   std::error_code ec;
   std::filesystem::rename(part, localPath.str(), ec);
-  if (ec) throw ENetError("Nie można zapisać pliku: " + localPath, 0);
+  if (ec) throw ENetError("Nie można zapisać pliku: " + localPath + " (" + ec.message() + ")", 0);
 }
 
 void SftpClient::Quote(int op, const AnsiString& file, const std::vector<std::string>& cmds) {

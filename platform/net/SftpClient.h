@@ -11,6 +11,7 @@
 #include "platform/rtl/AnsiString.h"
 
 typedef void CURL;
+struct curl_khkey;
 
 namespace net {
 
@@ -50,8 +51,11 @@ public:
   // Called for every failed file operation before the exception is raised.
   std::function<void(int operation, const AnsiString& fileName, int code, const AnsiString& message)> OnError;
 
-  // Logs in; on first contact with a host its key is added to KnownHostsFile.
+  // Logs in; on first contact with a host its key is added to KnownHostsFile ("[host]:port"
+  // for a port other than 22) and described in NewHostKey.
   void Connect();
+  // After a Connect that remembered a new server key: "<host> <key type> SHA256:<fingerprint>".
+  AnsiString NewHostKey;
   bool Connected() const { return connected_; }
   void Disconnect();
 
@@ -72,6 +76,7 @@ private:
   std::string QuotePath(const AnsiString& path) const;
   void Prepare(const std::string& url);
   [[noreturn]] void Fail(int op, const AnsiString& file, int code);
+  static int KeyCheck(CURL* c, const ::curl_khkey* known, const ::curl_khkey* found, int match, void* p);
   void Quote(int op, const AnsiString& file, const std::vector<std::string>& cmds);
 
   CURL* curl_ = nullptr;

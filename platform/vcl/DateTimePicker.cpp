@@ -43,10 +43,13 @@ void TDateTimePicker::SetKind(TDateTimeKind k) {
   if (!w) return;
   w->setCalendarPopup(k == dtkDate);
   w->setDisplayFormat(k == dtkDate ? "yyyy-MM-dd" : "HH:mm:ss");
-  if (k == dtkDate && w->calendarWidget()) {
-    QObject::connect(w->calendarWidget(), &QCalendarWidget::clicked, w, [this] {
+  // Qt refuses Qt::UniqueConnection for a lambda: the calendar remembers its connection.
+  QCalendarWidget* kalendarz = k == dtkDate ? w->calendarWidget() : nullptr;
+  if (kalendarz && !kalendarz->property("kvCloseUp").toBool()) {
+    QObject::connect(kalendarz, &QCalendarWidget::clicked, w, [this] {
       if (OnCloseUp) vcl::Guarded([this] { OnCloseUp(this); });
-    }, Qt::UniqueConnection);
+    });
+    kalendarz->setProperty("kvCloseUp", true);
   }
   Push();
 }

@@ -42,8 +42,15 @@ AnsiString QtFilter(const AnsiString& filter) {
   for (size_t i = 0; i + 1 < parts.size(); i += 2) {
     std::string patterns = parts[i + 1];
     std::replace(patterns.begin(), patterns.end(), ';', ' ');
+    // A text that shows its patterns already ("Paczki (*.zip)") would show them twice: Qt
+    // shows the whole text and takes the last group in parentheses as the patterns.
+    std::string opis = parts[i];
+    if (size_t nawias = opis.rfind('('); nawias != std::string::npos && opis.back() == ')') {
+      opis.erase(nawias);
+      while (!opis.empty() && opis.back() == ' ') opis.pop_back();
+    }
     if (!out.empty()) out += ";;";
-    out += parts[i] + " (" + patterns + ")";
+    out += opis + " (" + patterns + ")";
   }
   return AnsiString(out);
 }

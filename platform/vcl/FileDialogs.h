@@ -31,6 +31,7 @@ protected:
 namespace vcl {
 // The folder chooser: true with dir set to the chosen folder.
 bool SelectDirectory(const AnsiString& caption, const AnsiString& root, AnsiString& dir);
-// "Opis|*.a;*.b|..." as Qt's "Opis (*.a *.b);;...".
+// "Opis|*.a;*.b|..." as Qt's "Opis (*.a *.b);;..."; patterns the text shows itself in
+// parentheses are replaced by the real ones, so each shows once.
 AnsiString QtFilter(const AnsiString& filter);
 }  // namespace vcl

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/vcl/QtTranslations.h"
+
 namespace vcl {
 namespace {
 bool g_userPresent = true;
@@ -27,5 +29,6 @@ void EnsureQt() {
   static char name[] = "kestrovan";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives as long as the process
+  LoadQtTranslations();  // Qt's own dialogs speak the program's language
 }
 }  // namespace vcl

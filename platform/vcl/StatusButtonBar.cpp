@@ -111,12 +111,14 @@ bool TMStatusButtonBar::Click(TMStatusButton* b) {
 
 bool TMStatusButtonBar::DialogKey(TShortCut sc) {
   if (sc == 0 || !GetEnabled()) return false;
+  // A bar on a page that is not shown (another tab of a page control) leaves its keys to the
+  // bars that are; a never-shown window's bars still take them.
+  const QWidget* w = Peer();
+  if (w && w->window() && !w->isVisibleTo(w->window())) return false;
+  // The key is used only when a button's handler says it handled it.
   for (int i = 0; i < buttons_.Count(); ++i) {
     TMStatusButton* b = buttons_.Items(i);
-    if (b->GetShortCut() == sc && b->GetEnabled()) {
-      b->DoClick();
-      return true;
-    }
+    if (b->GetShortCut() == sc && b->GetEnabled() && b->DoClick()) return true;
   }
   return false;
 }

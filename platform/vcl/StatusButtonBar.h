@@ -1,6 +1,8 @@
 // TMStatusButtonBar: a bar of named buttons at the foot of a window. A button is clicked by
-// the mouse, by DoClick or by its shortcut (also while hidden, as long as it is enabled); each
-// click calls the bar's OnButtonClick with the button and a Handled flag.
+// the mouse, by DoClick or by its shortcut (also while the button is hidden, as long as it is
+// enabled and its bar is not on a page that is not shown); each click calls the bar's
+// OnButtonClick with the button and a Handled flag, and the shortcut counts as used only
+// when the handler set it.
 #pragma once
 
 #include <memory>
@@ -85,7 +87,8 @@ public:
   TMStatusButton* FindButton(const AnsiString& name) const { return buttons_.ByName(name); }
   TMStatusButton* ButtonByName(const AnsiString& name) const { return buttons_.ByName(name); }
 
-  // Runs the shortcut of an enabled button (visible or not).
+  // Runs the shortcut of an enabled button (visible or not) of a bar that is not on a hidden
+  // page; true when the handler handled it.
   bool DialogKey(TShortCut sc) override;
 
   TMStatusButtonClickEvent OnButtonClick;

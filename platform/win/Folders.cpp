@@ -93,9 +93,9 @@ std::string RuntimeDir() {
     std::string dir = StripSlash(env);
     return MakeDirs(dir, 0700) ? dir : std::string();
   }
-  env = EnvOr("XDG_RUNTIME_DIR");
-  if (!env.empty() && DirWritable(env)) return StripSlash(env);
-  // A folder in /tmp must be ours and private: anyone could have made it first.
+  // Not $XDG_RUNTIME_DIR: a desktop session and a cron job of the same user have different
+  // ones (or none), and the single-instance lock must be seen by both. A folder in /tmp must
+  // be ours and private: anyone could have made it first.
   std::string dir = "/tmp/kestrovan-" + std::to_string(getuid());
   if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
   struct stat st{};

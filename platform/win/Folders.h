@@ -14,8 +14,9 @@ std::string ProgramPath();
 // when it is writable, else a per-user data folder (created when missing).
 std::string ProgramDir();
 
-// Folder for lock files, without a trailing "/": KV_RUNTIME_DIR, else $XDG_RUNTIME_DIR, else
-// /tmp/kestrovan-UID (created private to the user). Empty when none can be made.
+// Folder for lock files, without a trailing "/": KV_RUNTIME_DIR, else /tmp/kestrovan-UID
+// (created private to the user), the same for every session of the user. Empty when none can
+// be made.
 std::string RuntimeDir();
 
 // $XDG_CONFIG_HOME, else ~/.config (no trailing "/").

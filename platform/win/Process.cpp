@@ -1,5 +1,6 @@
 #include "platform/win/Process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +17,7 @@ namespace win {
 
 namespace {
 
-int Spawn(const std::vector<std::string>& argv, const std::string& workDir, pid_t& pid) {
+int Spawn(const std::vector<std::string>& argv, const std::string& workDir, const std::string& output, pid_t& pid) {
   if (argv.empty() || argv[0].empty()) return EINVAL;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -25,6 +26,11 @@ int Spawn(const std::vector<std::string>& argv, const std::string& workDir, pid_
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // The output file is opened before the change of folder, so a relative name means the same.
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
   if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -60,7 +66,7 @@ bool Process::Start(const std::vector<std::string>& argv, const std::string& wor
   ended_ = false;
   exitCode_ = -1;
   pid_t pid = -1;
-  startError_ = Spawn(argv, workDir, pid);
+  startError_ = Spawn(argv, workDir, OutputFile, pid);
   if (startError_ != 0) return false;
   pid_ = pid;
   return true;
@@ -140,7 +146,7 @@ PollResult WaitPolling(Process& process, int firstWaitMs, int intervalMs, int ma
 
 bool StartDetached(const std::vector<std::string>& argv, const std::string& workDir) {
   pid_t pid = -1;
-  if (Spawn(argv, workDir, pid) != 0) return false;
+  if (Spawn(argv, workDir, std::string(), pid) != 0) return false;
   std::thread([pid] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -20,6 +20,9 @@ public:
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
+  // Where the program's standard output and error are appended (empty: this process's own).
+  std::string OutputFile;
+
   // Starts argv[0] with the arguments argv[1..] in workDir (empty: the current folder).
   // False when the program cannot be found or started, or the folder does not exist.
   bool Start(const std::vector<std::string>& argv, const std::string& workDir = std::string());

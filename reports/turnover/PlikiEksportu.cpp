@@ -1,6 +1,11 @@
 // The recipient's two files of a kind-3 report: the ".inf" line (CP1250) and one ".dat" line
 // per row (CP852), each ending in CR LF.
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -23,12 +28,26 @@ const char* kSekcja = "OrxRap_robrmag";
 
 AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
 
-// Appends the text with every comma a blank; trimmed first when asked.
+// A field's comma would add a field to the recipient's record, and a control character (a
+// line break above all) would break the line: both become a blank.
+bool RozdzielaPola(unsigned char c) { return c == ',' || c < 0x20 || c == 0x7f; }
+
+const AnsiString& ZnakiRozdzielajace() {
+  static const AnsiString znaki = [] {
+    std::string z = ",\x7f";
+    for (char c = 1; c < 0x20; ++c) z += c;
+    z += '\0';
+    return AnsiString(z);
+  }();
+  return znaki;
+}
+
+// Appends the text with every comma and control character a blank; trimmed first when asked.
 void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete) {
   // Only well-formed text comes out of the class library's comma replacement unchanged apart
   // from the commas; broken text goes its way, which reads stray bytes as Latin-1.
   if (!rtl::IsWellFormedUtf8(t.str())) {
-    linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ",", ' ').str();
+    linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ZnakiRozdzielajace(), ' ').str();
     return;
   }
   std::string_view s = t.str();
@@ -41,7 +60,7 @@ void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete
   const std::size_t poczatek = linia.size();
   linia += s;
   for (std::size_t i = poczatek; i < linia.size(); ++i)
-    if (linia[i] == ',') linia[i] = ' ';
+    if (RozdzielaPola(static_cast<unsigned char>(linia[i]))) linia[i] = ' ';
 }
 
 // printf's "%.<miejsc>f" in the C locale (which to_chars follows), without the width blanks
@@ -83,14 +102,23 @@ void DopiszLinie(std::string& linia, const ObrMagRec& w) {
   DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.Stawka), w.CenaDet), 2);
 }
 
-// Raised when a file cannot be created; carries the full name.
+// Raised when a file cannot be created; carries the full name and the system's reason.
 struct BladUtworzenia {
   AnsiString nazwa;
   const char* idWyjatku;
   const char* idZwrotu;
+  int kod;
 };
 
-// Writes the lines to a new file; false when the writer stops on the user's refusal.
+AnsiString Powod(int kod) { return AnsiString(" (") + std::strerror(kod) + ")"; }
+
+[[noreturn]] void BladZapisu(const AnsiString& nazwa, int kod) {
+  throw EInOutError("Błąd zapisu pliku: " + nazwa + Powod(kod));
+}
+
+// Writes the lines to a new file; false when the writer stops on the user's refusal. The file
+// is written under a name private to the run and renamed into place once complete, so that
+// nobody sees it half-written; a failed write leaves nothing behind.
 bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const char* idPlik, const char* idPytanie,
                 const char* idTytul, const char* idWyjatku, const char* idZwrotu,
                 const std::function<void(Plik&)>& pisz) {
@@ -101,16 +129,24 @@ bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const c
     }
     DeleteFile(nazwa);
   }
+  const AnsiString robocza = nazwa + "." + IntToStr(static_cast<int>(getpid())) + ".tmp";
   Plik plik;
-  if (plik.Open(nazwa, Plik::CreateAlways, Plik::GenericRead | Plik::GenericWrite) != 0)
-    throw BladUtworzenia{nazwa, idWyjatku, idZwrotu};
-  pisz(plik);
-  if (plik.Close() != 0) throw EInOutError("Błąd zapisu pliku: " + nazwa);
+  if (int kod = plik.Open(robocza, Plik::CreateAlways, Plik::GenericRead | Plik::GenericWrite); kod != 0)
+    throw BladUtworzenia{nazwa, idWyjatku, idZwrotu, kod};
+  try {
+    pisz(plik);
+    if (int kod = plik.Close(); kod != 0) BladZapisu(nazwa, kod);
+    if (std::rename(robocza.c_str(), nazwa.c_str()) != 0) BladZapisu(nazwa, errno);
+  } catch (...) {
+    plik.Close();
+    DeleteFile(robocza);
+    throw;
+  }
   return true;
 }
 
 void Pisz(Plik& plik, std::string bajty, const AnsiString& nazwa) {
-  if (plik.BinaryPuts(AnsiString(std::move(bajty))) != 0) throw EInOutError("Błąd zapisu pliku: " + nazwa);
+  if (int kod = plik.BinaryPuts(AnsiString(std::move(bajty))); kod != 0) BladZapisu(nazwa, kod);
 }
 
 }  // namespace
@@ -128,6 +164,16 @@ AnsiString LiniaPlikuDat(const ObrMagRec& w) {
   return AnsiString(std::move(linia));
 }
 
+bool KodSklepuPoprawny(const AnsiString& kod) {
+  // The code begins the file names, so it must not lead them out of the export folder; it is
+  // also the first field of the ".inf" line.
+  const std::string& s = kod.str();
+  if (s.find("..") != std::string::npos) return false;
+  for (unsigned char c : s)
+    if (c == '/' || c == '\\' || RozdzielaPola(c)) return false;
+  return true;
+}
+
 AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
   PlikiZapisane = false;
   // Without a folder or a shop code the files would land in the root folder under a bare date.
@@ -136,14 +182,14 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     brak = Tekst("BrakKatalogu", "Nie podano katalogu eksportu. Pliki eksportowe nie zostały utworzone.");
   else if (KodSklepu.Trim().IsEmpty())
     brak = Tekst("BrakKoduSklepu", "Nie podano kodu sklepu. Pliki eksportowe nie zostały utworzone.");
-  else if (KodSklepu.str().find_first_of("/\\") != std::string::npos || KodSklepu == "." || KodSklepu == "..")
-    // The code begins the file names: it must not lead them out of the export folder.
-    brak = Tekst("ZlyKodSklepu", "Kod sklepu nie może zawierać znaków \"/\" ani \"\\\". Pliki eksportowe nie zostały "
-                                 "utworzone.");
+  else if (!KodSklepuPoprawny(KodSklepu))
+    brak = Tekst("ZlyKodSklepu", "Kod sklepu nie może zawierać znaków \"/\", \"\\\", \",\", \"..\" ani znaków "
+                                 "sterujących. Pliki eksportowe nie zostały utworzone.");
   if (!brak.IsEmpty()) {
     if (!bezPytan) PokazKomunikat(OnZapisz, brak, ORX_RAP_UWAGA(), 16, 1, 1);
     return brak;
   }
+  bool infZapisany = false;  // a failed ".dat" takes its ".inf" with it
   try {
     AnsiString& katalog = TRapObrMag::KatalogEksportu;
     if (katalog.str().back() != '/') katalog += "/";
@@ -155,6 +201,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     if (!ZapiszPlik(*this, bezPytan, NazwaPlikuInf, "msgAnsiStri", "msgfname", "ifTxToolsMsgBoxmsgc_str",
                     "EAbort_00009", "return_00004", [&](Plik& p) { Pisz(p, inf, NazwaPlikuInf); }))
       return AnsiString();
+    infZapisany = true;
 
     NazwaPlikuDat = AnsiString::Format("%s%s%02d%02d.dat", katalog.c_str(), KodSklepu.c_str(), miesiac, dzien);
     if (!ZapiszPlik(*this, bezPytan, NazwaPlikuDat, "msgAnsiStri_00001", "msgfname_00001",
@@ -180,9 +227,15 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
                     }))
       return AnsiString();
   } catch (const BladUtworzenia& b) {
+    if (infZapisany) DeleteFile(NazwaPlikuInf);
     if (!bezPytan) throw EAbort(Tekst(b.idWyjatku, "Błąd utworzenia pliku"));
-    return Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa;
+    return Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa + Powod(b.kod);
+  } catch (const EInOutError& e) {
+    if (infZapisany) DeleteFile(NazwaPlikuInf);
+    if (!bezPytan) throw;
+    return e.Message;
   } catch (...) {
+    if (infZapisany) DeleteFile(NazwaPlikuInf);
     if (!bezPytan) throw;
     return Tekst("return_00006", "Błąd tworzenia plików eksportowych.");
   }

@@ -276,3 +276,6 @@ int DzienRoku(TDateTime data);
 AnsiString LiniaPlikuDat(const ObrMagRec& w);
 // The ".inf" line of the shop code and period.
 AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do_);
+// Whether a shop code may name the export files and begin the ".inf" line: no "/", "\", "..",
+// comma or control character.
+bool KodSklepuPoprawny(const AnsiString& kod);

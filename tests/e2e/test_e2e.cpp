@@ -72,8 +72,11 @@ protected:
                       "' KV_PROGRAM_DIR='" + (dir / "program").string() + "' KV_RUNTIME_DIR='" +
                       (dir / "program").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
                       "' KV_REG_HKCU_DIR='" + (dir / "reg").string() + "' KV_KNOWN_HOSTS='" +
-                      (dir / "known_hosts").string() + "' '" + KESTROVAN_EXE + "' " + args + " >/dev/null 2>&1";
+                      (dir / "known_hosts").string() + "' '" + KESTROVAN_EXE + "' " + args + " >'" +
+                      (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
     int st = std::system(cmd.c_str());
+    out = kvtest::ReadAll(dir / "out");
+    err = kvtest::ReadAll(dir / "err");
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   std::string Log() { return kvtest::ReadAll(dir / "program" / "KVN.log"); }
@@ -101,6 +104,7 @@ protected:
   }
 
   fs::path dir, remote;
+  std::string out, err;  // the console of the last run
   std::unique_ptr<kvtest::TestDatabase> db;
   std::string connections;
 };
@@ -140,6 +144,13 @@ TEST_F(EndToEnd, UnattendedRunOverSftp) {
   EXPECT_NE(Log().find("|Wysłano plik: " + (dir / "eksport/ABC1211.zip").string() + " na sFTP\r\n"), std::string::npos)
       << Log();
   EXPECT_EQ(Log().find(sftp["PASSWORD"]), std::string::npos);
+  // The server met for the first time: its key is remembered once, with the port, and logged.
+  std::string key = "[" + sftp["HOST"] + "]:" + sftp["PORT"] + " " + sftp["HOSTKEY"].substr(0, sftp["HOSTKEY"].find(' '));
+  EXPECT_NE(Log().find("|Zapamiętano klucz serwera sFTP widzianego pierwszy raz: " + key + " SHA256:" +
+                       sftp["HOSTKEY_SHA256"] + " (plik " + (dir / "known_hosts").string() + ")\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(kvtest::ReadAll(dir / "known_hosts").rfind("[" + sftp["HOST"] + "]:" + sftp["PORT"] + " ", 0), 0u);
 }
 
 TEST_F(EndToEnd, ArgumentErrorsAndExportsSwitchedOff) {
@@ -174,4 +185,43 @@ TEST_F(EndToEnd, ArgumentErrorsAndExportsSwitchedOff) {
             std::string::npos)
       << log;
   EXPECT_EQ(Dates().GetCount(), 0);
+}
+
+// The recipient's folder is missing on the first night: nothing is recorded, the exit code
+// tells the scheduler, and the next night sends both periods.
+TEST_F(EndToEnd, AFailedPeriodIsSentByTheNextRun) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  Store(ftp, false, "e2e_retry");
+  fs::remove_all(remote);
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1);
+  std::string log = Log();
+  EXPECT_NE(log.find("|UWAGA! Błąd podczas wysyłania pliku.\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("|Wysłano: "), std::string::npos) << log;
+  EXPECT_EQ(Dates().GetCount(), 0);
+
+  fs::create_directories(remote);
+  fs::permissions(remote, fs::perms::all);
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log().substr(log.size());
+  ExpectPackages();
+  TMConfig d = Dates();
+  EXPECT_EQ(d.GetValue("ParDataOstEkspTyg"), "46362");
+  EXPECT_EQ(d.GetValue("ParDataOstEkspMies"), "46361");
+  // The archiver's lines went to the log; the console of a good run stays empty.
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+  EXPECT_NE(Log().find("Everything is Ok"), std::string::npos);
+}
+
+TEST_F(EndToEnd, SyntaxOnStandardOutputAndErrorsOnStandardErrorWithoutALog) {
+  EXPECT_EQ(Run("/?"), 0);
+  EXPECT_EQ(out, "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\n");
+
+  fs::remove(dir / "program" / "KVN.log");
+  fs::create_directories(dir / "program" / "KVN.log");  // the log cannot be opened
+  EXPECT_EQ(Run("BAZA=Nieznana IDENT=demo"), 1);
+  EXPECT_NE(err.find("Nie udało się połączyć z bazą Nieznana"), std::string::npos) << err;
+  EXPECT_NE(err.find("Brak połączenia z bazą - eksport nie został wykonany. Zamykam program."), std::string::npos)
+      << err;
+  EXPECT_EQ(out, "");
 }

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -288,7 +290,8 @@ TEST_P(Generowanie, PackingFailureKeepsTheFilesAndSkipsTheSaving) {
   Application->ProcessMessages();
   ASSERT_EQ(dialogs.Boxes.size(), 2u) << Log();
   EXPECT_EQ(dialogs.Boxes[0].Text, kGotowe);
-  EXPECT_EQ(dialogs.Boxes[1].Text, "Wystąpił błąd podczas pakowania plików");
+  // The archive was made under its private name; the folder in the way is named with the reason.
+  EXPECT_EQ(dialogs.Boxes[1].Text, "Nie udało się zapisać paczki: " + Zip() + " (" + std::strerror(EISDIR) + ")");
   EXPECT_EQ(ReadAll(DatFile()), Dat({kCukier, kLody, kZurek}));
   EXPECT_EQ(ReadAll(Inf()), kInf);
   EXPECT_TRUE(f->FPlikPaczki.IsEmpty());

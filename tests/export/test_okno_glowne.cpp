@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +15,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/win/AutoStart.h"
@@ -361,6 +364,56 @@ TEST_P(OknoGlowne, ConnectionIsLoggedOnlyWhenMade) {
   EXPECT_EQ(log.find("Połączono się z bazą Brak"), std::string::npos) << log;
   EXPECT_NE(log.find("|Nie udało się połączyć z bazą Brak: "), std::string::npos) << log;
   EXPECT_FALSE(dialogs.Boxes.empty());  // the failure was shown
+}
+
+// Alt+F2 pressed on the transfer page saves its settings: the export page's bar, hidden on its
+// page, has the same key but must leave it to the bar that is shown.
+TEST_P(OknoGlowne, AltF2OnTheTransferPageSavesThroughTheVisibleBar) {
+  TFrmMain* f = Start();
+  f->PageControl->SetActivePage(f->TSFtp);
+  Application->ProcessMessages();
+  f->ed_hostFTP->SetText("ftp.odbiorca.pl");
+  QTest::keyClick(f->ed_hostFTP->Peer(), Qt::Key_F2, Qt::AltModifier);
+  EXPECT_EQ(StoredSet().GetValue("ParSerwerFTP"), "ftp.odbiorca.pl");
+  if (const char* shots = std::getenv("KV_SHOT_DIR")) f->Peer()->grab().save(QString(shots) + "/okno-ftp.png");
+
+  // On the export page the same key is the export page's "Zap. Konfig.".
+  f->PageControl->SetActivePage(f->TSEksport);
+  Application->ProcessMessages();
+  f->EdIdSklepu->SetText("XYZ");
+  QTest::keyClick(f->EdIdSklepu->Peer(), Qt::Key_F2, Qt::AltModifier);
+  EXPECT_EQ(StoredSet().GetValue("ParIdSklepu"), "XYZ");
+  EXPECT_EQ(generated, 0);
+  if (const char* shots = std::getenv("KV_SHOT_DIR")) {
+    f->Peer()->grab().save(QString(shots) + "/okno-eksport.png");
+    QFileDialog d(nullptr, "Wybierz paczkę", QString::fromStdString(dir.Path()));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setNameFilter(QString::fromUtf8(vcl::QtFilter("Paczki Kestrovan (*.zip)|*.zip|Wszystkie pliki (*.*)|*").c_str()));
+    d.show();
+    Application->ProcessMessages();
+    d.grab().save(QString(shots) + "/okno-pliku.png");
+  }
+}
+
+// A stored set that lacks a key is completed on connecting; a database that cannot be written
+// at that moment is logged as such, and the connection stands.
+TEST_P(OknoGlowne, SetMissingAKeyOnAWriteLockedDatabaseStillConnects) {
+  TMConfig c;
+  c.SetValue("ParEksportDir", "/srv/eksport/");
+  Db()->ZapiszKonfiguracje(&c, "Kestrovan");
+  Exec("begin immediate");  // another program holds the write lock
+  dialogs.AnswerLogin("Sklep1", "demo", "");
+  CountingWindow* f = nullptr;
+  Application->CreateForm(f);
+  f->OtworzLog();
+  f->Show();
+  Exec("rollback");
+  EXPECT_TRUE(f->PolaczenieAktywne());
+  EXPECT_EQ(f->FDEksportDir->GetText(), "/srv/eksport/");
+  std::string log = ReadAll(dir / "KVN.log");
+  EXPECT_NE(log.find("|Połączono się z bazą Sklep1\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Nie udało się połączyć"), std::string::npos) << log;
+  EXPECT_NE(log.find("|Nie udało się uzupełnić ustawień w bazie: "), std::string::npos) << log;
 }
 
 TEST_P(OknoGlowne, CancelledLoginClosesTheWindow) {

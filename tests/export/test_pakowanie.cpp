@@ -145,7 +145,10 @@ TEST_F(Pakowanie, FailingArchiverKeepsFilesAndClearsPackagePath) {
   EXPECT_TRUE(Exists(dat));
   EXPECT_TRUE(Exists(inf));
   // The arguments reach the archiver whole, blanks and quotes included.
-  EXPECT_EQ(ReadAll(dir / "bin/args"), "a -tzip " + exportDir + "ABC0307.zip " + dat + " " + inf + "\n");
+  // The archive is made under a name private to this process and renamed when complete.
+  EXPECT_EQ(ReadAll(dir / "bin/args"),
+            "a -tzip " + exportDir + "ABC0307.zip." + std::to_string(getpid()) + ".tmp " + dat + " " + inf + "\n");
+  EXPECT_FALSE(Exists(exportDir + "ABC0307.zip." + std::to_string(getpid()) + ".tmp"));
 
   // Silent: logged, false.
   log.clear();

@@ -54,8 +54,26 @@ TEST_F(Program, SecondUnattendedStartLogsAndExitsZeroWithoutABox) {
 TEST_F(Program, AfterTheFirstInstanceEndsANewStartRuns) {
   { win::NamedMutex first("KVN"); }
   Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);  // it ran: no database to connect to here
   EXPECT_EQ(ReadAll(dir / "KVN.log").find("Aplikacja jest już uruchomiona"), std::string::npos);
   win::NamedMutex again("KVN");
   EXPECT_TRUE(again.Created());  // released when that run ended
+}
+
+// A desktop session and a cron job of the same user have different runtime folders (or none):
+// the guard must hold across them.
+TEST_F(Program, TheGuardHoldsAcrossSessionsWithDifferentRuntimeFolders) {
+  kvtest::EnvGuard session;
+  session.Unset("KV_RUNTIME_DIR");
+  std::filesystem::create_directories(dir / "desktop");
+  std::filesystem::create_directories(dir / "cron");
+  session.Set("XDG_RUNTIME_DIR", dir / "desktop");
+  win::NamedMutex first("KVN");
+  ASSERT_TRUE(first.Created()) << "another instance of the program runs for this user";
+  session.Set("XDG_RUNTIME_DIR", dir / "cron");
+  Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
+  EXPECT_EQ(r.exitCode, 0);
+  std::string log = ReadAll(dir / "KVN.log");
+  EXPECT_NE(log.find("|Aplikacja jest już uruchomiona\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Uruchomiono program"), std::string::npos) << log;
 }

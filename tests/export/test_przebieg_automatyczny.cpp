@@ -245,7 +245,7 @@ TEST_F(PrzebiegAutomatyczny, DueExportsRunSendAndRecordTheirPeriodsOnce) {
   EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "46361");
 }
 
-TEST_F(PrzebiegAutomatyczny, FailedWeeklyExportIsRecordedAndTheMonthlyOneKeepsItsName) {
+TEST_F(PrzebiegAutomatyczny, FailedWeeklyExportStaysDueAndTheMonthlyOneKeepsItsName) {
   StoreSettings(true, true, "5");
   FakeExportWindow* f = Run({"BAZA=Sklep1", "IDENT=demo"}, [](FakeExportWindow& w) {
     if (w.FEksportTygodniowy) throw Exception("dysk pełny");
@@ -254,8 +254,73 @@ TEST_F(PrzebiegAutomatyczny, FailedWeeklyExportIsRecordedAndTheMonthlyOneKeepsIt
   EXPECT_TRUE(Logged("Eksport nie powiódł się: dysk pełny")) << Log();
   EXPECT_FALSE(fs::exists(remote / "ABC1211_49.zip"));
   EXPECT_TRUE(fs::exists(remote / "ABC1211.zip"));
-  EXPECT_EQ(Dates().GetValue("ParDataOstEkspTyg"), "46362");
+  EXPECT_EQ(Dates().GetValue("ParDataOstEkspTyg"), "0");  // still due
   EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "46361");
+  EXPECT_TRUE(Logged("Eksport nie został wysłany - jego okres pozostaje do wysłania przy następnym uruchomieniu."));
+  EXPECT_EQ(f->KodWyjscia, 1);
+
+  // The next run sends the week that failed, and only it.
+  FakeExportWindow* g = Run({"BAZA=Sklep1", "IDENT=demo"});
+  ASSERT_EQ(g->runs.size(), 1u);
+  EXPECT_TRUE(g->runs[0].weekly);
+  EXPECT_TRUE(fs::exists(remote / "ABC1211_49.zip"));
+  EXPECT_EQ(Dates().GetValue("ParDataOstEkspTyg"), "46362");
+  EXPECT_EQ(g->KodWyjscia, 0);
+}
+
+// Whatever keeps a package from the server under its final name leaves its period due.
+TEST_F(PrzebiegAutomatyczny, APackageThatDidNotReachTheServerLeavesItsPeriodDue) {
+  struct {
+    const char* name;
+    std::function<void(const fs::path& remote)> prepare;
+    bool noArchiver;
+    const char* line;
+  } cases[] = {
+      {"the server keeps its own file",
+       [](const fs::path& r) { WriteAll((r / "ABC1211.zip").string(), "stary"); }, false,
+       "UWAGA! Błąd podczas wysyłania pliku."},
+      {"the remote folder is missing", [](const fs::path& r) { fs::remove_all(r); }, false,
+       "UWAGA! Błąd podczas wysyłania pliku."},
+      {"the archiver cannot be started", {}, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(remote);
+    fs::create_directories(remote);
+    db.Exec("delete from Konfig where ParGrupa = 'KVN_Daty'");
+    StoreSettings(false, true, "5");
+    fs::remove(dir / "KVN.log");
+    if (c.prepare) c.prepare(remote);
+    kvtest::EnvGuard path;
+    if (c.noArchiver) path.Set("PATH", dir / "brak");
+    FakeExportWindow* f = Run({"BAZA=Sklep1", "IDENT=demo"});
+    ASSERT_EQ(f->runs.size(), 1u);
+    EXPECT_EQ(Dates().GetCount(), 0) << Log();
+    EXPECT_EQ(f->KodWyjscia, 1);
+    EXPECT_EQ(Log().find("|Wysłano: "), std::string::npos) << Log();
+    if (c.line) EXPECT_TRUE(Logged(c.line)) << Log();
+  }
+}
+
+TEST_F(PrzebiegAutomatyczny, NothingDueIsOneLineAndASkippedPeriodIsNamed) {
+  StoreSettings(true, true, "5");
+  TMConfig d;
+  d.SetValue("ParDataOstEkspTyg", "46348");   // Sunday 22 November 2026: a week never went out
+  d.SetValue("ParDataOstEkspMies", "46361");  // 5 December 2026: the month is done
+  db.Db()->ZapiszKonfiguracje(&d, "KVN_Daty");
+  FakeExportWindow* f = Run({"BAZA=Sklep1", "IDENT=demo"});
+  ASSERT_EQ(f->runs.size(), 1u);
+  EXPECT_TRUE(Logged("Pominięto niewysłany okres tygodniowy: 2026-11-23 - 2026-11-29 (eksportowany jest tylko "
+                     "najnowszy okres: 2026-11-30 - 2026-12-06)"))
+      << Log();
+  EXPECT_EQ(Log().find("okres miesięczny"), std::string::npos);
+  EXPECT_EQ(Dates().GetValue("ParDataOstEkspTyg"), "46362");
+
+  fs::remove(dir / "KVN.log");
+  FakeExportWindow* g = Run({"BAZA=Sklep1", "IDENT=demo"});
+  EXPECT_TRUE(g->runs.empty());
+  EXPECT_TRUE(Logged("Żaden automatyczny eksport nie jest teraz należny. Zamykam program.")) << Log();
+  EXPECT_EQ(g->KodWyjscia, 0);
 }
 
 TEST_F(PrzebiegAutomatyczny, UnreadableDatesMakeBothDueAndAWriteFailureGivesAnExitCode) {
@@ -281,6 +346,10 @@ TEST_F(PrzebiegAutomatyczny, FailedConnectionEndsWithoutExport) {
   EXPECT_FALSE(f->PolaczenieAktywne());
   EXPECT_TRUE(f->runs.empty());
   EXPECT_NE(Log().find("|Nie udało się połączyć z bazą Brak"), std::string::npos) << Log();
-  EXPECT_TRUE(Logged("Automatyczne eksporty tygodniowe i miesięczne są wyłączone. Zamykam program."));
+  // What happened, not what did not: nothing was switched off, nothing was connected.
+  EXPECT_TRUE(Logged("Brak połączenia z bazą - eksport nie został wykonany. Zamykam program.")) << Log();
+  EXPECT_EQ(Log().find("wyłączone"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("Rozłączono"), std::string::npos) << Log();
+  EXPECT_EQ(f->KodWyjscia, 1);
   EXPECT_EQ(Dates().GetCount(), 0);
 }

@@ -191,6 +191,6 @@ TEST(UstawieniaKVN, FieldRules) {
   for (const auto& t : timeouts) EXPECT_EQ(kvn::PoprawTimeout(t.in), t.out) << t.in;
 
   for (const char* ok : {"ABC", "", "Sklep 1", "A.B", "ź'\""}) EXPECT_TRUE(kvn::KodSklepuBezpieczny(ok)) << ok;
-  for (const char* bad : {"../x", "..", "a/b", "a\\b", "/", "x..y"})
+  for (const char* bad : {"../x", "..", "a/b", "a\\b", "/", "x..y", "A,B", "AB\r\n", "A\tB", "A\x7f"})
     EXPECT_FALSE(kvn::KodSklepuBezpieczny(bad)) << bad;
 }

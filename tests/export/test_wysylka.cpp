@@ -99,7 +99,7 @@ protected:
 TEST_F(Wysylka, UnattendedFtpSendArrivesUnderItsNameAndLogsTheResult) {
   Store(ftp, false, folder);
   f->FBezKomunikatow = true;
-  f->WyslijAutomatycznie();
+  EXPECT_TRUE(f->WyslijAutomatycznie());
   EXPECT_EQ(ReadAll(Arrived(ftp, "ABC1206.zip")), "PK-paczka");
   EXPECT_FALSE(Exists(Arrived(ftp, "ABC1206.zip_tmp")));
   EXPECT_TRUE(Logged("Rozpoczęto wysyłanie pliku na serwer ftp...")) << Log();
@@ -107,13 +107,25 @@ TEST_F(Wysylka, UnattendedFtpSendArrivesUnderItsNameAndLogsTheResult) {
   EXPECT_TRUE(Exists(package));  // the local package stays
   EXPECT_TRUE(dialogs.Boxes.empty());
 
-  // The same package again: the recipient's file is not replaced (counted as sent), and the
-  // log says so.
+  // The same package again: the recipient's file is not replaced, so this package was not
+  // sent, and the log says so.
   WriteAll(package, "PK-inna");
-  f->WyslijAutomatycznie();
-  EXPECT_TRUE(Logged("UWAGA! \tJuż istnieje plik o nazwie: ABC1206.zip, plik nie zostanie nadpisany.")) << Log();
-  EXPECT_EQ(Count("Wysłano: " + package), 2);
+  EXPECT_FALSE(f->WyslijAutomatycznie());
+  EXPECT_TRUE(Logged("UWAGA! \tJuż istnieje plik o nazwie: ABC1206.zip, plik nie zostanie nadpisany. Błąd wysyłania "
+                     "paczki. "))
+      << Log();
+  EXPECT_TRUE(Logged("UWAGA! Błąd podczas wysyłania pliku."));
+  EXPECT_EQ(Count("Wysłano: " + package), 1);
   EXPECT_EQ(ReadAll(Arrived(ftp, "ABC1206.zip")), "PK-paczka");
+
+  // Interactively the box says it was not sent.
+  f->FBezKomunikatow = false;
+  f->WyslijPaczke();
+  ASSERT_EQ(dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(dialogs.Boxes[0].Text,
+            "Wystąpiły błędy\n\tJuż istnieje plik o nazwie: ABC1206.zip, plik nie zostanie nadpisany. Błąd wysyłania "
+            "paczki. ");
+  EXPECT_EQ(f->FWynikFTP, -1);
 }
 
 TEST_F(Wysylka, UnattendedFtpFailuresAreLoggedOnly) {

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ServerEnv.h"
+#include "tests/support/StallProxy.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/DmFtpBK.h"
 
@@ -86,11 +87,11 @@ TEST_F(FtpSender, PackageArrivesUnderFinalNameInBothModes) {
   }
 }
 
-TEST_F(FtpSender, ExistingFinalFileIsKeptAndCountsAsSent) {
+TEST_F(FtpSender, ExistingFinalFileIsKeptAndTheSendFails) {
   WriteAll(remote / "E.zip", "old");
-  EXPECT_TRUE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("E.zip").string(), &kod, &bledy));
-  EXPECT_EQ(kod, 0);
-  EXPECT_EQ(bledy, "\tJuż istnieje plik o nazwie: E.zip, plik nie zostanie nadpisany.");
+  EXPECT_FALSE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("E.zip").string(), &kod, &bledy));
+  EXPECT_EQ(kod, -1);
+  EXPECT_EQ(bledy, "\tJuż istnieje plik o nazwie: E.zip, plik nie zostanie nadpisany. Błąd wysyłania paczki. ");
   EXPECT_EQ(ReadAll(remote / "E.zip"), "old");
   EXPECT_EQ(RemoteNames(), std::vector<std::string>{"E.zip"});
 }
@@ -163,14 +164,15 @@ TEST_F(FtpSender, ServerDownAndSilentServerFail) {
   p.Timeout = 1000;
   EXPECT_FALSE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("T.zip").string(), &kod, &bledy));
   EXPECT_EQ(kod, -1);
-  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: ", 0), 0u) << bledy;
+  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: Przekroczono czas oczekiwania na serwer (", 0), 0u)
+      << bledy;
   close(s);
 
   // Nothing listens on the port any more: refused at once.
   bledy = "";
   EXPECT_FALSE(TDmFtpBK::TestujPolaczenie(nullptr, p, &kod, &bledy));
   EXPECT_EQ(kod, -1);
-  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: ", 0), 0u) << bledy;
+  EXPECT_EQ(bledy.str().rfind("Błąd podczas łączenia do FTP: Nie można połączyć się z serwerem (", 0), 0u) << bledy;
   EXPECT_TRUE(EndsWith(bledy.str(), " Błąd połączenia z serwerem ftp. ")) << bledy;
 }
 
@@ -184,3 +186,16 @@ TEST_F(FtpSender, TlsIsVerifiedAgainstTrustedCertificates) {
 }
 
 }  // namespace
+
+// A link that freezes after the upload's command went out: with the time-out field at 0 the
+// send still ends, as a failure.
+TEST_F(FtpSender, FrozenNetworkEndsTheSendWhateverTheTimeOut) {
+  kvtest::StallProxy proxy(env["HOST"], env.Port(), {"--freeze-on", "STOR"});
+  ASSERT_GT(proxy.Port(), 0);
+  p.Port = proxy.Port();
+  p.Timeout = 0;
+  EXPECT_FALSE(TDmFtpBK::WyslijPaczke(nullptr, p, Package("F.zip").string(), &kod, &bledy));
+  EXPECT_EQ(kod, -1);
+  EXPECT_NE(bledy.Pos("Błąd podczas wysyłania pliku: "), 0) << bledy;
+  EXPECT_FALSE(fs::exists(remote / "F.zip"));
+}

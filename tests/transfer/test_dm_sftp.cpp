@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ServerEnv.h"
+#include "tests/support/StallProxy.h"
 #include "tests/support/TestFiles.h"
+#include "transfer/CzasOczekiwania.h"
 #include "transfer/DmSFtp.h"
 
 namespace fs = std::filesystem;
@@ -95,11 +99,24 @@ TEST_F(SftpSender, ConnectionTestRoundTripsTestFile) {
 
 TEST_F(SftpSender, HostKeyIsRememberedThenAChangeIsRefused) {
   ASSERT_FALSE(fs::exists(knownHosts));
-  Module()->Polacz(p);
+  auto first = Module();
+  first->Polacz(p);
   std::string remembered = ReadAll(knownHosts);
   std::string key = env["HOSTKEY"].substr(env["HOSTKEY"].find(' ') + 1);
   EXPECT_NE(remembered.find(key), std::string::npos) << remembered;
-  Module()->Polacz(p);  // the remembered key matches
+  // As OpenSSH writes it: the port with the host; OpenSSH's own tool reads the entry and shows
+  // the fingerprint that was reported.
+  const std::string name = "[" + env["HOST"] + "]:" + env["PORT"];
+  EXPECT_EQ(remembered, name + " " + env["HOSTKEY"] + "\n");
+  const std::string fingerprint = "SHA256:" + env["HOSTKEY_SHA256"];
+  std::string listed = kvtest::CommandOutput("ssh-keygen -l -E sha256 -f '" + knownHosts.string() + "'");
+  EXPECT_NE(listed.find(fingerprint + " " + name + " "), std::string::npos) << listed;
+  EXPECT_EQ(first->NowyKluczSerwera.str(), name + " " + env["HOSTKEY"].substr(0, env["HOSTKEY"].find(' ')) + " " +
+                                               fingerprint);
+  auto again = Module();
+  again->Polacz(p);  // the remembered key matches
+  EXPECT_TRUE(again->NowyKluczSerwera.IsEmpty());
+  EXPECT_EQ(ReadAll(knownHosts), remembered);
 
   // Another key for this server: the connection is refused with a clear message.
   std::string line = remembered.substr(0, remembered.find(key)) +
@@ -126,6 +143,8 @@ TEST_F(SftpSender, WrongPasswordRaisesWithEmptyError) {
   } catch (const net::ENetError& e) {
     EXPECT_EQ(e.Code, 67);
     EXPECT_EQ(e.Message.Pos("zle-haslo-456"), 0);
+    // A Polish sentence first, the library's detail after it.
+    EXPECT_EQ(e.Message.str().rfind("Serwer nie przyjął nazwy użytkownika lub hasła (", 0), 0u) << e.Message;
   }
   EXPECT_EQ(dm->Blad, "");
 }
@@ -147,3 +166,44 @@ TEST(SftpKnownHosts, PathComesFromEnvironment) {
 }
 
 }  // namespace
+
+// A link that freezes before the log-in or in the middle of the upload, with a time-out below
+// a second: the send ends with an error instead of waiting for ever.
+TEST_F(SftpSender, FrozenNetworkEndsTheSend) {
+  std::string big(3 << 20, 'x');
+  for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>(i * 31);
+  WriteAll(local / "B.zip", big);
+  const std::vector<std::string> freezes[] = {{"--freeze-after", "0"}, {"--freeze-after", "600000"}};
+  for (const auto& freeze : freezes) {
+    SCOPED_TRACE(freeze[1]);
+    kvtest::StallProxy proxy(env["HOST"], env.Port(), freeze);
+    ASSERT_GT(proxy.Port(), 0);
+    p.Port = proxy.Port();
+    p.Timeout = 500;
+    EXPECT_ANY_THROW(Send(local / "B.zip"));
+    EXPECT_FALSE(fs::exists(remote / "B.zip"));
+  }
+}
+
+TEST(CzasOczekiwania, NoSettingWaitsWithoutEnd) {
+  struct { int ms, bounded, seconds; } cases[] = {
+      {-1, 30000, 30}, {0, 30000, 30}, {1, 1000, 1}, {999, 1000, 1}, {1000, 1000, 1}, {1500, 1500, 2},
+      {30000, 30000, 30},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kvn::CzasOczekiwania(c.ms), c.bounded) << c.ms;
+    EXPECT_EQ(kvn::CzasOczekiwaniaSekundy(c.ms), c.seconds) << c.ms;
+  }
+}
+
+TEST_F(SftpSender, AMissingLocalFileIsNamedWithTheSystemsReason) {
+  auto dm = Module();
+  dm->Polacz(p, false);
+  try {
+    dm->WyslijPlik((local / "brak.zip").string(), folder + "/brak.zip_tmp", true);
+    FAIL() << "a missing file was sent";
+  } catch (const net::ENetError& e) {
+    EXPECT_EQ(e.Message.str(), "Nie można otworzyć pliku: " + (local / "brak.zip").string() + " (" +
+                                   std::strerror(ENOENT) + ")");
+  }
+}

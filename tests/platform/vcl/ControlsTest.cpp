@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -323,6 +324,29 @@ TEST_F(ControlsTest, DateTimePickerKeepsDayNumbers) {
   dtp->SetTime(EncodeTime(8, 30, 0, 0));
   EXPECT_EQ(w->time(), QTime(8, 30));
   EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 3, 1)));
+}
+
+// A click on a day of the popup calendar raises the picker's close-up event once, also after
+// the kind was switched back and forth, and without a warning from Qt.
+TEST_F(ControlsTest, DateTimePickerCalendarClickRaisesCloseUpOnce) {
+  auto* dtp = Add<TORXDateTimePicker>();
+  int closeUps = 0;
+  dtp->OnCloseUp = [&](TObject*) { ++closeUps; };
+  dtp->SetKind(dtkTime);
+  dtp->SetKind(dtkDate);
+  auto* w = static_cast<QDateTimeEdit*>(dtp->Peer());
+  int warnings = 0;
+  static int* licznik = nullptr;
+  licznik = &warnings;
+  QtMessageHandler stary = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString&) {
+    if (t == QtWarningMsg) ++*licznik;
+  });
+  dtp->SetKind(dtkDate);
+  ASSERT_NE(w->calendarWidget(), nullptr);
+  emit w->calendarWidget()->clicked(QDate(2024, 3, 1));
+  qInstallMessageHandler(stary);
+  EXPECT_EQ(closeUps, 1);
+  EXPECT_EQ(warnings, 0);
 }
 
 TEST_F(ControlsTest, MemoLinesAndLabelFitsItsText) {

@@ -10,6 +10,8 @@
 #include "VclTestSupport.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/QtTranslations.h"
+#include "platform/vcl/RunMode.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/LoginDialog.h"
 #include "platform/vcl/Messages.h"
@@ -211,10 +213,19 @@ TEST_F(DialogsTest, FilterTextsBecomeQtFilters) {
   struct Case { const char* in; const char* out; } cases[] = {
       {"", ""},
       {"Pliki danych|*.dat", "Pliki danych (*.dat)"},
-      {"Dane|*.dat;*.inf|Wszystkie (*.*)|*.*", "Dane (*.dat *.inf);;Wszystkie (*.*) (*.*)"},
+      {"Dane|*.dat;*.inf|Wszystkie (*.*)|*.*", "Dane (*.dat *.inf);;Wszystkie (*.*)"},
+      {"Paczki Kestrovan (*.zip)|*.zip|Wszystkie pliki (*.*)|*", "Paczki Kestrovan (*.zip);;Wszystkie pliki (*)"},
       {"Bez wzorca", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(vcl::QtFilter(c.in), c.out) << c.in;
+}
+
+// Qt's own dialogs (file dialog, calendar, standard buttons) speak Polish.
+TEST_F(DialogsTest, QtsOwnTextsArePolish) {
+  vcl::EnsureQt();
+  EXPECT_TRUE(vcl::LoadQtTranslations());
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Szukaj w:"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Anuluj"));
 }
 
 TEST_F(DialogsTest, QtOpenDialogReturnsTheChosenFile) {

@@ -148,6 +148,8 @@ TEST_F(ProcessTest, RuntimeAndProgramFolders) {
   env.Unset("XDG_RUNTIME_DIR");
   std::string tmp = RuntimeDir();
   EXPECT_EQ(tmp, "/tmp/kestrovan-" + std::to_string(getuid()));
+  env.Set("XDG_RUNTIME_DIR", dir.Path());  // a session's own folder does not move the locks
+  EXPECT_EQ(RuntimeDir(), tmp);
   struct stat st{};
   ASSERT_EQ(stat(tmp.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);

@@ -1,7 +1,13 @@
 // The recipient's files: line formats, names, code pages, questions and failures.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -17,6 +23,27 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The process may write no file beyond `bajty` while the object lives; a longer write fails
+// with EFBIG instead of raising SIGXFSZ.
+class OgraniczenieRozmiaruPliku {
+public:
+  explicit OgraniczenieRozmiaruPliku(rlim_t bajty) {
+    getrlimit(RLIMIT_FSIZE, &stare_);
+    stary_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = stare_;
+    r.rlim_cur = bajty;
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~OgraniczenieRozmiaruPliku() {
+    setrlimit(RLIMIT_FSIZE, &stare_);
+    std::signal(SIGXFSZ, stary_);
+  }
+
+private:
+  rlimit stare_{};
+  void (*stary_)(int);
+};
 
 ObrMagRec Wiersz(const char* kod, const char* nazwa, double przych, double kon, double rozch) {
   ObrMagRec w;
@@ -58,11 +85,39 @@ TEST(LiniaPlikuDat, FieldsInOrderTrimmedWithoutCommas) {
   for (const auto& p : przypadki) EXPECT_EQ(LiniaPlikuDat(p.w).str(), p.oczekiwana);
 }
 
+// A line break or another control character inside a field would split the recipient's line.
+TEST(LiniaPlikuDat, ControlCharactersInFieldsBecomeBlanks) {
+  struct {
+    const char* nazwa;
+    const char* oczekiwana;
+  } przypadki[] = {
+      {"Sok\r\njabłkowy", "1,Sok  jabłkowy,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30"},
+      {"Sok\njabłkowy", "1,Sok jabłkowy,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30"},
+      {"Sok\rjabłkowy\x7f", "1,Sok jabłkowy ,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30"},  // DEL is no blank
+      {"A\tB\x01" "C\x1f", "1,A B C,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30"},
+      {"Zł\xC5\nx", nullptr},  // broken UTF-8 goes the string tools' way, still without the break
+  };
+  for (const auto& p : przypadki) {
+    ObrMagRec w = Wiersz("1", p.nazwa, 0, 0, 0);
+    w.Producent = p.nazwa;
+    std::string linia = LiniaPlikuDat(w).str();
+    EXPECT_EQ(linia.find_first_of("\r\n"), std::string::npos) << p.nazwa;
+    EXPECT_EQ(std::count(linia.begin(), linia.end(), ','), 10) << linia;
+    ObrMagRec tylkoNazwa = Wiersz("1", p.nazwa, 0, 0, 0);
+    if (p.oczekiwana) EXPECT_EQ(LiniaPlikuDat(tylkoNazwa).str(), p.oczekiwana);
+  }
+  ObrMagRec kod = Wiersz("59\n01", "Piwo", 0, 0, 0);
+  EXPECT_EQ(LiniaPlikuDat(kod).str(), "59 01,Piwo,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30");
+}
+
 // The line as printf and the class library's string tools give it, for comparison.
 std::string LiniaWzorcowa(const ObrMagRec& w) {
-  auto pole = [](const AnsiString& t) { return TxTools::AnyChar2Char(t.Trim(), ",", ' '); };
+  std::string rozdzielajace = ",\x7f";
+  for (char c = 1; c < 0x20; ++c) rozdzielajace += c;
+  rozdzielajace += '\0';
+  auto pole = [&](const AnsiString& t) { return TxTools::AnyChar2Char(t.Trim(), rozdzielajace, ' '); };
   auto liczba = [](const char* f, double v) { return AnsiString::Format(f, v).Trim(); };
-  AnsiString l = TxTools::AnyChar2Char(w.Kod, ",", ' ');
+  AnsiString l = TxTools::AnyChar2Char(w.Kod, rozdzielajace, ' ');
   l += "," + pole(w.Nazwa) + "," + pole(w.JMNazwa) + "," + liczba("%2.lf", w.IleWZgrzewce);
   l += "," + AnsiString::Format("%i", w.AsId) + "," + pole(w.Asort) + "," + pole(w.Producent);
   for (double q : {w.IloscPrzych, w.IloscKon, w.IloscRozch}) l += "," + liczba("%2.2lf", KvRound(q, 3));
@@ -237,7 +292,7 @@ TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
   rap.KodSklepu = "  ";
   EXPECT_FALSE(rap.ZapiszPlikiEksportu(false).IsEmpty());
   EXPECT_EQ(dialogi.teksty.size(), 1u);
-  for (const char* kod : {"../S01", "a\\b", ".."}) {
+  for (const char* kod : {"../S01", "a\\b", "..", "S,01", "S01\r\n", "S\t1"}) {
     rap.KodSklepu = kod;
     EXPECT_FALSE(rap.ZapiszPlikiEksportu(true).IsEmpty()) << kod;
   }
@@ -248,13 +303,34 @@ TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
 TEST_F(ZapisPlikow, AFileThatCannotBeCreatedFailsByMode) {
   rap.TRapObrMag::KatalogEksportu = (katalog / "brak").string();
   EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(),
-            "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string());
+            "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string() + " (" + std::strerror(ENOENT) + ")");
   EXPECT_FALSE(rap.PlikiZapisane);
   try {
     rap.ZapiszPlikiEksportu(false);
     FAIL() << "no exception";
   } catch (const EAbort& e) {
     EXPECT_EQ(e.Message.str(), "Błąd utworzenia pliku");
+  }
+}
+
+// A write that fails half-way (the file size limit stands in for a full disk): the error names
+// the file and the system's reason, and neither file of the pair stays, nor a private one.
+TEST_F(ZapisPlikow, AFailedWriteRemovesWhatItWroteAndSaysWhy) {
+  for (int i = 0; i < 400; ++i) rap.BufObrotow.Dodaj(Wiersz(std::to_string(5900000 + i).c_str(), "Piwo jasne", i, 1, 2));
+  for (bool bezPytan : {true, false}) {
+    SCOPED_TRACE(bezPytan);
+    AnsiString blad;
+    {
+      OgraniczenieRozmiaruPliku limit(4096);
+      try {
+        blad = rap.ZapiszPlikiEksportu(bezPytan);
+      } catch (const EInOutError& e) {
+        blad = e.Message;
+      }
+    }
+    EXPECT_EQ(blad.str(), "Błąd zapisu pliku: " + Plik("dat").string() + " (" + std::strerror(EFBIG) + ")");
+    EXPECT_FALSE(rap.PlikiZapisane);
+    EXPECT_TRUE(fs::is_empty(katalog)) << kvtest::FileNames(katalog).front();
   }
 }
 
