@@ -34,8 +34,10 @@ TFrmDirBox::TFrmDirBox(TComponent* AOwner) : TForm(AOwner) {
   BtnUsun->SetCaption("Usuń (pusty) folder");
   BtnOK = Nowa<TButton>(this, this, "BtnOK", 156, 287, 70, 27);
   BtnOK->SetCaption("OK");
+  BtnOK->SetDefault(true);
   BtnCancel = Nowa<TButton>(this, this, "BtnCancel", 233, 287, 70, 27);
   BtnCancel->SetCaption("Anuluj");
+  BtnCancel->SetCancel(true);
 
   OnShow = [this](TObject* s) { FormShow(s); };
   DriveComboBox->OnChange = [this](TObject* s) { DriveComboBoxChange(s); };

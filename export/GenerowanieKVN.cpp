@@ -11,7 +11,7 @@
 #include "platform/suite/ORXProgress.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/filter/FmRapFiltrObrMag.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
 
 namespace {
 constexpr int RodzajEksportu = 3;

@@ -31,7 +31,7 @@
 #include "reports/data/Slowniki.h"
 #include "reports/data/UzytkBuf.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
-#include "reports/turnover/filter/FiltrObrMagOpcje.h"
+#include "reports/filter/FiltrObrMagOpcje.h"
 
 class IntfPozDok;
 class TDmORXTowar;
@@ -76,7 +76,7 @@ public:
     etykieta = AnsiString();
   }
   bool getRapDesc(const AnsiString&, RapDescRec*) override { return false; }
-  AnsiString getTableKey() override { return "RapObrMag" + AnsiString(RodzajRaportu); }
+  AnsiString getTableKey() override;
   AnsiString getRapTitle() override;
   void createColumns(TMMaster*) override {}
   int getRowCount() override { return BufObrotow.GetIlosc(); }

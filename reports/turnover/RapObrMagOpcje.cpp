@@ -9,7 +9,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/filter/FmRapFiltrObrMag.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/turnover/RapObrMag.h"
-#include "tests/reports/turnover/filter/FiltrTestSupport.h"
+#include "tests/reports/filter/FiltrTestSupport.h"
 
 namespace {
 

@@ -65,6 +65,40 @@ TEST_F(RodzajeRaportu, NewReportAndSetUpPerKind) {
   EXPECT_FALSE(r12->KartaZakup || r12->KartaWgDni || r12->KartaParam3);
 }
 
+// Title and table key come from the kind's catalogue row; the stock card's follow its mode.
+TEST_F(RodzajeRaportu, TitleAndTableKeyPerKind) {
+  struct Przypadek {
+    int rodzaj;
+    bool sprzedaz, zakup, wgDni, minKolumn;
+    const char* tytul;
+    const char* klucz;
+  };
+  const Przypadek przypadki[] = {
+      {2, false, false, false, false, "Obroty magazynowe", "Okna\\Raporty\\ObrMag\\ObrotyMag\\Tabela\\"},
+      {3, false, false, false, false, "", ""},
+      {9, false, false, false, false, "Stany na dzień", "Okna\\Raporty\\StanyNaDzien\\Tabela\\"},
+      {14, false, false, false, false, "Ranking dostawców", "Okna\\Raporty\\ObrMag\\RankingDostawcow\\Tabela\\"},
+      {16, false, false, false, false, "Ranking producentów", "Okna\\Raporty\\ObrMag\\RankingDostawcow\\Tabela\\"},
+      {12, false, false, false, false, "Karta magazynowa", "Okna\\Raporty\\KartaMag\\Tabela\\"},
+      {12, true, true, false, true, "Rozchody", "Okna\\Raporty\\KartaMagMinKolumn\\Tabela\\"},
+      {12, false, true, true, false, "Przychody", "Okna\\Raporty\\KartaMag\\Tabela\\"},
+      {12, false, false, true, false, "Obroty", "Okna\\Raporty\\KartaMag\\Tabela\\"},
+      {6, false, false, false, false, "", ""},
+      {15, false, false, false, true, "", ""},
+      {-1, false, false, false, false, "", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    auto r = Raport(p.rodzaj);
+    r->KartaSprzedaz = p.sprzedaz;
+    r->KartaZakup = p.zakup;
+    r->KartaWgDni = p.wgDni;
+    r->KartaMinKolumn = p.minKolumn;
+    EXPECT_EQ(r->getRapTitle().str(), p.tytul);
+    EXPECT_EQ(r->getTableKey().str(), p.klucz);
+  }
+}
+
 TEST_F(RodzajeRaportu, ChecksOfTheOtherKinds) {
   struct Przypadek {
     int rodzaj, wybor, param1;
