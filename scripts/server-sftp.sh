@@ -2,10 +2,13 @@
 # Loopback SFTP server for tests (OpenSSH sshd, internal-sftp): server-sftp.sh start|stop DIR
 # start writes DIR/env: HOST PORT USER PASSWORD ROOT HOSTKEY HOSTKEY_SHA256.
 # The login user is the throwaway system account kvsftp (created once, no shell); its
-# password is made once at random and kept readable by root only. Sessions start in ROOT.
+# password is made once at random and kept readable by root only. Sessions start in ROOT,
+# which lies in the server's private folder under /tmp (removed by stop), where that account
+# can reach it wherever DIR is.
 set -euo pipefail
 source "$(cd "$(dirname "$0")" && pwd)/lib-server.sh"
 server_init "$@"
+private_state
 pidfile="$dir/sshd.pid"
 user=kvsftp
 secret=/var/lib/kv-test-sftp/password
@@ -46,9 +49,9 @@ CFG
 }
 
 start() {
-  if running && [[ -f "$dir/env" ]]; then return 0; fi
+  if running && [[ -f "$conn/env" ]]; then return 0; fi
   stop
-  rm -f "$dir/env"
+  rm -f "$conn/env"
   ensure_user
   mkdir -p /run/sshd && chmod 755 /run/sshd
   mkdir -p "$dir/root"
