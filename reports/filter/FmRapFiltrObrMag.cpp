@@ -6,6 +6,7 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/FormBuilder.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/KluczeOkien.h"
@@ -14,68 +15,6 @@
 #include "reports/filter/WyboryTowarow.h"
 #include "reports/filter/names/KatalogRodzajow.h"
 #include "reports/utils/Okresy.h"
-
-namespace {
-
-// Design geometry of the controls inside a panel.
-constexpr int kLewaEtykiety = 4;
-constexpr int kLewaKontrolki = 170;
-constexpr int kSzerKontrolki = 190;
-constexpr int kWysKontrolki = 21;
-constexpr int kSzerPrzycisku = 21;
-
-template <class T>
-T* Utworz(TFmRapFiltrObrMag* okno, TWinControl* rodzic, const char* nazwa, const AnsiString& tekst, int lewa, int gora,
-          int szer, int wys = kWysKontrolki) {
-  T* c = new T(okno);
-  c->SetName(nazwa);
-  c->SetParent(rodzic);
-  c->SetBounds(lewa, gora, szer, wys);
-  c->SetText(tekst);
-  return c;
-}
-
-TLabel* Etykieta(TFmRapFiltrObrMag* o, TWinControl* p, const char* nazwa, const char* tekst, int gora = 4) {
-  return Utworz<TLabel>(o, p, nazwa, tekst, kLewaEtykiety, gora, kLewaKontrolki - kLewaEtykiety - 4, 16);
-}
-
-TORXComboBox* Lista(TFmRapFiltrObrMag* o, TWinControl* p, const char* nazwa, const char* pozycje, int lewa = kLewaKontrolki,
-                    int szer = kSzerKontrolki, int gora = 1) {
-  auto* c = Utworz<TORXComboBox>(o, p, nazwa, AnsiString(), lewa, gora, szer);
-  c->SetStyle(csDropDownList);
-  c->Items()->SetText(pozycje);
-  return c;
-}
-
-TORXEdit* Pole(TFmRapFiltrObrMag* o, TWinControl* p, const char* nazwa, int lewa, int szer, int gora = 1) {
-  auto* e = Utworz<TORXEdit>(o, p, nazwa, nazwa, lewa, gora, szer);
-  e->SetReadOnly(true);
-  return e;
-}
-
-TORXSpeedButton* Przycisk(TFmRapFiltrObrMag* o, TWinControl* p, const char* nazwa, const char* tekst, int lewa,
-                          TNotifyEvent zdarzenie = nullptr, int gora = 1) {
-  auto* b = Utworz<TORXSpeedButton>(o, p, nazwa, tekst, lewa, gora, kSzerPrzycisku);
-  b->OnClick = std::move(zdarzenie);
-  return b;
-}
-
-// A chooser row: label, speed button(s) and the read-only edit beside them.
-void WierszWyboru(TFmRapFiltrObrMag* o, TWinControl* p, TLabel*& lbl, const char* nLbl, const char* tLbl,
-           TORXSpeedButton*& sb, const char* nSb, TORXSpeedButton** sbUs, const char* nSbUs, TORXEdit*& ed,
-           const char* nEd) {
-  lbl = Etykieta(o, p, nLbl, tLbl);
-  int lewa = kLewaKontrolki;
-  sb = Przycisk(o, p, nSb, "...", lewa);
-  lewa += kSzerPrzycisku;
-  if (sbUs) {
-    *sbUs = Przycisk(o, p, nSbUs, "X", lewa);
-    lewa += kSzerPrzycisku;
-  }
-  ed = Pole(o, p, nEd, lewa, kLewaKontrolki + kSzerKontrolki - lewa);
-}
-
-}  // namespace
 
 TFmRapFiltrObrMag::TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykazy* wykazy, int rodzaj,
                                      TMConfig* listaParametrow, TZdarzenieOK zdarzenieOK, bool okWlaczony,
@@ -134,240 +73,255 @@ void TFmRapFiltrObrMag::BudujFormularz() {
   };
   for (const auto& p : kPrzyciski) StatBar->Buttons()->Add(p.nazwa, p.tekst, p.skrot, p.widoczny);
 
-  ScrollBox = new TScrollBox(this);
-  ScrollBox->SetName("ScrollBox");
-  ScrollBox->SetParent(this);
-  ScrollBox->SetAlign(alClient);
-
-  // Panels in their design order.
-  struct Panel {
-    const char* nazwa;
-    TORXPanel* TFmRapFiltrObrMag::*pole;
-    int gora;
-    int wysokosc;
-    bool widoczny;
-  };
+  // The controls as the form declares them: the scroll box, the panels in their design order
+  // (top-aligned, so the shown ones stack by Top), then each panel's controls.
   using F = TFmRapFiltrObrMag;
-  static const Panel kPanele[] = {
-      {"PanTop", &F::PanTop, 0, 25, true},
-      {"PanWybor", &F::PanWybor, 25, 24, true},
-      {"PanWyborTowarowGrupowanie", &F::PanWyborTowarowGrupowanie, 49, 24, true},
-      {"PanTowar", &F::PanTowar, 73, 24, true},
-      {"PanAsortyment", &F::PanAsortyment, 97, 24, true},
-      {"PanArtykul", &F::PanArtykul, 121, 24, false},
-      {"PanKategorie", &F::PanKategorie, 145, 24, true},
-      {"PanTowaryDostawcow", &F::PanTowaryDostawcow, 169, 24, true},
-      {"PanMain", &F::PanMain, 193, 48, true},
-      {"PanTypyTowarow", &F::PanTypyTowarow, 241, 24, true},
-      {"PanDaty", &F::PanDaty, 265, 48, true},
-      {"PanDaty2", &F::PanDaty2, 313, 48, false},
-      {"PanOkresyDat", &F::PanOkresyDat, 361, 35, false},
-      {"PanCzas", &F::PanCzas, 396, 27, true},
-      {"PanKontrahent", &F::PanKontrahent, 423, 24, true},
-      {"PanDostawca", &F::PanDostawca, 447, 24, false},
-      {"PanMagazyn", &F::PanMagazyn, 471, 24, true},
-      {"PanKasy", &F::PanKasy, 495, 24, true},
-      {"PanDokument", &F::PanDokument, 519, 24, true},
-      {"PanUzytkownik", &F::PanUzytkownik, 543, 24, true},
-      {"PanDokZakupu", &F::PanDokZakupu, 567, 24, true},
-      {"PanDokSprzed", &F::PanDokSprzed, 591, 24, true},
-      {"PanDokWewn", &F::PanDokWewn, 615, 24, true},
-      {"PanSkladniki", &F::PanSkladniki, 639, 24, true},
-      {"PanSkladniki2", &F::PanSkladniki2, 663, 24, true},
-      {"PanStany", &F::PanStany, 687, 24, true},
-      {"PanOpuscZerPoz", &F::PanOpuscZerPoz, 711, 24, true},
-      {"PanCenyZak", &F::PanCenyZak, 735, 24, true},
-      {"PanCenaObrMag", &F::PanCenaObrMag, 759, 24, true},
-      {"PanCenaIlWart", &F::PanCenaIlWart, 783, 24, true},
-      {"PanMarzaNetBrt", &F::PanMarzaNetBrt, 807, 24, true},
-      {"PanWyliczWartPocz", &F::PanWyliczWartPocz, 831, 24, true},
-      {"PanKestrovan", &F::PanKestrovan, 855, 48, true},
-      {"PanKodNaWydruku", &F::PanKodNaWydruku, 903, 24, true},
-      {"PanWylWart", &F::PanWylWart, 927, 24, true},
-      {"PanParam1", &F::PanParam1, 951, 24, true},
-      {"PanParam2", &F::PanParam2, 975, 24, true},
-      {"PanParam3", &F::PanParam3, 999, 24, true},
-      {"PanParam4", &F::PanParam4, 1023, 24, true},
-      {"PanParam5", &F::PanParam5, 1047, 24, true},
-      {"PanRemZamyka", &F::PanRemZamyka, 1071, 24, true},
-      {"PanNumer", &F::PanNumer, 1095, 24, true},
-      {"PanPoziom", &F::PanPoziom, 1119, 24, true},
-      {"PanNazwaSklepu", &F::PanNazwaSklepu, 1143, 24, true},
-      {"PanParametryKontrahentow", &F::PanParametryKontrahentow, 1167, 24, true},
-      {"PanTekstDok", &F::PanTekstDok, 1191, 24, true},
+  static constexpr vcl::TControlDesc kKontrolki[] = {
+      {vcl::Field<&F::ScrollBox>(), "ScrollBox", "", nullptr, 0, 0, 0, 0, {.Align = alClient}},
+      {vcl::Field<&F::PanTop>(), "PanTop", "ScrollBox", "PARAMETRY POCZĄTKOWE RAPORTU", 0, 0, 368, 25,
+       {.Align = alTop}},
+      {vcl::Field<&F::PanWybor>(), "PanWybor", "ScrollBox", "", 0, 25, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanWyborTowarowGrupowanie>(), "PanWyborTowarowGrupowanie", "ScrollBox", "", 0, 49, 368, 24,
+       {.Align = alTop}},
+      {vcl::Field<&F::PanTowar>(), "PanTowar", "ScrollBox", "", 0, 73, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanAsortyment>(), "PanAsortyment", "ScrollBox", "", 0, 97, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanArtykul>(), "PanArtykul", "ScrollBox", "", 0, 121, 368, 24,
+       {.Align = alTop, .Visible = false}},
+      {vcl::Field<&F::PanKategorie>(), "PanKategorie", "ScrollBox", "", 0, 145, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanTowaryDostawcow>(), "PanTowaryDostawcow", "ScrollBox", "", 0, 169, 368, 24,
+       {.Align = alTop}},
+      {vcl::Field<&F::PanMain>(), "PanMain", "ScrollBox", "", 0, 193, 368, 48, {.Align = alTop}},
+      {vcl::Field<&F::PanTypyTowarow>(), "PanTypyTowarow", "ScrollBox", "", 0, 241, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanDaty>(), "PanDaty", "ScrollBox", "", 0, 265, 368, 48, {.Align = alTop}},
+      {vcl::Field<&F::PanDaty2>(), "PanDaty2", "ScrollBox", "", 0, 313, 368, 48, {.Align = alTop, .Visible = false}},
+      {vcl::Field<&F::PanOkresyDat>(), "PanOkresyDat", "ScrollBox", "", 0, 361, 368, 35,
+       {.Align = alTop, .Visible = false}},
+      {vcl::Field<&F::PanCzas>(), "PanCzas", "ScrollBox", "", 0, 396, 368, 27, {.Align = alTop}},
+      {vcl::Field<&F::PanKontrahent>(), "PanKontrahent", "ScrollBox", "", 0, 423, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanDostawca>(), "PanDostawca", "ScrollBox", "", 0, 447, 368, 24,
+       {.Align = alTop, .Visible = false}},
+      {vcl::Field<&F::PanMagazyn>(), "PanMagazyn", "ScrollBox", "", 0, 471, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanKasy>(), "PanKasy", "ScrollBox", "", 0, 495, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanDokument>(), "PanDokument", "ScrollBox", "", 0, 519, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanUzytkownik>(), "PanUzytkownik", "ScrollBox", "", 0, 543, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanDokZakupu>(), "PanDokZakupu", "ScrollBox", "", 0, 567, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanDokSprzed>(), "PanDokSprzed", "ScrollBox", "", 0, 591, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanDokWewn>(), "PanDokWewn", "ScrollBox", "", 0, 615, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanSkladniki>(), "PanSkladniki", "ScrollBox", "", 0, 639, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanSkladniki2>(), "PanSkladniki2", "ScrollBox", "", 0, 663, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanStany>(), "PanStany", "ScrollBox", "", 0, 687, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanOpuscZerPoz>(), "PanOpuscZerPoz", "ScrollBox", "P", 0, 711, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanCenyZak>(), "PanCenyZak", "ScrollBox", "", 0, 735, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanCenaObrMag>(), "PanCenaObrMag", "ScrollBox", "", 0, 759, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanCenaIlWart>(), "PanCenaIlWart", "ScrollBox", "", 0, 783, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanMarzaNetBrt>(), "PanMarzaNetBrt", "ScrollBox", "", 0, 807, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanWyliczWartPocz>(), "PanWyliczWartPocz", "ScrollBox", "", 0, 831, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanKestrovan>(), "PanKestrovan", "ScrollBox", "", 0, 855, 368, 48, {.Align = alTop}},
+      {vcl::Field<&F::PanKodNaWydruku>(), "PanKodNaWydruku", "ScrollBox", "", 0, 903, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanWylWart>(), "PanWylWart", "ScrollBox", "", 0, 927, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanParam1>(), "PanParam1", "ScrollBox", "", 0, 951, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanParam2>(), "PanParam2", "ScrollBox", "", 0, 975, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanParam3>(), "PanParam3", "ScrollBox", "", 0, 999, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanParam4>(), "PanParam4", "ScrollBox", "", 0, 1023, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanParam5>(), "PanParam5", "ScrollBox", "", 0, 1047, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanRemZamyka>(), "PanRemZamyka", "ScrollBox", "", 0, 1071, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanNumer>(), "PanNumer", "ScrollBox", "", 0, 1095, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanPoziom>(), "PanPoziom", "ScrollBox", "", 0, 1119, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanNazwaSklepu>(), "PanNazwaSklepu", "ScrollBox", "", 0, 1143, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::PanParametryKontrahentow>(), "PanParametryKontrahentow", "ScrollBox", "", 0, 1167, 368, 24,
+       {.Align = alTop}},
+      {vcl::Field<&F::PanTekstDok>(), "PanTekstDok", "ScrollBox", "", 0, 1191, 368, 24, {.Align = alTop}},
+      {vcl::Field<&F::Info>(), "Info", "PanTop", "?", 344, 1, 21, 21},
+      {vcl::Field<&F::LblWybor>(), "LblWybor", "PanWybor", "Wybór:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbWybor>(), "CbWybor", "PanWybor", "", 170, 1, 190, 21, {.Items = ""}},
+      {vcl::Field<&F::LblWyborTowarowGrupowanie>(), "LblWyborTowarowGrupowanie", "PanWyborTowarowGrupowanie",
+       "LblWyborTowarowGrupowanie", 4, 4, 162, 16},
+      {vcl::Field<&F::CbWyborTowarowGrupowanie>(), "CbWyborTowarowGrupowanie", "PanWyborTowarowGrupowanie",
+       "", 170, 1, 190, 21,
+       {.Items = "wszystkie z asortymentów\nwybiorę z listy\n",
+        .Events = {{vcl::TEvent::OnCloseUp, "Zmiana"}, {vcl::TEvent::OnExit, "Zmiana"}}}},
+      {vcl::Field<&F::LblTowar>(), "LblTowar", "PanTowar", "Towar / usługa:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbTowar>(), "SbTowar", "PanTowar", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsTowar>(), "SbUsTowar", "PanTowar", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdTowar>(), "EdTowar", "PanTowar", "EdTowar", 212, 1, 148, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblAsortyment>(), "LblAsortyment", "PanAsortyment", "Asortymenty:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbAsortyment>(), "SbAsortyment", "PanAsortyment", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdAsortyment>(), "EdAsortyment", "PanAsortyment", "EdAsortyment", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblArtykul>(), "LblArtykul", "PanArtykul", "Artykuły:", 4, 4, 162, 16},
+      {vcl::Field<&F::SBArtykul>(), "SBArtykul", "PanArtykul", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdArtykul>(), "EdArtykul", "PanArtykul", "EdArtykul", 191, 1, 169, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblKategorie>(), "LblKategorie", "PanKategorie", "Kategorie:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbKategorie>(), "SbKategorie", "PanKategorie", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdKategoria>(), "EdKategoria", "PanKategorie", "EdKategoria", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblTowaryDostawcow>(), "LblTowaryDostawcow", "PanTowaryDostawcow",
+       "Towary dostawców:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbTowDostawcow>(), "SbTowDostawcow", "PanTowaryDostawcow", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsTowDostawcow>(), "SbUsTowDostawcow", "PanTowaryDostawcow", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdTowDostawcow>(), "EdTowDostawcow", "PanTowaryDostawcow", "EdTowDostawcow", 212, 1, 148, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblProducenci>(), "LblProducenci", "PanMain", "Producenci:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbProducent>(), "SbProducent", "PanMain", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsProducent>(), "SbUsProducent", "PanMain", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdProducent>(), "EdProducent", "PanMain", "EdProducent", 212, 1, 148, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblPominUsTow>(), "LblPominUsTow", "PanMain", "Pomiń usunięte towary", 4, 28, 162, 16},
+      {vcl::Field<&F::CbPominUsTow>(), "CbPominUsTow", "PanMain", "", 170, 25, 190, 21, {.Items = "nie\ntak\n"}},
+      {vcl::Field<&F::LblTypyTowarow>(), "LblTypyTowarow", "PanTypyTowarow", "Typy towarów:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbTypyTowarow>(), "SbTypyTowarow", "PanTypyTowarow", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdTypyTowarow>(), "EdTypyTowarow", "PanTypyTowarow", "EdTypyTowarow", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblSposobDat>(), "LblSposobDat", "PanDaty", "Raport za:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbDaty>(), "CbDaty", "PanDaty", "", 170, 1, 190, 21, {.Items = ""}},
+      {vcl::Field<&F::LblOdDaty>(), "LblOdDaty", "PanDaty", "Data początkowa:", 4, 28, 162, 16},
+      {vcl::Field<&F::DTPDataPocz>(), "DTPDataPocz", "PanDaty", "", 110, 25, 90, 21},
+      {vcl::Field<&F::LblDoDaty>(), "LblDoDaty", "PanDaty", "końcowa:", 205, 28, 60, 16},
+      {vcl::Field<&F::DTPDataKon>(), "DTPDataKon", "PanDaty", "", 270, 25, 90, 21},
+      {vcl::Field<&F::CbOkres2>(), "CbOkres2", "PanDaty2", "Okres II za:", 4, 2, 150, 21},
+      {vcl::Field<&F::CbDaty2>(), "CbDaty2", "PanDaty2", "", 170, 1, 190, 21, {.Items = ""}},
+      {vcl::Field<&F::LblOdDaty2>(), "LblOdDaty2", "PanDaty2", "Okres II - data pocz.:", 4, 28, 162, 16},
+      {vcl::Field<&F::DTPDataPocz2>(), "DTPDataPocz2", "PanDaty2", "", 130, 25, 90, 21},
+      {vcl::Field<&F::LblDoDaty2>(), "LblDoDaty2", "PanDaty2", "końcowa:", 222, 28, 50, 16},
+      {vcl::Field<&F::DTPDataKon2>(), "DTPDataKon2", "PanDaty2", "", 272, 25, 90, 21},
+      {vcl::Field<&F::LblOkresyDat>(), "LblOkresyDat", "PanOkresyDat", "Okresy dat:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbOkresyDat>(), "SbOkresyDat", "PanOkresyDat", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdOkresyDat>(), "EdOkresyDat", "PanOkresyDat", "EdOkresyDat", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblCzas1>(), "LblCzas1", "PanCzas", "Czas początkowy:", 4, 4, 162, 16},
+      {vcl::Field<&F::DtpTime1>(), "DtpTime1", "PanCzas", "", 110, 2, 70, 21},
+      {vcl::Field<&F::LblCzas2>(), "LblCzas2", "PanCzas", "Czas końcowy:", 190, 5, 80, 16},
+      {vcl::Field<&F::DtpTime2>(), "DtpTime2", "PanCzas", "", 280, 2, 70, 21},
+      {vcl::Field<&F::LblDostawca>(), "LblDostawca", "PanKontrahent", "Kontrahenci:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbKontrahent>(), "SbKontrahent", "PanKontrahent", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsKontrahent>(), "SbUsKontrahent", "PanKontrahent", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdKontrahent>(), "EdKontrahent", "PanKontrahent", "EdKontrahent", 212, 1, 148, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblDostawcy>(), "LblDostawcy", "PanDostawca", "Dostawca:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbDostawcy>(), "SbDostawcy", "PanDostawca", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsDostawcow>(), "SbUsDostawcow", "PanDostawca", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdDostawca>(), "EdDostawca", "PanDostawca", "EdDostawca", 212, 1, 148, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblMagazyn>(), "LblMagazyn", "PanMagazyn", "Magazyny:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbMagazyn>(), "SbMagazyn", "PanMagazyn", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdMagazyn>(), "EdMagazyn", "PanMagazyn", "EdMagazyn", 191, 1, 169, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblKasa>(), "LblKasa", "PanKasy", "Kasy / drukarki:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbKasa>(), "SbKasa", "PanKasy", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdKasa>(), "EdKasa", "PanKasy", "EdKasa", 191, 1, 169, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblDokument>(), "LblDokument", "PanDokument", "Dokument:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbDokument>(), "SbDokument", "PanDokument", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsDokument>(), "SbUsDokument", "PanDokument", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdDokument>(), "EdDokument", "PanDokument", "EdDokument", 212, 1, 148, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblUzytkownik>(), "LblUzytkownik", "PanUzytkownik", "Użytkownicy:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbUzytkownik>(), "SbUzytkownik", "PanUzytkownik", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::SbUsUzytkownik>(), "SbUsUzytkownik", "PanUzytkownik", "X", 191, 1, 21, 21},
+      {vcl::Field<&F::EdUzytkownik>(), "EdUzytkownik", "PanUzytkownik", "EdUzytkownik", 212, 1, 148, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblDokumenty>(), "LblDokumenty", "PanDokZakupu", "Dokumenty zakupu:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbDokZakupu>(), "SbDokZakupu", "PanDokZakupu", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdDokZakupu>(), "EdDokZakupu", "PanDokZakupu", "EdDokZakupu", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblDokSprzed>(), "LblDokSprzed", "PanDokSprzed", "Dokumenty sprzed.:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbDokSprzed>(), "SbDokSprzed", "PanDokSprzed", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdDokSprzed>(), "EdDokSprzed", "PanDokSprzed", "EdDokSprzed", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblDokWewn>(), "LblDokWewn", "PanDokWewn", "LblDokWewn", 4, 4, 162, 16},
+      {vcl::Field<&F::SbDokWewn>(), "SbDokWewn", "PanDokWewn", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdDokWewn>(), "EdDokWewn", "PanDokWewn", "EdDokWewn", 191, 1, 169, 21, {.ReadOnly = true}},
+      {vcl::Field<&F::LblSkladniki>(), "LblSkladniki", "PanSkladniki", "LblSkladniki", 4, 4, 162, 16},
+      {vcl::Field<&F::SbSkladniki>(), "SbSkladniki", "PanSkladniki", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdSkladniki>(), "EdSkladniki", "PanSkladniki", "EdSkladniki", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblSkladniki2>(), "LblSkladniki2", "PanSkladniki2", "LblSkladniki2", 4, 4, 162, 16},
+      {vcl::Field<&F::SbSkladniki2>(), "SbSkladniki2", "PanSkladniki2", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdSkladniki2>(), "EdSkladniki2", "PanSkladniki2", "EdSkladniki2", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblStanMin>(), "LblStanMin", "PanStany", "Stan minimalny:", 4, 4, 162, 16},
+      {vcl::Field<&F::MEdStanMin>(), "MEdStanMin", "PanStany", "MEdStanMin", 170, 1, 70, 21},
+      {vcl::Field<&F::LblStanMax>(), "LblStanMax", "PanStany", "max:", 250, 4, 30, 16},
+      {vcl::Field<&F::MEdStanMax>(), "MEdStanMax", "PanStany", "MEdStanMax", 290, 1, 70, 21},
+      {vcl::Field<&F::LblOpuscZerPoz>(), "LblOpuscZerPoz", "PanOpuscZerPoz", "Opuść zerowe pozycje:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbPominZerowe>(), "CbPominZerowe", "PanOpuscZerPoz", "", 170, 1, 190, 21,
+       {.Items = "nie\ntak\n"}},
+      {vcl::Field<&F::LblCenyZak>(), "LblCenyZak", "PanCenyZak", "Ceny zakupu:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbCenyZak>(), "CbCenyZak", "PanCenyZak", "", 170, 1, 190, 21,
+       {.Items = "z dokumentów\nkalkorn\nbrak\n"}},
+      {vcl::Field<&F::LblCenaObrMag>(), "LblCenaObrMag", "PanCenaObrMag", "Obroty magaz. w cenie:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbCenaObrMag>(), "CbCenaObrMag", "PanCenaObrMag", "", 170, 1, 190, 21,
+       {.Items = "sprzedaży brutto\nsprzedaży netto\nzakupu z dokumentów\n"}},
+      {vcl::Field<&F::LblCenaIlWart>(), "LblCenaIlWart", "PanCenaIlWart", "Stany il. wart. w cenie:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbCenaIlWart>(), "CbCenaIlWart", "PanCenaIlWart", "", 170, 1, 190, 21,
+       {.Items = "ceny detaliczne brutto\nceny hurtowe\nceny nocne\nceny dodatkowe\nceny ewidencyjne\n"
+        "ceny magazynowe\nceny zakupu FIFO\nceny detaliczne netto\n",
+        .Events = {{vcl::TEvent::OnClick, "Zmiana"}, {vcl::TEvent::OnCloseUp, "Zmiana"}}}},
+      {vcl::Field<&F::LblMarzaNetBrt>(), "LblMarzaNetBrt", "PanMarzaNetBrt", "Marża:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbMarzaNetBrt>(), "CbMarzaNetBrt", "PanMarzaNetBrt", "", 170, 1, 100, 21,
+       {.Items = "netto\nbrutto\nbrak\n"}},
+      {vcl::Field<&F::CbMarzaWStu>(), "CbMarzaWStu", "PanMarzaNetBrt", "", 274, 1, 86, 21,
+       {.Items = "od stu\nw stu\n"}},
+      {vcl::Field<&F::LblWyliczWartPocz>(), "LblWyliczWartPocz", "PanWyliczWartPocz",
+       "Wylicz wart. początkowe:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbWyliczWartPocz>(), "CbWyliczWartPocz", "PanWyliczWartPocz", "", 170, 1, 190, 21,
+       {.Items = "nie\ntak\n"}},
+      {vcl::Field<&F::LKVNKodSklepu>(), "LKVNKodSklepu", "PanKestrovan", "Kod sklepu (Kestrovan):", 4, 4, 162, 16},
+      {vcl::Field<&F::EdKVNKodSklepu>(), "EdKVNKodSklepu", "PanKestrovan", "EdKVNKodSklepu", 170, 1, 150, 21},
+      {vcl::Field<&F::CbKVN>(), "CbKVN", "PanKestrovan", "", 330, 3, 20, 16},
+      {vcl::Field<&F::LKVNKatalog>(), "LKVNKatalog", "PanKestrovan", "Katalog (Kestrovan):", 4, 28, 162, 16},
+      {vcl::Field<&F::EdKVNKatalog>(), "EdKVNKatalog", "PanKestrovan", "EdKVNKatalog", 170, 25, 190, 21},
+      {vcl::Field<&F::LKodNaWydruku>(), "LKodNaWydruku", "PanKodNaWydruku", "Kod na wydruku:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbKodNaWydruku>(), "CbKodNaWydruku", "PanKodNaWydruku", "", 170, 1, 190, 21,
+       {.Items = "kod kreskowy\nPKWiU\nnazwa skrócona\nSWW / indeks centralny\n"}},
+      {vcl::Field<&F::LblWylWart>(), "LblWylWart", "PanWylWart", "Wtórne wyliczanie wartości:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbWylWart>(), "CbWylWart", "PanWylWart", "", 170, 1, 167, 21, {.Items = "nie\ntak\n"}},
+      {vcl::Field<&F::SBWylWartInfo>(), "SBWylWartInfo", "PanWylWart", "?", 339, 1, 21, 21},
+      {vcl::Field<&F::LblParam1>(), "LblParam1", "PanParam1", "LblParam1", 4, 4, 162, 16},
+      {vcl::Field<&F::CbParam1>(), "CbParam1", "PanParam1", "", 170, 1, 190, 21, {.Items = ""}},
+      {vcl::Field<&F::LblParam2>(), "LblParam2", "PanParam2", "LblParam2", 4, 4, 162, 16},
+      {vcl::Field<&F::EdParam2>(), "EdParam2", "PanParam2", "EdParam2", 170, 1, 190, 21, {.MaxLength = 255}},
+      {vcl::Field<&F::LblParam3>(), "LblParam3", "PanParam3", "LblParam3", 4, 4, 162, 16},
+      {vcl::Field<&F::CbParam3>(), "CbParam3", "PanParam3", "", 170, 1, 190, 21, {.Items = ""}},
+      {vcl::Field<&F::LblParam4>(), "LblParam4", "PanParam4", "LblParam4", 4, 4, 162, 16},
+      {vcl::Field<&F::EdParam4>(), "EdParam4", "PanParam4", "EdParam4", 170, 1, 190, 21, {.MaxLength = 255}},
+      {vcl::Field<&F::LblParam5>(), "LblParam5", "PanParam5", "LblParam5", 4, 4, 162, 16},
+      {vcl::Field<&F::CbParam5>(), "CbParam5", "PanParam5", "", 170, 1, 190, 21, {.Items = ""}},
+      {vcl::Field<&F::LRemZamyka>(), "LRemZamyka", "PanRemZamyka", "Remanent zamyka okres:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbRemZamyka>(), "CbRemZamyka", "PanRemZamyka", "", 170, 1, 190, 21, {.Items = "nie\ntak\n"}},
+      {vcl::Field<&F::LblNumer>(), "LblNumer", "PanNumer", "Numer", 4, 4, 162, 16},
+      {vcl::Field<&F::MEdNumer>(), "MEdNumer", "PanNumer", "MEdNumer", 170, 1, 90, 21,
+       {.Events = {{vcl::TEvent::OnExit, "Zmiana"}}}},
+      {vcl::Field<&F::LblPoziom>(), "LblPoziom", "PanPoziom", "Max. ilość poziomów asort:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbPoziom>(), "CbPoziom", "PanPoziom", "", 170, 1, 190, 21,
+       {.Items = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n"}},
+      {vcl::Field<&F::LblNazwaSklepu>(), "LblNazwaSklepu", "PanNazwaSklepu", "Nazwa sklepu:", 4, 4, 162, 16},
+      {vcl::Field<&F::CbNazwaSklepu>(), "CbNazwaSklepu", "PanNazwaSklepu", "", 170, 1, 190, 21,
+       {.Items = "Nazwa sklepu\nNazwa skrócona sklepu\nNr sklepu\n"}},
+      {vcl::Field<&F::LblParametryKontrahentow>(), "LblParametryKontrahentow", "PanParametryKontrahentow",
+       "Parametr kontr.:", 4, 4, 162, 16},
+      {vcl::Field<&F::SbParametryKontrahentow>(), "SbParametryKontrahentow", "PanParametryKontrahentow",
+       "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdParametryKontrahentow>(), "EdParametryKontrahentow", "PanParametryKontrahentow",
+       "EdParametryKontrahentow", 191, 1, 169, 21,
+       {.ReadOnly = true}},
+      {vcl::Field<&F::LblTekstDok>(), "LblTekstDok", "PanTekstDok", "LblTekstDok", 4, 4, 162, 16},
+      {vcl::Field<&F::SbTekstDok>(), "SbTekstDok", "PanTekstDok", "...", 170, 1, 21, 21},
+      {vcl::Field<&F::EdTekstDok>(), "EdTekstDok", "PanTekstDok", "EdTekstDok", 191, 1, 169, 21, {.ReadOnly = true}},
   };
-  static_assert(sizeof(kPanele) / sizeof(kPanele[0]) == 46);
-  for (const auto& d : kPanele) {
-    auto* p = new TORXPanel(this);
-    p->SetName(d.nazwa);
-    p->SetText(AnsiString());
-    p->SetBevelOuter(bvNone);
-    p->SetVisible(d.widoczny);
-    p->SetParent(ScrollBox);
-    p->SetAlign(alTop);
-    p->SetBounds(0, d.gora, 368, d.wysokosc);
-    this->*(d.pole) = p;
-  }
+  vcl::BuildControls(this, kKontrolki, {{"Zmiana", [this](TObject* s) { ZmianaKontrolki(s); }}});
 
-  auto zmiana = [this](TObject* s) { ZmianaKontrolki(s); };
-  auto akcept = [this](TObject* s, int k, int w, const AnsiString& t) { MEditorAcceptText(s, k, w, t); };
-  auto tekstEdycji = [this](TObject* s, int k, int w, AnsiString& t) { MEditorGetEditText(s, k, w, t); };
-  auto tekstWidoku = [this](TObject* s, int k, int w, AnsiString& t) { MEditorGetText(s, k, w, t); };
-  auto edytor = [&](TWinControl* p, const char* nazwa, int lewa, int szer) {
-    auto* e = Utworz<TMEditor>(this, p, nazwa, nazwa, lewa, 1, szer);
-    e->OnAcceptText = akcept;
-    e->OnGetEditText = tekstEdycji;
-    e->OnGetText = tekstWidoku;
-    return e;
-  };
-
-  PanTop->SetText("PARAMETRY POCZĄTKOWE RAPORTU");
+  for (int i = 0; i < ScrollBox->ControlCount(); ++i)
+    if (auto* p = dynamic_cast<TORXPanel*>(ScrollBox->Controls(i))) p->SetBevelOuter(bvNone);
   PanTop->Font()->SetName("Arial");
   PanTop->Font()->SetStyle(fsBold | fsItalic);
-  Info = Przycisk(this, PanTop, "Info", "?", 344);
-  LblWybor = Etykieta(this, PanWybor, "LblWybor", "Wybór:");
-  CbWybor = Lista(this, PanWybor, "CbWybor", "");
-  LblWyborTowarowGrupowanie =
-      Etykieta(this, PanWyborTowarowGrupowanie, "LblWyborTowarowGrupowanie", "LblWyborTowarowGrupowanie");
-  CbWyborTowarowGrupowanie = Lista(this, PanWyborTowarowGrupowanie, "CbWyborTowarowGrupowanie",
-                                   "wszystkie z asortymentów\nwybiorę z listy\n");
-  CbWyborTowarowGrupowanie->OnCloseUp = zmiana;
-  CbWyborTowarowGrupowanie->OnExit = zmiana;
-  WierszWyboru(this, PanTowar, LblTowar, "LblTowar", "Towar / usługa:", SbTowar, "SbTowar", &SbUsTowar, "SbUsTowar", EdTowar,
-        "EdTowar");
-  WierszWyboru(this, PanAsortyment, LblAsortyment, "LblAsortyment", "Asortymenty:", SbAsortyment, "SbAsortyment", nullptr,
-        nullptr, EdAsortyment, "EdAsortyment");
-  WierszWyboru(this, PanArtykul, LblArtykul, "LblArtykul", "Artykuły:", SBArtykul, "SBArtykul", nullptr, nullptr, EdArtykul,
-        "EdArtykul");
-  WierszWyboru(this, PanKategorie, LblKategorie, "LblKategorie", "Kategorie:", SbKategorie, "SbKategorie", nullptr, nullptr,
-        EdKategoria, "EdKategoria");
-  WierszWyboru(this, PanTowaryDostawcow, LblTowaryDostawcow, "LblTowaryDostawcow", "Towary dostawców:", SbTowDostawcow,
-        "SbTowDostawcow", &SbUsTowDostawcow, "SbUsTowDostawcow", EdTowDostawcow, "EdTowDostawcow");
-  WierszWyboru(this, PanMain, LblProducenci, "LblProducenci", "Producenci:", SbProducent, "SbProducent", &SbUsProducent,
-        "SbUsProducent", EdProducent, "EdProducent");
-  LblPominUsTow = Etykieta(this, PanMain, "LblPominUsTow", "Pomiń usunięte towary", 28);
-  CbPominUsTow = Lista(this, PanMain, "CbPominUsTow", "nie\ntak\n", kLewaKontrolki, kSzerKontrolki, 25);
-  WierszWyboru(this, PanTypyTowarow, LblTypyTowarow, "LblTypyTowarow", "Typy towarów:", SbTypyTowarow, "SbTypyTowarow",
-        nullptr, nullptr, EdTypyTowarow, "EdTypyTowarow");
   SbTypyTowarow->SetTag(12);
   SbTypyTowarow->SetMargin(0);
   SbTypyTowarow->SetHint("Wybór typów towaru");
   SbTypyTowarow->SetShowHint(true);
-
-  LblSposobDat = Etykieta(this, PanDaty, "LblSposobDat", "Raport za:");
-  CbDaty = Lista(this, PanDaty, "CbDaty", "");
-  CbDaty->SetDropDownCount(11);
-  LblOdDaty = Etykieta(this, PanDaty, "LblOdDaty", "Data początkowa:", 28);
-  DTPDataPocz = Utworz<TORXDateTimePicker>(this, PanDaty, "DTPDataPocz", "", 110, 25, 90);
-  LblDoDaty = Utworz<TLabel>(this, PanDaty, "LblDoDaty", "końcowa:", 205, 28, 60, 16);
-  DTPDataKon = Utworz<TORXDateTimePicker>(this, PanDaty, "DTPDataKon", "", 270, 25, 90);
-
-  CbOkres2 = Utworz<TORXCheckBox>(this, PanDaty2, "CbOkres2", "Okres II za:", kLewaEtykiety, 2, 150);
-  CbDaty2 = Lista(this, PanDaty2, "CbDaty2", "");
-  CbDaty2->SetDropDownCount(11);
-  LblOdDaty2 = Etykieta(this, PanDaty2, "LblOdDaty2", "Okres II - data pocz.:", 28);
-  DTPDataPocz2 = Utworz<TORXDateTimePicker>(this, PanDaty2, "DTPDataPocz2", "", 130, 25, 90);
-  LblDoDaty2 = Utworz<TLabel>(this, PanDaty2, "LblDoDaty2", "końcowa:", 222, 28, 50, 16);
-  DTPDataKon2 = Utworz<TORXDateTimePicker>(this, PanDaty2, "DTPDataKon2", "", 272, 25, 90);
-
-  LblOkresyDat = Etykieta(this, PanOkresyDat, "LblOkresyDat", "Okresy dat:");
-  SbOkresyDat = Przycisk(this, PanOkresyDat, "SbOkresyDat", "...", kLewaKontrolki);
-  EdOkresyDat = Pole(this, PanOkresyDat, "EdOkresyDat", kLewaKontrolki + kSzerPrzycisku, kSzerKontrolki - kSzerPrzycisku);
-
-  LblCzas1 = Etykieta(this, PanCzas, "LblCzas1", "Czas początkowy:");
-  DtpTime1 = Utworz<TORXDateTimePicker>(this, PanCzas, "DtpTime1", "", 110, 2, 70);
-  DtpTime1->SetKind(dtkTime);
-  LblCzas2 = Utworz<TLabel>(this, PanCzas, "LblCzas2", "Czas końcowy:", 190, 5, 80, 16);
-  DtpTime2 = Utworz<TORXDateTimePicker>(this, PanCzas, "DtpTime2", "", 280, 2, 70);
-  DtpTime2->SetKind(dtkTime);
-
-  WierszWyboru(this, PanKontrahent, LblDostawca, "LblDostawca", "Kontrahenci:", SbKontrahent, "SbKontrahent",
-        &SbUsKontrahent, "SbUsKontrahent", EdKontrahent, "EdKontrahent");
-  WierszWyboru(this, PanDostawca, LblDostawcy, "LblDostawcy", "Dostawca:", SbDostawcy, "SbDostawcy", &SbUsDostawcow,
-        "SbUsDostawcow", EdDostawca, "EdDostawca");
-  WierszWyboru(this, PanMagazyn, LblMagazyn, "LblMagazyn", "Magazyny:", SbMagazyn, "SbMagazyn", nullptr, nullptr, EdMagazyn,
-        "EdMagazyn");
-  WierszWyboru(this, PanKasy, LblKasa, "LblKasa", "Kasy / drukarki:", SbKasa, "SbKasa", nullptr, nullptr, EdKasa, "EdKasa");
-  WierszWyboru(this, PanDokument, LblDokument, "LblDokument", "Dokument:", SbDokument, "SbDokument", &SbUsDokument,
-        "SbUsDokument", EdDokument, "EdDokument");
-  WierszWyboru(this, PanUzytkownik, LblUzytkownik, "LblUzytkownik", "Użytkownicy:", SbUzytkownik, "SbUzytkownik",
-        &SbUsUzytkownik, "SbUsUzytkownik", EdUzytkownik, "EdUzytkownik");
-  WierszWyboru(this, PanDokZakupu, LblDokumenty, "LblDokumenty", "Dokumenty zakupu:", SbDokZakupu, "SbDokZakupu", nullptr,
-        nullptr, EdDokZakupu, "EdDokZakupu");
-  WierszWyboru(this, PanDokSprzed, LblDokSprzed, "LblDokSprzed", "Dokumenty sprzed.:", SbDokSprzed, "SbDokSprzed", nullptr,
-        nullptr, EdDokSprzed, "EdDokSprzed");
-  WierszWyboru(this, PanDokWewn, LblDokWewn, "LblDokWewn", "LblDokWewn", SbDokWewn, "SbDokWewn", nullptr, nullptr, EdDokWewn,
-        "EdDokWewn");
-  WierszWyboru(this, PanSkladniki, LblSkladniki, "LblSkladniki", "LblSkladniki", SbSkladniki, "SbSkladniki", nullptr, nullptr,
-        EdSkladniki, "EdSkladniki");
-  WierszWyboru(this, PanSkladniki2, LblSkladniki2, "LblSkladniki2", "LblSkladniki2", SbSkladniki2, "SbSkladniki2", nullptr,
-        nullptr, EdSkladniki2, "EdSkladniki2");
-
-  LblStanMin = Etykieta(this, PanStany, "LblStanMin", "Stan minimalny:");
-  MEdStanMin = edytor(PanStany, "MEdStanMin", kLewaKontrolki, 70);
-  LblStanMax = Utworz<TLabel>(this, PanStany, "LblStanMax", "max:", 250, 4, 30, 16);
-  MEdStanMax = edytor(PanStany, "MEdStanMax", 290, 70);
-
-  LblOpuscZerPoz = Etykieta(this, PanOpuscZerPoz, "LblOpuscZerPoz", "Opuść zerowe pozycje:");
-  CbPominZerowe = Lista(this, PanOpuscZerPoz, "CbPominZerowe", "nie\ntak\n");
-  PanOpuscZerPoz->SetText("P");
-  LblCenyZak = Etykieta(this, PanCenyZak, "LblCenyZak", "Ceny zakupu:");
-  CbCenyZak = Lista(this, PanCenyZak, "CbCenyZak", "z dokumentów\nkalkorn\nbrak\n");
-  LblCenaObrMag = Etykieta(this, PanCenaObrMag, "LblCenaObrMag", "Obroty magaz. w cenie:");
-  CbCenaObrMag =
-      Lista(this, PanCenaObrMag, "CbCenaObrMag", "sprzedaży brutto\nsprzedaży netto\nzakupu z dokumentów\n");
-  LblCenaIlWart = Etykieta(this, PanCenaIlWart, "LblCenaIlWart", "Stany il. wart. w cenie:");
-  CbCenaIlWart = Lista(this, PanCenaIlWart, "CbCenaIlWart",
-                       "ceny detaliczne brutto\nceny hurtowe\nceny nocne\nceny dodatkowe\nceny ewidencyjne\n"
-                       "ceny magazynowe\nceny zakupu FIFO\nceny detaliczne netto\n");
-  CbCenaIlWart->OnClick = zmiana;
-  CbCenaIlWart->OnCloseUp = zmiana;
-  LblMarzaNetBrt = Etykieta(this, PanMarzaNetBrt, "LblMarzaNetBrt", "Marża:");
-  CbMarzaNetBrt = Lista(this, PanMarzaNetBrt, "CbMarzaNetBrt", "netto\nbrutto\nbrak\n", kLewaKontrolki, 100);
-  CbMarzaWStu = Lista(this, PanMarzaNetBrt, "CbMarzaWStu", "od stu\nw stu\n", kLewaKontrolki + 104, 86);
-  LblWyliczWartPocz = Etykieta(this, PanWyliczWartPocz, "LblWyliczWartPocz", "Wylicz wart. początkowe:");
-  CbWyliczWartPocz = Lista(this, PanWyliczWartPocz, "CbWyliczWartPocz", "nie\ntak\n");
-
-  LKVNKodSklepu = Etykieta(this, PanKestrovan, "LKVNKodSklepu", "Kod sklepu (Kestrovan):");
-  EdKVNKodSklepu = Utworz<TORXEdit>(this, PanKestrovan, "EdKVNKodSklepu", "EdKVNKodSklepu", kLewaKontrolki, 1, 150);
-  CbKVN = Utworz<TORXCheckBox>(this, PanKestrovan, "CbKVN", "", kLewaKontrolki + 160, 3, 20, 16);
-  LKVNKatalog = Etykieta(this, PanKestrovan, "LKVNKatalog", "Katalog (Kestrovan):", 28);
-  EdKVNKatalog = Utworz<TORXEdit>(this, PanKestrovan, "EdKVNKatalog", "EdKVNKatalog", kLewaKontrolki, 25, kSzerKontrolki);
-
-  LKodNaWydruku = Etykieta(this, PanKodNaWydruku, "LKodNaWydruku", "Kod na wydruku:");
-  CbKodNaWydruku = Lista(this, PanKodNaWydruku, "CbKodNaWydruku",
-                         "kod kreskowy\nPKWiU\nnazwa skrócona\nSWW / indeks centralny\n");
-  LblWylWart = Etykieta(this, PanWylWart, "LblWylWart", "Wtórne wyliczanie wartości:");
-  CbWylWart = Lista(this, PanWylWart, "CbWylWart", "nie\ntak\n", kLewaKontrolki, kSzerKontrolki - kSzerPrzycisku - 2);
-  SBWylWartInfo = Przycisk(this, PanWylWart, "SBWylWartInfo", "?", kLewaKontrolki + kSzerKontrolki - kSzerPrzycisku);
-
-  LblParam1 = Etykieta(this, PanParam1, "LblParam1", "LblParam1");
-  CbParam1 = Lista(this, PanParam1, "CbParam1", "");
-  LblParam2 = Etykieta(this, PanParam2, "LblParam2", "LblParam2");
-  EdParam2 = Utworz<TORXEdit>(this, PanParam2, "EdParam2", "EdParam2", kLewaKontrolki, 1, kSzerKontrolki);
-  EdParam2->SetMaxLength(255);
-  LblParam3 = Etykieta(this, PanParam3, "LblParam3", "LblParam3");
-  CbParam3 = Lista(this, PanParam3, "CbParam3", "");
-  LblParam4 = Etykieta(this, PanParam4, "LblParam4", "LblParam4");
-  EdParam4 = Utworz<TORXEdit>(this, PanParam4, "EdParam4", "EdParam4", kLewaKontrolki, 1, kSzerKontrolki);
-  EdParam4->SetMaxLength(255);
-  LblParam5 = Etykieta(this, PanParam5, "LblParam5", "LblParam5");
-  CbParam5 = Lista(this, PanParam5, "CbParam5", "");
+  for (TORXComboBox* c : {CbDaty, CbDaty2}) c->SetDropDownCount(11);
+  for (TORXDateTimePicker* t : {DtpTime1, DtpTime2}) t->SetKind(dtkTime);
   for (TORXComboBox* c : {CbParam1, CbParam3, CbParam5}) c->SetShowLongItemsAsHints(true);
-  LRemZamyka = Etykieta(this, PanRemZamyka, "LRemZamyka", "Remanent zamyka okres:");
-  CbRemZamyka = Lista(this, PanRemZamyka, "CbRemZamyka", "nie\ntak\n");
-  LblNumer = Etykieta(this, PanNumer, "LblNumer", "Numer");
-  MEdNumer = edytor(PanNumer, "MEdNumer", kLewaKontrolki, 90);
-  MEdNumer->OnExit = zmiana;
-  LblPoziom = Etykieta(this, PanPoziom, "LblPoziom", "Max. ilość poziomów asort:");
-  CbPoziom = Lista(this, PanPoziom, "CbPoziom", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-  LblNazwaSklepu = Etykieta(this, PanNazwaSklepu, "LblNazwaSklepu", "Nazwa sklepu:");
-  CbNazwaSklepu = Lista(this, PanNazwaSklepu, "CbNazwaSklepu", "Nazwa sklepu\nNazwa skrócona sklepu\nNr sklepu\n");
-  WierszWyboru(this, PanParametryKontrahentow, LblParametryKontrahentow, "LblParametryKontrahentow", "Parametr kontr.:",
-        SbParametryKontrahentow, "SbParametryKontrahentow", nullptr, nullptr, EdParametryKontrahentow,
-        "EdParametryKontrahentow");
-  WierszWyboru(this, PanTekstDok, LblTekstDok, "LblTekstDok", "LblTekstDok", SbTekstDok, "SbTekstDok", nullptr, nullptr,
-        EdTekstDok, "EdTekstDok");
+  for (TMEditor* e : {MEdStanMin, MEdStanMax, MEdNumer}) {
+    e->OnAcceptText = [this](TObject* s, int k, int w, const AnsiString& t) { MEditorAcceptText(s, k, w, t); };
+    e->OnGetEditText = [this](TObject* s, int k, int w, AnsiString& t) { MEditorGetEditText(s, k, w, t); };
+    e->OnGetText = [this](TObject* s, int k, int w, AnsiString& t) { MEditorGetText(s, k, w, t); };
+  }
 }
 
 void TFmRapFiltrObrMag::UstawTekstyJezykowe() {

@@ -1,5 +1,8 @@
 // Construction of the filter window: the export's kind 3, the kind-independent set-up, the
 // closing settings and the failure path.
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/brk/MConfig.h"
@@ -320,4 +323,30 @@ TEST_F(FiltrTest, WyjatekWKonstruktorzeNieZostawiaObiektow) {
   EXPECT_EQ(wywolan, 2);
   EXPECT_EQ(TDmORXListaElementow::IleIstnieje(), przed);
   EXPECT_EQ(TDmORXElement::IleIstnieje(), elementowPrzed);
+}
+
+// Shown, the visible panels of a kind stack from the top without gaps, each as wide as the
+// scroll box, and every control lies inside its panel. With KV_SHOT_DIR set the window is saved.
+TEST_F(FiltrTest, PanelePokazanegoOknaLezaJedenPodDrugim) {
+  for (int rodzaj : {3, 4, 9}) {
+    SCOPED_TRACE(rodzaj);
+    auto o = Okno(rodzaj);
+    o->Show();
+    int gora = 0;
+    for (TORXPanel* p : o->WidocznePanele()) {
+      SCOPED_TRACE(p->GetName().str());
+      EXPECT_EQ(p->GetTop(), gora);
+      EXPECT_EQ(p->GetWidth(), o->ScrollBox->GetClientWidth());
+      gora += p->GetHeight();
+      for (int i = 0; i < p->ControlCount(); ++i) {
+        TControl* c = p->Controls(i);
+        EXPECT_GE(c->GetLeft(), 0) << c->GetName().str();
+        EXPECT_LE(c->GetLeft() + c->GetWidth(), p->GetWidth()) << c->GetName().str();
+        EXPECT_LE(c->GetTop() + c->GetHeight(), p->GetHeight()) << c->GetName().str();
+      }
+    }
+    if (const char* dir = std::getenv("KV_SHOT_DIR"))
+      o->Peer()->grab().save(QString(dir) + "/filtr-" + QString::number(rodzaj) + ".png");
+    o->Hide();
+  }
 }
