@@ -8,8 +8,7 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "reports/data/PostepOkna.h"
-#include "reports/support/OknoPostepu.h"
+#include "platform/suite/ORXProgress.h"
 
 namespace {
 const char* const kSekcja = "OrxRap_RapBO_001";
@@ -74,7 +73,7 @@ void TORXRapListaBO::UstawOpcjeWczytania(bool szukajWBazie, bool tylkoBO, TDateT
 void TORXRapListaBO::WczytajWszystkieZPostepem(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId,
                                                bool tylkoOpcja2) {
   UstawOpcjeWczytania(szukajWBazie, tylkoBO, dataGraniczna, towId, tylkoOpcja2);
-  if (!kvrap::PokazPostep(Wykazy, [this](TFmORXProgress* okno) { WewnWczytajWszystkie(okno); }, true, -1, false))
+  if (!TFmORXProgress::Pokaz(Wykazy, [this](TFmORXProgress* okno) { WewnWczytajWszystkie(okno); }, true, -1, false))
     Abort();
 }
 
@@ -91,10 +90,9 @@ void TORXRapListaBO::WewnWczytajWszystkie(TFmORXProgress* postep) {
   for (auto& [klucz, r] : Rejestry) {
     ++k;
     if (postep) {
-      if (kvokno::CzyPrzerwac(postep)) return;
-      kvokno::UstawTekst(postep, 2,
-                         Tekst("WewnWczyAProgresUstawTek", "Sklep ") + AnsiString(k) +
-                             Tekst("AProgresUstawTekAnsiStri", " z ") + AnsiString(n));
+      if (postep->CzyPrzerwac()) return;
+      postep->UstawTekst2(Tekst("WewnWczyAProgresUstawTek", "Sklep ") + AnsiString(k) +
+                          Tekst("AProgresUstawTekAnsiStri", " z ") + AnsiString(n));
     }
     r->SzukajBOWBazie = SzukajBOWBazie ? true : r->RaportOdWczesniejszegoBO;
     r->Wczytaj(postep, &pusty, TylkoBO, DataGranicznaRemanentu, TowId, TylkoOpcja2);

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <QPushButton>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXProgress.h"
+#include "platform/suite/RapPostep.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Form.h"
@@ -92,6 +94,44 @@ TEST_F(ProgressTest, WithoutAUserNothingIsShownAndTextsAreKept) {
   }, true, -1, false);
   EXPECT_TRUE(ok);
   EXPECT_EQ(t3, "Kopiowanie towarów");
+}
+
+}  // namespace
+
+namespace {
+
+// A scheduled run's sink: records what reaches it and answers abort as told.
+struct Odbiorca : IRapPostep {
+  void UstawTekst1(const AnsiString& t) override { linie.push_back("1:" + t.str()); }
+  void UstawTekst2(const AnsiString& t) override { linie.push_back("2:" + t.str()); }
+  void UstawTekst3(const AnsiString& t) override { linie.push_back("3:" + t.str()); }
+  void UstawProgress(int p) override { linie.push_back("p:" + std::to_string(p)); }
+  bool CzyPrzerwac() override { return przerwij; }
+  std::vector<std::string> linie;
+  bool przerwij = true;
+};
+
+TEST_F(ProgressTest, MessagesTakeTheSinkWhenThereIsOneElseTheWindow) {
+  TFmORXProgress::Pokaz(nullptr, [](TFmORXProgress* okno) {
+    Odbiorca odbiorca;
+    IRapPostep* trasa = TrasaPostepu(&odbiorca, okno);
+    trasa->UstawTekst1("Wczytywanie");
+    trasa->UstawTekst3("3 z 5");
+    trasa->UstawProgress(60);
+    EXPECT_TRUE(trasa->CzyPrzerwac());
+    EXPECT_EQ(odbiorca.linie, (std::vector<std::string>{"1:Wczytywanie", "3:3 z 5", "p:60"}));
+    EXPECT_TRUE(okno->Tekst(1).IsEmpty());
+    EXPECT_EQ(okno->Progress(), 0);
+
+    trasa = TrasaPostepu(nullptr, okno);
+    trasa->UstawTekst2("1200");
+    trasa->UstawProgress(40);
+    EXPECT_FALSE(trasa->CzyPrzerwac());
+    EXPECT_EQ(okno->Tekst(2), "1200");
+    EXPECT_EQ(okno->Progress(), 40);
+    EXPECT_EQ(odbiorca.linie.size(), 3u);
+  }, true, 100, false);
+  EXPECT_EQ(TrasaPostepu(nullptr, nullptr), nullptr);
 }
 
 }  // namespace

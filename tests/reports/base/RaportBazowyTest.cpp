@@ -22,9 +22,9 @@ namespace {
 
 class Sink : public IRapPostep {
 public:
-  void UstawTekst1(AnsiString t) override { Zapisz("1:" + t); }
-  void UstawTekst2(AnsiString t) override { Zapisz("2:" + t); }
-  void UstawTekst3(AnsiString t) override { Zapisz("3:" + t); }
+  void UstawTekst1(const AnsiString& t) override { Zapisz("1:" + t); }
+  void UstawTekst2(const AnsiString& t) override { Zapisz("2:" + t); }
+  void UstawTekst3(const AnsiString& t) override { Zapisz("3:" + t); }
   void UstawProgress(int p) override { Zapisz("p:" + AnsiString(p)); }
   bool CzyPrzerwac() override { return Przerwij.load(); }
   std::vector<AnsiString> Teksty() {

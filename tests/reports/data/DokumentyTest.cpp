@@ -11,15 +11,15 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/DmPomBuf.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/RapPostep.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
 struct Postep : IRapPostep {
-  void UstawTekst1(AnsiString t) override { linie.push_back("1:" + t.str()); }
-  void UstawTekst2(AnsiString t) override { linie.push_back("2:" + t.str()); }
-  void UstawTekst3(AnsiString) override {}
+  void UstawTekst1(const AnsiString& t) override { linie.push_back("1:" + t.str()); }
+  void UstawTekst2(const AnsiString& t) override { linie.push_back("2:" + t.str()); }
+  void UstawTekst3(const AnsiString&) override {}
   void UstawProgress(int) override {}
   bool CzyPrzerwac() override {
     ++pytania;

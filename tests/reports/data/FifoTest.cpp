@@ -13,7 +13,7 @@
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/data/DmPomBuf.h"
 #include "reports/data/ObrMagTowBuf.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/RapPostep.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Stop : IRapPostep {
-  void UstawTekst1(AnsiString) override {}
-  void UstawTekst2(AnsiString) override {}
-  void UstawTekst3(AnsiString) override {}
+  void UstawTekst1(const AnsiString&) override {}
+  void UstawTekst2(const AnsiString&) override {}
+  void UstawTekst3(const AnsiString&) override {}
   void UstawProgress(int) override {}
   bool CzyPrzerwac() override { return true; }
 };

@@ -12,16 +12,16 @@
 #include "reports/data/DmPomBuf.h"
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/data/ObrMagTowBuf.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/RapPostep.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
 // Records what the reader reports and answers the abort question as told.
 struct Postep : IRapPostep {
-  void UstawTekst1(AnsiString t) override { zdarzenia.push_back("1:" + t.str()); }
-  void UstawTekst2(AnsiString t) override { zdarzenia.push_back("2:" + t.str()); }
-  void UstawTekst3(AnsiString t) override { zdarzenia.push_back("3:" + t.str()); }
+  void UstawTekst1(const AnsiString& t) override { zdarzenia.push_back("1:" + t.str()); }
+  void UstawTekst2(const AnsiString& t) override { zdarzenia.push_back("2:" + t.str()); }
+  void UstawTekst3(const AnsiString& t) override { zdarzenia.push_back("3:" + t.str()); }
   void UstawProgress(int p) override { zdarzenia.push_back("P:" + std::to_string(p)); }
   bool CzyPrzerwac() override {
     zdarzenia.push_back("?");

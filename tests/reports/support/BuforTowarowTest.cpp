@@ -12,7 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/RapPostep.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "tests/support/TestDatabase.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 class LicznikPostepu : public IRapPostep {
 public:
-  void UstawTekst1(AnsiString) override {}
-  void UstawTekst2(AnsiString) override {}
-  void UstawTekst3(AnsiString) override {}
+  void UstawTekst1(const AnsiString&) override {}
+  void UstawTekst2(const AnsiString&) override {}
+  void UstawTekst3(const AnsiString&) override {}
   void UstawProgress(int) override {}
   bool CzyPrzerwac() override { return ++pytania > przerwijPo; }
   int pytania = 0;
