@@ -4,7 +4,7 @@
 // The recipient export (kind 3) runs:
 //   TRapObrMag rap(wykazy);
 //   rap.RodzajRaportu = 3; rap.UstawRodzaj();
-//   if (rap.AkceptujParametry(&opcje) == 4) ...            // refused: nothing to write
+//   if (rap.AkceptujParametry(&opcje) == kOpcjeOdrzucone) ...  // refused: nothing to write
 //   rap.PrzygotujBO(&opcje.Magazyny, opcje.DataPocz, opcje.DataKon, opcje.CenaIlWart,
 //                   opcje.RemZamykaOkres, false, nullptr);
 //   rap.WczytajDane(nullptr);                             // or a progress window
@@ -38,6 +38,10 @@ class TDmORXTowar;
 class TDmORXListaTowarow;
 class TKMQuery;
 class TFmRapFiltrObrMag;
+
+// The answers of AkceptujParametry: the options were taken, or refused (nothing is built).
+inline constexpr int kOpcjePrzyjete = 1;
+inline constexpr int kOpcjeOdrzucone = 4;
 
 // What AkceptujParametry reads of the filter window beyond its option record.
 struct TWidokFiltruObrMag {
