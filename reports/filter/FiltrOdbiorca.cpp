@@ -41,9 +41,9 @@ AnsiString TFmRapFiltrObrMag::KluczZapisanegoFiltra() const {
 }
 
 void TFmRapFiltrObrMag::WczytajDaneOdbiorcy() {
-  // 1. The saved filter of this window and database.
+  // The saved filter of this window and database.
   ZKluczemFiltra(this, [this](TORXKonfigReg* reg) { OdczytajParametry(reg); });
-  // 2. The recipient's shop code and folder (a scheduled report takes them from its list).
+  // The recipient's shop code and folder (a scheduled report takes them from its list).
   if (ZHarmonogramu) return;
   TORXBazaDanych* baza = Wykazy ? Wykazy->GetBazaDanych() : nullptr;
   if (!baza) return;

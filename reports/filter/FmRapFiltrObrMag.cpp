@@ -21,12 +21,12 @@ TFmRapFiltrObrMag::TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykaz
                                      int magazynZadany, bool bezGrupowaniaWgMagazynow,
                                      TZdarzenieKomunikatu zdarzenieKomunikatu)
     : TFmORXRapDlgBase(owner) {
-  // 1. The form.
+  // The form.
   BudujFormularz();
-  // 2. Members start as declared: dates 0, texts, code lists and sets empty.
-  // 3. Language texts.
+  // Members start as declared: dates 0, texts, code lists and sets empty.
+  // Language texts.
   UstawTekstyJezykowe();
-  // 4. Presets.
+  // Presets.
   WybTowGrupowanie = false;
   ZdarzenieOdswiezenia = nullptr;
   BezGrupowaniaWgMagazynow = bezGrupowaniaWgMagazynow;
@@ -36,11 +36,11 @@ TFmRapFiltrObrMag::TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykaz
   SprzKasWyborLiczeniaVat = false;
   PierwszePokazanie = true;
   Okres2 = false;
-  // 5. What every kind shares.
+  // What every kind shares.
   UstawienieOgolne(rodzaj, wykazy, listaParametrow, zdarzenieOK, okWlaczony);
-  // 6. The kind's layout.
+  // The kind's layout.
   UkladRodzaju();
-  // 7. Goods-choice modes, dates, window switches, rights.
+  // Goods-choice modes, dates, window switches, rights.
   UstawieniaKoncowe(prawo);
 }
 
@@ -352,7 +352,7 @@ void TFmRapFiltrObrMag::UstawTekstyJezykowe() {
 
 void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMConfig* listaParametrow,
                                          const TZdarzenieOK& zdarzenieOK, bool okWlaczony) {
-  // 1.
+  // The kind and the lists object.
   RodzajRaportu = rodzaj;
   Wykazy = wykazy;
   TekstyDok = nullptr;
@@ -361,10 +361,10 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
     TMCfgParam* p = Wykazy ? Wykazy->Parametr(n, true) : nullptr;
     return p ? p->GetAsIntegerDef(0) : 0;
   };
-  // 2. Articles.
+  // Articles.
   UzywajArtykulow = parametr(77) != 0;
   PanArtykul->SetVisible(UzywajArtykulow);
-  // 3. List modules.
+  // List modules.
   ListaAsortymentow = std::make_unique<TDmORXListaAsortymentow>(nullptr, Wykazy);
   ListaArtykulow = std::make_unique<TDmORXListaArtykulow>(nullptr, Wykazy);
   ListaKategorii = std::make_unique<TDmORXListaKategorii>(nullptr, Wykazy);
@@ -379,49 +379,49 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   ListaDostawcow->UstawKontekstIFiltry(2, -1, nullptr);
   ListaTowDostawcow = std::make_unique<TORXBackwardCompatibilityListaKontrahentow>(nullptr, Wykazy);
   ListaTowDostawcow->UstawKontekstIFiltry(2, -1, nullptr);
-  // 4. Goods-type filter.
+  // Goods-type filter.
   FiltrTypowFlaga = false;
   FiltrTypowWartosc1 = -1;
   FiltrTypowWartosc2 = -1;
   ListaTowarow = std::make_unique<TDmORXListaTowarow>(nullptr, Wykazy);
   ListaTowarow->SetFiltrTypTowarSzczegolowo(true);
   ListaTowarow->SetTypyTowaru(WszystkieTypyTowaru(), WszystkieTypyTowaru());
-  // 5.
+  // The date-period list.
   ListaUzytkownikow = std::make_unique<TDmORXListaUzytkownikow>(nullptr, Wykazy);
   ListaMagazynow->Publiczne = true;
   ListaWyboruTowaru.reset();
   WszyscyUzytkownicy = false;
-  // 6.
+  // The parameter list and the OK closure.
   ListaParametrow = listaParametrow;
   ZdarzenieOK = zdarzenieOK;
-  // 7. Schedule.
+  // Schedule.
   ZHarmonogramu = FiltrZHarmonogramu(ListaParametrow);
   DataZleceniaHarmonogramu = FiltrDataZleceniaHarmonogramu(ListaParametrow);
-  // 8.-9.
+  // Document-kind choice, the goods element and the counterparty parameters.
   PustyWyborDok = false;
   Towar = std::make_unique<TDmORXTowar>(nullptr, Wykazy, nullptr);
   KthParam = std::make_unique<TDmORXKthParam>(nullptr, Wykazy);
-  // 10. Fuel station.
+  // Fuel station.
   StacjaPaliw = !ustawienia.TekstPolaczenia.IsEmpty() ? ustawienia.StacjaPaliw : ustawienia.SaWpisyDlaStacjiPaliw;
-  // 11.-12.
+  // OK as the caller wants it; no single goods item.
   if (TMStatusButton* ok = StatBar->Buttons()->ByName("OK")) ok->SetEnabled(okWlaczony);
   JedenTowar = false;
-  // 13. Right 256.
+  // Right 256.
   {
     TORXBazaDanych* baza = Wykazy ? Wykazy->GetBazaDanych() : nullptr;
     std::unique_ptr<TORXUprawnienia> prawa = baza ? baza->GetUprawnienia() : nullptr;
     PrawoCenZakupu = prawa && prawa->Contains(256);
   }
-  // 14. Users.
+  // Users.
   ListaUzytkownikow->TrybListy = 2;
   TrybUzytkownikow = 2;
-  // 15. Cash registers.
+  // Cash registers.
   const TOpisRodzaju& opis = OpisRodzaju(RodzajRaportu);
   ListaKas = std::make_unique<TDmORXListaKas>(nullptr, Wykazy, opis.KontekstKas, false, nullptr, nullptr);
   if (opis.FlagaKas) ListaKas->Flaga = true;
-  // 16.
+  // The window key.
   KluczOkna = KluczOknaFiltra(RodzajRaportu);
-  // 17. Price levels with their codes.
+  // Price levels with their codes.
   CbCenyZak->Items()->Clear();
   KodyCenyZak.clear();
   auto dodajCenyZak = [this](const AnsiString& tekst, const char* kod) {
@@ -445,7 +445,7 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   CbCenaObrMag->Items()->Add(TekstFiltra("TFmRapFiCbCenaObItemsAdd_00008", "sprzedaży brutto"));
   CbCenaObrMag->Items()->Add(TekstFiltra("TFmRapFiCbCenaObItemsAdd_00009", "sprzedaży netto"));
   if (PrawoCenZakupu) CbCenaObrMag->Items()->Add(TekstFiltra("TFmRapFiCbCenaObItemsAdd_00010", "zakupu z dokumentów"));
-  // 18. Option resets.
+  // Option resets.
   Asortymenty.Clear();
   Kategorie.Clear();
   Kontrahenci.Clear();
@@ -458,12 +458,12 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   StanMax = 0;
   CzyNumer = false;
   Numer = 0;
-  // 19.
+  // The registry's special options.
   WczytajOpcjeSpecjalne();
-  // 20.
+  // No report description yet.
   Info->SetVisible(false);
   InfoORaporcie = AnsiString();
-  // 21. Date periods.
+  // Date periods.
   CbDaty->Items()->Clear();
   CbDaty2->Items()->Clear();
   for (int i = okWgDat; i <= okPoprzedniKwartal; ++i) {
@@ -472,11 +472,11 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   }
   CbDaty->SetItemIndex(0);
   CbDaty2->SetItemIndex(0);
-  // 22.
+  // Panels the kinds show themselves.
   SBWylWartInfo->SetVisible(false);
   PanPoziom->SetVisible(false);
   PanNumer->SetVisible(false);
-  // 23.-25. Offered document kinds.
+  // Offered document kinds.
   const bool drs = ustawienia.OpakowaniaDRS;
   DozwoloneDokSprzedazy.reset();
   for (int b = 0; b <= 25; ++b)
@@ -493,7 +493,7 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   if (ustawienia.PracaZPartiami) DozwoloneDokZakupu.set(18);
   if (UstawieniaWykazow(Wykazy).PracaZPartiami) DozwoloneDokSprzedazy.set(29);
   if (parametr(742) != 0) DozwoloneDokSprzedazy.set(15);
-  // 26. Visibility common to all kinds.
+  // Visibility common to all kinds.
   PanSkladniki->SetVisible(OpisRodzaju(RodzajRaportu).Skladniki);
   PanSkladniki2->SetVisible(OpisRodzaju(RodzajRaportu).Skladniki2);
   for (TORXPanel* p : {PanNazwaSklepu, PanOkresyDat, PanParametryKontrahentow, PanParam5, PanTekstDok})
@@ -501,23 +501,23 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
 }
 
 void TFmRapFiltrObrMag::UstawieniaKoncowe(int prawo) {
-  // 1. Goods-choice modes by kind.
+  // Goods-choice modes by kind.
   DozwoloneWybory = WyboryRodzaju(RodzajRaportu, UzywajArtykulow, BezGrupowaniaWgMagazynow,
                                   UstawieniaWykazow(Wykazy).UkrycPoziomCenKalkorn);
-  // 2. Default dates.
+  // Default dates.
   const double dzis = static_cast<double>(static_cast<long long>(Date().Val));
   DataPocz = dzis - 1;
   DataKon = dzis;
   Data2Pocz = dzis - 3;
   Data2Kon = dzis - 2;
-  // 3.
+  // The user's configuration of the non-sales documents.
   KonfUzNS = -1;
   if (ListaParametrow)
     if (TMCfgParam* p = ListaParametrow->FindParam("PKonfUzNS")) KonfUzNS = p->GetAsString().ToIntDef(-1);
-  // 4.
+  // Read-only when run from the head office or without the right.
   TylkoOdczyt = ListaParametrow && ListaParametrow->FindParam("PNarzZCentr");
   if (!TylkoOdczyt) TylkoOdczyt = BrakUprawnieniaDoRaportu(Wykazy, prawo, ListaParametrow);
-  // 5.
+  // The date-period list.
   OkresyDat = std::make_unique<std::deque<std::unique_ptr<TOkresDat>>>();
 }
 

@@ -265,7 +265,7 @@ private:
   AnsiString OpisMagazynow();
   int Odmow(const AnsiString& tekst, const AnsiString& tytul, int flagi);
   bool Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi);
-  // Step 12 of the option step: the goods list's filters and, for a list choice, its window.
+  // The option acceptance's goods step: the goods list's filters and, for a list choice, its window.
   bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
 };
 

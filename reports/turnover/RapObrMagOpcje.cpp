@@ -115,25 +115,25 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   const TWidokFiltruObrMag& okno = widok ? *widok : pusty;
   const int rodzaj = RodzajRaportu;
 
-  // 1. goods-type list
+  // Goods-type list
   bool ograniczone = false;
   if (okno.PanTypyTowarowWidoczny) {
     ListaTypowTowarow = okno.ListaTypowTowarow;
     ograniczone = okno.TypyOgraniczone;
   }
-  // 3. purchase prices at FIFO with 'Faktura do Paragonu'
+  // Purchase prices at FIFO with 'Faktura do Paragonu'
   if (o->CenyZak == 1 && o->DokSprzedazy.test(18))
     return Odmow(Tekst("TxToolsMsgBox_00001",
                        "Nie można wybrać dokumentów 'Faktura do Paragonu' jeśli poziom cen zakupu ustawiono na FIFO"),
                  Tekst("ifTxToolsMsgBoxmsgc_Decyzja", "Decyzja"), dlg::MB_OK);
-  // 4. kind 12: receipt issue notes
+  // Kind 12: receipt issue notes
   if (rodzaj == 12 && o->KodNaWydruku != 0)
     PokazKomunikat(OnZapisz,
                    Tekst("TxToolsMsgBox_00002",
                          "Uwzględnianie WZ paragonowych może powodować zmianę wartości raportów wstecz ze względu na "
                          "potencjalną zamianę WZ paragonowej na paragon."),
                    Tekst("ifTxToolsMsgBoxmsgc_Uwaga", "Uwaga"), dlg::MB_ICONINFORMATION, 1, dlg::IDOK);
-  // 5. kind 5
+  // Kind 5
   if (rodzaj == 5) {
     if ((KontrolaWgFIFO || PracaZPartiami) && o->CenaIlWart == 5 &&
         !Pytaj(Tekst("TxToolsMsgBox_00003",
@@ -153,7 +153,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
         return Odmow(Tekst("TxToolsMsgBox_00006", "Należy ustawić poziom cen na FIFO"), "", dlg::MB_OK);
     }
   }
-  // 6. kind 9 (the unsettled-period question needs configuration parameter 1006)
+  // Kind 9 (the unsettled-period question needs configuration parameter 1006)
   if (rodzaj == 9) {
     if (o->Wybor == 12 && o->CenaIlWart != 6)
       return Odmow(
@@ -178,16 +178,16 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
     WierszeTowarowe = Jest(o->Wybor, {0, 1, 5, 12}) && Jest(o->CenaIlWart, {0, 5, 7});
   }
-  // 7. kind 2
+  // Kind 2
   if (rodzaj == 2) WierszeTowarowe = Jest(o->Wybor, {0, 1, 5});
-  // 8. kind 11
+  // Kind 11
   if (rodzaj == 11 && !CzyLiczba(o->Param2))
     return Odmow(Tekst("TxToolsMsgBox_00012", "Błędnie wpisana ilość dni zalegania"), "", dlg::MB_ICONERROR);
-  // 9. kind 8
+  // Kind 8
   if (rodzaj == 8 && o->Param1 == 1 && Jest(o->Wybor, {2, 3, 4, 15}))
     return Odmow(Tekst("TxToolsMsgBox_00004", "Wybrane zostało rozbicie na dostawy, wtedy dane nie mogą być grupowane"),
                  "", dlg::MB_OK);
-  // 10. kind 10
+  // Kind 10
   if (rodzaj == 10) {
     long d = static_cast<long>(o->DataKon.Val - o->DataPocz.Val);
     if (o->Param1 == 0 && d > 240)
@@ -200,7 +200,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
                          "raportu"),
                    "", dlg::MB_OK);
   }
-  // 11. goods of the stock card
+  // Goods of the stock card
   if (rodzaj == 12) {
     if (okno.JedenTowar) {
       if (okno.ElementTowaruId >= 0) TowaryWybrane.Add(okno.ElementTowaruId);
@@ -216,11 +216,11 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       return Odmow(Tekst("TxToolsMsgBox_00018", "Nie został wybrany żaden towar, raport nie może być sporządzony"), "",
                    dlg::MB_OK);
   } else if (!WybierzTowaryListy(o)) {
-    // 12. goods of every other kind: a cancelled list window refuses without a message
+    // Goods of every other kind: a cancelled list window refuses without a message
     return kOpcjeOdrzucone;
   }
 
-  // 13. copy of the options
+  // Copy of the options
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
   KodSklepu = o->KVNKodSklepu;
   KatalogEksportu = o->KVNKatalog;
@@ -273,7 +273,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
   }
 
-  // 14. per-kind settings
+  // Per-kind settings
   switch (rodzaj) {
     case 2:
       ObrotyWylWart = WylWart;
@@ -365,13 +365,13 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       break;
   }
 
-  // 15. the stock card ends here
+  // The stock card ends here
   if (rodzaj == 12) {
     PrzygotujBuforTowarow(GetDmWykazyBiezace());
     return kOpcjePrzyjete;
   }
 
-  // 16. goods of the report
+  // Goods of the report
   ListaTowarow->WczytajZBazy();
   TowaryRaportu.Clear();
   for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
@@ -379,7 +379,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(),
                  dlg::MB_ICONWARNING);
 
-  // 18. the report goods buffer
+  // The report goods buffer
   PrzygotujBuforTowarow(GetDmWykazyBiezace());
   return kOpcjePrzyjete;
 }
