@@ -22,19 +22,6 @@ namespace {
 using DialogsTest = VclTest;
 using dlg::Dialogs;
 
-// Runs f on the next modal window that opens (as the user answering it).
-void OnNextModal(std::function<void(QWidget*)> f) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, f] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      poll->stop();
-      poll->deleteLater();
-      f(w);
-    }
-  });
-  poll->start(1);
-}
-
 TEST_F(DialogsTest, ScriptedResponderRecordsAndAnswers) {
   vcl::ScriptedDialogs script;
   script.Install();

@@ -4,27 +4,13 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "platform/suite/FmWyborWielu.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/RunMode.h"
+#include "tests/platform/vcl/VclTestSupport.h"
 
 namespace {
-
-// Runs f on the next modal window once it is up.
-void OnNextModal(std::function<void(QWidget*)> f) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, f] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      poll->stop();
-      poll->deleteLater();
-      f(w);
-    }
-  });
-  poll->start(1);
-}
 
 class WyborWielu : public ::testing::Test {
 protected:
