@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -458,6 +459,7 @@ TEST_P(OknoGlowne, FolderDialogTakesEnterAsOkAndEscAsCancel) {
     d->EdtDir->SetText(AnsiString(base));
     QTimer::singleShot(0, [d, &base, &p] {
       d->EdtDir->SetText(AnsiString(base + "/pod"));
+      if (const char* shots = std::getenv("KV_SHOT_DIR")) d->Peer()->grab().save(QString(shots) + "/folder.png");
       QTest::keyClick(d->EdtDir->Peer(), p.klawisz);
     });
     EXPECT_EQ(d->ShowModal(), p.wynik);

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTest>
+#include <cstdlib>
 
 #include "platform/suite/FmWyborWielu.h"
 #include "platform/vcl/Application.h"
@@ -52,6 +54,7 @@ TEST_F(WyborWielu, KeysInTheListEndTheChoice) {
       ASSERT_EQ(lista->count(), 3);
       EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
       lista->item(2)->setCheckState(Qt::Checked);
+      if (const char* dir = std::getenv("KV_SHOT_DIR")) w->grab().save(QString(dir) + "/wybor-wielu.png");
       QTest::keyClick(lista, p.klawisz);
     });
     TMacSetOfIntegers zaznaczone;
