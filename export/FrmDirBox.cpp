@@ -34,8 +34,10 @@ TFrmDirBox::TFrmDirBox(TComponent* AOwner) : TForm(AOwner) {
   BtnUsun->SetCaption("Usuń (pusty) folder");
   BtnOK = Nowa<TButton>(this, this, "BtnOK", 156, 287, 70, 27);
   BtnOK->SetCaption("OK");
+  BtnOK->SetDefault(true);
   BtnCancel = Nowa<TButton>(this, this, "BtnCancel", 233, 287, 70, 27);
   BtnCancel->SetCaption("Anuluj");
+  BtnCancel->SetCancel(true);
 
   OnShow = [this](TObject* s) { FormShow(s); };
   DriveComboBox->OnChange = [this](TObject* s) { DriveComboBoxChange(s); };
@@ -85,11 +87,11 @@ void TFrmDirBox::BtnPodFolderClick(TObject*) {
   if (!baza.IsEmpty() && baza.str().back() == '/') baza.str().pop_back();
   AnsiString sciezka = AnsiString::Format("%s/%s", baza.c_str(), EdPodFolder->GetText().c_str());
   if (DirectoryExists(sciezka)) {
-    dlg::Dialogs().MsgBox("Wskazany folder już istnieje", "Informacja", 0);
+    dlg::Dialogs().MsgBox("Wskazany folder już istnieje", "Informacja", dlg::MB_OK);
     return;
   }
   if (!ForceDirectories(sciezka)) {
-    dlg::Dialogs().MsgBox(AnsiString::Format("Błąd tworzenia folderu %s", sciezka.c_str()), "Informacja", 0);
+    dlg::Dialogs().MsgBox(AnsiString::Format("Błąd tworzenia folderu %s", sciezka.c_str()), "Informacja", dlg::MB_OK);
     return;
   }
   EdtDir->SetText(sciezka);
@@ -108,7 +110,8 @@ void TFrmDirBox::BtnUsunClick(TObject*) {
   std::string nazwa = sciezka.substr(p + 1);
   DirListBox->SetDirectory(rodzic.empty() ? AnsiString("/") : AnsiString(rodzic));
   if (!RemoveDir(AnsiString((rodzic.empty() ? std::string() : rodzic) + "/" + nazwa))) {
-    dlg::Dialogs().MsgBox(AnsiString::Format("Nie można usunąć podfolderu %s", nazwa.c_str()), "Informacja", 0);
+    dlg::Dialogs().MsgBox(AnsiString::Format("Nie można usunąć podfolderu %s", nazwa.c_str()), "Informacja",
+                          dlg::MB_OK);
     DirListBox->SetDirectory(biezacy);
     return;
   }

@@ -3,7 +3,8 @@
 // folder. OK ends with mrOk and the folder in DirListBox.
 #pragma once
 
-#include "export/KontrolkiFolderow.h"
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"

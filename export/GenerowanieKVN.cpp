@@ -11,7 +11,7 @@
 #include "platform/suite/ORXProgress.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/filter/FmRapFiltrObrMag.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
 
 namespace {
 constexpr int RodzajEksportu = 3;
@@ -86,7 +86,7 @@ void TFrmMain::GenerujPlikiEksportu() {
 
   // A refusal (a cancelled goods choice or a failed check, shown by the report) ends the
   // export: nothing is written, packed or sent.
-  if (rap->AkceptujParametry(okno.get()) == 4) {
+  if (rap->AkceptujParametry(okno.get()) == kOpcjeOdrzucone) {
     FPlikPaczki = "";
     ZapiszDoLogu(TekstOdmowy);
     if (!FBezKomunikatow) dlg::Dialogs().MsgBox(TekstOdmowy, "UWAGA", dlg::MB_ICONWARNING);

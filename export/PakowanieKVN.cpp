@@ -20,7 +20,7 @@ AnsiString TPakowanieKVN::NazwaPaczki(const AnsiString& plikDat, bool tygodniowy
 
 bool TPakowanieKVN::BrakujacyPlik(const AnsiString& plik) {
   AnsiString tekst = BrakPliku + plik;
-  if (!BezKomunikatow) TxTools::MsgBox(tekst, "Błąd", 0);
+  if (!BezKomunikatow) TxTools::MsgBox(tekst, "Błąd", dlg::MB_OK);
   Zapisz(tekst);
   return false;
 }

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "export/DziennikKVN.h"
-#include "export/FmWyborWielu.h"
 #include "export/FrmMain.h"
-#include "export/LogowanieKVN.h"
 #include "platform/rtl/Files.h"
+#include "platform/suite/FmWyborWielu.h"
+#include "platform/suite/ORXLogowanie.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/QtDialogs.h"
 #include "platform/vcl/UnattendedDialogs.h"
@@ -55,7 +55,7 @@ int UruchomProgram(int argc, char** argv) {
   vcl::UnattendedDialogs bezUzytkownika(doDziennika);
   if (JestUzytkownik(zParametrami)) okna.Install();
   else bezUzytkownika.Install();
-  TLogowanieKVN logowanie;
+  TORXLogowanie logowanie;
   TWyborWieluOkno wybor;
   IWyborWielokrotny* poprzedniWybor = UstawWyborWielokrotny(&wybor);
 

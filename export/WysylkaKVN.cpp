@@ -31,7 +31,7 @@ bool TFrmMain::WybierzPaczke() {
     if (FileExists(FPlikPaczki)) return true;
     AnsiString tekst = "Nie znaleziono paczki: " + FPlikPaczki;
     ZapiszDoLogu(tekst);
-    if (!FBezKomunikatow) dlg::Dialogs().MsgBox(tekst, "UWAGA", 0);
+    if (!FBezKomunikatow) dlg::Dialogs().MsgBox(tekst, "UWAGA", dlg::MB_OK);
     return false;
   } catch (...) {
     return false;

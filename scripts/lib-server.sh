@@ -1,6 +1,8 @@
 # Shared parts of the loopback test servers (sourced by scripts/server-*.sh).
-# server_init "$@" sets cmd and dir (made absolute); a script sets pidfile before it uses
-# running/stop/start_on_free_port (pg defines its own running and stop) and ends with server_main.
+# server_init "$@" sets cmd, conn (DIR made absolute: the connection file env) and dir (where
+# the server keeps its state; DIR itself unless the script calls private_state); a script sets
+# pidfile before it uses running/stop/start_on_free_port (pg defines its own running and stop)
+# and ends with server_main.
 
 server_usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
 
@@ -9,6 +11,38 @@ server_init() {
   if [[ -z "$cmd" || -z "$dir" ]]; then server_usage; fi
   mkdir -p "$dir"
   dir="$(cd "$dir" && pwd)"
+  conn="$dir"
+  private=0
+  conn_files=(env)
+}
+
+# Moves the server's state out of DIR into a folder of its own under the system's temporary
+# folder, for servers that run under another account (postgres, the SFTP account): DIR may lie
+# where that account cannot enter (a clone in a private home folder). The folder is made on
+# start (mode 711: others may pass, not list), named in DIR/state, and removed by stop.
+state_root=/tmp
+private_state() {
+  private=1
+  local named=""
+  [[ -f "$conn/state" ]] && named="$(cat "$conn/state")"
+  if [[ -n "$named" && -d "$named" && "$named" == "$state_root"/kv-server-* ]]; then
+    dir="$named"
+  elif [[ "$cmd" == start ]]; then
+    dir="$(mktemp -d "$state_root/kv-server-$(basename "$conn").XXXXXX")"
+    chmod 711 "$dir"
+    echo "$dir" > "$conn/state"
+  else
+    dir=""
+  fi
+}
+
+# After stop: the private state folder goes, and with it the connection files (conn_files).
+remove_private_state() {
+  (( private )) || return 0
+  if [[ -n "$dir" && -d "$dir" && "$dir" == "$state_root"/kv-server-* ]]; then rm -rf "$dir"; fi
+  rm -f "$conn/state"
+  local f
+  for f in "${conn_files[@]}"; do rm -f "$conn/$f"; done
 }
 
 # A killed server may linger as a zombie until it is reaped: count that as gone.
@@ -56,15 +90,18 @@ start_on_free_port() {
 
 # Writes DIR/env from stdin in one step (readers never see half a file).
 write_env() {
-  cat > "$dir/env.part"
-  if [[ -n "${1:-}" ]]; then chmod "$1" "$dir/env.part"; fi
-  mv "$dir/env.part" "$dir/env"
+  cat > "$conn/env.part"
+  if [[ -n "${1:-}" ]]; then chmod "$1" "$conn/env.part"; fi
+  mv "$conn/env.part" "$conn/env"
 }
 
 server_main() {
   case "$cmd" in
     start) start ;;
-    stop) stop ;;
+    stop)
+      if [[ -n "$dir" ]]; then stop; fi
+      remove_private_state
+      ;;
     *) server_usage ;;
   esac
 }

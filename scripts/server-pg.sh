@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Loopback PostgreSQL server for tests: server-pg.sh start|stop DIR
-# A throwaway cluster under DIR/data on a free 127.0.0.1 port (TCP only, scram passwords).
+# A throwaway cluster on a free 127.0.0.1 port (TCP only, scram passwords), kept in a private
+# folder under /tmp that stop removes (the postgres account runs it when started as root).
 # start writes DIR/env: HOST PORT USER PASSWORD PGHOST PGPORT PGUSER PGPASSFILE
 # (DIR/pgpass is a libpq password file, mode 600).
 set -euo pipefail
 source "$(cd "$(dirname "$0")" && pwd)/lib-server.sh"
 server_init "$@"
+private_state
+conn_files+=(pgpass)
 bin=/usr/lib/postgresql/15/bin
 data="$dir/data"
 
@@ -23,9 +26,9 @@ stop() {
 }
 
 start() {
-  if running && [[ -f "$dir/env" ]]; then return 0; fi
+  if running && [[ -f "$conn/env" ]]; then return 0; fi
   stop
-  rm -f "$dir/env"
+  rm -f "$conn/env"
   umask 077
   [[ -f "$dir/password" ]] || openssl rand -hex 12 > "$dir/password"
   umask 022
@@ -52,7 +55,7 @@ start() {
   [[ -n "$port" ]] || { cat "$data/server.log" >&2 2>/dev/null || true; echo "postgres did not start" >&2; exit 1; }
   local pw; pw="$(cat "$dir/password")"
   umask 077
-  echo "127.0.0.1:$port:*:postgres:$pw" > "$dir/pgpass"
+  echo "127.0.0.1:$port:*:postgres:$pw" > "$conn/pgpass"
   {
     echo "HOST=127.0.0.1"
     echo "PORT=$port"
@@ -61,7 +64,7 @@ start() {
     echo "PGHOST=127.0.0.1"
     echo "PGPORT=$port"
     echo "PGUSER=postgres"
-    echo "PGPASSFILE=$dir/pgpass"
+    echo "PGPASSFILE=$conn/pgpass"
   } | write_env 600
   umask 022
 }

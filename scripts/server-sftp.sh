@@ -4,10 +4,13 @@
 # Password and public-key log-in both work; the keys are the lines of AUTHORIZED_KEYS, a file
 # of the server's own state folder that tests append their generated public keys to.
 # The login user is the throwaway system account kvsftp (created once, no shell); its
-# password is made once at random and kept readable by root only. Sessions start in ROOT.
+# password is made once at random and kept readable by root only. Sessions start in ROOT,
+# which lies in the server's private folder under /tmp (removed by stop), where that account
+# can reach it wherever DIR is.
 set -euo pipefail
 source "$(cd "$(dirname "$0")" && pwd)/lib-server.sh"
 server_init "$@"
+private_state
 pidfile="$dir/sshd.pid"
 user=kvsftp
 secret=/var/lib/kv-test-sftp/password
@@ -49,9 +52,9 @@ CFG
 }
 
 start() {
-  if running && [[ -f "$dir/env" ]]; then return 0; fi
+  if running && [[ -f "$conn/env" ]]; then return 0; fi
   stop
-  rm -f "$dir/env"
+  rm -f "$conn/env"
   ensure_user
   mkdir -p /run/sshd && chmod 755 /run/sshd
   mkdir -p "$dir/root"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/rtl/AnsiString.h"
+#include "platform/suite/RapPostep.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Label.h"
@@ -26,7 +27,7 @@ public:
   TButton* BtnPrzerwij;
 };
 
-class TFmORXProgress {
+class TFmORXProgress : public IRapPostep {
 public:
   using TPraca = std::function<void(TFmORXProgress*)>;
 
@@ -34,12 +35,12 @@ public:
   // bar only shows that work goes on); the last flag is not used by this window.
   static bool Pokaz(TDmORXWDWykazy* wykazy, const TPraca& praca, bool przerywalny, int maks, bool opcja);
 
-  void UstawTekst1(const AnsiString& tekst);
-  void UstawTekst2(const AnsiString& tekst);
-  void UstawTekst3(const AnsiString& tekst);
-  void UstawProgress(int pozycja);
+  void UstawTekst1(const AnsiString& tekst) override;
+  void UstawTekst2(const AnsiString& tekst) override;
+  void UstawTekst3(const AnsiString& tekst) override;
+  void UstawProgress(int pozycja) override;
   // True once the user has asked to stop (keeps the window answering meanwhile).
-  bool CzyPrzerwac();
+  bool CzyPrzerwac() override;
 
   const AnsiString& Tekst(int linia) const { return teksty_[linia < 1 ? 0 : linia > 3 ? 2 : linia - 1]; }
   int Progress() const { return progress_; }

@@ -16,8 +16,7 @@
 #include "reports/base/MPrintBand.h"
 #include "reports/base/OknoWykresu.h"
 #include "reports/base/RapDescRec.h"
-#include "reports/data/PostepOkna.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/ORXProgress.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
 
@@ -288,30 +287,25 @@ void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString
 // ---- progress and abort
 
 void TOrxRapBase::UstawTekst1(TFmORXProgress* okno, AnsiString tekst) {
-  if (Postep) Postep->UstawTekst1(tekst);
-  else if (okno) kvokno::UstawTekst(okno, 1, tekst);
+  if (IRapPostep* p = TrasaPostepu(Postep, okno)) p->UstawTekst1(tekst);
 }
 
 void TOrxRapBase::UstawTekst2(TFmORXProgress* okno, AnsiString tekst) {
-  if (Postep) Postep->UstawTekst2(tekst);
-  else if (okno) kvokno::UstawTekst(okno, 2, tekst);
+  if (IRapPostep* p = TrasaPostepu(Postep, okno)) p->UstawTekst2(tekst);
 }
 
 void TOrxRapBase::UstawTekst3(TFmORXProgress* okno, AnsiString tekst) {
-  if (Postep) Postep->UstawTekst3(tekst);
-  else if (okno) kvokno::UstawTekst(okno, 3, tekst);
+  if (IRapPostep* p = TrasaPostepu(Postep, okno)) p->UstawTekst3(tekst);
 }
 
 void TOrxRapBase::UstawProgress(TFmORXProgress* okno, int pozycja) {
-  if (Postep) Postep->UstawProgress(pozycja);
-  else if (okno) kvokno::UstawProgress(okno, pozycja);
+  if (IRapPostep* p = TrasaPostepu(Postep, okno)) p->UstawProgress(pozycja);
 }
 
 bool TOrxRapBase::CzyPrzerwac(TFmORXProgress* okno) {
   if (Watek && IdWatku.load() == std::this_thread::get_id() && Watek->GetShouldEnd()) return true;
-  if (Postep) return Postep->CzyPrzerwac();
-  if (okno) return kvokno::CzyPrzerwac(okno);
-  return false;
+  IRapPostep* p = TrasaPostepu(Postep, okno);
+  return p && p->CzyPrzerwac();
 }
 
 // ---- loading thread

@@ -1,5 +1,5 @@
 // TOrxRapBase: the base of every report object. It answers the common operations of its two
-// interfaces (operations 0 to 79), adds operations 80 to 117, keeps the state all reports
+// interfaces, adds the operations every report may override, keeps the state all reports
 // share, owns a loading thread (with a second connection when a factory gives the report a
 // private lists module) and routes progress texts and abort questions to a sink or a window.
 //
@@ -52,7 +52,7 @@ using TZmianaKonfiguracjiEvent = std::function<void(TMConfig* konfiguracja)>;
 class TOrxRapBase : public IOrxRapOutput {
 public:
   explicit TOrxRapBase(TDmORXWDWykazy* wykazy);
-  ~TOrxRapBase() override;  // operations 114 and 115
+  ~TOrxRapBase() override;
   TOrxRapBase(const TOrxRapBase&) = delete;
   TOrxRapBase& operator=(const TOrxRapBase&) = delete;
 
@@ -127,44 +127,44 @@ public:
   void UstawKomentarz(const AnsiString& tekst) override { Komentarz = tekst; }
 
   // ---- own operations (80-117)
-  virtual bool CzySaDane() { return false; }                                   // 80
-  virtual void CzyscDane() {}                                                  // 81
-  virtual void WczytajDane(TFmORXProgress*) {}                                 // 82
-  virtual bool PoWczytaniu() { return true; }                                  // 83
-  virtual bool PokazOknoFiltru() { return false; }                             // 84
-  virtual int WczytajBuforTowarow() { return 1; }                              // 85
-  virtual bool CzyWczytacBuforTowarow() { return true; }                       // 86
-  virtual void PrzygotujWydruk() {}                                            // 87
-  virtual void BudujWydruk(TMPrintDocument*, TFmORXProgress*) {}               // 88
-  virtual void BaseBWartosci(TMPrintDocument*, int& przebiegi) { przebiegi = 0; }  // 89
-  virtual void getWartoscRamki(AnsiString& tekst, int, int) { tekst = AnsiString(); }  // 90
-  virtual void getSumaRamki(AnsiString& tekst, int) { tekst = AnsiString(); }  // 91
-  virtual void BaseBNrStrony(TMPrintBand*) {}                                  // 92
-  virtual void DrukujRaport() {}                                               // 93
-  virtual void GetTXTLiczbaPoziomow(int& ile) { ile = 0; }                     // 94
-  virtual AnsiString GetTXTTytul(int) { return AnsiString(); }                 // 95
-  virtual AnsiString GetTXTOpis(int) { return AnsiString(); }                  // 96
-  virtual void TXTUstawKomplet(int) {}                                         // 97
-  virtual int GetTXTLiczbaPozycji(int) { return 1; }                           // 98
-  virtual void TXTWybierzPozycje(int, int) {}                                  // 99
-  virtual bool TXTCzyWyroznienia(int) { return true; }                         // 100
-  virtual AnsiString GetTXTPozycja(int, int) { return AnsiString(); }          // 101
-  virtual bool getKolejnoscList(TStringList*) { return false; }                // 102
-  virtual void EksportXlsOle(TFmORXProgress*) {}                               // 103
-  virtual void EksportXlsDoPliku(TFmORXProgress*) {}                           // 104
-  virtual void EksportOODoPliku(const AnsiString&, bool) {}                    // 105
-  virtual void EksportTxtDoPliku(TFmORXProgress*) {}                           // 106
-  virtual void ZapiszTabeleDoPliku(const AnsiString&) {}                       // 107
-  virtual void EksportujDoPdf(const AnsiString&) {}                            // 108
+  virtual bool CzySaDane() { return false; }
+  virtual void CzyscDane() {}
+  virtual void WczytajDane(TFmORXProgress*) {}
+  virtual bool PoWczytaniu() { return true; }
+  virtual bool PokazOknoFiltru() { return false; }
+  virtual int WczytajBuforTowarow() { return 1; }
+  virtual bool CzyWczytacBuforTowarow() { return true; }
+  virtual void PrzygotujWydruk() {}
+  virtual void BudujWydruk(TMPrintDocument*, TFmORXProgress*) {}
+  virtual void BaseBWartosci(TMPrintDocument*, int& przebiegi) { przebiegi = 0; }
+  virtual void getWartoscRamki(AnsiString& tekst, int, int) { tekst = AnsiString(); }
+  virtual void getSumaRamki(AnsiString& tekst, int) { tekst = AnsiString(); }
+  virtual void BaseBNrStrony(TMPrintBand*) {}
+  virtual void DrukujRaport() {}
+  virtual void GetTXTLiczbaPoziomow(int& ile) { ile = 0; }
+  virtual AnsiString GetTXTTytul(int) { return AnsiString(); }
+  virtual AnsiString GetTXTOpis(int) { return AnsiString(); }
+  virtual void TXTUstawKomplet(int) {}
+  virtual int GetTXTLiczbaPozycji(int) { return 1; }
+  virtual void TXTWybierzPozycje(int, int) {}
+  virtual bool TXTCzyWyroznienia(int) { return true; }
+  virtual AnsiString GetTXTPozycja(int, int) { return AnsiString(); }
+  virtual bool getKolejnoscList(TStringList*) { return false; }
+  virtual void EksportXlsOle(TFmORXProgress*) {}
+  virtual void EksportXlsDoPliku(TFmORXProgress*) {}
+  virtual void EksportOODoPliku(const AnsiString&, bool) {}
+  virtual void EksportTxtDoPliku(TFmORXProgress*) {}
+  virtual void ZapiszTabeleDoPliku(const AnsiString&) {}
+  virtual void EksportujDoPdf(const AnsiString&) {}
   virtual void EksportujDoPdfZalacznik(const AnsiString&, AnsiString& sciezka, const AnsiString&) {
     sciezka = AnsiString();
-  }                                                                            // 109
-  virtual void EksportujDoPdfPliku(const AnsiString&, AnsiString& sciezka) { sciezka = AnsiString(); }  // 110
-  virtual void getLinieDrzewa(AnsiString& tekst, int, bool) { tekst = AnsiString(); }  // 111
-  virtual void PrzygotujDoWydruku() {}                                         // 112
-  virtual void PrzywrocPoWydruku() {}                                          // 113
-  virtual int getMaxIdWZapytaniu() { return 255; }                             // 116
-  virtual void UtworzNowyRaport(TComponent*, bool& obslugiwany, bool) { obslugiwany = false; }  // 117
+  }
+  virtual void EksportujDoPdfPliku(const AnsiString&, AnsiString& sciezka) { sciezka = AnsiString(); }
+  virtual void getLinieDrzewa(AnsiString& tekst, int, bool) { tekst = AnsiString(); }
+  virtual void PrzygotujDoWydruku() {}
+  virtual void PrzywrocPoWydruku() {}
+  virtual int getMaxIdWZapytaniu() { return 255; }
+  virtual void UtworzNowyRaport(TComponent*, bool& obslugiwany, bool) { obslugiwany = false; }
   // Output windows group columns by their key prefix unless a report says otherwise.
   virtual bool CzyGrupowacWgPrzedrostka() { return true; }
 

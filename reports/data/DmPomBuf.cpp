@@ -2,8 +2,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
-#include "reports/data/PostepOkna.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/ORXProgress.h"
 
 TDmPomBuf::TDmPomBuf(void*, TGetPostepEvent getPostep, TDmORXWDWykazy* wykazy)
     : Wykazy(wykazy), getPostep_(std::move(getPostep)) {}
@@ -21,29 +20,24 @@ void TDmPomBuf::PrzygotujQuery(TObject*, TKMQuery* query) {
 }
 
 void TDmPomBuf::UstawTekst1(TFmORXProgress* okno, const AnsiString& tekst) {
-  if (IRapPostep* p = GetPostep()) p->UstawTekst1(tekst);
-  else if (okno) kvokno::UstawTekst(okno, 1, tekst);
+  if (IRapPostep* p = TrasaPostepu(GetPostep(), okno)) p->UstawTekst1(tekst);
 }
 
 void TDmPomBuf::UstawTekst2(TFmORXProgress* okno, const AnsiString& tekst) {
-  if (IRapPostep* p = GetPostep()) p->UstawTekst2(tekst);
-  else if (okno) kvokno::UstawTekst(okno, 2, tekst);
+  if (IRapPostep* p = TrasaPostepu(GetPostep(), okno)) p->UstawTekst2(tekst);
 }
 
 void TDmPomBuf::UstawTekst3(TFmORXProgress* okno, const AnsiString& tekst) {
-  if (IRapPostep* p = GetPostep()) p->UstawTekst3(tekst);
-  else if (okno) kvokno::UstawTekst(okno, 3, tekst);
+  if (IRapPostep* p = TrasaPostepu(GetPostep(), okno)) p->UstawTekst3(tekst);
 }
 
 void TDmPomBuf::UstawPostep(TFmORXProgress* okno, int pozycja) {
-  if (IRapPostep* p = GetPostep()) p->UstawProgress(pozycja);
-  else if (okno) kvokno::UstawProgress(okno, pozycja);
+  if (IRapPostep* p = TrasaPostepu(GetPostep(), okno)) p->UstawProgress(pozycja);
 }
 
 bool TDmPomBuf::CzyPrzerwac(TFmORXProgress* okno) {
-  if (IRapPostep* p = GetPostep()) return p->CzyPrzerwac();
-  if (okno) return kvokno::CzyPrzerwac(okno);
-  return false;
+  IRapPostep* p = TrasaPostepu(GetPostep(), okno);
+  return p && p->CzyPrzerwac();
 }
 
 void TDmPomBuf::Odlicz(TFmORXProgress* okno, int& licznik, int coIle) {

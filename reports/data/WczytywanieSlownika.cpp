@@ -5,7 +5,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/Narzedzia.h"
-#include "reports/data/PostepOkna.h"
+#include "platform/suite/ORXProgress.h"
 
 namespace kvslownik {
 
@@ -17,14 +17,14 @@ std::unique_ptr<TKMQuery> NoweZapytanie(TDmORXWDWykazy* wykazy) {
 }
 
 void Licznik::Naglowek(const char* id, const char* domyslny) {
-  if (okno_) kvokno::UstawTekst(okno_, 1, KvTekstJezyka("OrxRap_dpombuf", id, domyslny));
+  if (okno_) okno_->UstawTekst1(KvTekstJezyka("OrxRap_dpombuf", id, domyslny));
 }
 
 void Licznik::Wiersz() {
   ++licznik_;
   if (!okno_ || licznik_ % 100 != 0) return;
-  if (kvokno::CzyPrzerwac(okno_)) Abort();
-  kvokno::UstawTekst(okno_, 2, AnsiString(licznik_));
+  if (okno_->CzyPrzerwac()) Abort();
+  okno_->UstawTekst2(AnsiString(licznik_));
 }
 
 }  // namespace kvslownik

@@ -3,7 +3,7 @@
 #include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/suite/ORXListaElementow.h"
-#include "reports/support/NazwyRapFiltra.h"
+#include "reports/filter/names/NazwyRapFiltra.h"
 
 namespace {
 

@@ -13,8 +13,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "reports/data/PostepOkna.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/ORXProgress.h"
 
 namespace {
 
@@ -228,7 +227,7 @@ bool TRapBuforTowarow::WFiltrze(int towId) const {
 }
 
 void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
-  if (okno) kvokno::UstawTekst(okno, 1, TekstKopiowania());
+  if (okno) okno->UstawTekst1(TekstKopiowania());
   Czysc();
   TORXBuforTowarow* wspolny = Wykazy->GetBuforTowarow();
   const CzytnikBufora czytnik(wspolny);
@@ -273,7 +272,7 @@ AnsiString TRapBuforTowarow::UtworzSQLTowarow() const {
 }
 
 void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
-  if (okno) kvokno::UstawTekst(okno, 1, TekstKopiowania());
+  if (okno) okno->UstawTekst1(TekstKopiowania());
   Czysc();
   TKMQuery q(nullptr);
   Wykazy->GetBazaDanych()->PowiazQuery(&q);

@@ -1,15 +1,15 @@
 #include "reports/support/RapListaBO.h"
 
 #include "platform/brk/DateTools.h"
+#include "platform/brk/DialogService.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/brk/TxTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "reports/data/PostepOkna.h"
-#include "reports/support/OknoPostepu.h"
 
 namespace {
 const char* const kSekcja = "OrxRap_RapBO_001";
@@ -74,7 +74,7 @@ void TORXRapListaBO::UstawOpcjeWczytania(bool szukajWBazie, bool tylkoBO, TDateT
 void TORXRapListaBO::WczytajWszystkieZPostepem(bool szukajWBazie, bool tylkoBO, TDateTime dataGraniczna, int towId,
                                                bool tylkoOpcja2) {
   UstawOpcjeWczytania(szukajWBazie, tylkoBO, dataGraniczna, towId, tylkoOpcja2);
-  if (!kvrap::PokazPostep(Wykazy, [this](TFmORXProgress* okno) { WewnWczytajWszystkie(okno); }, true, -1, false))
+  if (!TFmORXProgress::Pokaz(Wykazy, [this](TFmORXProgress* okno) { WewnWczytajWszystkie(okno); }, true, -1, false))
     Abort();
 }
 
@@ -91,10 +91,9 @@ void TORXRapListaBO::WewnWczytajWszystkie(TFmORXProgress* postep) {
   for (auto& [klucz, r] : Rejestry) {
     ++k;
     if (postep) {
-      if (kvokno::CzyPrzerwac(postep)) return;
-      kvokno::UstawTekst(postep, 2,
-                         Tekst("WewnWczyAProgresUstawTek", "Sklep ") + AnsiString(k) +
-                             Tekst("AProgresUstawTekAnsiStri", " z ") + AnsiString(n));
+      if (postep->CzyPrzerwac()) return;
+      postep->UstawTekst2(Tekst("WewnWczyAProgresUstawTek", "Sklep ") + AnsiString(k) +
+                          Tekst("AProgresUstawTekAnsiStri", " z ") + AnsiString(n));
     }
     r->SzukajBOWBazie = SzukajBOWBazie ? true : r->RaportOdWczesniejszegoBO;
     r->Wczytaj(postep, &pusty, TylkoBO, DataGranicznaRemanentu, TowId, TylkoOpcja2);
@@ -128,7 +127,7 @@ bool TORXRapListaBO::ZweryfikujDatyRaportu(TDateTime od, TDateTime do_, bool moz
   if (!e.IsEmpty()) {
     e += Tekst("TORXRapLZweryfikkomunika_00003", "Nie można wykonać raportu.");
     if (komunikat) *komunikat = e;
-    if (mozePytac) TxTools::MsgBox(e, Tekst("fikTxToolsMsgBoxkomunika", "Błędne daty"), 0x30);
+    if (mozePytac) TxTools::MsgBox(e, Tekst("fikTxToolsMsgBoxkomunika", "Błędne daty"), dlg::MB_ICONWARNING);
     return false;
   }
   AnsiString w;
@@ -136,9 +135,11 @@ bool TORXRapListaBO::ZweryfikujDatyRaportu(TDateTime od, TDateTime do_, bool moz
   if (!l5.IsEmpty())
     w += Tekst("TORXRapLZweryfikkomunika_00005", "Data początkowa raportu przed ostatnim BO: ") + l5 + "\r\n";
   if (mozePytac && !w.IsEmpty()) {
-    int odp = TxTools::MsgBox(w + Tekst("YesTxToolsMsgBoxkomunika", "\nCzy uruchomić raport od daty wcześniejszego BO?"),
-                              Tekst("YesTxToolsMsgBoxkomunika_00001", "Data raportu sprzed inicjacji bazy"), 0x34);
-    return odp == 6;
+    int odp =
+        TxTools::MsgBox(w + Tekst("YesTxToolsMsgBoxkomunika", "\nCzy uruchomić raport od daty wcześniejszego BO?"),
+                        Tekst("YesTxToolsMsgBoxkomunika_00001", "Data raportu sprzed inicjacji bazy"),
+                        dlg::MB_YESNO | dlg::MB_ICONWARNING);
+    return odp == dlg::IDYES;
   }
   return true;
 }

@@ -8,8 +8,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXListySlownikowe.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "reports/data/PostepOkna.h"
-#include "reports/support/OknoPostepu.h"
+#include "platform/suite/ORXProgress.h"
 
 namespace {
 
@@ -86,9 +85,9 @@ void TORXRapSklepBO::WczytajZPostepem(TMacSetOfIntegers* magazyny, bool tylkoBO,
   TowId = towId;
   TylkoOpcja2 = tylkoOpcja2;
   WczytajMagazyny(magazyny);
-  if (!kvrap::PokazPostep(Wykazy, [this](TFmORXProgress* okno) { WczytajBO(okno); }, true, -1, false)) Abort();
+  if (!TFmORXProgress::Pokaz(Wykazy, [this](TFmORXProgress* okno) { WczytajBO(okno); }, true, -1, false)) Abort();
   if (!TylkoBO &&
-      !kvrap::PokazPostep(Wykazy, [this](TFmORXProgress* okno) { WczytajRemanenty(okno); }, true, -1, false))
+      !TFmORXProgress::Pokaz(Wykazy, [this](TFmORXProgress* okno) { WczytajRemanenty(okno); }, true, -1, false))
     Abort();
 }
 
@@ -156,7 +155,7 @@ void TORXRapSklepBO::WczytajBO(TFmORXProgress* postep) {
     return;
   }
   if (postep)
-    kvokno::UstawTekst(postep, 1, TMLgTools::GetString(kSekcja, "WczytajBAFmProgrUstawTek", 0, "Wyszukiwanie BO"));
+    postep->UstawTekst1(TMLgTools::GetString(kSekcja, "WczytajBAFmProgrUstawTek", 0, "Wyszukiwanie BO"));
   Zapytanie z(Wykazy, SqlBO());
   TMField* fNr = z.q.FieldByName("NrDok");
   TMField* fMag = z.q.FieldByName("MagId");
@@ -214,8 +213,7 @@ AnsiString TORXRapSklepBO::SqlRemanentow() const {
 
 void TORXRapSklepBO::WczytajRemanenty(TFmORXProgress* postep) {
   if (postep)
-    kvokno::UstawTekst(postep, 1,
-                       TMLgTools::GetString(kSekcja, "WczytajRAFmProgrUstawTek", 0, "Wyszukiwanie remanentu"));
+    postep->UstawTekst1(TMLgTools::GetString(kSekcja, "WczytajRAFmProgrUstawTek", 0, "Wyszukiwanie remanentu"));
   Zapytanie z(Wykazy, SqlRemanentow());
   TMField* fMag = z.q.FieldByName("MagId");
   TMField* fData = z.q.FieldByName("Data");

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/brk/DialogService.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
 #include "platform/dizod/Plik.h"
@@ -125,7 +126,8 @@ bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const c
   if (Plik::CzyIstnieje(nazwa)) {
     if (!bezPytan) {
       AnsiString pytanie = Tekst(idPlik, "Plik: ") + nazwa + Tekst(idPytanie, "\njuż istnieje. Czy usunąć stary plik?");
-      if (PokazKomunikat(rap.OnZapisz, pytanie, Tekst(idTytul, "Pytanie"), 4, 1, 6) != 6) return false;
+      if (PokazKomunikat(rap.OnZapisz, pytanie, Tekst(idTytul, "Pytanie"), dlg::MB_YESNO, 1, dlg::IDYES) != dlg::IDYES)
+        return false;
     }
     DeleteFile(nazwa);
   }
@@ -186,7 +188,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     brak = Tekst("ZlyKodSklepu", "Kod sklepu nie może zawierać znaków \"/\", \"\\\", \",\", \"..\" ani znaków "
                                  "sterujących. Pliki eksportowe nie zostały utworzone.");
   if (!brak.IsEmpty()) {
-    if (!bezPytan) PokazKomunikat(OnZapisz, brak, ORX_RAP_UWAGA(), 16, 1, 1);
+    if (!bezPytan) PokazKomunikat(OnZapisz, brak, ORX_RAP_UWAGA(), dlg::MB_ICONERROR, 1, dlg::IDOK);
     return brak;
   }
   bool infZapisany = false;  // a failed ".dat" takes its ".inf" with it
@@ -240,6 +242,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     return Tekst("return_00006", "Błąd tworzenia plików eksportowych.");
   }
   PlikiZapisane = true;
-  if (!bezPytan) PokazKomunikat(OnZapisz, Tekst("TxToolsMsgBox_00019", "Eksport danych zakończony"), "", 0, 1, 1);
+  if (!bezPytan)
+    PokazKomunikat(OnZapisz, Tekst("TxToolsMsgBox_00019", "Eksport danych zakończony"), "", dlg::MB_OK, 1, dlg::IDOK);
   return AnsiString();
 }

@@ -8,6 +8,7 @@
 #include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/filter/names/KatalogRodzajow.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
@@ -15,18 +16,6 @@
 namespace {
 
 const char* kSekcja = "OrxRap_robrmag";
-
-struct NazwaRodzaju {
-  int rodzaj;
-  const char* nazwa;
-};
-// Internal names of the kinds (kinds without a name keep the empty one).
-const NazwaRodzaju kNazwyRodzajow[] = {
-    {2, "ObrotyMagazynowe"},   {4, "SprzedażTowarów"},        {5, "StanyIlWart"},
-    {8, "TowaryZalegające"},   {9, "StanyNaDzień"},           {10, "HistoriaStanu"},
-    {11, "OpakowaniaZalegające"}, {12, "KartaMagazynowa"},   {13, "BilansWymianyOpakowań"},
-    {14, "RankingDostawcow"},  {16, "RankingDostawcow"},
-};
 
 // Column flags of the report goods buffer that the report switches on (the others stay).
 const int kKolumnyBufora[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20,
@@ -69,17 +58,16 @@ void TRapObrMag::UstawRodzaj() {
   KolejnyStartuFifo = -1;
   DataStartuFifo = TDateTime();
   ElementTowaru = std::make_unique<TDmORXTowar>(nullptr, DmWykazy, nullptr);
-  NazwaRaportu = AnsiString();
-  for (const auto& n : kNazwyRodzajow)
-    if (n.rodzaj == RodzajRaportu) NazwaRaportu = n.nazwa;
+  const TOpisRodzaju& opis = OpisRodzaju(RodzajRaportu);
+  NazwaRaportu = opis.Nazwa;
   if (RodzajRaportu == 12) {
     KartaZakup = KartaSprzedaz = KartaWgDni = KartaMinKolumn = false;
     KartaParam3 = KartaWZParagonowe = false;
     KartaPozycjeRabatowe = KartaWylWart = true;
   }
-  if (RodzajRaportu == 14 || RodzajRaportu == 16) {
-    PlikProjektuWydruku = "rankdost.m5p";
-    IdWydruku = "RANKDOST";
+  if (opis.Projekt) {
+    PlikProjektuWydruku = opis.Projekt;
+    IdWydruku = opis.IdProjektu;
   }
 }
 

@@ -4,7 +4,7 @@
 // The recipient export (kind 3) runs:
 //   TRapObrMag rap(wykazy);
 //   rap.RodzajRaportu = 3; rap.UstawRodzaj();
-//   if (rap.AkceptujParametry(&opcje) == 4) ...            // refused: nothing to write
+//   if (rap.AkceptujParametry(&opcje) == kOpcjeOdrzucone) ...  // refused: nothing to write
 //   rap.PrzygotujBO(&opcje.Magazyny, opcje.DataPocz, opcje.DataKon, opcje.CenaIlWart,
 //                   opcje.RemZamykaOkres, false, nullptr);
 //   rap.WczytajDane(nullptr);                             // or a progress window
@@ -31,13 +31,17 @@
 #include "reports/data/Slowniki.h"
 #include "reports/data/UzytkBuf.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
-#include "reports/turnover/filter/FiltrObrMagOpcje.h"
+#include "reports/filter/FiltrObrMagOpcje.h"
 
 class IntfPozDok;
 class TDmORXTowar;
 class TDmORXListaTowarow;
 class TKMQuery;
 class TFmRapFiltrObrMag;
+
+// The answers of AkceptujParametry: the options were taken, or refused (nothing is built).
+inline constexpr int kOpcjePrzyjete = 1;
+inline constexpr int kOpcjeOdrzucone = 4;
 
 // What AkceptujParametry reads of the filter window beyond its option record.
 struct TWidokFiltruObrMag {
@@ -76,7 +80,7 @@ public:
     etykieta = AnsiString();
   }
   bool getRapDesc(const AnsiString&, RapDescRec*) override { return false; }
-  AnsiString getTableKey() override { return "RapObrMag" + AnsiString(RodzajRaportu); }
+  AnsiString getTableKey() override;
   AnsiString getRapTitle() override;
   void createColumns(TMMaster*) override {}
   int getRowCount() override { return BufObrotow.GetIlosc(); }
@@ -265,7 +269,7 @@ private:
   AnsiString OpisMagazynow();
   int Odmow(const AnsiString& tekst, const AnsiString& tytul, int flagi);
   bool Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi);
-  // Step 12 of the option step: the goods list's filters and, for a list choice, its window.
+  // The option acceptance's goods step: the goods list's filters and, for a list choice, its window.
   bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
 };
 

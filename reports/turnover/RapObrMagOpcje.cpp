@@ -2,14 +2,15 @@
 // copy into the report's fields and the per-kind settings.
 #include <cmath>
 
+#include "platform/brk/DialogService.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/filter/FmRapFiltrObrMag.h"
 
 namespace {
 
@@ -64,12 +65,12 @@ AnsiString NumerDokumentu(TDmORXWDWykazy* wykazy, int dokId) {
 }  // namespace
 
 int TRapObrMag::Odmow(const AnsiString& tekst, const AnsiString& tytul, int flagi) {
-  PokazKomunikat(OnZapisz, tekst, tytul, flagi, 1, 1);
-  return 4;
+  PokazKomunikat(OnZapisz, tekst, tytul, flagi, 1, dlg::IDOK);
+  return kOpcjeOdrzucone;
 }
 
 bool TRapObrMag::Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi) {
-  return PokazKomunikat(OnZapisz, tekst, tytul, flagi, 1, 6) == 6;
+  return PokazKomunikat(OnZapisz, tekst, tytul, flagi, 1, dlg::IDYES) == dlg::IDYES;
 }
 
 bool TRapObrMag::WybierzTowaryListy(TFiltrObrMagOpcje* o) {
@@ -114,53 +115,56 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   const TWidokFiltruObrMag& okno = widok ? *widok : pusty;
   const int rodzaj = RodzajRaportu;
 
-  // 1. goods-type list
+  // Goods-type list
   bool ograniczone = false;
   if (okno.PanTypyTowarowWidoczny) {
     ListaTypowTowarow = okno.ListaTypowTowarow;
     ograniczone = okno.TypyOgraniczone;
   }
-  // 3. purchase prices at FIFO with 'Faktura do Paragonu'
+  // Purchase prices at FIFO with 'Faktura do Paragonu'
   if (o->CenyZak == 1 && o->DokSprzedazy.test(18))
     return Odmow(Tekst("TxToolsMsgBox_00001",
                        "Nie można wybrać dokumentów 'Faktura do Paragonu' jeśli poziom cen zakupu ustawiono na FIFO"),
-                 Tekst("ifTxToolsMsgBoxmsgc_Decyzja", "Decyzja"), 0);
-  // 4. kind 12: receipt issue notes
+                 Tekst("ifTxToolsMsgBoxmsgc_Decyzja", "Decyzja"), dlg::MB_OK);
+  // Kind 12: receipt issue notes
   if (rodzaj == 12 && o->KodNaWydruku != 0)
     PokazKomunikat(OnZapisz,
                    Tekst("TxToolsMsgBox_00002",
                          "Uwzględnianie WZ paragonowych może powodować zmianę wartości raportów wstecz ze względu na "
                          "potencjalną zamianę WZ paragonowej na paragon."),
-                   Tekst("ifTxToolsMsgBoxmsgc_Uwaga", "Uwaga"), 64, 1, 1);
-  // 5. kind 5
+                   Tekst("ifTxToolsMsgBoxmsgc_Uwaga", "Uwaga"), dlg::MB_ICONINFORMATION, 1, dlg::IDOK);
+  // Kind 5
   if (rodzaj == 5) {
     if ((KontrolaWgFIFO || PracaZPartiami) && o->CenaIlWart == 5 &&
         !Pytaj(Tekst("TxToolsMsgBox_00003",
                      "Wartość magazynu liczona jest wg aktualnych cen magazynowych. By uzyskać wartość w cenach FIFO "
                      "należy wykonać raport stany na dzień wybierając datę bieżącą.\n\nKontynuować?"),
-               ORX_RAP_UWAGA(), 52))
-      return 4;
+               ORX_RAP_UWAGA(), dlg::MB_YESNO | dlg::MB_ICONWARNING))
+      return kOpcjeOdrzucone;
     if (o->RemZamykaOkres) {
       if (Jest(o->Wybor, {2, 3, 4, 15}))
-        return Odmow(Tekst("TxToolsMsgBox_00004",
-                           "Wybrane zostało rozbicie na dostawy, wtedy dane nie mogą być grupowane"), "", 0);
+        return Odmow(
+            Tekst("TxToolsMsgBox_00004", "Wybrane zostało rozbicie na dostawy, wtedy dane nie mogą być grupowane"), "",
+            dlg::MB_OK);
       if (o->Param1 == 1)
-        return Odmow(Tekst("TxToolsMsgBox_00005", "Należy wybrać albo rozbicie na dostawy albo na magazyny"), "", 0);
-      if (o->CenaIlWart != 6) return Odmow(Tekst("TxToolsMsgBox_00006", "Należy ustawić poziom cen na FIFO"), "", 0);
+        return Odmow(Tekst("TxToolsMsgBox_00005", "Należy wybrać albo rozbicie na dostawy albo na magazyny"), "",
+                     dlg::MB_OK);
+      if (o->CenaIlWart != 6)
+        return Odmow(Tekst("TxToolsMsgBox_00006", "Należy ustawić poziom cen na FIFO"), "", dlg::MB_OK);
     }
   }
-  // 6. kind 9 (the unsettled-period question needs configuration parameter 1006)
+  // Kind 9 (the unsettled-period question needs configuration parameter 1006)
   if (rodzaj == 9) {
     if (o->Wybor == 12 && o->CenaIlWart != 6)
-      return Odmow(Tekst("TxToolsMsgBox_00007",
-                         "Wybrane zostało rozbicie na dostawy, wtedy należy ustawić poziom cen na FIFO"),
-                   "", 0);
+      return Odmow(
+          Tekst("TxToolsMsgBox_00007", "Wybrane zostało rozbicie na dostawy, wtedy należy ustawić poziom cen na FIFO"),
+          "", dlg::MB_OK);
     if (o->WylWart && KontrolaWgFIFO && o->MarzaNetBrt != 2)
       return Odmow(Tekst("TxToolsMsgBox_00008",
                          "Nie można jednocześnie wybrać opcji:\r\n- Startuj od dok. kolejki FIFO\r\n- Marża\r\n"
                          "Aby wykonać raport należy wyłączyć startowanie od dok kolejki\r\n"
                          "lub ustawić parametr Marża na brak"),
-                   "UWAGA", 48);
+                   "UWAGA", dlg::MB_ICONWARNING);
     if ((KontrolaWgFIFO || PracaZPartiami) && o->CenaIlWart == 5 && DmWykazy) {
       TMCfgParam* p = DmWykazy->Parametr(1006, true);
       if (p && std::floor(o->DataPocz.Val) > std::floor(p->GetAsDateTime().Val)) {
@@ -169,39 +173,39 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
         t += Tekst("TxToolsMsgBox_00011",
                    "\nUzyskana wartość magazynu będzie wartością zbliżoną do wartości uzyskanej po przeliczeniu "
                    "bieżącego okresu.\n\nKontynuować?");
-        if (!Pytaj(t, ORX_RAP_UWAGA(), 52)) return 4;
+        if (!Pytaj(t, ORX_RAP_UWAGA(), dlg::MB_YESNO | dlg::MB_ICONWARNING)) return kOpcjeOdrzucone;
       }
     }
     WierszeTowarowe = Jest(o->Wybor, {0, 1, 5, 12}) && Jest(o->CenaIlWart, {0, 5, 7});
   }
-  // 7. kind 2
+  // Kind 2
   if (rodzaj == 2) WierszeTowarowe = Jest(o->Wybor, {0, 1, 5});
-  // 8. kind 11
+  // Kind 11
   if (rodzaj == 11 && !CzyLiczba(o->Param2))
-    return Odmow(Tekst("TxToolsMsgBox_00012", "Błędnie wpisana ilość dni zalegania"), "", 16);
-  // 9. kind 8
+    return Odmow(Tekst("TxToolsMsgBox_00012", "Błędnie wpisana ilość dni zalegania"), "", dlg::MB_ICONERROR);
+  // Kind 8
   if (rodzaj == 8 && o->Param1 == 1 && Jest(o->Wybor, {2, 3, 4, 15}))
     return Odmow(Tekst("TxToolsMsgBox_00004", "Wybrane zostało rozbicie na dostawy, wtedy dane nie mogą być grupowane"),
-                 "", 0);
-  // 10. kind 10
+                 "", dlg::MB_OK);
+  // Kind 10
   if (rodzaj == 10) {
     long d = static_cast<long>(o->DataKon.Val - o->DataPocz.Val);
     if (o->Param1 == 0 && d > 240)
       return Odmow(Tekst("TxToolsMsgBox_00013",
                          "Przekroczono dopuszczalną ilość dni: maksymalna ilość dni to 240.\rZmień dane raportu"),
-                   "", 0);
+                   "", dlg::MB_OK);
     if (o->Param1 == 1 && d / 7 > 240)
       return Odmow(Tekst("TxToolsMsgBox_00014",
                          "Przekroczono dopuszczalną ilość tygodni: maksymalna ilość tygodni to 240.\r\nZmień dane "
                          "raportu"),
-                   "", 0);
+                   "", dlg::MB_OK);
   }
-  // 11. goods of the stock card
+  // Goods of the stock card
   if (rodzaj == 12) {
     if (okno.JedenTowar) {
       if (okno.ElementTowaruId >= 0) TowaryWybrane.Add(okno.ElementTowaruId);
     } else {
-      if (!WybierzTowaryListy(o)) return 4;
+      if (!WybierzTowaryListy(o)) return kOpcjeOdrzucone;
       if (o->Wybor != 0) {
         ListaTowarow->WczytajZBazy();
         TowaryWybrane.Clear();
@@ -210,13 +214,13 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
     if (TowaryWybrane.IsEmpty())
       return Odmow(Tekst("TxToolsMsgBox_00018", "Nie został wybrany żaden towar, raport nie może być sporządzony"), "",
-                   0);
+                   dlg::MB_OK);
   } else if (!WybierzTowaryListy(o)) {
-    // 12. goods of every other kind: a cancelled list window refuses without a message
-    return 4;
+    // Goods of every other kind: a cancelled list window refuses without a message
+    return kOpcjeOdrzucone;
   }
 
-  // 13. copy of the options
+  // Copy of the options
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
   KodSklepu = o->KVNKodSklepu;
   KatalogEksportu = o->KVNKatalog;
@@ -269,7 +273,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
   }
 
-  // 14. per-kind settings
+  // Per-kind settings
   switch (rodzaj) {
     case 2:
       ObrotyWylWart = WylWart;
@@ -361,22 +365,23 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       break;
   }
 
-  // 15. the stock card ends here
+  // The stock card ends here
   if (rodzaj == 12) {
     PrzygotujBuforTowarow(GetDmWykazyBiezace());
-    return 1;
+    return kOpcjePrzyjete;
   }
 
-  // 16. goods of the report
+  // Goods of the report
   ListaTowarow->WczytajZBazy();
   TowaryRaportu.Clear();
   for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
   if (ListaTypowTowarow && ograniczone && !BezRemanentu && TowaryRaportu.IsEmpty())
-    return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), 48);
+    return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(),
+                 dlg::MB_ICONWARNING);
 
-  // 18. the report goods buffer
+  // The report goods buffer
   PrzygotujBuforTowarow(GetDmWykazyBiezace());
-  return 1;
+  return kOpcjePrzyjete;
 }
 
 int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {

@@ -1,18 +1,10 @@
 // Titles and the plain goods table of the turnover report's rows.
 #include "reports/turnover/RapObrMag.h"
 
-namespace {
+#include "platform/brk/MLgTools.h"
+#include "reports/filter/names/KatalogRodzajow.h"
 
-struct Tytul {
-  int rodzaj;
-  const char* tytul;
-};
-const Tytul kTytuly[] = {
-    {2, "Obroty magazynowe"},        {4, "Sprzedaż towarów na kasach"}, {5, "Stany ilościowo - wartościowe"},
-    {8, "Towary zalegające"},        {9, "Stany na dzień"},             {10, "Historia stanu"},
-    {11, "Opakowania zalegające"},   {12, "Karta magazynowa"},          {13, "Bilans wymiany opakowań"},
-    {14, "Ranking dostawców"},       {16, "Ranking producentów"},
-};
+namespace {
 
 // Column key, sort key of ObrMagBuf, text or number reader.
 struct Kolumna {
@@ -40,9 +32,15 @@ const Kolumna* ZnajdzKolumne(const AnsiString& klucz) {
 }  // namespace
 
 AnsiString TRapObrMag::getRapTitle() {
-  for (const auto& t : kTytuly)
-    if (t.rodzaj == RodzajRaportu) return t.tytul;
-  return AnsiString();
+  const TOpisRodzaju& opis = OpisRodzaju(RodzajRaportu);
+  TTekstRodzaju tytul = opis.TytulWgKarty ? TytulKarty(KartaSprzedaz, KartaZakup, KartaWgDni) : opis.Tytul;
+  if (!tytul.Id) return AnsiString();
+  return TMLgTools::GetString(kSekcjaTytulow, tytul.Id, 0, tytul.Domyslny);
+}
+
+AnsiString TRapObrMag::getTableKey() {
+  const TOpisRodzaju& opis = OpisRodzaju(RodzajRaportu);
+  return AnsiString(KartaMinKolumn && *opis.KluczTabeliMinKolumn ? opis.KluczTabeliMinKolumn : opis.KluczTabeli);
 }
 
 int TRapObrMag::getColumnKind(const AnsiString& kolumna) {

@@ -88,7 +88,7 @@ AnsiString OpisParametruDniSprzedazy(const AnsiString& nazwaOpcji) {
 
 void PokazOpisParametruDniSprzedazy(AnsiString nazwaOpcji) {
   TxTools::MsgBox(OpisParametruDniSprzedazy(nazwaOpcji),
-                  TMLgTools::GetString("OrxRap_rapbase", "Informacja", 0, "Informacja"), 0x40);
+                  TMLgTools::GetString("OrxRap_rapbase", "Informacja", 0, "Informacja"), dlg::MB_ICONINFORMATION);
 }
 
 bool CzyZakazEksportuParametrow(TDmORXWDWykazy* wykazy) {

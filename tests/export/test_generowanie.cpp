@@ -13,9 +13,9 @@
 #include <set>
 
 #include "export/FrmMain.h"
-#include "export/LogowanieKVN.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/suite/ORXLogowanie.h"
 #include "platform/suite/WyborWielokrotny.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/RunMode.h"
@@ -167,7 +167,7 @@ protected:
   FixedClock clock{EncodeDate(2026, 12, 9) + EncodeTime(10, 0, 0, 0)};
   SleepRecorder sleeps{5};  // the archiver is polled for real, briefly
   vcl::ScriptedDialogs dialogs;
-  TLogowanieKVN login;
+  TORXLogowanie login;
   GoodsChoice goods;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -10,10 +11,10 @@
 
 #include "export/FrmDirBox.h"
 #include "export/FrmMain.h"
-#include "export/LogowanieKVN.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Files.h"
+#include "platform/suite/ORXLogowanie.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/RunMode.h"
@@ -99,7 +100,7 @@ protected:
   FixedClock clock{EncodeDate(2026, 12, 9) + EncodeTime(10, 0, 0, 0)};  // a Wednesday
   SleepRecorder sleeps;
   vcl::ScriptedDialogs dialogs;
-  TLogowanieKVN login;
+  TORXLogowanie login;
 };
 
 class OknoGlowneObieBazy : public OknoGlowne {};
@@ -492,6 +493,31 @@ TEST_P(OknoGlowne, FolderDialogCreatesRemovesAndReturnsTheFolder) {
   EXPECT_EQ(d->DirListBox->GetDirectory().str(), deep);
   EXPECT_EQ(d->GetModalResult(), mrOk);
   d->Free();
+}
+
+// Enter in the path field confirms the typed folder; Esc anywhere cancels.
+TEST_P(OknoGlowne, FolderDialogTakesEnterAsOkAndEscAsCancel) {
+  std::string base = dir / "klawisze";
+  std::filesystem::create_directories(base + "/pod");
+  struct Przypadek {
+    Qt::Key klawisz;
+    int wynik;
+  };
+  for (const Przypadek& p : {Przypadek{Qt::Key_Return, mrOk}, Przypadek{Qt::Key_Escape, mrCancel}}) {
+    SCOPED_TRACE(p.klawisz);
+    auto* d = vcl::Create<TFrmDirBox>(nullptr);
+    EXPECT_TRUE(d->BtnOK->GetDefault());
+    EXPECT_TRUE(d->BtnCancel->GetCancel());
+    d->EdtDir->SetText(AnsiString(base));
+    QTimer::singleShot(0, [d, &base, &p] {
+      d->EdtDir->SetText(AnsiString(base + "/pod"));
+      if (const char* shots = std::getenv("KV_SHOT_DIR")) d->Peer()->grab().save(QString(shots) + "/folder.png");
+      QTest::keyClick(d->EdtDir->Peer(), p.klawisz);
+    });
+    EXPECT_EQ(d->ShowModal(), p.wynik);
+    if (p.wynik == mrOk) EXPECT_EQ(d->DirListBox->GetDirectory().str(), base + "/pod");
+    d->Free();
+  }
 }
 
 TEST_P(OknoGlowne, FolderButtonTakesTheChosenFolderOnlyOnOk) {

@@ -20,11 +20,10 @@ struct ServerEnv {
   int Port() const { return std::atoi((*this)["PORT"].c_str()); }
 };
 
-inline ServerEnv ReadServerEnv(const std::string& name) {
+// The connection file of the server started with DIR.
+inline ServerEnv ReadServerEnvAt(const std::string& dir) {
   ServerEnv env;
-  const char* base = std::getenv("KV_TEST_SERVERS_DIR");
-  if (!base) return env;
-  std::ifstream in(std::string(base) + "/" + name + "/env");
+  std::ifstream in(dir + "/env");
   std::string line;
   while (std::getline(in, line)) {
     auto eq = line.find('=');
@@ -33,6 +32,12 @@ inline ServerEnv ReadServerEnv(const std::string& name) {
     env.ok = true;
   }
   return env;
+}
+
+inline ServerEnv ReadServerEnv(const std::string& name) {
+  const char* base = std::getenv("KV_TEST_SERVERS_DIR");
+  if (!base) return ServerEnv();
+  return ReadServerEnvAt(std::string(base) + "/" + name);
 }
 
 }  // namespace kvtest

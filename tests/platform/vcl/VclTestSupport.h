@@ -6,12 +6,26 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <functional>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/RunMode.h"
+
+// Runs f on the next modal window that opens (as the user answering it).
+inline void OnNextModal(std::function<void(QWidget*)> f) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, f] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      f(w);
+    }
+  });
+  poll->start(1);
+}
 
 class VclTest : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/OrxRapBase.h"
-#include "reports/data/RapPostep.h"
+#include "platform/suite/RapPostep.h"
 
 class TestowyRaport : public TOrxRapBase {
 public:

@@ -1,0 +1,244 @@
+// Panel layout of the filter window by report kind (kinds 3 to 11). Kinds without a block here
+// keep the kind-independent set-up.
+#include <initializer_list>
+
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/filter/FiltrTeksty.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/filter/KodInstalacji.h"
+#include "reports/filter/UstawieniaWykazow.h"
+#include "reports/filter/names/KatalogRodzajow.h"
+
+namespace {
+
+void Pokaz(std::initializer_list<TControl*> c) {
+  for (TControl* x : c) x->SetVisible(true);
+}
+void Ukryj(std::initializer_list<TControl*> c) {
+  for (TControl* x : c) x->SetVisible(false);
+}
+
+// Clears the items and adds the given ones; chosen: the item to choose, -1 none.
+void Pozycje(TComboBox* cb, std::initializer_list<AnsiString> pozycje, int wybrana = -1) {
+  cb->Items()->Clear();
+  for (const AnsiString& p : pozycje) cb->Items()->Add(p);
+  cb->SetItemIndex(wybrana);
+}
+
+void TakNie(TComboBox* cb, int wybrana = -1) { Pozycje(cb, {TekstNie(), TekstTak()}, wybrana); }
+
+// Moves the left edge by d and keeps the right edge.
+void PrzesunLewa(TControl* c, int d) { c->SetBounds(c->GetLeft() + d, c->GetTop(), c->GetWidth() - d, c->GetHeight()); }
+
+}  // namespace
+
+void TFmRapFiltrObrMag::UkladRodzaju() {
+  if (OpisRodzaju(RodzajRaportu).Blok == TBlokUkladu::Brak) return;
+  // The layouts built so far; the other kinds keep the kind-independent set-up.
+  static constexpr struct {
+    int rodzaj;
+    void (TFmRapFiltrObrMag::*uklad)();
+  } kUklady[] = {
+      {3, &TFmRapFiltrObrMag::UkladRodzaju3}, {4, &TFmRapFiltrObrMag::UkladRodzaju4},
+      {5, &TFmRapFiltrObrMag::UkladRodzaju5}, {6, &TFmRapFiltrObrMag::UkladRodzaju6},
+      {7, &TFmRapFiltrObrMag::UkladRodzaju7}, {8, &TFmRapFiltrObrMag::UkladRodzaju8},
+      {9, &TFmRapFiltrObrMag::UkladRodzaju9}, {10, &TFmRapFiltrObrMag::UkladRodzaju10},
+      {11, &TFmRapFiltrObrMag::UkladRodzaju11},
+  };
+  for (const auto& u : kUklady)
+    if (u.rodzaj == RodzajRaportu) (this->*u.uklad)();
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju3() {
+  Pokaz({PanDaty, PanKestrovan, PanOpuscZerPoz});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanDokument, PanKasy,
+         PanWybor, PanMain, PanDokZakupu, PanMagazyn, PanDokSprzed, PanDokWewn, PanKontrahent, PanCenyZak,
+         PanCenaObrMag, PanWyliczWartPocz, PanCenaIlWart, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany,
+         PanParam1, PanParam2, PanParam3, PanParam4, PanRemZamyka, PanTowaryDostawcow});
+  SetCaption(TekstFiltra("Caption_00018", "Sprzedaż towarów"));
+  PanArtykul->SetVisible(false);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju4() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDokument, PanWyliczWartPocz, PanMarzaNetBrt, PanKodNaWydruku, PanParam3,
+         PanRemZamyka});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn,
+         PanKontrahent, PanMagazyn, PanCenaObrMag, PanKestrovan, PanCenaIlWart, PanWylWart, PanStany, PanParam2,
+         PanParam4});
+  LblWyliczWartPocz->SetCaption(TekstFiltra("LblWylicCaption_00002", "Wczytaj stany towarów:"));
+  LKodNaWydruku->SetCaption(TekstFiltra("LKodNaWyCaption_00003", "Rodzaj wykresu:"));
+  Pozycje(CbKodNaWydruku, {TekstFiltra("CbKodNaWItemsAdd_00004", "tortowy"),
+                           TekstFiltra("CbKodNaWItemsAdd_00005", "słupkowy"),
+                           TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00003", "obszarowy")});
+  if (SprzKasWyborLiczeniaVat) {
+    PanParam1->SetVisible(true);
+    LblParam1->SetCaption(TekstFiltra("LblParamCaption_00017", "Jak liczyć VAT:"));
+    Pozycje(CbParam1, {TekstFiltra("CbParam1ItemsAdd_00016", "wg wartości z pozycji paragonów"),
+                       TekstFiltra("CbParam1ItemsAdd_00017", "od wartości brutto za okres raportu")},
+            0);
+  } else {
+    PanParam1->SetVisible(false);
+  }
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00018", "Uwzględniać usługi/kaucje DRS:"));
+  TakNie(CbParam3, 1);
+  PrzesunLewa(CbParam3, S(50));
+  LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption_00003", "Prezentować aktualne ceny z karty towaru:"));
+  TakNie(CbRemZamyka, 0);
+  PrzesunLewa(CbRemZamyka, S(100));
+  SetCaption(TekstFiltra("Caption_00016", "Sprzedaż towarów na kasach"));
+  LblDostawca->SetCaption(TekstFiltra("LblDostaCaption_00012", "Odbiorcy:"));
+  PanArtykul->SetVisible(UzywajArtykulow);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju5() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDokument, PanWybor, PanMain, PanMagazyn, PanCenyZak, PanOpuscZerPoz,
+         PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany, PanParam1, PanParam3});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKasy, PanDaty, PanKontrahent, PanDokZakupu,
+         PanDokSprzed, PanDokWewn, PanKestrovan, PanWyliczWartPocz, PanParam2, PanParam4});
+  LblCenyZak->SetCaption(TekstFiltra("LblCenyZCaption_00002", "Rodzaj wykresu:"));
+  Pozycje(CbCenyZak, {TekstFiltra("CbCenyZaItemsAdd_00009", "tortowy"), TekstFiltra("CbCenyZaItemsAdd_00010", "słupkowy"),
+                      TekstFiltra("TFmRapFiCbCenyZaItemsAdd", "obszarowy")});
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption_00002", "Odchylenia od stanu min/max"));
+  CbCenaObrMag->SetBounds(S(180), CbCenaObrMag->GetTop(), S(165), CbCenaObrMag->GetHeight());
+  Pozycje(CbCenaObrMag, {TekstFiltra("TFmRapFiCbCenaObItemsAdd_00004", "nie"),
+                         TekstFiltra("TFmRapFiCbCenaObItemsAdd_00005", "stan min."),
+                         TekstFiltra("TFmRapFiCbCenaObItemsAdd_00006", "stan max."),
+                         TekstFiltra("TFmRapFiCbCenaObItemsAdd_00007", "stan min./max.")});
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00021", "Rozbij ilość na magazyny:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00022", "Uwzględniać usługi:"));
+  TakNie(CbParam3, 1);
+  if (UstawieniaWykazow(Wykazy).UkrycPoziomCenKalkorn) {
+    PanRemZamyka->SetVisible(false);
+  } else {
+    PanRemZamyka->SetVisible(true);
+    LRemZamyka->SetCaption(TekstFiltra("LRemZamyCaption_00001", "Rozbij wg dostaw (FIFO):"));
+    TakNie(CbRemZamyka, 0);
+  }
+  PanArtykul->SetVisible(UzywajArtykulow);
+  SetCaption(TekstFiltra("Caption_00019", "Stany ilościowo - wartościowe"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju6() {
+  Pokaz({PanDokument, PanMarzaNetBrt});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanWybor, PanKasy,
+         PanDokSprzed, PanCenyZak, PanDokWewn, PanCenaObrMag, PanWyliczWartPocz, PanKestrovan, PanCenaIlWart,
+         PanKodNaWydruku, PanWylWart, PanStany, PanParam1, PanParam2, PanParam3, PanParam4, PanRemZamyka,
+         PanTowaryDostawcow});
+  SetCaption(TekstFiltra("Caption_00002", "Zakupy towarów"));
+  PanArtykul->SetVisible(false);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju7() {
+  Pokaz({PanUzytkownik, PanWybor, PanMarzaNetBrt, PanParam3});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanDaty2, PanTowar, PanDokument, PanKasy, PanDokZakupu,
+         PanCenaObrMag, PanWyliczWartPocz, PanKestrovan, PanCenaIlWart, PanKodNaWydruku, PanWylWart, PanStany,
+         PanParam1, PanParam2, PanParam4, PanRemZamyka});
+  if (CzyKodSpecjalny(Wykazy)) {
+    PanCzas->SetVisible(true);
+    PanCzas->SetTop(PanDaty->GetTop() + 1);
+  } else {
+    PanCzas->SetVisible(false);
+  }
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00025", "Uwzględniać usługi/kaucje DRS:"));
+  TakNie(CbParam3, 1);
+  PrzesunLewa(CbParam3, S(50));
+  DozwoloneDokSprzedazy.set(31).set(32);
+  SetCaption("Sprzedaż towarów wg magazynów");
+  LblDostawca->SetCaption(TekstFiltra("LblDostaCaption_00004", "Odbiorcy:"));
+  PanArtykul->SetVisible(UzywajArtykulow);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju8() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDokument, PanKontrahent, PanKodNaWydruku, PanWylWart, PanParam1, PanParam3,
+         PanMarzaNetBrt});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKasy, PanDokSprzed, PanDokWewn, PanCenyZak,
+         PanCenaObrMag, PanWyliczWartPocz, PanKestrovan, PanCenaIlWart, PanStany, PanOpuscZerPoz, PanMarzaNetBrt,
+         PanParam2, PanParam4, PanRemZamyka, LblDoDaty, DTPDataKon});
+  LblDostawca->SetCaption(TekstFiltra("LblDostaCaption_00011", "Dostawca:"));
+  LKodNaWydruku->SetCaption(TekstFiltra("LKodNaWyCaption_00002", "Pokazać stan na mag."));
+  TakNie(CbKodNaWydruku);
+  LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00005", "Pokazać % zalegania"));
+  TakNie(CbWylWart);
+  LblOdDaty->SetCaption(TekstFiltra("LblOdDatCaption_00001", "Od daty:"));
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00015", "Rozbicie na dostawy:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00016", "Wartości w cenach:"));
+  Pozycje(CbParam3, {TekstFiltra("CbParam3ItemsAdd_00017", "detalicznych brt."),
+                     TekstFiltra("CbParam3ItemsAdd_00018", "zakupu net.")},
+          0);
+  PanArtykul->SetVisible(UzywajArtykulow);
+  SetCaption(TekstFiltra("Caption_00015", "Towary zalegające"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju9() {
+  Pokaz({PanWyborTowarowGrupowanie, PanTypyTowarow, PanDokument, PanCenyZak, PanCenaObrMag, PanCenaIlWart,
+         PanMarzaNetBrt, PanKodNaWydruku, PanStany, PanOpuscZerPoz, PanParam1, PanParam3, PanRemZamyka});
+  Ukryj({PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKontrahent, PanKasy, PanDokZakupu, PanDokSprzed, PanDokWewn,
+         PanWyliczWartPocz, PanKestrovan, PanParam4, LblDoDaty, DTPDataKon});
+  auto parametr742 = [this] {
+    TMCfgParam* p = Wykazy ? Wykazy->Parametr(742, true) : nullptr;
+    return p ? p->GetAsIntegerDef(0) : 0;
+  };
+  LblCenyZak->SetCaption(TekstFiltra("LblCenyZCaption_00003", "Rodzaj wykresu:"));
+  Pozycje(CbCenyZak, {TekstFiltra("CbCenyZaItemsAdd_00011", "tortowy"), TekstFiltra("CbCenyZaItemsAdd_00012", "słupkowy"),
+                      TekstFiltra("TFmRapFiCbCenyZaItemsAdd_00001", "obszarowy")});
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption", "Uwzględnij wart. rabatów"));
+  TakNie(CbCenaObrMag);
+  if (!UstawieniaWykazow(Wykazy).PracaZPartiami && parametr742() == 0) {
+    CbMarzaNetBrt->Items()->Add(TekstFiltra("TFmRapFiCbMarzaNItemsAdd", "netto - zgodnie z v. 7.3.117"));
+    CbMarzaNetBrt->Items()->Add(TekstFiltra("TFmRapFiCbMarzaNItemsAdd_00001", "brutto - zgodnie z v. 7.3.117"));
+    PrzesunLewa(CbMarzaNetBrt, -S(50));
+  }
+  if (parametr742() != 0) {
+    PanWylWart->SetVisible(true);
+    SBWylWartInfo->SetVisible(true);
+    LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00007", "Startuj od dok. kolejki FIFO"));
+    CbWylWart->SetItemIndex(1);
+  } else {
+    PanWylWart->SetVisible(false);
+  }
+  LblOdDaty->SetCaption(TekstFiltra("LblOdDatCaption_00002", "Na dzień:"));
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00023", "Sposób ustalania cen:"));
+  Pozycje(CbParam1, {TekstFiltra("CbParam1ItemsAdd_00022", "pierwsza po dacie raportu"),
+                     TekstFiltra("CbParam1ItemsAdd_00023", "ostatnia przed datą raportu")},
+          0);
+  if (CzyTrybRapParam()) {
+    PanParam2->SetVisible(true);
+    LblParam2->SetCaption(TekstFiltra("LblParamCaption_00024", "Typy dok (np \"2, 3\"):"));
+  } else {
+    PanParam2->SetVisible(false);
+  }
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00025", "Uwzględniać usługi/kaucje DRS:"));
+  Pozycje(CbParam3,
+          {TekstNie(), TekstTak(), TekstFiltra("TFmRapFiCbParam3ItemsAdd_00001", "tak, z uwzgl. luźnych faktur i korekt sprzedaży")},
+          1);
+  PrzesunLewa(CbParam3, S(50));
+  PanArtykul->SetVisible(UzywajArtykulow);
+  SetCaption(TekstFiltra("Caption_00020", "Stan na dzień"));
+  if (PrawoCenZakupu && CbCenaIlWart->Items()->Count() > 5)
+    CbCenaIlWart->Items()->SetString(5, NazwaPoziomuCenMag(Wykazy, CbCenaIlWart->Items()->Strings(5)));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju10() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDokument, PanParam1, PanCenaIlWart, PanMarzaNetBrt});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKontrahent, PanKasy, PanDokZakupu,
+         PanDokSprzed, PanDokWewn, PanCenyZak, PanCenaObrMag, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku,
+         PanWylWart, PanStany, PanOpuscZerPoz, PanCenaIlWart, PanMarzaNetBrt, PanParam3, PanRemZamyka, PanParam4});
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00028", "Grupuj wg:"));
+  Pozycje(CbParam1, {TekstFiltra("CbParam1ItemsAdd_00024", "dni"), TekstFiltra("CbParam1ItemsAdd_00025", "tygodni")}, 0);
+  SetCaption(TekstFiltra("Caption_00022", "Historia stanu"));
+  Ukryj({PanParam2, PanTowaryDostawcow});
+  PanArtykul->SetVisible(UzywajArtykulow);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju11() {
+  Pokaz({PanParam2, PanMarzaNetBrt});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanWybor, PanMain, PanDaty, PanKasy,
+         PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn, PanStany, PanOpuscZerPoz, PanCenyZak,
+         PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart,
+         PanParam1, PanParam3, PanParam4, PanRemZamyka});
+  LblParam2->SetCaption(TekstFiltra("LblParamCaption_00029", "Od ilu dni zalegają:"));
+  SetCaption(TekstFiltra("Caption_00023", "Opakowania zalegające"));
+  PanArtykul->SetVisible(false);
+}

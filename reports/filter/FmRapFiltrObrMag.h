@@ -1,0 +1,334 @@
+// TFmRapFiltrObrMag: the filter window of the turnover reports, the recipient export and the
+// goods-sales report. One class serves every report kind: the constructor builds the form,
+// translates its texts, sets up what every kind shares, lays the panels out for the kind
+// and presets its choices. The options (TFiltrObrMagOpcje) are members of the window.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/brk/MConfig.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/OrxControls.h"
+#include "platform/vcl/ScrollBox.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "reports/filter/FiltrObrMagOpcje.h"
+#include "platform/suite/ORXElement.h"
+#include "platform/suite/ORXListaAsortymentow.h"
+#include "platform/suite/ORXListaKas.h"
+#include "platform/suite/ORXListaKontrahentow.h"
+#include "platform/suite/ORXListaTowarow.h"
+#include "platform/suite/ORXListaUzytkownikow.h"
+#include "platform/suite/ORXListySlownikowe.h"
+#include "reports/windows/FmORXRapDlgBase.h"
+#include "reports/windows/MEditor.h"
+#include "reports/windows/OkresDat.h"
+
+class TDmORXWDWykazy;
+class TORXRapTekstyDok;
+
+// The report message closure (level, text): the same type as the reports' TZapiszLogEvent.
+using TZdarzenieKomunikatu = std::function<void(int poziom, const AnsiString& tekst)>;
+// Run on "OK" with the parameter list.
+using TZdarzenieOK = std::function<void(TMConfig* lista)>;
+// Run at the end of OdswiezKontrolke with the refreshed control.
+using TZdarzenieOdswiezenia = std::function<void(TWinControl* kontrolka)>;
+
+class TFmRapFiltrObrMag : public TFmORXRapDlgBase, public TFiltrObrMagOpcje {
+public:
+  // (owner, right that opens the report, lists object, report kind, parameter list or null,
+  //  OK event, OK enabled, fixed warehouse or -1, without warehouse grouping, message event)
+  TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* listaParametrow,
+                    TZdarzenieOK zdarzenieOK, bool okWlaczony, int magazynZadany, bool bezGrupowaniaWgMagazynow,
+                    TZdarzenieKomunikatu zdarzenieKomunikatu);
+  ~TFmRapFiltrObrMag() override;
+
+  // Recipient settings (set "OrxWinKestrovan") and the saved filter of this window.
+  void WczytajDaneOdbiorcy();
+  void ZapiszDaneOdbiorcy();
+  // Confirms the window without showing it (runs nobody watches).
+  void ZatwierdzAutomatycznie();
+
+  // Options into the parameter list; one value by its long key; reading one value back.
+  virtual void ZapiszParametry();
+  void ZapiszParametr(const AnsiString& klucz, const AnsiString& wartosc);
+  bool OdczytajParametr(const AnsiString& klucz, AnsiString& wartosc);
+
+  // Saved-filter registry operations (the filter behaviour overrides them).
+  virtual void OdczytajParametry(class TORXKonfigReg* reg) {}
+  virtual void ZapiszFiltr(class TORXKonfigReg* reg) {}
+
+  // HKCU path of the saved filter of this window and database.
+  AnsiString KluczZapisanegoFiltra() const;
+
+  // The goods choice of CbWybor through DozwoloneWybory (0 when PanWybor is hidden or none fits).
+  int GetWybor() const;
+  // Counterparty context of the kind: 1 producers, 2 suppliers, 3 customers, 4 any, 0 none.
+  int GetRodzajKontrahentow(bool* flaga = nullptr, bool* jeden = nullptr) const;
+  // The registry special option "SprzKasWyborLiczeniaVat" (HKLM); errors are shown.
+  void WczytajOpcjeSpecjalne();
+
+  // Visible panels of the scroll box, from the top.
+  std::vector<TORXPanel*> WidocznePanele() const;
+
+  // --- form ---
+  TScrollBox* ScrollBox = nullptr;
+  TMConfig MCfg;
+
+  TORXPanel* PanTop = nullptr;
+  TORXSpeedButton* Info = nullptr;
+  TORXPanel* PanWybor = nullptr;
+  TLabel* LblWybor = nullptr;
+  TORXComboBox* CbWybor = nullptr;
+  TORXPanel* PanWyborTowarowGrupowanie = nullptr;
+  TLabel* LblWyborTowarowGrupowanie = nullptr;
+  TORXComboBox* CbWyborTowarowGrupowanie = nullptr;
+  TORXPanel* PanTowar = nullptr;
+  TLabel* LblTowar = nullptr;
+  TORXSpeedButton* SbTowar = nullptr;
+  TORXSpeedButton* SbUsTowar = nullptr;
+  TORXEdit* EdTowar = nullptr;
+  TORXPanel* PanAsortyment = nullptr;
+  TLabel* LblAsortyment = nullptr;
+  TORXSpeedButton* SbAsortyment = nullptr;
+  TORXEdit* EdAsortyment = nullptr;
+  TORXPanel* PanArtykul = nullptr;
+  TLabel* LblArtykul = nullptr;
+  TORXSpeedButton* SBArtykul = nullptr;
+  TORXEdit* EdArtykul = nullptr;
+  TORXPanel* PanKategorie = nullptr;
+  TLabel* LblKategorie = nullptr;
+  TORXSpeedButton* SbKategorie = nullptr;
+  TORXEdit* EdKategoria = nullptr;
+  TORXPanel* PanTowaryDostawcow = nullptr;
+  TLabel* LblTowaryDostawcow = nullptr;
+  TORXSpeedButton* SbTowDostawcow = nullptr;
+  TORXSpeedButton* SbUsTowDostawcow = nullptr;
+  TORXEdit* EdTowDostawcow = nullptr;
+  TORXPanel* PanMain = nullptr;
+  TLabel* LblProducenci = nullptr;
+  TORXSpeedButton* SbProducent = nullptr;
+  TORXSpeedButton* SbUsProducent = nullptr;
+  TORXEdit* EdProducent = nullptr;
+  TLabel* LblPominUsTow = nullptr;
+  TORXComboBox* CbPominUsTow = nullptr;
+  TORXPanel* PanTypyTowarow = nullptr;
+  TLabel* LblTypyTowarow = nullptr;
+  TORXSpeedButton* SbTypyTowarow = nullptr;
+  TORXEdit* EdTypyTowarow = nullptr;
+  TORXPanel* PanDaty = nullptr;
+  TLabel* LblSposobDat = nullptr;
+  TORXComboBox* CbDaty = nullptr;
+  TLabel* LblOdDaty = nullptr;
+  TORXDateTimePicker* DTPDataPocz = nullptr;
+  TLabel* LblDoDaty = nullptr;
+  TORXDateTimePicker* DTPDataKon = nullptr;
+  TORXPanel* PanDaty2 = nullptr;
+  TORXCheckBox* CbOkres2 = nullptr;
+  TORXComboBox* CbDaty2 = nullptr;
+  TLabel* LblOdDaty2 = nullptr;
+  TORXDateTimePicker* DTPDataPocz2 = nullptr;
+  TLabel* LblDoDaty2 = nullptr;
+  TORXDateTimePicker* DTPDataKon2 = nullptr;
+  TORXPanel* PanOkresyDat = nullptr;
+  TLabel* LblOkresyDat = nullptr;
+  TORXSpeedButton* SbOkresyDat = nullptr;
+  TORXEdit* EdOkresyDat = nullptr;
+  TORXPanel* PanCzas = nullptr;
+  TLabel* LblCzas1 = nullptr;
+  TORXDateTimePicker* DtpTime1 = nullptr;
+  TLabel* LblCzas2 = nullptr;
+  TORXDateTimePicker* DtpTime2 = nullptr;
+  TORXPanel* PanKontrahent = nullptr;
+  TLabel* LblDostawca = nullptr;
+  TORXSpeedButton* SbKontrahent = nullptr;
+  TORXSpeedButton* SbUsKontrahent = nullptr;
+  TORXEdit* EdKontrahent = nullptr;
+  TORXPanel* PanDostawca = nullptr;
+  TLabel* LblDostawcy = nullptr;
+  TORXSpeedButton* SbDostawcy = nullptr;
+  TORXSpeedButton* SbUsDostawcow = nullptr;
+  TORXEdit* EdDostawca = nullptr;
+  TORXPanel* PanMagazyn = nullptr;
+  TLabel* LblMagazyn = nullptr;
+  TORXSpeedButton* SbMagazyn = nullptr;
+  TORXEdit* EdMagazyn = nullptr;
+  TORXPanel* PanKasy = nullptr;
+  TLabel* LblKasa = nullptr;
+  TORXSpeedButton* SbKasa = nullptr;
+  TORXEdit* EdKasa = nullptr;
+  TORXPanel* PanDokument = nullptr;
+  TLabel* LblDokument = nullptr;
+  TORXSpeedButton* SbDokument = nullptr;
+  TORXSpeedButton* SbUsDokument = nullptr;
+  TORXEdit* EdDokument = nullptr;
+  TORXPanel* PanUzytkownik = nullptr;
+  TLabel* LblUzytkownik = nullptr;
+  TORXSpeedButton* SbUzytkownik = nullptr;
+  TORXSpeedButton* SbUsUzytkownik = nullptr;
+  TORXEdit* EdUzytkownik = nullptr;
+  TORXPanel* PanDokZakupu = nullptr;
+  TLabel* LblDokumenty = nullptr;
+  TORXSpeedButton* SbDokZakupu = nullptr;
+  TORXEdit* EdDokZakupu = nullptr;
+  TORXPanel* PanDokSprzed = nullptr;
+  TLabel* LblDokSprzed = nullptr;
+  TORXSpeedButton* SbDokSprzed = nullptr;
+  TORXEdit* EdDokSprzed = nullptr;
+  TORXPanel* PanDokWewn = nullptr;
+  TLabel* LblDokWewn = nullptr;
+  TORXSpeedButton* SbDokWewn = nullptr;
+  TORXEdit* EdDokWewn = nullptr;
+  TORXPanel* PanSkladniki = nullptr;
+  TLabel* LblSkladniki = nullptr;
+  TORXSpeedButton* SbSkladniki = nullptr;
+  TORXEdit* EdSkladniki = nullptr;
+  TORXPanel* PanSkladniki2 = nullptr;
+  TLabel* LblSkladniki2 = nullptr;
+  TORXSpeedButton* SbSkladniki2 = nullptr;
+  TORXEdit* EdSkladniki2 = nullptr;
+  TORXPanel* PanStany = nullptr;
+  TLabel* LblStanMin = nullptr;
+  TMEditor* MEdStanMin = nullptr;
+  TLabel* LblStanMax = nullptr;
+  TMEditor* MEdStanMax = nullptr;
+  TORXPanel* PanOpuscZerPoz = nullptr;
+  TLabel* LblOpuscZerPoz = nullptr;
+  TORXComboBox* CbPominZerowe = nullptr;
+  TORXPanel* PanCenyZak = nullptr;
+  TLabel* LblCenyZak = nullptr;
+  TORXComboBox* CbCenyZak = nullptr;
+  TORXPanel* PanCenaObrMag = nullptr;
+  TLabel* LblCenaObrMag = nullptr;
+  TORXComboBox* CbCenaObrMag = nullptr;
+  TORXPanel* PanCenaIlWart = nullptr;
+  TLabel* LblCenaIlWart = nullptr;
+  TORXComboBox* CbCenaIlWart = nullptr;
+  TORXPanel* PanMarzaNetBrt = nullptr;
+  TLabel* LblMarzaNetBrt = nullptr;
+  TORXComboBox* CbMarzaNetBrt = nullptr;
+  TORXComboBox* CbMarzaWStu = nullptr;
+  TORXPanel* PanWyliczWartPocz = nullptr;
+  TLabel* LblWyliczWartPocz = nullptr;
+  TORXComboBox* CbWyliczWartPocz = nullptr;
+  TORXPanel* PanKestrovan = nullptr;
+  TLabel* LKVNKodSklepu = nullptr;
+  TORXEdit* EdKVNKodSklepu = nullptr;
+  TLabel* LKVNKatalog = nullptr;
+  TORXEdit* EdKVNKatalog = nullptr;
+  TORXCheckBox* CbKVN = nullptr;
+  TORXPanel* PanKodNaWydruku = nullptr;
+  TLabel* LKodNaWydruku = nullptr;
+  TORXComboBox* CbKodNaWydruku = nullptr;
+  TORXPanel* PanWylWart = nullptr;
+  TLabel* LblWylWart = nullptr;
+  TORXComboBox* CbWylWart = nullptr;
+  TORXSpeedButton* SBWylWartInfo = nullptr;
+  TORXPanel* PanParam1 = nullptr;
+  TLabel* LblParam1 = nullptr;
+  TORXComboBox* CbParam1 = nullptr;
+  TORXPanel* PanParam2 = nullptr;
+  TLabel* LblParam2 = nullptr;
+  TORXEdit* EdParam2 = nullptr;
+  TORXPanel* PanParam3 = nullptr;
+  TLabel* LblParam3 = nullptr;
+  TORXComboBox* CbParam3 = nullptr;
+  TORXPanel* PanParam4 = nullptr;
+  TLabel* LblParam4 = nullptr;
+  TORXEdit* EdParam4 = nullptr;
+  TORXPanel* PanParam5 = nullptr;
+  TLabel* LblParam5 = nullptr;
+  TORXComboBox* CbParam5 = nullptr;
+  TORXPanel* PanRemZamyka = nullptr;
+  TLabel* LRemZamyka = nullptr;
+  TORXComboBox* CbRemZamyka = nullptr;
+  TORXPanel* PanNumer = nullptr;
+  TLabel* LblNumer = nullptr;
+  TMEditor* MEdNumer = nullptr;
+  TORXPanel* PanPoziom = nullptr;
+  TLabel* LblPoziom = nullptr;
+  TORXComboBox* CbPoziom = nullptr;
+  TORXPanel* PanNazwaSklepu = nullptr;
+  TLabel* LblNazwaSklepu = nullptr;
+  TORXComboBox* CbNazwaSklepu = nullptr;
+  TORXPanel* PanParametryKontrahentow = nullptr;
+  TLabel* LblParametryKontrahentow = nullptr;
+  TORXSpeedButton* SbParametryKontrahentow = nullptr;
+  TORXEdit* EdParametryKontrahentow = nullptr;
+  TORXPanel* PanTekstDok = nullptr;
+  TLabel* LblTekstDok = nullptr;
+  TORXSpeedButton* SbTekstDok = nullptr;
+  TORXEdit* EdTekstDok = nullptr;
+
+  // --- members, in declaration order ---
+  std::unique_ptr<TDmORXListaAsortymentow> ListaAsortymentow;
+  std::unique_ptr<TDmORXListaArtykulow> ListaArtykulow;
+  std::unique_ptr<TDmORXListaKategorii> ListaKategorii;
+  std::unique_ptr<TDmORXListaMagazynow> ListaMagazynow;
+  std::unique_ptr<TORXBackwardCompatibilityListaKontrahentow> ListaKontrahentow;
+  std::unique_ptr<TORXBackwardCompatibilityListaKontrahentow> ListaDostawcow;
+  std::unique_ptr<TORXBackwardCompatibilityListaKontrahentow> ListaTowDostawcow;
+  std::unique_ptr<TORXBackwardCompatibilityListaKontrahentow> ListaProducentow;
+  std::unique_ptr<TDmORXListaKas> ListaKas;
+  std::unique_ptr<TDmORXListaUzytkownikow> ListaUzytkownikow;
+  int TrybUzytkownikow = 2;
+  std::unique_ptr<TDmORXListaTowarow> ListaWyboruTowaru;  // created at the first goods choice
+  std::unique_ptr<TDmORXListaTowarow> ListaTowarow;       // holds the goods-type filter
+  bool FiltrTypowFlaga = false;
+  int FiltrTypowWartosc1 = -1;
+  int FiltrTypowWartosc2 = -1;
+  std::unique_ptr<TDmORXTowar> Towar;
+  std::unique_ptr<TDmORXKthParam> KthParam;
+  bool StacjaPaliw = false;
+  bool PrawoCenZakupu = false;
+  std::unique_ptr<std::deque<std::unique_ptr<TOkresDat>>> OkresyDat;
+  TORXRapTekstyDok* TekstyDok = nullptr;  // not owned
+  TZdarzenieKomunikatu ZdarzenieKomunikatu;
+  bool TylkoOdczyt = false;
+  bool ZHarmonogramu = false;
+  TDateTime DataZleceniaHarmonogramu;
+  int KonfUzNS = -1;
+  bool BezGrupowaniaWgMagazynow = false;
+  TDmORXWDWykazy* Wykazy = nullptr;  // not owned
+  bool TowarKontekstowy = false;
+  TZdarzenieOK ZdarzenieOK;
+  TMConfig* ListaParametrow = nullptr;  // not owned
+  int MagazynZadany = -1;
+  bool PierwszePokazanie = true;
+  bool WszyscyUzytkownicy = false;
+  bool SprzKasWyborLiczeniaVat = false;
+  AnsiString KluczOkna;
+  TRodzajeDokSprzedazy DozwoloneDokSprzedazy;
+  TRodzajeDokSprzedazy EdycjaDokSprzedazy;
+  TRodzajeDokZakupu EdycjaDokZakupu;
+  TRodzajeDokZakupu DozwoloneDokZakupu;
+  TRodzajeDokWewn DozwoloneDokWewn;
+  TRodzajeDokWewn EdycjaDokWewn;
+  bool UzywajArtykulow = false;
+  bool JedenTowar = false;
+  AnsiString InfoORaporcie;
+  bool PustyWyborDok = false;
+  TZdarzenieOdswiezenia ZdarzenieOdswiezenia;
+  bool KartaMagZKontekstu = false;
+
+private:
+  void BudujFormularz();
+  void UstawTekstyJezykowe();
+  void UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMConfig* listaParametrow, const TZdarzenieOK& zdarzenieOK,
+                        bool okWlaczony);
+  void UkladRodzaju();
+  void UkladRodzaju3();
+  void UkladRodzaju4();
+  void UkladRodzaju5();
+  void UkladRodzaju6();
+  void UkladRodzaju7();
+  void UkladRodzaju8();
+  void UkladRodzaju9();
+  void UkladRodzaju10();
+  void UkladRodzaju11();
+  void UstawieniaKoncowe(int prawo);
+  // A distance scaled like the windows.
+  int S(int n) const;
+};

@@ -1,0 +1,3 @@
+#include "export/FrmMain.h"
+#include "reports/turnover/RapObrMag.h"
+#include "transfer/DmFtpBK.h"

@@ -1,0 +1,2 @@
+#include "platform/vcl/Widget.h"
+#include "print/PrintDialog.h"

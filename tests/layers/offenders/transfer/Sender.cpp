@@ -1,0 +1,3 @@
+#include "platform/net/FtpClient.h"
+#include "reports/base/OrxRapBase.h"
+#include "export/UstawieniaKVN.h"
