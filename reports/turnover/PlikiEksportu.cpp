@@ -16,12 +16,11 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagTeksty.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
-
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+using rapobrmag::Tekst;
 
 // Appends the text with every comma a blank; trimmed first when asked.
 void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete) {

@@ -9,13 +9,14 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagTeksty.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
+#include "reports/utils/FiltrTypowTowarow.h"
+#include "reports/utils/KonfiguracjaRap.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
-
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+using rapobrmag::Tekst;
 
 void Kopiuj(TMacSetOfIntegers& cel, const TMacSetOfIntegers& zrodlo) {
   cel.Clear();
@@ -114,25 +115,40 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   const TWidokFiltruObrMag& okno = widok ? *widok : pusty;
   const int rodzaj = RodzajRaportu;
 
-  // 1. goods-type list
+  // goods-type list
   bool ograniczone = false;
   if (okno.PanTypyTowarowWidoczny) {
     ListaTypowTowarow = okno.ListaTypowTowarow;
     ograniczone = okno.TypyOgraniczone;
   }
-  // 3. purchase prices at FIFO with 'Faktura do Paragonu'
+  // goods of a schedule
+  const bool zListy = o->Wybor == 13 || o->Wybor == 0;
+  if ((Harmonogram || BezRemanentu) && (zListy || o->WybTowGrupowanie)) {
+    TowaryWybrane.Clear();
+    WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryWybrane);
+    Kopiuj(TowaryZListy, TowaryWybrane);
+    if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
+      FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryWybrane, nullptr);
+      if (TowaryWybrane.IsEmpty())
+        return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), 48);
+    }
+    Kopiuj(TowaryRaportu, TowaryWybrane);
+  }
+  // Goods of a schedule stand instead of the goods list.
+  const bool bezListy = Harmonogram && (zListy || o->WybTowGrupowanie);
+  // purchase prices at FIFO with 'Faktura do Paragonu'
   if (o->CenyZak == 1 && o->DokSprzedazy.test(18))
     return Odmow(Tekst("TxToolsMsgBox_00001",
                        "Nie można wybrać dokumentów 'Faktura do Paragonu' jeśli poziom cen zakupu ustawiono na FIFO"),
                  Tekst("ifTxToolsMsgBoxmsgc_Decyzja", "Decyzja"), 0);
-  // 4. kind 12: receipt issue notes
+  // kind 12: receipt issue notes
   if (rodzaj == 12 && o->KodNaWydruku != 0)
     PokazKomunikat(OnZapisz,
                    Tekst("TxToolsMsgBox_00002",
                          "Uwzględnianie WZ paragonowych może powodować zmianę wartości raportów wstecz ze względu na "
                          "potencjalną zamianę WZ paragonowej na paragon."),
                    Tekst("ifTxToolsMsgBoxmsgc_Uwaga", "Uwaga"), 64, 1, 1);
-  // 5. kind 5
+  // kind 5
   if (rodzaj == 5) {
     if ((KontrolaWgFIFO || PracaZPartiami) && o->CenaIlWart == 5 &&
         !Pytaj(Tekst("TxToolsMsgBox_00003",
@@ -149,7 +165,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       if (o->CenaIlWart != 6) return Odmow(Tekst("TxToolsMsgBox_00006", "Należy ustawić poziom cen na FIFO"), "", 0);
     }
   }
-  // 6. kind 9 (the unsettled-period question needs configuration parameter 1006)
+  // kind 9 (the unsettled-period question needs configuration parameter 1006)
   if (rodzaj == 9) {
     if (o->Wybor == 12 && o->CenaIlWart != 6)
       return Odmow(Tekst("TxToolsMsgBox_00007",
@@ -174,16 +190,16 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
     WierszeTowarowe = Jest(o->Wybor, {0, 1, 5, 12}) && Jest(o->CenaIlWart, {0, 5, 7});
   }
-  // 7. kind 2
+  // kind 2
   if (rodzaj == 2) WierszeTowarowe = Jest(o->Wybor, {0, 1, 5});
-  // 8. kind 11
+  // kind 11
   if (rodzaj == 11 && !CzyLiczba(o->Param2))
     return Odmow(Tekst("TxToolsMsgBox_00012", "Błędnie wpisana ilość dni zalegania"), "", 16);
-  // 9. kind 8
+  // kind 8
   if (rodzaj == 8 && o->Param1 == 1 && Jest(o->Wybor, {2, 3, 4, 15}))
     return Odmow(Tekst("TxToolsMsgBox_00004", "Wybrane zostało rozbicie na dostawy, wtedy dane nie mogą być grupowane"),
                  "", 0);
-  // 10. kind 10
+  // kind 10
   if (rodzaj == 10) {
     long d = static_cast<long>(o->DataKon.Val - o->DataPocz.Val);
     if (o->Param1 == 0 && d > 240)
@@ -196,11 +212,11 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
                          "raportu"),
                    "", 0);
   }
-  // 11. goods of the stock card
+  // goods of the stock card
   if (rodzaj == 12) {
     if (okno.JedenTowar) {
       if (okno.ElementTowaruId >= 0) TowaryWybrane.Add(okno.ElementTowaruId);
-    } else {
+    } else if (!(Harmonogram && zListy)) {
       if (!WybierzTowaryListy(o)) return 4;
       if (o->Wybor != 0) {
         ListaTowarow->WczytajZBazy();
@@ -211,12 +227,12 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     if (TowaryWybrane.IsEmpty())
       return Odmow(Tekst("TxToolsMsgBox_00018", "Nie został wybrany żaden towar, raport nie może być sporządzony"), "",
                    0);
-  } else if (!WybierzTowaryListy(o)) {
-    // 12. goods of every other kind: a cancelled list window refuses without a message
+  } else if (!bezListy && !WybierzTowaryListy(o)) {
+    // goods of every other kind: a cancelled list window refuses without a message
     return 4;
   }
 
-  // 13. copy of the options
+  // copy of the options
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
   KodSklepu = o->KVNKodSklepu;
   KatalogEksportu = o->KVNKatalog;
@@ -269,7 +285,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
   }
 
-  // 14. per-kind settings
+  // per-kind settings
   switch (rodzaj) {
     case 2:
       ObrotyWylWart = WylWart;
@@ -361,22 +377,44 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       break;
   }
 
-  // 15. the stock card ends here
+  // the stock card ends here
   if (rodzaj == 12) {
-    PrzygotujBuforTowarow(GetDmWykazyBiezace());
+    ZakonczAkceptacje(okno);
+    if (BezRemanentu) {
+      UsunParametry(Konfiguracja, "TowIdsyZHarmonogramu");
+      if (zListy) ZapiszZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryRaportu);
+    }
     return 1;
   }
 
-  // 16. goods of the report
-  ListaTowarow->WczytajZBazy();
-  TowaryRaportu.Clear();
-  for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
-  if (ListaTypowTowarow && ograniczone && !BezRemanentu && TowaryRaportu.IsEmpty())
-    return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), 48);
-
-  // 18. the report goods buffer
-  PrzygotujBuforTowarow(GetDmWykazyBiezace());
+  // goods of the report
+  if (!bezListy) {
+    if (rodzaj == 4 && !PominUsunieteTow && Param3 >= 1 && !ListaTowarow->FiltrAsortymentow &&
+        (!ListaTowarow->FiltrTowarow || ListaTowarow->FiltrTowarow->GetCount() == LiczbaTowarow()) &&
+        (Wybor == 1 || Wybor == 0))
+      WszystkieTowary = true;
+    ListaTowarow->WczytajZBazy();
+    TowaryRaportu.Clear();
+    for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
+    if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
+      FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryRaportu, nullptr);
+      if (TowaryRaportu.IsEmpty())
+        return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), 48);
+    }
+    if (BezRemanentu) {
+      UsunParametry(Konfiguracja, "TowIdsyZHarmonogramu");
+      if (zListy || o->WybTowGrupowanie) ZapiszZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryRaportu);
+    }
+  }
+  ZakonczAkceptacje(okno);
   return 1;
+}
+
+void TRapObrMag::ZakonczAkceptacje(const TWidokFiltruObrMag& okno) {
+  // parameter lines, unless configuration parameter 759 switches them off
+  if (okno.Okno && DmWykazy && DmWykazy->Parametr(759, true)->GetAsIntegerDef(0) != 2) DodajParametryRaportu(okno.Okno);
+  // the report goods buffer
+  PrzygotujBuforTowarow(GetDmWykazyBiezace());
 }
 
 int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {
@@ -395,5 +433,8 @@ int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {
   w.PanCenaIlWartWidoczny = widoczny(okno->PanCenaIlWart);
   w.JedenTowar = okno->JedenTowar;
   w.ElementTowaruId = (okno->Towar && !okno->Towar->GetNowy()) ? okno->Towar->GetId() : -1;
+  w.LiczbaKontrahentow = okno->Kontrahenci.GetCount();
+  w.OpisJedynegoKontrahenta = w.EdKontrahent;
+  w.Okno = okno;
   return AkceptujParametry(static_cast<TFiltrObrMagOpcje*>(okno), &w);
 }
