@@ -52,6 +52,35 @@ int NajnowszyDokument(TKMQuery& q, const char* kolumnaId, TDateTime& data, int& 
   return wynik;
 }
 
+// The first row of every warehouse (rows come newest first) into its entry: the BO's or,
+// with remanent, the stocktaking's day and order. spotkane, when given, collects the warehouses.
+void PierwszeWgMagazynow(TDmORXWDWykazy* wykazy, const AnsiString& sql, const char* kolumnaMag,
+                         TListaBOMagazynow* lista, bool remanent, TMacSetOfIntegers* spotkane = nullptr) {
+  TMacSetOfIntegers wlasne(100);
+  TMacSetOfIntegers& mag = spotkane ? *spotkane : wlasne;
+  auto q = Otworz(wykazy, sql);
+  for (; !q->Eof(); q->Next()) {
+    const int m = q->FieldByName(kolumnaMag)->GetAsInteger();
+    if (!mag.Add(m)) continue;
+    RapBOMagazynuRec* w = TOrxRapBase::ZnajdzWpisMagazynu(m, lista);
+    (remanent ? w->DataRemanentu : w->DataBO) = Dzien(q->FieldByName("Data")->GetAsDateTime());
+    (remanent ? w->KolejnyWDniuRemanentu : w->KolejnyWDniuBO) = q->FieldByName("KolejnyWDniu")->GetAsInteger();
+  }
+  q->Close();
+}
+
+// Over the newest row of every warehouse, the last one met: the warehouse whose newest is the oldest.
+void NajstarszyZNajnowszych(TDmORXWDWykazy* wykazy, const AnsiString& sql, TMacSetOfIntegers& spotkane,
+                            TDateTime& data, int& kolejny) {
+  auto q = Otworz(wykazy, sql);
+  for (; !q->Eof(); q->Next()) {
+    if (!spotkane.Add(q->FieldByName("SklepMagId")->GetAsInteger())) continue;
+    data = Dzien(q->FieldByName("Data")->GetAsDateTime());
+    kolejny = q->FieldByName("KolejnyWDniu")->GetAsInteger();
+  }
+  q->Close();
+}
+
 }  // namespace
 
 int TOrxRapBase::ZnajdzRemanentMagazynu(int magId, TDateTime& data, int& kolejnyWDniu, AnsiString& nrDok,
@@ -124,21 +153,7 @@ std::unique_ptr<TListaBOMagazynow> TOrxRapBase::ZnajdzBOIRemanentyMagazynow(TMac
                    "and   Aktywny <> 0  " + kCRLF;
   if (!mag.IsEmpty()) sql += "and   MagId in (" + Lista(mag) + ")";
   sql += "order by MagId asc, Data desc, KolejnyWDniu desc";
-  {
-    auto q = Otworz(wykazy, sql);
-    int poprzedni = -1;
-    for (; !q->Eof(); q->Next()) {
-      const int m = q->FieldByName("MagId")->GetAsInteger();
-      if (m == poprzedni) continue;
-      poprzedni = m;
-      auto w = std::make_unique<RapBOMagazynuRec>();
-      w->MagId = m;
-      w->DataBO = Dzien(q->FieldByName("Data")->GetAsDateTime());
-      w->KolejnyWDniuBO = q->FieldByName("KolejnyWDniu")->GetAsInteger();
-      wynik->push_back(std::move(w));
-    }
-    q->Close();
-  }
+  PierwszeWgMagazynow(wykazy, sql, "MagId", wynik.get(), false);
   if (!tylkoBO) {
     sql = AnsiString("/*Wyszukiwanie remanentu*/") + kCRLF + "SELECT " + top +
           " D.MagId, D.DokId, D.Data, D.KolejnyWDniu, D.NrDok FROM Dok D" + kCRLF + "where D.TypDok = 16" + kCRLF;
@@ -153,17 +168,7 @@ std::unique_ptr<TListaBOMagazynow> TOrxRapBase::ZnajdzBOIRemanentyMagazynow(TMac
     if (MaDzien(doDaty)) sql += "and D.Data <= " + TdtTools(doDaty).ToDBField(9) + kCRLF;
     if (!mag.IsEmpty()) sql += "and   D.MagId in (" + Lista(mag) + ")";
     sql += "order by D.MagId asc, D.Data desc, D.KolejnyWDniu desc";
-    auto q = Otworz(wykazy, sql);
-    int poprzedni = -1;
-    for (; !q->Eof(); q->Next()) {
-      const int m = q->FieldByName("MagId")->GetAsInteger();
-      if (m == poprzedni) continue;
-      poprzedni = m;
-      RapBOMagazynuRec* w = ZnajdzWpisMagazynu(m, wynik.get());
-      w->DataRemanentu = Dzien(q->FieldByName("Data")->GetAsDateTime());
-      w->KolejnyWDniuRemanentu = q->FieldByName("KolejnyWDniu")->GetAsInteger();
-    }
-    q->Close();
+    PierwszeWgMagazynow(wykazy, sql, "MagId", wynik.get(), true);
   }
   for (int m : mag.Values()) ZnajdzWpisMagazynu(m, wynik.get());
   return wynik;
@@ -185,25 +190,12 @@ std::unique_ptr<TListaBOMagazynow> TOrxRapBase::ZnajdzBOIRemanentySklepu(int skl
                      " SklepMagId, SklepDokId, Data, KolejnyWDniu, NrDok FROM SklepDok" + kCRLF + "where TypDok = 14" +
                      kCRLF + "and   Aktywny <> 0  " + kCRLF + "and   SklepId = " + AnsiString(sklepId) + kCRLF +
                      "order by Data desc, KolejnyWDniu desc";
-    auto q = Otworz(DmWykazy, sql);
-    for (; !q->Eof(); q->Next()) {
-      const int m = q->FieldByName("SklepMagId")->GetAsInteger();
-      if (!spotkane.Add(m)) continue;
-      const TDateTime d = Dzien(q->FieldByName("Data")->GetAsDateTime());
-      const int k = q->FieldByName("KolejnyWDniu")->GetAsInteger();
-      if (wgMagazynow) {
-        auto w = std::make_unique<RapBOMagazynuRec>();
-        w->MagId = m;
-        w->DataBO = d;
-        w->KolejnyWDniuBO = k;
-        wynik->push_back(std::move(w));
-      } else {
-        sklep.DataBO = d;
-        sklep.KolejnyWDniuBO = k;
-        sklep.MagId = sklepId;
-      }
+    if (wgMagazynow) {
+      PierwszeWgMagazynow(DmWykazy, sql, "SklepMagId", wynik.get(), false, &spotkane);
+    } else {
+      NajstarszyZNajnowszych(DmWykazy, sql, spotkane, sklep.DataBO, sklep.KolejnyWDniuBO);
+      if (!spotkane.IsEmpty()) sklep.MagId = sklepId;
     }
-    q->Close();
   }
   if (!tylkoBO) {
     AnsiString sql = AnsiString("/*Wyszukiwanie remanentu dla sklepu*/") + kCRLF +
@@ -221,23 +213,12 @@ std::unique_ptr<TListaBOMagazynow> TOrxRapBase::ZnajdzBOIRemanentySklepu(int skl
     if (MaDzien(doDaty)) sql += "and D.Data <= " + TdtTools(doDaty).ToDBField(9) + kCRLF;
     sql += "order by D.Data desc, D.KolejnyWDniu desc";
     spotkane.Clear();
-    auto q = Otworz(DmWykazy, sql);
-    for (; !q->Eof(); q->Next()) {
-      const int m = q->FieldByName("SklepMagId")->GetAsInteger();
-      if (!spotkane.Add(m)) continue;
-      const TDateTime d = Dzien(q->FieldByName("Data")->GetAsDateTime());
-      const int k = q->FieldByName("KolejnyWDniu")->GetAsInteger();
-      if (wgMagazynow) {
-        RapBOMagazynuRec* w = ZnajdzWpisMagazynu(m, wynik.get());
-        w->DataRemanentu = d;
-        w->KolejnyWDniuRemanentu = k;
-      } else {
-        sklep.MagId = sklepId;
-        sklep.DataRemanentu = d;
-        sklep.KolejnyWDniuRemanentu = k;
-      }
+    if (wgMagazynow) {
+      PierwszeWgMagazynow(DmWykazy, sql, "SklepMagId", wynik.get(), true, &spotkane);
+    } else {
+      NajstarszyZNajnowszych(DmWykazy, sql, spotkane, sklep.DataRemanentu, sklep.KolejnyWDniuRemanentu);
+      if (!spotkane.IsEmpty()) sklep.MagId = sklepId;
     }
-    q->Close();
     if (!wgMagazynow)
       for (int m : magazynySklepu.Values())
         if (!spotkane.Contains(m)) {

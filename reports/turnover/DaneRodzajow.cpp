@@ -1,7 +1,7 @@
 #include "reports/turnover/DaneRodzajow.h"
 
 #include "reports/data/Narzedzia.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 ParamRec* ListaParamTowarow::GetParam(int n, const char* idTekstu) {
   if (n == 0) {

@@ -5,7 +5,7 @@
 #include "platform/dizod/DizodNumbers.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/data/PowiazaniaDostawcow.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 namespace {
 

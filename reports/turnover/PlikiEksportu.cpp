@@ -16,7 +16,7 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Construction, per-kind set-up, clearing and the opening-balance preparation of the
 // turnover report.
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 #include "platform/brk/MLgTools.h"
 #include "platform/db/KMQuery.h"

@@ -7,7 +7,7 @@
 #include "platform/suite/ORXAsTreeNode.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/utils/MarzaIKomunikaty.h"
 
 namespace {

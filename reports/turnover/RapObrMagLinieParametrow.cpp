@@ -10,7 +10,7 @@
 #include "reports/support/ORXRapParam.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/base/KomunikatyRaportu.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
 
 namespace {
@@ -219,10 +219,7 @@ AnsiString TRapObrMag::PobierzParametryZFiltru(TFmRapFiltrObrMag* okno, int rodz
       Parametry.SetValue("Towary", AnsiString(okno->Wybor));
       Parametry.SetValue("OpuscZerowePozycje", okno->PominZerowe ? "1" : "0");
       Parametry.SetValue("GrupujWgProducentow", okno->CbParam1 && okno->CbParam1->GetItemIndex() != 0 ? "1" : "0");
-      auto kopiuj = [](TMacSetOfIntegers& cel, const TMacSetOfIntegers& z) {
-        cel.Clear();
-        for (int v : z.Values()) cel.Add(v);
-      };
+      constexpr auto kopiuj = &rapobrmag::KopiujZbior;
       kopiuj(Producent, okno->Producenci);
       kopiuj(Kontrahent, okno->Kontrahenci);
       kopiuj(Dostawcy, okno->Dostawcy);

@@ -9,7 +9,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/turnover/filter/FmRapFiltrObrMag.h"
 #include "reports/utils/FiltrTypowTowarow.h"
 #include "reports/utils/KonfiguracjaRap.h"
@@ -18,10 +18,7 @@ namespace {
 
 using rapobrmag::Tekst;
 
-void Kopiuj(TMacSetOfIntegers& cel, const TMacSetOfIntegers& zrodlo) {
-  cel.Clear();
-  for (int v : zrodlo.Values()) cel.Add(v);
-}
+constexpr auto Kopiuj = &rapobrmag::KopiujZbior;
 
 bool Jest(int v, std::initializer_list<int> lista) {
   for (int x : lista)

@@ -11,7 +11,7 @@
 #include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/utils/NazwyIMagazyny.h"
 
 namespace {

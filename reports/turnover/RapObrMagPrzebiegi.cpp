@@ -8,7 +8,7 @@
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/utils/NazwyIMagazyny.h"
 #include "reports/utils/SumyOkresow.h"
 

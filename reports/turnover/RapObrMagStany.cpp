@@ -10,7 +10,7 @@
 #include "reports/data/Narzedzia.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 #include <unordered_map>
 

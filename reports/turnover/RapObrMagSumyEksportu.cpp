@@ -17,7 +17,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/RapObrMag.h"
-#include "reports/turnover/RapObrMagTeksty.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 namespace {
 
