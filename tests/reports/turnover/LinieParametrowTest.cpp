@@ -100,3 +100,54 @@ TEST_F(LinieParametrow, AcceptanceBuildsThemUnlessSwitchedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LinieParametrow, FilterLoopAsksAgainUntilAcceptedAndStopsAtCancel) {
+  tdb->Exec("INSERT INTO Towar (TowId, Nazwa, AsId, Aktywny, TypTowaru) VALUES (1, 'a', 1, 1, 1)");
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  auto o = Okno(11);
+  o->Wybor = 1;
+  auto r = Raport(11);
+  std::vector<int> wyniki = {1, 1, 2};  // OK with a wrong day count, OK corrected, then cancel
+  int pokazane = 0;
+  r->PokazOknoModalnie = [&](TFmRapFiltrObrMag* okno) {
+    okno->Param2 = pokazane == 0 ? "x" : "30";
+    return wyniki[pokazane++];
+  };
+  EXPECT_TRUE(r->PokazOknoParametrow(o.get()));
+  EXPECT_EQ(pokazane, 2);
+  EXPECT_EQ(r->DniZalegania, 30);
+  EXPECT_FALSE(r->PokazOknoParametrow(o.get()));  // the cancel of the third showing
+  EXPECT_EQ(pokazane, 3);
+}
+
+TEST_F(LinieParametrow, ParameterTextOfAStockCardAndARanking) {
+  auto o = Okno(14);
+  o->Wybor = 1;
+  o->Magazyny.Add(3);
+  o->DokSprzedazy.set(4);
+  o->DokSprzedazy.set(5);
+  auto r = Raport(14);
+  int pokazane = 0;
+  r->PokazOknoModalnie = [&](TFmRapFiltrObrMag*) { return ++pokazane == 1 ? 1 : 2; };
+  const std::string tekst = r->PobierzParametryZFiltru(o.get(), 14, "").str();
+  for (const char* linia : {"Towary=WszystkieZAsortymentow", "TowId=-1", "AsortId=-1", "MagId=3", "DokSprzed=4,5",
+                            "OpuscZerowePozycje=N", "DataPocz=-1"})
+    EXPECT_NE(tekst.find(linia), std::string::npos) << linia << " in " << tekst;
+  EXPECT_NE(tekst.find("DostId=-1"), std::string::npos);  // no counterparty chosen: the key keeps -1
+
+  // A stock card without a goods item: the message, the window again, then a cancel.
+  auto o12 = Okno(12);
+  auto r12 = Raport(12);
+  pokazane = 0;
+  r12->PokazOknoModalnie = [&](TFmRapFiltrObrMag*) { return ++pokazane == 1 ? 1 : 2; };
+  dialogs.Boxes.clear();
+  EXPECT_EQ(r12->PobierzParametryZFiltru(o12.get(), 12, "").str(), "0");
+  EXPECT_EQ(pokazane, 2);
+  ASSERT_EQ(dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(dialogs.Boxes[0].Text.str().rfind("Nie został wybrany żaden towar", 0), 0u);
+  EXPECT_EQ(r12->Parametry.GetCount(), 0);
+}
+
+}  // namespace

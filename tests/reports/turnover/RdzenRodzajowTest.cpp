@@ -185,6 +185,19 @@ TEST_F(RdzenRodzajow, HoldersAndBandsPerKind) {
   EXPECT_TRUE(r->DaneStanow);
 }
 
+TEST_F(RdzenRodzajow, OneDayStockRunReportsTheMissingStockLoading) {
+  int wywolania = 0;
+  auto wartosc = [&](int, double) { ++wywolania; };
+  try {
+    TRapObrMag::UtworzRaportStanowNaDzien(wykazy.get(), StrToDate("2024-03-10"), 0, false, 5, false, wartosc, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr);
+    ADD_FAILURE() << "the one-day run ended as if the stock had been read";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message.str().find("IndeksujWierszeStanow"), std::string::npos) << e.Message.str();
+  }
+  EXPECT_EQ(wywolania, 0);
+}
+
 TEST_F(RdzenRodzajow, StockCardsAreFreedLastFirst) {
   auto r = Raport(12);
   for (int id : {1, 2, 3}) {
