@@ -215,6 +215,8 @@ void TRapObrMag::UtworzRaportStanowNaDzien(TDmORXWDWykazy* wykazy, TDateTime dzi
   TORXRapListaBO* lista = r.GetRejestrBO();
   lista->UtworzDomyslny();
   lista->GetDomyslny()->WczytajBezPostepu(&r.Magazyn, !remZamykaOkres, r.DataPocz, -1, false);
+  // No option step runs here: the goods' attributes come from the shared goods buffer.
+  r.PrzygotujBuforTowarow(wykazy);
   r.WczytajDane(okno);
   ObrMagGrupBuf& wiersze = r.DaneStanow->Wiersze;
   for (int i = 0; i < wiersze.GetIlosc(); ++i) {

@@ -221,6 +221,8 @@ TEST_F(RdzenRodzajow, InstallationSwitchesAreReadOncePerConnectionAndAbsentMeans
   Przelacznik("DataKoncaOkresu", "2024-02-29");
   auto r2 = Raport(2);
   EXPECT_FALSE(r2->KontrolaWgFIFO);  // this connection's module read them already
+  r.reset();
+  r2.reset();
   Polacz();
   auto r3 = Raport(2);
   EXPECT_TRUE(r3->KontrolaWgFIFO);
