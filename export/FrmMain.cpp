@@ -16,6 +16,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Folders.h"
+#include "reports/turnover/UstawieniaInstalacji.h"
 
 using kvn::Nowa;
 
@@ -343,6 +344,7 @@ void TFrmMain::PolaczZBaza() {
     if (!FBazaDanych->GetPolaczenieAktywne()) Abort();
     FWykazy = new TDmORXWDWykazy(nullptr, static_cast<TORXBiblioteki*>(nullptr), FBazaDanych, nullptr);
     FWykazy->WczytajKonfiguracje();
+    UzyjUstawienInstalacji();
     FWykazy->WczytajWszystkieTowaryDoBufora(false, 0);
     if (!FListaAsortymentow) FListaAsortymentow = new TDmORXListaAsortymentow(nullptr, FWykazy, false);
     if (!FListaKategorii) FListaKategorii = new TDmORXListaKategorii(nullptr, FWykazy, false);

@@ -1,13 +1,43 @@
 #include "platform/suite/ORXWDWykazy.h"
 
+#include "platform/brk/MacIntegerIndex.h"
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXBuforTowarow.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "platform/dizod/DizodDates.h"
+#include "platform/rtl/Exceptions.h"
+
 namespace {
 const char* const kZestawParametrow = "Parametry";
+const char* const kZestawInstalacji = "Instalacja";
+
+bool Wlaczony(const TMConfig& c, const char* nazwa) {
+  AnsiString v = c.GetValue(nazwa).Trim().LowerCase();
+  return v == "1" || v == "t" || v == "tak" || v == "true" || v == "y" || v == "yes";
 }
+
+// A date as "yyyy-mm-dd" (or the day number); anything else is no date.
+TDateTime Data(const TMConfig& c, const char* nazwa) {
+  AnsiString v = c.GetValue(nazwa).Trim();
+  if (v.IsEmpty()) return TDateTime();
+  int r = 0, m = 0, d = 0;
+  char reszta = 0;
+  if (std::sscanf(v.c_str(), "%4d-%2d-%2d%c", &r, &m, &d, &reszta) == 3) {
+    try {
+      return EncodeDate(static_cast<unsigned short>(r), static_cast<unsigned short>(m), static_cast<unsigned short>(d));
+    } catch (const Exception&) {
+      return TDateTime();
+    }
+  }
+  int dzien = v.ToIntDef(0);
+  return dzien > 0 ? TDateTime(static_cast<double>(dzien)) : TDateTime();
+}
+}  // namespace
 
 TDmORXWDWykazy::TDmORXWDWykazy(void*, TORXBiblioteki* biblioteki, TORXBazaDanych* baza, TORXBuforTowarow* bufor)
     : baza_(baza), biblioteki_(biblioteki), bufor_(bufor) {}
@@ -47,6 +77,51 @@ bool TDmORXWDWykazy::SprawdzWBazieCzyZmienionoKonfiguracje(TORXBazaDanych* baza,
   bool zmiana = !q.Eof() && q.FieldByName("Ile")->GetAsInteger() > 0;
   q.Close();
   return zmiana;
+}
+
+const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
+  if (przelaczniki_) return *przelaczniki_;
+  auto p = std::make_unique<TPrzelacznikiInstalacji>();
+  if (baza_ && baza_->GetPolaczenieAktywne()) {
+    TMConfig c;
+    baza_->WczytajKonfiguracje(&c, kZestawInstalacji, true);
+    p->KontrolaWgFIFO = Wlaczony(c, "KontrolaWgFIFO");
+    p->PracaZPartiami = Wlaczony(c, "PracaZPartiami");
+    p->StacjaPaliw = Wlaczony(c, "StacjaPaliw");
+    p->OpakowaniaDRS = Wlaczony(c, "OpakowaniaDRS");
+    p->UkrycPoziomCenKalkorn = Wlaczony(c, "UkryjPoziomCenKalkorn");
+    p->NazwaPoziomuCenMag = c.GetValue("NazwaPoziomuCenMag").Trim();
+    p->DataKoncaOkresu = Data(c, "DataKoncaOkresu");
+  }
+  przelaczniki_ = std::move(p);
+  return *przelaczniki_;
+}
+
+int TDmORXWDWykazy::WczytajWczesniejszeStawkiTowarow(TMacIntegerIndex& stawki, TDateTime data, int magId) {
+  TKMQuery q(nullptr);
+  baza_->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("SELECT PD.TowId, PD.Stawka FROM PozDok PD, Dok D WHERE PD.DokId = D.DokId AND D.TypDok = 100"
+                  " AND D.Aktywny <> 0 AND PD.TypPoz = 4 AND D.Data >= " +
+                  Data2SQLString(TDateTime(std::floor(data.Val) + 1)) +
+                  AnsiString(magId > 0 ? " AND D.MagId = " + AnsiString(magId) : AnsiString()) +
+                  " ORDER BY PD.TowId, D.Data, D.MagId, D.KolejnyWDniu");
+  q.Open();
+  int dodane = 0;
+  int poprzedni = 0;
+  bool pierwszy = true;
+  for (; !q.Eof(); q.Next()) {
+    const int towId = q.FieldByName("TowId")->GetAsInteger();
+    if (!pierwszy && towId == poprzedni) continue;
+    pierwszy = false;
+    poprzedni = towId;
+    if (!stawki.Contains(towId)) {
+      stawki.Add(towId, q.FieldByName("Stawka")->GetAsInteger());
+      ++dodane;
+    }
+  }
+  q.Close();
+  return dodane;
 }
 
 void TDmORXWDWykazy::WczytajWszystkieTowaryDoBufora(bool, int) { GetBuforTowarow()->Wczytaj(baza_); }

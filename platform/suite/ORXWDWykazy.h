@@ -17,6 +17,19 @@ class TORXBazaDanych;
 class TORXBiblioteki;
 class TORXBuforTowarow;
 class TMacSetOfIntegers;
+class TMacIntegerIndex;
+
+// The installation's switches: named values of the configuration group "Instalacja" (see
+// db/Konfiguracja.md). A missing or unreadable value is off; no date means no closed period.
+struct TPrzelacznikiInstalacji {
+  bool KontrolaWgFIFO = false;         // stock is issued by the FIFO queue
+  bool PracaZPartiami = false;         // the installation works with lots
+  bool StacjaPaliw = false;            // the database holds fuel-station entries
+  bool OpakowaniaDRS = false;          // DRS deposit packaging is in use
+  bool UkrycPoziomCenKalkorn = false;  // the FIFO (kalkorn) price level is not offered
+  AnsiString NazwaPoziomuCenMag;       // the warehouse price level's own name; empty: the default
+  TDateTime DataKoncaOkresu;           // end of the current accounting period; 0: none closed
+};
 
 class TDmORXWDWykazy {
 public:
@@ -43,6 +56,19 @@ public:
   // True when the parameters were stored in the database after the given time.
   static bool SprawdzWBazieCzyZmienionoKonfiguracje(TORXBazaDanych* baza, TDateTime odKiedy);
 
+  // The installation's switches, read from the database once per connection (on first use).
+  const TPrzelacznikiInstalacji& Przelaczniki();
+  bool CzyKontrolaWgFIFO() { return Przelaczniki().KontrolaWgFIFO; }
+  bool CzyPracaZPartiami() { return Przelaczniki().PracaZPartiami; }
+  bool CzySaWpisyDlaStacjiPaliw() { return Przelaczniki().StacjaPaliw; }
+  TDateTime WczytajZBazyBiezacaDateKoncaOkresu() { return Przelaczniki().DataKoncaOkresu; }
+
+  // The VAT-rate codes that goods had before the first rate-change document (type 100) dated
+  // after `data`, goods id -> code, into `stawki` (not emptied first): the issue-side position
+  // of the earliest such document of a goods item, the lowest warehouse first. magId above 0
+  // limits the documents to that warehouse. Returns how many goods were added.
+  int WczytajWczesniejszeStawkiTowarow(TMacIntegerIndex& stawki, TDateTime data, int magId);
+
   // Loads every goods item into the shared goods buffer.
   void WczytajWszystkieTowaryDoBufora(bool tylkoAktywne, int opcja);
   // The ids of a set as a comma-separated SQL list, in the set's order.
@@ -58,4 +84,5 @@ private:
   std::unique_ptr<TORXBuforTowarow> wlasnyBufor_;
   TMConfig parametry_;
   TDateTime parametryZKiedy_;
+  std::unique_ptr<TPrzelacznikiInstalacji> przelaczniki_;
 };

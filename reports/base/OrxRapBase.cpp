@@ -278,9 +278,14 @@ void TOrxRapBase::UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZap
 }
 
 void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc) {
+  DodajParametrRaportu(nazwa, wartosc, false);
+}
+
+void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista) {
   ParamRapRec r;
   r.NazwaParam = nazwa;
   r.WartoscParam = wartosc;
+  r.WartoscDluga = lista;
   ParametryRaportu.DodajParam(r);
 }
 

@@ -21,6 +21,7 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/ListaParTekstow.h"
 #include "reports/base/OrxRapOutput.h"
+#include "reports/base/RapBOMagazynu.h"
 #include "reports/base/RejestrNazwArkuszy.h"
 #include "reports/data/ParamRapBuf.h"
 #include "reports/support/DfPrintRec.h"
@@ -36,6 +37,7 @@ class TORXKonfigXls;
 class TORXFormyPlatnosci;
 class TORXRapListaBO;
 class TRapBuforTowarow;
+class TMacSetOfIntegers;
 class IRapPostep;
 
 // Unit texts of the report framework (language section "OrxRap_rapbase"), read on first use
@@ -222,8 +224,37 @@ public:
   static TDmORXWDWykazy* UtworzWlasneWykazy(TDmORXWDWykazy* glowne);
   void ZwolnijWlasneWykazy();
 
+  // ---- opening balances and stocktakings in the database
+  // The latest active complete stocktaking of the warehouse on or before doDaty (no bound
+  // when doDaty has no whole day): its DokId, or -1 with date 0, order -1 and no number.
+  int ZnajdzRemanentMagazynu(int magId, TDateTime& data, int& kolejnyWDniu, AnsiString& nrDok, TDateTime doDaty);
+  // A shop's latest stocktaking: the latest date, that day's lowest order and the number and
+  // SklepDokId of its latest document; -1 when none.
+  int ZnajdzRemanentSklepu(int sklepId, TDateTime& data, int& kolejnyWDniu, AnsiString& nrDok);
+  // A shop's latest opening balance, by the same rule (tylkoOstatni: only the latest document).
+  void ZnajdzBOSklepu(int sklepId, TDateTime& data, int& kolejnyWDniu, AnsiString& nrDok, bool tylkoOstatni);
+  // Per warehouse of the set (all when empty) its last BO and, unless tylkoBO, its last
+  // stocktaking (holding goods towId when above 0; complete ones only otherwise or when
+  // tylkoCalosciowe), up to doDaty when it has a whole day.
+  std::unique_ptr<TListaBOMagazynow> ZnajdzBOIRemanentyMagazynow(TMacSetOfIntegers* magazyny, TDmORXWDWykazy* wykazy,
+                                                                 TDateTime doDaty, bool tylkoBO, int towId,
+                                                                 bool tylkoCalosciowe);
+  // The same over one shop's documents: per warehouse (wgMagazynow) or one entry for the shop.
+  std::unique_ptr<TListaBOMagazynow> ZnajdzBOIRemanentySklepu(int sklepId, TDateTime doDaty, bool wgMagazynow,
+                                                              bool tylkoBO, int towId);
+  // The warehouse's entry, added with zeros when missing.
+  static RapBOMagazynuRec* ZnajdzWpisMagazynu(int magId, TListaBOMagazynow* lista);
+  static void GetBOIRemanentMagazynu(TListaBOMagazynow* lista, int magId, TDateTime& dataBO, int& kolejnyBO,
+                                     TDateTime& dataRem, int& kolejnyRem);
+  static void GetBOMagazynu(TListaBOMagazynow* lista, int magId, TDateTime& dataBO, int& kolejnyBO);
+  // The latest BO over the list (the lowest order on the latest day); kolejny is not reset.
+  static void NajpozniejszeBO(const TListaBOMagazynow* lista, TDateTime& data, int& kolejny);
+  void ZnajdzNajpozniejszeBO(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* magazyny, TDateTime& data, int& kolejny);
+
   // ---- list choices and printout parameters
   void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc);
+  // The same with the flag of a long (list) value.
+  void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista);
 
   // ---- fields, in declaration order
   AnsiString NazwaPlikuEksportu;

@@ -72,6 +72,13 @@ struct ObrMagPola {
   int32_t ArtId = 0;
   AnsiString Tekst3;
   int32_t Liczba4 = 0;
+  // The turnover kinds' summaries and regroupings.
+  int32_t Klasa = 0;      // class of goods 0..2 in the counterparty views
+  AnsiString NazwaGrupy;  // second name of a group row
+  double CenaSrednia = 0;  // StanWart / StanIlosc of a group row
+  double IloscZaleg = 0;   // slow-moving quantity (kind 8)
+  double WartDod1 = 0, WartDod2 = 0, WartDod3 = 0, WartDod4 = 0;
+  double WartDod5 = 0, WartDod6 = 0, WartDod7 = 0, WartDod8 = 0;
 };
 
 class ObrMagRec : public DataRecBase, public ObrMagPola {

@@ -22,12 +22,11 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
-
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+using rapobrmag::Tekst;
 
 // A field's comma would add a field to the recipient's record, and a control character (a
 // line break above all) would break the line: both become a blank.

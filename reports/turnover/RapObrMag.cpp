@@ -1,6 +1,7 @@
 // Construction, per-kind set-up, clearing and the opening-balance preparation of the
 // turnover report.
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 #include "platform/brk/MLgTools.h"
 #include "platform/db/KMQuery.h"
@@ -12,10 +13,13 @@
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
+#include "reports/base/MPrintBand.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/utils/SumyOkresow.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
+using rapobrmag::kSekcja;
 
 // Column flags of the report goods buffer that the report switches on (the others stay).
 const int kKolumnyBufora[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20,
@@ -30,17 +34,32 @@ TRapObrMag::TRapObrMag(TDmORXWDWykazy* wykazy) : TOrxRapBase(wykazy) {
   TytulWydruku = TMLgTools::GetString(kSekcja, "TytulWyd", 0, "Obroty magazynowe");
   SekcjaNaglowka = SekcjaNaglowka2 = "Naglowek";
   SekcjaStopki = SekcjaStopki2 = "Stopka";
+  PasmoVatStanow = std::make_unique<TMPrintBand>();
+  PasmoKontrahent = std::make_unique<TMPrintBand>();
+  PasmoDwaRozbicia = std::make_unique<TMPrintBand>();
+  PasmoRapExt = std::make_unique<TMPrintBand>();
+  HistoriaStanow = std::make_unique<HistStanuBuf>();
+  HistoriaStanuRob = std::make_unique<HistStanuRec>();
+  PasmoKartaTowar = std::make_unique<TMPrintBand>();
   Zapytanie = std::make_unique<TKMQuery>(nullptr);
   if (wykazy && wykazy->GetBazaDanych()) wykazy->GetBazaDanych()->PowiazQuery(Zapytanie.get());
   DataOstBO = TDateTime();
   KolejnyOstBO = -1;
   ElementTowaru = std::make_unique<TDmORXTowar>(nullptr, wykazy, nullptr);
   KierunekSortowania = -1;
+  if (wykazy) StacjaPaliw = wykazy->CzySaWpisyDlaStacjiPaliw();
 }
 
 TRapObrMag::~TRapObrMag() {
   Zapytanie.reset();
+  PasmoVatStanow.reset();
+  PasmoKontrahent.reset();
+  PasmoDwaRozbicia.reset();
+  PasmoRapExt.reset();
+  PasmoKartaTowar.reset();
+  PasmoKartaPodsum.reset();
   ElementTowaru.reset();
+  SumyOkresow.reset();
   CzyscDane();
 }
 
@@ -50,16 +69,42 @@ void TRapObrMag::UstawRodzaj() {
   DmPomBuf = std::make_unique<TDmPomBuf>(nullptr, [this] { return GetOdbiorcaPostepu(); }, DmWykazy);
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
   StartOdKolejkiFifo = WierszeTowarowe = false;
-  KontrolaWgFIFO = false;  // the suite's FIFO control is not switched on in this system
-  PracaZPartiami = false;
+  KontrolaWgFIFO = DmWykazy && DmWykazy->CzyKontrolaWgFIFO();
+  PracaZPartiami = DmWykazy && DmWykazy->CzyPracaZPartiami();
   TowaryRaportu.Clear();
   TowaryWybrane.Clear();
   AsortymentyListy.Clear();
   KolejnyStartuFifo = -1;
   DataStartuFifo = TDateTime();
   ElementTowaru = std::make_unique<TDmORXTowar>(nullptr, DmWykazy, nullptr);
+  DaneObrotow.reset();
+  DaneIlWart.reset();
+  DaneStanow.reset();
+  BilansOpak.reset();
+  Ranking.reset();
+  KartaMagAktualna = nullptr;
+  DaneSprzZak.reset();
   const TOpisRodzaju& opis = OpisRodzaju(RodzajRaportu);
   NazwaRaportu = opis.Nazwa;
+  switch (RodzajRaportu) {
+    case 2: DaneObrotow = std::make_unique<DaneObrotowMag>(); break;
+    case 4:
+      SumyOkresow = std::make_unique<TSumyOkresow>();
+      PasmoKartaPodsum = std::make_unique<TMPrintBand>();
+      break;
+    case 5: DaneIlWart = std::make_unique<DaneStanowIlWart>(); break;
+    case 8: DaneZaleg = std::make_unique<DaneTowZaleg>(); break;
+    case 9:
+      DaneStanow = std::make_unique<DaneStanowNaDzien>();
+      RaportJednegoDnia = false;
+      break;
+    case 13:
+      BilansOpak = std::make_unique<OpakZalegBuf>();
+      BiezacyKontr = BiezacyKontrBilansu = -1;
+      break;
+    case 14: case 16: Ranking = std::make_unique<DaneRankingu>(); break;
+    default: break;
+  }
   if (RodzajRaportu == 12) {
     KartaZakup = KartaSprzedaz = KartaWgDni = KartaMinKolumn = false;
     KartaParam3 = KartaWZParagonowe = false;
@@ -72,10 +117,49 @@ void TRapObrMag::UstawRodzaj() {
 }
 
 void TRapObrMag::CzyscDane() {
+  ZakonczWatek();
   DmPomBuf.reset();
   ListaTowarow.reset();
+  CzyscKartyMagazynowe();
+  KartaMagAktualna = nullptr;
+  BilansOpak.reset();
+  DaneStanow.reset();
+  DaneSprzZak.reset();
+  Ranking.reset();
+  DaneIlWart.reset();
+  HistoriaStanow.reset();
+  HistoriaStanuRob.reset();
+  DaneObrotow.reset();
+  DaneZaleg.reset();
   BufTowarow.Czysc();
   BufObrotow.Czysc();
+}
+
+void TRapObrMag::CzyscKartyMagazynowe() {
+  for (int i = static_cast<int>(KartyMagazynowe.size()) - 1; i >= 0; --i) {
+    KartaMagAktualna = KartyMagazynowe[i].get();
+    KartyMagazynowe[i].reset();
+  }
+  KartyMagazynowe.clear();
+  KartaMagAktualna = nullptr;
+}
+
+bool TRapObrMag::PokazOknoFiltru() {
+  auto* okno = dynamic_cast<TFmRapFiltrObrMag*>(OknoFiltru);
+  return okno && PokazOknoParametrow(okno);
+}
+
+bool TRapObrMag::PokazOknoParametrow(TFmRapFiltrObrMag* okno) {
+  for (;;) {
+    ParametryRaportu.Czysc();
+    const int wynik = PokazOknoModalnie ? PokazOknoModalnie(okno) : okno->ShowModal();
+    if (wynik != 1) return false;
+    if (!PrzygotujBO(&okno->Magazyny, okno->DataPocz, okno->DataKon, okno->CenaIlWart, okno->RemZamykaOkres, false,
+                     nullptr))
+      continue;
+    if (AkceptujParametry(okno) == 4) continue;
+    return true;
+  }
 }
 
 int TRapObrMag::LiczbaTowarow() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/brk/MacIntegerIndex.h"
 #include "platform/brk/MacSetOfIntegers.h"
@@ -30,14 +31,44 @@
 #include "reports/data/ObrMagTowBuf.h"
 #include "reports/data/Slowniki.h"
 #include "reports/data/UzytkBuf.h"
+#include "reports/turnover/DaneRodzajow.h"
+#include "reports/turnover/DaneSprzZakKontr.h"
+#include "reports/turnover/HistoriaStanu.h"
+#include "reports/turnover/KartaMag.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
+#include "reports/turnover/OpakZaleg.h"
+#include "reports/turnover/SprzZakKontr.h"
 #include "reports/filter/FiltrObrMagOpcje.h"
+#include "reports/utils/FiltrTypowTowarow.h"
 
 class IntfPozDok;
+class NormalnaPozDok;
 class TDmORXTowar;
 class TDmORXListaTowarow;
 class TKMQuery;
 class TFmRapFiltrObrMag;
+class TMPrintBand;
+class TSumyOkresow;
+class TORXAsTreeNode;
+class TRapObrMag;
+
+// One step of a kind's own gathering (loading or summary), run by the report's dispatch.
+using TKrokGromadzenia = void (*)(TRapObrMag& raport, TFmORXProgress* okno);
+
+// The per-kind steps the dispatch calls; each kind's loading fills its steps.
+enum class TKrokRodzaju {
+  SpiszTowaryDostawcow, WczytajObrotyMag, PodsumujObrotyMag,
+  WczytajSprzedazKas, WczytajSumyVat, PodsumujSprzedazKas,
+  WczytajStanyIlWart,
+  WczytajZaleg, PodsumujZaleg,
+  IndeksujWierszeStanow, WczytajStanyNaDzien, PodsumujStanyNaDzien,
+  UtworzWierszeHistorii, WczytajHistorieStanu, PodsumujHistorieStanu,
+  WczytajOpakZaleg, PodsumujOpakZaleg,
+  BudujKarteMag,
+  UtworzBilansKontrahentow, WczytajPozycjeOpakowan, PodsumujBilansOpakowan,
+  WczytajRanking, PodsumujRanking, WyliczUdzialyRankingu,
+  Ilosc
+};
 
 // The answers of AkceptujParametry: the options were taken, or refused (nothing is built).
 inline constexpr int kOpcjePrzyjete = 1;
@@ -56,6 +87,8 @@ struct TWidokFiltruObrMag {
   int LiczbaKontrahentow = 0;   // the window's counterparty list
   AnsiString OpisJedynegoKontrahenta;
   int WyborLimituRankingu = 0;  // kinds 14 and 16: the second limit choice
+  TStanFiltruTypowTowarow StanTypowTowarow;  // the goods-type settings that TypyOgraniczone reports
+  TFmRapFiltrObrMag* Okno = nullptr;         // the window whose controls make the parameter lines
 };
 
 // The modal goods list: marks goods in the set; false when the user cancels.
@@ -98,7 +131,8 @@ public:
   void UstawRodzaj();
   void CzyscDane() override;
   bool CzySaDane() override { return BufObrotow.GetIlosc() > 0; }
-  void CzyscKartyMagazynowe() {}
+  // Frees the stock cards of kind 12, the last first.
+  void CzyscKartyMagazynowe();
 
   // ---- options
   // 1 accepted, 4 refused. The filter window passes itself (it is the option record).
@@ -265,11 +299,124 @@ public:
   int KartaNazwaKontrahenta = 0;
   int ParamNazwaSklepu = 0;
 
+  // ---- per-kind holders: UstawRodzaj creates the kind's own, CzyscDane frees them all
+  std::unique_ptr<DaneObrotowMag> DaneObrotow;    // kind 2
+  std::unique_ptr<DaneStanowIlWart> DaneIlWart;   // kind 5
+  std::unique_ptr<DaneTowZaleg> DaneZaleg;        // kind 8
+  std::unique_ptr<DaneStanowNaDzien> DaneStanow;  // kind 9
+  std::unique_ptr<DaneRankingu> Ranking;          // kinds 14 and 16
+  std::unique_ptr<DaneSprzZakKontr> DaneSprzZak;  // the ranking's SQL step, while it builds the SQL
+  std::unique_ptr<TSumyOkresow> SumyOkresow;      // kind 4
+  std::unique_ptr<OpakZalegBuf> BilansOpak;       // kind 13
+  int BiezacyKontr = -1, BiezacyKontrBilansu = -1;  // kind 13's two counterparty keys
+  OpakZalegBuf OpakZalegObrot, OpakZalegInne;     // kind 11
+  int SekcjaOpakZaleg = 0, KontrOpakZaleg = 0;
+  SprzZakKontrBuf GrupyDostawcow;                 // kind 9 by suppliers
+  int WybranyDostawca = 0;
+  std::unique_ptr<HistStanuBuf> HistoriaStanow;   // kind 10, made by the constructor
+  std::unique_ptr<HistStanuRec> HistoriaStanuRob;
+  std::vector<std::unique_ptr<KartaMagTow>> KartyMagazynowe;  // kind 12, one per goods item
+  KartaMagTow* KartaMagAktualna = nullptr;
+  bool UsunZeroweZaleg = false;                   // kind 8's summary drops empty rows
+  bool DlaGeneratoraOpakowan = false;             // kind 13 run for the packaging documents
+  TMacSetOfIntegers TypyDokSprzedazy{100}, TypyDokWewn{100};
+  double SumaNettoStawek = 0, SumaVatStawek = 0;
+  // print bands the printouts fill: five made by the constructor, the sixth by kind 4
+  std::unique_ptr<TMPrintBand> PasmoVatStanow, PasmoKontrahent, PasmoDwaRozbicia, PasmoRapExt, PasmoKartaTowar;
+  std::unique_ptr<TMPrintBand> PasmoKartaPodsum;
+
+  // ---- the run of every kind
+  // The kind's step, or an exception naming it when that kind's loading is not in this build.
+  void WykonajKrok(TKrokRodzaju krok, TFmORXProgress* okno);
+  // The kinds' branches of WczytajDane.
+  void PrzebiegObrotow(TFmORXProgress* okno);
+  void PrzebiegEksportu(TFmORXProgress* okno);
+  void PrzebiegSprzedazyKas(TFmORXProgress* okno);
+  void PrzebiegStanowIlWart(TFmORXProgress* okno);
+  void PrzebiegZaleg(TFmORXProgress* okno);
+  void PrzebiegStanowNaDzien(TFmORXProgress* okno);
+  void PrzebiegHistorii(TFmORXProgress* okno);
+  void PrzebiegOpakZaleg(TFmORXProgress* okno);
+  void PrzebiegKartyMag(TFmORXProgress* okno);
+  void PrzebiegBilansuOpakowan(TFmORXProgress* okno);
+  void PrzebiegRankingu(TFmORXProgress* okno);
+  // Kind 9 by suppliers: one group per supplier of the counterparties, then the unknown one.
+  void UtworzGrupyDostawcow();
+  // The rows regrouped by the assortment tree (sums carried up to the root).
+  void GrupujWgDrzewa(ObrMagBuf& wiersze);
+  // Kind 9: each row added to its supplier's group (the unknown supplier's when none).
+  void RozdzielNaDostawcow(ObrMagBuf& wiersze);
+
+  // ---- goods lists of the loading passes
+  virtual bool CzyTowaryWSqlObroty() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlSprzedaz() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlStanyIlWart() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlZaleg() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlStanyNaDzien() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlHistoria() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlOpakowania() { return TowaryWSql; }
+  virtual bool CzyTowaryWSqlRanking() { return TowaryWSql; }
+
+  // ---- start points and earlier VAT rates
+  // The latest opening balance over the chosen warehouses into DataOstBO and KolejnyOstBO.
+  void UstalOstatnieBO();
+  // The latest complete stocktaking on or before the date into DataStartu2 and KolejnyStartu2.
+  void UstalBODlaDaty(TDateTime data);
+  virtual void UstawSqlPoprzStawekVat(TKMQuery* zapytanie);
+  void WczytajPoprzStawkiVatSql(TFmORXProgress* okno);
+  virtual void WczytajPoprzednieStawkiVat(TFmORXProgress* okno);
+  virtual bool GetBO(int magId, TDateTime& data, int& kolejny);
+  virtual bool GetRemanent(int magId, TDateTime& data, int& kolejny);
+  virtual void UstawSqlOstatniegoDokFifo(TKMQuery* zapytanie);
+  virtual bool CzyDokMaTekst(int dokId);
+  void UstawStawkiVatStanow(const ObrMagBuf& zrodlo);
+  // Kind 9 for one day without a window: hands each goods item in stock to the closures.
+  using TWartoscTowaruEvent = std::function<void(int towId, double wartosc)>;
+  using TStawkaTowaruEvent = std::function<void(int towId, short stawka)>;
+  using TKodVatTowaruEvent = std::function<bool(int towId, int& kod)>;
+  static void UtworzRaportStanowNaDzien(TDmORXWDWykazy* wykazy, TDateTime dzien, int magId, bool remZamykaOkres,
+                                        int cenaIlWart, bool przelacznik, TWartoscTowaruEvent wartosc,
+                                        TMacSetOfIntegers* towary, TFmORXProgress* okno, TWartoscTowaruEvent cena,
+                                        TStawkaTowaruEvent dodatkowy, TKodVatTowaruEvent kodVat);
+  bool PrzelacznikDniaStanow = false;  // the caller's kind-9 switch of the one-day run
+  bool RaportJednegoDnia = false;      // kind 9 runs for UtworzRaportStanowNaDzien
+
+  // ---- document-type classifiers (classes 0 to 4)
+  int KlasyfikujTypDok(int typDok, bool rozliczony, int opcja1, int ilosc, int opcja2, int opcja4) const;
+  int KlasyfikujPozycjeSprzedazy(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  int KlasyfikujPozycjeWewn(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  int KlasyfikujSprzedazKas(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  int KlasyfikujPozycjeZakupu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  void UstawTypyDokSprzedazy();
+
+  // ---- stocks and row tests
+  void WczytajStanyTowarowProste(TFmORXProgress* okno, ObrMagBuf* wiersze);
+  void WczytajStanyMagCentralnego(TFmORXProgress* okno);
+  double StanWMagazynach(int towId, TMacSetOfIntegers& magazyny);
+  virtual bool CzyWierszZalegNiezerowy(int wiersz);
+  bool CzyAsortymentZDanymi(TORXAsTreeNode* wezel) override;
+
+  // ---- goods parameters and parameter lines
+  void WczytajParametryTowaru(TDmORXWDWykazy* wykazy, ObrMagRec& wiersz, TFmORXProgress* okno);
+  void DodajParametryRaportu(TFmRapFiltrObrMag* okno);
+  // The name=value text of a kind-12 or kind-14 report chosen in the window; "0" when cancelled.
+  AnsiString PobierzParametryZFiltru(TFmRapFiltrObrMag* okno, int rodzaj, const AnsiString& kontekst);
+  // The modal filter loop: false at the first cancel.
+  bool PokazOknoParametrow(TFmRapFiltrObrMag* okno);
+  bool PokazOknoFiltru() override;
+  // The window's modal run (1 = OK); unset: the window's own.
+  std::function<int(TFmRapFiltrObrMag* okno)> PokazOknoModalnie;
+
 private:
   AnsiString OpisMagazynow();
+  // The start point over the chosen warehouses by a per-warehouse lookup (< 0: none).
+  using TPunktStartuMagazynu = std::function<int(int magId, TDateTime& data, int& kolejny)>;
+  void UstalStart(const TPunktStartuMagazynu& szukaj, TDateTime& data, int& kolejny);
   int Odmow(const AnsiString& tekst, const AnsiString& tytul, int flagi);
   bool Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi);
-  // The option acceptance's goods step: the goods list's filters and, for a list choice, its window.
+  // The closing steps of the option step: the parameter lines and the report goods buffer.
+  void ZakonczAkceptacje(const TWidokFiltruObrMag& okno);
+  // The goods list's filters and, for a list choice, its window.
   bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
 };
 

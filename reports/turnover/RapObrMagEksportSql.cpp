@@ -63,27 +63,6 @@ ObrMagRec* TRapObrMag::WierszTowaru(int towId) {
   return it == IndeksWierszy.end() ? nullptr : it->second;
 }
 
-int TRapObrMag::LiczbaPrzebiegow() {
-  TowaryWSql = false;
-  int n = 0, prog = 3000;
-  switch (RodzajRaportu) {
-    case 3: n = BufTowarow.GetIlosc(); break;
-    case 4: n = BufObrotow.GetIlosc(); break;
-    default: return 1;  // the other kinds' lists are built by their own loaders
-  }
-  if (n > prog) return 1;
-  TowaryWSql = true;
-  const int c = getMaxIdWZapytaniu();
-  return (n + c - 1) / c;
-}
-
-bool TRapObrMag::CzyTowaryWSql() {
-  switch (RodzajRaportu) {
-    case 3: return CzyTowaryWSqlEksport();
-    default: return TowaryWSql;
-  }
-}
-
 AnsiString TRapObrMag::FiltrTowarowIMagazynow(int przebieg) {
   AnsiString linia;
   if (CzyTowaryWSql()) {

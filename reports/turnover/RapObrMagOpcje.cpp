@@ -11,17 +11,15 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
+#include "reports/utils/FiltrTypowTowarow.h"
+#include "reports/utils/KonfiguracjaRap.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
+using rapobrmag::Tekst;
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
-
-void Kopiuj(TMacSetOfIntegers& cel, const TMacSetOfIntegers& zrodlo) {
-  cel.Clear();
-  for (int v : zrodlo.Values()) cel.Add(v);
-}
+constexpr auto Kopiuj = &rapobrmag::KopiujZbior;
 
 bool Jest(int v, std::initializer_list<int> lista) {
   for (int x : lista)
@@ -115,25 +113,40 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   const TWidokFiltruObrMag& okno = widok ? *widok : pusty;
   const int rodzaj = RodzajRaportu;
 
-  // Goods-type list
+  // goods-type list
   bool ograniczone = false;
   if (okno.PanTypyTowarowWidoczny) {
     ListaTypowTowarow = okno.ListaTypowTowarow;
     ograniczone = okno.TypyOgraniczone;
   }
-  // Purchase prices at FIFO with 'Faktura do Paragonu'
+  // goods of a schedule
+  const bool zListy = o->Wybor == 13 || o->Wybor == 0;
+  if ((Harmonogram || BezRemanentu) && (zListy || o->WybTowGrupowanie)) {
+    TowaryWybrane.Clear();
+    WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryWybrane);
+    Kopiuj(TowaryZListy, TowaryWybrane);
+    if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
+      FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryWybrane, nullptr);
+      if (TowaryWybrane.IsEmpty())
+        return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), dlg::MB_ICONWARNING);
+    }
+    Kopiuj(TowaryRaportu, TowaryWybrane);
+  }
+  // Goods of a schedule stand instead of the goods list.
+  const bool bezListy = Harmonogram && (zListy || o->WybTowGrupowanie);
+  // purchase prices at FIFO with 'Faktura do Paragonu'
   if (o->CenyZak == 1 && o->DokSprzedazy.test(18))
     return Odmow(Tekst("TxToolsMsgBox_00001",
                        "Nie można wybrać dokumentów 'Faktura do Paragonu' jeśli poziom cen zakupu ustawiono na FIFO"),
                  Tekst("ifTxToolsMsgBoxmsgc_Decyzja", "Decyzja"), dlg::MB_OK);
-  // Kind 12: receipt issue notes
+  // kind 12: receipt issue notes
   if (rodzaj == 12 && o->KodNaWydruku != 0)
     PokazKomunikat(OnZapisz,
                    Tekst("TxToolsMsgBox_00002",
                          "Uwzględnianie WZ paragonowych może powodować zmianę wartości raportów wstecz ze względu na "
                          "potencjalną zamianę WZ paragonowej na paragon."),
                    Tekst("ifTxToolsMsgBoxmsgc_Uwaga", "Uwaga"), dlg::MB_ICONINFORMATION, 1, dlg::IDOK);
-  // Kind 5
+  // kind 5
   if (rodzaj == 5) {
     if ((KontrolaWgFIFO || PracaZPartiami) && o->CenaIlWart == 5 &&
         !Pytaj(Tekst("TxToolsMsgBox_00003",
@@ -153,7 +166,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
         return Odmow(Tekst("TxToolsMsgBox_00006", "Należy ustawić poziom cen na FIFO"), "", dlg::MB_OK);
     }
   }
-  // Kind 9 (the unsettled-period question needs configuration parameter 1006)
+  // kind 9 (the unsettled-period question needs configuration parameter 1006)
   if (rodzaj == 9) {
     if (o->Wybor == 12 && o->CenaIlWart != 6)
       return Odmow(
@@ -178,16 +191,16 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
     WierszeTowarowe = Jest(o->Wybor, {0, 1, 5, 12}) && Jest(o->CenaIlWart, {0, 5, 7});
   }
-  // Kind 2
+  // kind 2
   if (rodzaj == 2) WierszeTowarowe = Jest(o->Wybor, {0, 1, 5});
-  // Kind 11
+  // kind 11
   if (rodzaj == 11 && !CzyLiczba(o->Param2))
     return Odmow(Tekst("TxToolsMsgBox_00012", "Błędnie wpisana ilość dni zalegania"), "", dlg::MB_ICONERROR);
-  // Kind 8
+  // kind 8
   if (rodzaj == 8 && o->Param1 == 1 && Jest(o->Wybor, {2, 3, 4, 15}))
     return Odmow(Tekst("TxToolsMsgBox_00004", "Wybrane zostało rozbicie na dostawy, wtedy dane nie mogą być grupowane"),
                  "", dlg::MB_OK);
-  // Kind 10
+  // kind 10
   if (rodzaj == 10) {
     long d = static_cast<long>(o->DataKon.Val - o->DataPocz.Val);
     if (o->Param1 == 0 && d > 240)
@@ -200,11 +213,11 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
                          "raportu"),
                    "", dlg::MB_OK);
   }
-  // Goods of the stock card
+  // goods of the stock card
   if (rodzaj == 12) {
     if (okno.JedenTowar) {
       if (okno.ElementTowaruId >= 0) TowaryWybrane.Add(okno.ElementTowaruId);
-    } else {
+    } else if (!(Harmonogram && zListy)) {
       if (!WybierzTowaryListy(o)) return kOpcjeOdrzucone;
       if (o->Wybor != 0) {
         ListaTowarow->WczytajZBazy();
@@ -215,12 +228,12 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     if (TowaryWybrane.IsEmpty())
       return Odmow(Tekst("TxToolsMsgBox_00018", "Nie został wybrany żaden towar, raport nie może być sporządzony"), "",
                    dlg::MB_OK);
-  } else if (!WybierzTowaryListy(o)) {
-    // Goods of every other kind: a cancelled list window refuses without a message
+  } else if (!bezListy && !WybierzTowaryListy(o)) {
+    // goods of every other kind: a cancelled list window refuses without a message
     return kOpcjeOdrzucone;
   }
 
-  // Copy of the options
+  // copy of the options
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
   KodSklepu = o->KVNKodSklepu;
   KatalogEksportu = o->KVNKatalog;
@@ -273,7 +286,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
   }
 
-  // Per-kind settings
+  // per-kind settings
   switch (rodzaj) {
     case 2:
       ObrotyWylWart = WylWart;
@@ -365,23 +378,44 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       break;
   }
 
-  // The stock card ends here
+  // the stock card ends here
   if (rodzaj == 12) {
-    PrzygotujBuforTowarow(GetDmWykazyBiezace());
+    ZakonczAkceptacje(okno);
+    if (BezRemanentu) {
+      UsunParametry(Konfiguracja, "TowIdsyZHarmonogramu");
+      if (zListy) ZapiszZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryRaportu);
+    }
     return kOpcjePrzyjete;
   }
 
-  // Goods of the report
-  ListaTowarow->WczytajZBazy();
-  TowaryRaportu.Clear();
-  for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
-  if (ListaTypowTowarow && ograniczone && !BezRemanentu && TowaryRaportu.IsEmpty())
-    return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(),
-                 dlg::MB_ICONWARNING);
-
-  // The report goods buffer
-  PrzygotujBuforTowarow(GetDmWykazyBiezace());
+  // goods of the report
+  if (!bezListy) {
+    if (rodzaj == 4 && !PominUsunieteTow && Param3 >= 1 && !ListaTowarow->FiltrAsortymentow &&
+        (!ListaTowarow->FiltrTowarow || ListaTowarow->FiltrTowarow->GetCount() == LiczbaTowarow()) &&
+        (Wybor == 1 || Wybor == 0))
+      WszystkieTowary = true;
+    ListaTowarow->WczytajZBazy();
+    TowaryRaportu.Clear();
+    for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
+    if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
+      FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryRaportu, nullptr);
+      if (TowaryRaportu.IsEmpty())
+        return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), dlg::MB_ICONWARNING);
+    }
+    if (BezRemanentu) {
+      UsunParametry(Konfiguracja, "TowIdsyZHarmonogramu");
+      if (zListy || o->WybTowGrupowanie) ZapiszZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryRaportu);
+    }
+  }
+  ZakonczAkceptacje(okno);
   return kOpcjePrzyjete;
+}
+
+void TRapObrMag::ZakonczAkceptacje(const TWidokFiltruObrMag& okno) {
+  // parameter lines, unless configuration parameter 759 switches them off
+  if (okno.Okno && DmWykazy && DmWykazy->Parametr(759, true)->GetAsIntegerDef(0) != 2) DodajParametryRaportu(okno.Okno);
+  // the report goods buffer
+  PrzygotujBuforTowarow(GetDmWykazyBiezace());
 }
 
 int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {
@@ -400,5 +434,8 @@ int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {
   w.PanCenaIlWartWidoczny = widoczny(okno->PanCenaIlWart);
   w.JedenTowar = okno->JedenTowar;
   w.ElementTowaruId = (okno->Towar && !okno->Towar->GetNowy()) ? okno->Towar->GetId() : -1;
+  w.LiczbaKontrahentow = okno->Kontrahenci.GetCount();
+  w.OpisJedynegoKontrahenta = w.EdKontrahent;
+  w.Okno = okno;
   return AkceptujParametry(static_cast<TFiltrObrMagOpcje*>(okno), &w);
 }

@@ -11,13 +11,12 @@
 #include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/utils/NazwyIMagazyny.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
-
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+using rapobrmag::Tekst;
 
 bool Tak(const AnsiString& w) { return w.SameText("Y"); }
 

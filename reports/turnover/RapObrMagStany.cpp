@@ -8,7 +8,11 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/Narzedzia.h"
+#include "platform/suite/ORXAsTreeNode.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
+
+#include <unordered_map>
 
 int DzienRoku(TDateTime data) {
   unsigned short r, m, d;
@@ -34,24 +38,25 @@ AnsiString TRapObrMag::UstawSqlStanow(ObrMagBuf* wiersze) {
   return sql + warunek;
 }
 
-void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
-  TORXBazaDanych* baza = DmWykazy->GetBazaDanych();
+namespace {
+// Adds the current stock to the rows; zMinMax also adds the minimum and maximum stock levels.
+void DodajStany(TRapObrMag& r, TFmORXProgress* okno, ObrMagBuf* wiersze, bool zMinMax, const AnsiString& tekst) {
+  TORXBazaDanych* baza = r.DmWykazy->GetBazaDanych();
   baza->StartTransakcji();
   TKMQuery q(nullptr);
   try {
-    UstawTekst1(okno, TMLgTools::GetString("OrxRap_robrmag", "AFmProgrUstawTekAnsiStri_00002", 0,
-                                           "Odczyt stanów towarów"));
-    UstawTekst2(okno, "0");
+    r.UstawTekst1(okno, tekst);
+    r.UstawTekst2(okno, "0");
     baza->PowiazQuery(&q);
     q.SetForwardOnly(true);
-    q.GetSQL()->SetText(UstawSqlStanow(wiersze));
+    q.GetSQL()->SetText(r.UstawSqlStanow(wiersze));
     q.Open();
     TMField* fTow = q.FieldByName("TowId");
     TMField* fStan = q.FieldByName("StanMag");
     TMField* fCena = q.FieldByName("CenaMag");
     TMField* fMag = q.FieldByName("MagId");
-    TMField* fMin = q.FieldByName("StanMin");
-    TMField* fMax = q.FieldByName("StanMax");
+    TMField* fMin = zMinMax ? q.FieldByName("StanMin") : nullptr;
+    TMField* fMax = zMinMax ? q.FieldByName("StanMax") : nullptr;
     ObrMagRec wzor;
     int licznik = 0;
     for (; !q.Eof(); q.Next()) {
@@ -61,7 +66,7 @@ void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
         ObrMagRec* w = wiersze->Rek(idx);
         const double ilosc = fStan->GetAsFloat();
         const double wart = KvRound(ilosc * fCena->GetAsFloat(), 2);
-        const double min = fMin->GetAsFloat(), max = fMax->GetAsFloat();
+        const double min = fMin ? fMin->GetAsFloat() : 0, max = fMax ? fMax->GetAsFloat() : 0;
         w->StanIlosc += ilosc;
         w->StanWart += wart;
         w->StanMin += min;
@@ -76,8 +81,8 @@ void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
         w->UstawMag(magId, m);
       }
       if (++licznik % 100 == 0) {
-        if (CzyPrzerwac(okno)) Abort();
-        UstawTekst2(okno, AnsiString(licznik));
+        if (r.CzyPrzerwac(okno)) Abort();
+        r.UstawTekst2(okno, AnsiString(licznik));
       }
     }
     q.Close();
@@ -87,18 +92,122 @@ void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
     baza->WycofTransakcji();
     throw;
   }
-  if (CzyStanMin || CzyStanMax) {
+  if (r.CzyStanMin || r.CzyStanMax) {
     for (int i = 0; i < wiersze->GetIlosc();) {
       const double s = wiersze->Rek(i)->StanIlosc;
-      if ((CzyStanMin && s < StanMin) || (CzyStanMax && s > StanMax)) wiersze->Usun(i);
+      if ((r.CzyStanMin && s < r.StanMin) || (r.CzyStanMax && s > r.StanMax)) wiersze->Usun(i);
       else ++i;
     }
   }
 }
 
+// The warehouses of the central role.
+void MagazynyCentrali(TDmORXWDWykazy* wykazy, TMacSetOfIntegers& magazyny) {
+  TKMQuery q(nullptr);
+  wykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("select MagId from Sklep where Rola = " + AnsiString(2));
+  q.Open();
+  for (; !q.Eof(); q.Next())
+    if (!q.FieldByName("MagId")->GetIsNull()) magazyny.Add(q.FieldByName("MagId")->GetAsInteger());
+  q.Close();
+}
+
+AnsiString ListaIdow(const TMacSetOfIntegers& ids) {
+  AnsiString t;
+  for (int v : ids.Values()) t += AnsiString(t.IsEmpty() ? "" : ",") + AnsiString(v);
+  return t;
+}
+}  // namespace
+
+void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
+  DodajStany(*this, okno, wiersze, true,
+             rapobrmag::Tekst("AFmProgrUstawTekAnsiStri_00002", "Odczyt stanów towarów"));
+}
+
+void TRapObrMag::WczytajStanyTowarowProste(TFmORXProgress* okno, ObrMagBuf* wiersze) {
+  DodajStany(*this, okno, wiersze, false,
+             rapobrmag::Tekst("AFmProgrUstawTekAnsiStri_00003", "Odczyt stanów towarów"));
+}
+
+void TRapObrMag::WczytajStanyMagCentralnego(TFmORXProgress* okno) {
+  if (!WyliczWartPocz) return;
+  UstawTekst1(okno, "Ładowanie stanów z magazynu centralnego");
+  UstawTekst2(okno, "");
+  TMacSetOfIntegers centrala(100);
+  MagazynyCentrali(DmWykazy, centrala);
+  if (centrala.IsEmpty()) return;
+  // One query for every goods item: the stock over the central warehouses by goods id.
+  std::unordered_map<int, double> stany;
+  TKMQuery q(nullptr);
+  DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("select TowId, sum(StanMag) as Stan from Istw where MagId in (" + ListaIdow(centrala) +
+                  ") group by TowId");
+  q.Open();
+  for (; !q.Eof(); q.Next()) stany[q.FieldByName("TowId")->GetAsInteger()] = q.FieldByName("Stan")->GetAsFloat();
+  q.Close();
+  for (int i = 0; i < BufObrotow.GetIlosc(); ++i) {
+    ObrMagRec* w = BufObrotow.Rek(i);
+    auto it = stany.find(w->Klucz);
+    w->StanWMagCentr = it == stany.end() ? 0 : it->second;
+  }
+}
+
+double TRapObrMag::StanWMagazynach(int towId, TMacSetOfIntegers& magazyny) {
+  if (magazyny.IsEmpty()) return 0;
+  TKMQuery q(nullptr);
+  DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.GetSQL()->Add("select sum(StanMag) as Stan from Istw where TowId = " + AnsiString(towId) + " and MagId in (" +
+                  ListaIdow(magazyny) + ")");
+  q.Open();
+  const double stan = q.Eof() || q.FieldByName("Stan")->GetIsNull() ? 0 : q.FieldByName("Stan")->GetAsFloat();
+  q.Close();
+  return stan;
+}
+
+namespace {
+bool ZaKoncem(const ObrMagBuf* w, int wiersz) { return !w || wiersz >= w->GetIlosc(); }
+}  // namespace
+
 bool TRapObrMag::CzyWierszNiezerowy(int wiersz) {
-  if (RodzajRaportu != 4) return true;  // the row holders of kinds 2, 5 and 9 are not part of this module
-  ObrMagRec* w = nullptr;
-  if (!BufObrotow.PobierzWsk(wiersz, w)) return true;
-  return w->IloscPocz != 0 || w->WartRozch != 0;
+  switch (RodzajRaportu) {
+    case 2: {
+      if (!DaneObrotow || wiersz >= DaneObrotow->Wiersze.GetIlosc()) return true;
+      const ObrMagMiniRec* w = DaneObrotow->Wiersze.Rek(wiersz);
+      return KvRound(w->WartPrzych, 2) != 0 || KvRound(w->WartRozch, 2) != 0 || KvRound(w->WartPocz, 2) != 0 ||
+             KvRound(w->WartoscKoncowa(), 2) != 0;
+    }
+    case 4: {
+      if (ZaKoncem(&BufObrotow, wiersz)) return true;
+      const ObrMagRec* w = BufObrotow.Rek(wiersz);
+      return w->IloscPocz != 0 || w->WartRozch != 0;
+    }
+    case 5:
+    case 9: {
+      ObrMagGrupBuf* wiersze = RodzajRaportu == 5 ? (DaneIlWart ? &DaneIlWart->Wiersze : nullptr)
+                                                   : (DaneStanow ? &DaneStanow->Wiersze : nullptr);
+      ObrMagRec* w = nullptr;
+      if (!wiersze || !wiersze->PobierzWsk(wiersz, w)) return true;
+      return w->StanIlosc != 0 || w->StanWart != 0;
+    }
+    case 8: return CzyWierszZalegNiezerowy(wiersz);
+    default: return true;
+  }
+}
+
+bool TRapObrMag::CzyWierszZalegNiezerowy(int wiersz) {
+  if (!DaneZaleg || ZaKoncem(&DaneZaleg->Wiersze, wiersz)) return true;
+  return DaneZaleg->Wiersze.Rek(wiersz)->IloscZaleg != 0;
+}
+
+bool TRapObrMag::CzyAsortymentZDanymi(TORXAsTreeNode* wezel) {
+  if (Wybor != 2 || wezel->Rodzaj == 0) return true;
+  const bool zWyboru = Asortyment.IsEmpty() || Asortyment.Contains(wezel->Id) || Asortyment.Contains(-wezel->Id);
+  if (zWyboru) {
+    if (!PominZerowe) return true;
+    const int wiersz = ZnajdzWezelAsortymentu(wezel->Rodzaj == 1 ? -wezel->Id : wezel->Id);
+    if (wiersz <= -1 || CzyWierszNiezerowy(wiersz)) return true;
+  }
+  return wezel->Rodzaj == 1 ? CzyGalazZDanymi(wezel) : false;
 }

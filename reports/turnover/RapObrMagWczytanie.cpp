@@ -1,9 +1,9 @@
-// The report's run: preparation, the dictionaries and goods rows, the export kind's gathering
-// and summary, and the regrouping of rows.
+// The dictionaries and goods rows of a run, the export kind's gathering and summary.
 #include <cmath>
 
 #include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
+#include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/dizod/DizodDates.h"
 #include "platform/rtl/DateUtils.h"
@@ -14,12 +14,11 @@
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 namespace {
 
-const char* kSekcja = "OrxRap_robrmag";
-
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+using rapobrmag::Tekst;
 
 // A dictionary loader's outcome as 1 or 0: a database error or the user's abort inside it
 // counts as a failed load.
@@ -42,36 +41,7 @@ void Pseudo(DataBufBase& buf, AnsiString Rec::*pole, const AnsiString& nazwa) {
 
 }  // namespace
 
-void TRapObrMag::WczytajDane(TFmORXProgress* okno) {
-  PoprzednieStawki.Clear();
-  BufTowarow.Czysc();
-  BufObrotow.Czysc();
-  PoprzStawkiVat.Clear();
-  TrybPoprzStawekVat = 0;
-  if (DmWykazy) DataZmianyStawekVat = DmWykazy->Parametr(773, true)->GetAsDateTime();
-  if (TrybDrzewa) CzyscDrzewoAsortymentow();
-  if (KartaPrzedBO && WyliczWartPocz && GetRejestrBO()->GetDomyslny()) GetRejestrBO()->GetDomyslny()->UstalBODlaDaty(DataPocz);
-  if (!(RodzajRaportu == 5 && CenaIlWart != 6)) {
-    TORXRapSklepBO* r = GetRejestrBO()->GetDomyslny();
-    if (r) r->GetOstatnieBO(DataOstBO, KolejnyOstBO);
-    else {
-      DataOstBO = TDateTime();
-      KolejnyOstBO = -1;
-    }
-  }
-  switch (RodzajRaportu) {
-    case 3:
-      WczytajSlowniki(okno, false);
-      WczytajEksport(okno);
-      PodsumujEksport(okno);
-      BufObrotow.Sortuj(1, -1);
-      break;
-    default:
-      break;  // the other kinds' gathering is not part of this module's road
-  }
-}
-
-void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
+void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool zParametrami) {
   TDmORXWDWykazy* w = DmWykazy;
   if (!Wczytany([&] { return BufAsortymentow.Wczytaj(w, okno); }))
     throw EAbort(Tekst("EAbort", "Błąd wczytania asortymentów"));
@@ -93,6 +63,8 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
     throw EAbort(Tekst("EAbort_00006", "Błąd wczytania stawek VAT"));
   if (!Wczytany([&] { return BufMagazynow.Wczytaj(w, &Magazyn, okno); }))
     throw EAbort(Tekst("EAbort_00007", "Błąd wczytania magazynów"));
+  if (!Wczytany([&] { return BufUzytkownikow.Wczytaj(w, &Uzytkownik, okno, false, 0, false, false); }))
+    throw EAbort(Tekst("EAbort_00008", "Błąd wczytania użytkowników"));
 
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
@@ -126,6 +98,7 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool) {
               (!Producent.IsEmpty() && !Producent.Contains(r.ProducentId));
       if (!pomin && Param3 == 0 && (RodzajRaportu == 2 || RodzajRaportu == 4 || RodzajRaportu == 5 || RodzajRaportu == 9))
         pomin = t.TypTowaru == 2 || t.TypTowaru == 3;
+      if (!pomin && zParametrami) WczytajParametryTowaru(w, r, okno);
     }
     if (!pomin) {
       r.Nazwa = t.Nazwa;
@@ -271,13 +244,29 @@ void TRapObrMag::PodsumujEksport(TFmORXProgress* okno) {
   GrupujWiersze(okno, BufObrotow, BufGrupSprzedazy);
 }
 
-void TRapObrMag::GrupujWiersze(TFmORXProgress*, ObrMagBuf& wiersze, ObrMagBuf& wierszeGrup) {
-  switch (Wybor) {
-    case 8: case 9: case 10: case 16:
-      wiersze = wierszeGrup;
-      wiersze.Sortuj(11, -1);
-      break;
-    default:
-      break;  // groupings by the assortment tree and the dictionaries belong to the table kinds
+void TRapObrMag::WczytajParametryTowaru(TDmORXWDWykazy* wykazy, ObrMagRec& wiersz, TFmORXProgress* okno) {
+  UstawTekst1(okno, Tekst("AFmProgrUstawTek_00001", "Wczytywanie danych do raportu"));
+  TKMQuery q(nullptr);
+  try {
+    wykazy->GetBazaDanych()->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->Add("/*Wczytanie parametrow towarow*/");
+    q.GetSQL()->Add("select * from TowWartosc where TowId=" + AnsiString(wiersz.Klucz));
+    q.Open();
+    TowParamRec p;
+    int licznik = 0;
+    for (; !q.Eof(); q.Next()) {
+      p.ParId = q.FieldByName("ParId")->GetAsInteger();
+      p.Wartosc = q.FieldByName("Wartosc")->GetAsInteger();
+      wiersz.ParametryTowaru.Dodaj(p);
+      if (++licznik % 100 == 0) {
+        if (CzyPrzerwac(okno)) Abort();
+        UstawTekst2(okno, AnsiString(licznik));
+      }
+    }
+    q.Close();
+  } catch (...) {
+    // The values read so far stay; the goods step goes on with the next item.
+    if (q.GetActive()) q.Close();
   }
 }
