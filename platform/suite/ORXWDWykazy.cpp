@@ -4,6 +4,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXDrukarka.h"
 
 namespace {
 const char* const kZestawParametrow = "Parametry";
@@ -13,6 +14,25 @@ TDmORXWDWykazy::TDmORXWDWykazy(void*, TORXBiblioteki* biblioteki, TORXBazaDanych
     : baza_(baza), biblioteki_(biblioteki), bufor_(bufor) {}
 
 TDmORXWDWykazy::~TDmORXWDWykazy() = default;
+
+int TDmORXWDWykazy::PrzelacznikInstalacji(const char* nazwa) {
+  if (!baza_ || !baza_->GetPolaczenieAktywne()) return 0;
+  TMConfig instalacja;
+  baza_->WczytajKonfiguracje(&instalacja, "Instalacja");
+  int i = instalacja.GetParams()->IndexOf(nazwa);
+  return i < 0 ? 0 : instalacja.GetParams()->Get(i)->GetAsIntegerDef(0);
+}
+
+bool TDmORXWDWykazy::CzyMoznaUkrycPasmoWersja() { return PrzelacznikInstalacji("UkrywaniePasmaWersji") == 1; }
+
+int TDmORXWDWykazy::KontrolaJakKalkorn() { return PrzelacznikInstalacji("KontrolaFIFO") == 1 ? 1 : 0; }
+
+int CzyKontrolaJakKalkorn(TDmORXWDWykazy* wykazy) { return wykazy ? wykazy->KontrolaJakKalkorn() : 0; }
+
+TDmORXDrukarka* TDmORXWDWykazy::GetDmDrukarka() {
+  if (!drukarka_) drukarka_ = std::make_unique<TDmORXDrukarka>(this);
+  return drukarka_.get();
+}
 
 TORXBuforTowarow* TDmORXWDWykazy::GetBuforTowarow() {
   if (!bufor_) {

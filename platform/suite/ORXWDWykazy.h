@@ -17,6 +17,7 @@ class TORXBazaDanych;
 class TORXBiblioteki;
 class TORXBuforTowarow;
 class TMacSetOfIntegers;
+class TDmORXDrukarka;
 
 class TDmORXWDWykazy {
 public:
@@ -33,6 +34,13 @@ public:
   TORXBazaDanych* GetBazaDanych() const { return baza_; }
   TORXBiblioteki* GetBiblioteki() const { return biblioteki_; }
   TORXBuforTowarow* GetBuforTowarow();
+  // Installation switches (configuration set "Instalacja"; an absent value is off): whether
+  // this installation may hide the printouts' version line ("UkrywaniePasmaWersji" = 1), and
+  // the FIFO price control ("KontrolaFIFO", 1 when on).
+  bool CzyMoznaUkrycPasmoWersja();
+  int KontrolaJakKalkorn();
+  // The printer module, created on first use; the same object on every call.
+  TDmORXDrukarka* GetDmDrukarka();
 
   // Reads the numbered parameters (set "Parametry") and notes the time of the read.
   void WczytajKonfiguracje();
@@ -56,6 +64,11 @@ private:
   TORXBiblioteki* biblioteki_;
   TORXBuforTowarow* bufor_;
   std::unique_ptr<TORXBuforTowarow> wlasnyBufor_;
+  int PrzelacznikInstalacji(const char* nazwa);
+  std::unique_ptr<TDmORXDrukarka> drukarka_;
   TMConfig parametry_;
   TDateTime parametryZKiedy_;
 };
+
+// The FIFO price control of the lists module's installation: 1 when on, else 0.
+int CzyKontrolaJakKalkorn(TDmORXWDWykazy* wykazy);

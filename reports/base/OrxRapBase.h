@@ -3,8 +3,9 @@
 // share, owns a loading thread (with a second connection when a factory gives the report a
 // private lists module) and routes progress texts and abort questions to a sink or a window.
 //
-// Operations whose base behaviour needs the print engine, the output windows or the office and
-// mail layers (print, preview, PDF, spreadsheet, text and office exports, chart window) are
+// The printout bands, print, preview and PDF of every report are here (the print engine's
+// bands, the printer module). Operations whose base behaviour needs the output windows or the
+// office and mail layers (spreadsheet, text and office exports, e-mail, chart window) are
 // present in their order and do nothing here; those layers override them.
 #pragma once
 
@@ -27,6 +28,15 @@
 class TFmORXProgress;
 class TMPrintBand;
 class TMPrintDocument;
+class TMPrintPage;
+class TMPrintField;
+class TMPrinter;
+class TDmORXDrukarka;
+struct TMPrintRecordDescription;
+class QPainter;
+class QRect;
+class QFont;
+class TObject;
 class TMThread;
 class TCriticalSection;
 class TComponent;
@@ -76,8 +86,8 @@ public:
   bool CzyListaDostepna(const AnsiString&) override { return true; }
   int getDomyslnyKierunekSortowania() override { return 1; }
   bool CzyKonfigurowalneKolumny() override { return true; }
-  void Drukuj(int) override {}
-  void DrukujZWykresem(const AnsiString&, int) override {}
+  void Drukuj(int tryb) override;
+  void DrukujZWykresem(const AnsiString& klucz, int tryb) override;
   bool CzyDrukowanie() override { return true; }
   void EksportTxt(const AnsiString&, bool) override {}
   bool CzyEksportTxt() override { return true; }
@@ -88,7 +98,7 @@ public:
   bool CzyWierszDoEksportu(int) override { return true; }
   void EksportTabeli(const AnsiString&) override { ZapiszTabeleDoPliku(AnsiString()); }
   bool CzyEksportTabeli() override { return false; }
-  void EksportPdf() override {}
+  void EksportPdf() override;
   void WyslijPdfEmail() override {}
   void WyslijXlsEmail(bool) override {}
   TDmOrxMail* GetDmMail() override { return DmMail; }  // created by the mail layer
@@ -130,18 +140,18 @@ public:
   virtual bool CzyWczytacBuforTowarow() { return true; }                       // 86
   virtual void PrzygotujWydruk() {}                                            // 87
   virtual void BudujWydruk(TMPrintDocument*, TFmORXProgress*) {}               // 88
-  virtual void BaseBWartosci(TMPrintDocument*, int& przebiegi) { przebiegi = 0; }  // 89
+  virtual void BaseBWartosci(TMPrintDocument* doc, int& przebiegi);            // 89
   virtual void getWartoscRamki(AnsiString& tekst, int, int) { tekst = AnsiString(); }  // 90
   virtual void getSumaRamki(AnsiString& tekst, int) { tekst = AnsiString(); }  // 91
-  virtual void BaseBNrStrony(TMPrintBand*) {}                                  // 92
-  virtual void DrukujRaport() {}                                               // 93
+  virtual void BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);  // 92
+  virtual int DrukujRaport();                                                  // 93
   virtual void GetTXTLiczbaPoziomow(int& ile) { ile = 0; }                     // 94
   virtual AnsiString GetTXTTytul(int) { return AnsiString(); }                 // 95
   virtual AnsiString GetTXTOpis(int) { return AnsiString(); }                  // 96
   virtual void TXTUstawKomplet(int) {}                                         // 97
   virtual int GetTXTLiczbaPozycji(int) { return 1; }                           // 98
   virtual void TXTWybierzPozycje(int, int) {}                                  // 99
-  virtual bool TXTCzyWyroznienia(int) { return true; }                         // 100
+  virtual bool TXTCzyWyroznienia(int komplet);                                 // 100
   virtual AnsiString GetTXTPozycja(int, int) { return AnsiString(); }          // 101
   virtual bool getKolejnoscList(TStringList*) { return false; }                // 102
   virtual void EksportXlsOle(TFmORXProgress*) {}                               // 103
@@ -149,12 +159,10 @@ public:
   virtual void EksportOODoPliku(const AnsiString&, bool) {}                    // 105
   virtual void EksportTxtDoPliku(TFmORXProgress*) {}                           // 106
   virtual void ZapiszTabeleDoPliku(const AnsiString&) {}                       // 107
-  virtual void EksportujDoPdf(const AnsiString&) {}                            // 108
-  virtual void EksportujDoPdfZalacznik(const AnsiString&, AnsiString& sciezka, const AnsiString&) {
-    sciezka = AnsiString();
-  }                                                                            // 109
-  virtual void EksportujDoPdfPliku(const AnsiString&, AnsiString& sciezka) { sciezka = AnsiString(); }  // 110
-  virtual void getLinieDrzewa(AnsiString& tekst, int, bool) { tekst = AnsiString(); }  // 111
+  virtual int EksportujDoPdf(const AnsiString& plik);                          // 108
+  virtual int EksportujDoPdfZalacznik(const AnsiString& plik, AnsiString& sciezka, const AnsiString& katalog);  // 109
+  virtual int EksportujDoPdfPliku(const AnsiString& plik, AnsiString& sciezka);  // 110
+  virtual void getLinieDrzewa(AnsiString& tekst, int wiersz, bool kody);       // 111
   virtual void PrzygotujDoWydruku() {}                                         // 112
   virtual void PrzywrocPoWydruku() {}                                          // 113
   virtual int getMaxIdWZapytaniu() { return 255; }                             // 116
@@ -218,6 +226,46 @@ public:
 
   // ---- list choices and printout parameters
   void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc);
+
+  // ---- printout bands: version line, chart placement, company, page images
+  void UstawPasmoWersji();
+  void UstawPasmoWykresu();
+  void BaseBFirma(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void DodajPasmaStrony(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst, int& gora,
+                        int& dol);
+  void UstawOrientacjeDrukarki(TObject* sender);
+  static AnsiString NazwaPlikuZCzasem(const AnsiString& nazwa);
+  bool CzyKontrolaWgFIFO();
+  // ---- parameter, chart-settings, filter and comment bands
+  void BaseBParametryRaportu(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BaseBParametry(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BaseBFiltr(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BaseBKomentarz(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  FiltrWyroznienRec* GetAktualnyFiltrWyroznien();
+  // ---- value columns, passes and framed rows
+  void BudujKolumnyWartosci(DfPrintBuf* definicje, TMPrintBand* pasmo, bool ramkaKolumny);
+  void BudujKolumnyDwochWartosci(DfPrintBuf* definicje, TMPrintBand* pasmo);
+  void WypelnijWierszRamki(int ile, TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void WypelnijWierszRamkiCiaglej(int ile, TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  // ---- print, preview and PDF
+  AnsiString KatalogWydruku(const AnsiString& plik);
+  AnsiString TrescEmaila();
+  void UprawnieniaWydruku(bool& a, bool& b, bool& c, bool& d);
+  // Print mode 0 table, 1 table and chart, 2 chart; any other leaves the switches.
+  void UstawTrybWydruku(int tryb);
+  // ---- grid printout: the table as the output window shows it, part by part
+  bool DrukujDynamicznie(const AnsiString& klucz, bool doPliku, const AnsiString& katalog, const AnsiString& plik);
+  // ---- split levels and tree-line codes
+  bool CzyPodzialNaCzesci();
+  bool CzyTylkoWyroznione();
+  static AnsiString NaglowekCzesci(const AnsiString& t0, const AnsiString& t1, const AnsiString& t2);
+  AnsiString getKodyLiniiDrzewa(int wiersz);
+  static AnsiString getZnakiLiniiDrzewa(const AnsiString& kody);
+  static AnsiString KropkaNaPrzecinek(const AnsiString& tekst);
+  // ---- the tree field of printouts (a band's owner-draw closure)
+  void RysujPoleDrzewa(TMPrintBand* sender, TMPrintField* pole, QPainter* plotno, const QRect& prostokat, int dpiX,
+                       int dpiY, int rodzaj, const QRect* obcinanie);
+  static void UstawCzcionkeDrukarki(QFont& czcionka, int dpiY, TMPrintField* pole);
 
   // ---- fields, in declaration order
   AnsiString NazwaPlikuEksportu;
@@ -299,5 +347,7 @@ public:
   ListaParTekstow ParyTekstow;
 
 private:
+  // The template folder, the printer-setup event and the print definitions of a PDF export.
+  TDmORXDrukarka* PrzygotujWydrukPdf();
   static int Odczytaj(const TMacIntegerIndex& indeks, int numer);
 };
