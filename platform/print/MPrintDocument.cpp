@@ -136,16 +136,18 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
     const TMPrintField* f;
     int k0, k1, w0, w1;
     std::vector<QString> lines;
+    int brzegi[4];  // the bounding column or row of each frame side, -1 when inactive
   };
   std::vector<Pole> pola;
   pola.reserve(static_cast<size_t>(band->Fields().GetCount()));
   std::vector<QString> split;
   for (const auto& fp : band->Fields()) {
     const TMPrintField* f = fp.get();
-    int od, doo, k0, k1, w0, w1;
-    if (!Zakres(f->GetColBegin(), f->GetColEnd(), od, doo) || !Aktywne(kolAkt, od, doo, k0, k1)) continue;
-    if (!Zakres(f->GetRowBegin(), f->GetRowEnd(), od, doo) || !Aktywne(wieAkt, od, doo, w0, w1)) continue;
-    Pole p{f, k0, k1, w0, w1, {}};
+    int kod, kdo, wod, wdo, k0, k1, w0, w1;
+    if (!Zakres(f->GetColBegin(), f->GetColEnd(), kod, kdo) || !Aktywne(kolAkt, kod, kdo, k0, k1)) continue;
+    if (!Zakres(f->GetRowBegin(), f->GetRowEnd(), wod, wdo) || !Aktywne(wieAkt, wod, wdo, w0, w1)) continue;
+    // A frame side is drawn in the span's own first or last column (row) while it is active.
+    Pole p{f, k0, k1, w0, w1, {}, {k0 == kod ? k0 : -1, w0 == wod ? w0 : -1, k1 == kdo ? k1 : -1, w1 == wdo ? w1 : -1}};
     kvprint::SplitLines(f->Lines(), split);
     if (f->GetAutoBreak()) {
       double w = textMode_ ? kol.tpos[k1] + kol.tsize[k1] - kol.tpos[k0] : kol.pos[k1] + kol.size[k1] - kol.pos[k0];
@@ -195,9 +197,10 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
     c.ty = wie.tpos[p.w0];
     c.th = wie.tpos[p.w1] + wie.tsize[p.w1] - c.ty;
     if (textMode_ ? (c.tw <= 0 || c.th <= 0) : (c.w <= 0 || c.h <= 0)) continue;
-    const int graniczne[4] = {p.k0, p.w0, p.k1, p.w1};
     for (int s = 0; s < 4; ++s) {
       bool pion = s == 0 || s == 2;
+      const int* graniczne = p.brzegi;
+      if (graniczne[s] < 0) continue;
       if (f->GetFrame(s) > 0) c.frameW[s] = pion ? kol.size[graniczne[s]] : wie.size[graniczne[s]];
       if (f->GetFrame(s) > 0 || f->GetTextFrame(s) > 0)
         c.textFrame[s] = pion ? kol.tsize[graniczne[s]] : wie.tsize[graniczne[s]];
@@ -238,6 +241,20 @@ void TMPrintDocument::OpenPages(int extra, const TMPageBeginEvent& pageBegin, in
   }
 }
 
+void TMPrintDocument::AddSubpages(int extra, const TMPageBeginEvent& pageBegin, int tag, const AnsiString& text) {
+  TMPrintPage* glowna = group_.front();
+  for (int s = 0; s < extra; ++s) {
+    pages_.push_back(std::make_unique<TMPrintPage>(this, glowna->pageIndex_, s));
+    TMPrintPage* p = pages_.back().get();
+    p->first_ = TopOfPage();
+    p->second_ = BottomOfPage();
+    if (pageBegin) pageBegin(this, p, tag, text, p->first_, p->second_);
+    // The table starts level with the page's own part.
+    p->first_ = std::max(p->first_, glowna->first_);
+    group_.push_back(p);
+  }
+}
+
 void TMPrintDocument::AddRecordsInOneColumnEx(int count, TMPrintBand* band, int align,
                                               const TMPageBeginEvent& pageBegin, int tag, const AnsiString& text,
                                               int& first, int& second, bool placement, int) {
@@ -258,7 +275,9 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
     if (extra == 0) cel.assign(1, group_.back());
     else cel = group_;
   };
-  if (group_.empty() || (extra > 0 && static_cast<int>(group_.size()) != extra + 1)) OpenPages(extra, pageBegin, tag, text);
+  if (group_.empty()) OpenPages(extra, pageBegin, tag, text);
+  else if (extra > 0 && group_.size() == 1) AddSubpages(extra, pageBegin, tag, text);
+  else if (extra > 0 && static_cast<int>(group_.size()) != extra + 1) OpenPages(extra, pageBegin, tag, text);
   wybierz();
   std::vector<int> start(cel.size());  // where the free area of each page began
   for (size_t s = 0; s < cel.size(); ++s) start[s] = cel[s]->first_;

@@ -127,6 +127,8 @@ public:
 private:
   void AddRecords(int extra, int count, TMPrintBand* band, int align, const TMPageBeginEvent& pageBegin, int tag,
                   const AnsiString& text, int& first, int& second, bool placement);
+  // Gives the current (single) page its subpages, the free area starting level with it.
+  void AddSubpages(int extra, const TMPageBeginEvent& pageBegin, int tag, const AnsiString& text);
   void OpenPages(int extra, const TMPageBeginEvent& pageBegin, int tag, const AnsiString& text);
 
   bool textMode_ = false;
