@@ -55,11 +55,11 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
   drukarki_->setEnabled(mozeZmienic && drukarki_->count() > 1);
   QObject::connect(drukarki_, &QComboBox::currentTextChanged, okno_,
                    [this](const QString& t) { printer_->SetPrinterName(AnsiString(t.toStdString())); });
-  pasek->addWidget(drukarki_);
+  QAction* wyborDrukarki = pasek->addWidget(drukarki_);
   drukuj_ = dodaj("Drukuj", [this] { printer_->Print(*doc_); });
   drukuj_->setEnabled(mozeDrukowac && drukarki_->count() > 0);
   drukuj_->setVisible(drukarki_->count() > 0);
-  drukarki_->setVisible(drukarki_->count() > 0);
+  wyborDrukarki->setVisible(drukarki_->count() > 0);
   pdf_ = dodaj("Zapisz PDF", [this] {
     TSaveDialog d(nullptr);
     d.Filter = "Plik PDF|*.pdf";

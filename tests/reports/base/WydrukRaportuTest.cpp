@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <QDialog>
 
@@ -21,6 +22,7 @@
 #include "platform/print/MPrintRender.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXDrukarka.h"
+#include "platform/vcl/Header.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/StatusButtonBar.h"
@@ -122,6 +124,25 @@ public:
     t = AnsiString::Format("%d,%02d", wiersz + 1, kolumna + 1);
   }
   void getSumaRamki(AnsiString& t, int kolumna) override { t = AnsiString::Format("S%d", kolumna + 1); }
+
+  // The table of the grid printout: a name and an amount column.
+  void createColumns(TMMaster* naglowek) override {
+    naglowek->GetSections()->Clear();
+    const std::tuple<const char*, const char*, int, TMAlignment> kolumny[] = {{"Nazwa", "Nazwa towaru", 200, maLeft},
+                                                                            {"Kwota", "Kwota", 80, maRight}};
+    for (const auto& [nazwa, tytul, rozmiar, wyr] : kolumny) {
+      TMSection* s = naglowek->GetSections()->Add();
+      s->SetName(nazwa);
+      s->SetTitle(tytul);
+      s->SetSize(rozmiar);
+      s->SetAlignment(wyr);
+    }
+  }
+  void getCellText(AnsiString& t, int wiersz, const AnsiString& kolumna) override {
+    t = kolumna == "Nazwa" ? AnsiString::Format("Towar %d", wiersz + 1) : AnsiString::Format("%d,50", (wiersz + 1) * 3);
+  }
+  int getSummaryRowCount() override { return 1; }
+  void getSummaryText(AnsiString& t, int, const AnsiString& kolumna) override { t = kolumna == "Kwota" ? "Suma 999" : ""; }
 
   int Przebiegi = 0;
 };
@@ -372,6 +393,49 @@ TEST_F(WydrukRaportu, VersionLineIsRebuiltAndCompanyLinesFollowTheConfiguration)
   int bdo = 0;
   for (const auto& f : r.PasmoFirma->Fields()) bdo += f->GetName() == "NumerBDO";
   EXPECT_EQ(bdo, 1);
+}
+
+TEST_F(WydrukRaportu, GridPrintoutWritesTheTableAsShownToPdf) {
+  for (int i = 0; i < 40; ++i) raport->Wiersze.push_back({i + 1, "Towar"});
+  raport->FolderWydruku = raport->KatalogWydruku(raport->PlikProjektuWydruku);
+  raport->DrukujTabele = true;
+  EXPECT_TRUE(raport->DrukujDynamicznie("", true, AnsiString(dir.Path()), "Siatka"));
+  EXPECT_FALSE(raport->PdfDoEmail);
+  std::string tekst = Uruchom("pdftotext -layout '" + dir.Path() + "/Siatka.pdf' -");
+  // Without a placement handler of the header band the grid printout heads itself with the title.
+  const char* kolejno[] = {"Raport testowy", "Parametry raportu:", "Komentarz:", "Nazwa towaru", "Kwota",
+                           "Towar 1", "3,50", "Towar 40", "120,50", "Suma 999"};
+  size_t od = 0;
+  for (const char* t : kolejno) {
+    size_t gdzie = tekst.find(t, od);
+    ASSERT_NE(gdzie, std::string::npos) << "missing or out of order: " << t << "\n" << tekst;
+    od = gdzie;
+  }
+  // Only highlighted rows: the value condition "> 100" on the amounts keeps rows 34 to 40.
+  FiltrWyroznienRec* f = raport->GetAktualnyFiltrWyroznien();
+  f->FKolumna = 1;
+  f->FKolumnyWartosci[1] = "Kwota";
+  f->FAkcja1 = 1;
+  f->FWartosc1 = 100;
+  f->TylkoWyroznione = true;
+  f->FWyroznijTekst = false;  // the value condition alone decides
+  EXPECT_TRUE(raport->DrukujDynamicznie("", true, AnsiString(dir.Path()), "Wyroznione"));
+  tekst = Uruchom("pdftotext -layout '" + dir.Path() + "/Wyroznione.pdf' -");
+  EXPECT_EQ(tekst.find("Towar 33 "), std::string::npos);
+  EXPECT_NE(tekst.find("Towar 34"), std::string::npos);
+  EXPECT_EQ(tekst.find("Suma 999"), std::string::npos);  // no totals while only highlighted rows show
+}
+
+TEST(CzesciRaportu, TreeLineCharactersHeadingsAndDecimalCommas) {
+  const std::pair<const char*, const char*> znaki[] = {{"24", "-"}, {"301", "| ~"}, {"1", "~"}, {"0", " "},
+                                                       {"15", "+"}, {"3325", "||+"}, {"", ""}};
+  for (const auto& [kod, oczek] : znaki) EXPECT_EQ(TOrxRapBase::getZnakiLiniiDrzewa(kod), oczek) << kod;
+  const std::tuple<const char*, const char*, const char*, const char*> naglowki[] = {
+      {"A", "B", "C", "A - B - C"}, {"", "B", "C", "B - C"}, {"A", " ", "C", "A  - C"}, {"", "", "", ""}, {"A", "", "", "A"}};
+  for (const auto& [t0, t1, t2, oczek] : naglowki) EXPECT_EQ(TOrxRapBase::NaglowekCzesci(t0, t1, t2), oczek);
+  EXPECT_EQ(TOrxRapBase::KropkaNaPrzecinek("1.234.5"), "1,234,5");
+  EXPECT_EQ(TOrxRapBase::KropkaNaPrzecinek("abc"), "abc");
+  EXPECT_EQ(TOrxRapBase::NazwaPlikuZCzasem("").Length(), 14);
 }
 
 // ---- the report print-layout dialog
