@@ -66,8 +66,7 @@ bool Aktywne(const std::vector<bool>& aktywny, int od, int doo, int& pierwszy, i
 TMPrintPage::TMPrintPage(TMPrintDocument* doc, int pageIndex, int subpageIndex)
     : doc_(doc), pageIndex_(pageIndex), subpageIndex_(subpageIndex) {}
 
-void TMPrintPage::AddHeaderBandImage(TMPrintBand* band, int& first, int& second, int align, int, const AnsiString&,
-                                     bool placement) {
+TMPrintBandImage TMPrintPage::ObrazPasma(TMPrintBand* band, int align, bool placement) {
   TMPrintRecordDescription d;
   d.RecordCount = 1;
   d.PageIndex = pageIndex_;
@@ -75,6 +74,12 @@ void TMPrintPage::AddHeaderBandImage(TMPrintBand* band, int& first, int& second,
   if (placement) band->Placement(doc_, &d);
   TMPrintBandImage img = doc_->MakeImage(band, d);
   doc_->PlaceX(img, align);
+  return img;
+}
+
+void TMPrintPage::AddHeaderBandImage(TMPrintBand* band, int& first, int& second, int align, int, const AnsiString&,
+                                     bool placement) {
+  TMPrintBandImage img = ObrazPasma(band, align, placement);
   (doc_->GetTextMode() ? img.ty : img.y) = first;
   first += doc_->ImageHeight(img);
   images_.push_back(std::move(img));
@@ -82,13 +87,7 @@ void TMPrintPage::AddHeaderBandImage(TMPrintBand* band, int& first, int& second,
 
 void TMPrintPage::AddFooterBandImage(TMPrintBand* band, int& first, int& second, int align, int, const AnsiString&,
                                      bool placement) {
-  TMPrintRecordDescription d;
-  d.RecordCount = 1;
-  d.PageIndex = pageIndex_;
-  d.SubpageIndex = subpageIndex_;
-  if (placement) band->Placement(doc_, &d);
-  TMPrintBandImage img = doc_->MakeImage(band, d);
-  doc_->PlaceX(img, align);
+  TMPrintBandImage img = ObrazPasma(band, align, placement);
   second -= doc_->ImageHeight(img);
   (doc_->GetTextMode() ? img.ty : img.y) = second;
   images_.push_back(std::move(img));

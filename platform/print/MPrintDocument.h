@@ -63,6 +63,8 @@ public:
 
 private:
   friend class TMPrintDocument;
+  // The band's image for this page, after its placement handler, placed horizontally.
+  TMPrintBandImage ObrazPasma(TMPrintBand* band, int align, bool placement);
   TMPrintDocument* doc_;
   int pageIndex_, subpageIndex_;
   std::vector<TMPrintBandImage> images_;

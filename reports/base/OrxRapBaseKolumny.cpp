@@ -60,14 +60,21 @@ TMPrintColumn* KolumnaWartosci(TMPrintBand* b, DfPrintRec* d, int j, TMPrintColu
   return v;
 }
 
+// A value field of definition d on the column v, cloned from the template, named and holding
+// its name.
+TMPrintField* PoleWartosci(TMPrintBand* b, const char* wzor, DfPrintRec* d, const AnsiString& nazwa, TMPrintColumn* v) {
+  TMPrintField* f = Klon(b, wzor);
+  f->SetAutoBreak(d->ZawijajWartosc);
+  f->SetName(nazwa);
+  Tekst(f, nazwa);
+  Kolumny(f, v, v);
+  Wyrownaj(f, d->RodzajKolumny);
+  return f;
+}
+
 // The sum field and the header frame of definition j; answers the column left of it.
 TMPrintColumn* SumaIRamka(TMPrintBand* b, DfPrintRec* d, int j, TMPrintColumn* v, TMPrintColumn* ramka) {
-  TMPrintField* suma = Klon(b, "SWartBase");
-  suma->SetAutoBreak(d->ZawijajWartosc);
-  suma->SetName("S" + d->NazwaPola);
-  Tekst(suma, "S" + d->NazwaPola);
-  Kolumny(suma, v, v);
-  Wyrownaj(suma, d->RodzajKolumny);
+  PoleWartosci(b, "SWartBase", d, "S" + d->NazwaPola, v);
   TMPrintField* naglowek = Klon(b, "RNaglWart");
   TMPrintColumn* lewa = b->ColumnByName(j == 0 ? AnsiString("_CRamka2") : "_CRWart" + AnsiString(j - 1));
   d->KolPoprzednia = lewa;
@@ -108,13 +115,7 @@ void TOrxRapBase::BudujKolumnyWartosci(DfPrintBuf* definicje, TMPrintBand* b, bo
     DfPrintRec* d = Definicja(*definicje, j);
     TMPrintColumn* ramka;
     TMPrintColumn* v = KolumnaWartosci(b, d, j, ramka);
-    TMPrintField* wartosc = Klon(b, "WartBase");
-    wartosc->SetAutoBreak(d->ZawijajWartosc);
-    wartosc->SetAdjustRows(d->ZawijajWartosc);
-    wartosc->SetName(d->NazwaPola);
-    Tekst(wartosc, d->NazwaPola);
-    Kolumny(wartosc, v, v);
-    Wyrownaj(wartosc, d->RodzajKolumny);
+    PoleWartosci(b, "WartBase", d, d->NazwaPola, v)->SetAdjustRows(d->ZawijajWartosc);
     TMPrintColumn* lewa = SumaIRamka(b, d, j, v, ramka);
     if (ramkaKolumny) Kolumny(Klon(b, "RRek"), lewa, ramka);
     else b->FieldByName("RRek")->SetColEnd(ramka);
@@ -126,18 +127,8 @@ void TOrxRapBase::BudujKolumnyDwochWartosci(DfPrintBuf* definicje, TMPrintBand* 
     DfPrintRec* d = Definicja(*definicje, j);
     TMPrintColumn* ramka;
     TMPrintColumn* v = KolumnaWartosci(b, d, j, ramka);
-    TMPrintField* wartosc = Klon(b, "WartBase");
-    wartosc->SetAutoBreak(d->ZawijajWartosc);
-    wartosc->SetName(d->NazwaPola);
-    Tekst(wartosc, d->NazwaPola);
-    Kolumny(wartosc, v, v);
-    Wyrownaj(wartosc, d->RodzajKolumny);
-    TMPrintField* druga = Klon(b, "WartBase1");
-    druga->SetAutoBreak(d->ZawijajWartosc);
-    druga->SetName(d->NazwaPola + "1");
-    Tekst(druga, d->NazwaPola + "1");
-    Kolumny(druga, v, v);
-    Wyrownaj(druga, d->RodzajKolumny);
+    PoleWartosci(b, "WartBase", d, d->NazwaPola, v);
+    PoleWartosci(b, "WartBase1", d, d->NazwaPola + "1", v);
     SumaIRamka(b, d, j, v, ramka);
     b->FieldByName("RRek")->SetColEnd(ramka);
   }

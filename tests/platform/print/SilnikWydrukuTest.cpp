@@ -20,21 +20,12 @@
 #include "platform/print/MPrintRender.h"
 #include "platform/vcl/RunMode.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 void Zapisz(const std::string& plik, const std::string& tekst) { std::ofstream(plik) << tekst; }
 
-std::string Uruchom(const std::string& polecenie) {
-  std::string wynik;
-  FILE* p = popen(polecenie.c_str(), "r");
-  if (!p) return wynik;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) wynik.append(buf, n);
-  pclose(p);
-  return wynik;
-}
 
 // A project with one table band: a framed title row and a record row of two columns.
 const char kProjekt[] = R"({"format": "m5p", "version": 1, "bands": [
@@ -267,7 +258,7 @@ TEST_F(SilnikWydruku, PdfHoldsThePolishTextsInOrder) {
   Dodaj(doc, 80);
   std::string pdf = dir / "wydruk.pdf";
   kvprint::ZapiszPdf(doc, pdf.c_str());
-  std::string tekst = Uruchom("pdftotext -layout '" + pdf + "' -");
+  std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + pdf + "' -");
   EXPECT_NE(tekst.find("Nazwa towaru: Żółć ąęśćńłó"), std::string::npos) << tekst.substr(0, 500);
   size_t t1 = tekst.find("Towar 1 "), t2 = tekst.find("Towar 2 "), t80 = tekst.find("Towar 80");
   ASSERT_NE(t1, std::string::npos);
@@ -279,7 +270,7 @@ TEST_F(SilnikWydruku, PdfHoldsThePolishTextsInOrder) {
   for (char c : tekst)
     if (c != ' ') bez += c;
   EXPECT_NE(bez.find(n + "/" + n), std::string::npos);
-  std::string info = Uruchom("pdfinfo '" + pdf + "'");
+  std::string info = kvtest::CommandOutput("pdfinfo '" + pdf + "'");
   size_t strony = info.find("Pages:");
   ASSERT_NE(strony, std::string::npos);
   EXPECT_EQ(std::stoi(info.substr(strony + 6)), doc.GetPageCount());

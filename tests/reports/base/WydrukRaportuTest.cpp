@@ -30,20 +30,11 @@
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/support/KolumnyWydruku.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-std::string Uruchom(const std::string& polecenie) {
-  std::string wynik;
-  FILE* p = popen(polecenie.c_str(), "r");
-  if (!p) return wynik;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) wynik.append(buf, n);
-  pclose(p);
-  return wynik;
-}
 
 std::string BezSpacji(const std::string& s) {
   std::string r;
@@ -199,13 +190,13 @@ TEST_F(WydrukRaportu, PdfPrintsEveryBandInOrderWithPageNumbersOfSubpages) {
   ASSERT_GE(strony, 2);
   ASSERT_EQ(doc->GetSheetCount(), 3 * strony);
 
-  std::string info = Uruchom("pdfinfo '" + sciezka.str() + "'");
+  std::string info = kvtest::CommandOutput("pdfinfo '" + sciezka.str() + "'");
   size_t p = info.find("Pages:");
   ASSERT_NE(p, std::string::npos) << info;
   EXPECT_EQ(std::stoi(info.substr(p + 6)), 3 * strony);
 
   if (const char* k = std::getenv("KV_SCREENSHOT_DIR")) std::filesystem::copy_file(sciezka.str(), std::string(k) + "/wydruk.pdf", std::filesystem::copy_options::overwrite_existing);
-  std::string tekst = Uruchom("pdftotext -layout '" + sciezka.str() + "' -");
+  std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + sciezka.str() + "' -");
   std::string pierwsza = tekst.substr(0, tekst.find('\f'));
   // Company and header, parameters, filter, comment, table and version line in this order.
   const char* kolejno[] = {"Sklep Testowy Łódź sp. z o.o.", "ul. Piotrkowska 12/3, 90-001 Łódź", "NIP: 725-000-00-00",
@@ -401,7 +392,7 @@ TEST_F(WydrukRaportu, GridPrintoutWritesTheTableAsShownToPdf) {
   raport->DrukujTabele = true;
   EXPECT_TRUE(raport->DrukujDynamicznie("", true, AnsiString(dir.Path()), "Siatka"));
   EXPECT_FALSE(raport->PdfDoEmail);
-  std::string tekst = Uruchom("pdftotext -layout '" + dir.Path() + "/Siatka.pdf' -");
+  std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + dir.Path() + "/Siatka.pdf' -");
   // Without a placement handler of the header band the grid printout heads itself with the title.
   const char* kolejno[] = {"Raport testowy", "Parametry raportu:", "Komentarz:", "Nazwa towaru", "Kwota",
                            "Towar 1", "3,50", "Towar 40", "120,50", "Suma 999"};
@@ -420,7 +411,7 @@ TEST_F(WydrukRaportu, GridPrintoutWritesTheTableAsShownToPdf) {
   f->TylkoWyroznione = true;
   f->FWyroznijTekst = false;  // the value condition alone decides
   EXPECT_TRUE(raport->DrukujDynamicznie("", true, AnsiString(dir.Path()), "Wyroznione"));
-  tekst = Uruchom("pdftotext -layout '" + dir.Path() + "/Wyroznione.pdf' -");
+  tekst = kvtest::CommandOutput("pdftotext -layout '" + dir.Path() + "/Wyroznione.pdf' -");
   EXPECT_EQ(tekst.find("Towar 33 "), std::string::npos);
   EXPECT_NE(tekst.find("Towar 34"), std::string::npos);
   EXPECT_EQ(tekst.find("Suma 999"), std::string::npos);  // no totals while only highlighted rows show
