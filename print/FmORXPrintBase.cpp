@@ -26,33 +26,11 @@ TFmORXPrintBase::TFmORXPrintBase(TComponent* owner) : TForm(owner) {
   Zajety = false;
 }
 
-TFmORXPrintBase* TFmORXPrintBase::FormaNadrzedna() const {
-  TForm* f = GetParentForm(this);
-  auto* p = dynamic_cast<TFmORXPrintBase*>(f);
-  return p != this ? p : nullptr;
-}
+TFmORXPrintBase* TFmORXPrintBase::FormaNadrzedna() const { return vcl::FormaNadrzedna<TFmORXPrintBase>(this); }
 
-std::vector<TFmORXPrintBase*> TFmORXPrintBase::FormyOsadzone() const {
-  std::vector<TWinControl*> lista;
-  GetTabOrderList(lista);
-  std::vector<TFmORXPrintBase*> wynik;
-  for (TWinControl* w : lista) {
-    auto* f = dynamic_cast<TFmORXPrintBase*>(w);
-    if (!f || f == this || !f->GetVisible()) continue;
-    TControl* p = f->GetParent();
-    while (p && !dynamic_cast<TFmORXPrintBase*>(p)) p = p->GetParent();
-    if (p == this) wynik.push_back(f);
-  }
-  return wynik;
-}
+std::vector<TFmORXPrintBase*> TFmORXPrintBase::FormyOsadzone() const { return vcl::FormyOsadzone<TFmORXPrintBase>(this); }
 
-TFmORXPrintBase* TFmORXPrintBase::ZnajdzFormeOsadzona(TWinControl* kontrolka) {
-  if (!kontrolka || kontrolka == this) return nullptr;
-  TFmORXPrintBase* ostatnia = nullptr;
-  for (TControl* p = kontrolka->GetParent(); p && p != this; p = p->GetParent())
-    if (auto* f = dynamic_cast<TFmORXPrintBase*>(p)) ostatnia = f;
-  return ostatnia;
-}
+TFmORXPrintBase* TFmORXPrintBase::ZnajdzFormeOsadzona(TWinControl* kontrolka) { return vcl::FormaKontrolki<TFmORXPrintBase>(this, kontrolka); }
 
 void TFmORXPrintBase::OdswiezPasekStatusu() {
   if (TFmORXPrintBase* n = FormaNadrzedna()) n->OdswiezPasekStatusu();

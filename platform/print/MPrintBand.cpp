@@ -7,20 +7,11 @@
 
 namespace {
 
-// Index range of a field's columns or rows (begin <= end); false when it has none.
-template <class T>
-bool Zakres(const T* b, const T* e, int& od, int& doo) {
-  if (!b && !e) return false;
-  od = (b ? b : e)->GetIndex();
-  doo = (e ? e : b)->GetIndex();
-  if (od > doo) std::swap(od, doo);
-  return od >= 0;
-}
 
 // Width of the field's active columns: characters in text mode, else tenths of a millimetre.
 double SzerokoscPola(const TMPrintField& f, bool textMode) {
   int od, doo;
-  if (!f.GetBand() || !Zakres(f.GetColBegin(), f.GetColEnd(), od, doo)) return 0;
+  if (!f.GetBand() || !kvprint::Zakres(f.GetColBegin(), f.GetColEnd(), od, doo)) return 0;
   const auto& cols = f.GetBand()->Columns();
   double w = 0;
   for (int i = od; i <= doo && i < cols.GetCount(); ++i) {
@@ -91,7 +82,7 @@ void TMPrintRow::AdjustToFields(TMPrintField* const* fields, int count, bool tex
   for (int k = 0; k < count; ++k) {
     const TMPrintField* f = fields[k];
     int od, doo;
-    if (!f || !band || !Zakres(f->GetRowBegin(), f->GetRowEnd(), od, doo)) continue;
+    if (!f || !band || !kvprint::Zakres(f->GetRowBegin(), f->GetRowEnd(), od, doo)) continue;
     if (GetIndex() < od || GetIndex() > doo) continue;
     size_t linie = f->ComputeTrueLines(textMode).size();
     double wys;
@@ -125,30 +116,18 @@ void TMPrintBand::Clear() {
 }
 
 namespace {
-[[noreturn]] void Brak(const TMPrintBand* b, const char* rodzaj, const AnsiString& nazwa) {
+// The item of that name, or EMPrintError naming the band, the kind of item and the name.
+template <class T>
+T* Wymagany(const TMPrintBand* b, const TMPrintCollection<T>& items, const char* rodzaj, const AnsiString& nazwa) {
+  if (T* t = items.Find(nazwa)) return t;
   throw EMPrintError(AnsiString::Format("Band \"%s\" has no %s \"%s\"", b->GetName().c_str(), rodzaj, nazwa.c_str()));
 }
 }  // namespace
 
-TMPrintField* TMPrintBand::FieldByName(const AnsiString& name) const {
-  if (TMPrintField* f = fields_.Find(name)) return f;
-  Brak(this, "field", name);
-}
-
-TMPrintRow* TMPrintBand::RowByName(const AnsiString& name) const {
-  if (TMPrintRow* r = rows_.Find(name)) return r;
-  Brak(this, "row", name);
-}
-
-TMPrintColumn* TMPrintBand::ColumnByName(const AnsiString& name) const {
-  if (TMPrintColumn* c = columns_.Find(name)) return c;
-  Brak(this, "column", name);
-}
-
-TMPrintStyle* TMPrintBand::StyleByName(const AnsiString& name) const {
-  if (TMPrintStyle* s = styles_.Find(name)) return s;
-  Brak(this, "style", name);
-}
+TMPrintField* TMPrintBand::FieldByName(const AnsiString& name) const { return Wymagany(this, fields_, "field", name); }
+TMPrintRow* TMPrintBand::RowByName(const AnsiString& name) const { return Wymagany(this, rows_, "row", name); }
+TMPrintColumn* TMPrintBand::ColumnByName(const AnsiString& name) const { return Wymagany(this, columns_, "column", name); }
+TMPrintStyle* TMPrintBand::StyleByName(const AnsiString& name) const { return Wymagany(this, styles_, "style", name); }
 
 void TMPrintBand::RestoreDefaultColumnWidths() {
   for (const auto& c : columns_) {

@@ -39,14 +39,6 @@ void Przelicz(Siatka& s) {
   }
 }
 
-template <class T>
-bool Zakres(const T* b, const T* e, int& od, int& doo) {
-  if (!b && !e) return false;
-  od = (b ? b : e)->GetIndex();
-  doo = (e ? e : b)->GetIndex();
-  if (od > doo) std::swap(od, doo);
-  return od >= 0;
-}
 
 // First and last active index of a span; false when none is active.
 bool Aktywne(const std::vector<bool>& aktywny, int od, int doo, int& pierwszy, int& ostatni) {
@@ -143,8 +135,8 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
   for (const auto& fp : band->Fields()) {
     const TMPrintField* f = fp.get();
     int kod, kdo, wod, wdo, k0, k1, w0, w1;
-    if (!Zakres(f->GetColBegin(), f->GetColEnd(), kod, kdo) || !Aktywne(kolAkt, kod, kdo, k0, k1)) continue;
-    if (!Zakres(f->GetRowBegin(), f->GetRowEnd(), wod, wdo) || !Aktywne(wieAkt, wod, wdo, w0, w1)) continue;
+    if (!kvprint::Zakres(f->GetColBegin(), f->GetColEnd(), kod, kdo) || !Aktywne(kolAkt, kod, kdo, k0, k1)) continue;
+    if (!kvprint::Zakres(f->GetRowBegin(), f->GetRowEnd(), wod, wdo) || !Aktywne(wieAkt, wod, wdo, w0, w1)) continue;
     // A frame side is drawn in the span's own first or last column (row) while it is active.
     Pole p{f, k0, k1, w0, w1, {}, {k0 == kod ? k0 : -1, w0 == wod ? w0 : -1, k1 == kdo ? k1 : -1, w1 == wdo ? w1 : -1}};
     kvprint::SplitLines(f->Lines(), split);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -17,6 +18,19 @@ using TMColor = unsigned;
 constexpr TMColor clBlack = 0x000000;
 constexpr TMColor clWhite = 0xFFFFFF;
 constexpr TMColor clWindowText = clBlack;
+
+namespace kvprint {
+// Index range of a field's columns or rows, begin <= end (either end may stand for both);
+// false when it has none.
+template <class T>
+bool Zakres(const T* b, const T* e, int& od, int& doo) {
+  if (!b && !e) return false;
+  od = (b ? b : e)->GetIndex();
+  doo = (e ? e : b)->GetIndex();
+  if (od > doo) std::swap(od, doo);
+  return od >= 0;
+}
+}  // namespace kvprint
 
 // An ordered collection owned by a band. Items are shared so that the images of a laid-out
 // document keep the styles they were made with after the band is rebuilt.

@@ -34,34 +34,11 @@ TFmORXRapBase::~TFmORXRapBase() = default;
 
 void TFmORXRapBase::AfterConstruction() { TForm::AfterConstruction(); }
 
-TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const {
-  const TControl* c = this;
-  while (c->GetParent()) c = c->GetParent();
-  auto* top = dynamic_cast<TFmORXRapBase*>(const_cast<TControl*>(c));
-  return top != this ? top : nullptr;
-}
+TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const { return vcl::FormaNadrzedna<TFmORXRapBase>(this); }
 
-std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const {
-  std::vector<TWinControl*> lista;
-  GetTabOrderList(lista);
-  std::vector<TFmORXRapBase*> wynik;
-  for (TWinControl* w : lista) {
-    auto* f = dynamic_cast<TFmORXRapBase*>(w);
-    if (!f || f == this || !f->GetVisible()) continue;
-    TControl* p = f->GetParent();
-    while (p && !dynamic_cast<TFmORXRapBase*>(p)) p = p->GetParent();
-    if (p == this) wynik.push_back(f);
-  }
-  return wynik;
-}
+std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const { return vcl::FormyOsadzone<TFmORXRapBase>(this); }
 
-TFmORXRapBase* TFmORXRapBase::ZnajdzFormeKontrolki(TWinControl* kontrolka) {
-  if (!kontrolka || kontrolka == this) return nullptr;
-  TFmORXRapBase* ostatnia = nullptr;
-  for (TControl* p = kontrolka->GetParent(); p && p != this; p = p->GetParent())
-    if (auto* f = dynamic_cast<TFmORXRapBase*>(p)) ostatnia = f;
-  return ostatnia;
-}
+TFmORXRapBase* TFmORXRapBase::ZnajdzFormeKontrolki(TWinControl* kontrolka) { return vcl::FormaKontrolki<TFmORXRapBase>(this, kontrolka); }
 
 void TFmORXRapBase::OdswiezPasekStatusu() {
   if (TFmORXRapBase* n = FormaNadrzedna()) n->OdswiezPasekStatusu();
