@@ -5,6 +5,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXDrukarka.h"
 
 #include <cmath>
 #include <cstdio>
@@ -43,6 +44,17 @@ TDmORXWDWykazy::TDmORXWDWykazy(void*, TORXBiblioteki* biblioteki, TORXBazaDanych
     : baza_(baza), biblioteki_(biblioteki), bufor_(bufor) {}
 
 TDmORXWDWykazy::~TDmORXWDWykazy() = default;
+
+bool TDmORXWDWykazy::CzyMoznaUkrycPasmoWersja() { return Przelaczniki().UkrywaniePasmaWersji; }
+
+int TDmORXWDWykazy::KontrolaJakKalkorn() { return Przelaczniki().KontrolaWgFIFO ? 1 : 0; }
+
+int CzyKontrolaJakKalkorn(TDmORXWDWykazy* wykazy) { return wykazy ? wykazy->KontrolaJakKalkorn() : 0; }
+
+TDmORXDrukarka* TDmORXWDWykazy::GetDmDrukarka() {
+  if (!drukarka_) drukarka_ = std::make_unique<TDmORXDrukarka>(this);
+  return drukarka_.get();
+}
 
 TORXBuforTowarow* TDmORXWDWykazy::GetBuforTowarow() {
   if (!bufor_) {
@@ -90,6 +102,7 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->StacjaPaliw = Wlaczony(c, "StacjaPaliw");
     p->OpakowaniaDRS = Wlaczony(c, "OpakowaniaDRS");
     p->UkrycPoziomCenKalkorn = Wlaczony(c, "UkryjPoziomCenKalkorn");
+    p->UkrywaniePasmaWersji = Wlaczony(c, "UkrywaniePasmaWersji");
     p->NazwaPoziomuCenMag = c.GetValue("NazwaPoziomuCenMag").Trim();
     p->DataKoncaOkresu = Data(c, "DataKoncaOkresu");
   }

@@ -18,6 +18,7 @@ class TORXBiblioteki;
 class TORXBuforTowarow;
 class TMacSetOfIntegers;
 class TMacIntegerIndex;
+class TDmORXDrukarka;
 
 // The installation's switches: named values of the configuration group "Instalacja" (see
 // db/Konfiguracja.md). A missing or unreadable value is off; no date means no closed period.
@@ -27,6 +28,7 @@ struct TPrzelacznikiInstalacji {
   bool StacjaPaliw = false;            // the database holds fuel-station entries
   bool OpakowaniaDRS = false;          // DRS deposit packaging is in use
   bool UkrycPoziomCenKalkorn = false;  // the FIFO (kalkorn) price level is not offered
+  bool UkrywaniePasmaWersji = false;   // printouts may hide their version line
   AnsiString NazwaPoziomuCenMag;       // the warehouse price level's own name; empty: the default
   TDateTime DataKoncaOkresu;           // end of the current accounting period; 0: none closed
 };
@@ -46,6 +48,13 @@ public:
   TORXBazaDanych* GetBazaDanych() const { return baza_; }
   TORXBiblioteki* GetBiblioteki() const { return biblioteki_; }
   TORXBuforTowarow* GetBuforTowarow();
+  // Installation switches (configuration set "Instalacja"; an absent value is off): whether
+  // this installation may hide the printouts' version line, and the FIFO price control (1 when
+  // on); both from Przelaczniki().
+  bool CzyMoznaUkrycPasmoWersja();
+  int KontrolaJakKalkorn();
+  // The printer module, created on first use; the same object on every call.
+  TDmORXDrukarka* GetDmDrukarka();
 
   // Reads the numbered parameters (set "Parametry") and notes the time of the read.
   void WczytajKonfiguracje();
@@ -82,7 +91,11 @@ private:
   TORXBiblioteki* biblioteki_;
   TORXBuforTowarow* bufor_;
   std::unique_ptr<TORXBuforTowarow> wlasnyBufor_;
+  std::unique_ptr<TDmORXDrukarka> drukarka_;
   TMConfig parametry_;
   TDateTime parametryZKiedy_;
   std::unique_ptr<TPrzelacznikiInstalacji> przelaczniki_;
 };
+
+// The FIFO price control of the lists module's installation: 1 when on, else 0.
+int CzyKontrolaJakKalkorn(TDmORXWDWykazy* wykazy);

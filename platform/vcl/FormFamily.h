@@ -3,6 +3,8 @@
 // a control on its tab sheet, and where a dialog key goes.
 #pragma once
 
+#include <vector>
+
 #include "platform/vcl/Form.h"
 #include "platform/vcl/ShortCut.h"
 
@@ -25,6 +27,22 @@ T* EmbeddingForm(TWinControl* control, const TControl* stop) {
   for (TControl* p = control->GetParent(); p && p != stop; p = p->GetParent())
     if (auto* f = dynamic_cast<T*>(p)) outer = f;
   return outer;
+}
+
+// The visible forms of family T embedded directly in the form, in tab order.
+template <class T>
+std::vector<T*> EmbeddedForms(const TWinControl* form) {
+  std::vector<TWinControl*> list;
+  form->GetTabOrderList(list);
+  std::vector<T*> result;
+  for (TWinControl* w : list) {
+    auto* f = dynamic_cast<T*>(w);
+    if (!f || f == form || !f->GetVisible()) continue;
+    TControl* p = f->GetParent();
+    while (p && !dynamic_cast<T*>(p)) p = p->GetParent();
+    if (p == form) result.push_back(f);
+  }
+  return result;
 }
 
 // Brings the tab sheets holding the control forward and focuses it (nothing when one of

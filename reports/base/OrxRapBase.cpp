@@ -13,7 +13,7 @@
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/FiltrWyroznienRec.h"
-#include "reports/base/MPrintBand.h"
+#include "platform/print/MPrintBand.h"
 #include "reports/base/OknoWykresu.h"
 #include "reports/base/RapDescRec.h"
 #include "platform/suite/ORXProgress.h"
@@ -66,7 +66,15 @@ TOrxRapBase::TOrxRapBase(TDmORXWDWykazy* wykazy) : DmWykazy(wykazy) {
                            &PasmoParametry, &PasmoParametryWykresu, &PasmoFiltr, &PasmoKomentarz};
   for (TMPrintBand** p : pasma) *p = new TMPrintBand(nullptr);
   PasmoWersja->SetTextCondensed(true);
+  UstawPasmoWersji();
+  UstawPasmoWykresu();
   Poziomo = false;
+  using namespace std::placeholders;
+  PasmoFirma->OnPlacement = std::bind(&TOrxRapBase::BaseBFirma, this, _1, _2, _3);
+  PasmoParametry->OnPlacement = std::bind(&TOrxRapBase::BaseBParametryRaportu, this, _1, _2, _3);
+  PasmoParametryWykresu->OnPlacement = std::bind(&TOrxRapBase::BaseBParametry, this, _1, _2, _3);
+  PasmoFiltr->OnPlacement = std::bind(&TOrxRapBase::BaseBFiltr, this, _1, _2, _3);
+  PasmoKomentarz->OnPlacement = std::bind(&TOrxRapBase::BaseBKomentarz, this, _1, _2, _3);
   UstawPrawoMarzy();
   Watek = new TMThread(nullptr);
   Watek->SetOnProcedure([this](TMThread* w) { ThreadWczytajDane(w); });

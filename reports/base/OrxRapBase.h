@@ -3,8 +3,9 @@
 // share, owns a loading thread (with a second connection when a factory gives the report a
 // private lists module) and routes progress texts and abort questions to a sink or a window.
 //
-// Operations whose base behaviour needs the print engine, the output windows or the office and
-// mail layers (print, preview, PDF, spreadsheet, text and office exports) are present in their
+// The printout bands, print, preview and PDF of every report are here (the print engine's
+// bands, the printer module). Operations whose base behaviour needs the output windows or the
+// office and mail layers (spreadsheet, text and office exports, e-mail) are present in their
 // order and do nothing here; those layers override them. The chart window opens through the
 // window that the window layer registers (OknoWykresu.h).
 #pragma once
@@ -29,6 +30,15 @@
 class TFmORXProgress;
 class TMPrintBand;
 class TMPrintDocument;
+class TMPrintPage;
+class TMPrintField;
+class TMPrinter;
+class TDmORXDrukarka;
+struct TMPrintRecordDescription;
+class QPainter;
+class QRect;
+class QFont;
+class TObject;
 class TMThread;
 class TCriticalSection;
 class TComponent;
@@ -58,7 +68,7 @@ public:
   TOrxRapBase(const TOrxRapBase&) = delete;
   TOrxRapBase& operator=(const TOrxRapBase&) = delete;
 
-  // ---- IOrxRapChart (0-14)
+  // ---- IOrxRapChart
   int getChartType() override { return 0; }
   bool CzyDwaOkresy(int) override { return false; }
   void getChartParams2(int, TStringList*) override {}
@@ -75,7 +85,7 @@ public:
   // position outside the list and EConvertError for a key that is no integer.
   void MapujSerieWykresu(int& seria);
 
-  // ---- IOrxRapOutput (15-79)
+  // ---- IOrxRapOutput
   void OdczytajParametrListy(const AnsiString&, void*) override {}
   void ZapiszParametrListy(const AnsiString&, const AnsiString&) override {}
   void UstawWartoscListy(const AnsiString& lista, const AnsiString& wartosc) override;
@@ -84,8 +94,8 @@ public:
   bool CzyListaDostepna(const AnsiString&) override { return true; }
   int getDomyslnyKierunekSortowania() override { return 1; }
   bool CzyKonfigurowalneKolumny() override { return true; }
-  void Drukuj(int) override {}
-  void DrukujZWykresem(const AnsiString&, int) override {}
+  void Drukuj(int tryb) override;
+  void DrukujZWykresem(const AnsiString& klucz, int tryb) override;
   bool CzyDrukowanie() override { return true; }
   void EksportTxt(const AnsiString&, bool) override {}
   bool CzyEksportTxt() override { return true; }
@@ -96,7 +106,7 @@ public:
   bool CzyWierszDoEksportu(int) override { return true; }
   void EksportTabeli(const AnsiString&) override { ZapiszTabeleDoPliku(AnsiString()); }
   bool CzyEksportTabeli() override { return false; }
-  void EksportPdf() override {}
+  void EksportPdf() override;
   void WyslijPdfEmail() override {}
   void WyslijXlsEmail(bool) override {}
   TDmOrxMail* GetDmMail() override { return DmMail; }  // created by the mail layer
@@ -128,7 +138,7 @@ public:
   int ObslugaKomorkiB(int, const AnsiString&, int) override { return 0; }
   void UstawKomentarz(const AnsiString& tekst) override { Komentarz = tekst; }
 
-  // ---- own operations (80-117)
+  // ---- own operations
   virtual bool CzySaDane() { return false; }
   virtual void CzyscDane() {}
   virtual void WczytajDane(TFmORXProgress*) {}
@@ -138,18 +148,18 @@ public:
   virtual bool CzyWczytacBuforTowarow() { return true; }
   virtual void PrzygotujWydruk() {}
   virtual void BudujWydruk(TMPrintDocument*, TFmORXProgress*) {}
-  virtual void BaseBWartosci(TMPrintDocument*, int& przebiegi) { przebiegi = 0; }
+  virtual void BaseBWartosci(TMPrintDocument* doc, int& przebiegi);
   virtual void getWartoscRamki(AnsiString& tekst, int, int) { tekst = AnsiString(); }
   virtual void getSumaRamki(AnsiString& tekst, int) { tekst = AnsiString(); }
-  virtual void BaseBNrStrony(TMPrintBand*) {}
-  virtual void DrukujRaport() {}
+  virtual void BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  virtual int DrukujRaport();
   virtual void GetTXTLiczbaPoziomow(int& ile) { ile = 0; }
   virtual AnsiString GetTXTTytul(int) { return AnsiString(); }
   virtual AnsiString GetTXTOpis(int) { return AnsiString(); }
   virtual void TXTUstawKomplet(int) {}
   virtual int GetTXTLiczbaPozycji(int) { return 1; }
   virtual void TXTWybierzPozycje(int, int) {}
-  virtual bool TXTCzyWyroznienia(int) { return true; }
+  virtual bool TXTCzyWyroznienia(int komplet);
   virtual AnsiString GetTXTPozycja(int, int) { return AnsiString(); }
   virtual bool getKolejnoscList(TStringList*) { return false; }
   virtual void EksportXlsOle(TFmORXProgress*) {}
@@ -157,12 +167,10 @@ public:
   virtual void EksportOODoPliku(const AnsiString&, bool) {}
   virtual void EksportTxtDoPliku(TFmORXProgress*) {}
   virtual void ZapiszTabeleDoPliku(const AnsiString&) {}
-  virtual void EksportujDoPdf(const AnsiString&) {}
-  virtual void EksportujDoPdfZalacznik(const AnsiString&, AnsiString& sciezka, const AnsiString&) {
-    sciezka = AnsiString();
-  }
-  virtual void EksportujDoPdfPliku(const AnsiString&, AnsiString& sciezka) { sciezka = AnsiString(); }
-  virtual void getLinieDrzewa(AnsiString& tekst, int, bool) { tekst = AnsiString(); }
+  virtual int EksportujDoPdf(const AnsiString& plik);
+  virtual int EksportujDoPdfZalacznik(const AnsiString& plik, AnsiString& sciezka, const AnsiString& katalog);
+  virtual int EksportujDoPdfPliku(const AnsiString& plik, AnsiString& sciezka);
+  virtual void getLinieDrzewa(AnsiString& tekst, int wiersz, bool kody);
   virtual void PrzygotujDoWydruku() {}
   virtual void PrzywrocPoWydruku() {}
   virtual int getMaxIdWZapytaniu() { return 255; }
@@ -256,6 +264,46 @@ public:
   // The same with the flag of a long (list) value.
   void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista);
 
+  // ---- printout bands: version line, chart placement, company, page images
+  void UstawPasmoWersji();
+  void UstawPasmoWykresu();
+  void BaseBFirma(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void DodajPasmaStrony(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst, int& gora,
+                        int& dol);
+  void UstawOrientacjeDrukarki(TObject* sender);
+  static AnsiString NazwaPlikuZCzasem(const AnsiString& nazwa);
+  bool CzyKontrolaWgFIFO();
+  // ---- parameter, chart-settings, filter and comment bands
+  void BaseBParametryRaportu(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BaseBParametry(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BaseBFiltr(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BaseBKomentarz(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  FiltrWyroznienRec* GetAktualnyFiltrWyroznien();
+  // ---- value columns, passes and framed rows
+  void BudujKolumnyWartosci(DfPrintBuf* definicje, TMPrintBand* pasmo, bool ramkaKolumny);
+  void BudujKolumnyDwochWartosci(DfPrintBuf* definicje, TMPrintBand* pasmo);
+  void WypelnijWierszRamki(int ile, TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void WypelnijWierszRamkiCiaglej(int ile, TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  // ---- print, preview and PDF
+  AnsiString KatalogWydruku(const AnsiString& plik);
+  AnsiString TrescEmaila();
+  void UprawnieniaWydruku(bool& a, bool& b, bool& c, bool& d);
+  // Print mode 0 table, 1 table and chart, 2 chart; any other leaves the switches.
+  void UstawTrybWydruku(int tryb);
+  // ---- grid printout: the table as the output window shows it, part by part
+  bool DrukujDynamicznie(const AnsiString& klucz, bool doPliku, const AnsiString& katalog, const AnsiString& plik);
+  // ---- split levels and tree-line codes
+  bool CzyPodzialNaCzesci();
+  bool CzyTylkoWyroznione();
+  static AnsiString NaglowekCzesci(const AnsiString& t0, const AnsiString& t1, const AnsiString& t2);
+  AnsiString getKodyLiniiDrzewa(int wiersz);
+  static AnsiString getZnakiLiniiDrzewa(const AnsiString& kody);
+  static AnsiString KropkaNaPrzecinek(const AnsiString& tekst);
+  // ---- the tree field of printouts (a band's owner-draw closure)
+  void RysujPoleDrzewa(TMPrintBand* sender, TMPrintField* pole, QPainter* plotno, const QRect& prostokat, int dpiX,
+                       int dpiY, int rodzaj, const QRect* obcinanie);
+  static void UstawCzcionkeDrukarki(QFont& czcionka, int dpiY, TMPrintField* pole);
+
   // ---- fields, in declaration order
   AnsiString NazwaPlikuEksportu;
   bool EksportKomplet = false;
@@ -336,5 +384,7 @@ public:
   ListaParTekstow ParyTekstow;
 
 private:
+  // The template folder, the printer-setup event and the print definitions of a PDF export.
+  TDmORXDrukarka* PrzygotujWydrukPdf();
   static int Odczytaj(const TMacIntegerIndex& indeks, int numer);
 };

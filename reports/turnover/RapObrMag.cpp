@@ -13,7 +13,7 @@
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
-#include "reports/base/MPrintBand.h"
+#include "platform/print/MPrintBand.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/utils/SumyOkresow.h"
 

@@ -1,20 +1,16 @@
 #include "reports/windows/FmORXRapBase.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FormFamily.h"
 #include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/UlozenieOkna.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/windows/MEditor.h"
 
 namespace {
-
-// Read and write in the 32-bit view of the registry.
-constexpr unsigned kDostepRejestru = 0x2021F;
 
 template <class F>
 struct Sprzatanie {
@@ -23,17 +19,6 @@ struct Sprzatanie {
 };
 template <class F>
 Sprzatanie(F) -> Sprzatanie<F>;
-
-void RozmiarEkranu(int& szer, int& wys) {
-  szer = 1024;
-  wys = 768;
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    if (QScreen* s = app->primaryScreen()) {
-      szer = s->geometry().width();
-      wys = s->geometry().height();
-    }
-  }
-}
 
 }  // namespace
 
@@ -51,19 +36,7 @@ void TFmORXRapBase::AfterConstruction() { TForm::AfterConstruction(); }
 
 TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const { return vcl::EnclosingForm<TFmORXRapBase>(this); }
 
-std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const {
-  std::vector<TWinControl*> lista;
-  GetTabOrderList(lista);
-  std::vector<TFmORXRapBase*> wynik;
-  for (TWinControl* w : lista) {
-    auto* f = dynamic_cast<TFmORXRapBase*>(w);
-    if (!f || f == this || !f->GetVisible()) continue;
-    TControl* p = f->GetParent();
-    while (p && !dynamic_cast<TFmORXRapBase*>(p)) p = p->GetParent();
-    if (p == this) wynik.push_back(f);
-  }
-  return wynik;
-}
+std::vector<TFmORXRapBase*> TFmORXRapBase::FormyOsadzone() const { return vcl::EmbeddedForms<TFmORXRapBase>(this); }
 
 TFmORXRapBase* TFmORXRapBase::ZnajdzFormeKontrolki(TWinControl* kontrolka) {
   return vcl::EmbeddingForm<TFmORXRapBase>(kontrolka, this);
@@ -204,24 +177,7 @@ void TFmORXRapBase::PrzejdzDoKontrolki(bool naprzod) {
   f->SelectNext(f->GetActiveControl(), naprzod, true);
 }
 
-bool TFmORXRapBase::KliknijPrzycisk(TSpeedButton* przycisk) {
-  if (!przycisk || !przycisk->GetEnabled() || !przycisk->OnClick) return false;
-  try {
-    przycisk->SetAllowAllUp(true);
-    przycisk->SetGroupIndex(1001);
-    przycisk->SetDown(true);
-    rtl::Sleep(100);
-    przycisk->SetDown(false);
-  } catch (...) {
-    przycisk->SetDown(false);
-    przycisk->SetGroupIndex(0);
-    throw;
-  }
-  przycisk->SetDown(false);
-  przycisk->SetGroupIndex(0);
-  przycisk->OnClick(przycisk);
-  return przycisk->GetTag() != 0;
-}
+bool TFmORXRapBase::KliknijPrzycisk(TSpeedButton* przycisk) { return vcl::KliknijPrzycisk(przycisk); }
 
 void TFmORXRapBase::PokazKontrolke(TWinControl* kontrolka) { vcl::ShowControl(kontrolka); }
 
@@ -234,85 +190,9 @@ bool TFmORXRapBase::DialogKey(TShortCut sc) {
 }
 
 void TFmORXRapBase::WczytajParametryOkna(const AnsiString& klucz, TMacListOfIntegers* parametry) {
-  std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
-  reg->SetRootKey(HKEY_CURRENT_USER);
-  int ekranSzer, ekranWys;
-  RozmiarEkranu(ekranSzer, ekranWys);
-  int szer = GetWidth(), wys = GetHeight();
-  const bool zmienny = GetBorderStyle() == bsSizeable;
-  if (zmienny) {
-    if (szer < 0) szer = 0;
-    if (szer > ekranSzer) szer = ekranSzer;
-    if (wys < 0) wys = 0;
-    if (wys > ekranWys) wys = ekranWys;
-  }
-  int lewo = (ekranSzer - szer) / 2, gora = (ekranWys - wys) / 2;
-  bool maks = false;
-  reg->SetAccess(kDostepRejestru);
-  if (reg->OpenKey(AnsiString(kGalazORXWin) + "\\" + klucz, false)) {
-    if (parametry) {
-      parametry->Clear();
-      for (int i = 1;; ++i) {
-        AnsiString nazwa = AnsiString("Param") + AnsiString(i);
-        if (!reg->ValueExists(nazwa) || reg->GetDataType(nazwa) != rdInteger) break;
-        parametry->Add(reg->ReadInteger(nazwa));
-      }
-    }
-    if (reg->ValueExists("Maximized") && reg->GetDataType("Maximized") == rdInteger)
-      maks = reg->ReadInteger("Maximized") != 0;
-    // The stored placement, kept on the screen.
-    auto czytaj = [&](const char* n, int& v) {
-      if (reg->ValueExists(n) && reg->GetDataType(n) == rdInteger) v = reg->ReadInteger(n);
-    };
-    czytaj("Left", lewo);
-    czytaj("Top", gora);
-    if (zmienny) {
-      czytaj("Width", szer);
-      czytaj("Height", wys);
-    }
-    if (szer > ekranSzer) szer = ekranSzer;
-    if (wys > ekranWys) wys = ekranWys;
-    if (lewo + szer > ekranSzer) lewo = ekranSzer - szer;
-    if (gora + wys > ekranWys) gora = ekranWys - wys;
-    if (lewo < 0) lewo = 0;
-    if (gora < 0) gora = 0;
-    reg->CloseKey();
-  }
-  if (!zmienny) {
-    SetBounds(lewo, gora, GetWidth(), GetHeight());
-  } else {
-    SetBounds(lewo, gora, szer, wys);
-    SetWindowState(maks ? wsMaximized : wsNormal);
-  }
+  vcl::WczytajUlozenieOkna(this, klucz, parametry);
 }
 
 void TFmORXRapBase::ZapiszParametryOkna(const AnsiString& klucz, TMacListOfIntegers* parametry) {
-  std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
-  reg->SetRootKey(HKEY_CURRENT_USER);
-  reg->SetAccess(kDostepRejestru);
-  reg->OpenKey(AnsiString(kGalazORXWin) + "\\" + klucz, true);
-  Sprzatanie zamknij{[&] { reg->CloseKey(); }};
-  if (parametry) {
-    for (int i = 1;; ++i) {
-      AnsiString nazwa = AnsiString("Param") + AnsiString(i);
-      if (reg->ValueExists(nazwa)) reg->DeleteValue(nazwa);
-      if (i > parametry->GetCount()) break;
-      reg->WriteInteger(nazwa, parametry->GetValues(i - 1));
-    }
-  }
-  const bool zmienny = GetBorderStyle() == bsSizeable;
-  reg->DeleteValue("Maximized");
-  if (zmienny) reg->WriteInteger("Maximized", GetWindowState() == wsMaximized ? 1 : 0);
-  if (GetWindowState() == wsNormal) {
-    reg->DeleteValue("Left");
-    reg->WriteInteger("Left", GetLeft());
-    reg->DeleteValue("Top");
-    reg->WriteInteger("Top", GetTop());
-    reg->DeleteValue("Width");
-    reg->DeleteValue("Height");
-    if (zmienny) {
-      reg->WriteInteger("Width", GetWidth());
-      reg->WriteInteger("Height", GetHeight());
-    }
-  }
+  vcl::ZapiszUlozenieOkna(this, klucz, parametry);
 }

@@ -12,7 +12,7 @@
 #include "platform/suite/ORXProgress.h"
 #include "platform/vcl/RunMode.h"
 #include "reports/base/FiltrWyroznienRec.h"
-#include "reports/base/MPrintBand.h"
+#include "platform/print/MPrintBand.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"

@@ -1,0 +1,137 @@
+#include "platform/print/MPrintMetrics.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include <QImage>
+
+#include "platform/rtl/StringList.h"
+#include "platform/vcl/RunMode.h"
+
+namespace kvprint {
+
+namespace {
+
+struct Substitute {
+  const char* name;
+  const char* family;
+};
+// Families of the printouts and the metric-compatible families installed in their place.
+const Substitute kSubstitutes[] = {
+    {"ARIAL", "Liberation Sans"},        {"HELVETICA", "Liberation Sans"},
+    {"MS SANS SERIF", "Liberation Sans"}, {"TAHOMA", "Liberation Sans"},
+    {"DEFAULT", "Liberation Sans"},       {"ARIAL NARROW", "Liberation Sans Narrow"},
+    {"TIMES NEW ROMAN", "Liberation Serif"}, {"COURIER NEW", "Liberation Mono"},
+    {"COURIER", "Liberation Mono"},
+};
+
+QPaintDevice* MeasureDevice() {
+  static QImage* image = [] {
+    vcl::EnsureQt();
+    auto* i = new QImage(1, 1, QImage::Format_RGB32);
+    i->setDotsPerMeterX(10000);  // 254 dpi
+    i->setDotsPerMeterY(10000);
+    return i;
+  }();
+  return image;
+}
+
+}  // namespace
+
+QString InstalledFamily(const AnsiString& name) {
+  AnsiString u = name.Trim().UpperCase();
+  for (const Substitute& s : kSubstitutes)
+    if (u == s.name) return QString::fromLatin1(s.family);
+  return QString::fromUtf8(name.c_str());
+}
+
+QFont QtFont(const TMPrintFont& f) {
+  QFont q(InstalledFamily(f.GetName()));
+  q.setPointSizeF(f.GetSize() > 0 ? f.GetSize() : 10);
+  q.setBold(f.Style & mfsBold);
+  q.setItalic(f.Style & mfsItalic);
+  q.setUnderline(f.Style & mfsUnderline);
+  q.setStrikeOut(f.Style & mfsStrikeOut);
+  q.setKerning(false);
+  return q;
+}
+
+const QFontMetricsF& Metrics(const TMPrintFont& f) {
+  using Key = std::tuple<std::string, double, int>;
+  static std::map<Key, std::unique_ptr<QFontMetricsF>> cache;
+  Key k{f.GetName().str(), f.GetSize(), f.Style};
+  auto it = cache.find(k);
+  if (it == cache.end()) {
+    QPaintDevice* dev = MeasureDevice();
+    it = cache.emplace(k, std::make_unique<QFontMetricsF>(QtFont(f), dev)).first;
+  }
+  return *it->second;
+}
+
+StyleMeasures Measure(const TMPrintStyle* style) {
+  static const TMPrintFont kDefault;
+  const QFontMetricsF& m = Metrics(style ? style->Font() : kDefault);
+  StyleMeasures r;
+  r.charWidth = std::max(1.0, m.horizontalAdvance(QLatin1Char('x')));
+  r.lineHeight = std::max(1.0, m.height());
+  r.lineStep = std::max(0.0, std::round(r.lineHeight * (style ? style->GetLineSpacing() : 1.0)));
+  return r;
+}
+
+double TextWidth(const TMPrintStyle* style, const QString& text) {
+  if (style && style->GetCharSpacing() > 0) return double(style->GetCharSpacing()) * text.size();
+  static const TMPrintFont kDefault;
+  return Metrics(style ? style->Font() : kDefault).horizontalAdvance(text);
+}
+
+void SplitLines(const TStringList& lines, std::vector<QString>& out) {
+  out.clear();
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string& s = lines[i].str();
+    if (s.find('\n') == std::string::npos && s.find('\r') == std::string::npos) {
+      out.push_back(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+      continue;
+    }
+    const QStringList parts = QString::fromUtf8(s.c_str()).split(QLatin1Char('\n'));
+    for (QString p : parts) {
+      if (p.endsWith(QLatin1Char('\r'))) p.chop(1);
+      out.push_back(p);
+    }
+  }
+}
+
+void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, double width, bool textMode,
+                std::vector<QString>& out) {
+  out.clear();
+  auto w = [&](const QString& s) { return textMode ? double(s.size()) : TextWidth(style, s); };
+  for (const QString& line : in) {
+    if (width <= 0 || w(line) <= width) {
+      out.push_back(line);
+      continue;
+    }
+    QString rest = line;
+    while (!rest.isEmpty()) {
+      if (w(rest) <= width) {
+        out.push_back(rest);
+        break;
+      }
+      // The longest head that fits, cut at the last blank in it when there is one.
+      qsizetype lo = 1, hi = rest.size();
+      while (lo < hi) {
+        qsizetype mid = (lo + hi + 1) / 2;
+        if (w(rest.left(mid)) <= width) lo = mid;
+        else hi = mid - 1;
+      }
+      qsizetype cut = lo;
+      qsizetype blank = rest.left(lo + 1).lastIndexOf(QLatin1Char(' '));
+      if (blank > 0) cut = blank;
+      out.push_back(rest.left(cut).trimmed());
+      rest = rest.mid(cut);
+      while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+    }
+  }
+}
+
+}  // namespace kvprint

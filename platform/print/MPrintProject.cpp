@@ -1,0 +1,283 @@
+#include "platform/print/MPrintProject.h"
+
+#include <map>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+struct TMPrintProject::Dane {
+  std::map<AnsiString, QJsonObject> pasma;  // by name in capitals
+};
+
+namespace {
+
+// Where a failure was found: the file, the band and the item.
+struct Miejsce {
+  const AnsiString& plik;
+  AnsiString pasmo;
+  AnsiString element;
+  [[noreturn]] void Blad(const AnsiString& co) const {
+    AnsiString m = plik + ": ";
+    if (!pasmo.IsEmpty()) m += "band \"" + pasmo + "\": ";
+    if (!element.IsEmpty()) m += element + ": ";
+    throw EMPrintError(m + co);
+  }
+};
+
+AnsiString Tekst(const QString& q) { return AnsiString(q.toStdString()); }
+
+int Calkowita(const QJsonObject& o, const char* klucz, int dom, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return dom;
+  if (!v.isDouble() || v.toDouble() != double(v.toInt()))
+    m.Blad(AnsiString("\"") + klucz + "\" must be a whole number");
+  return v.toInt();
+}
+
+double Liczba(const QJsonObject& o, const char* klucz, double dom, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return dom;
+  if (!v.isDouble()) m.Blad(AnsiString("\"") + klucz + "\" must be a number");
+  return v.toDouble();
+}
+
+bool Logiczna(const QJsonObject& o, const char* klucz, bool dom, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return dom;
+  if (!v.isBool()) m.Blad(AnsiString("\"") + klucz + "\" must be true or false");
+  return v.toBool();
+}
+
+AnsiString Napis(const QJsonObject& o, const char* klucz, const AnsiString& dom, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return dom;
+  if (!v.isString()) m.Blad(AnsiString("\"") + klucz + "\" must be a text");
+  return Tekst(v.toString());
+}
+
+TMColor Kolor(const QJsonObject& o, const char* klucz, TMColor dom, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return dom;
+  QString s = v.toString();
+  bool ok = s.size() == 7 && s[0] == QLatin1Char('#');
+  unsigned rgb = ok ? s.mid(1).toUInt(&ok, 16) : 0;
+  if (!ok) m.Blad(AnsiString("\"") + klucz + "\" must be a colour \"#RRGGBB\"");
+  return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+int Wyrownanie(const QJsonObject& o, const char* klucz, int dom, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return dom;
+  static const std::pair<const char*, int> kNazwy[] = {{"left", maLeft},  {"top", maLeft},     {"right", maRight},
+                                                       {"bottom", maRight}, {"center", maCenter}};
+  if (v.isString())
+    for (const auto& [n, a] : kNazwy)
+      if (v.toString() == QLatin1String(n)) return a;
+  if (v.isDouble() && v.toInt() >= 0 && v.toInt() <= 2) return v.toInt();
+  m.Blad(AnsiString("\"") + klucz + "\" must be \"left\", \"right\", \"top\", \"bottom\", \"center\" or 0 to 2");
+}
+
+void Boki(const QJsonObject& o, const char* klucz, int* cel, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return;
+  QJsonArray a = v.toArray();
+  if (!v.isArray() || a.size() != 4) m.Blad(AnsiString("\"") + klucz + "\" must be four numbers: left, top, right, bottom");
+  for (int i = 0; i < 4; ++i) {
+    if (!a[i].isDouble()) m.Blad(AnsiString("\"") + klucz + "\" must be four numbers: left, top, right, bottom");
+    cel[i] = a[i].toInt();
+  }
+}
+
+QJsonArray Tablica(const QJsonObject& o, const char* klucz, const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  if (v.isUndefined()) return {};
+  if (!v.isArray()) m.Blad(AnsiString("\"") + klucz + "\" must be a list");
+  return v.toArray();
+}
+
+QJsonObject Obiekt(const QJsonValue& v, const Miejsce& m) {
+  if (!v.isObject()) m.Blad("must be an object");
+  return v.toObject();
+}
+
+AnsiString Nazwa(const QJsonObject& o, Miejsce& m) {
+  AnsiString n = Napis(o, "name", AnsiString(), m);
+  if (n.IsEmpty()) m.Blad("has no \"name\"");
+  return n;
+}
+
+// The two ends of a span: ["A", "B"] or "A" alone.
+template <class T>
+void Rozpietosc(const QJsonObject& o, const char* klucz, const TMPrintCollection<T>& items, T*& od, T*& doo,
+                const Miejsce& m) {
+  QJsonValue v = o.value(QLatin1String(klucz));
+  QStringList nazwy;
+  if (v.isString()) nazwy << v.toString() << v.toString();
+  else if (v.isArray() && v.toArray().size() == 2 && v.toArray()[0].isString() && v.toArray()[1].isString())
+    nazwy << v.toArray()[0].toString() << v.toArray()[1].toString();
+  else m.Blad(AnsiString("\"") + klucz + "\" must be a name or a list of the first and the last name");
+  T* k[2];
+  for (int i = 0; i < 2; ++i) {
+    k[i] = items.Find(Tekst(nazwy[i]));
+    if (!k[i]) m.Blad(AnsiString("unknown ") + (klucz[0] == 'c' ? "column" : "row") + " \"" + Tekst(nazwy[i]) + "\"");
+  }
+  od = k[0];
+  doo = k[1];
+}
+
+void Wypelnij(TMPrintBand* b, const QJsonObject& o, Miejsce m) {
+  for (const QJsonValue& v : Tablica(o, "styles", m)) {
+    m.element = AnsiString("style");
+    QJsonObject s = Obiekt(v, m);
+    AnsiString n = Nazwa(s, m);
+    m.element = "style \"" + n + "\"";
+    TMPrintStyle* st = b->GetStyles()->Add();
+    st->SetName(n);
+    TMPrintFont* f = st->GetFont();
+    f->SetName(Napis(s, "font", "Arial", m));
+    f->SetSize(Liczba(s, "size", 10, m));
+    f->SetColor(Kolor(s, "color", clBlack, m));
+    f->Style = (Logiczna(s, "bold", false, m) ? mfsBold : 0) | (Logiczna(s, "italic", false, m) ? mfsItalic : 0) |
+               (Logiczna(s, "underline", false, m) ? mfsUnderline : 0);
+    st->SetLineSpacing(Liczba(s, "lineSpacing", 1.0, m));
+    st->SetCharSpacing(Calkowita(s, "charSpacing", 0, m));
+    QJsonArray mar = Tablica(s, "margins", m);
+    if (!mar.isEmpty() && mar.size() != 4) m.Blad("\"margins\" must be four numbers: left, top, right, bottom");
+    for (int i = 0; i < mar.size(); ++i) st->SetMargin(i, mar[i].toDouble());
+  }
+  for (const QJsonValue& v : Tablica(o, "columns", m)) {
+    m.element = "column";
+    QJsonObject s = Obiekt(v, m);
+    AnsiString n = Nazwa(s, m);
+    m.element = "column \"" + n + "\"";
+    TMPrintColumn* c = b->GetColumns()->Add();
+    c->SetName(n);
+    c->SetActive(Logiczna(s, "active", true, m));
+    int w = Calkowita(s, "width", 100, m), tw = Calkowita(s, "textWidth", 0, m);
+    if (w < 0 || tw < 0) m.Blad("widths must not be negative");
+    c->SetWidth(w);
+    c->SetDefaultWidth(w);
+    c->SetTextWidth(tw);
+    c->SetDefaultTextWidth(tw);
+  }
+  for (const QJsonValue& v : Tablica(o, "rows", m)) {
+    m.element = "row";
+    QJsonObject s = Obiekt(v, m);
+    AnsiString n = Nazwa(s, m);
+    m.element = "row \"" + n + "\"";
+    TMPrintRow* r = b->GetRows()->Add();
+    r->SetName(n);
+    r->SetActive(Logiczna(s, "active", true, m));
+    int h = Calkowita(s, "height", 40, m), th = Calkowita(s, "textHeight", 1, m);
+    if (h < 0 || th < 0) m.Blad("heights must not be negative");
+    r->SetHeight(h);
+    r->SetTextHeight(th);
+  }
+  for (const QJsonValue& v : Tablica(o, "fields", m)) {
+    m.element = "field";
+    QJsonObject s = Obiekt(v, m);
+    AnsiString n = Nazwa(s, m);
+    m.element = "field \"" + n + "\"";
+    TMPrintField* f = b->GetFields()->Add();
+    f->SetName(n);
+    TMPrintColumn *c0, *c1;
+    TMPrintRow *r0, *r1;
+    Rozpietosc(s, "columns", b->Columns(), c0, c1, m);
+    Rozpietosc(s, "rows", b->Rows(), r0, r1, m);
+    f->SetColBegin(c0);
+    f->SetColEnd(c1);
+    f->SetRowBegin(r0);
+    f->SetRowEnd(r1);
+    AnsiString styl = Napis(s, "style", AnsiString(), m);
+    if (!styl.IsEmpty()) {
+      TMPrintStyle* st = b->GetStyles()->Find(styl);
+      if (!st) m.Blad("unknown style \"" + styl + "\"");
+      f->SetStyle(st);
+    } else if (b->Styles().GetCount() > 0) {
+      f->SetStyle(b->Styles().GetItem(0));
+    }
+    f->SetAlignmentH(Wyrownanie(s, "alignH", maLeft, m));
+    f->SetAlignmentV(Wyrownanie(s, "alignV", maCenter, m));
+    int ramki[4] = {0, 0, 0, 0}, tramki[4] = {0, 0, 0, 0};
+    Boki(s, "frames", ramki, m);
+    Boki(s, "textFrames", tramki, m);
+    for (int i = 0; i < 4; ++i) {
+      f->SetFrame(i, ramki[i]);
+      f->SetTextFrame(i, tramki[i]);
+    }
+    f->SetFrameColor(Kolor(s, "frameColor", clBlack, m));
+    if (s.contains(QLatin1String("background"))) {
+      f->SetBackground(true);
+      f->SetBackgroundColor(Kolor(s, "background", clWhite, m));
+    }
+    f->SetAutoBreak(Logiczna(s, "autoBreak", false, m));
+    f->SetAdjustRows(Logiczna(s, "adjustRows", false, m));
+    f->SetOwnerDraw(Logiczna(s, "ownerDraw", false, m));
+    QJsonValue t = s.value(QLatin1String("text"));
+    if (t.isString()) {
+      f->GetLines()->SetText(Tekst(t.toString()));
+    } else if (t.isArray()) {
+      for (const QJsonValue& l : t.toArray()) {
+        if (!l.isString()) m.Blad("\"text\" must be a text or a list of lines");
+        f->GetLines()->Add(Tekst(l.toString()));
+      }
+    } else if (!t.isUndefined()) {
+      m.Blad("\"text\" must be a text or a list of lines");
+    }
+  }
+}
+
+}  // namespace
+
+TMPrintProject::TMPrintProject(void*) {}
+TMPrintProject::~TMPrintProject() = default;
+
+void TMPrintProject::SetPath(const AnsiString& path) {
+  path_ = path;
+  dane_.reset();
+}
+
+void TMPrintProject::Wczytaj() {
+  if (dane_) return;
+  Miejsce m{path_, {}, {}};
+  QFile f(QString::fromUtf8(path_.c_str()));
+  if (path_.IsEmpty() || !f.open(QIODevice::ReadOnly)) m.Blad("cannot open the file");
+  QJsonParseError err;
+  QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &err);
+  if (err.error != QJsonParseError::NoError)
+    m.Blad(AnsiString::Format("not valid JSON at byte %d: %s", int(err.offset), err.errorString().toUtf8().constData()));
+  if (!d.isObject()) m.Blad("the project must be a JSON object");
+  QJsonObject o = d.object();
+  if (o.value(QLatin1String("format")).toString() != QLatin1String("m5p"))
+    m.Blad("\"format\" must be \"m5p\"");
+  if (o.value(QLatin1String("version")).toInt() != 1) m.Blad("\"version\" must be 1");
+  auto dane = std::make_unique<Dane>();
+  for (const QJsonValue& v : Tablica(o, "bands", m)) {
+    m.element = "band";
+    QJsonObject b = Obiekt(v, m);
+    AnsiString n = Nazwa(b, m);
+    if (!dane->pasma.emplace(n.UpperCase(), b).second) m.Blad("band \"" + n + "\" is given twice");
+  }
+  dane_ = std::move(dane);
+}
+
+const QJsonObject* TMPrintProject::Band(const AnsiString& name) {
+  Wczytaj();
+  auto it = dane_->pasma.find(name.UpperCase());
+  return it == dane_->pasma.end() ? nullptr : &it->second;
+}
+
+bool TMPrintProject::HasBand(const AnsiString& name) { return Band(name) != nullptr; }
+
+void TMPrintProject::ReadBand(TMPrintBand* band, const AnsiString& name, bool) {
+  const QJsonObject* o = Band(name);
+  if (!o) Miejsce{path_, {}, {}}.Blad("no band \"" + name + "\"");
+  // Checked on a scratch band first, so a faulty band leaves the target as it was.
+  TMPrintBand proba;
+  Wypelnij(&proba, *o, Miejsce{path_, name, {}});
+  band->Clear();
+  Wypelnij(band, *o, Miejsce{path_, name, {}});
+  band->SetName(name);
+}

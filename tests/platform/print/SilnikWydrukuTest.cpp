@@ -1,0 +1,312 @@
+// The print engine: project files and their errors, layout into pages and subpages, the
+// page-begin closure and the page-number pass, text output, PDF read back with pdftotext, and
+// the preview window offscreen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QPrintPreviewWidget>
+
+#include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintPreview.h"
+#include "platform/print/MPrintProject.h"
+#include "platform/print/MPrintRender.h"
+#include "platform/vcl/RunMode.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+void Zapisz(const std::string& plik, const std::string& tekst) { std::ofstream(plik) << tekst; }
+
+
+// A project with one table band: a framed title row and a record row of two columns.
+const char kProjekt[] = R"({"format": "m5p", "version": 1, "bands": [
+ {"name": "Tabela",
+  "styles": [{"name": "S", "font": "Arial", "size": 10}, {"name": "B", "font": "Arial", "size": 10, "bold": true}],
+  "columns": [{"name": "_L", "width": 3, "textWidth": 1}, {"name": "CNazwa", "width": 600, "textWidth": 20},
+              {"name": "_S", "width": 3, "textWidth": 1}, {"name": "CKwota", "width": 300, "textWidth": 10},
+              {"name": "_P", "width": 3, "textWidth": 1}],
+  "rows": [{"name": "_G", "height": 3, "textHeight": 1}, {"name": "RNagl", "height": 50, "textHeight": 1},
+           {"name": "_D", "height": 3, "textHeight": 1}, {"name": "RRek", "height": 50, "textHeight": 1}],
+  "fields": [
+   {"name": "Ramka", "columns": ["_L", "_P"], "rows": ["_G", "_D"], "frames": [1, 1, 1, 1]},
+   {"name": "TNazwa", "columns": "CNazwa", "rows": "RNagl", "style": "B", "text": "Nazwa"},
+   {"name": "TKwota", "columns": "CKwota", "rows": "RNagl", "style": "B", "alignH": "right", "text": "Kwota"},
+   {"name": "Nazwa", "columns": "CNazwa", "rows": "RRek", "style": "S"},
+   {"name": "Kwota", "columns": "CKwota", "rows": "RRek", "style": "S", "alignH": "right"}]},
+ {"name": "Stopka",
+  "columns": [{"name": "C", "width": 1900, "textWidth": 40}],
+  "rows": [{"name": "R", "height": 40, "textHeight": 1}],
+  "fields": [{"name": "NrStrony", "columns": "C", "rows": "R", "alignH": "right"}]}
+]})";
+
+class SilnikWydruku : public ::testing::Test {
+protected:
+  void SetUp() override {
+    vcl::EnsureQt();
+    plik = dir / "test.m5p";
+    Zapisz(plik, kProjekt);
+    TMPrintProject p;
+    p.SetPath(plik.c_str());
+    p.ReadBand(&tabela, "Tabela", true);
+    p.ReadBand(&stopka, "Stopka", true);
+    stopka.OnModification = [](TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+      AnsiString t(o->PageIndex + 1);
+      if (o->SubpageIndex >= 0) t += AnsiString(static_cast<char>('a' + o->SubpageIndex));
+      b->FieldByName("NrStrony")->GetLines()->SetText(t + " / " + AnsiString(d->GetPageCount()));
+    };
+  }
+  // Page closure: the footer on every page; counts the pages it saw.
+  TMPageBeginEvent Poczatek() {
+    return [this](TMPrintDocument*, TMPrintPage* s, int t, const AnsiString& x, int& a, int& b) {
+      strony.push_back({s->GetPageIndex(), s->GetSubpageIndex()});
+      s->AddFooterBandImage(&stopka, a, b, 2, t, x, true);
+    };
+  }
+  // n records named "Towar i" with the amount i * 1.5; the title row on the first of a page.
+  void Dodaj(TMPrintDocument& doc, int n, int extra = 0) {
+    tabela.OnPlacement = [this](TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+      opisy.push_back(*o);
+      b->RowByName("_G")->SetActive(!o->SkipHeader);
+      b->RowByName("RNagl")->SetActive(!o->SkipHeader);
+      b->RowByName("_D")->SetActive(!o->SkipHeader);
+      b->FieldByName("Nazwa")->GetLines()->SetText("Towar " + AnsiString(o->RecordIndex + 1));
+      b->FieldByName("Kwota")->GetLines()->SetText(AnsiString::Format("%.2f", (o->RecordIndex + 1) * 1.5));
+      // Horizontal subpages show the amount column alone.
+      b->ColumnByName("CNazwa")->SetActive(o->SubpageIndex < 0);
+    };
+    int a = 0, b = 0;
+    if (extra) doc.AddMultipageRecords(extra, n, &tabela, 0, Poczatek(), 0, "", a, b, true, 0);
+    else doc.AddRecordsInOneColumnEx(n, &tabela, 0, Poczatek(), 0, "", a, b, true, 0);
+    doc.CountAndModifyRecords(&stopka);
+  }
+
+  kvtest::TempDir dir;
+  std::string plik;
+  TMPrintBand tabela, stopka;
+  std::vector<std::pair<int, int>> strony;
+  std::vector<TMPrintRecordDescription> opisy;
+};
+
+TEST_F(SilnikWydruku, ProjectErrorsNameFileBandAndItem) {
+  struct Przypadek {
+    const char* tekst;
+    const char* pasmo;
+    const char* blad;
+  };
+  const Przypadek przypadki[] = {
+      {"{", "Tabela", "not valid JSON"},
+      {R"({"format": "inny", "version": 1})", "Tabela", "\"format\" must be \"m5p\""},
+      {R"({"format": "m5p", "version": 1, "bands": []})", "Tabela", "no band \"Tabela\""},
+      {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "columns": [{"name": "C", "width": 1.5}]}]})",
+       "Tabela", "band \"Tabela\": column \"C\": \"width\" must be a whole number"},
+      {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "columns": [{"name": "C"}], "rows": [{"name": "R"}],
+          "fields": [{"name": "F", "columns": "X", "rows": "R"}]}]})",
+       "Tabela", "band \"Tabela\": field \"F\": unknown column \"X\""},
+      {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "columns": [{"name": "C"}], "rows": [{"name": "R"}],
+          "fields": [{"name": "F", "columns": "C", "rows": "R", "style": "Brak"}]}]})",
+       "Tabela", "field \"F\": unknown style \"Brak\""},
+      {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "rows": [{"name": "R", "active": "tak"}]}]})",
+       "Tabela", "row \"R\": \"active\" must be true or false"},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::string zly = dir / "zly.m5p";
+    Zapisz(zly, p.tekst);
+    TMPrintProject projekt;
+    projekt.SetPath(zly.c_str());
+    try {
+      projekt.ReadBand(&tabela, p.pasmo, true);
+      ADD_FAILURE() << "no error for " << p.tekst;
+    } catch (const EMPrintError& e) {
+      std::string m = e.Message.str();
+      EXPECT_EQ(m.rfind(zly + ": ", 0), 0u) << m;
+      EXPECT_NE(m.find(p.blad), std::string::npos) << m;
+    }
+    // The band read before stays as it was.
+    EXPECT_EQ(tabela.GetName(), "Tabela");
+    EXPECT_NE(tabela.FindField("Kwota"), nullptr);
+  }
+  TMPrintProject brak;
+  brak.SetPath((dir / "brak.m5p").c_str());
+  EXPECT_THROW(brak.ReadBand(&tabela, "Tabela", true), EMPrintError);
+  EXPECT_THROW(tabela.FieldByName("Brak"), EMPrintError);
+  EXPECT_THROW(tabela.RowByName("Brak"), EMPrintError);
+  EXPECT_THROW(tabela.ColumnByName("Brak"), EMPrintError);
+  EXPECT_EQ(tabela.FindField("Brak"), nullptr);
+}
+
+TEST_F(SilnikWydruku, RecordsOpenPagesAndPageNumbersAreFinal) {
+  TMPrintDocument doc;
+  Dodaj(doc, 120);
+  ASSERT_GT(doc.GetPageCount(), 1);
+  EXPECT_EQ(doc.GetSheetCount(), doc.GetPageCount());
+  ASSERT_EQ(static_cast<int>(strony.size()), doc.GetPageCount());
+  // Every record once, in order, the title row on the first of each page; a record that did
+  // not fit is placed again at the top of the next page.
+  std::vector<int> indeksy;
+  for (const auto& o : opisy)
+    if (indeksy.empty() || indeksy.back() != o.RecordIndex) indeksy.push_back(o.RecordIndex);
+  ASSERT_EQ(indeksy.size(), 120u);
+  for (int i = 0; i < 120; ++i) EXPECT_EQ(indeksy[i], i);
+  int naglowki = 0;
+  for (const auto& o : opisy) naglowki += o.PagePosition == 0 && o.RecordIndex > 0 ? 1 : 0;
+  EXPECT_EQ(naglowki, doc.GetPageCount() - 1);
+  // Images stay inside the page between the margins, the footer at the bottom.
+  for (int i = 0; i < doc.GetSheetCount(); ++i)
+    for (const TMPrintBandImage& img : doc.GetSheet(i)->Images()) {
+      EXPECT_GE(img.y, doc.GetMargin(1));
+      EXPECT_LE(img.y + img.height, doc.GetPaperHeight() - doc.GetMargin(3));
+    }
+  std::string tekst = kvprint::TekstArkusza(doc, *doc.GetSheet(1)).str();
+  EXPECT_NE(tekst.find("2 / " + std::to_string(doc.GetPageCount())), std::string::npos) << tekst;
+}
+
+TEST_F(SilnikWydruku, SubpagesFollowTheirPageWithTheirIndexes) {
+  TMPrintDocument doc;
+  Dodaj(doc, 60, 2);
+  int n = doc.GetPageCount();
+  ASSERT_GE(n, 2);
+  ASSERT_EQ(doc.GetSheetCount(), 3 * n);
+  for (int i = 0; i < doc.GetSheetCount(); ++i) {
+    EXPECT_EQ(doc.GetSheet(i)->GetPageIndex(), i / 3);
+    EXPECT_EQ(doc.GetSheet(i)->GetSubpageIndex(), i % 3 - 1);
+  }
+  // Each record is placed on the page and on both subpages.
+  std::vector<int> podstrony;
+  for (const auto& o : opisy)
+    if (o.RecordIndex == 5) podstrony.push_back(o.SubpageIndex);
+  EXPECT_EQ(podstrony, (std::vector<int>{-1, 0, 1}));
+  std::string druga = kvprint::TekstArkusza(doc, *doc.GetSheet(2)).str();
+  EXPECT_NE(druga.find("1b / " + std::to_string(n)), std::string::npos) << druga;
+  EXPECT_EQ(druga.find("Towar"), std::string::npos);  // the name column is off on subpages
+}
+
+TEST_F(SilnikWydruku, TextOutputDrawsFramesAndAlignsInCharacters) {
+  TMPrintDocument doc;
+  doc.SetTextMode(true);
+  doc.SetTextWidth(40);
+  doc.SetTextHeight(8);
+  Dodaj(doc, 5);
+  std::string t = kvprint::Tekst(doc).str();
+  std::string p1 = t.substr(0, t.find('\f'));
+  EXPECT_EQ(p1,
+            "+-------------------------------+\n"
+            "|Nazwa                     Kwota|\n"
+            "+-------------------------------+\n"
+            " Towar 1                    1.50\n"
+            " Towar 2                    3.00\n"
+            " Towar 3                    4.50\n"
+            " Towar 4                    6.00\n"
+            "                                   1 / 2\n");
+  EXPECT_EQ(doc.GetPageCount(), 2);
+}
+
+TEST_F(SilnikWydruku, AutomaticLineBreaksGrowTheRow) {
+  TMPrintBand b;
+  TMPrintColumn* c = b.GetColumns()->Add();
+  c->SetWidth(300);
+  c->SetTextWidth(10);
+  TMPrintRow* r = b.GetRows()->Add();
+  r->SetHeight(60);
+  r->SetTextHeight(1);
+  TMPrintStyle* s = b.GetStyles()->Add();
+  TMPrintField* f = b.GetFields()->Add();
+  f->SetName("Opis");
+  f->SetColBegin(c);
+  f->SetColEnd(c);
+  f->SetRowBegin(r);
+  f->SetRowEnd(r);
+  f->SetStyle(s);
+  f->SetAutoBreak(true);
+  f->GetLines()->Add("Zażółć gęślą jaźń pod sklepem w Łodzi");
+  EXPECT_EQ(f->ComputeTrueLines(true).size(), 5u);  // "Zażółć", "gęślą", "jaźń pod", "sklepem w", "Łodzi"
+  for (const AnsiString& l : f->ComputeTrueLines(true)) EXPECT_LE(l.Length(), 10);
+  TMPrintField* pola[] = {f};
+  r->AdjustToFields(pola, 1, true, true);
+  EXPECT_EQ(r->GetTextHeight(), 5);
+  r->AdjustToFields(pola, 1, false, true);
+  EXPECT_GT(r->GetHeight(), 60);
+  f->GetLines()->SetText("krótko");
+  r->AdjustToFields(pola, 1, false, true);
+  EXPECT_EQ(r->GetHeight(), 60);  // back to the designed height
+  // Widths fitted to the page and restored.
+  TMPrintColumn* d = b.GetColumns()->Add();
+  d->SetWidth(100);
+  d->SetDefaultWidth(100);
+  c->SetDefaultWidth(300);
+  b.AdjustColumnsToNewWidth(1000);
+  EXPECT_EQ(b.GetTotalWidth(), 1000);
+  EXPECT_EQ(c->GetWidth(), 750);
+  d->SetActive(false);
+  EXPECT_EQ(b.GetTotalWidth(), 750);
+  b.RestoreDefaultColumnWidths();
+  d->SetActive(true);
+  EXPECT_EQ(b.GetTotalWidth(), 400);
+}
+
+TEST_F(SilnikWydruku, PdfHoldsThePolishTextsInOrder) {
+  TMPrintDocument doc;
+  tabela.FieldByName("TNazwa")->GetLines()->SetText("Nazwa towaru: Żółć ąęśćńłó");
+  Dodaj(doc, 80);
+  std::string pdf = dir / "wydruk.pdf";
+  kvprint::ZapiszPdf(doc, pdf.c_str());
+  std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(tekst.find("Nazwa towaru: Żółć ąęśćńłó"), std::string::npos) << tekst.substr(0, 500);
+  size_t t1 = tekst.find("Towar 1 "), t2 = tekst.find("Towar 2 "), t80 = tekst.find("Towar 80");
+  ASSERT_NE(t1, std::string::npos);
+  EXPECT_LT(t1, t2);
+  EXPECT_LT(t2, t80);
+  std::string n = std::to_string(doc.GetPageCount());
+  // pdftotext joins the narrow blanks of the page number: compare without blanks.
+  std::string bez;
+  for (char c : tekst)
+    if (c != ' ') bez += c;
+  EXPECT_NE(bez.find(n + "/" + n), std::string::npos);
+  std::string info = kvtest::CommandOutput("pdfinfo '" + pdf + "'");
+  size_t strony = info.find("Pages:");
+  ASSERT_NE(strony, std::string::npos);
+  EXPECT_EQ(std::stoi(info.substr(strony + 6)), doc.GetPageCount());
+  EXPECT_THROW(kvprint::ZapiszPdf(doc, (dir / "brak/folder/x.pdf").c_str()), EMPrintError);
+}
+
+TEST_F(SilnikWydruku, PreviewShowsThePagesOffscreen) {
+  TMPrintDocument doc;
+  Dodaj(doc, 60);
+  TMPrinter drukarka;
+  bool wysylka = true;
+  drukarka.OnPrintRights = [&](bool& a, bool& b, bool& c, bool& d) { a = b = d = true, c = wysylka; };
+  int strony = 0;
+  double zoom = 0;
+  QImage obraz;
+  TMPrintPreview::OnShown = [&](TMPrintPreview* p) {
+    strony = p->GetPageCount();
+    p->ShowPage(2);
+    EXPECT_EQ(p->GetCurrentPage(), 2);
+    double przed = p->GetZoom();
+    p->ZoomIn();
+    zoom = p->GetZoom() / przed;
+    p->FitToPage();
+    obraz = p->Window()->grab().toImage();
+    EXPECT_FALSE(p->MailAction()->isVisible());  // no send event, no button
+    p->SavePdf((dir / "z_podgladu.pdf").c_str());
+    p->Close();
+  };
+  TMPrintPreview podglad(&doc, &drukarka, "Podgląd testowy");
+  podglad.ShowModal();
+  TMPrintPreview::OnShown = nullptr;
+  EXPECT_EQ(strony, doc.GetSheetCount());
+  EXPECT_GT(zoom, 1.0);
+  EXPECT_FALSE(obraz.isNull());
+  EXPECT_TRUE(std::ifstream(dir / "z_podgladu.pdf").good());
+  if (const char* k = std::getenv("KV_SCREENSHOT_DIR")) obraz.save(QString::fromUtf8(k) + "/podglad.png");
+}
+
+}  // namespace
