@@ -98,6 +98,7 @@ TOrxRapBase::~TOrxRapBase() {
   FiltryWyroznien.clear();
   delete RejestrBO;
   RejestrBO = nullptr;
+  ZwolnijObiektyEksportu();
   if (TrybDrzewa) CzyscDrzewoAsortymentow();
   ZwolnijWlasneWykazy();
   if (WlasnaKonfiguracja) {

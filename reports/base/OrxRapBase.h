@@ -10,6 +10,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -85,19 +86,19 @@ public:
   void Drukuj(int) override {}
   void DrukujZWykresem(const AnsiString&, int) override {}
   bool CzyDrukowanie() override { return true; }
-  void EksportTxt(const AnsiString&, bool) override {}
+  void EksportTxt(const AnsiString& plik, bool komplet) override;
   bool CzyEksportTxt() override { return true; }
-  void EksportXls(const AnsiString&, bool) override {}
+  void EksportXls(const AnsiString& plik, bool komplet) override;
   bool CzyEksportXls() override { return true; }
   void EksportOO(const AnsiString& plik, bool komplet) override { EksportOODoPliku(plik, komplet); }
   bool CzyEksportOO() override { return true; }
   bool CzyWierszDoEksportu(int) override { return true; }
   void EksportTabeli(const AnsiString&) override { ZapiszTabeleDoPliku(AnsiString()); }
   bool CzyEksportTabeli() override { return false; }
-  void EksportPdf() override {}
-  void WyslijPdfEmail() override {}
-  void WyslijXlsEmail(bool) override {}
-  TDmOrxMail* GetDmMail() override { return DmMail; }  // created by the mail layer
+  void EksportPdf() override;
+  void WyslijPdfEmail() override;
+  void WyslijXlsEmail(bool komplet) override;
+  TDmOrxMail* GetDmMail() override;  // created on first use
   bool CzyEksportPdf() override { return false; }
   int getWartoscDodatkowa() override { return 0; }
   void UstawWartoscDodatkowa(int, void*) override {}
@@ -147,20 +148,20 @@ public:
   virtual void TXTUstawKomplet(int) {}                                         // 97
   virtual int GetTXTLiczbaPozycji(int) { return 1; }                           // 98
   virtual void TXTWybierzPozycje(int, int) {}                                  // 99
-  virtual bool TXTCzyWyroznienia(int) { return true; }                         // 100
+  virtual bool TXTCzyWyroznienia(int zestaw);                                  // 100
   virtual AnsiString GetTXTPozycja(int, int) { return AnsiString(); }          // 101
   virtual bool getKolejnoscList(TStringList*) { return false; }                // 102
-  virtual void EksportXlsOle(TFmORXProgress*) {}                               // 103
-  virtual void EksportXlsDoPliku(TFmORXProgress*) {}                           // 104
-  virtual void EksportOODoPliku(const AnsiString&, bool) {}                    // 105
-  virtual void EksportTxtDoPliku(TFmORXProgress*) {}                           // 106
-  virtual void ZapiszTabeleDoPliku(const AnsiString&) {}                       // 107
+  virtual void EksportXlsOle(TFmORXProgress* okno);                            // 103
+  virtual void EksportXlsDoPliku(TFmORXProgress* okno);                        // 104
+  virtual void EksportOODoPliku(const AnsiString& plik, bool komplet);         // 105
+  virtual void EksportTxtDoPliku(TFmORXProgress* okno);                        // 106
+  virtual bool ZapiszTabeleDoPliku(const AnsiString& plik);                    // 107
   virtual void EksportujDoPdf(const AnsiString&) {}                            // 108
   virtual void EksportujDoPdfZalacznik(const AnsiString&, AnsiString& sciezka, const AnsiString&) {
     sciezka = AnsiString();
   }                                                                            // 109
   virtual void EksportujDoPdfPliku(const AnsiString&, AnsiString& sciezka) { sciezka = AnsiString(); }  // 110
-  virtual void getLinieDrzewa(AnsiString& tekst, int, bool) { tekst = AnsiString(); }  // 111
+  virtual void getLinieDrzewa(AnsiString& tekst, int wiersz, bool kody);      // 111
   virtual void PrzygotujDoWydruku() {}                                         // 112
   virtual void PrzywrocPoWydruku() {}                                          // 113
   virtual int getMaxIdWZapytaniu() { return 255; }                             // 116
@@ -195,6 +196,33 @@ public:
   int PozycjaWIndeksieDrzewa(int wiersz) const { return Odczytaj(WierszNaWidoczny, wiersz); }
   void CzyscRejestrArkuszy() { RejestrArkuszy.Czysc(); }
 
+  // ---- exports (OrxRapBaseEksport.cpp)
+  bool CzyPodzialNaCzesci();
+  AnsiString getKodyLiniiDrzewa(int wiersz);
+  static AnsiString getZnakiLiniiDrzewa(const AnsiString& kod);
+  static AnsiString KropkaNaPrzecinek(const AnsiString& tekst);
+  // Cuts the name to 31 characters and, when the list holds it, replaces its tail by the
+  // smallest number that gives a name the list does not hold; false when there is none.
+  static bool UnikalnaNazwaArkusza(AnsiString& nazwa, TStringList* nazwy);
+  TORXKonfigXls* GetKonfigXls();
+  void SortujDomyslnie();
+  // The office spreadsheet program: the stored program (folder made current, name given),
+  // the user's choice of it, and storing the choice.
+  AnsiString PobierzProgramOO(AnsiString& program);
+  int WybierzProgramOO();
+  void ZapiszSciezkeOO(const AnsiString& sciezka);
+  // The report parameter file (PlikParametrowRaportu.h) through the file dialogs.
+  static bool ExportParametrow(TMConfig* konfiguracja, const AnsiString& nazwaRaportu,
+                               const std::function<void()>& przedZapisem,
+                               const std::function<void(int, TMConfig*)>& zapiszParametry);
+  static bool ImportParametrow(TMConfig* konfiguracja, const AnsiString& nazwaRaportu);
+
+  // ---- scheduled run (OrxRapBaseHarmonogram.cpp)
+  bool PrzygotujRaport();
+  bool EksportDoPlikuHarmonogramu();
+  bool OdczytajUstawieniaHarmonogramu(AnsiString& nazwa, int& rodzaj, bool& dynamiczny, AnsiString& plik,
+                                      bool& wysylajEmail, AnsiString& adres, int& edId);
+
   // ---- schedule entry
   void UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep);
   IRapPostep* GetOdbiorcaPostepu() const { return Postep; }
@@ -228,8 +256,8 @@ public:
   // ---- fields, in declaration order
   AnsiString NazwaPlikuEksportu;
   bool EksportKomplet = false;
-  TORXKonfigXls* KonfigXls = nullptr;  // the office layer's
-  TDmOrxMail* DmMail = nullptr;        // the mail layer's
+  TORXKonfigXls* KonfigXls = nullptr;  // created on first use, owned
+  TDmOrxMail* DmMail = nullptr;        // created on first use, owned
   std::atomic<bool> WatekDziala{false};  // written by the loading thread
   std::map<AnsiString, AnsiString> WyborList;
   bool Harmonogram = false;
@@ -305,5 +333,6 @@ public:
   ListaParTekstow ParyTekstow;
 
 private:
+  void ZwolnijObiektyEksportu();
   static int Odczytaj(const TMacIntegerIndex& indeks, int numer);
 };
