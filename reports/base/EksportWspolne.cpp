@@ -21,6 +21,14 @@ bool FiltrWMocy(const FiltrWyroznienRec* f) {
   return wartosci || tekstu;
 }
 
+int WybierzWiersze(TOrxRapBase& r, FiltrWyroznienRec* filtr, std::map<int, int>& wyroznione, bool& wMocy) {
+  wyroznione.clear();
+  wMocy = FiltrWMocy(filtr);
+  if (!wMocy) return r.getRowCount();
+  r.WyliczWyroznienia(filtr, wyroznione);
+  return static_cast<int>(wyroznione.size());
+}
+
 AnsiString TytulCzesci(const AnsiString& t0, const AnsiString& t1, const AnsiString& t2) {
   AnsiString tytul = t0;
   for (const AnsiString* t : {&t1, &t2}) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "platform/rtl/AnsiString.h"
 
@@ -21,6 +22,10 @@ AnsiString Tekst(const char* id, const char* domyslny);  // section "OrxRap_rapb
 
 // True when the filter shows only its highlighted rows and one of its conditions is complete.
 bool FiltrWMocy(const FiltrWyroznienRec* filtr);
+
+// The rows of a part: with the filter in force the highlighted rows (wyroznione: position ->
+// row), else every row. Answers the number of rows and whether the filter is in force.
+int WybierzWiersze(TOrxRapBase& raport, FiltrWyroznienRec* filtr, std::map<int, int>& wyroznione, bool& wMocy);
 
 // t0, then " - " and t1 when the title so far is not empty and t1 trimmed is not, then t2 alike.
 AnsiString TytulCzesci(const AnsiString& t0, const AnsiString& t1, const AnsiString& t2);

@@ -70,15 +70,9 @@ bool TOrxRapBase::TXTCzyWyroznienia(int zestaw) {
   if (EksportKomplet) TXTUstawKomplet(zestaw);
   bool jest = false;
   eksport::PrzejdzCzesci(*this, podzial, false, [&](const AnsiString&) {
-    int ile;
-    if (eksport::FiltrWMocy(BiezacyFiltr)) {
-      std::map<int, int> wiersze;
-      WyliczWyroznienia(BiezacyFiltr, wiersze);
-      ile = static_cast<int>(wiersze.size());
-    } else {
-      ile = getRowCount();
-    }
-    jest = ile > 0;
+    std::map<int, int> wiersze;
+    bool filtr;
+    jest = eksport::WybierzWiersze(*this, BiezacyFiltr, wiersze, filtr) > 0;
     return !jest;
   });
   return jest;
@@ -232,14 +226,8 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
           plik.BinaryPuts(kreski);
         }
         std::map<int, int> wyroznione;
-        bool filtr = eksport::FiltrWMocy(BiezacyFiltr);
-        int wierszy;
-        if (filtr) {
-          WyliczWyroznienia(BiezacyFiltr, wyroznione);
-          wierszy = static_cast<int>(wyroznione.size());
-        } else {
-          wierszy = getRowCount();
-        }
+        bool filtr;
+        int wierszy = eksport::WybierzWiersze(*this, BiezacyFiltr, wyroznione, filtr);
         if (OnUstawKolumny) OnUstawKolumny(naglowek.get());
         std::vector<TMSection*> sekcje = AktywneSekcje(*naglowek);
         std::vector<int> rodzaje;

@@ -47,6 +47,18 @@ KoloryWiersza KoloryKomorki(TOrxRapBase& r, FiltrWyroznienRec* f, int wiersz, co
   return k;
 }
 
+void KolorujKomorke(TDmORXEksportXls& xls, int w, int kol, const KoloryWiersza& kolory) {
+  int r, g, b;
+  if (kolory.Tlo != eksport::kBrakKoloru) {
+    Skladowe(kolory.Tlo, r, g, b);
+    xls.UstawKolorKomorki(w, kol, r, g, b);
+  }
+  if (kolory.Tekst != eksport::kBrakKoloru) {
+    Skladowe(kolory.Tekst, r, g, b);
+    xls.UstawKolorTekstu(w, kol, r, g, b);
+  }
+}
+
 TORXFormatKomorkiXls FormatRodzaju(int rodzaj) {
   switch (rodzaj) {
     case eksport::kKolumnaCalkowita: return fkxCalkowita;
@@ -182,15 +194,9 @@ void TOrxRapBase::EksportXlsDoPliku(TFmORXProgress* okno) {
           ++wiersz;
         }
         FiltrWyroznienRec* f = BiezacyFiltr;
-        bool filtr = eksport::FiltrWMocy(f);
         std::map<int, int> wyroznione;
-        int wierszy;
-        if (filtr) {
-          WyliczWyroznienia(f, wyroznione);
-          wierszy = static_cast<int>(wyroznione.size());
-        } else {
-          wierszy = getRowCount();
-        }
+        bool filtr;
+        int wierszy = eksport::WybierzWiersze(*this, f, wyroznione, filtr);
         if (OnUstawKolumny) OnUstawKolumny(naglowek.get());
         if (f && f->FKolumna >= 0) kluczWartosci = f->KluczKolumnyWartosci();
         if (f && f->FKolumnaTekst >= 0) kluczTekstu = f->KluczKolumnyTekstu();
@@ -223,16 +229,7 @@ void TOrxRapBase::EksportXlsDoPliku(TFmORXProgress* okno) {
             int kol = 2 + static_cast<int>(k);
             AnsiString tekst;
             getCellText(tekst, r, klucz);
-            KoloryWiersza kolory = KoloryKomorki(*this, filtr ? f : nullptr, r, klucz, kluczWartosci, kluczTekstu);
-            int cr, cg, cb;
-            if (kolory.Tlo != eksport::kBrakKoloru) {
-              Skladowe(kolory.Tlo, cr, cg, cb);
-              xls->UstawKolorKomorki(w, kol, cr, cg, cb);
-            }
-            if (kolory.Tekst != eksport::kBrakKoloru) {
-              Skladowe(kolory.Tekst, cr, cg, cb);
-              xls->UstawKolorTekstu(w, kol, cr, cg, cb);
-            }
+            KolorujKomorke(*xls, w, kol, KoloryKomorki(*this, filtr ? f : nullptr, r, klucz, kluczWartosci, kluczTekstu));
             wartosc(w, kol, tekst, rodzaje[k]);
           }
         }
@@ -303,13 +300,7 @@ void TOrxRapBase::EksportXlsOle(TFmORXProgress* okno) {
     FiltrWyroznienRec* f = BiezacyFiltr;
     std::map<int, int> wyroznione;
     bool filtr = false;
-    auto wybierzWiersze = [&]() {
-      wyroznione.clear();
-      filtr = eksport::FiltrWMocy(f);
-      if (!filtr) return getRowCount();
-      WyliczWyroznienia(f, wyroznione);
-      return static_cast<int>(wyroznione.size());
-    };
+    auto wybierzWiersze = [&]() { return eksport::WybierzWiersze(*this, f, wyroznione, filtr); };
     if (zestawy > xls.GetLiczbaArkuszy()) {
       int liczone = 0;
       for (int z = 0; z < zestawy; ++z) {
@@ -390,16 +381,7 @@ void TOrxRapBase::EksportXlsOle(TFmORXProgress* okno) {
             int kol = 2 + static_cast<int>(k);
             AnsiString tekst;
             getCellText(tekst, r, klucz);
-            KoloryWiersza kolory = KoloryKomorki(*this, filtr ? f : nullptr, r, klucz, kluczWartosci, kluczTekstu);
-            int cr, cg, cb;
-            if (kolory.Tlo != eksport::kBrakKoloru) {
-              Skladowe(kolory.Tlo, cr, cg, cb);
-              xls.UstawKolorKomorki(w, kol, cr, cg, cb);
-            }
-            if (kolory.Tekst != eksport::kBrakKoloru) {
-              Skladowe(kolory.Tekst, cr, cg, cb);
-              xls.UstawKolorTekstu(w, kol, cr, cg, cb);
-            }
+            KolorujKomorke(xls, w, kol, KoloryKomorki(*this, filtr ? f : nullptr, r, klucz, kluczWartosci, kluczTekstu));
             wartosc(w, kol, tekst, rodzaje[k], false);
           }
           ++n;

@@ -141,6 +141,10 @@ public:
   // Kind 4: one group row per till, week, month or day of the period (by Wybor).
   void UtworzWierszeGrup();
 
+  // ---- parts of printouts and exports (RapObrMagPodzial.cpp)
+  void GetTXTLiczbaPoziomow(int& ile) override;
+  AnsiString GetTXTTytul(int zestaw) override;
+
   // ---- scheduled run (RapObrMagHarmonogram.cpp)
   // Runs a report of the kind from the configuration without windows; true on success. The
   // log closure receives every step and problem; exceptions of the load pass on.
