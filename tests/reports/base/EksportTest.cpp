@@ -316,6 +316,26 @@ TEST_F(Harmonogram, WrongSettingsEndTheRunWithASevereLine) {
   }
 }
 
+TEST_F(Harmonogram, MissingMailAccountOrPdfEngineFailTheRunWithTheReason) {
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out", 2);
+  konf.SetValue("HarmonogramWysylajEmail", "1");
+  konf.SetValue("HarmonogramAdresEmail", "biuro@example.com");
+  EXPECT_FALSE(raport->PrzygotujRaport());  // no account in KontoEmail: the file stays, the mail fails
+  EXPECT_EQ(Pliki().size(), 1u);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), std::make_pair(static_cast<int>(ksllInfo), std::string("Brak domyślnego konta e-mail")));
+
+  log.clear();
+  Konfiguruj(dir / "out", 0);
+  konf.SetValue("HarmonogramWysylajEmail", "0");
+  EXPECT_FALSE(raport->PrzygotujRaport());  // the report gives no PDF
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().first, ksllSevere);
+  EXPECT_TRUE(Zawiera(log.back().second, "Nie utworzono pliku PDF raportu: ObrotyMag")) << log.back().second;
+  EXPECT_FALSE(raport->DrukujTabele);
+}
+
 TEST_F(Harmonogram, LoadFailureIsLoggedAndPassedOn) {
   fs::create_directories(dir / "out");
   Konfiguruj(dir / "out", 2);
