@@ -112,6 +112,10 @@ const TableDef kTables[] = {
     {"SklepRozlicza", "SklepId ID, SklepDokId ID, RozliczanySklepId ID, RozliczanySklepDokId ID",
      "SklepId, SklepDokId, RozliczanySklepId, RozliczanySklepDokId"},
     // configuration sets and numbered parameters (ParGrupa = set name)
+    {"KontoEmail",
+     "EdId ID, Serwer TXT200, Port INT, Zabezpieczenie INT, Login TXT200, Haslo TXT255, AdresNadawcy TXT200, "
+     "NazwaNadawcy TXT200, Domyslne FLAG",
+     "EdId"},
     {"Konfig", "ParGrupa TXT100, ParNazwa TXT100, ParWartosc TXT255?, Kolejnosc INT, Zmiana TS?", "ParGrupa, ParNazwa"},
 };
 

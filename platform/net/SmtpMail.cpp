@@ -59,7 +59,7 @@ void SendMail(const SmtpServer& server, const MailMessage& msg) {
   if (!c) throw ENetError("Nie można utworzyć klienta SMTP", CURLE_FAILED_INIT);
   char errbuf[CURL_ERROR_SIZE] = {};
   CURL* h = c.get();
-  std::string url = "smtp://" + server.Host.str() + ":" + std::to_string(server.Port);
+  std::string url = std::string(server.Tls ? "smtps://" : "smtp://") + server.Host.str() + ":" + std::to_string(server.Port);
   curl_easy_setopt(h, CURLOPT_URL, url.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -67,7 +67,7 @@ void SendMail(const SmtpServer& server, const MailMessage& msg) {
     curl_easy_setopt(h, CURLOPT_USERNAME, server.Username.c_str());
     curl_easy_setopt(h, CURLOPT_PASSWORD, server.Password.c_str());
   }
-  if (server.StartTls) {
+  if (server.StartTls || server.Tls) {
     curl_easy_setopt(h, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -15,6 +15,7 @@ struct SmtpServer {
   AnsiString Username;      // empty: no log-in
   AnsiString Password;
   bool StartTls = false;    // require STARTTLS; the certificate is verified
+  bool Tls = false;         // TLS from the first byte (smtps); the certificate is verified
   AnsiString CaFile;        // trusted CAs; empty: the system's
   int TimeoutSeconds = 60;  // 0 or less: none
 };

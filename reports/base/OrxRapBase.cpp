@@ -105,6 +105,7 @@ TOrxRapBase::~TOrxRapBase() {
   FiltryWyroznien.clear();
   delete RejestrBO;
   RejestrBO = nullptr;
+  ZwolnijObiektyEksportu();
   if (TrybDrzewa) CzyscDrzewoAsortymentow();
   ZwolnijWlasneWykazy();
   if (WlasnaKonfiguracja) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -97,9 +98,9 @@ public:
   void Drukuj(int tryb) override;
   void DrukujZWykresem(const AnsiString& klucz, int tryb) override;
   bool CzyDrukowanie() override { return true; }
-  void EksportTxt(const AnsiString&, bool) override {}
+  void EksportTxt(const AnsiString& plik, bool komplet) override;
   bool CzyEksportTxt() override { return true; }
-  void EksportXls(const AnsiString&, bool) override {}
+  void EksportXls(const AnsiString& plik, bool komplet) override;
   bool CzyEksportXls() override { return true; }
   void EksportOO(const AnsiString& plik, bool komplet) override { EksportOODoPliku(plik, komplet); }
   bool CzyEksportOO() override { return true; }
@@ -107,9 +108,9 @@ public:
   void EksportTabeli(const AnsiString&) override { ZapiszTabeleDoPliku(AnsiString()); }
   bool CzyEksportTabeli() override { return false; }
   void EksportPdf() override;
-  void WyslijPdfEmail() override {}
-  void WyslijXlsEmail(bool) override {}
-  TDmOrxMail* GetDmMail() override { return DmMail; }  // created by the mail layer
+  void WyslijPdfEmail() override;
+  void WyslijXlsEmail(bool komplet) override;
+  TDmOrxMail* GetDmMail() override;  // created on first use
   bool CzyEksportPdf() override { return false; }
   int getWartoscDodatkowa() override { return 0; }
   void UstawWartoscDodatkowa(int, void*) override {}
@@ -162,11 +163,11 @@ public:
   virtual bool TXTCzyWyroznienia(int komplet);
   virtual AnsiString GetTXTPozycja(int, int) { return AnsiString(); }
   virtual bool getKolejnoscList(TStringList*) { return false; }
-  virtual void EksportXlsOle(TFmORXProgress*) {}
-  virtual void EksportXlsDoPliku(TFmORXProgress*) {}
-  virtual void EksportOODoPliku(const AnsiString&, bool) {}
-  virtual void EksportTxtDoPliku(TFmORXProgress*) {}
-  virtual void ZapiszTabeleDoPliku(const AnsiString&) {}
+  virtual void EksportXlsOle(TFmORXProgress* okno);
+  virtual void EksportXlsDoPliku(TFmORXProgress* okno);
+  virtual void EksportOODoPliku(const AnsiString& plik, bool komplet);
+  virtual void EksportTxtDoPliku(TFmORXProgress* okno);
+  virtual bool ZapiszTabeleDoPliku(const AnsiString& plik);
   virtual int EksportujDoPdf(const AnsiString& plik);
   virtual int EksportujDoPdfZalacznik(const AnsiString& plik, AnsiString& sciezka, const AnsiString& katalog);
   virtual int EksportujDoPdfPliku(const AnsiString& plik, AnsiString& sciezka);
@@ -204,6 +205,29 @@ public:
   int getLiniaWiersza(int wiersz) const { return Odczytaj(WierszNaWidoczny, wiersz); }
   int PozycjaWIndeksieDrzewa(int wiersz) const { return Odczytaj(WierszNaWidoczny, wiersz); }
   void CzyscRejestrArkuszy() { RejestrArkuszy.Czysc(); }
+
+  // ---- exports (OrxRapBaseEksport.cpp)
+  // Cuts the name to 31 characters and, when the list holds it, replaces its tail by the
+  // smallest number that gives a name the list does not hold; false when there is none.
+  static bool UnikalnaNazwaArkusza(AnsiString& nazwa, TStringList* nazwy);
+  TORXKonfigXls* GetKonfigXls();
+  void SortujDomyslnie();
+  // The office spreadsheet program: the stored program (folder made current, name given),
+  // the user's choice of it, and storing the choice.
+  AnsiString PobierzProgramOO(AnsiString& program);
+  int WybierzProgramOO();
+  void ZapiszSciezkeOO(const AnsiString& sciezka);
+  // The report parameter file (PlikParametrowRaportu.h) through the file dialogs.
+  static bool ExportParametrow(TMConfig* konfiguracja, const AnsiString& nazwaRaportu,
+                               const std::function<void()>& przedZapisem,
+                               const std::function<void(int, TMConfig*)>& zapiszParametry);
+  static bool ImportParametrow(TMConfig* konfiguracja, const AnsiString& nazwaRaportu);
+
+  // ---- scheduled run (OrxRapBaseHarmonogram.cpp)
+  bool PrzygotujRaport();
+  bool EksportDoPlikuHarmonogramu();
+  bool OdczytajUstawieniaHarmonogramu(AnsiString& nazwa, int& rodzaj, bool& dynamiczny, AnsiString& plik,
+                                      bool& wysylajEmail, AnsiString& adres, int& edId);
 
   // ---- schedule entry
   void UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep);
@@ -307,8 +331,8 @@ public:
   // ---- fields, in declaration order
   AnsiString NazwaPlikuEksportu;
   bool EksportKomplet = false;
-  TORXKonfigXls* KonfigXls = nullptr;  // the office layer's
-  TDmOrxMail* DmMail = nullptr;        // the mail layer's
+  TORXKonfigXls* KonfigXls = nullptr;  // created on first use, owned
+  TDmOrxMail* DmMail = nullptr;        // created on first use, owned
   std::atomic<bool> WatekDziala{false};  // written by the loading thread
   std::map<AnsiString, AnsiString> WyborList;
   bool Harmonogram = false;
@@ -386,5 +410,6 @@ public:
 private:
   // The template folder, the printer-setup event and the print definitions of a PDF export.
   TDmORXDrukarka* PrzygotujWydrukPdf();
+  void ZwolnijObiektyEksportu();
   static int Odczytaj(const TMacIntegerIndex& indeks, int numer);
 };

@@ -179,6 +179,17 @@ public:
   // Kind 4: one group row per till, week, month or day of the period (by Wybor).
   void UtworzWierszeGrup();
 
+  // ---- parts of printouts and exports (RapObrMagPodzial.cpp)
+  void GetTXTLiczbaPoziomow(int& ile) override;
+  AnsiString GetTXTTytul(int zestaw) override;
+
+  // ---- scheduled run (RapObrMagHarmonogram.cpp)
+  // Runs a report of the kind from the configuration without windows; true on success. The
+  // log closure receives every step and problem; exceptions of the load pass on.
+  static bool WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
+                                 IRapPostep* postep, int rodzaj);
+  bool PrzygotujHarmonogram(TFmRapFiltrObrMag* okno);
+
   // ---- the recipient's files
   // The empty text on success and when the user declined to replace a file (then
   // PlikiZapisane stays false); otherwise the error text.

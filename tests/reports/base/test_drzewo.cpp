@@ -42,6 +42,16 @@ TEST_F(Drzewo, BaseCollapsesNothingAndEveryLineHasData) {
   EXPECT_EQ(r.getWierszDrzewa(4, nazwa), -1);
 }
 
+TEST_F(Drzewo, TreeLineCodesFollowLaterSiblingsWithData) {
+  TestowyRaport r(&wykazy);
+  r.UtworzDrzewoAsortymentow();
+  std::vector<AnsiString> kody;
+  for (int w = 0; w <= 6; ++w) kody.push_back(r.getKodyLiniiDrzewa(w) + "|" + TOrxRapBase::getZnakiLiniiDrzewa(r.getKodyLiniiDrzewa(w)));
+  // root; Chleb (a leaf) and Napoje (an expanded branch, the last) under it; the leaves Soki and
+  // Woda and Napoje's own goods (the last) under Napoje
+  EXPECT_EQ(kody, (std::vector<AnsiString>{"|", "1|~", "25|+", "01| ~", "01| ~", "02| ~", "|"}));
+}
+
 TEST_F(Drzewo, BranchWithoutDataShowsOnlyItsTopNode) {
   TestowyRaport r(&wykazy);
   r.ZDanymi = [](TORXAsTreeNode* w) { return w->Nazwa == "Chleb"; };

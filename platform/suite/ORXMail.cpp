@@ -1,0 +1,103 @@
+#include "platform/suite/ORXMail.h"
+
+#include <sstream>
+
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/net/SmtpMail.h"
+
+void TDmOrxMail::WstepniePrzygotujWiadomosc() {
+  Temat = Tresc = AnsiString();
+  Odbiorcy.clear();
+  Zalaczniki.clear();
+  OdbiorcaKontrId = -1;
+  Blad = AnsiString();
+}
+
+bool TDmOrxMail::UstawKonfiguracjeEMail(bool, int edId) {
+  JestKonto = false;
+  Blad = AnsiString();
+  if (!Baza) {
+    Blad = "Brak połączenia z bazą danych";
+    return false;
+  }
+  TKMQuery q(nullptr);
+  Baza->PowiazQuery(&q);
+  q.GetSQL()->Add("select EdId, Serwer, Port, Zabezpieczenie, Login, Haslo, AdresNadawcy, NazwaNadawcy, Domyslne "
+                  "from KontoEmail where " +
+                  (edId == -1 ? AnsiString("Domyslne = 1") : "EdId = " + AnsiString(edId)) + " order by EdId");
+  q.Open();
+  if (!q.Eof()) {
+    Konto.EdId = q.FieldByName("EdId")->GetAsInteger();
+    Konto.Serwer = q.FieldByName("Serwer")->GetAsString().Trim();
+    Konto.Port = q.FieldByName("Port")->GetAsInteger();
+    int z = q.FieldByName("Zabezpieczenie")->GetAsInteger();
+    Konto.Zabezpieczenie = z == 2 ? TZabezpieczenieEmail::Tls : z == 1 ? TZabezpieczenieEmail::StartTls
+                                                                      : TZabezpieczenieEmail::Brak;
+    Konto.Login = q.FieldByName("Login")->GetAsString().Trim();
+    Konto.Haslo = q.FieldByName("Haslo")->GetAsString();
+    Konto.AdresNadawcy = q.FieldByName("AdresNadawcy")->GetAsString().Trim();
+    Konto.NazwaNadawcy = q.FieldByName("NazwaNadawcy")->GetAsString().Trim();
+    Konto.Domyslne = q.FieldByName("Domyslne")->GetAsInteger() != 0;
+    JestKonto = true;
+  }
+  q.Close();
+  if (!JestKonto) {
+    Blad = edId == -1 ? AnsiString("Brak domyślnego konta e-mail") : "Brak konta e-mail o numerze " + AnsiString(edId);
+    return false;
+  }
+  if (Konto.Serwer.IsEmpty() || Konto.AdresNadawcy.IsEmpty()) {
+    Blad = "Konto e-mail " + AnsiString(Konto.EdId) + " nie ma serwera lub adresu nadawcy";
+    JestKonto = false;
+    return false;
+  }
+  return true;
+}
+
+void TDmOrxMail::SetOdbiorca(const AnsiString& adres) {
+  std::string s = adres.str();
+  for (char& c : s)
+    if (c == ',') c = ';';
+  std::stringstream ss(s);
+  std::string a;
+  while (std::getline(ss, a, ';')) {
+    AnsiString t = AnsiString(a).Trim();
+    if (!t.IsEmpty()) Odbiorcy.push_back(t);
+  }
+}
+
+void TDmOrxMail::WyslijEmail() {
+  if (!JestKonto) throw EOrxMailError(Blad.IsEmpty() ? AnsiString("Nie wybrano konta e-mail") : Blad);
+  if (Odbiorcy.empty()) throw EOrxMailError("Brak adresu odbiorcy wiadomości");
+  net::SmtpServer srv;
+  srv.Host = Konto.Serwer;
+  srv.Port = Konto.Port > 0 ? Konto.Port : 25;
+  srv.Username = Konto.Login;
+  srv.Password = Konto.Haslo;
+  srv.StartTls = Konto.Zabezpieczenie == TZabezpieczenieEmail::StartTls;
+  srv.Tls = Konto.Zabezpieczenie == TZabezpieczenieEmail::Tls;
+  net::MailMessage m;
+  m.From = Konto.NazwaNadawcy.IsEmpty() ? Konto.AdresNadawcy
+                                        : "\"" + Konto.NazwaNadawcy + "\" <" + Konto.AdresNadawcy + ">";
+  m.To = Odbiorcy;
+  m.Subject = Temat;
+  m.Body = Tresc;
+  m.Attachments = Zalaczniki;
+  try {
+    net::SendMail(srv, m);
+  } catch (const Exception& e) {
+    Blad = "Nie wysłano wiadomości przez " + Konto.Serwer + ": " + e.Message;
+    throw EOrxMailError(Blad);
+  }
+}
+
+void TDmOrxMail::ZapiszKonto(TORXBazaDanych* baza, const TKontoEmail& k) {
+  auto q = [](const AnsiString& t) { return TORXBazaDanych::QuotedStr(t); };
+  if (k.Domyslne) baza->ExecSQL("update KontoEmail set Domyslne = 0");
+  baza->ExecSQL("delete from KontoEmail where EdId = " + AnsiString(k.EdId));
+  baza->ExecSQL("insert into KontoEmail (EdId, Serwer, Port, Zabezpieczenie, Login, Haslo, AdresNadawcy, "
+                "NazwaNadawcy, Domyslne) values (" +
+                AnsiString(k.EdId) + ", " + q(k.Serwer) + ", " + AnsiString(k.Port) + ", " +
+                AnsiString(static_cast<int>(k.Zabezpieczenie)) + ", " + q(k.Login) + ", " + q(k.Haslo) + ", " +
+                q(k.AdresNadawcy) + ", " + q(k.NazwaNadawcy) + ", " + AnsiString(k.Domyslne ? 1 : 0) + ")");
+}

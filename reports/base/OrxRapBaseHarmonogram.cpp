@@ -1,0 +1,174 @@
+// The run entry of a scheduled report: load, check, sort, write one export file into the
+// schedule's folder and mail it when asked; every step and problem goes to the log closure.
+#include <filesystem>
+
+#include "platform/brk/DateTools.h"
+#include "platform/brk/TxTools.h"
+#include "platform/office/KonfigXls.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXMail.h"
+#include "reports/base/EksportWspolne.h"
+#include "reports/base/KomunikatyRaportu.h"
+#include "reports/base/OrxRapBase.h"
+
+using eksport::Tekst;
+
+namespace {
+
+void Loguj(const TZapiszLogEvent& log, int poziom, const AnsiString& tekst) {
+  if (log) log(poziom, tekst);
+}
+
+}  // namespace
+
+bool TOrxRapBase::PrzygotujRaport() {
+  Loguj(OnZapisz, ksllFine, Tekst("HarmPrzedWczytaniem", "Przed wczytaniem danych ") + NazwaRaportu);
+  try {
+    WczytajDane(nullptr);
+  } catch (const Exception& e) {
+    Loguj(OnZapisz, ksllSevere, "Błąd w czasie ładowania danych raportu: " + e.Message + ". " + NazwaRaportu);
+    throw;
+  } catch (...) {
+    Loguj(OnZapisz, ksllSevere, "Nieznany błąd w czasie ładowania danych raportu." + NazwaRaportu);
+    throw;
+  }
+  if (!CzySaDane()) {
+    Loguj(OnZapisz, ksllInfo, Tekst("HarmBrakDanych", "Brak danych do raportu ") + NazwaRaportu);
+    return true;
+  }
+  if (!PoWczytaniu()) {
+    Loguj(OnZapisz, ksllWarning, "Problem po wczytaniu danych raportu " + NazwaRaportu);
+    return false;
+  }
+  SortujDomyslnie();
+  Loguj(OnZapisz, ksllFine, Tekst("HarmWczytano", "Wczytano dane raportu: ") + NazwaRaportu);
+  return EksportDoPlikuHarmonogramu();
+}
+
+bool TOrxRapBase::OdczytajUstawieniaHarmonogramu(AnsiString& nazwa, int& rodzaj, bool& dynamiczny, AnsiString& plik,
+                                                 bool& wysylajEmail, AnsiString& adres, int& edId) {
+  wysylajEmail = false;
+  adres = AnsiString();
+  edId = -1;
+  auto blad = [&](const AnsiString& tekst) {
+    Loguj(OnZapisz, ksllSevere, tekst);
+    return false;
+  };
+  nazwa = GetParametrHarmonogramu(Konfiguracja, "HarmonogramNazwaRaportu");
+  if (nazwa.IsEmpty()) nazwa = NazwaRaportu;
+  KatalogEksportu = GetParametrHarmonogramu(Konfiguracja, "HarmonogramKatalogEksportu");
+  if (KatalogEksportu.IsEmpty())
+    return blad(Tekst("HarmBrakKatalogu", "Nie ustawiono katalogu eksportu dla raportu: ") + nazwa);
+  if (KatalogEksportu.str().back() != '/') KatalogEksportu += "/";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(KatalogEksportu.str(), ec))
+    return blad(Tekst("HarmNieZnalezionoKatalogu", "Nie znaleziono katalogu eksportu: ") + KatalogEksportu +
+                Tekst("HarmDlaRaportu", ". Dla raportu: ") + nazwa);
+  rodzaj = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramRodzajEksportu");
+  if (rodzaj < 0 || rodzaj > 2)
+    return blad(Tekst("HarmBrakRodzaju", "Nie ustawono parametru rodzaju eksportu dla raportu: ") + nazwa);
+  dynamiczny = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramEksportDynamiczny") > 0;
+  plik = GetParametrHarmonogramu(Konfiguracja, "HarmonogramNazwaPlikuEksportu");
+  if (plik.IsEmpty()) {
+    plik = NazwaRaportu;
+  } else {
+    AnsiString rozszerzenie = TxTools(plik).FileExtension();
+    if (!rozszerzenie.IsEmpty()) plik = plik.SubString(1, plik.Length() - rozszerzenie.Length());
+  }
+  // The file name must stay inside the export folder.
+  plik = TxTools(plik).DelAnyChar("/").GetText();
+  if (plik.IsEmpty()) plik = "Raport";
+  plik = plik + "_" + TdtTools(Now()).ToString(13);
+  static const char* const kRozszerzenia[][2] = {
+      {"HarmRozszerzeniePdf", ".pdf"}, {"HarmRozszerzenieXlsx", ".xlsx"}, {"HarmRozszerzenieTxt", ".txt"}};
+  AnsiString cel = KatalogEksportu + plik + Tekst(kRozszerzenia[rodzaj][0], kRozszerzenia[rodzaj][1]);
+  if (std::filesystem::exists(cel.str(), ec)) {
+    Loguj(OnZapisz, ksllWarning, Tekst("HarmPlikIstnieje", "Plik już istnieje - usuwam go: ") + cel);
+    if (!std::filesystem::remove(cel.str(), ec)) {
+      Loguj(OnZapisz, ksllWarning, Tekst("HarmNieUsunieto", "Nie udało się usunąć pliku: ") + cel);
+      return false;
+    }
+  }
+  wysylajEmail = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramWysylajEmail") > 0;
+  if (wysylajEmail) {
+    adres = GetParametrHarmonogramu(Konfiguracja, "HarmonogramAdresEmail");
+    if (adres.IsEmpty()) return blad(Tekst("HarmBrakAdresu", "Nie podano adresu Email dla raportu: ") + nazwa);
+    edId = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramEdId");
+  }
+  return true;
+}
+
+bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
+  AnsiString nazwa, plik, adres;
+  int rodzaj = 0, edId = -1;
+  bool dynamiczny = false, wysylajEmail = false;
+  if (!OdczytajUstawieniaHarmonogramu(nazwa, rodzaj, dynamiczny, plik, wysylajEmail, adres, edId)) return false;
+  OnUstawKolumny = nullptr;
+  AnsiString wynik;
+  switch (rodzaj) {
+    case 0: {
+      DrukujTabele = true;
+      PdfDoEmail = true;
+      UstawTekst1(nullptr, Tekst("HarmEksportPdf", "Trwa eksport do pliku PDF"));
+      try {
+        EksportujDoPdfZalacznik(plik, wynik, KatalogEksportu);
+      } catch (...) {
+        DrukujTabele = PdfDoEmail = false;
+        throw;
+      }
+      DrukujTabele = PdfDoEmail = false;
+      if (wynik.IsEmpty()) {
+        Loguj(OnZapisz, ksllSevere, "Nie utworzono pliku PDF raportu: " + nazwa);
+        return false;
+      }
+      break;
+    }
+    case 1: {
+      PlikXlsDoEmail = KatalogEksportu + plik;
+      EksportKomplet = true;
+      GetKonfigXls()->OdczytajKonfiguracjeEksportu();
+      PlikXlsDoEmail += GetKonfigXls()->FormatPliku == 1 ? ".xlsx" : ".xls";
+      XlsHarmonogram = true;
+      try {
+        EksportXlsDoPliku(nullptr);
+      } catch (...) {
+        XlsHarmonogram = false;
+        throw;
+      }
+      XlsHarmonogram = false;
+      wynik = PlikXlsDoEmail;
+      break;
+    }
+    default:
+      NazwaPlikuEksportu = KatalogEksportu + plik + Tekst("HarmRozszerzenieTxt", ".txt");
+      EksportKomplet = true;
+      EksportTxtDoPliku(nullptr);
+      wynik = NazwaPlikuEksportu;
+      break;
+  }
+  if (!wysylajEmail) return true;
+  TDmOrxMail* mail = GetDmMail();
+  mail->Automatycznie = true;
+  mail->WstepniePrzygotujWiadomosc();
+  mail->TrybWysylania = 4;
+  if (!mail->UstawKonfiguracjeEMail(false, edId)) {
+    Loguj(OnZapisz, ksllInfo, mail->GetBlad());
+    return false;
+  }
+  mail->Temat = nazwa;
+  mail->Tresc = Komentarz;
+  mail->SetOdbiorcaKontrId(-1);
+  mail->SetOdbiorca(adres);
+  mail->DodajZalacznik(wynik);
+  try {
+    mail->WyslijEmail();
+  } catch (const EOrxMailError&) {
+    // the module keeps the reason
+  }
+  if (!mail->GetBlad().IsEmpty()) {
+    Loguj(OnZapisz, ksllInfo, mail->GetBlad());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,350 @@
+// The report base's exports on a small fixed report: the text file against a golden file, the
+// workbook read back with openpyxl, the office export without a spreadsheet program, the
+// parameter file, split-level titles, tree-line characters, sheet names and scheduled runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/brk/MConfig.h"
+#include "platform/office/KonfigXls.h"
+#include "platform/rtl/StringList.h"
+#include "platform/suite/ORXMail.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "reports/base/EksportWspolne.h"
+#include "reports/base/PlikParametrowRaportu.h"
+#include "reports/base/RejestrNazwArkuszy.h"
+#include "tests/reports/base/RaportEksportu.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/ServerEnv.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/XlsxDump.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Zawiera(const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; }
+
+class Eksport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    env.Set("KV_REG_HKCU_DIR", dir / "hkcu");
+    env.Set("KV_REG_HKLM_DIR", dir / "hklm");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, db.Db(), nullptr);
+    raport = std::make_unique<RaportEksportu>(wykazy.get());
+    raport->TytulWydruku = "Obroty magazynowe";
+    raport->NazwaRaportu = "ObrotyMag";
+    raport->DodajParametrRaportu("Okres", " 2025-01-01 - 2025-01-31 ");
+    raport->DodajParametrRaportu("Magazyn", "Główny");
+    raport->Zestawy = {
+        {"Sklep 1",
+         "Sklep w Łodzi",
+         {{"Chleb", "00123", "007", "2.50", "45658"}, {"Masło", "M1", "3", "12.5", "31.12.2024"}},
+         {{"Razem", "", "10", "15.00", ""}}},
+        {"sklep 1", "", {{"Mleko", "X", "1", "3.10", "abc"}}, {{"Razem", "", "1", "3.10", ""}}},
+    };
+  }
+
+  kvtest::TempDir dir;
+  kvtest::EnvGuard env;
+  kvtest::TestDatabase db{kvtest::Engine::SQLite};
+  std::unique_ptr<TDmORXWDWykazy> wykazy;
+  std::unique_ptr<RaportEksportu> raport;
+};
+
+TEST_F(Eksport, TextFileMatchesGoldenFile) {
+  raport->NazwaPlikuEksportu = AnsiString(dir / "raport.txt");
+  raport->EksportKomplet = true;
+  raport->EksportTxtDoPliku(nullptr);
+  EXPECT_FALSE(raport->EksportTxtTrwa);
+  EXPECT_EQ(kvtest::ReadAll(dir / "raport.txt"), kvtest::ReadAll(KV_SOURCE_DIR "/tests/reports/base/golden/eksport.txt"));
+}
+
+TEST_F(Eksport, TextFileOfAnUnwritablePathRaisesAndLeavesNoFlag) {
+  raport->NazwaPlikuEksportu = "/nonexistent-folder/raport.txt";
+  EXPECT_THROW(raport->EksportTxtDoPliku(nullptr), EAbort);
+  EXPECT_FALSE(raport->EksportTxtTrwa);
+}
+
+TEST_F(Eksport, WorkbookFileHoldsParametersSetsAndTypedCells) {
+  raport->EksportKomplet = true;
+  raport->XlsHarmonogram = true;
+  raport->Zestawy.push_back({"Zestaw o bardzo długiej nazwie, ponad 31 znaków", "", {}, {}});
+  raport->PlikXlsDoEmail = AnsiString(dir / "raport.xls");
+  raport->EksportXlsDoPliku(nullptr);
+  EXPECT_EQ(raport->PlikXlsDoEmail.str(), dir / "raport.xlsx");
+  std::string d = kvtest::XlsxDump(raport->PlikXlsDoEmail.str());
+  const char* oczekiwane[] = {
+      "SHEET Parametry\n",
+      "B2\ts\tObroty magazynowe\tbold\n",
+      "B5\ts\tOkres\nC5\ts\t2025-01-01 - 2025-01-31\n",
+      "SHEET Sklep 1\n",
+      "MERGED B2:F2\n",
+      "B4\ts\tSklep w Łodzi\tbold\n",
+      "B5\ts\tTowar\tbold\n",
+      "B6\ts\tChleb\tbg=0099CC\n",
+      "C6\ts\t00123\n",
+      "D6\tn\t7\n",
+      "E6\tn\t2.5\n",
+      "F6\ts\t2025-01-01\n",
+      "F7\ts\t31.12.2024\n",
+      "B8\ts\tRazem\nD8\tn\t10\nE8\tn\t15\n",
+      "SHEET sklep 2\n",  // "sklep 1" is taken regardless of case
+      "SHEET Zestaw o bardzo długiej nazwie,\n",  // the first 31 characters
+      "ACTIVE Parametry",
+  };
+  for (const char* o : oczekiwane) EXPECT_TRUE(Zawiera(d, o)) << o << "\n" << d;
+}
+
+TEST_F(Eksport, DrivenWorkbookSavedForMailHasOneSheetPerSet) {
+  raport->EksportKomplet = true;
+  raport->XlsDoEmail = true;
+  TORXKonfigXls k;
+  k.KatalogZapisu = AnsiString(dir / "xls");
+  k.ZapiszKonfiguracjeEksportu();
+  raport->GetKonfigXls()->OdczytajKonfiguracjeEksportu();
+  raport->EksportXlsOle(nullptr);
+  ASSERT_TRUE(raport->PlikXlsDoEmail.str().starts_with(dir / "xls/Obroty magazynowe_")) << raport->PlikXlsDoEmail.str();
+  std::string d = kvtest::XlsxDump(raport->PlikXlsDoEmail.str());
+  const char* oczekiwane[] = {"SHEET Sklep 1\nB1\ts\tSklep w Łodzi\tbold\n", "B2\ts\tTowar\tbold\n", "D3\tn\t7\n",
+                              "B5\ts\tRazem\n", "SHEET sklep 2\nB1\ts\tsklep 1\tbold\n"};
+  for (const char* o : oczekiwane) EXPECT_TRUE(Zawiera(d, o)) << o << "\n" << d;
+}
+
+TEST_F(Eksport, OfficeExportWithoutProgramAsksAndStopsWhenCancelled) {
+  env.Set("PATH", dir / "empty");
+  env.Set("TMPDIR", dir.Path());
+  vcl::ScriptedDialogs dialogi;
+  dialogi.Install();
+  dialogi.CancelFile();
+  raport->EksportOO("ignored.txt", true);
+  ASSERT_EQ(dialogi.Boxes.size(), 1u);
+  EXPECT_EQ(dialogi.Boxes[0].Text.str(), "Nie znaleziono arkusza kalkulacyjnego OpenOffice!");
+  EXPECT_EQ(dialogi.Boxes[0].Caption.str(), "Błąd!!!");
+  EXPECT_EQ(dialogi.FileRequests.size(), 1u);
+  EXPECT_FALSE(raport->EksportOOTrwa);
+  for (auto& e : fs::directory_iterator(dir.Path())) EXPECT_FALSE(e.path().filename().string().starts_with("raport_ORX_"));
+}
+
+TEST_F(Eksport, OfficeExportWritesTheTextFileAndStartsTheFoundProgram) {
+  fs::create_directories(dir / "bin");
+  std::ofstream(dir / "bin/soffice") << "#!/bin/sh\nexit 0\n";
+  chmod((dir / "bin/soffice").c_str(), 0755);
+  env.Set("PATH", dir / "bin");
+  env.Set("TMPDIR", dir.Path());
+  vcl::ScriptedDialogs dialogi;
+  dialogi.Install();
+  raport->EksportOO("ignored.txt", false);
+  EXPECT_TRUE(dialogi.Boxes.empty());
+  int pliki = 0;
+  for (auto& e : fs::directory_iterator(dir.Path()))
+    if (e.path().filename().string().starts_with("raport_ORX_")) {
+      ++pliki;
+      EXPECT_EQ(e.path().extension(), ".txt");
+      EXPECT_TRUE(Zawiera(kvtest::ReadAll(e.path()), "Obroty magazynowe\r\n"));
+    }
+  EXPECT_EQ(pliki, 1);
+}
+
+TEST_F(Eksport, ParameterFileRoundTripsAndRefusesAnotherReport) {
+  TMConfig konf;
+  konf.SetValue("Magazyny", "1,2,3");
+  konf.SetValue("Puste", "");
+  vcl::ScriptedDialogs dialogi;
+  dialogi.Install();
+  dialogi.AnswerFile(AnsiString(dir / "param"));
+  bool wypelniono = false;
+  ASSERT_TRUE(TOrxRapBase::ExportParametrow(&konf, "Obroty magazynowe", [&] { wypelniono = true; }, nullptr));
+  EXPECT_TRUE(wypelniono);
+  EXPECT_EQ(kvtest::ReadAll(dir / "param.txt"),
+            "RapName:Obroty magazynowe\r\nParamName:Magazyny\r\nParamValue:1,2,3\r\nParamName:Puste\r\nParamValue:\r\n");
+
+  dialogi.AnswerFile(AnsiString(dir / "param.txt"));
+  TMConfig wczytana;
+  ASSERT_TRUE(TOrxRapBase::ImportParametrow(&wczytana, "Obroty"));  // the name is looked for in the line
+  ASSERT_EQ(wczytana.GetCount(), 2);
+  EXPECT_EQ(wczytana.GetParam(0)->GetName().str(), "Magazyny");
+  EXPECT_EQ(wczytana.GetParam(0)->GetValue().str(), "1,2,3");
+  EXPECT_EQ(wczytana.GetParam(1)->GetName().str(), "Puste");
+
+  dialogi.AnswerFile(AnsiString(dir / "param.txt"));
+  TMConfig inna;
+  EXPECT_FALSE(TOrxRapBase::ImportParametrow(&inna, "Sprzedaż"));
+  EXPECT_EQ(inna.GetCount(), 0);
+  ASSERT_FALSE(dialogi.Boxes.empty());
+  EXPECT_TRUE(Zawiera(dialogi.Boxes.back().Text.str(), "nie jest zgodny z oknem raportu"));
+
+  TMConfig pusta;  // nothing to write: no file, still true
+  dialogi.AnswerFile(AnsiString(dir / "pusty"));
+  EXPECT_TRUE(TOrxRapBase::ExportParametrow(&pusta, "Obroty", nullptr, nullptr));
+  EXPECT_FALSE(fs::exists(dir / "pusty.txt"));
+}
+
+TEST(EksportTeksty, PartTitlesTreeLinesAndPoints) {
+  struct {
+    const char *t0, *t1, *t2, *tytul;
+  } tytuly[] = {{"Sklep", "", "Magazyn", "Sklep - Magazyn"},
+                {"", "Sklep", "Magazyn", "Sklep - Magazyn"},
+                {"Sklep", " ", "Magazyn", "Sklep  - Magazyn"},
+                {"", "", "", ""}};
+  for (auto& t : tytuly) EXPECT_EQ(eksport::TytulCzesci(t.t0, t.t1, t.t2).str(), t.tytul);
+  struct {
+    const char *kod, *znaki;
+  } linie[] = {{"24", "-"}, {"301", "| ~"}, {"1", "~"}, {"0", " "}, {"3315", "||+"}, {"", ""}};
+  for (auto& l : linie) EXPECT_EQ(TOrxRapBase::getZnakiLiniiDrzewa(l.kod).str(), l.znaki) << l.kod;
+  EXPECT_EQ(TOrxRapBase::KropkaNaPrzecinek("1.234.5").str(), "1,234,5");
+  EXPECT_EQ(TOrxRapBase::KropkaNaPrzecinek("abc").str(), "abc");
+}
+
+TEST(EksportTeksty, SheetNamesStayUniqueWithin31Characters) {
+  TStringList uzyte;
+  uzyte.Add("Sprzedaz");
+  uzyte.Add("Sprzeda1");
+  struct {
+    const char *nazwa, *wynik;
+  } przypadki[] = {
+      {"Sprzedaz", "Sprzeda2"},
+      {"sprzedaz", "sprzeda2"},
+      {"Nowy", "Nowy"},
+      {"1234567890123456789012345678901234567890", "1234567890123456789012345678901"},
+  };
+  for (auto& p : przypadki) {
+    AnsiString n = p.nazwa;
+    EXPECT_TRUE(TOrxRapBase::UnikalnaNazwaArkusza(n, &uzyte));
+    EXPECT_EQ(n.str(), p.wynik);
+  }
+  RejestrNazwArkuszy r;
+  r.Dodaj(7, "Sklep: [Łódź]/1");
+  r.Dodaj(9, "Sklep: [Łódź]/1");
+  r.Dodaj(12, "1234567890123456789012345678901");
+  r.Dodaj(13, "1234567890123456789012345678901");
+  r.Dodaj(20, "Jeden");
+  r.UstalNazwy();
+  EXPECT_EQ(r.GetNazwaArkusza(7).str(), "Sklep Łódź1_7");
+  EXPECT_EQ(r.GetNazwaArkusza(9).str(), "Sklep Łódź1_9");
+  EXPECT_EQ(r.GetNazwaArkusza(12).str(), "1234567890123456789012345678_12");
+  EXPECT_EQ(r.GetNazwaArkusza(20).str(), "Jeden");
+  EXPECT_EQ(r.GetNazwa(7).str(), "Sklep: [Łódź]/1");
+  EXPECT_TRUE(r.GetNazwaArkusza(99).IsEmpty());
+}
+
+// ---- scheduled runs
+
+class Harmonogram : public Eksport {
+protected:
+  void Konfiguruj(const std::string& katalog, int rodzaj) {
+    konf.SetValue("HarmonogramKatalogEksportu", katalog);
+    konf.SetValue("HarmonogramRodzajEksportu", AnsiString(rodzaj));
+    konf.SetValue("HarmonogramNazwaPlikuEksportu", "obroty.pdf");
+    raport->UstawHarmonogram(&konf, [this](int poziom, const AnsiString& t) { log.push_back({poziom, t.str()}); },
+                             nullptr);
+  }
+  std::vector<std::string> Pliki() {
+    std::vector<std::string> p;
+    for (auto& e : fs::directory_iterator(dir / "out")) p.push_back(e.path().filename().string());
+    return p;
+  }
+  TMConfig konf;
+  std::vector<std::pair<int, std::string>> log;
+};
+
+TEST_F(Harmonogram, TextRunWritesTheFileAndMailsIt) {
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out", 2);
+  konf.SetValue("HarmonogramWysylajEmail", "1");
+  konf.SetValue("HarmonogramAdresEmail", "biuro@example.com");
+  ASSERT_TRUE(raport->PrzygotujRaport());
+  auto pliki = Pliki();
+  ASSERT_EQ(pliki.size(), 1u);
+  EXPECT_TRUE(pliki[0].starts_with("obroty_") && pliki[0].ends_with(".txt")) << pliki[0];
+  bool wyslany = false;
+  for (auto& e : fs::recursive_directory_iterator(smtp["MAILDIR"]))
+    if (e.is_regular_file() && Zawiera(kvtest::ReadAll(e.path()), "filename=\"" + pliki[0] + "\"")) wyslany = true;
+  EXPECT_TRUE(wyslany);
+}
+
+TEST_F(Harmonogram, WorkbookRunWritesXlsx) {
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out/", 1);
+  ASSERT_TRUE(raport->PrzygotujRaport());
+  auto pliki = Pliki();
+  ASSERT_EQ(pliki.size(), 1u);
+  EXPECT_TRUE(pliki[0].ends_with(".xlsx")) << pliki[0];
+  EXPECT_TRUE(Zawiera(kvtest::XlsxDump(dir / ("out/" + pliki[0])), "SHEET Sklep 1\n"));
+}
+
+TEST_F(Harmonogram, WrongSettingsEndTheRunWithASevereLine) {
+  struct {
+    std::string katalog;
+    const char* rodzaj;
+    const char* adres;
+    const char* linia;
+  } przypadki[] = {
+      {"", "2", nullptr, "Nie ustawiono katalogu eksportu dla raportu: ObrotyMag"},
+      {"/nonexistent-folder", "2", nullptr, "Nie znaleziono katalogu eksportu: /nonexistent-folder/"},
+      {"OUT", "3", nullptr, "Nie ustawono parametru rodzaju eksportu"},
+      {"OUT", "x", nullptr, "Nie ustawono parametru rodzaju eksportu"},
+      {"OUT", "2", "", "Nie podano adresu Email dla raportu: ObrotyMag"},
+  };
+  fs::create_directories(dir / "out");
+  for (auto& p : przypadki) {
+    log.clear();
+    Konfiguruj(p.katalog == "OUT" ? dir / "out" : p.katalog, 0);
+    konf.SetValue("HarmonogramRodzajEksportu", p.rodzaj);
+    konf.SetValue("HarmonogramWysylajEmail", p.adres ? "1" : "0");
+    konf.SetValue("HarmonogramAdresEmail", p.adres ? p.adres : "");
+    EXPECT_FALSE(raport->PrzygotujRaport()) << p.linia;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().first, ksllSevere);
+    EXPECT_TRUE(Zawiera(log.back().second, p.linia)) << log.back().second;
+    EXPECT_TRUE(Pliki().empty());
+  }
+}
+
+TEST_F(Harmonogram, MissingMailAccountFailsTheRunWithTheReasonAndPdfIsWritten) {
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out", 2);
+  konf.SetValue("HarmonogramWysylajEmail", "1");
+  konf.SetValue("HarmonogramAdresEmail", "biuro@example.com");
+  EXPECT_FALSE(raport->PrzygotujRaport());  // no account in KontoEmail: the file stays, the mail fails
+  EXPECT_EQ(Pliki().size(), 1u);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), std::make_pair(static_cast<int>(ksllInfo), std::string("Brak domyślnego konta e-mail")));
+
+  log.clear();
+  Konfiguruj(dir / "out", 0);
+  konf.SetValue("HarmonogramWysylajEmail", "0");
+  EXPECT_TRUE(raport->PrzygotujRaport());  // the print engine writes the report's PDF
+  int pdf = 0;
+  for (const auto& n : Pliki())
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".pdf") ++pdf;
+  EXPECT_EQ(pdf, 1);
+  EXPECT_FALSE(raport->DrukujTabele);
+}
+
+TEST_F(Harmonogram, LoadFailureIsLoggedAndPassedOn) {
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out", 2);
+  raport->BladWczytania = true;
+  EXPECT_THROW(raport->PrzygotujRaport(), Exception);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().first, ksllSevere);
+  EXPECT_TRUE(Zawiera(log.back().second, "Brak połączenia z serwerem")) << log.back().second;
+}
+
+}  // namespace
