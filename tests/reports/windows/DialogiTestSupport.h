@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <typeinfo>
 #include <memory>
 
 #include "platform/vcl/Application.h"
@@ -50,9 +52,22 @@ protected:
       zegar->stop();
       zegar->deleteLater();
       okno->BlokadaZamkniecia = false;
+      Zrzut(okno);
       akcja(okno);
     });
     zegar->start(1);
+  }
+
+  // With KV_ZRZUTY set to a folder, the dialog's picture as first shown goes there (once a
+  // class) for checking by eye.
+  static void Zrzut(TForm* okno) {
+    const char* kat = std::getenv("KV_ZRZUTY");
+    if (!kat) return;
+    QApplication::processEvents();
+    std::string nazwa = typeid(*okno).name();
+    nazwa.erase(0, nazwa.find_first_not_of("0123456789"));
+    const std::string plik = std::string(kat) + "/" + nazwa + ".png";
+    if (!std::filesystem::exists(plik)) okno->Peer()->grab().save(QString::fromStdString(plik));
   }
 
   // Clicks a status-bar button as its shortcut or the mouse would; answers Handled.

@@ -98,8 +98,10 @@ TEST_F(OkresyDat, WiekowanieDodajUsunSzczegolyIOk) {
     EXPECT_EQ(d->GrKolumny->GetCellText(0, 2), "3");
     EXPECT_EQ(d->GrKolumny->GetCellText(1, 0), "2024-03-01");
     EXPECT_EQ(d->GrKolumny->GetCellText(2, 0), "2024-03-10");
-    // Not focused: the row buttons are hidden and do nothing.
-    d->SetActiveControl(nullptr);
+    // Another control focused: the row buttons are hidden and do nothing.
+    auto* inna = new TORXEdit(d);
+    inna->SetParent(d);
+    d->SetActiveControl(inna);
     d->OdswiezPasekStatusu();
     EXPECT_FALSE(d->StatBar->FindButton("UsunOkres")->GetVisible());
     EXPECT_FALSE(Kliknij(d, "UsunOkres"));
