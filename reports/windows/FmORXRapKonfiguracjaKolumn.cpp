@@ -56,12 +56,8 @@ TFmORXRapKonfiguracjaKolumn::TFmORXRapKonfiguracjaKolumn(TComponent* owner) : TF
   SetBorderIcons(biSystemMenu | biMaximize);
   vcl::BuildControls(this, kKontrolki);
   PanKolumny->SetBevelOuter(bvLowered);
-  TMSection* s = HdKolumny->GetSections()->Add();
-  s->SetName("Kolumny");
-  s->SetTitle("Dostępne kolumny raportu");
-  s->SetSize(400);
-  s->SetTitleAlignment(maCenter);
-  s->SetAllowClick(false);
+  static constexpr TSekcjaDialogu kSekcje[] = {{"Kolumny", "Dostępne kolumny raportu", 400}};
+  DodajSekcje(HdKolumny, kSekcje);
   GrKolumny->SetHeader(HdKolumny);
   GrKolumny->SetRowSelect(true);
   GrKolumny->SetGridLines(false);

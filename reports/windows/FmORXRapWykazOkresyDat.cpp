@@ -31,14 +31,8 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
     {"Szczegoly", "Szczegóły", VK_F7},
 };
 
-struct Sekcja {
-  const char* Nazwa;
-  const char* Tytul;
-  int Szerokosc;
-  bool Wysrodkowana;
-};
-constexpr Sekcja kSekcje[] = {{"Okres", "Okres", 80, true}, {"DataOd", "Data od", 150, false},
-                              {"DataDo", "Data do", 120, false}};
+constexpr TSekcjaDialogu kSekcje[] = {{"Okres", "Okres", 80}, {"DataOd", "Data od", 150, maLeft, true},
+                                      {"DataDo", "Data do", 120, maLeft, true}};
 
 constexpr TTekstDialogu kTeksty[] = {
     {"StatBarButtonsOKText", "Przycisk", "OK"},
@@ -63,16 +57,7 @@ bool W(int dzien, const TOkresDat& o) { return o.Od <= dzien && dzien <= o.Do; }
 TFmORXRapWykazOkresyDat::TFmORXRapWykazOkresyDat(TComponent* owner, TListaOkresowDat* lista)
     : TFmORXRapDlgBase(owner), lista_(lista) {
   vcl::BuildControls(this, kKontrolki);
-  for (const Sekcja& s : kSekcje) {
-    TMSection* x = HdKolumny->GetSections()->Add();
-    x->SetName(s.Nazwa);
-    x->SetTitle(s.Tytul);
-    x->SetSize(s.Szerokosc);
-    if (s.Wysrodkowana) {
-      x->SetTitleAlignment(maCenter);
-      x->SetAllowClick(false);
-    }
-  }
+  DodajSekcje(HdKolumny, kSekcje);
   GrKolumny->SetHeader(HdKolumny);
   GrKolumny->SetRowSelect(true);
   GrKolumny->SetGridLines(false);

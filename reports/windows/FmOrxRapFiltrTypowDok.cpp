@@ -33,10 +33,6 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
 
 constexpr TTekstDialogu kTeksty[] = {
     {"Caption", ""},
-    {"StatBarButtons1Text_00001", "Przycisk", "PrevCtrl"},
-    {"StatBarButtons1Text_00002", "Przycisk", "NextCtrl"},
-    {"StatBarButtons1Text_00003", "Przycisk", "Enter"},
-    {"StatBarButtons1Text_00004", "Przycisk", "CtrlEnter"},
     {"StatBarButtons1Text_00005", "Przycisk", "OK"},
     {"StatBarButtons1Text_00006", "Przycisk", "Anuluj"},
     {"StatBarButtons1Text_00007", "Przycisk", "Wszystkie"},
@@ -52,11 +48,8 @@ TFmOrxRapFiltrTypowDok::TFmOrxRapFiltrTypowDok(TComponent* owner) : TFmORXRapDlg
   SetBorderIcons(biSystemMenu | biMaximize);
   vcl::BuildControls(this, kKontrolki);
   PanDok->SetBevelOuter(bvLowered);
-  TMSection* s = HdDok->GetSections()->Add();
-  s->SetName("TypDok");
-  s->SetTitle("Zostaną uwzględnione dokumenty:");
-  s->SetSize(360);
-  s->SetAllowClick(false);
+  static constexpr TSekcjaDialogu kSekcje[] = {{"TypDok", "Zostaną uwzględnione dokumenty:", 360, maLeft}};
+  DodajSekcje(HdDok, kSekcje);
   GrDok->SetHeader(HdDok);
   GrDok->OnGetText = [this](TObject*, int, int w, AnsiString& t) {
     bool z = false;
@@ -78,6 +71,7 @@ TFmOrxRapFiltrTypowDok::TFmOrxRapFiltrTypowDok(TComponent* owner) : TFmORXRapDlg
   SetClientWidth(369);
   SetClientHeight(111);
   UstawTekstyDialogu(this, StatBar, HdDok, kSekcja, kTeksty);
+  UstawTekstyDialogu(this, StatBar, HdDok, kSekcja, kTekstyNawigacji);
   Czytnik = nullptr;
   Znacznik = nullptr;
   Przywroc = nullptr;

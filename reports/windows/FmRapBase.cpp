@@ -38,8 +38,6 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
     {"Anuluj", "Anuluj", VK_ESCAPE}, {"Drukuj", "Drukuj", VK_F4}, {"Zapisz", "Zapisz", VK_F5}};
 
 constexpr TTekstDialogu kTeksty[] = {
-    {"StatBarButtons1Text_00001", "Przycisk", "PrevCtrl"}, {"StatBarButtons1Text_00002", "Przycisk", "NextCtrl"},
-    {"StatBarButtons1Text_00003", "Przycisk", "Enter"},    {"StatBarButtons1Text_00004", "Przycisk", "CtrlEnter"},
     {"StatBarButtons1Text_00005", "Przycisk", "Anuluj"},   {"StatBarButtons1Text_00006", "Przycisk", "Drukuj"},
     {"StatBarButtons1Text_00007", "Przycisk", "Zapisz"},
 };
@@ -94,6 +92,7 @@ TFmRapBase::TFmRapBase(TComponent* owner) : TFmORXRapDlgBase(owner) {
   DodajPrzyciski(StatBar, kPrzyciski);
   SetClientWidth(634);
   SetClientHeight(346);
+  UstawTekstyDialogu(this, StatBar, nullptr, kSekcja, kTekstyNawigacji);
   UstawTekstyDialogu(this, StatBar, nullptr, kSekcja, kTeksty);
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };

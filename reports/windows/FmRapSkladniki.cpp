@@ -30,10 +30,6 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
 
 constexpr TTekstDialogu kTeksty[] = {
     {"Caption", ""},
-    {"StatBarButtons1Text_00001", "Przycisk", "PrevCtrl"},
-    {"StatBarButtons1Text_00002", "Przycisk", "NextCtrl"},
-    {"StatBarButtons1Text_00003", "Przycisk", "Enter"},
-    {"StatBarButtons1Text_00004", "Przycisk", "CtrlEnter"},
     {"StatBarButtons1Text_00005", "Przycisk", "OK"},
     {"StatBarButtons1Text_00006", "Przycisk", "Anuluj"},
     {"StatBarButtons1Text_00007", "Przycisk", "Domyslne"},
@@ -47,20 +43,15 @@ TFmRapSkladniki::TFmRapSkladniki(TComponent* owner) : TFmORXRapDlgBase(owner) {
   SetCaption("Składniki raportu");
   SetBorderIcons(biSystemMenu);
   vcl::BuildControls(this, kKontrolki);
-  for (auto [nazwa, tytul, szer] : {std::tuple{"ParName", "Dokumenty", 300}, std::tuple{"ParValue", "W raporcie", 50}}) {
-    TMSection* s = HdSkladniki->GetSections()->Add();
-    s->SetName(nazwa);
-    s->SetTitle(tytul);
-    s->SetSize(szer);
-    s->SetTitleAlignment(maCenter);
-    s->SetAllowClick(false);
-  }
+  static constexpr TSekcjaDialogu kSekcje[] = {{"ParName", "Dokumenty", 300}, {"ParValue", "W raporcie", 50}};
+  DodajSekcje(HdSkladniki, kSekcje);
   GrSkladniki->SetHeader(HdSkladniki);
   GrSkladniki->OnSelectCell = [this](TObject*, int, int, bool&) { OdswiezPasekStatusu(); };
   DodajPrzyciski(StatBar, kPrzyciski);
   SetClientWidth(487);
   SetClientHeight(187);
   UstawTekstyDialogu(this, StatBar, HdSkladniki, kSekcja, kTeksty);
+  UstawTekstyDialogu(this, StatBar, HdSkladniki, kSekcja, kTekstyNawigacji);
   Przywroc = nullptr;
 }
 

@@ -14,6 +14,17 @@ void DodajPrzyciski(TMStatusButtonBar* pasek, std::span<const TPrzyciskDialogu> 
   }
 }
 
+void DodajSekcje(TMHeader* naglowek, std::span<const TSekcjaDialogu> sekcje) {
+  for (const TSekcjaDialogu& d : sekcje) {
+    TMSection* s = naglowek->GetSections()->Add();
+    s->SetName(d.Nazwa);
+    s->SetTitle(d.Tytul);
+    s->SetSize(d.Szerokosc);
+    s->SetTitleAlignment(d.Tytulu);
+    s->SetAllowClick(d.Klikalna);
+  }
+}
+
 void UstawTekstyDialogu(TForm* okno, TMStatusButtonBar* pasek, TMHeader* naglowek, const char* sekcja,
                         std::span<const TTekstDialogu> teksty) {
   for (const TTekstDialogu& t : teksty) {
