@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "platform/vcl/DateTimePicker.h"
-#include "platform/vcl/MTextGrid.h"
+#include "platform/vcl/TextGrid.h"
 #include "platform/vcl/FormFamily.h"
 #include "platform/vcl/RunMode.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/DateTimePicker.h"
-#include "platform/vcl/MTextGrid.h"
+#include "platform/vcl/TextGrid.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/StatusButtonBar.h"
 

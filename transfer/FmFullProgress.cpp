@@ -6,7 +6,7 @@
 #include "platform/brk/TxTools.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Header.h"
-#include "platform/vcl/MTextGrid.h"
+#include "platform/vcl/TextGrid.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/ProgressBar.h"
 #include "platform/vcl/StatusButtonBar.h"

@@ -1,5 +1,7 @@
 #include "platform/brk/MConfig.h"
 
+#include <algorithm>
+
 void TMCfgParam::SetValue(const AnsiString& v) {
   if (v == value_) return;
   value_ = v;
@@ -73,4 +75,13 @@ TMCfgParam* TMConfig::SetValue(const AnsiString& name, const AnsiString& value) 
 AnsiString TMConfig::GetValue(const AnsiString& name, const AnsiString& def) const {
   TMCfgParam* p = FindParam(name);
   return p ? p->GetValue() : def;
+}
+
+void TMCfgParams::Move(int from, int to) {
+  const int n = GetCount();
+  if (n == 0 || from < 0 || from >= n) return;
+  to = std::clamp(to, 0, n - 1);
+  auto p = std::move(items_[static_cast<size_t>(from)]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(p));
 }

@@ -2,6 +2,7 @@
 // Names compare case-insensitively; FindParam answers null, ParamByName raises.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,10 +40,28 @@ public:
   int GetStatus() const { return status_; }
   void SetStatus(int s) { status_ = s; }
 
+  // How a configuration grid shows the parameter: its title, an edit style of the grid
+  // (4: a drop-down list of Items, one a line), whether the value may be typed.
+  const AnsiString& GetTitle() const { return title_; }
+  void SetTitle(const AnsiString& t) { title_ = t; }
+  int GetEditStyle() const { return editStyle_; }
+  void SetEditStyle(int s) { editStyle_ = s; }
+  bool GetAllowEdit() const { return allowEdit_; }
+  void SetAllowEdit(bool v) { allowEdit_ = v; }
+  const AnsiString& GetItems() const { return items_; }
+  void SetItems(const AnsiString& v) { items_ = v; }
+  // The value text the grid shows (the value itself when unset) and the pick of list item n.
+  std::function<void(TMCfgParam* param, AnsiString& text)> OnGetText;
+  std::function<void(TMCfgParam* param, int item)> OnChoice;
+
 private:
   AnsiString name_;
   AnsiString value_;
   int status_ = StatusNormal;
+  AnsiString title_;
+  int editStyle_ = 0;
+  bool allowEdit_ = true;
+  AnsiString items_;
 };
 
 class TMCfgParams {
@@ -54,6 +73,8 @@ public:
   int IndexOf(const AnsiString& name) const;  // -1 when absent
   void Delete(int i);
   void Clear() { items_.clear(); }
+  // Moves parameter from to position to (both clamped to the list).
+  void Move(int from, int to);
 
 private:
   std::vector<std::unique_ptr<TMCfgParam>> items_;

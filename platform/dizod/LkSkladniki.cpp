@@ -116,3 +116,23 @@ AnsiString TLkSkladniki::getOpis() const {
   }
   return opis;
 }
+
+void TLkSkladniki::getSkladn(bool& jest, bool& zaznaczony, AnsiString& tekst, int indeks) const {
+  jest = indeks >= 0 && indeks < getIloscSkladnikow();
+  zaznaczony = jest && skladniki_[static_cast<size_t>(indeks)].Rola != nullWart_;
+  tekst = jest ? skladniki_[static_cast<size_t>(indeks)].Tytul : AnsiString();
+}
+
+void TLkSkladniki::markSkladn(bool zaznaczony, int indeks) {
+  if (indeks < 0 || indeks >= getIloscSkladnikow()) return;
+  int rola = nullWart_;
+  if (zaznaczony) {
+    rola = nullWart_ == 1 ? 0 : 1;
+    for (const Pozycja& p : pozycje_)
+      if (p.Kod != nullWart_) {
+        rola = p.Kod;
+        break;
+      }
+  }
+  skladniki_[static_cast<size_t>(indeks)].Rola = rola;
+}

@@ -61,6 +61,11 @@ public:
   // the ordered ones.
   void SortujSkladnikiWgKolejnosci();
   void PrzywrocDomyslneRole();
+  // A check list over the components in their order: the component at place indeks exists,
+  // is ticked (its role is not the left-out role) and has that title; marking sets the first
+  // role that is not the left-out one, clearing sets the left-out role.
+  void getSkladn(bool& jest, bool& zaznaczony, AnsiString& tekst, int indeks) const;
+  void markSkladn(bool zaznaczony, int indeks);
   // Titles of the components not left out, joined by ", "; for the ordered kind each title is
   // followed by " " and its role's title.
   AnsiString getOpis() const;

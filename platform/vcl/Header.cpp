@@ -112,6 +112,7 @@ void TMHeader::SetImages(TImageList* images) {
 }
 
 void TMHeader::SectionsChanged() {
+  if (OnSectionsChanged) OnSectionsChanged();
   auto* view = static_cast<QHeaderView*>(Peer());
   if (!view || !model_ || fromPeer_) return;
   pushing_ = true;

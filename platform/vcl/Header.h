@@ -54,6 +54,8 @@ public:
 
   // A click on an active section that may be clicked.
   TMSectionClickEvent OnSectionClick;
+  // After any change of the sections (a grid under the header follows its columns).
+  std::function<void()> OnSectionsChanged;
   // Runs OnSectionClick as a click on that section would (nothing for a hidden or
   // unclickable section).
   void ClickSection(TMSection* section, TMouseButton button = mbLeft, TShiftState shift = 0);

@@ -60,6 +60,8 @@ TShortCut ShortCutFromQt(int qtKey, int qtModifiers) {
     vk = VK_ADD;
   } else if (qtKey == Qt::Key_Minus && (qtModifiers & Qt::KeypadModifier)) {
     vk = VK_SUBTRACT;
+  } else if (qtKey == Qt::Key_Asterisk && (qtModifiers & Qt::KeypadModifier)) {
+    vk = VK_MULTIPLY;
   } else {
     for (const KeyRow& r : kKeys)
       if (r.qt == qtKey) { vk = r.vk; break; }

@@ -89,6 +89,6 @@ void TFmRapFiltrObrMag::ZapiszParametry() {
   if (PanOkresyDat->GetVisible() && OkresyDat) {
     int nr = 0;
     for (const auto& o : *OkresyDat)
-      ZapiszParametr(AnsiString("DataOkres") + AnsiString(nr++), AnsiString(o->Pocz) + "_" + AnsiString(o->Kon));
+      ZapiszParametr(AnsiString("DataOkres") + AnsiString(nr++), AnsiString(o->Od) + "_" + AnsiString(o->Do));
   }
 }

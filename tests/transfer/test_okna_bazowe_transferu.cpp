@@ -7,7 +7,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Memo.h"
-#include "platform/vcl/MTextGrid.h"
+#include "platform/vcl/TextGrid.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/StatusButtonBar.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/rtl/DateTime.h"
-#include "platform/vcl/MTextGrid.h"
+#include "platform/vcl/TextGrid.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/ProgressBar.h"
 #include "platform/vcl/RunMode.h"
@@ -48,7 +48,7 @@ std::vector<Line> Drain(TFmFullProgress& w) {
 std::vector<std::pair<std::string, std::string>> Rows(TFmFullProgress& w) {
   std::vector<std::pair<std::string, std::string>> rows;
   for (int r = 0; r < w.GrMssg->GetRowCount(); ++r)
-    rows.emplace_back(w.GrMssg->CellText(0, r).str(), w.GrMssg->CellText(1, r).str());
+    rows.emplace_back(w.GrMssg->GetCellText(0, r).str(), w.GrMssg->GetCellText(1, r).str());
   return rows;
 }
 
