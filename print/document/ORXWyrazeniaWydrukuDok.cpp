@@ -5,6 +5,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXPrintError.h"
 
@@ -144,4 +145,10 @@ void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const
     for (int indeks = 0; indeks < ilosc; ++indeks)
       if (!linie.Contains(indeks)) element(indeks);
   }
+}
+
+const TORXKwotyDokumentu& TORXWyrazeniaWydrukuDok::GetKwoty(TDmORXDokument* dokument) {
+  std::unique_ptr<TORXKwotyDokumentu>& k = kwoty_[dokument->GetId()];
+  if (!k) k = std::make_unique<TORXKwotyDokumentu>(modul_->GetWykazy(), dokument->GetId());
+  return *k;
 }

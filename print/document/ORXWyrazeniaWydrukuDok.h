@@ -11,8 +11,12 @@
 // answers false.
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "platform/brk/MacSetOfIntegers.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXKwotyDokumentu.h"
 #include "print/document/ORXWyrazenieKwot.h"
 
 struct TPrzejscieWyrazenia;
@@ -32,11 +36,14 @@ public:
   static int MiejscaKontekstu(int kontekst);
 
   TDmORXWydrukDok* GetModul() const { return modul_; }
+  // The stored amounts of a document, read on first use.
+  const TORXKwotyDokumentu& GetKwoty(TDmORXDokument* dokument);
 
   bool KwotyDozwolone = true;
   TMacSetOfIntegers WierszeStawekVat;  // the VAT-breakdown rows to print
   int IndeksStawkiVat = -1;            // the current VAT-breakdown row
   bool LiniaPartii = false;            // a batch line is printing
+  TDmORXDokument* DokumentOryginalny = nullptr;  // the original of a correction, not owned
   bool RozliczaDokumentTowarowy = false;  // the printed document settles a goods document
 
 private:
@@ -44,4 +51,5 @@ private:
   void PrzejdzPozycje(const TPrzejscieWyrazenia& p, const std::function<void()>& naElement);
 
   TDmORXWydrukDok* modul_;
+  std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
 };

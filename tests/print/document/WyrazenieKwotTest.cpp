@@ -109,7 +109,7 @@ TEST_P(WyrazeniaDokumentu, UnknownNamesAndKindsFailWithTheNameInside) {
   TDmORXWydrukDok& m = s.Modul(kFaktura);
   TORXWyrazeniaWydrukuDok w(&m);
   const std::pair<const char*, int> przypadki[] = {
-      {"netto1", 6}, {"NETTODETX", 6}, {"ILOSC", 6}, {"NETTO", 10}, {"NETTO", 4}, {"OPCJA7", 7},
+      {"netto1", 6}, {"NETTODETX", 6}, {"ILOSC", 6}, {"RAZEM", 10}, {"NETTO", 4}, {"OPCJA7", 7}, {"NETTO", 20},
   };
   for (const auto& [nazwa, kontekst] : przypadki) {
     SCOPED_TRACE(nazwa);
@@ -197,7 +197,7 @@ TEST_P(WyrazeniaDokumentu, WalksOverThePositionsOfTheLinesBand) {
   // A fault inside a walk puts the batch line back.
   w.LiniaPartii = true;
   p = -1;
-  EXPECT_THROW(m.WyliczWyrazenie(v, "NETTO)", p, 13), EORXPrintError);
+  EXPECT_THROW(m.WyliczWyrazenie(v, "RAZEM)", p, 13), EORXPrintError);
   EXPECT_TRUE(w.LiniaPartii);
 }
 

@@ -1,0 +1,152 @@
+// The named amounts over the fixture documents on both engines: the document's totals, free
+// amounts, options and parameters, its original's and its document of amounts' totals; the
+// rows of the VAT breakdown; the values, prices and discounts of a position and the document
+// amounts a position line reads through "HDR_".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/suite/ORXDokument.h"
+#include "print/document/ORXPrintError.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
+#include "tests/print/document/SrodowiskoWydruku.h"
+
+namespace {
+
+using namespace kvtest;
+
+struct Przypadek {
+  const char* nazwa;
+  double wynik;
+};
+
+class NazwyKwot : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    s_ = std::make_unique<SrodowiskoWydruku>(TDb());
+    Exec("update Dok set NettoDet = 1100, PodatekDet = 253, NettoMag = 800, PodatekMag = 184, Kwota1 = 11, "
+         "Kwota10 = 110, Kwota16 = 16.5, Opcja5 = 5, Opcja9 = 9, Param2 = 22, Param4 = -4, DoZaplaty = 200, "
+         "Zaplacono = 50 where DokId = 100");
+    Exec("update Dok set NettoDet = 600, PodatekDet = 0, Razem = 615, Kwota1 = 1, DoZaplaty = 70 where DokId = 101");
+    Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values "
+         "(100, 800, 300, 24, 330, 26.4), (100, 2300, 700, 161, 770, 177.1), (101, 2300, 500, 115, 600, 138)");
+  }
+  double Wartosc(TORXWyrazeniaWydrukuDok& w, const char* nazwa, int kontekst, bool wWalucie = false) {
+    return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
+  }
+  std::unique_ptr<SrodowiskoWydruku> s_;
+};
+
+TEST_P(NazwyKwot, DocumentTotalsFreeAmountsOptionsAndParameters) {
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);
+  m.FKurs = 4;
+  TORXWyrazeniaWydrukuDok w(&m);
+  const Przypadek przypadki[] = {
+      {"NETTO", 1000},      {" podatek ", 230},    {"Brutto", 1230},     {"RAZEM", 1230},
+      {"NETTODET", 1100},   {"PODATEKDET", 253},   {"BRUTTODET", 1353},  {"NETTOMAG", 800},
+      {"PODATEKMAG", 184},  {"BRUTTOMAG", 984},    {"DOZAPLATY", 800},   {"WALDOZAPLATY", 200},
+      {"ZAPLACONO", 200},   {"WALZAPLACONO", 50},  {"KWOTA1", 11},       {"KWOTA10", 110},
+      {"KWOTA16", 16.5},    {"KWOTA2", 1234.5},    {"WALKWOTA1", 11},    {"KURS", 4},
+      {"OPCJA05", 5},       {"OPCJA09", 9},        {"OPCJA12", 0},       {"PARAM1", 90},
+      {"PARAM2", 22},       {"PARAM4", -4},        {"RBCALKOWITYN", 100}, {"RBCALKOWITYB", 123},
+      {"ORYGNETTO", 0},     {"ORYGKWOTA1", 0},     {"ORYGWALNETTO", 0},  {"WALNETTO", 1000},
+      {"WALBRUTTODET", 1353}, {"STATUSREKLAMACJI", 0},
+  };
+  for (const Przypadek& c : przypadki) EXPECT_DOUBLE_EQ(Wartosc(w, c.nazwa, 6), c.wynik) << c.nazwa;
+  // In the currency the payment amounts are the document's own.
+  EXPECT_DOUBLE_EQ(Wartosc(w, "DOZAPLATY", 7, true), 200);
+  // The original and the second document.
+  TDmORXDokument oryg(nullptr, s_->Wykazy());
+  oryg.Czytaj(kPZ);
+  w.DokumentOryginalny = &oryg;
+  m.FDokumentZbiorczy = &oryg;
+  const Przypadek zOryginalem[] = {
+      {"ORYGNETTO", 500},    {"ORYGBRUTTO", 500},   {"ORYGRAZEM", 615},     {"ORYGNETTODET", 600},
+      {"ORYGDOZAPLATY", 70}, {"ORYGKWOTA1", 1},     {"ORYGWALNETTO", 500},  {"ORYGWALRAZEM", 615},
+      {"KWOTA1", 1},         {"WART_EU", 500},      {"WALNETTO", 500},      {"RBCALKOWITYN", 0},
+      {"NETTO", 1000},
+  };
+  for (const Przypadek& c : zOryginalem) EXPECT_DOUBLE_EQ(Wartosc(w, c.nazwa, 8), c.wynik) << c.nazwa;
+  for (const char* nieznana : {"OPCJA7", "NETTO1", "KWOTA17", "ORYGNETTODMAG", "HDR_NETTO", ""}) {
+    try {
+      Wartosc(w, nieznana, 6);
+      ADD_FAILURE() << nieznana;
+    } catch (const EORXPrintError& e) {
+      EXPECT_EQ(e.GetCode(), 4009);
+      EXPECT_EQ(e.TekstDodatkowy.str(), nieznana);
+    }
+  }
+}
+
+TEST_P(NazwyKwot, RowsOfTheVatBreakdown) {
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);
+  TORXWyrazeniaWydrukuDok w(&m);
+  struct C {
+    int wiersz;
+    bool oryginal;
+    const char* nazwa;
+    double wynik;
+  };
+  TDmORXDokument oryg(nullptr, s_->Wykazy());
+  oryg.Czytaj(kPZ);
+  const C przypadki[] = {
+      {0, false, "NETTO", 300},          {0, false, "BRUTTO", 324},       {1, false, "PODATEK", 161},
+      {1, false, "BRUTTODET", 947.1},    {1, false, "NETTOMAG", 0},       {2, false, "NETTO", 0},
+      {-1, false, "BRUTTO", 0},          {1, false, "WALBRUTTO", 861},    {0, false, "ORYGNETTO", 0},
+      {0, false, "ORYGWALNETTO", 0},     {0, true, "ORYGNETTO", 500},     {1, true, "ORYGNETTO", 0},
+      {0, true, "ORYGWALBRUTTODET", 738}, {2, true, "ORYGNETTO", 0},
+  };
+  for (const C& c : przypadki) {
+    w.IndeksStawkiVat = c.wiersz;
+    w.DokumentOryginalny = c.oryginal ? &oryg : nullptr;
+    EXPECT_NEAR(Wartosc(w, c.nazwa, 9), c.wynik, 1e-9) << c.nazwa << " " << c.wiersz;
+  }
+  EXPECT_THROW(Wartosc(w, "ORYGNETTOMAG", 9), EORXPrintError);
+  // The sum over the chosen rows, each rounded.
+  w.WierszeStawekVat.Add(1);
+  w.WierszeStawekVat.Add(0);
+  double v = 0;
+  int p = -1;
+  EXPECT_TRUE(m.WyliczWyrazenie(v, "BRUTTO/3)", p, 19));
+  EXPECT_DOUBLE_EQ(v, 287 + 108);
+}
+
+TEST_P(NazwyKwot, ValuesPricesAndDiscountsOfAPosition) {
+  Exec("delete from PozDok where DokId = 100");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, "
+       "CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna, IloscRzeczywista, WpisanoIloscRzeczywista) values "
+       "(100, 1, 1, 4, 2300, 0, 2, -20, 12.5, 7.255, 10, 11, 9.99, 1.5, 1), "
+       "(100, 2, 2, 1, 800, 3, 0, 30, 11, 9, 10, 10, 10, 0, 0)");
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);
+  m.FStawkaVat = 700;
+  // The values follow the positions object's price kinds: kind 0 values the quantity at the
+  // rounded warehouse price when no net value is stored, kind 1 takes the stored value.
+  TORXWyrazeniaWydrukuDok w(&m);
+  const Przypadek pierwsza[] = {
+      {"ILOSC", -2},           {"ILOSCMINUS", 2},       {"JAKZMSTAN", -1},       {"CZYILOSCRZECZYWISTA", 1},
+      {"ILOSCRZECZYWISTA", 1.5}, {"CENAN", 10},         {"CENAB", 12.3},         {"CENANBEZRB", 11},
+      {"CENANDET", 12.5},      {"CENABDET", 15.38},     {"CENANMAG", 7.26},      {"CENABMAG", 8.92},
+      {"CENANDOM", 9.99},      {"CENABDOM", 12.29},     {"CENAWAL", 0},          {"NETTOWAL", 0},
+      {"NETTO", -14.52},       {"PODATEK", -3.34},      {"BRUTTO", -17.86},      {"NETTODET", -20},
+      {"BRUTTODET", -24.6},    {"NETTOMAG", -14.52},    {"PODATEKMAG", -3.34},   {"NETTOMINUS", 14.52},
+      {"BRUTTODETMINUS", 24.6}, {"NETTOPLUS", 0},       {"RBCALKOWITYN", -5.48}, {"RBCALKOWITYB", -6.74},
+      {"MARZASPNETTO", 0},
+      {"BRUTTORR", -15.54},    {"PODATEKRR", -1.02},     {"HDR_NETTO", 1000},     {"hdr_ kurs", 1},
+  };
+  for (const Przypadek& c : pierwsza) EXPECT_NEAR(Wartosc(w, c.nazwa, 10), c.wynik, 1e-9) << c.nazwa;
+  m.FPozycjeLinii.Add(0);
+  m.FPozycjeLinii.Add(1);
+  double v = 0;
+  int p = -1;
+  EXPECT_TRUE(m.WyliczWyrazenie(v, "NETTO+PODATEK)", p, 13));
+  EXPECT_DOUBLE_EQ(v, 11.3);  // -17.86 and 27 + 2.16
+  p = -1;
+  EXPECT_TRUE(m.WyliczWyrazenie(v, "ILOSCPLUS*CENANDET)", p, 14));
+  EXPECT_DOUBLE_EQ(v, 33);
+  for (const char* nieznana : {"HDR_", "HDR_HDR_NETTO", "RAZEM"}) EXPECT_THROW(Wartosc(w, nieznana, 11), EORXPrintError);
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(NazwyKwot);
+
+}  // namespace
