@@ -2,6 +2,8 @@
 // its quantities and unit prices, its values at own, retail and warehouse prices for the
 // effective, increase and decrease quantities, the discounts over them, and through "HDR_"
 // the amounts of the whole document.
+#include <vector>
+
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/AnsiString.h"
@@ -127,6 +129,20 @@ const TNazwaKwoty kNazwy[] = {
      [](TW& w, int, bool) { return static_cast<double>(Wartosc(w, C::wkcZak).netto - Wartosc(w, C::wkcMag).netto); }},
 };
 
+// The logistics data of the position's goods item.
+template <int Rodzaj>
+double Logistyka(TW& w, int, bool) {
+  return w.GetLogistyka().GetDanaLogistyczna(static_cast<int>(Pole(w, "TowId")), Rodzaj);
+}
+
+const TNazwaKwoty kNazwyLogistyki[] = {
+    {"ILEWCALOSCI", bezPraw, Logistyka<TORXLogistykaTowarow::ileWCalosci>},
+    {"WAGA", bezPraw, Logistyka<TORXLogistykaTowarow::waga>},
+    {"SZEROKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::szerokosc>},
+    {"WYSOKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::wysokosc>},
+    {"GLEBOKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::glebokosc>},
+};
+
 // "HDR_" and a name: the document-level amount of that name.
 double Naglowek(TW& w, const std::string& reszta, int, bool) {
   return w.GetWartoscZmiennej(AnsiString(reszta).Trim(), 6, false);
@@ -134,4 +150,14 @@ double Naglowek(TW& w, const std::string& reszta, int, bool) {
 
 }  // namespace
 
-TGrupaNazwKwot NazwyKwotPozycji() { return {kNazwy, std::size(kNazwy), "HDR_", Naglowek}; }
+TGrupaNazwKwot NazwyKwotPozycji() {
+  // The line's own names, those of the original's and the currency lines, the logistics data.
+  static const std::vector<TNazwaKwoty> wszystkie = [] {
+    std::vector<TNazwaKwoty> v(std::begin(kNazwy), std::end(kNazwy));
+    TGrupaNazwKwot o = NazwyKwotPozycjiOryginalu();
+    v.insert(v.end(), o.nazwy, o.nazwy + o.ilosc);
+    v.insert(v.end(), std::begin(kNazwyLogistyki), std::end(kNazwyLogistyki));
+    return v;
+  }();
+  return {wszystkie.data(), wszystkie.size(), "HDR_", Naglowek};
+}

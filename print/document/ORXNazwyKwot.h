@@ -34,6 +34,8 @@ struct TGrupaNazwKwot {
 TGrupaNazwKwot NazwyKwotDokumentu();
 TGrupaNazwKwot NazwyKwotStawkiVat();
 TGrupaNazwKwot NazwyKwotPozycji();
+// Part of the position group: the names of the original's line and of the currency lines.
+TGrupaNazwKwot NazwyKwotPozycjiOryginalu();
 
 // A payment-currency amount in the home currency at the rate, and back (0 at a zero rate);
 // both rounded to 2 places.

@@ -67,7 +67,8 @@ int IloscPozycji(TDmORXPozycjeDok* pozycje) {
 
 }  // namespace
 
-TORXWyrazeniaWydrukuDok::TORXWyrazeniaWydrukuDok(TDmORXWydrukDok* modul) : modul_(modul) {
+TORXWyrazeniaWydrukuDok::TORXWyrazeniaWydrukuDok(TDmORXWydrukDok* modul)
+    : modul_(modul), logistyka_(modul->GetWykazy()) {
   modul_->UstawWyrazenia(this);
 }
 
@@ -132,8 +133,11 @@ void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const
     bool zapis;
     ~Partia() { flaga = zapis; }
   };
+  TDmORXPozycjeDok* oryginal = GetPozycjeOryginalu();
   auto element = [&](int indeks) {
     if (!UstawIndeks(pozycje, indeks)) return;
+    // The original's line faces the printed one; a line the original lacks is skipped.
+    if (oryginal && !UstawIndeks(oryginal, indeks)) return;
     Partia partia{LiniaPartii, LiniaPartii};
     LiniaPartii = false;
     naElement();
@@ -151,4 +155,19 @@ const TORXKwotyDokumentu& TORXWyrazeniaWydrukuDok::GetKwoty(TDmORXDokument* doku
   std::unique_ptr<TORXKwotyDokumentu>& k = kwoty_[dokument->GetId()];
   if (!k) k = std::make_unique<TORXKwotyDokumentu>(modul_->GetWykazy(), dokument->GetId());
   return *k;
+}
+
+TDmORXPozycjeDok* TORXWyrazeniaWydrukuDok::GetPozycjeOryginalu() {
+  if (!DokumentOryginalny) return nullptr;
+  if (!pozycjeOryginalu_ || oryginalPozycji_ != DokumentOryginalny) {
+    pozycjeOryginalu_ = std::make_unique<TDmORXPozycjeDok>(nullptr, modul_->GetWykazy(), DokumentOryginalny);
+    int id = DokumentOryginalny->GetId();
+    pozycjeOryginalu_->SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
+      q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
+      q->AddParam(id);
+    });
+    pozycjeOryginalu_->WczytajZBazy();
+    oryginalPozycji_ = DokumentOryginalny;
+  }
+  return pozycjeOryginalu_.get();
 }

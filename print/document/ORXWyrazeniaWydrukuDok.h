@@ -17,9 +17,11 @@
 #include "platform/brk/MacSetOfIntegers.h"
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXKwotyDokumentu.h"
+#include "print/document/ORXLogistykaTowarow.h"
 #include "print/document/ORXWyrazenieKwot.h"
 
 struct TPrzejscieWyrazenia;
+class TDmORXPozycjeDok;
 
 class TORXWyrazeniaWydrukuDok : public IWyrazeniaWydrukuDok {
 public:
@@ -36,6 +38,10 @@ public:
   static int MiejscaKontekstu(int kontekst);
 
   TDmORXWydrukDok* GetModul() const { return modul_; }
+  // The positions of DokumentOryginalny (null without it), read on first use for each
+  // original; the walks over the positions keep them on the printed position's index.
+  TDmORXPozycjeDok* GetPozycjeOryginalu();
+  TORXLogistykaTowarow& GetLogistyka() { return logistyka_; }
   // The stored amounts of a document, read on first use.
   const TORXKwotyDokumentu& GetKwoty(TDmORXDokument* dokument);
 
@@ -52,4 +58,7 @@ private:
 
   TDmORXWydrukDok* modul_;
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
+  std::unique_ptr<TDmORXPozycjeDok> pozycjeOryginalu_;
+  TORXLogistykaTowarow logistyka_;
+  TDmORXDokument* oryginalPozycji_ = nullptr;
 };

@@ -147,6 +147,71 @@ TEST_P(NazwyKwot, ValuesPricesAndDiscountsOfAPosition) {
   for (const char* nieznana : {"HDR_", "HDR_HDR_NETTO", "RAZEM"}) EXPECT_THROW(Wartosc(w, nieznana, 11), EORXPrintError);
 }
 
+TEST_P(NazwyKwot, TheOriginalsFacingLineAndTheCurrencyLine) {
+  Exec("delete from PozDok where DokId in (100, 101)");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, "
+       "CenaPoRabacie, CenaPrzedRabatem) values "
+       "(100, 1, 1, 2300, 0, 2, -20, 12.5, 7.255, 10, 11), (100, 2, 2, 800, 3, 0, 30, 11, 9, 10, 10), "
+       "(100, 3, 3, 800, 1, 0, 5, 5, 5, 5, 5), "
+       "(101, 1, 1, 2300, 0, 1, -12, 13, 8, 12, 12.345), (101, 2, 2, 800, 5, 0, 45, 10, 9, 9, 9)");
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);
+  TORXWyrazeniaWydrukuDok w(&m);
+  // Without an original every ORYG name is 0; the currency line is the line itself.
+  const Przypadek bezOryginalu[] = {
+      {"ORYGNETTO", 0},   {"ORYGBRUTTOMAGMINUS", 0}, {"ORYGWALCENAN", 0}, {"WALNETTO", -14.52},
+      {"WALCENANDET", 12.5}, {"WALCENAB", 12.3},     {"WALCENANBEZRB", 11}, {"WALBRUTTODET", -24.6},
+  };
+  for (const Przypadek& c : bezOryginalu) EXPECT_NEAR(Wartosc(w, c.nazwa, 10), c.wynik, 1e-9) << c.nazwa;
+  TDmORXDokument oryg(nullptr, s_->Wykazy());
+  oryg.Czytaj(kPZ);
+  w.DokumentOryginalny = &oryg;
+  const Przypadek zOryginalem[] = {
+      {"ORYGNETTO", -8},          {"ORYGPODATEK", -1.84},      {"ORYGBRUTTODET", -14.76},
+      {"ORYGNETTOMINUS", 8},      {"ORYGNETTOPLUS", 0},        {"ORYGWALNETTO", -8},
+      {"ORYGWALCENANBEZRB", 12.35}, {"ORYGWALCENABDET", 15.99}, {"ORYGWALNETTODET", -12},
+  };
+  for (const Przypadek& c : zOryginalem) EXPECT_NEAR(Wartosc(w, c.nazwa, 11), c.wynik, 1e-9) << c.nazwa;
+  // The sums over the lines keep the original on the facing line and skip the lines it lacks.
+  for (int i : {0, 1, 2}) m.FPozycjeLinii.Add(i);
+  double v = 0;
+  int p = -1;
+  EXPECT_TRUE(m.WyliczWyrazenie(v, "NETTO-ORYGNETTO)", p, 13));
+  EXPECT_DOUBLE_EQ(v, (-14.52 + 8) + (27 - 45));
+  p = -1;
+  EXPECT_TRUE(m.WyliczWyrazenie(v, "1)", p, 13));
+  EXPECT_DOUBLE_EQ(v, 2);
+}
+
+TEST_P(NazwyKwot, LogisticsDataOfTheGoodsItem) {
+  Exec("insert into Towar (TowId, Nazwa, IleWCalosci, Waga, Szerokosc, Wysokosc, Glebokosc) values "
+       "(1, 'Mąka', 12, 1234, 999, 1, 0), (2, 'Cukier', 0, -5, 250, 300, 400), (4, 'Sól', -3, 7, 7, 7, 7)");
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);  // positions of goods 1, 2, 3 and 4
+  TORXWyrazeniaWydrukuDok w(&m);
+  struct C {
+    int pozycja;
+    const char* nazwa;
+    double wynik;
+  };
+  const C przypadki[] = {
+      {0, "ILEWCALOSCI", 12}, {0, "WAGA", 1.234},    {0, "SZEROKOSC", 0.999}, {0, "WYSOKOSC", 0.001},
+      {0, "GLEBOKOSC", 0},    {1, "ILEWCALOSCI", 1}, {1, "WAGA", 0},          {1, "GLEBOKOSC", 0.4},
+      {2, "ILEWCALOSCI", 0},  {2, "WAGA", 0},        {3, "ILEWCALOSCI", 1},   {3, "WYSOKOSC", 0.007},
+  };
+  for (const C& c : przypadki) {
+    m.FPozycjeLinii.Clear();
+    m.FPozycjeLinii.Add(c.pozycja);
+    double v = -1;
+    int p = -1;
+    EXPECT_TRUE(m.WyliczWyrazenie(v, std::string(c.nazwa) + ")", p, 15));  // the sum over the one line
+    EXPECT_DOUBLE_EQ(v, c.wynik) << c.nazwa << " " << c.pozycja;
+  }
+  // The rows stay loaded: a goods item added later is not seen.
+  Exec("insert into Towar (TowId, Nazwa, IleWCalosci) values (3, 'Pieprz', 6)");
+  EXPECT_DOUBLE_EQ(w.GetLogistyka().GetDanaLogistyczna(3, 0), 0);
+  EXPECT_DOUBLE_EQ(w.GetLogistyka().GetDanaLogistyczna(1, 9), 0);
+  EXPECT_DOUBLE_EQ(w.GetLogistyka().GetDanaLogistyczna(1, -1), 0);
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(NazwyKwot);
 
 }  // namespace
