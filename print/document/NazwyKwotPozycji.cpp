@@ -6,6 +6,9 @@
 
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -53,6 +56,45 @@ double ZnakOpakowan(TW& w, long double v) {
   return static_cast<double>(d && d->GetTypDok() == 1 && d->GetRodzajObrotuOpakowaniami() == 1 ? -v : v);
 }
 
+// A value read with one parameterised query over the current position (0 without a row).
+double Zapytanie(TW& w, const char* sql, std::initializer_list<int> parametry, const char* pole) {
+  TKMQuery q(nullptr);
+  w.GetModul()->GetWykazy()->GetBazaDanych()->PowiazQuery(&q);
+  q.GetSQL()->Add(sql);
+  for (int p : parametry) q.AddParam(p);
+  q.Open();
+  return q.Eof() ? 0.0 : q.FieldByName(pole)->GetAsFloat();
+}
+int TowId(TW& w) { return static_cast<int>(Pole(w, "TowId")); }
+// A text of the current position by meaning ("" when it has none).
+AnsiString TekstPozycji(TW& w, int znaczenie) {
+  TKMQuery q(nullptr);
+  w.GetModul()->GetWykazy()->GetBazaDanych()->PowiazQuery(&q);
+  q.GetSQL()->Add("select Tekst from TekstPoz where DokId = ? and Kolejnosc = ? and Znaczenie = ?");
+  q.AddParam(static_cast<int>(Pole(w, "DokId")));
+  q.AddParam(static_cast<int>(Pole(w, "Kolejnosc")));
+  q.AddParam(znaczenie);
+  q.Open();
+  return q.Eof() ? AnsiString() : q.FieldByName("Tekst")->GetAsString();
+}
+// The least logistic quantity kept as a position text; a text that is no number gives 0.
+double MinLogistyczne(TW& w, int, bool) {
+  AnsiString t = TekstPozycji(w, 85);
+  if (t.Trim().IsEmpty()) return 0;
+  try {
+    return static_cast<double>(TxfTools().FromString(t, 10, false).Value);
+  } catch (const Exception&) {
+    return 0;
+  }
+}
+// A net price of the goods item at a further price level, and its gross at the line's rate.
+template <bool ZBrutto>
+double CenaTowaru(TW& w, const char* kolumna) {
+  std::string sql = std::string("select ") + kolumna + " as Cena from Towar where TowId = ?";
+  double c = Zapytanie(w, sql.c_str(), {TowId(w)}, "Cena");
+  return ZBrutto ? Brutto(w, c) : R2(c);
+}
+
 using C = TDmORXPozycjeDok;
 
 const TNazwaKwoty kNazwy[] = {
@@ -72,6 +114,18 @@ const TNazwaKwoty kNazwy[] = {
     {"CZYILOSCRZECZYWISTA", bezPraw,
      [](TW& w, int, bool) { return Pole(w, "WpisanoIloscRzeczywista") != 0 ? 1.0 : 0.0; }},
     {"ILOSCRZECZYWISTA", bezPraw, [](TW& w, int, bool) { return Pole(w, "IloscRzeczywista"); }},
+    {"MINLOGISTYCZNE", bezPraw, MinLogistyczne},
+    {"STAN", prawoStanow,
+     [](TW& w, int, bool) {
+       return Zapytanie(w, "select sum(StanMag) as Stan from Istw where TowId = ?", {TowId(w)}, "Stan");
+     }},
+    {"STANMAG", prawoStanow,
+     [](TW& w, int, bool) {
+       return Zapytanie(w, "select StanMag from Istw where TowId = ? and MagId = ?",
+                        {TowId(w), w.GetModul()->FDokument->GetMagId()}, "StanMag");
+     }},
+    {"CENANEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaEw"); }},
+    {"CENABEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaEw"); }},
     {"CENAN", prawaKwot, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaPoRabacie()); }},
     {"CENAB", prawaKwot, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaPoRabacie()); }},
     {"CENANBEZRB", bezPraw, [](TW& w, int, bool) { return R2(Pole(w, "CenaPrzedRabatem")); }},
@@ -83,6 +137,12 @@ const TNazwaKwoty kNazwy[] = {
     {"CENANDOM", bezPraw, [](TW& w, int, bool) { return R2(Pole(w, "CenaDomyslna")); }},
     {"CENABDOM", bezPraw, [](TW& w, int, bool) { return Brutto(w, Pole(w, "CenaDomyslna")); }},
     {"CENAWAL", bezPraw, [](TW&, int, bool) { return 0.0; }},
+    {"CENANHURT", bezPraw, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaHurt"); }},
+    {"CENABHURT", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaHurt"); }},
+    {"CENANDOD", bezPraw, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaDod"); }},
+    {"CENABDOD", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaDod"); }},
+    {"CENANNOC", bezPraw, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaNoc"); }},
+    {"CENABNOC", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaNoc"); }},
     // values
     {"NETTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Wartosc(w, C::wkcZak).netto); }},
     {"PODATEK", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Wartosc(w, C::wkcZak).podatek); }},

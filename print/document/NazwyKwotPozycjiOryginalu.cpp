@@ -35,16 +35,17 @@ double Wartosc(TW& w, int, bool) {
   return static_cast<double>(v);
 }
 
-enum TCena { poRabacie, przedRabatem, detaliczna };
+enum TCena { poRabacie, przedRabatem, detaliczna, magazynowa, domyslna };
 // A net price of a line rounded to 2 places, or its gross at the line's rate.
 template <TLinia L, TCena Cn, bool Brutto>
 double Cena(TW& w, int, bool) {
   TDmORXPozycjeDok* p = Linia(w, L);
   if (!p) return 0.0;
-  long double c = Cn == poRabacie ? p->GetCenaPoRabacie() : Cn == detaliczna ? p->GetCenaDet() : 0;
-  if (Cn == przedRabatem) {
+  long double c = Cn == poRabacie ? p->GetCenaPoRabacie() : Cn == detaliczna ? p->GetCenaDet()
+                 : Cn == magazynowa ? p->GetCenaMag() : 0;
+  if (Cn == przedRabatem || Cn == domyslna) {
     TKMQuery* q = p->GetQuery();
-    TMField* f = q && !q->Eof() ? q->FindField("CenaPrzedRabatem") : nullptr;
+    TMField* f = q && !q->Eof() ? q->FindField(Cn == domyslna ? "CenaDomyslna" : "CenaPrzedRabatem") : nullptr;
     c = f ? f->GetAsFloat() : 0;
   }
   if (Brutto) {
@@ -56,7 +57,28 @@ double Cena(TW& w, int, bool) {
 
 constexpr TLinia O = oryginalu, P = drukowana;
 
+enum TIlosc { efektywna, plus, minus };
+template <TIlosc I>
+double Ilosc(TW& w, int, bool) {
+  TDmORXPozycjeDok* p = Linia(w, oryginalu);
+  if (!p) return 0.0;
+  return I == efektywna ? p->GetIloscEfektywna() : I == plus ? p->GetIloscPlus() : p->GetIloscMinus();
+}
+
 const TNazwaKwoty kNazwy[] = {
+    {"ORYGILOSC", bezPraw, Ilosc<efektywna>},
+    {"ORYGILOSCPLUS", bezPraw, Ilosc<plus>},
+    {"ORYGILOSCMINUS", bezPraw, Ilosc<minus>},
+    {"ORYGCENAN", prawaKwot, Cena<O, poRabacie, false>},
+    {"ORYGCENAB", prawaKwot, Cena<O, poRabacie, true>},
+    {"ORYGCENANBEZRB", prawaKwot, Cena<O, przedRabatem, false>},
+    {"ORYGCENABBEZRB", prawaKwot, Cena<O, przedRabatem, true>},
+    {"ORYGCENANDET", bezPraw, Cena<O, detaliczna, false>},
+    {"ORYGCENABDET", bezPraw, Cena<O, detaliczna, true>},
+    {"ORYGCENANMAG", prawaMagazynowe, Cena<O, magazynowa, false>},
+    {"ORYGCENABMAG", prawaMagazynowe, Cena<O, magazynowa, true>},
+    {"ORYGCENANDOM", bezPraw, Cena<O, domyslna, false>},
+    {"ORYGCENABDOM", bezPraw, Cena<O, domyslna, true>},
     {"ORYGNETTO", prawaKwot, Wartosc<O, C::wkcZak, netto>},
     {"ORYGPODATEK", prawaKwot, Wartosc<O, C::wkcZak, podatek>},
     {"ORYGBRUTTO", prawaKwot, Wartosc<O, C::wkcZak, brutto>},

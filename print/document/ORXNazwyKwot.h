@@ -10,9 +10,9 @@
 class TORXWyrazeniaWydrukuDok;
 class TDmORXDokument;
 
-// How a name checks the rights before its value: none, amounts (magazynowa false) or
-// warehouse amounts (magazynowa true).
-enum TPrawaNazwy { bezPraw, prawaKwot, prawaMagazynowe };
+// How a name checks the rights before its value: none, amounts (magazynowa false),
+// warehouse amounts (magazynowa true), or the user's right to see the stock.
+enum TPrawaNazwy { bezPraw, prawaKwot, prawaMagazynowe, prawoStanow };
 
 using TWartoscNazwy = double (*)(TORXWyrazeniaWydrukuDok& w, int kontekst, bool wWalucie);
 

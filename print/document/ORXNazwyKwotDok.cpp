@@ -31,6 +31,9 @@ const TKontekstyGrupy kGrupy[] = {
     {{11, 12, 10, 21, 22, 27, 28}, NazwyKwotPozycji},
 };
 
+// The right to see the stock of goods.
+constexpr int kPrawoStanow = 26;
+
 // Document kinds whose names are always read in the document's currency.
 const int kRodzajeWWalucie[] = {51, 121, 43, 15};
 
@@ -118,7 +121,11 @@ double TORXWyrazeniaWydrukuDok::GetWartoscZmiennej(const AnsiString& nazwa, int 
     for (size_t i = 0; i < g.ilosc; ++i) {
       const TNazwaKwoty& nk = g.nazwy[i];
       if (n != nk.nazwa) continue;
-      if (nk.prawa != bezPraw && !CzyPokazacKwoty(nk.prawa == prawaMagazynowe)) KwotyDozwolone = false;
+      if (nk.prawa == prawoStanow) {
+        if (!modul_->GetWykazy()->GetBazaDanych()->GetUprawnienia()->Contains(kPrawoStanow)) KwotyDozwolone = false;
+      } else if (nk.prawa != bezPraw && !CzyPokazacKwoty(nk.prawa == prawaMagazynowe)) {
+        KwotyDozwolone = false;
+      }
       return nk.wartosc(*this, kontekst, wWalucie);
     }
     std::string p = g.przedrostek ? g.przedrostek : "";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXDokument.h"
 #include "print/document/ORXPrintError.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -180,6 +181,48 @@ TEST_P(NazwyKwot, TheOriginalsFacingLineAndTheCurrencyLine) {
   p = -1;
   EXPECT_TRUE(m.WyliczWyrazenie(v, "1)", p, 13));
   EXPECT_DOUBLE_EQ(v, 2);
+}
+
+TEST_P(NazwyKwot, StockFurtherPriceLevelsTextsAndTheOriginalsQuantities) {
+  Exec("insert into Towar (TowId, Nazwa, CenaEw, CenaHurt, CenaDod, CenaNoc) values (1, 'Mąka', 2.345, 3, 4.004, 5)");
+  Exec("insert into Istw (TowId, MagId, StanMag) values (1, 1, 7.5), (1, 2, 2.5), (2, 1, 1)");
+  Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values (100, 1, 85, ' 2,5 '), (100, 2, 85, 'abc'), "
+       "(100, 3, 85, '   ')");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, Stawka, IloscPlus, IloscMinus, CenaMag, CenaDomyslna) values "
+       "(101, 1, 1, 2300, 6, 1, 4.444, 1.01)");
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);  // stands on its first position, goods 1 in warehouse 1
+  TORXWyrazeniaWydrukuDok w(&m);
+  const Przypadek przypadki[] = {
+      {"STAN", 10},          {"STANMAG", 7.5},      {"CENANEW", 2.35},    {"CENABEW", 2.35},
+      {"CENANHURT", 3},      {"CENANDOD", 4},       {"CENANNOC", 5},      {"MINLOGISTYCZNE", 2.5},
+      {"ORYGILOSC", 0},      {"ORYGCENAB", 0},
+  };
+  for (const Przypadek& c : przypadki) EXPECT_NEAR(Wartosc(w, c.nazwa, 12), c.wynik, 1e-9) << c.nazwa;
+  TDmORXDokument oryg(nullptr, s_->Wykazy());
+  oryg.Czytaj(kPZ);
+  w.DokumentOryginalny = &oryg;
+  const Przypadek zOryginalem[] = {
+      {"ORYGILOSC", 5},       {"ORYGILOSCPLUS", 6},   {"ORYGILOSCMINUS", 1}, {"ORYGCENANMAG", 4.44},
+      {"ORYGCENABMAG", 5.47}, {"ORYGCENANDOM", 1.01}, {"ORYGCENABDOM", 1.24},
+  };
+  for (const Przypadek& c : zOryginalem) EXPECT_NEAR(Wartosc(w, c.nazwa, 21), c.wynik, 1e-9) << c.nazwa;
+  // The texts of the other lines: one that is no number and one of blanks give 0.
+  w.DokumentOryginalny = nullptr;
+  m.FPozycjeLinii.Add(1);
+  m.FPozycjeLinii.Add(2);
+  double v = -1;
+  int p = -1;
+  EXPECT_TRUE(m.WyliczWyrazenie(v, "MINLOGISTYCZNE+1)", p, 13));
+  EXPECT_DOUBLE_EQ(v, 2);
+  // Without the right to see the stock the value still counts but the call says false.
+  TORXBazaDanych* baza = TDb().Db();
+  Exec("delete from Uprawnienie where UzId = " + std::to_string(baza->GetUzId()) + " and Rodzaj = 26");
+  baza->OdswiezUprawnienia();
+  m.FPozycjeLinii.Clear();
+  m.FPozycjeLinii.Add(0);
+  p = -1;
+  EXPECT_FALSE(m.WyliczWyrazenie(v, "STAN)", p, 13));
+  EXPECT_DOUBLE_EQ(v, 10);
 }
 
 TEST_P(NazwyKwot, LogisticsDataOfTheGoodsItem) {
