@@ -179,4 +179,4 @@ const TNazwaKwoty kNazwy[] = {
 
 }  // namespace
 
-TGrupaNazwKwot NazwyKwotDokumentu() { return {kNazwy, std::size(kNazwy), nullptr, nullptr}; }
+TGrupaNazwKwot NazwyKwotDokumentu() { return {kNazwy, std::size(kNazwy), "RZK", GetKwotaDokumentuNastepnego}; }

@@ -27,6 +27,12 @@ TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId) {
     NettoMag = Kwota(q, "NettoMag");
     PodatekMag = Kwota(q, "PodatekMag");
     Razem = Kwota(q, "Razem");
+    NettoUslugi = Kwota(q, "NettoUslugi");
+    PodatekUslugi = Kwota(q, "PodatekUslugi");
+    NettoDetUslugi = Kwota(q, "NettoDetUslugi");
+    PodatekDetUslugi = Kwota(q, "PodatekDetUslugi");
+    NettoMagUslugi = Kwota(q, "NettoMagUslugi");
+    PodatekMagUslugi = Kwota(q, "PodatekMagUslugi");
     for (size_t i = 0; i < Kwoty.size(); ++i) Kwoty[i] = Kwota(q, "Kwota" + std::to_string(i + 1));
     for (size_t i = 0; i < Opcje.size(); ++i)
       Opcje[i] = static_cast<int>(Kwota(q, "Opcja" + std::to_string(i + 1)));

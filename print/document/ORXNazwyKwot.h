@@ -37,6 +37,12 @@ TGrupaNazwKwot NazwyKwotPozycji();
 // Part of the position group: the names of the original's line and of the currency lines.
 TGrupaNazwKwot NazwyKwotPozycjiOryginalu();
 
+// The amount of the printed document or a following one named by the rest of an "RZK" name
+// ("NETTO_2"): 0 without an underscore after the amount name, EORXPrintError 4006 for a
+// number, document or amount it does not know.
+double GetKwotaDokumentuNastepnego(TORXWyrazeniaWydrukuDok& w, const std::string& nazwa, int kontekst,
+                                   bool wWalucie);
+
 // A payment-currency amount in the home currency at the rate, and back (0 at a zero rate);
 // both rounded to 2 places.
 double KwotaWgKursu(double kurs, double kwota);

@@ -225,6 +225,42 @@ TEST_P(NazwyKwot, StockFurtherPriceLevelsTextsAndTheOriginalsQuantities) {
   EXPECT_DOUBLE_EQ(v, 10);
 }
 
+TEST_P(NazwyKwot, AmountsOfTheFollowingDocuments) {
+  Exec("update Dok set Netto = 40, Kwota1 = 4.5, Param6 = 66, Opcja3 = 3 where DokId = 105");
+  TDmORXWydrukDok& m = s_->Modul(kZmiana);
+  TORXWyrazeniaWydrukuDok w(&m);
+  TDmORXDokument zamkniecie(nullptr, s_->Wykazy()), wplata(nullptr, s_->Wykazy());
+  zamkniecie.Czytaj(kZamkniecie);
+  wplata.Czytaj(kWplata);
+  m.DokNastepny(57) = &zamkniecie;
+  m.DokNastepny(95) = &wplata;
+  m.FPrawo74 = false;  // without right 74 the document of number 3 counts 0
+  const Przypadek przypadki[] = {
+      {"RZKNETTO_1", 0},        {"RZKNETTO_2", 40},        {"rzkKwota1_ 2 ", 4.5},  {"RZKKWOTA1_2", 4.5},
+      {"RZKPARAM6_2", 66},      {"RZKOPCJA3_2", 3},        {"RZKSWALUTY_2", 25},    {"RZKSWALUTYPLN_2", 107.5},
+      {"RZKSWALUTY_5", 105},    {"RZKSWALUTYPLN_5", 38.7}, {"RZKNETTO_9", 0},       {"RZKNETTO_19", 0},
+      {"RZKNETTO_30", 0},       {"RZKNETTO_3", 0},         {"RZKNETTO", 0},         {"RZK", 0},
+      {"RZK_1", 0},             {"RZKNETTOUSLUGI_1", 0},
+  };
+  for (const Przypadek& c : przypadki) EXPECT_NEAR(Wartosc(w, c.nazwa, 6), c.wynik, 1e-9) << c.nazwa;
+  m.FPrawo74 = true;
+  const std::pair<const char*, const char*> bledy[] = {
+      {"RZKNETTO_3", "NETTO_3"}, {"RZKNETTO_4", "NETTO_4"}, {"RZKNETTO_0", "NETTO_0"}, {"RZKNETTO_31", "NETTO_31"},
+      {"RZKNETTO_", "NETTO_"},   {"RZKNETTO_X", "NETTO_X"}, {"RZKNETTO_-1", "NETTO_-1"}, {"RZKFOO_1", "FOO_1"},
+      {"RZKKWOTA17_1", "KWOTA17_1"},
+  };
+  for (const auto& [nazwa, tekst] : bledy) {
+    try {
+      Wartosc(w, nazwa, 7);
+      ADD_FAILURE() << nazwa;
+    } catch (const EORXPrintError& e) {
+      EXPECT_EQ(e.GetCode(), 4006) << nazwa;
+      EXPECT_EQ(e.TekstDodatkowy.str(), tekst);
+    }
+  }
+  EXPECT_THROW(Wartosc(w, "RZKNETTO_1", 10), EORXPrintError) << "a position line has no RZK names";
+}
+
 TEST_P(NazwyKwot, LogisticsDataOfTheGoodsItem) {
   Exec("insert into Towar (TowId, Nazwa, IleWCalosci, Waga, Szerokosc, Wysokosc, Glebokosc) values "
        "(1, 'Mąka', 12, 1234, 999, 1, 0), (2, 'Cukier', 0, -5, 250, 300, 400), (4, 'Sól', -3, 7, 7, 7, 7)");
