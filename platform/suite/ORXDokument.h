@@ -125,6 +125,9 @@ public:
   int GetInterpretacjaZwrotu() const { return E("InterpretacjaZwrotu"); }
   int GetStatusPlanuProdukcji() const { return E("StatusPlanuProdukcji"); }
   int GetTypPlatnosciTesmaro() const { return E("TypPlatnosciTesmaro"); }
+  int GetRodzajObrotuOpakowaniami() const { return E("RodzajObrotuOpakowaniami"); }
+  int GetRodzajMW() const { return E("RodzajMW"); }
+  int GetRodzajPlatnosciBank() const { return E("RodzajPlatnosciBank"); }
   double GetRabatProcentowy() const { return rabat_; }
   TDateTime GetDataWystKSeF() const { return dataKSeF_; }
 

@@ -3,6 +3,8 @@
 // faults of a print layout's macros; the message is that of the code.
 #pragma once
 
+#include <exception>
+
 #include "platform/db/ORXException.h"
 
 class EORXPrintError : public EORXExceptionBase {
@@ -14,4 +16,7 @@ public:
   static AnsiString Komunikat(int kod);
 
   AnsiString TekstDodatkowy;
+  // The exception that caused this one (null when none): the fault of a name or a number
+  // inside an amount expression.
+  std::exception_ptr Wewnetrzny;
 };

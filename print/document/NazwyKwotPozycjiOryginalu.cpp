@@ -1,0 +1,137 @@
+// The named amounts of the current position read from the original's facing line ("ORYG"),
+// from the line in the document's currency ("WAL") and from the original's line in its
+// currency ("ORYGWAL"). The model keeps no currency documents: the currency line is the
+// printed line itself and the original's currency line the original's line.
+#include "platform/brk/NumberTools.h"
+#include "platform/db/KMQuery.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "print/document/ORXNazwyKwot.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
+
+namespace {
+
+using TW = TORXWyrazeniaWydrukuDok;
+using C = TDmORXPozycjeDok;
+
+enum TLinia { drukowana, oryginalu };
+enum TCzesc { netto, podatek, brutto };
+
+TDmORXPozycjeDok* Linia(TW& w, TLinia l) {
+  return l == drukowana ? w.GetModul()->GetPozycje() : w.GetPozycjeOryginalu();
+}
+
+// n, t or n + t of a line in a price kind, negated by the packaging sign when asked; 0
+// without the line.
+template <TLinia L, C::TORXWKtorejCenie K, TCzesc Cz, bool Znak = false>
+double Wartosc(TW& w, int, bool) {
+  TDmORXPozycjeDok* p = Linia(w, L);
+  if (!p) return 0.0;
+  long double n = 0, t = 0;
+  p->NettoIPodatek(n, t, K);
+  long double v = Cz == netto ? n : Cz == podatek ? t : n + t;
+  TDmORXDokument* d = w.GetModul()->FDokument;
+  if (Znak && d && d->GetTypDok() == 1 && d->GetRodzajObrotuOpakowaniami() == 1) v = -v;
+  return static_cast<double>(v);
+}
+
+enum TCena { poRabacie, przedRabatem, detaliczna, magazynowa, domyslna };
+// A net price of a line rounded to 2 places, or its gross at the line's rate.
+template <TLinia L, TCena Cn, bool Brutto>
+double Cena(TW& w, int, bool) {
+  TDmORXPozycjeDok* p = Linia(w, L);
+  if (!p) return 0.0;
+  long double c = Cn == poRabacie ? p->GetCenaPoRabacie() : Cn == detaliczna ? p->GetCenaDet()
+                 : Cn == magazynowa ? p->GetCenaMag() : 0;
+  if (Cn == przedRabatem || Cn == domyslna) {
+    TKMQuery* q = p->GetQuery();
+    TMField* f = q && !q->Eof() ? q->FindField(Cn == domyslna ? "CenaDomyslna" : "CenaPrzedRabatem") : nullptr;
+    c = f ? f->GetAsFloat() : 0;
+  }
+  if (Brutto) {
+    int16_t s = p->GetStawka();
+    c *= 1 + (s > 0 ? s / 10000.0L : 0);
+  }
+  return static_cast<double>(TxfTools::Round(c, 2));
+}
+
+constexpr TLinia O = oryginalu, P = drukowana;
+
+enum TIlosc { efektywna, plus, minus };
+template <TIlosc I>
+double Ilosc(TW& w, int, bool) {
+  TDmORXPozycjeDok* p = Linia(w, oryginalu);
+  if (!p) return 0.0;
+  return I == efektywna ? p->GetIloscEfektywna() : I == plus ? p->GetIloscPlus() : p->GetIloscMinus();
+}
+
+const TNazwaKwoty kNazwy[] = {
+    {"ORYGILOSC", bezPraw, Ilosc<efektywna>},
+    {"ORYGILOSCPLUS", bezPraw, Ilosc<plus>},
+    {"ORYGILOSCMINUS", bezPraw, Ilosc<minus>},
+    {"ORYGCENAN", prawaKwot, Cena<O, poRabacie, false>},
+    {"ORYGCENAB", prawaKwot, Cena<O, poRabacie, true>},
+    {"ORYGCENANBEZRB", prawaKwot, Cena<O, przedRabatem, false>},
+    {"ORYGCENABBEZRB", prawaKwot, Cena<O, przedRabatem, true>},
+    {"ORYGCENANDET", bezPraw, Cena<O, detaliczna, false>},
+    {"ORYGCENABDET", bezPraw, Cena<O, detaliczna, true>},
+    {"ORYGCENANMAG", prawaMagazynowe, Cena<O, magazynowa, false>},
+    {"ORYGCENABMAG", prawaMagazynowe, Cena<O, magazynowa, true>},
+    {"ORYGCENANDOM", bezPraw, Cena<O, domyslna, false>},
+    {"ORYGCENABDOM", bezPraw, Cena<O, domyslna, true>},
+    {"ORYGNETTO", prawaKwot, Wartosc<O, C::wkcZak, netto>},
+    {"ORYGPODATEK", prawaKwot, Wartosc<O, C::wkcZak, podatek>},
+    {"ORYGBRUTTO", prawaKwot, Wartosc<O, C::wkcZak, brutto>},
+    {"ORYGNETTODET", bezPraw, Wartosc<O, C::wkcSprz, netto>},
+    {"ORYGPODATEKDET", bezPraw, Wartosc<O, C::wkcSprz, podatek>},
+    {"ORYGBRUTTODET", bezPraw, Wartosc<O, C::wkcSprz, brutto>},
+    {"ORYGNETTOMAG", prawaMagazynowe, Wartosc<O, C::wkcMag, netto>},
+    {"ORYGPODATEKMAG", prawaMagazynowe, Wartosc<O, C::wkcMag, podatek>},
+    {"ORYGBRUTTOMAG", prawaMagazynowe, Wartosc<O, C::wkcMag, brutto>},
+    {"ORYGNETTOPLUS", prawaKwot, Wartosc<O, C::wkcPlusZak, netto>},
+    {"ORYGPODATEKPLUS", prawaKwot, Wartosc<O, C::wkcPlusZak, podatek>},
+    {"ORYGBRUTTOPLUS", prawaKwot, Wartosc<O, C::wkcPlusZak, brutto>},
+    {"ORYGNETTODETPLUS", bezPraw, Wartosc<O, C::wkcPlusSprz, netto>},
+    {"ORYGPODATEKDETPLUS", bezPraw, Wartosc<O, C::wkcPlusSprz, podatek>},
+    {"ORYGBRUTTODETPLUS", bezPraw, Wartosc<O, C::wkcPlusSprz, brutto>},
+    {"ORYGNETTOMAGPLUS", prawaMagazynowe, Wartosc<O, C::wkcPlusMag, netto>},
+    {"ORYGPODATEKMAGPLUS", prawaMagazynowe, Wartosc<O, C::wkcPlusMag, podatek>},
+    {"ORYGBRUTTOMAGPLUS", prawaMagazynowe, Wartosc<O, C::wkcPlusMag, brutto>},
+    {"ORYGNETTOMINUS", prawaKwot, Wartosc<O, C::wkcMinusZak, netto>},
+    {"ORYGPODATEKMINUS", prawaKwot, Wartosc<O, C::wkcMinusZak, podatek>},
+    {"ORYGBRUTTOMINUS", prawaKwot, Wartosc<O, C::wkcMinusZak, brutto>},
+    {"ORYGNETTODETMINUS", bezPraw, Wartosc<O, C::wkcMinusSprz, netto>},
+    {"ORYGPODATEKDETMINUS", bezPraw, Wartosc<O, C::wkcMinusSprz, podatek>},
+    {"ORYGBRUTTODETMINUS", bezPraw, Wartosc<O, C::wkcMinusSprz, brutto>},
+    {"ORYGNETTOMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, netto>},
+    {"ORYGPODATEKMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, podatek>},
+    {"ORYGBRUTTOMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, brutto>},
+    {"WALCENAN", prawaKwot, Cena<P, poRabacie, false>},
+    {"WALCENAB", prawaKwot, Cena<P, poRabacie, true>},
+    {"WALCENANBEZRB", bezPraw, Cena<P, przedRabatem, false>},
+    {"WALCENABBEZRB", bezPraw, Cena<P, przedRabatem, true>},
+    {"WALCENANDET", bezPraw, Cena<P, detaliczna, false>},
+    {"WALCENABDET", bezPraw, Cena<P, detaliczna, true>},
+    {"WALNETTO", prawaKwot, Wartosc<P, C::wkcZak, netto, true>},
+    {"WALPODATEK", prawaKwot, Wartosc<P, C::wkcZak, podatek, true>},
+    {"WALBRUTTO", prawaKwot, Wartosc<P, C::wkcZak, brutto, true>},
+    {"WALNETTODET", bezPraw, Wartosc<P, C::wkcSprz, netto>},
+    {"WALPODATEKDET", bezPraw, Wartosc<P, C::wkcSprz, podatek>},
+    {"WALBRUTTODET", bezPraw, Wartosc<P, C::wkcSprz, brutto>},
+    {"ORYGWALCENAN", prawaKwot, Cena<O, poRabacie, false>},
+    {"ORYGWALCENAB", prawaKwot, Cena<O, poRabacie, true>},
+    {"ORYGWALCENANBEZRB", prawaKwot, Cena<O, przedRabatem, false>},
+    {"ORYGWALCENABBEZRB", prawaKwot, Cena<O, przedRabatem, true>},
+    {"ORYGWALCENANDET", bezPraw, Cena<O, detaliczna, false>},
+    {"ORYGWALCENABDET", bezPraw, Cena<O, detaliczna, true>},
+    {"ORYGWALNETTO", prawaKwot, Wartosc<O, C::wkcZak, netto>},
+    {"ORYGWALPODATEK", prawaKwot, Wartosc<O, C::wkcZak, podatek>},
+    {"ORYGWALBRUTTO", prawaKwot, Wartosc<O, C::wkcZak, brutto>},
+    {"ORYGWALNETTODET", bezPraw, Wartosc<O, C::wkcSprz, netto>},
+    {"ORYGWALPODATEKDET", bezPraw, Wartosc<O, C::wkcSprz, podatek>},
+    {"ORYGWALBRUTTODET", bezPraw, Wartosc<O, C::wkcSprz, brutto>},
+};
+
+}  // namespace
+
+TGrupaNazwKwot NazwyKwotPozycjiOryginalu() { return {kNazwy, std::size(kNazwy), nullptr, nullptr}; }

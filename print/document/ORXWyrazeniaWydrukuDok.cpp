@@ -1,0 +1,173 @@
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
+
+#include <exception>
+
+#include "platform/brk/NumberTools.h"
+#include "platform/db/KMQuery.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "print/document/ORXPrintError.h"
+
+// An aggregate kind: the collection it walks, the kind its names are resolved in, and its
+// places.
+struct TPrzejscieWyrazenia {
+  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat };
+  int kontekst;
+  TZbior zbior;
+  int kontekstWiersza;
+  int miejsca;
+};
+
+namespace {
+
+using TZbior = TPrzejscieWyrazenia::TZbior;
+
+const TPrzejscieWyrazenia kPrzejscia[] = {
+    {13, TZbior::pozycjeLinii, 10, 2},       {14, TZbior::pozycjeLinii, 11, 3},
+    {15, TZbior::pozycjeLinii, 12, 4},       {16, TZbior::pozycjePozaLiniami, 10, 2},
+    {17, TZbior::pozycjePozaLiniami, 11, 3}, {18, TZbior::pozycjePozaLiniami, 12, 4},
+    {19, TZbior::stawkiVat, 9, 2},
+};
+
+const TPrzejscieWyrazenia* ZnajdzPrzejscie(int kontekst) {
+  for (const auto& p : kPrzejscia)
+    if (p.kontekst == kontekst) return &p;
+  return nullptr;
+}
+
+// The current position of a positions object; the query reads forward, so a step back starts
+// again from the first row. False when the positions have no such row.
+bool UstawIndeks(TDmORXPozycjeDok* pozycje, int indeks) {
+  TKMQuery* q = pozycje->GetQuery();
+  if (!q || indeks < 0) return false;
+  if (q->Eof() || q->GetRecNo() - 1 > indeks) q->First();
+  while (!q->Eof() && q->GetRecNo() - 1 < indeks) q->Next();
+  return !q->Eof();
+}
+
+int IloscPozycji(TDmORXPozycjeDok* pozycje) {
+  int n = 0;
+  while (UstawIndeks(pozycje, n)) ++n;
+  return n;
+}
+
+// Turns any fault of resolving or reducing into the evaluator's 4006, the fault kept as its
+// inner exception.
+[[noreturn]] void Przerwij(const AnsiString& tekst) {
+  EORXPrintError blad(4006, tekst);
+  try {
+    throw;
+  } catch (const Exception&) {
+    blad.Wewnetrzny = std::current_exception();
+  } catch (...) {
+  }
+  throw blad;
+}
+
+}  // namespace
+
+TORXWyrazeniaWydrukuDok::TORXWyrazeniaWydrukuDok(TDmORXWydrukDok* modul)
+    : modul_(modul), logistyka_(modul->GetWykazy()) {
+  modul_->UstawWyrazenia(this);
+}
+
+TORXWyrazeniaWydrukuDok::~TORXWyrazeniaWydrukuDok() { modul_->UstawWyrazenia(nullptr); }
+
+int TORXWyrazeniaWydrukuDok::MiejscaKontekstu(int kontekst) {
+  if (const TPrzejscieWyrazenia* p = ZnajdzPrzejscie(kontekst)) return p->miejsca;
+  switch (kontekst) {
+    case 1: case 3: case 7: case 11: return 3;
+    case 8: case 12: return 4;
+    default: return 2;
+  }
+}
+
+double TORXWyrazeniaWydrukuDok::Wylicz(TORXWyrazenieKwot::Tablica& t, const AnsiString& tekst, int kontekst) {
+  for (ElementWyrazenia& e : t) {
+    if (!e.Nazwa.IsEmpty()) e.Wartosc = GetWartoscZmiennej(e.Nazwa, kontekst, false);
+    if (e.Operator == ElementWyrazenia::opBrak) break;
+  }
+  return TORXWyrazenieKwot::Redukuj(t, tekst);
+}
+
+bool TORXWyrazeniaWydrukuDok::WyliczWyrazenie(double& wynik, const AnsiString& tekst, int& pozycja, int kontekst) {
+  KwotyDozwolone = true;
+  TORXWyrazenieKwot wyrazenie;
+  wyrazenie.Czytaj(tekst, pozycja);
+  const TPrzejscieWyrazenia* p = ZnajdzPrzejscie(kontekst);
+  try {
+    if (!p) {
+      wynik = static_cast<double>(TxfTools::Round(Wylicz(wyrazenie.GetTablica(), tekst, kontekst),
+                                                  MiejscaKontekstu(kontekst)));
+      return KwotyDozwolone;
+    }
+    long double suma = 0;
+    TORXWyrazenieKwot::Tablica robocza;
+    auto naElement = [&] {
+      robocza = wyrazenie.GetTablica();
+      long double w = TxfTools::Round(Wylicz(robocza, tekst, p->kontekstWiersza), p->miejsca);
+      suma = TxfTools::Round(suma + w, p->miejsca);
+    };
+    if (p->zbior == TZbior::stawkiVat) {
+      for (int wiersz : WierszeStawekVat.Values()) {
+        IndeksStawkiVat = wiersz;
+        naElement();
+      }
+    } else {
+      PrzejdzPozycje(*p, naElement);
+    }
+    wynik = static_cast<double>(suma);
+  } catch (...) {
+    Przerwij(tekst);
+  }
+  return KwotyDozwolone;
+}
+
+void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const std::function<void()>& naElement) {
+  TDmORXPozycjeDok* pozycje = modul_->GetPozycje();
+  const TMacSetOfIntegers& linie = modul_->FDrugieLinie ? modul_->FPozycjeLinii2 : modul_->FPozycjeLinii;
+  // The batch line is put back after every position, also when one fails.
+  struct Partia {
+    bool& flaga;
+    bool zapis;
+    ~Partia() { flaga = zapis; }
+  };
+  TDmORXPozycjeDok* oryginal = GetPozycjeOryginalu();
+  auto element = [&](int indeks) {
+    if (!UstawIndeks(pozycje, indeks)) return;
+    // The original's line faces the printed one; a line the original lacks is skipped.
+    if (oryginal && !UstawIndeks(oryginal, indeks)) return;
+    Partia partia{LiniaPartii, LiniaPartii};
+    LiniaPartii = false;
+    naElement();
+  };
+  if (p.zbior == TZbior::pozycjeLinii) {
+    for (int indeks : linie.Values()) element(indeks);
+  } else {
+    int ilosc = IloscPozycji(pozycje);
+    for (int indeks = 0; indeks < ilosc; ++indeks)
+      if (!linie.Contains(indeks)) element(indeks);
+  }
+}
+
+const TORXKwotyDokumentu& TORXWyrazeniaWydrukuDok::GetKwoty(TDmORXDokument* dokument) {
+  std::unique_ptr<TORXKwotyDokumentu>& k = kwoty_[dokument->GetId()];
+  if (!k) k = std::make_unique<TORXKwotyDokumentu>(modul_->GetWykazy(), dokument->GetId());
+  return *k;
+}
+
+TDmORXPozycjeDok* TORXWyrazeniaWydrukuDok::GetPozycjeOryginalu() {
+  if (!DokumentOryginalny) return nullptr;
+  if (!pozycjeOryginalu_ || oryginalPozycji_ != DokumentOryginalny) {
+    pozycjeOryginalu_ = std::make_unique<TDmORXPozycjeDok>(nullptr, modul_->GetWykazy(), DokumentOryginalny);
+    int id = DokumentOryginalny->GetId();
+    pozycjeOryginalu_->SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
+      q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
+      q->AddParam(id);
+    });
+    pozycjeOryginalu_->WczytajZBazy();
+    oryginalPozycji_ = DokumentOryginalny;
+  }
+  return pozycjeOryginalu_.get();
+}
