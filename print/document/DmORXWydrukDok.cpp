@@ -197,6 +197,7 @@ void TDmORXWydrukDok::Wczytaj() {
   }
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
+    FWalutaDomId = dom.GetId();
     FWalutaDomKod = dom.GetKod();
     FWalutaDomTekst3 = dom.GetSkrot1();
     FWalutaDomTekst4 = dom.GetSkrot100();

@@ -98,6 +98,14 @@ public:
   // The slot of a linked document of a cash-shift settlement by its kind (null: none).
   TDmORXDokument*& DokNastepny(int typDok);
 
+  // ---- print form
+  // The print kind, the print-form code (assigned only where the kind has one) and the merge
+  // mode of article positions; raises EORXPrintError 4013 for a price list without positions.
+  void KodWydruku(int& rodzaj, AnsiString& kod, int& scalanie);
+  // Whether the parties' texts of a VAT RR invoice are filled (the payer's when it is another).
+  bool CzySaTekstyKontrahentaRR();
+  bool CzyWydrukVatRR02();
+
   // ---- members
   void CzyscTeksty();
   TDmORXWDWykazy* GetWykazy() const { return wykazy_; }
@@ -152,6 +160,8 @@ public:
   AnsiString FOplataNazwa, FOplataKomentarz, FNazwaKraju, FOznaczenieDowoduSprzedazy, FOznaczenieDowoduZakupu;
   double FGramatura = 0, FWspolczynnikProdukcji = 0, FWydajnoscPrzypiekowa = 0;
   AnsiString FWalutaDomKod, FWalutaDomTekst3, FWalutaDomTekst4, FSymbolWaluty;
+  int FWalutaDomId = -1;
+  bool FKompensata = false;  // a compensation document (set by KodWydruku)
   double FKurs = 1.0;
   TDateTime FDataKursu;
   AnsiString FKodWaluty;                // the currency text of the document's rate
@@ -170,6 +180,7 @@ public:
 
 private:
   void Wczytaj();
+  void PrzygotujListeKursowKasowego(bool wplata);
   TDmORXWDWykazy* wykazy_;
   IWyrazeniaWydrukuDok* wyrazenia_ = nullptr;
   std::unique_ptr<TDmORXPozycjeDok> pozycje_;
