@@ -1,5 +1,7 @@
 #include "platform/suite/ORXDokument.h"
 
+#include <iterator>
+
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -164,6 +166,15 @@ AnsiString TDmORXDokument::GetKodWalutyPlatnosci() const {
 TDateTime TDmORXDokument::UstalDatePlatnosci(int typDok, TDateTime data, TDateTime dataDod, int termin) {
   TDateTime od = (typDok == 31 || typDok == 32) && dataDod.Val >= 1 ? dataDod : data;
   return TDateTime(std::floor(od.Val) + termin);
+}
+
+bool TDmORXDokument::CzySaJakiesDaneKontrahentaDlaWydruku(bool platnik) const {
+  static const int kKontrahent[] = {88, 89, 90, 91, 93, 145, 146};
+  static const int kPlatnik[] = {157, 158, 159, 160, 162, 165, 166};
+  const int* znaczenia = platnik ? kPlatnik : kKontrahent;
+  for (size_t i = 0; i < std::size(kKontrahent); ++i)
+    if (!GetTekst(znaczenia[i]).Trim().IsEmpty()) return true;
+  return false;
 }
 
 bool CzyDokumentWWalucieObcej(const TDmORXDokument* dokument) { return dokument && dokument->GetWalId() > 0; }

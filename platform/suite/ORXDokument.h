@@ -148,6 +148,9 @@ public:
   // Texts by meaning ("" when the document has none).
   AnsiString GetTekst(int znaczenie) const;
   void SetTekst(int znaczenie, const AnsiString& tekst) { teksty_[znaczenie] = tekst; }
+  // Whether the document stores the payer's data (platnik true) or the counterparty's data of
+  // its own for the printouts: any of their name, address or NIP texts holds more than blanks.
+  bool CzySaJakiesDaneKontrahentaDlaWydruku(bool platnik) const;
   // Stores a text of a document (replacing the one of that meaning).
   static void AktualizujTekstDokumentu(TDmORXWDWykazy* wykazy, int dokId, int znaczenie, const AnsiString& tekst);
 

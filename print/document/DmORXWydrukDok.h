@@ -126,6 +126,13 @@ public:
   int FTypDok = 0;
   std::unique_ptr<TDmORXKontrahent> FKontrahent, FSklep, FKontrahentExt, FFirma, FPlatnik;
   std::unique_ptr<TDmORXKontrahent> FKontrahentPrzed, FKontrahentPo, FPlatnikPrzed, FPlatnikPo;
+  // The counterparty and payer ids of the copies before and after a correction (-1 without a
+  // previous document), whether each role may be shown, whether each document stores payer
+  // texts of its own and which roles the correction changes.
+  int FKontrIdPrzed = -1, FKontrIdPo = -1, FPlatnikIdPrzed = -1, FPlatnikIdPo = -1;
+  bool FPokazKontrPrzed = true, FPokazPlatnikaPrzed = true, FPokazPlatnika = true;
+  bool FDanePlatnikaWDokPrzed = false, FDanePlatnikaWDok = false;
+  bool FKorektaDanychOdbiorcy = false, FKorektaDanychPlatnika = false;
   std::unique_ptr<TDmORXUzytkownik> FUzytkownik, FUzytkownikDokNastepnego;
   std::unique_ptr<TDmORXMagazyn> FMagazyn, FMagazyn2;
   std::unique_ptr<TDmORXKasa> FKasa;
@@ -180,6 +187,9 @@ public:
 
 private:
   void Wczytaj();
+  void WczytajKopieKontrahentow();
+  // A person's data may be shown: not forgotten, and no natural person or the user may see them.
+  bool CzyPokazacKontrahenta(const TDmORXKontrahent& k) const;
   void PrzygotujListeKursowKasowego(bool wplata);
   TDmORXWDWykazy* wykazy_;
   IWyrazeniaWydrukuDok* wyrazenia_ = nullptr;
