@@ -1,4 +1,5 @@
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXZapytanie.h"
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/db/KMQuery.h"
@@ -20,6 +21,13 @@ TORXBuforTowarow* TDmORXWDWykazy::GetBuforTowarow() {
     bufor_ = wlasnyBufor_.get();
   }
   return bufor_;
+}
+
+bool TDmORXWDWykazy::CzySklepWSieci(int& sklepId, int& centralaId, bool) {
+  auto q = orxsuite::Otworz(this, "select coalesce(min(SklepId), -1) as SklepId from Sklep");
+  sklepId = q->FieldByName("SklepId")->GetAsInteger();
+  centralaId = -1;
+  return sklepId >= 0;
 }
 
 void TDmORXWDWykazy::WczytajKonfiguracje() {

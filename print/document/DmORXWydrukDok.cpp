@@ -235,6 +235,7 @@ void TDmORXWydrukDok::Wczytaj() {
   FParametr433 = wykazy_->Parametr(433)->GetAsInteger();
   FParametr434 = wykazy_->Parametr(434)->GetAsInteger();
   FParametr816 = wykazy_->Parametr(816)->GetAsInteger() == 1;
+  WczytajNiezaplacone();
   CzyscTeksty();
 }
 

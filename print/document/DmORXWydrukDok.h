@@ -188,6 +188,7 @@ public:
 private:
   void Wczytaj();
   void WczytajKopieKontrahentow();
+  void WczytajNiezaplacone();
   // A person's data may be shown: not forgotten, and no natural person or the user may see them.
   bool CzyPokazacKontrahenta(const TDmORXKontrahent& k) const;
   void PrzygotujListeKursowKasowego(bool wplata);
