@@ -44,34 +44,35 @@ const char* const kFakturaZakupu[8] = {"VATRR_02", "VATRR", "VATRR_03", "FW_V0",
 const char* const kKorektaZakupu[8] = {"KORRR_02", "KORRR", "KORRR_03", "FKORW_V0",
                                        "FKORWIMP", "FKORWEWN", "FKORDOO", "FKORDPP"};
 
-void ZWaluta(const C& c, K& k, const char* kod, bool zWaluta) {
-  k.Kod = kod;
-  if (zWaluta && c.WalutaSprzedazy) k.Kod += "WAL";
-}
+// The forms of sale invoices and their corrections by sale kind: the code, its zero-VAT
+// variant (export of goods) and whether a currency variant exists. Kind 0 stands for every kind
+// not listed.
+struct FormaSprzedazy {
+  int rodzaj;
+  const char *faktura, *fakturaZerowy;
+  bool fakturaWal;
+  const char *korekta, *korektaZerowy;
+  bool korektaWal;
+};
 
-void FakturaSprzedazy(const C& c, K& k) {
-  switch (c.RodzajSprzedazy) {
-    case 1: return ZWaluta(c, k, "RODB", true);
-    case 2: return ZWaluta(c, k, "FODBEU", true);
-    case 3: return ZWaluta(c, k, "FODBEXPU", true);
-    case 4: return ZWaluta(c, k, "FODBOO", false);
-    case 5: return ZWaluta(c, k, c.ZerowyVAT ? "FODBEXPTWSAD" : "FODBEXPT", true);
-    case 6: return ZWaluta(c, k, "FODBPP", true);
-    case 8: return ZWaluta(c, k, "FODBSZ", true);
-    default: return ZWaluta(c, k, "FODB", true);
-  }
-}
+const FormaSprzedazy kFormySprzedazy[] = {
+    {1, "RODB", nullptr, true, "FKORODB", nullptr, true},
+    {2, "FODBEU", nullptr, true, "FKOREU", nullptr, false},
+    {3, "FODBEXPU", nullptr, true, "FKOREXPU", nullptr, false},
+    {4, "FODBOO", nullptr, false, "FKORODBOO", nullptr, false},
+    {5, "FODBEXPT", "FODBEXPTWSAD", true, "FKOREXPT", "FKOREXPTWSAD", false},
+    {6, "FODBPP", nullptr, true, "FKORODBPP", nullptr, true},
+    {8, "FODBSZ", nullptr, true, "FKORODBSZ", nullptr, true},
+    {0, "FODB", nullptr, true, "FKORODB", nullptr, true},
+};
 
-void KorektaSprzedazy(const C& c, K& k) {
-  switch (c.RodzajSprzedazy) {
-    case 2: return ZWaluta(c, k, "FKOREU", false);
-    case 3: return ZWaluta(c, k, "FKOREXPU", false);
-    case 4: return ZWaluta(c, k, "FKORODBOO", false);
-    case 5: return ZWaluta(c, k, c.ZerowyVAT ? "FKOREXPTWSAD" : "FKOREXPT", false);
-    case 6: return ZWaluta(c, k, "FKORODBPP", true);
-    case 8: return ZWaluta(c, k, "FKORODBSZ", true);
-    default: return ZWaluta(c, k, "FKORODB", true);
-  }
+void FormaWgSprzedazy(const C& c, K& k, bool korekta) {
+  const FormaSprzedazy* f = &kFormySprzedazy[std::size(kFormySprzedazy) - 1];
+  for (const FormaSprzedazy& w : kFormySprzedazy)
+    if (w.rodzaj == c.RodzajSprzedazy) f = &w;
+  const char* zerowy = korekta ? f->korektaZerowy : f->fakturaZerowy;
+  k.Kod = c.ZerowyVAT && zerowy ? zerowy : korekta ? f->korekta : f->faktura;
+  if ((korekta ? f->korektaWal : f->fakturaWal) && c.WalutaSprzedazy) k.Kod += "WAL";
 }
 
 // Cash receipts and payments: a payment form 1 document, a compensation, or the ordinary one
@@ -144,8 +145,8 @@ const Wiersz kWiersze[] = {
     {28, rwDokument, scBrak, "WZPAR", bezWaluty, nullptr},
     {31, rwDokument, scBrak, "", bezWaluty, [](const C& c, K& k) { FakturaZakupu(c, k, kFakturaZakupu); }},
     {32, rwDokument, scBrak, "", bezWaluty, [](const C& c, K& k) { FakturaZakupu(c, k, kKorektaZakupu); }},
-    {33, rwDokument, scFakturaSprzedazy, "", bezWaluty, FakturaSprzedazy},
-    {34, rwKorektaFaktury, scBrak, "", bezWaluty, KorektaSprzedazy},
+    {33, rwDokument, scFakturaSprzedazy, "", bezWaluty, [](const C& c, K& k) { FormaWgSprzedazy(c, k, false); }},
+    {34, rwKorektaFaktury, scBrak, "", bezWaluty, [](const C& c, K& k) { FormaWgSprzedazy(c, k, true); }},
     {36, rwDokument, scBrak, "FPAR", bezWaluty, [](const C& c, K& k) { if (c.Tekst214 != 0) k.Kod = "FZBITEPAR"; }},
     {37, rwKorektaFaktury, scBrak, "FKORPAR", bezWaluty, nullptr},
     {40, rwDokument, scBrak, "PROFORMA", wSprzedazy, nullptr},

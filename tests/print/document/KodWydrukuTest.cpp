@@ -1,14 +1,13 @@
 // Print forms of the document kinds, and what the module derives for the printed document.
 #include <gtest/gtest.h>
 
-#include "db/DemoDokumentyWydrukow.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/KodWydrukuDok.h"
 #include "print/document/ORXPrintError.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/print/document/DemoWydruku.h"
 
 namespace {
 
@@ -142,38 +141,21 @@ TEST(KodWydrukuTest, FormsOfTheDocumentKinds) {
 }
 
 // The module over the demo shop's documents: the document's own values choose the form.
-class KodWydrukuModulTest : public kvtest::EngineTest {
+class KodWydrukuModulTest : public kvtest::DemoWydrukuTest {
 protected:
-  void SetUp() override {
-    kvtest::EngineTest::SetUp();
-    kvschema::TParametryDemo p;
-    p.Towary = 30;
-    p.Dokumenty = 10;
-    kvschema::GenerujSklepDemo(Db(), p);
-    kvschema::GenerujDokumentyWydrukow(Db(), p);
-    wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, 0, Db(), 0);
-  }
-  int Id(const char* nr) {
-    auto q = orxsuite::Otworz(wykazy_.get(), "select min(DokId) as Id from Dok where NrDok = ?", {AnsiString(nr)});
-    return q->FieldByName("Id")->GetAsInteger();
-  }
   struct Wynik {
     int rodzaj = -1;
     std::string kod;
     int scalanie = -1;
   };
   Wynik Kod(int dokId, bool cennik = false, bool upo = false) {
-    TDmORXDokument d(nullptr, wykazy_.get());
-    d.Czytaj(dokId);
-    d.FWydrukUPO = upo;
-    TDmORXWydrukDok m(wykazy_.get(), &d, cennik);
+    TDmORXWydrukDok& m = Modul(dokId, cennik, upo);
     Wynik w;
     AnsiString kod;
     m.KodWydruku(w.rodzaj, kod, w.scalanie);
     w.kod = kod.str();
     return w;
   }
-  std::unique_ptr<TDmORXWDWykazy> wykazy_;
 };
 
 TEST_P(KodWydrukuModulTest, DemoDocumentsGetTheirForms) {

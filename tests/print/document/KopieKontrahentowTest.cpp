@@ -2,26 +2,19 @@
 // texts, hidden for forgotten persons and for natural persons without the right to see them.
 #include <gtest/gtest.h>
 
-#include "db/DemoDokumentyWydrukow.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/print/document/DemoWydruku.h"
 
 namespace {
 
-class KopieKontrahentowTest : public kvtest::EngineTest {
+class KopieKontrahentowTest : public kvtest::DemoWydrukuTest {
 protected:
   void SetUp() override {
-    kvtest::EngineTest::SetUp();
-    kvschema::TParametryDemo p;
-    p.Towary = 30;
-    p.Dokumenty = 10;
-    kvschema::GenerujSklepDemo(Db(), p);
-    kvschema::GenerujDokumentyWydrukow(Db(), p);
-    wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, 0, Db(), 0);
+    kvtest::DemoWydrukuTest::SetUp();
     fv_ = Id("FV 1/DEMO");
     kor_ = Id("FK 1/DEMO");
     // The correction follows the invoice; both keep the parties' data as they were issued.
@@ -41,23 +34,10 @@ protected:
   void Tekst(int dok, int z, const std::string& t) {
     Exec("insert into TekstDok (DokId, Znaczenie, Tekst) values (" + S(dok) + ", " + S(z) + ", '" + t + "')");
   }
-  int Id(const char* nr) {
-    auto q = orxsuite::Otworz(wykazy_.get(), "select min(DokId) as Id from Dok where NrDok = ?", {AnsiString(nr)});
-    return q->FieldByName("Id")->GetAsInteger();
-  }
   int Pole(const char* sql) {
     auto q = orxsuite::Otworz(wykazy_.get(), sql);
     return q->GetField(0)->GetAsInteger();
   }
-  TDmORXWydrukDok& Modul(int dokId) {
-    dok_ = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
-    dok_->Czytaj(dokId);
-    modul_ = std::make_unique<TDmORXWydrukDok>(wykazy_.get(), dok_.get());
-    return *modul_;
-  }
-  std::unique_ptr<TDmORXWDWykazy> wykazy_;
-  std::unique_ptr<TDmORXDokument> dok_;
-  std::unique_ptr<TDmORXWydrukDok> modul_;
   int fv_ = 0, kor_ = 0;
 };
 
