@@ -18,7 +18,10 @@ const TableDef kTablesDokumentow[] = {
      "RodzajRachunkuKlienta INT, StatusWydaniaWorkowDRS INT, StatusWysylkiKSeF INT, RodzajWysylkiKSeF INT, "
      "DataWystKSeF TS?, RodzajZakupu INT, TypPlatnosci INT, TypPlatnosciBank INT, RodzajPlatnosci INT, "
      "RozliczenieSieciowe FLAG, StatusReklamacji INT, StatusWezwania INT, InterpretacjaZwrotu INT, "
-     "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT",
+     "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT, RodzajMW INT, ObrOpakAutomatyczny FLAG, "
+     "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
+     "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
+     "SprzedazDetaliczna FLAG",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
@@ -31,7 +34,8 @@ const TableDef kTablesDokumentow[] = {
      "KontrId, NrAdresu"},
     // Descriptions of a counterparty by meaning (21-30 the texts offered for the free texts).
     {"KontrOpis", "KontrId ID, Znaczenie INT, Tekst TXT", "KontrId, Znaczenie"},
-    {"FormaPlatnosci", "FormaId ID, Nazwa TXT60, Skrot TXT20, ZTerminem FLAG", "FormaId"},
+    // Kompensata: the form settles by compensation of mutual debts.
+    {"FormaPlatnosci", "FormaId ID, Nazwa TXT60, Skrot TXT20, ZTerminem FLAG, Kompensata FLAG", "FormaId"},
     {"Kraj", "Kod TXT3, Nazwa TXT100", "Kod"},
     // The company that runs the shops: the counterparty that prints as "Firma".
     {"Firma", "FirmaId ID, KontrId ID", "FirmaId"},

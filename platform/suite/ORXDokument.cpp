@@ -1,5 +1,7 @@
 #include "platform/suite/ORXDokument.h"
 
+#include <iterator>
+
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -14,7 +16,9 @@ const char* const kEnumeracje[] = {
     "RodzajKontraktu", "RodzajSprzedazy", "TypSprzedazy", "FakturaRatalna", "TypSprzedazyKlienta",
     "RodzajRachunkuKlienta", "StatusWydaniaWorkowDRS", "StatusWysylkiKSeF", "RodzajWysylkiKSeF", "RodzajZakupu",
     "TypPlatnosci", "TypPlatnosciBank", "RodzajPlatnosci", "RozliczenieSieciowe", "StatusReklamacji",
-    "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro",
+    "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
+    "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
+    "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {
@@ -97,6 +101,7 @@ void TDmORXDokument::WczytajDane(int id) {
   walId_ = walIdPlatnosci_ = -1;
   rabat_ = 0;
   dataKSeF_ = TDateTime();
+  FSprzedazDetaliczna = false;
   auto d = Otworz(GetWykazy(), "select * from DokDane where DokId = ?", {id});
   if (!d->Eof()) {
     for (const char* e : kEnumeracje) e_[e] = d->FieldByName(e)->GetAsInteger();
@@ -107,6 +112,7 @@ void TDmORXDokument::WczytajDane(int id) {
     walIdPlatnosci_ = IdLubBrak(*d, "WalIdPlatnosci");
     rabat_ = d->FieldByName("RabatProcentowy")->GetAsFloat();
     dataKSeF_ = d->FieldByName("DataWystKSeF")->GetAsDateTime();
+    FSprzedazDetaliczna = d->FieldByName("SprzedazDetaliczna")->GetAsInteger() != 0;
   }
   teksty_.clear();
   auto t = Otworz(GetWykazy(), "select Znaczenie, Tekst from TekstDok where DokId = ?", {id});
@@ -162,8 +168,19 @@ TDateTime TDmORXDokument::UstalDatePlatnosci(int typDok, TDateTime data, TDateTi
   return TDateTime(std::floor(od.Val) + termin);
 }
 
-bool CzyDokumentZakupuWWalucieObcej(const TDmORXDokument* dokument) {
-  return dokument && dokument->GetWalId() > 0;
+bool TDmORXDokument::CzySaJakiesDaneKontrahentaDlaWydruku(bool platnik) const {
+  static const int kKontrahent[] = {88, 89, 90, 91, 93, 145, 146};
+  static const int kPlatnik[] = {157, 158, 159, 160, 162, 165, 166};
+  const int* znaczenia = platnik ? kPlatnik : kKontrahent;
+  for (size_t i = 0; i < std::size(kKontrahent); ++i)
+    if (!GetTekst(znaczenia[i]).Trim().IsEmpty()) return true;
+  return false;
 }
+
+bool CzyDokumentWWalucieObcej(const TDmORXDokument* dokument) { return dokument && dokument->GetWalId() > 0; }
+
+bool CzyDokumentZakupuWWalucieObcej(const TDmORXDokument* dokument) { return CzyDokumentWWalucieObcej(dokument); }
+
+bool CzyDokumentSprzedazyWWalucieObcej(const TDmORXDokument* dokument) { return CzyDokumentWWalucieObcej(dokument); }
 
 bool CzyRodzajZakupuWalutowy(int rodzajZakupu) { return rodzajZakupu == 2 || rodzajZakupu == 3; }

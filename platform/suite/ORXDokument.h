@@ -126,14 +126,32 @@ public:
   int GetStatusPlanuProdukcji() const { return E("StatusPlanuProdukcji"); }
   int GetTypPlatnosciTesmaro() const { return E("TypPlatnosciTesmaro"); }
   int GetRodzajObrotuOpakowaniami() const { return E("RodzajObrotuOpakowaniami"); }
-  int GetRodzajMW() const { return E("RodzajMW"); }
+  int GetRodzajMW() const { return E("RodzajMW"); }  // 1: an MW document of a purchase
+  bool GetObrOpakAutomatyczny() const { return E("ObrOpakAutomatyczny") != 0; }
+  bool GetDokumentZPlanuProdukcji() const { return E("DokumentZPlanuProdukcji") != 0; }
+  bool GetZerowyVAT() const { return E("ZerowyVAT") != 0; }
+  int GetRodzajKartyPrzewozu() const { return E("RodzajKartyPrzewozu"); }
+  bool GetWydrukKalkulacjiJakoReceptura() const { return E("WydrukKalkulacjiJakoReceptura") != 0; }
+  bool GetPlatnoscSplitPayment() const { return E("PlatnoscSplitPayment") != 0; }
   int GetRodzajPlatnosciBank() const { return E("RodzajPlatnosciBank"); }
+  int GetTypOperacjiSejfowej() const { return E("TypOperacjiSejfowej"); }
+  // A VAT RR purchase invoice: RodzajFakturyRR 1 is one of the agricultural producer's own
+  // (zwykla true), 2 one of the third form (zwykla false).
+  bool CzyFakturaVatRR(bool zwykla) const { return E("RodzajFakturyRR") == (zwykla ? 1 : 2); }
   double GetRabatProcentowy() const { return rabat_; }
+
+  // Set by the caller for the printout of the document's KSeF acknowledgment (UPO).
+  bool FWydrukUPO = false;
+  // A retail sale document (read with the document).
+  bool FSprzedazDetaliczna = false;
   TDateTime GetDataWystKSeF() const { return dataKSeF_; }
 
   // Texts by meaning ("" when the document has none).
   AnsiString GetTekst(int znaczenie) const;
   void SetTekst(int znaczenie, const AnsiString& tekst) { teksty_[znaczenie] = tekst; }
+  // Whether the document stores the payer's data (platnik true) or the counterparty's data of
+  // its own for the printouts: any of their name, address or NIP texts holds more than blanks.
+  bool CzySaJakiesDaneKontrahentaDlaWydruku(bool platnik) const;
   // Stores a text of a document (replacing the one of that meaning).
   static void AktualizujTekstDokumentu(TDmORXWDWykazy* wykazy, int dokId, int znaczenie, const AnsiString& tekst);
 
@@ -171,7 +189,9 @@ private:
   std::vector<Powiazany> nastepne_, rozliczane_;
 };
 
-// Whether a purchase document is kept in a foreign currency.
+// Whether a document (a purchase, a sale) is kept in a foreign currency.
+bool CzyDokumentWWalucieObcej(const TDmORXDokument* dokument);
 bool CzyDokumentZakupuWWalucieObcej(const TDmORXDokument* dokument);
+bool CzyDokumentSprzedazyWWalucieObcej(const TDmORXDokument* dokument);
 // Whether a purchase kind is a foreign-currency purchase (kinds 2 and 3: import, intra-EU).
 bool CzyRodzajZakupuWalutowy(int rodzajZakupu);

@@ -111,6 +111,15 @@ AnsiString TDmORXKontrahent::GetOpisy(int znaczenie) const {
   return AnsiString();
 }
 
+void TDmORXKontrahent::SetOpisy(int znaczenie, const AnsiString& tekst) {
+  for (auto& [z, t] : opisy_)
+    if (z == znaczenie) {
+      t = tekst;
+      return;
+    }
+  opisy_.emplace_back(znaczenie, tekst);
+}
+
 void TDmORXKontrahent::AktualizujOpisKontrahenta(TDmORXWDWykazy* wykazy, int kontrId, int znaczenie,
                                                  const AnsiString& tekst) {
   orxsuite::ZapiszTekst(wykazy, "KontrOpis", "KontrId", kontrId, znaczenie, tekst);

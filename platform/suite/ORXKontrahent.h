@@ -25,6 +25,9 @@ public:
   AnsiString Nazwa, Skrot, Ulica, NrDomu, NrLokalu, Kod, Miasto, NIP, KodKontr, NrAnalityki, KodKarty, Bank,
       Konto, Telefon, Fax, Email, NaPrzelewie1, NaPrzelewie2, Pesel;
   bool OsobaFizyczna = false, Zapomniana = false;
+  // Kept only with the data a document stored: the post office, the administrative units and
+  // the country as they stood then.
+  AnsiString Poczta, Gmina, Powiat, Wojewodztwo, KodKraju, NazwaKraju;
 
   const AnsiString& GetNazwa() const { return Nazwa; }
   const AnsiString& GetNIP() const { return NIP; }
@@ -38,6 +41,12 @@ public:
   int GetIloscAdresow() const { return static_cast<int>(adresy_.size()); }
   // Description of a meaning; meaning 61 is the number of additional addresses.
   AnsiString GetOpisy(int znaczenie) const;
+  // Sets the description of a meaning in this object only.
+  void SetOpisy(int znaczenie, const AnsiString& tekst);
+  void PodstawKodINazweKrajuHistoryczne(const AnsiString& kod, const AnsiString& nazwa) {
+    KodKraju = kod;
+    NazwaKraju = nazwa;
+  }
   // Stores a description of the counterparty (replacing the one of that meaning).
   static void AktualizujOpisKontrahenta(TDmORXWDWykazy* wykazy, int kontrId, int znaczenie, const AnsiString& tekst);
 

@@ -1,4 +1,5 @@
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXZapytanie.h"
 
 #include "platform/brk/MacIntegerIndex.h"
 #include "platform/brk/MacSetOfIntegers.h"
@@ -62,6 +63,13 @@ TORXBuforTowarow* TDmORXWDWykazy::GetBuforTowarow() {
     bufor_ = wlasnyBufor_.get();
   }
   return bufor_;
+}
+
+bool TDmORXWDWykazy::CzySklepWSieci(int& sklepId, int& centralaId, bool) {
+  auto q = orxsuite::Otworz(this, "select coalesce(min(SklepId), -1) as SklepId from Sklep");
+  sklepId = q->FieldByName("SklepId")->GetAsInteger();
+  centralaId = -1;
+  return sklepId >= 0;
 }
 
 void TDmORXWDWykazy::WczytajKonfiguracje() {

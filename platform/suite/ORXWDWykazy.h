@@ -60,6 +60,9 @@ public:
   void WczytajKonfiguracje();
   // The numbered parameter n; a missing one is added with "0" (utworz) or gives null.
   TMCfgParam* Parametr(int n, bool utworz = true);
+  // Whether this suite works for a network of shops (it keeps shops); `sklepId` the first
+  // shop, `centralaId` -1: the head office is this suite.
+  bool CzySklepWSieci(int& sklepId, int& centralaId, bool);
   // When WczytajKonfiguracje last read the parameters (0: never).
   TDateTime GetParametryZKiedy() const { return parametryZKiedy_; }
   // True when the parameters were stored in the database after the given time.

@@ -148,8 +148,7 @@ void TDmORXWydrukDok::Wczytaj() {
   TDmORXDokument& d = *FDokument;
   FTypDok = d.GetTypDok();
   FKontrahent = Element<TDmORXKontrahent>(wykazy_, d.GetKontrId());
-  FPlatnik = Element<TDmORXKontrahent>(wykazy_, d.GetPlatnikId());
-  for (auto* k : {&FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})
+  for (auto* k : {&FPlatnik, &FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})
     *k = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
   {
     auto q = orxsuite::Otworz(wykazy_, "select min(KontrId) as KontrId from Firma");
@@ -197,6 +196,7 @@ void TDmORXWydrukDok::Wczytaj() {
   }
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
+    FWalutaDomId = dom.GetId();
     FWalutaDomKod = dom.GetKod();
     FWalutaDomTekst3 = dom.GetSkrot1();
     FWalutaDomTekst4 = dom.GetSkrot100();
@@ -229,12 +229,13 @@ void TDmORXWydrukDok::Wczytaj() {
   auto prawa = wykazy_->GetBazaDanych()->GetUprawnienia();
   FPrawo74 = prawa && prawa->Contains(74);
   FPrawoOsobaFizyczna = prawa && prawa->Contains(268);
-  FPokazKontr = FKontrahent->GetNowy() ||
-                (!FKontrahent->CzyOsobaZapomniana() && (!FKontrahent->GetOsobaFizyczna() || FPrawoOsobaFizyczna));
+  FPokazKontr = FKontrahent->GetNowy() || CzyPokazacKontrahenta(*FKontrahent);
+  WczytajKopieKontrahentow();
   FStawkaVat = static_cast<int16_t>(wykazy_->Parametr(183)->GetAsInteger());
   FParametr433 = wykazy_->Parametr(433)->GetAsInteger();
   FParametr434 = wykazy_->Parametr(434)->GetAsInteger();
   FParametr816 = wykazy_->Parametr(816)->GetAsInteger() == 1;
+  WczytajNiezaplacone();
   CzyscTeksty();
 }
 

@@ -98,6 +98,14 @@ public:
   // The slot of a linked document of a cash-shift settlement by its kind (null: none).
   TDmORXDokument*& DokNastepny(int typDok);
 
+  // ---- print form
+  // The print kind, the print-form code (assigned only where the kind has one) and the merge
+  // mode of article positions; raises EORXPrintError 4013 for a price list without positions.
+  void KodWydruku(int& rodzaj, AnsiString& kod, int& scalanie);
+  // Whether the parties' texts of a VAT RR invoice are filled (the payer's when it is another).
+  bool CzySaTekstyKontrahentaRR();
+  bool CzyWydrukVatRR02();
+
   // ---- members
   void CzyscTeksty();
   TDmORXWDWykazy* GetWykazy() const { return wykazy_; }
@@ -118,6 +126,13 @@ public:
   int FTypDok = 0;
   std::unique_ptr<TDmORXKontrahent> FKontrahent, FSklep, FKontrahentExt, FFirma, FPlatnik;
   std::unique_ptr<TDmORXKontrahent> FKontrahentPrzed, FKontrahentPo, FPlatnikPrzed, FPlatnikPo;
+  // The counterparty and payer ids of the copies before and after a correction (-1 without a
+  // previous document), whether each role may be shown, whether each document stores payer
+  // texts of its own and which roles the correction changes.
+  int FKontrIdPrzed = -1, FKontrIdPo = -1, FPlatnikIdPrzed = -1, FPlatnikIdPo = -1;
+  bool FPokazKontrPrzed = true, FPokazPlatnikaPrzed = true, FPokazPlatnika = true;
+  bool FDanePlatnikaWDokPrzed = false, FDanePlatnikaWDok = false;
+  bool FKorektaDanychOdbiorcy = false, FKorektaDanychPlatnika = false;
   std::unique_ptr<TDmORXUzytkownik> FUzytkownik, FUzytkownikDokNastepnego;
   std::unique_ptr<TDmORXMagazyn> FMagazyn, FMagazyn2;
   std::unique_ptr<TDmORXKasa> FKasa;
@@ -152,6 +167,8 @@ public:
   AnsiString FOplataNazwa, FOplataKomentarz, FNazwaKraju, FOznaczenieDowoduSprzedazy, FOznaczenieDowoduZakupu;
   double FGramatura = 0, FWspolczynnikProdukcji = 0, FWydajnoscPrzypiekowa = 0;
   AnsiString FWalutaDomKod, FWalutaDomTekst3, FWalutaDomTekst4, FSymbolWaluty;
+  int FWalutaDomId = -1;
+  bool FKompensata = false;  // a compensation document (set by KodWydruku)
   double FKurs = 1.0;
   TDateTime FDataKursu;
   AnsiString FKodWaluty;                // the currency text of the document's rate
@@ -170,6 +187,11 @@ public:
 
 private:
   void Wczytaj();
+  void WczytajKopieKontrahentow();
+  void WczytajNiezaplacone();
+  // A person's data may be shown: not forgotten, and no natural person or the user may see them.
+  bool CzyPokazacKontrahenta(const TDmORXKontrahent& k) const;
+  void PrzygotujListeKursowKasowego(bool wplata);
   TDmORXWDWykazy* wykazy_;
   IWyrazeniaWydrukuDok* wyrazenia_ = nullptr;
   std::unique_ptr<TDmORXPozycjeDok> pozycje_;
