@@ -64,7 +64,7 @@ for p in "${packages[@]}"; do
   7z e -y -o"$tmp/$(basename "$p")" "$p" >/dev/null
   for dat in "$tmp/$(basename "$p")"/*.dat; do
     echo "   first lines of $(basename "$dat") (CP852 -> UTF-8):"
-    iconv -f CP852 -t UTF-8 "$dat" | head -n 5 | tr -d '\r' | sed 's/^/     /'
+    iconv -f CP852 -t UTF-8 "$dat" | sed -n '1,5{s/\r$//;s/^/     /;p}'
   done
 done
 echo
