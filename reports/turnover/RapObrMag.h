@@ -48,6 +48,7 @@ class TDmORXListaTowarow;
 class TKMQuery;
 class TFmRapFiltrObrMag;
 class TMPrintBand;
+class TMPrintPage;
 class TSumyOkresow;
 class TORXAsTreeNode;
 class TRapObrMag;
@@ -379,6 +380,9 @@ public:
   virtual bool GetBO(int magId, TDateTime& data, int& kolejny);
   virtual bool GetRemanent(int magId, TDateTime& data, int& kolejny);
   virtual void UstawSqlOstatniegoDokFifo(TKMQuery* zapytanie);
+  // The print closure that puts the report base's page-frame band (its footer band) at the foot
+  // of a page.
+  void DrukujStopkeRamki(TObject* sender, TMPrintPage* strona, int, AnsiString, int& x, int& y);
   virtual bool CzyDokMaTekst(int dokId);
   void UstawStawkiVatStanow(const ObrMagBuf& zrodlo);
   // Kind 9 for one day without a window: hands each goods item in stock to the closures.

@@ -15,6 +15,7 @@
 #include "reports/data/Narzedzia.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
+#include "platform/print/MPrintDocument.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/utils/PolaTowaru.h"
@@ -148,6 +149,10 @@ bool TRapObrMag::GetRemanent(int magId, TDateTime& data, int& kolejny) {
   data = TDateTime();
   kolejny = -1;
   return false;
+}
+
+void TRapObrMag::DrukujStopkeRamki(TObject*, TMPrintPage* strona, int, AnsiString, int& x, int& y) {
+  strona->AddFooterBandImage(PasmoStopka, x, y, 0, 0, AnsiString(), true);
 }
 
 void TRapObrMag::UstawSqlOstatniegoDokFifo(TKMQuery* zapytanie) {

@@ -3,6 +3,8 @@
 // that depend on FIFO control and lots.
 #include <gtest/gtest.h>
 
+#include "platform/print/MPrintDocument.h"
+
 #include <functional>
 #include <string>
 
@@ -183,6 +185,19 @@ TEST_F(RdzenRodzajow, HoldersAndBandsPerKind) {
   r->UstawRodzaj();
   EXPECT_FALSE(r->DaneIlWart);
   EXPECT_TRUE(r->DaneStanow);
+}
+
+TEST_F(RdzenRodzajow, FrameFooterPutsTheBaseFooterBandAtTheFootOfThePage) {
+  auto r = Raport(2);
+  ASSERT_TRUE(r->PasmoStopka);
+  TMPrintDocument doc;
+  TMPrintPage strona(&doc, 0, 0);
+  int gora = 100, dol = 2870;
+  r->DrukujStopkeRamki(nullptr, &strona, 7, "x", gora, dol);
+  ASSERT_EQ(strona.Images().size(), 1u);
+  EXPECT_EQ(strona.Images()[0].band, r->PasmoStopka);
+  EXPECT_EQ(gora, 100);
+  EXPECT_LE(dol, 2870);
 }
 
 TEST_F(RdzenRodzajow, OneDayStockRunReportsTheMissingStockLoading) {
