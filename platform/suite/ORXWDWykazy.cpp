@@ -48,9 +48,7 @@ TDmORXWDWykazy::~TDmORXWDWykazy() = default;
 
 bool TDmORXWDWykazy::CzyMoznaUkrycPasmoWersja() { return Przelaczniki().UkrywaniePasmaWersji; }
 
-int TDmORXWDWykazy::KontrolaJakKalkorn() { return Przelaczniki().KontrolaWgFIFO ? 1 : 0; }
-
-int CzyKontrolaJakKalkorn(TDmORXWDWykazy* wykazy) { return wykazy ? wykazy->KontrolaJakKalkorn() : 0; }
+int CzyKontrolaJakKalkorn(TDmORXWDWykazy* wykazy) { return wykazy && wykazy->CzyKontrolaWgFIFO() ? 1 : 0; }
 
 TDmORXDrukarka* TDmORXWDWykazy::GetDmDrukarka() {
   if (!drukarka_) drukarka_ = std::make_unique<TDmORXDrukarka>(this);

@@ -49,10 +49,8 @@ public:
   TORXBiblioteki* GetBiblioteki() const { return biblioteki_; }
   TORXBuforTowarow* GetBuforTowarow();
   // Installation switches (configuration set "Instalacja"; an absent value is off): whether
-  // this installation may hide the printouts' version line, and the FIFO price control (1 when
-  // on); both from Przelaczniki().
+  // this installation may hide the printouts' version line (from Przelaczniki()).
   bool CzyMoznaUkrycPasmoWersja();
-  int KontrolaJakKalkorn();
   // The printer module, created on first use; the same object on every call.
   TDmORXDrukarka* GetDmDrukarka();
 
