@@ -75,6 +75,12 @@ public:
   ListaParamTowarow Lista;
   ObrMagGrupBuf Wiersze;
   std::array<double, 16> Sumy{};
+  // The totals' places in Sumy.
+  enum Suma {
+    RazemIlosc, RazemWart, RazemVat, RazemMarzaKwota, RazemWartZakNet, RazemWartZakBrt, RazemWartSprzNet,
+    RazemWartSprzBrt, RazemMarzaProc, RazemWaga, ZeroweWart, ZeroweVat, ZeroweMarzaKwota, ZeroweMarzaProc,
+    OgolemMarzaKwota, OgolemMarzaProc
+  };
 };
 
 class DaneTowZaleg {
@@ -107,4 +113,9 @@ public:
   ObrMagBuf Wiersze;
   TMacSetOfIntegers Towary{100};
   std::array<double, 32> Sumy{};
+  // The totals' places in Sumy.
+  enum Suma {
+    SumaIlosc, SumaWartZakNet, SumaWartZakBrt, SumaWartSprzNet, SumaWartSprzBrt, SumaRabatNetto, SumaMarzaKwota,
+    SumaMarzaProc
+  };
 };

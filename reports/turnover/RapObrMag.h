@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/brk/MacIntegerIndex.h"
+#include "platform/brk/MacSetOfCoords.h"
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/dizod/LkStringList.h"
 #include "platform/rtl/AnsiString.h"
@@ -421,6 +422,49 @@ public:
   bool PokazOknoFiltru() override;
   // The window's modal run (1 = OK); unset: the window's own.
   std::function<int(TFmRapFiltrObrMag* okno)> PokazOknoModalnie;
+
+  // ---- stock quantities and values (kind 5), stock on a day (kind 9), FIFO valuation of
+  // stock and the supplier and producer rankings (kinds 14 and 16)
+  // Kind 5 totals.
+  double SumaStanIlosc = 0, SumaStanWart = 0, SumaStanVAT = 0, SumaMarzaKwota = 0, SumaWartZakNet = 0,
+         SumaMarzaProc = 0, SumaWaga = 0;
+  bool OdKolejkiFifo = false;         // kind 5: FIFO values as the price rounded times the stock
+  TDateTime DataStartu;               // start point of the warehouse being read
+  int KolejnyStartu = -1;
+  TDateTime DataFifo;                 // the FIFO valuation reads positions up to this day
+  int TowIdFifo = -1;                 // one goods item for the FIFO queries, -1 none
+  int NrPrzebiegu = 0;                // pass of the FIFO valuation
+  TMacSetOfCoords ZastosowaneRemanenty{200};  // (goods id, document id) of closing stocktakings met
+  // Kind 5.
+  void WczytajStanyIlWart(TFmORXProgress* okno);
+  // FIFO valuation of the stock rows of kinds 5 and 9.
+  void IndeksujTowaryStanow();
+  ObrMagRec* ZnajdzWierszTowaru(int towId);
+  void UstawSqlPozycjiFifo(TObject* sender, TKMQuery* zapytanie);
+  void UstawSqlPozycjiTowaru(TObject* sender, TKMQuery* zapytanie);
+  void WyliczWartosciFifo(TFmORXProgress* okno, ObrMagBuf* wiersze);
+  // Kind 9.
+  void IndeksujWierszeStanow();
+  void WczytajStanyNaDzien(TFmORXProgress* okno, const AnsiString& tekst);
+  void PodsumujStanyNaDzien(TFmORXProgress* okno);
+  void UstawSqlStanowNaDzien(TDmPomBuf* modul);
+  AnsiString WarunekStanowNaDzien(TDmPomBuf* modul, const AnsiString& kolumnaDaty);
+  int DodajPozycjeStanow(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  int DodajPozycjeStanowPartie(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  void DodajWartosciSprzedazyStanow(NormalnaPozDok* poz, ObrMagMagRec& czesc);
+  int DodajCenyStanow(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  static int KlasaTypuPozycji(int typDok, int typPoz);
+  int KlasaPozycjiStanow(TDmPomBuf* modul, NormalnaPozDok* poz);
+  // Kinds 14 and 16.
+  void WczytajRanking(TFmORXProgress* okno);
+  void PodsumujRanking(TFmORXProgress* okno);
+  void WyliczUdzialyRankingu(TFmORXProgress* okno);
+  virtual void UstawSqlPozycji(TDmPomBuf* modul);
+  virtual void UstawSqlRankingu(TDmPomBuf* modul);
+  int KlasyfikujSprzedazRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  int KlasyfikujSprzedazZwyklaRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  int KlasyfikujWewnRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  int KlasyfikujZakupRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
 
 private:
   AnsiString OpisMagazynow();
