@@ -84,7 +84,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
          EXPECT_TRUE(r.SumyOkresow);
          EXPECT_EQ(r.BufObrotow.GetIlosc(), 3);
        }},
-      {5, "WczytajStanyIlWart",
+      {5, "",
        [](TRapObrMag& r) {
          ASSERT_TRUE(r.DaneIlWart);
          ASSERT_EQ(r.DaneIlWart->Wiersze.GetIlosc(), 3);
@@ -100,7 +100,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
          EXPECT_EQ(r.DaneZaleg->Wiersze.GetIlosc(), 3);
          EXPECT_TRUE(r.UsunZeroweZaleg);
        }},
-      {9, "IndeksujWierszeStanow",
+      {9, "",
        [](TRapObrMag& r) {
          ASSERT_TRUE(r.DaneStanow);
          EXPECT_EQ(r.DaneStanow->Wiersze.GetIlosc(), 3);
@@ -110,7 +110,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
       {11, "WczytajOpakZaleg", [](TRapObrMag& r) { EXPECT_EQ(r.BufObrotow.GetIlosc(), 1); }},  // packaging only
       {12, "SpiszTowaryDostawcow", [](TRapObrMag& r) { EXPECT_EQ(r.TowaryRaportu.GetCount(), 3); }},
       {13, "UtworzBilansKontrahentow", [](TRapObrMag& r) { EXPECT_TRUE(r.BilansOpak); }},
-      {14, "WczytajRanking",
+      {14, "",
        [](TRapObrMag& r) {
          ASSERT_TRUE(r.Ranking);
          ASSERT_EQ(r.Ranking->GetIlosc(), 1);
@@ -118,7 +118,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
          EXPECT_EQ(r.Ranking->Towary.GetCount(), 3);
          EXPECT_EQ(r.BufObrotow.GetIlosc(), 0);
        }},
-      {16, "WczytajRanking",
+      {16, "",
        [](TRapObrMag& r) {
          ASSERT_TRUE(r.Ranking);
          ASSERT_EQ(r.Ranking->GetIlosc(), 1);
@@ -200,17 +200,12 @@ TEST_F(RdzenRodzajow, FrameFooterPutsTheBaseFooterBandAtTheFootOfThePage) {
   EXPECT_LE(dol, 2870);
 }
 
-TEST_F(RdzenRodzajow, OneDayStockRunReportsTheMissingStockLoading) {
+TEST_F(RdzenRodzajow, OneDayStockRunWithoutPositionsHandsNothingOn) {
   int wywolania = 0;
   auto wartosc = [&](int, double) { ++wywolania; };
-  try {
-    TRapObrMag::UtworzRaportStanowNaDzien(wykazy.get(), StrToDate("2024-03-10"), 0, false, 5, false, wartosc, nullptr,
-                                          nullptr, nullptr, nullptr, nullptr);
-    ADD_FAILURE() << "the one-day run ended as if the stock had been read";
-  } catch (const Exception& e) {
-    EXPECT_NE(e.Message.str().find("IndeksujWierszeStanow"), std::string::npos) << e.Message.str();
-  }
-  EXPECT_EQ(wywolania, 0);
+  TRapObrMag::UtworzRaportStanowNaDzien(wykazy.get(), StrToDate("2024-03-10"), 0, false, 5, false, wartosc, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(wywolania, 0);  // no position: no goods item in stock on the day
 }
 
 TEST_F(RdzenRodzajow, StockCardsAreFreedLastFirst) {
