@@ -21,6 +21,15 @@ AnsiString Lista(const std::vector<int>& ids, const char* separator) {
 
 long Dzien(TDateTime d) { return static_cast<long>(std::floor(d.Val)); }
 
+// This system keeps an issue's quantity in IloscMinus, so a position's effective quantity is
+// the change of the stock, while the reader signs a movement by its class (the reverse classes
+// 3 and 4 negate it). The rankings' sale side therefore reads every movement as a reverse one
+// (a sale comes positive, a customer return negative) and the purchase side every movement as
+// a plain one (a receipt positive, a return to the supplier negative), as the FIFO pairing
+// expects them.
+int KlasaSprzedazy(int k) { return k == 1 ? 3 : k == 2 ? 4 : k; }
+int KlasaZakupu(int k) { return k == 3 ? 1 : k == 4 ? 2 : k; }
+
 // The margin amount and percent of purchase and sale values on the margin basis (0 net,
 // 1 gross, 2 none; any other leaves the amount as it is).
 void Marza(int marzaNetBrt, int marzaWStu, double zakNet, double zakBrt, double sprzNet, double sprzBrt,
@@ -96,7 +105,7 @@ void TRapObrMag::UstawSqlRankingu(TDmPomBuf* dm) {
 
 int TRapObrMag::KlasyfikujSprzedazRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant) {
   const int k = KlasyfikujSprzedazZwyklaRankingu(m, p, klasa, wariant);
-  return k != 0 ? k : KlasyfikujWewnRankingu(m, p, klasa, wariant);
+  return KlasaSprzedazy(k != 0 ? k : KlasyfikujWewnRankingu(m, p, klasa, wariant));
 }
 
 int TRapObrMag::KlasyfikujSprzedazZwyklaRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant) {
@@ -108,7 +117,7 @@ int TRapObrMag::KlasyfikujWewnRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* kla
 }
 
 int TRapObrMag::KlasyfikujZakupRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant) {
-  return KlasyfikujPozycjeZakupu(m, p, klasa, wariant);
+  return KlasaZakupu(KlasyfikujPozycjeZakupu(m, p, klasa, wariant));
 }
 
 void TRapObrMag::WczytajRanking(TFmORXProgress* okno) {

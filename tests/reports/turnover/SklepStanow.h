@@ -65,16 +65,16 @@ protected:
     EngineTest::TearDown();
   }
 
-  // A report of the kind over both goods and the warehouses (none: all), its opening
+  // A report of the kind over the goods (both, unless told) and the warehouses (none: all), its opening
   // balances read for the period.
   std::unique_ptr<TRapObrMag> Raport(int rodzaj, const char* od, const char* do_, int cenaIlWart,
-                                     std::initializer_list<int> magazyny = {}) {
+                                     std::initializer_list<int> magazyny = {},
+                                     std::initializer_list<int> towary = {1, 2}) {
     auto r = std::make_unique<TRapObrMag>(wykazy.get());
     r->RodzajRaportu = rodzaj;
     r->UstawRodzaj();
     r->Wybor = 1;
-    r->TowaryRaportu.Add(1);
-    r->TowaryRaportu.Add(2);
+    for (int t : towary) r->TowaryRaportu.Add(t);
     for (int m : magazyny) r->Magazyn.Add(m);
     r->DataPocz = StrToDate(od);
     r->DataKon = StrToDate(do_);
