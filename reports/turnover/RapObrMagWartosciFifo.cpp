@@ -253,5 +253,8 @@ void TRapObrMag::WyliczWartosciFifo(TFmORXProgress* okno, ObrMagBuf* wiersze) {
     }
     q->Close();
   }
-  if (partie) *wiersze = wierszePartii;
+  if (partie) {
+    *wiersze = wierszePartii;
+    IndeksWierszy.clear();  // its rows are gone
+  }
 }

@@ -8,6 +8,9 @@
 
 #include "platform/db/KMQuery.h"
 #include "reports/data/DmPomBuf.h"
+#include "reports/filter/UstawieniaWykazow.h"
+#include "reports/support/RapListaBO.h"
+#include "reports/support/RapSklepBO.h"
 #include "tests/reports/turnover/SklepStanow.h"
 
 namespace {
@@ -165,6 +168,47 @@ TEST_P(StanyNaDzien, ZeroStockRowsVatRowsAndTheStockFilter) {
   EXPECT_FALSE(Wiersz(*p, 2));
 }
 
+TEST_P(StanyNaDzien, ClosingStocktakingReplacesTheStock) {
+  // A complete stocktaking of warehouse 1 on 2024-03-20 counts goods 1 at 3 and, in a second
+  // position, 1 more; it closes the period.
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, PoziomCen, Opcja1, Opcja2) "
+       "VALUES (31, 16, '2024-03-20', 1, 'REM/1', 1, 1, 1, 0, 1)");
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaPoRabacie, CenaDet, Wartosc, Netto) VALUES (31, 1, 1, 3, 0, 2300, 3, 0, 6, 6, 10, 18, 18), "
+       "(31, 2, 1, 3, 0, 2300, 1, 0, 6, 6, 10, 6, 6)");
+  struct Przypadek {
+    const char* opis;
+    int cenaIlWart;
+    bool kontrolaFifo;
+  };
+  const Przypadek przypadki[] = {{"warehouse values", 5, false}, {"batches variant", 5, true}, {"wholesale", 1, false}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    auto r = Raport(9, "2024-03-31", "2024-03-31", c.cenaIlWart);
+    r->RemZamykaOkres = true;
+    r->KontrolaWgFIFO = c.kontrolaFifo;
+    TORXRapListaBO* lista = r->GetRejestrBO();
+    lista->UtworzDomyslny();
+    lista->GetDomyslny()->WczytajBezPostepu(&r->Magazyn, false, r->DataPocz, -1, false);
+    r->WczytajDane(nullptr);
+    const Stany s = ZRaportu(*r);
+    EXPECT_EQ(s.at({1, 1}), 4);  // the count; nothing before it
+    EXPECT_EQ(s.at({1, 2}), 4);  // warehouse 2 has no stocktaking: from its first position
+    if (c.cenaIlWart == 5) {
+      const ObrMagRec* w = Wiersz(*r, 1);
+      ASSERT_TRUE(w);
+      // warehouse 1 at the stocktaking's purchase values 18 + 6, warehouse 2 at 31 - 6.20
+      EXPECT_NEAR(w->WartPrzych, 24 + 31 - 6.2, 1e-9);
+    }
+    // the query bounds warehouse 1 by its stocktaking
+    TDmPomBuf dm(nullptr, {}, nullptr);
+    r->UstawSqlStanowNaDzien(&dm);
+    std::string sql;
+    for (const AnsiString& l : dm.GetSQL()) sql += l.str() + "\n";
+    EXPECT_NE(sql.find(" and (\r\n( D.MagId = 1 and D.Data >= '2024-03-20')"), std::string::npos) << sql;
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(StanyNaDzien);
 
 // The reader's SQL lines of one pass, joined as the reader joins them.
@@ -250,6 +294,34 @@ TEST(ZapytanieStanowNaDzien, PriceKindsWithoutAnUpperBoundAndTheGoodsOfAPass) {
             " AND D.TypDok <> 100\n"
             " and D.TypDok not in (28, 93, 92)\n"
             " order by Data asc, KolejnyWDniu asc, Kolejnosc asc\n");
+}
+
+TEST(ZapytanieStanowNaDzien, DocumentTypesOfTheParameterModeOnlyAsAListOfNumbers) {
+  std::vector<std::string> argumenty{"kestrovan", "-trybrapparam"};
+  UstawArgumentyProgramu(&argumenty);
+  TRapObrMag r(nullptr);
+  r.RodzajRaportu = 9;
+  r.UstawRodzaj();
+  TDmPomBuf dm(nullptr, {}, nullptr);
+  struct Przypadek {
+    const char* param2;
+    const char* warunek;
+  };
+  const Przypadek przypadki[] = {
+      {"2, 3", " AND D.Aktywny <> 0 and D.TypDok in (2,3) \r\n"},
+      {" 14 ", " AND D.Aktywny <> 0 and D.TypDok in (14) \r\n"},
+      {"2) or (1=1", " AND D.Aktywny <> 0"},
+      {"2,,3", " AND D.Aktywny <> 0"},
+      {"", " AND D.Aktywny <> 0"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.param2);
+    r.Param2 = c.param2;
+    EXPECT_EQ(r.WarunekStanowNaDzien(&dm, "D.Data").str(), c.warunek);
+  }
+  UstawArgumentyProgramu(nullptr);
+  r.Param2 = "2, 3";
+  EXPECT_EQ(r.WarunekStanowNaDzien(&dm, "D.Data").str(), " AND D.Aktywny <> 0");  // outside that mode
 }
 
 }  // namespace
