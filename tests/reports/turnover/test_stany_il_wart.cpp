@@ -159,6 +159,57 @@ TEST(StanyIlWart, ZeroRowsWarehouseTotalsAndWeight) {
   EXPECT_DOUBLE_EQ(buf.SumyMag.Rek(0)->StanMin, 2);
 }
 
+TEST(StanyIlWart, WarehousePartsCarriedUpTheAssortmentTree) {
+  // Napoje > Soki > Jabłkowe, and Chemia beside them; goods in Jabłkowe and Napoje's own goods
+  // in warehouse 1, goods in Chemia in warehouse 2.
+  kvtest::TestDatabase tdb(kvtest::Engine::SQLite);
+  tdb.Exec("INSERT INTO Asort (AsId, Nazwa, AsIdNadrz) VALUES (1, 'Napoje', NULL), (2, 'Soki', 1), "
+           "(3, 'Jabłkowe', 2), (4, 'Chemia', NULL)");
+  TDmORXWDWykazy wykazy(nullptr, nullptr, tdb.Db());
+  for (bool wgMagazynow : {true, false}) {
+    SCOPED_TRACE(wgMagazynow ? "split by warehouses" : "not split");
+    TRapObrMag r(&wykazy);
+    r.RodzajRaportu = 5;
+    r.UstawRodzaj();
+    r.CenaIlWart = 5;
+    r.Wybor = 2;
+    r.StanyParam1 = wgMagazynow;
+    const int towary[][3] = {{1, 3, 1}, {2, 1, 1}, {3, 4, 2}};  // goods, assortment, warehouse
+    for (const auto& t : towary) {
+      ObrMagRec w = Wiersz(t[0], 2300, 2);
+      w.AsId = t[1];
+      w.StanWart = 4;
+      ObrMagMagRec m;
+      m.MagId = t[2];
+      m.StanIlosc = 2;
+      m.StanWart = 4;
+      w.Magazyny.Dodaj(m);
+      r.DaneIlWart->Wiersze.Dodaj(w);
+    }
+    r.WczytajStanyIlWart(nullptr);
+    auto czesc = [&](int asId, int magId) {
+      const ObrMagBuf& b = *r.DaneIlWart->Wiersze.GetBuf();
+      for (int i = 0; i < b.GetIlosc(); ++i) {
+        if (b.Rek(i)->AsId != asId) continue;
+        const int k = b.Rek(i)->Magazyny.IndeksMag(magId);
+        return k < 0 ? 0.0 : b.Rek(i)->Magazyny.Rek(k)->StanIlosc;
+      }
+      ADD_FAILURE() << "no row of assortment " << asId;
+      return 0.0;
+    };
+    // the root (0) and the top group Napoje (-1) receive the parts of every leaf below them
+    EXPECT_DOUBLE_EQ(czesc(0, 1), wgMagazynow ? 4 : 0);
+    EXPECT_DOUBLE_EQ(czesc(0, 2), wgMagazynow ? 2 : 0);
+    EXPECT_DOUBLE_EQ(czesc(-1, 1), wgMagazynow ? 4 : 0);
+    EXPECT_DOUBLE_EQ(czesc(-1, 2), 0);
+    EXPECT_DOUBLE_EQ(czesc(3, 1), 2);  // a leaf keeps its own
+    // rows of the root and the top groups take no part in the totals
+    EXPECT_DOUBLE_EQ(r.DaneIlWart->Wiersze.GetBuf()->SumyMag.Rek(0)->StanIlosc +
+                         r.DaneIlWart->Wiersze.GetBuf()->SumyMag.Rek(1)->StanIlosc,
+                     r.SumaStanIlosc);
+  }
+}
+
 class StanyIlWartFifo : public kvtest::SklepStanow {};
 
 TEST_P(StanyIlWartFifo, WholeRunAtFifoPurchasePrices) {
