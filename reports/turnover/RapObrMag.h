@@ -438,6 +438,8 @@ public:
   // Kind 5.
   void WczytajStanyIlWart(TFmORXProgress* okno);
   // FIFO valuation of the stock rows of kinds 5 and 9.
+  // IndeksWierszy over the rows (a later row of the same goods id wins).
+  void IndeksujWiersze(const ObrMagGrupBuf& wiersze);
   void IndeksujTowaryStanow();
   ObrMagRec* ZnajdzWierszTowaru(int towId);
   void UstawSqlPozycjiFifo(TObject* sender, TKMQuery* zapytanie);

@@ -117,12 +117,7 @@ bool CzyWCenieMag(TRapObrMag& r, TDmPomBuf* m, NormalnaPozDok* p, int* klasa, in
 
 }  // namespace
 
-void TRapObrMag::IndeksujWierszeStanow() {
-  IndeksWierszy.clear();
-  ObrMagRec* w = nullptr;
-  for (int i = 0; i < DaneStanow->Wiersze.GetIlosc(); ++i)
-    if (DaneStanow->Wiersze.PobierzWsk(i, w)) IndeksWierszy[w->Klucz] = w;
-}
+void TRapObrMag::IndeksujWierszeStanow() { IndeksujWiersze(DaneStanow->Wiersze); }
 
 int TRapObrMag::KlasaTypuPozycji(int typDok, int typPoz) {
   if (typDok == 59 || typDok == 60) return 0;

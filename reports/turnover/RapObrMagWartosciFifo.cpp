@@ -44,12 +44,14 @@ struct KolumnyFifo {
 
 }  // namespace
 
-void TRapObrMag::IndeksujTowaryStanow() {
+void TRapObrMag::IndeksujWiersze(const ObrMagGrupBuf& wiersze) {
   IndeksWierszy.clear();
   ObrMagRec* w = nullptr;
-  for (int i = 0; i < DaneIlWart->Wiersze.GetIlosc(); ++i)
-    if (DaneIlWart->Wiersze.PobierzWsk(i, w)) IndeksWierszy[w->Klucz] = w;
+  for (int i = 0; i < wiersze.GetIlosc(); ++i)
+    if (wiersze.PobierzWsk(i, w)) IndeksWierszy[w->Klucz] = w;
 }
+
+void TRapObrMag::IndeksujTowaryStanow() { IndeksujWiersze(DaneIlWart->Wiersze); }
 
 ObrMagRec* TRapObrMag::ZnajdzWierszTowaru(int towId) {
   auto it = IndeksWierszy.find(towId);

@@ -5,12 +5,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/data/DmPomBuf.h"
 #include "reports/turnover/RapObrMag.h"
 #include "tests/support/TestDatabase.h"
 
 namespace kvtest {
+
+// The reader's SQL lines of one pass, joined as the reader joins them.
+inline std::string TekstSql(const TDmPomBuf& dm) {
+  std::string s;
+  for (const AnsiString& l : dm.GetSQL()) s += l.str() + "\n";
+  return s;
+}
 
 class SklepStanow : public EngineTest {
 protected:

@@ -198,12 +198,6 @@ TEST(UdzialyRankingu, MarginPercentOfPurchaseOrSaleAndItsThreshold) {
   }
 }
 
-std::string Tekst(TDmPomBuf& dm) {
-  std::string s;
-  for (const AnsiString& l : dm.GetSQL()) s += l.str() + "\n";
-  return s;
-}
-
 const char* const kPoczatek =
     "SELECT PD.*, D.KolejnyWDniu, D.PoziomCen, D.Data, D.DataDod, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, \n"
     "D.Opcja3, D.Opcja4, D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, D.UzId, \n"
@@ -232,7 +226,7 @@ TEST(ZapytanieRankingu, FifoPurchasePricesReadTheWholeHistoryOfThePassGoods) {
   EXPECT_TRUE(r.Dostawcy.IsEmpty());
   std::string ids;
   for (int id = 1; id <= 255; ++id) ids += (ids.empty() ? "" : ",") + std::to_string(id);
-  EXPECT_EQ(Tekst(dm), std::string(kPoczatek) +
+  EXPECT_EQ(kvtest::TekstSql(dm), std::string(kPoczatek) +
                            "FROM PozDok PD, Dok D\n"
                            "WHERE PD.DokId=D.DokId\n"
                            " AND D.Data>='2024-01-01'\n"
@@ -254,7 +248,7 @@ TEST(ZapytanieRankingu, PeriodDocumentTypesAndSuppliersWithoutFifo) {
   r.Dostawcy.Add(11);
   TDmPomBuf dm(nullptr, {}, nullptr);
   r.UstawSqlPozycji(&dm);
-  EXPECT_EQ(Tekst(dm), std::string(kPoczatek) +
+  EXPECT_EQ(kvtest::TekstSql(dm), std::string(kPoczatek) +
                            "FROM PozDok PD join Dok D on (PD.DokId = D.DokId)\n"
                            " AND D.Data<'2024-06-01'\n"
                            " AND D.Data>='2024-05-01'\n"
@@ -266,7 +260,7 @@ TEST(ZapytanieRankingu, PeriodDocumentTypesAndSuppliersWithoutFifo) {
   for (int id = 100; id < 355; ++id) r.Dostawcy.Add(id);
   r.WyliczWartPocz = true;
   r.UstawSqlPozycji(&dm);
-  const std::string t = Tekst(dm);
+  const std::string t = kvtest::TekstSql(dm);
   EXPECT_EQ(t.find("DokKontr DK where DK.KontrId"), std::string::npos);
   EXPECT_EQ(t.find("D.Data>='2024-05-01'"), std::string::npos);  // opening values: no lower bound
 }

@@ -35,6 +35,13 @@ ObrMagRec Wiersz(int towId, int stawka, double ilosc) {
   return w;
 }
 
+// The summary over one row; the row as it leaves it.
+const ObrMagRec& Podsumuj(TRapObrMag& r, const ObrMagRec& w) {
+  r.DaneIlWart->Wiersze.Dodaj(w);
+  r.WczytajStanyIlWart(nullptr);
+  return *r.DaneIlWart->Wiersze.GetBuf()->Rek(0);
+}
+
 const ObrMagRec& StawkaVat(TRapObrMag& r, int stawka) {
   for (int i = 0; i < r.StawkiVatStanow.GetIlosc(); ++i)
     if (r.StawkiVatStanow.Rek(i)->Stawka == stawka) return *r.StawkiVatStanow.Rek(i);
@@ -62,9 +69,7 @@ TEST(StanyIlWart, PriceValueAndVatPerPriceKind) {
     auto r = RaportIlWart(c.cenaIlWart);
     ObrMagRec w = Wiersz(1, 2300, 3);
     w.StanWart = c.stanWart;
-    r->DaneIlWart->Wiersze.Dodaj(w);
-    r->WczytajStanyIlWart(nullptr);
-    const ObrMagRec* x = r->DaneIlWart->Wiersze.GetBuf()->Rek(0);
+    const ObrMagRec* x = &Podsumuj(*r, w);
     EXPECT_NEAR(x->StanCena, c.cena, 1e-9);
     EXPECT_NEAR(x->StanWart, c.wart, 1e-9);
     EXPECT_NEAR(x->StanVAT, c.vat, 1e-9);
@@ -118,9 +123,7 @@ TEST(StanyIlWart, MarginsOnTheBookPrice) {
     r->MarzaWStu = c.marzaWStu;
     ObrMagRec w = Wiersz(1, 2300, 3);
     w.AktCenaEw = c.cenaEw;
-    r->DaneIlWart->Wiersze.Dodaj(w);
-    r->WczytajStanyIlWart(nullptr);
-    const ObrMagRec* x = r->DaneIlWart->Wiersze.GetBuf()->Rek(0);
+    const ObrMagRec* x = &Podsumuj(*r, w);
     EXPECT_NEAR(x->WartPrzych, c.zak, 1e-9);
     EXPECT_NEAR(x->WartRozch, c.sprz, 1e-9);
     EXPECT_NEAR(x->MarzaKwota, c.kwota, 1e-9);

@@ -61,16 +61,20 @@ const Wariant kWarianty[] = {
     {"wholesale, first price after", 1, false, true}, {"FIFO purchase prices", 6, false, false},
 };
 
+// The stock of every goods item and warehouse on the day, by every variant of the loading.
+#define EXPECT_STANY_WARIANTOW(dzien, oczekiwane)                                     \
+  for (const auto& c : kWarianty) {                                                  \
+    SCOPED_TRACE(c.opis);                                                            \
+    auto r = Raport(9, dzien, dzien, c.cenaIlWart);                                  \
+    r->KontrolaWgFIFO = c.kontrolaFifo;                                              \
+    r->NaDzienParam1 = c.cenaPoDacie;                                                \
+    r->WczytajDane(nullptr);                                                         \
+    EXPECT_EQ(ZRaportu(*r), oczekiwane);                                             \
+  }
+
 TEST_P(StanyNaDzien, TodaysStockIsTheStoredStock) {
   const Stany zapisane = Zapytaj("SELECT TowId, MagId, StanMag FROM Istw");
-  for (const auto& c : kWarianty) {
-    SCOPED_TRACE(c.opis);
-    auto r = Raport(9, "2024-12-31", "2024-12-31", c.cenaIlWart);
-    r->KontrolaWgFIFO = c.kontrolaFifo;
-    r->NaDzienParam1 = c.cenaPoDacie;
-    r->WczytajDane(nullptr);
-    EXPECT_EQ(ZRaportu(*r), zapisane);
-  }
+  EXPECT_STANY_WARIANTOW("2024-12-31", zapisane);
 }
 
 TEST_P(StanyNaDzien, EarlierDayMatchesThePositionsSinceTheOpeningBalance) {
@@ -80,14 +84,7 @@ TEST_P(StanyNaDzien, EarlierDayMatchesThePositionsSinceTheOpeningBalance) {
       "WHERE D.Aktywny <> 0 AND D.Data <= '2024-03-11' AND NOT (D.MagId = 1 AND D.Data < '2024-01-01') "
       "GROUP BY PD.TowId, D.MagId");
   ASSERT_EQ(oczekiwane.at({1, 1}), 12);
-  for (const auto& c : kWarianty) {
-    SCOPED_TRACE(c.opis);
-    auto r = Raport(9, "2024-03-11", "2024-03-11", c.cenaIlWart);
-    r->KontrolaWgFIFO = c.kontrolaFifo;
-    r->NaDzienParam1 = c.cenaPoDacie;
-    r->WczytajDane(nullptr);
-    EXPECT_EQ(ZRaportu(*r), oczekiwane);
-  }
+  EXPECT_STANY_WARIANTOW("2024-03-11", oczekiwane);
 }
 
 TEST_P(StanyNaDzien, PricesAndValuesOfThePriceKinds) {
@@ -203,20 +200,12 @@ TEST_P(StanyNaDzien, ClosingStocktakingReplacesTheStock) {
     // the query bounds warehouse 1 by its stocktaking
     TDmPomBuf dm(nullptr, {}, nullptr);
     r->UstawSqlStanowNaDzien(&dm);
-    std::string sql;
-    for (const AnsiString& l : dm.GetSQL()) sql += l.str() + "\n";
+    const std::string sql = kvtest::TekstSql(dm);
     EXPECT_NE(sql.find(" and (\r\n( D.MagId = 1 and D.Data >= '2024-03-20')"), std::string::npos) << sql;
   }
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(StanyNaDzien);
-
-// The reader's SQL lines of one pass, joined as the reader joins them.
-std::string Tekst(TDmPomBuf& dm) {
-  std::string s;
-  for (const AnsiString& l : dm.GetSQL()) s += l.str() + "\n";
-  return s;
-}
 
 TEST(ZapytanieStanowNaDzien, ValueKindWithTheFifoQueueStartAndLooseInvoices) {
   TRapObrMag r(nullptr);
@@ -239,7 +228,7 @@ TEST(ZapytanieStanowNaDzien, ValueKindWithTheFifoQueueStartAndLooseInvoices) {
       "R.RozliczanyDokId = DM.DokId\n"
       "    and DM.TypDok in (5, 80, 7, 1) \n"
       "    and DM.Aktywny <> 0 and PDM.DokId = DM.DokId and PDM.TowId = PD.TowId) \n";
-  EXPECT_EQ(Tekst(dm),
+  EXPECT_EQ(kvtest::TekstSql(dm),
             "/*Wczytanie danych raportu stany na dzien*/\n"
             "SELECT PD.*, D.KolejnyWDniu, D.Data, " + kolumny +
                 "FROM PozDok PD, Dok D\n"
@@ -283,7 +272,7 @@ TEST(ZapytanieStanowNaDzien, PriceKindsWithoutAnUpperBoundAndTheGoodsOfAPass) {
   r.CenaIlWart = 6;
   r.NaDzienParam1 = true;  // prices from the first position after the day: no upper bound
   r.UstawSqlStanowNaDzien(&dm);
-  EXPECT_EQ(Tekst(dm),
+  EXPECT_EQ(kvtest::TekstSql(dm),
             "/*Wczytanie danych raportu stany na dzien*/\n"
             "SELECT PD.*, D.KolejnyWDniu, D.Data, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, "
             "D.Opcja4, D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto \n"
