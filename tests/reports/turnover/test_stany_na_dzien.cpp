@@ -205,6 +205,29 @@ TEST_P(StanyNaDzien, ClosingStocktakingReplacesTheStock) {
   }
 }
 
+TEST_P(StanyNaDzien, BatchesVariantLeavesOutTypes59And60AndIssuesNegativeRecipes) {
+  // goods 2 in warehouse 1 on 2024-03-31: 8 received, 2 sold; then a type-59 line of 100 and a
+  // recipe (25) whose receipt line holds -2
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, PoziomCen, Opcja1, Opcja2) "
+       "VALUES (32, 59, '2024-03-20', 1, 'X/1', 1, 1, 1, 0, 0), (33, 25, '2024-03-21', 1, 'REC/1', 1, 1, 1, 0, 0)");
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaPoRabacie, CenaDet, Wartosc, Netto) VALUES (32, 1, 2, 1, 0, 800, 100, 0, 3, 3, 5, 300, 300), "
+       "(33, 1, 2, 1, 0, 800, 0, 2, 3, 3, 5, -6, -6)");
+  struct Przypadek {
+    const char* opis;
+    bool kontrolaFifo;
+    double stan;
+  };
+  const Przypadek przypadki[] = {{"plain: type 59 moves the stock", false, 104}, {"batches", true, 4}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    auto r = Raport(9, "2024-03-31", "2024-03-31", 5);
+    r->KontrolaWgFIFO = c.kontrolaFifo;
+    r->WczytajDane(nullptr);
+    EXPECT_EQ(ZRaportu(*r).at({2, 1}), c.stan);
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(StanyNaDzien);
 
 TEST(ZapytanieStanowNaDzien, ValueKindWithTheFifoQueueStartAndLooseInvoices) {
