@@ -335,7 +335,10 @@ int TORXRapSprzedazTowarow::DodajPozycjeSprzedazy(TDmPomBuf* dm, NormalnaPozDok*
   }
   const TDateTime data = poz->GetData();
   SprzWierszRec* w = PobierzWiersz(id, data, klucz, nazwa);
-  const int okres = (Okres2 && Data2Pocz <= data && data <= Data2Kon) ? 1 : 0;
+  // Whole days: an invoice dated by its entry time still belongs to its period's last day.
+  const long dzien = static_cast<long>(data.Val);
+  const int okres =
+      (Okres2 && static_cast<long>(Data2Pocz.Val) <= dzien && dzien <= static_cast<long>(Data2Kon.Val)) ? 1 : 0;
   SprzWartosciRec& V = w->Wartosci[static_cast<std::size_t>(okres)];
   double zn = 0, zv = 0, sn = 0, sv = 0;
   if (kod == 1) DodajSprzedaz(V, poz, typ, zn, zv, sn, sv);
