@@ -52,7 +52,10 @@ protected:
     for (; !q.Eof(); q.Next()) rap->Towary.Add(q.FieldByName("TowId")->GetAsInteger());
     q.Close();
     for (int k : rodzaje) rap->DokSprzedazy.set(static_cast<std::size_t>(k));
-    rap->CzyParagonyWlasne = rap->CzySprzedazNaKasach = true;
+    // As the acceptance sets them: receipts are read apart only when a receipt kind is chosen.
+    rap->CzyParagonyWlasne = rap->DokSprzedazy[5];
+    rap->CzySprzedazNaKasach = rap->DokSprzedazy[4];
+    rap->CzyParagony = rap->CzyParagonyWlasne || rap->CzySprzedazNaKasach;
     rap->CzyWierszeTowarowe = wybor == 0 || wybor == 1 || wybor == 5 || wybor == 7 || wybor == 13 || wybor == 14;
     rap->DataPocz = StrToDate(od);
     rap->DataKon = StrToDate(do_);
