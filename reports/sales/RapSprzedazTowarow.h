@@ -23,6 +23,7 @@
 #include "platform/rtl/DateTime.h"
 #include "reports/base/OrxRapBase.h"
 #include "reports/data/NormNaglDok.h"
+#include "reports/filter/FiltrObrMagOpcje.h"
 #include "reports/sales/SprzListaWierszy.h"
 #include "reports/utils/FiltrTypowTowarow.h"
 #include "reports/utils/KlasyfikacjaDok.h"
@@ -36,8 +37,8 @@ class TMPrintField;
 class NormalnaPozDok;
 class TKMQuery;
 
-// The grouping modes of the report (TWyborTowarow).
-enum TWyborTowarow : int {
+// The grouping modes of the report (the values of TWyborTowarow).
+enum : int {
   wtTowary = 0, wtWszystkieTowary = 1, wtAsortymenty = 2, wtKategorie = 3, wtProducenci = 4, wtDokument = 5,
   wtUzytkownicy = 6, wtDostawy = 7, wtDni = 8, wtTygodnie = 9, wtMiesiace = 10, wtParametry = 11, wtInne12 = 12,
   wtPromocje = 13, wtDostawcy = 14, wtArtykuly = 15, wtInne16 = 16, wtMagazyny = 17,
@@ -140,7 +141,7 @@ public:
   std::unique_ptr<std::vector<TSprzListaWierszy*>> ListyWierszy;  // owns the lists
   std::map<int, AnsiString> NazwyMagazynow;
   TSumyOkresow* BiezaceSumy = nullptr;
-  int Wybor = 0;
+  TWyborTowarow Wybor = 0;
   bool WybTowGrupowanie = false;
   int CenyZak = 0;
   TDateTime DataPocz, DataKon, Data2Pocz, Data2Kon;

@@ -211,8 +211,8 @@ void TORXRapSprzedazTowarow::DodajSprzedaz(SprzWartosciRec& V, NormalnaPozDok* p
   }
   if (typ == 69) {
     if (!kontrola || CenyZak == 2) return;
-    // The position's value as entered: its stored Wartosc.
-    TMField* f = poz->Pozycje ? poz->Pozycje->GetQuery()->FindField("Wartosc") : nullptr;
+    // The position's value as entered.
+    TMField* f = poz->Pozycje ? poz->Pozycje->GetQuery()->FindField("WartoscJakWpisano") : nullptr;
     n = f ? f->GetAsFloat() : 0;
     v = LkVatNaL(PoleTowaru(poz->GetTowId(), ktrStawka)) * 0.01 * n;
     V.WartZakNet += n;
