@@ -1,7 +1,8 @@
 // The goods-sales report over the generated shop of the export benchmarks (SklepBench.h):
 // own receipts of the second half of 2026, per goods item, against one SQL aggregate of the
-// same sums (quantity, gross sales, sales VAT, purchase net) on the same engine, read through
-// the same query layer. Before it is timed, the aggregate is compared goods item by goods item
+// same sums the report's rows carry (quantity, gross sales and its VAT, gross retail value and
+// its VAT for the discounts, purchase net and VAT) on the same engine, read through the same
+// query layer. Before it is timed, the aggregate is compared goods item by goods item
 // with a report run; a difference stops the benchmark with an error.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "platform/db/KMQuery.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/support/RapBuforTowarow.h"
+#include "tests/reports/sales/RaportSprzedazy.h"
 
 namespace {
 
@@ -26,40 +28,15 @@ Sklep& DajSklep(bool pg) {
   return *g_sklepy[pg];
 }
 
-// The report as its run entry loads it; the output layer's answers are not timed here.
-class Raport : public TORXRapSprzedazTowarow {
-public:
-  using TORXRapSprzedazTowarow::TORXRapSprzedazTowarow;
-  bool CzyWykres() override { return false; }
-  AnsiString getChartKey() override { return AnsiString(); }
-  void getChartParams(TStringList*) override {}
-  void getChartCaption(int, int& p, AnsiString&) override { p = 0; }
-  void getChartY(int, int, double& y, AnsiString&) override { y = 0; }
-  bool getRapDesc(const AnsiString&, RapDescRec*) override { return false; }
-  AnsiString getTableKey() override { return AnsiString(); }
-  AnsiString getRapTitle() override { return TytulOkna; }
-  void createColumns(TMMaster*) override {}
-  int getRowCount() override { return 0; }
-  int getSummaryRowCount() override { return 0; }
-  int getColumnKind(const AnsiString&) override { return 0; }
-  void getCellText(AnsiString& t, int, const AnsiString&) override { t = AnsiString(); }
-  void getCellColors(int, const AnsiString&, int&, int&, bool) override {}
-  void getSummaryText(AnsiString& t, int, const AnsiString&) override { t = AnsiString(); }
-  void ZmianaListy(const AnsiString&, const AnsiString&) override {}
-  void Sortuj(const AnsiString&, int) override {}
-  bool CzySortowalna(const AnsiString&) override { return false; }
-  bool CzyDomyslnaKolumnaSortowania(const AnsiString&) override { return false; }
-};
-
 struct Sumy {
-  double ilosc = 0, brutto = 0, vat = 0, zak = 0;
+  double ilosc = 0, brutto = 0, vat = 0, zak = 0, zakVat = 0, det = 0, detVat = 0;
 };
 using SumyTowarow = std::map<int, Sumy>;
 
 // One run of the report; with `czytnik` the receipts go through the position reader instead
 // of the grouped receipts query.
-std::unique_ptr<Raport> Uruchom(TDmORXWDWykazy& wykazy, bool czytnik) {
-  auto r = std::make_unique<Raport>(&wykazy);
+std::unique_ptr<TRaportSprzedazy> Uruchom(TDmORXWDWykazy& wykazy, bool czytnik) {
+  auto r = std::make_unique<TRaportSprzedazy>(&wykazy);
   r->DokSprzedazy.set(5);
   r->CzyParagonyWlasne = true;
   r->CzyParagony = !czytnik;
@@ -83,7 +60,11 @@ const char* kAgregat =
     "SUM(CASE WHEN P.Stawka>0 THEN ROUND(P.Wartosc*(1.0+P.Stawka/10000.0),2) ELSE P.Wartosc END) AS Brutto, "
     "SUM(CASE WHEN P.Stawka>0 THEN ROUND((P.Stawka/10000.0)*ROUND(P.Wartosc*(1.0+P.Stawka/10000.0),2)"
     "/(1.0+P.Stawka/10000.0),2) ELSE 0 END) AS Vat, "
-    "SUM(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(P.CenaMag,2),2)) AS Zak "
+    "SUM(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(P.CenaMag,2),2)) AS Zak, "
+    "SUM(ROUND(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(P.CenaMag,2),2)*P.Stawka/10000.0,2)) AS ZakVat, "
+    "SUM(ROUND(ROUND((1.0+P.Stawka/10000.0)*P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)) AS Det, "
+    "SUM(ROUND(ROUND(ROUND((1.0+P.Stawka/10000.0)*P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)*(P.Stawka/10000.0)"
+    "/(1.0+P.Stawka/10000.0),2)) AS DetVat "
     "FROM PozDok P JOIN Dok D ON P.DokId = D.DokId "
     "WHERE D.TypDok = 21 AND D.Aktywny <> 0 AND D.Data >= '2026-07-01' AND D.Data < '2027-01-01' "
     "GROUP BY P.TowId";
@@ -95,11 +76,13 @@ double Agregat(TORXBazaDanych* db, SumyTowarow* sumy) {
   q.GetSQL()->Add(kAgregat);
   q.Open();
   TMField *t = q.FieldByName("TowId"), *i = q.FieldByName("Ilosc"), *b = q.FieldByName("Brutto"),
-          *v = q.FieldByName("Vat"), *z = q.FieldByName("Zak");
+          *v = q.FieldByName("Vat"), *z = q.FieldByName("Zak"), *zv = q.FieldByName("ZakVat"),
+          *d = q.FieldByName("Det"), *dv = q.FieldByName("DetVat");
   double slad = 0;
   for (; !q.Eof(); q.Next()) {
-    const Sumy s{i->GetAsFloat(), b->GetAsFloat(), v->GetAsFloat(), z->GetAsFloat()};
-    slad += t->GetAsInteger() + s.ilosc + s.brutto + s.vat + s.zak;
+    const Sumy s{i->GetAsFloat(), b->GetAsFloat(), v->GetAsFloat(), z->GetAsFloat(),
+                 zv->GetAsFloat(), d->GetAsFloat(), dv->GetAsFloat()};
+    slad += t->GetAsInteger() + s.ilosc + s.brutto + s.vat + s.zak + s.zakVat + s.det + s.detVat;
     if (sumy) (*sumy)[t->GetAsInteger()] = s;
   }
   q.Close();
@@ -115,7 +98,9 @@ std::string Roznica(const SumyTowarow& agregat, TSprzListaWierszy* lista) {
     const SprzWartosciRec& v = w->Wartosci[0];
     const Sumy& a = it->second;
     if (std::fabs(v.Ilosc - a.ilosc) > 1e-6 || std::fabs(v.WartSprzBrt - a.brutto) > 0.006 ||
-        std::fabs(v.GetWartSprzVAT() - a.vat) > 0.011 || std::fabs(v.WartZakNet - a.zak) > 0.006)
+        std::fabs(v.GetWartSprzVAT() - a.vat) > 0.011 || std::fabs(v.WartZakNet - a.zak) > 0.006 ||
+        std::fabs(v.GetWartZakVAT() - a.zakVat) > 0.011 || std::fabs(v.RabatBrutto - (a.det - a.brutto)) > 0.011 ||
+        std::fabs(v.RabatVat - (a.detVat - a.vat)) > 0.011)
       return "goods item " + std::to_string(w->Id) + " differs";
     ++n;
   }

@@ -176,6 +176,9 @@ private:
   bool CzyGranicaBO();
   // The receipt flags of the chosen kinds: own receipts (type 21) and till sales (type 20).
   bool KlasyfikujParagon(int typDok) const;
+  // The receipts' period (the second or the first): start, end, upper bound and type list.
+  void OkresParagonow(bool drugi, TDateTime& s, TDateTime& e, AnsiString& koniec, AnsiString& typy);
+  AnsiString FiltrTowarowParagonow();
   // The goods item's integer column of the report goods buffer.
   int PoleTowaru(int towId, int kolumna);
   // Whether the goods item passes the producer, category, article and assortment sets.

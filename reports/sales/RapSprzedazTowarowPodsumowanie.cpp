@@ -18,6 +18,26 @@ namespace {
 AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
 double R(long double x, int miejsc) { return static_cast<double>(TxfTools::Round(x, miejsc)); }
 
+// Adds the summed values of a row or list to a total (with the receipt pair when asked) and
+// recomputes the total's discount percents.
+void DodajDoSumy(SprzWartosciRec& t, const SprzWartosciRec& v, bool zParagonami) {
+  t.Ilosc += v.Ilosc;
+  t.WartZakNet += v.WartZakNet;
+  t.WartZakBrt += v.WartZakBrt;
+  t.IloscPrzych += v.IloscPrzych;
+  t.WartSprzNet += v.WartSprzNet;
+  t.WartSprzBrt += v.WartSprzBrt;
+  t.RabatNetto += v.RabatNetto;
+  t.RabatBrutto += v.RabatBrutto;
+  t.VatMarzaKwota += v.VatMarzaKwota;
+  if (zParagonami) {
+    t.NettoParagonow += v.NettoParagonow;
+    t.VatParagonow += v.VatParagonow;
+  }
+  t.RabatProcNetto = TORXRapSprzedazTowarow::WyliczRabatProc(t.WartSprzNet, t.RabatNetto);
+  t.RabatProcBrutto = TORXRapSprzedazTowarow::WyliczRabatProc(t.WartSprzBrt, t.RabatBrutto);
+}
+
 }  // namespace
 
 double TORXRapSprzedazTowarow::WyliczRabatProc(double wartosc, double rabat) {
@@ -48,17 +68,7 @@ void TORXRapSprzedazTowarow::PodsumujWiersz(SprzWierszRec* w, TSprzListaWierszy*
     WyliczMarzeRap(MarzaNetBrt, static_cast<TLkTypMarzyProc>(MarzaWStu), v.MarzaProc, v.MarzaKwota, v.WartZakNet,
                    v.GetWartZakVAT(), v.WartSprzNet, v.GetWartSprzVAT());
     v.MarzaProc = R(v.MarzaProc, 2);
-    t.Ilosc += v.Ilosc;
-    t.WartZakNet += v.WartZakNet;
-    t.WartZakBrt += v.WartZakBrt;
-    t.IloscPrzych += v.IloscPrzych;
-    t.WartSprzNet += v.WartSprzNet;
-    t.WartSprzBrt += v.WartSprzBrt;
-    t.RabatNetto += v.RabatNetto;
-    t.RabatBrutto += v.RabatBrutto;
-    t.VatMarzaKwota += v.VatMarzaKwota;
-    t.RabatProcNetto = WyliczRabatProc(t.WartSprzNet, t.RabatNetto);
-    t.RabatProcBrutto = WyliczRabatProc(t.WartSprzBrt, t.RabatBrutto);
+    DodajDoSumy(t, v, false);
   }
 }
 
@@ -143,22 +153,7 @@ void TORXRapSprzedazTowarow::PodsumujDane(std::vector<TSprzListaWierszy*>& listy
   if (razem) {
     for (int i = 0; i < okresy; ++i) {
       SprzWartosciRec& r = razem->Sumy[static_cast<std::size_t>(i)];
-      for (TSprzListaWierszy* l : listy) {
-        const SprzWartosciRec& t = l->Sumy[static_cast<std::size_t>(i)];
-        r.Ilosc += t.Ilosc;
-        r.WartZakNet += t.WartZakNet;
-        r.WartZakBrt += t.WartZakBrt;
-        r.IloscPrzych += t.IloscPrzych;
-        r.WartSprzNet += t.WartSprzNet;
-        r.WartSprzBrt += t.WartSprzBrt;
-        r.VatMarzaKwota += t.VatMarzaKwota;
-        r.RabatNetto += t.RabatNetto;
-        r.RabatBrutto += t.RabatBrutto;
-        r.NettoParagonow += t.NettoParagonow;
-        r.VatParagonow += t.VatParagonow;
-      }
-      r.RabatProcNetto = WyliczRabatProc(r.WartSprzNet, r.RabatNetto);
-      r.RabatProcBrutto = WyliczRabatProc(r.WartSprzBrt, r.RabatBrutto);
+      for (TSprzListaWierszy* l : listy) DodajDoSumy(r, l->Sumy[static_cast<std::size_t>(i)], true);
       WyliczMarzeRap(MarzaNetBrt, static_cast<TLkTypMarzyProc>(MarzaWStu), r.MarzaProc, r.MarzaKwota, r.WartZakNet,
                      r.GetWartZakVAT(), r.WartSprzNet, r.GetWartSprzVAT());
     }

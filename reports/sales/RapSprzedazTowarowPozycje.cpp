@@ -24,6 +24,26 @@ double R2(double x) { return TfTools::Round(x, 2); }
 // The purchase valuations of a position.
 enum TWycenaZakupu { wzZak, wzMag, wzCenaMag, wzMinusMag };
 
+// The sales value of a position (its sales valuation, or its purchase-side one) added to the
+// row with the sign, and the discount against the sales valuation; (n, v) is the value added.
+void DodajWartoscIRabat(SprzWartosciRec& V, NormalnaPozDok* poz, bool wgSprzedazy, double znak, double& n,
+                        double& v, double& sn, double& sv) {
+  long double ln, lv, lc, ld;
+  if (wgSprzedazy) poz->NettoIPodatekSprz(ln, lv);
+  else poz->NettoIPodatekZak(ln, lv);
+  n = static_cast<double>(ln);
+  v = static_cast<double>(lv);
+  V.WartSprzNet += znak * n;
+  V.WartSprzBrt += znak * (n + v);
+  sn = znak * n;
+  sv = znak * v;
+  poz->NettoIPodatekSprz(lc, ld);
+  const double c = static_cast<double>(lc), d = static_cast<double>(ld);
+  V.RabatNetto += znak * (c - n);
+  V.RabatBrutto += znak * ((c - n) + (d - v));
+  V.RabatVat += znak * (d - v);
+}
+
 }  // namespace
 
 int TORXRapSprzedazTowarow::LiczbaPrzebiegowPozycji() {
@@ -56,24 +76,18 @@ void TORXRapSprzedazTowarow::SprzWczytajDane(TFmORXProgress* okno, const AnsiStr
   TPomBufPozEvent wlasny = [this](TDmPomBuf* m, NormalnaPozDok* p, int* i, int* w) {
     return DodajPozycjeSprzedazy(m, p, i, w);
   };
-  if (!TypyDokSprzedazy.IsEmpty()) {
-    RodzajDaty = 0;
-    TPomBufPozEvent klas = [this](TDmPomBuf* m, NormalnaPozDok* p, int* i, int* w) {
-      return KlasyfikujPozycje(m, p, i, w);
-    };
-    DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &towary, brak, klas, wlasny, poWierszu, okno,
-                            Tekst("DmPomWczytajOAnsiStri_00001", "Wczytanie danych o sprzedaży.") + tekst,
+  auto przebieg = [&](int rodzajDaty, TPomBufPozEvent klas, const AnsiString& postep) {
+    RodzajDaty = rodzajDaty;
+    DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &towary, brak, klas, wlasny, poWierszu, okno, postep + tekst,
                             LiczbaPrzebiegowPozycji(), false, 1000);
-  }
-  if (!TypyDokFaktur.IsEmpty()) {
-    RodzajDaty = 1;
-    TPomBufPozEvent klas = [this](TDmPomBuf* m, NormalnaPozDok* p, int* i, int* w) {
-      return KlasyfikujPozycjeFaktury(m, p, i, w);
-    };
-    DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &towary, brak, klas, wlasny, poWierszu, okno,
-                            Tekst("DmPomWczytajOAnsiStri_00002", "Wczytanie danych o sprzedaży na faktury.") + tekst,
-                            LiczbaPrzebiegowPozycji(), false, 1000);
-  }
+  };
+  if (!TypyDokSprzedazy.IsEmpty())
+    przebieg(0, [this](TDmPomBuf* m, NormalnaPozDok* p, int* i, int* w) { return KlasyfikujPozycje(m, p, i, w); },
+             Tekst("DmPomWczytajOAnsiStri_00001", "Wczytanie danych o sprzedaży."));
+  if (!TypyDokFaktur.IsEmpty())
+    przebieg(1,
+             [this](TDmPomBuf* m, NormalnaPozDok* p, int* i, int* w) { return KlasyfikujPozycjeFaktury(m, p, i, w); },
+             Tekst("DmPomWczytajOAnsiStri_00002", "Wczytanie danych o sprzedaży na faktury."));
 }
 
 int TORXRapSprzedazTowarow::KlasyfikujPozycje(TDmPomBuf*, NormalnaPozDok* poz, int*, int* wariant) {
@@ -237,21 +251,10 @@ void TORXRapSprzedazTowarow::DodajSprzedaz(SprzWartosciRec& V, NormalnaPozDok* p
   if (typ == 6 && !kontrola && poz->GetOpcja1() != 0 && poz->GetPoziomCen() == 6) wariant = wzZak;
   else if (typ == 1 || (typ == 23 && poz->GetPoziomCen() == 6)) wariant = kontrola ? wzMag : wzZak;
   zakup(wariant, 1);
-  if (typ == 73 || typ == 23 || typ == 11 || typ == 10 || ((typ == 6 || typ == 80) && poz->GetOpcja1() != 0))
-    poz->NettoIPodatekSprz(ln, lv);
-  else
-    poz->NettoIPodatekZak(ln, lv);
-  n = static_cast<double>(ln);
-  v = static_cast<double>(lv);
-  V.WartSprzNet += n;
-  V.WartSprzBrt += n + v;
-  sn = n;
-  sv = v;
-  poz->NettoIPodatekSprz(lc, ld);
-  const double c = static_cast<double>(lc), d = static_cast<double>(ld);
-  V.RabatNetto += c - n;
-  V.RabatBrutto += (c - n) + (d - v);
-  V.RabatVat += d - v;
+  DodajWartoscIRabat(V, poz,
+                     typ == 73 || typ == 23 || typ == 11 || typ == 10 ||
+                         ((typ == 6 || typ == 80) && poz->GetOpcja1() != 0),
+                     1, n, v, sn, sv);
   if (typ == 20 || typ == 21) {
     V.NettoParagonow += n;
     V.VatParagonow += v;
@@ -284,22 +287,7 @@ void TORXRapSprzedazTowarow::DodajZwrot(SprzWartosciRec& V, NormalnaPozDok* poz,
   V.WartZakBrt -= n + v;
   zn = -n;
   zv = -v;
-  if (typ == 23 || typ == 73 || (typ == 7 && poz->GetOpcja1() != 0))
-    poz->NettoIPodatekSprz(ln, lv);
-  else
-    poz->NettoIPodatekZak(ln, lv);
-  n = static_cast<double>(ln);
-  v = static_cast<double>(lv);
-  V.WartSprzNet -= n;
-  V.WartSprzBrt -= n + v;
-  sn = -n;
-  sv = -v;
-  long double lc, ld;
-  poz->NettoIPodatekSprz(lc, ld);
-  const double c = static_cast<double>(lc), d = static_cast<double>(ld);
-  V.RabatNetto -= c - n;
-  V.RabatBrutto -= (c - n) + (d - v);
-  V.RabatVat -= d - v;
+  DodajWartoscIRabat(V, poz, typ == 23 || typ == 73 || (typ == 7 && poz->GetOpcja1() != 0), -1, n, v, sn, sv);
 }
 
 int TORXRapSprzedazTowarow::DodajPozycjeSprzedazy(TDmPomBuf* dm, NormalnaPozDok* poz, int* indeks, int* wariant) {

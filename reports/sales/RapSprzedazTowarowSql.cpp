@@ -362,17 +362,30 @@ AnsiString TORXRapSprzedazTowarow::GetSqlTestuDanych() {
   return t;
 }
 
-AnsiString TORXRapSprzedazTowarow::GetSqlParagonow() {
+void TORXRapSprzedazTowarow::OkresParagonow(bool drugi, TDateTime& s, TDateTime& e, AnsiString& koniec,
+                                            AnsiString& typy) {
   TDateTime b;
   int k = -1;
   GranicaBO(b, k);
   const bool wlasne = KlasyfikujParagon(21), kasy = KlasyfikujParagon(20);
-  TDateTime s = NrOkresu != 0 ? Data2Pocz : DataPocz;
-  const TDateTime e = NrOkresu != 0 ? Data2Kon : DataKon;
+  s = drugi ? Data2Pocz : DataPocz;
+  e = drugi ? Data2Kon : DataKon;
   if (s < DataOstatniegoBO) s = DataOstatniegoBO;
+  koniec = KoniecOkresu(e, b, k, "AND D.Data < ", L(Nastepny(e)) + "\r\n");
+  typy = AnsiString(wlasne ? "21" : "") + (wlasne && kasy ? ", " : "") + (kasy ? "20" : "");
+}
+
+AnsiString TORXRapSprzedazTowarow::FiltrTowarowParagonow() {
+  if (!PominUsunieteTow && !PominUslugi && Asortyment.IsEmpty()) return AnsiString();
+  return "AND " + SqlFiltrTowarow("P", PominUsunieteTow, PominUslugi, &Asortyment, nullptr, nullptr, false) + "\r\n";
+}
+
+AnsiString TORXRapSprzedazTowarow::GetSqlParagonow() {
+  TDateTime s, e;
+  AnsiString koniec, tl;
+  OkresParagonow(NrOkresu != 0, s, e, koniec, tl);
   const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
   const bool kontr = RozbijWgKontrahentow || !Kontrahent.IsEmpty();
-  const AnsiString tl = AnsiString(wlasne ? "21" : "") + (wlasne && kasy ? ", " : "") + (kasy ? "20" : "");
 
   AnsiString t = "/*Wczytywanie danycj paragonow*/\r\n";
   t += "SELECT\r\n";
@@ -395,10 +408,7 @@ AnsiString TORXRapSprzedazTowarow::GetSqlParagonow() {
   t += "PozDok P INNER JOIN Dok D ON(P.DokId=D.DokId AND D.TypDok in(" + tl + ") AND D.Aktywny<>0)\r\n";
   if (CenyZak == 3) t += "INNER JOIN Towar T ON(P.TowId=T.TowId)\r\n";
   if (RozbijWgKontrahentow || WgMagazynow || !Kontrahent.IsEmpty()) t += "LEFT JOIN DokKontr DK ON (P.DokId = DK.DokId)\r\n";
-  t += "WHERE D.Data >= " + L(s) + "\r\n";
-  t += KoniecOkresu(e, b, k, "AND D.Data < ", L(Nastepny(e)) + "\r\n");
-  if (PominUsunieteTow || PominUslugi || !Asortyment.IsEmpty())
-    t += "AND " + SqlFiltrTowarow("P", PominUsunieteTow, PominUslugi, &Asortyment, nullptr, nullptr, false) + "\r\n";
+  t += "WHERE D.Data >= " + L(s) + "\r\n" + koniec + FiltrTowarowParagonow();
   if (!Magazyn.IsEmpty()) t += "AND D.MagId IN (" + Idy(Magazyn, ", ") + ")\r\n";
   if (!Uzytkownik.IsEmpty()) t += "AND D.UzId IN (" + Idy(Uzytkownik, ", ") + ")\r\n";
   if (!Towary.IsEmpty() && static_cast<std::size_t>(Towary.GetCount()) < n) {
@@ -420,19 +430,13 @@ AnsiString TORXRapSprzedazTowarow::GetSqlParagonow() {
 }
 
 AnsiString TORXRapSprzedazTowarow::GetSqlIlosciParagonow() {
-  TDateTime b;
-  int k = -1;
-  GranicaBO(b, k);
-  const bool wlasne = KlasyfikujParagon(21), kasy = KlasyfikujParagon(20);
-  TDateTime s = DataPocz < DataOstatniegoBO ? DataOstatniegoBO : DataPocz;
-  const AnsiString tl = AnsiString(wlasne ? "21" : "") + (wlasne && kasy ? ", " : "") + (kasy ? "20" : "");
+  TDateTime s, e;
+  AnsiString koniec, tl;
+  OkresParagonow(false, s, e, koniec, tl);
   AnsiString t = "/*Wczytywanie danych paragonow*/\r\nSELECT\r\nD.Data, Count(D.DokId) as IloscDok\r\n";
   t += "FROM Dok D, PozDok P\r\n";
   t += "where D.DokId = P.DokId and D.TypDok in(" + tl + ") AND D.Aktywny <> 0\r\n";
-  t += "and D.Data >= " + L(s) + "\r\n";
-  t += KoniecOkresu(DataKon, b, k, "AND D.Data < ", L(Nastepny(DataKon)) + "\r\n");
-  if (PominUsunieteTow || PominUslugi || !Asortyment.IsEmpty())
-    t += "AND " + SqlFiltrTowarow("P", PominUsunieteTow, PominUslugi, &Asortyment, nullptr, nullptr, false) + "\r\n";
+  t += "and D.Data >= " + L(s) + "\r\n" + koniec + FiltrTowarowParagonow();
   if (!Magazyn.IsEmpty()) t += "AND D.MagId IN (" + Idy(Magazyn, ", ") + ")\r\n";
   t += "GROUP BY D.Data";
   return t;
