@@ -97,6 +97,10 @@ public:
   void WczytajStanyWgMagazynow(TFmORXProgress* okno);
   int LiczbaPozycjiDokumentow();
   void WczytajParametryTowarow(TFmORXProgress* okno);
+  void WczytajPoprzednieStawkiVat(TFmORXProgress* okno);
+  // The report's dates against the default opening-balance register of its warehouses,
+  // without asking; the refusal's text goes to komunikat.
+  bool SprawdzDatyBO(AnsiString& komunikat);
 
   // ---- rows of keys
   SprzWierszRec* PobierzWiersz(int id, TDateTime data, int klucz, const AnsiString& nazwa);

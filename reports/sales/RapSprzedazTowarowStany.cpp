@@ -9,6 +9,7 @@
 #include "platform/suite/ORXBuforyStanowMag.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/support/RapListaBO.h"
 #include "reports/utils/MapaInt.h"
 #include "reports/utils/NazwyIMagazyny.h"
 
@@ -168,4 +169,21 @@ void TORXRapSprzedazTowarow::WczytajParametryTowarow(TFmORXProgress* okno) {
     odlicz();
   }
   q->Close();
+}
+
+void TORXRapSprzedazTowarow::WczytajPoprzednieStawkiVat(TFmORXProgress* okno) {
+  TrybPoprzednichStawekVat = 0;
+  if (!(DataZmianyStawekVat > DataPocz)) return;
+  UstawTekst2(okno, Tekst("AFmProgrUstawTek_00005", "Analiza poprzednich stawek VAT..."));
+  PoprzednieStawkiVat.Clear();
+  const int ile = DmWykazy->WczytajWczesniejszeStawkiTowarow(PoprzednieStawkiVat, DataPocz, -1);
+  if (CzyPrzerwac(okno)) Abort();
+  if (ile > 0) TrybPoprzednichStawekVat = DataZmianyStawekVat > DataKon ? 2 : 1;
+}
+
+bool TORXRapSprzedazTowarow::SprawdzDatyBO(AnsiString& komunikat) {
+  TORXRapListaBO* rejestr = GetRejestrBO();
+  rejestr->UtworzDomyslny();
+  rejestr->GetDomyslny()->WczytajBezPostepu(&Magazyn, true, TDateTime(), -1, false);
+  return rejestr->ZweryfikujDatyRaportu(DataPocz, DataKon, false, false, &komunikat);
 }

@@ -3,7 +3,9 @@
 // their percents, margins and margin shares, the receipts' deviations and a second period.
 #include <gtest/gtest.h>
 
+#include "platform/dizod/DizodDates.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/support/RapListaBO.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "tests/reports/sales/RaportSprzedazy.h"
 #include "tests/support/TestDatabase.h"
@@ -161,6 +163,41 @@ TEST_P(SklepReczny, BezRodzajowNicNieCzyta) {
   r->WczytajDane(nullptr);
   EXPECT_EQ(r->BiezacaLista, nullptr);
   EXPECT_FALSE(r->CzySaDane());
+}
+
+TEST_P(SklepReczny, PoprzednieStawkiVat) {
+  // A rate change of goods item 1 on 15 March: before it the item had the 8 % code.
+  Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
+       "(9, 100, '2024-03-15', 1, 'ZS', 1, 1, 1)");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus) values "
+       "(9, 1, 1, 4, 800, 0, 1), (9, 2, 1, 1, 2300, 1, 0)");
+  r->DataZmianyStawekVat = StrToDate("2024-03-15");
+  r->WczytajPoprzednieStawkiVat(nullptr);
+  EXPECT_EQ(r->TrybPoprzednichStawekVat, 1);  // the change lies inside the period
+  ASSERT_EQ(r->PoprzednieStawkiVat.GetCount(), 1);
+  EXPECT_EQ(r->PoprzednieStawkiVat.GetKeys(0), 1);
+  r->DataKon = StrToDate("2024-03-10");
+  r->WczytajPoprzednieStawkiVat(nullptr);
+  EXPECT_EQ(r->TrybPoprzednichStawekVat, 2);  // the whole period lies before it
+  r->DataZmianyStawekVat = TDateTime();
+  r->WczytajPoprzednieStawkiVat(nullptr);
+  EXPECT_EQ(r->TrybPoprzednichStawekVat, 0);
+}
+
+TEST_P(SklepReczny, DatyWobecBOBezPytania) {
+  Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
+       "(8, 14, '2024-03-15', 1, 'BO', 1, 1, 1)");
+  r->Magazyn.Add(1);
+  AnsiString komunikat;
+  // The check loads the default register for the chosen warehouses without a window and
+  // answers without asking.
+  EXPECT_TRUE(r->SprawdzDatyBO(komunikat));
+  TORXRapSklepBO* bo = r->GetRejestrBO()->GetDomyslny();
+  ASSERT_NE(bo, nullptr);
+  TDateTime data;
+  int kolejny = -1;
+  bo->GetOstatnieBO(data, kolejny);
+  EXPECT_EQ(Data2String(data).str(), "2024-03-15");
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(SklepReczny);
