@@ -154,3 +154,8 @@ AnsiString TDmORXWDWykazy::SpiszIdsyDoSQL(TMacSetOfIntegers* ids, int, int, bool
   }
   return wynik;
 }
+
+TORXBuforyStanowMag* TDmORXWDWykazy::GetBuforyStanowMag() {
+  if (!buforyStanow_) buforyStanow_ = std::make_unique<TORXBuforyStanowMag>(baza_);
+  return buforyStanow_.get();
+}

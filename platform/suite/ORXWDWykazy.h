@@ -12,6 +12,7 @@
 #include "platform/brk/MConfig.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXBuforyStanowMag.h"
 
 class TORXBazaDanych;
 class TORXBiblioteki;
@@ -87,6 +88,9 @@ public:
   // Set only on a report's private module (second connection).
   bool Prywatny = false;
 
+  // The warehouse-stock buffers, created on first use.
+  TORXBuforyStanowMag* GetBuforyStanowMag();
+
 private:
   TORXBazaDanych* baza_;
   TORXBiblioteki* biblioteki_;
@@ -96,6 +100,7 @@ private:
   TMConfig parametry_;
   TDateTime parametryZKiedy_;
   std::unique_ptr<TPrzelacznikiInstalacji> przelaczniki_;
+  std::unique_ptr<TORXBuforyStanowMag> buforyStanow_;
 };
 
 // The FIFO price control of the lists module's installation: 1 when on, else 0.

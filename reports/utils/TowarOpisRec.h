@@ -35,4 +35,7 @@ public:
   double IleWCalosci = 0;       // factor to whole-unit quantities
   int WartoscDostawcy = 0;      // supplier value of the goods-sales report
   TMapaInt* Parametry = nullptr;  // owned, null until the owner creates it
+  double StanIlosc = 0;           // stock over the goods-sales report's warehouses
+  bool StanWczytany = false;      // StanIlosc already added in this run
+  double StanWMagCentr = 0;       // stock in the central warehouses
 };

@@ -1,0 +1,205 @@
+// The goods-sales data run over a shop built by hand, on SQLite and PostgreSQL: receipts,
+// an internal issue and a loose return, computed by hand: quantities, values, discounts and
+// their percents, margins and margin shares, the receipts' deviations and a second period.
+#include <gtest/gtest.h>
+
+#include "platform/dizod/DizodDates.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/support/RapListaBO.h"
+#include "reports/support/RapBuforTowarow.h"
+#include "tests/reports/sales/RaportSprzedazy.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+class SklepReczny : public kvtest::EngineTest {
+protected:
+  void SetUp() override {
+    kvtest::EngineTest::SetUp();
+    Exec("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep'), (2, 'Zaplecze')");
+    Exec("insert into Towar (TowId, Nazwa, Kod, Stawka, CenaDet, CenaEw, Aktywny, JMId, AsId, Producent) values "
+         "(1, 'Mleko', 'M1', 2300, 12.30, 5, 1, 1, 1, 0), (2, 'Chleb', 'C2', 800, 10.80, 7, 1, 1, 1, 0)");
+    // Sold quantities in the positive direction of IloscPlus - IloscMinus.
+    auto dok = [this](int id, int typ, const char* data, int mag, int aktywny) {
+      Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, PoziomCen) values (" +
+           std::to_string(id) + ", " + std::to_string(typ) + ", '" + data + "', 1, 'D" + std::to_string(id) + "', " +
+           std::to_string(aktywny) + ", " + std::to_string(mag) + ", 1, 1)");
+    };
+    auto poz = [this](int dok, int tow, int stawka, const char* plus, const char* wartosc, const char* cenaDet,
+                      const char* cenaMag, const char* netto, const char* podatek) {
+      Exec(std::string("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, "
+                       "CenaDet, CenaMag, Netto, Podatek, CenaPoRabacie) values (") +
+           std::to_string(dok) + ", 1, " + std::to_string(tow) + ", 1, " + std::to_string(stawka) + ", " + plus +
+           ", 0, " + wartosc + ", " + cenaDet + ", " + cenaMag + ", " + netto + ", " + podatek + ", " + cenaDet + ")");
+    };
+    dok(1, 21, "2024-03-05", 1, 1);
+    poz(1, 1, 2300, "2", "20.00", "12.30", "6.00", "null", "null");
+    dok(2, 20, "2024-03-20", 2, 1);
+    poz(2, 2, 800, "3", "30.00", "10.80", "8.00", "null", "null");
+    dok(3, 10, "2024-03-10", 1, 1);  // an internal issue, valued at its sales value
+    poz(3, 1, 2300, "1", "9.00", "12.30", "6.00", "null", "null");
+    dok(4, 21, "2024-03-06", 1, 0);  // inactive
+    poz(4, 1, 2300, "5", "50.00", "12.30", "6.00", "null", "null");
+    dok(5, 21, "2024-04-02", 1, 1);  // in the second period only
+    poz(5, 2, 800, "1", "10.00", "10.80", "8.00", "null", "null");
+    dok(6, 7, "2024-03-12", 1, 1);  // a loose return to the customer
+    poz(6, 1, 2300, "1", "8.00", "12.30", "6.00", "7.00", "1.61");
+    Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (1, 2300, 19.90, 4.58), "
+         "(2, 800, 30.00, 2.40), (5, 800, 10.00, 0.80)");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
+    r = std::make_unique<TRaportSprzedazy>(wykazy.get());
+    TRapBuforTowarow* b = r->GetBuforTowarow();
+    b->Wykazy = wykazy.get();
+    for (bool& k : b->Kolumny) k = true;
+    b->KopiujTowaryZBazy(nullptr);
+    for (int k : {3, 4, 5, 11}) r->DokSprzedazy.set(static_cast<std::size_t>(k));
+    r->CzyParagonyWlasne = r->CzySprzedazNaKasach = true;
+    r->Wybor = 1;
+    r->CzyWierszeTowarowe = true;
+    r->Towary.Add(1);
+    r->Towary.Add(2);
+    r->MarzaWStu = 1;  // margin within the sale
+    r->DataPocz = StrToDate("2024-03-01");
+    r->DataKon = StrToDate("2024-03-31");
+  }
+  void TearDown() override {
+    r.reset();
+    wykazy.reset();
+    kvtest::EngineTest::TearDown();
+  }
+  const SprzWartosciRec& W(int tow, int okres = 0) {
+    SprzWierszRec* w = r->BiezacaLista->Znajdz(tow);
+    EXPECT_NE(w, nullptr) << tow;
+    return w->Wartosci[static_cast<std::size_t>(okres)];
+  }
+  void Uruchom() {
+    TORXRapSprzedazTowarow::Przygotuj(r.get());
+    r->WczytajDane(nullptr);
+    ASSERT_NE(r->BiezacaLista, nullptr);
+  }
+  std::unique_ptr<TDmORXWDWykazy> wykazy;
+  std::unique_ptr<TRaportSprzedazy> r;
+};
+
+TEST_P(SklepReczny, WartosciRabatyIMarze) {
+  Uruchom();
+  ASSERT_EQ(r->BiezacaLista->GetWiersze().size(), 2u);
+  const SprzWartosciRec& m = W(1);
+  EXPECT_DOUBLE_EQ(m.Ilosc, 2);  // receipt 2 + issue 1 - return 1
+  EXPECT_NEAR(m.WartSprzNet, 22.00, 1e-9);  // 20.00 + 9.00 - 7.00
+  EXPECT_NEAR(m.WartSprzBrt, 27.06, 1e-9);  // 24.60 + 11.07 - 8.61
+  EXPECT_NEAR(m.WartZakNet, 12.00, 1e-9);   // 12.00 + 6.00 - 6.00
+  EXPECT_NEAR(m.WartZakBrt, 14.76, 1e-9);
+  EXPECT_NEAR(m.RabatNetto, 3.60, 1e-9);    // receipt 4.60, return -1.00
+  EXPECT_NEAR(m.RabatBrutto, 4.43, 1e-9);   // receipt 5.66, return -1.23
+  EXPECT_NEAR(m.RabatProcNetto, (1 - 22.0 / 25.6) * 100, 1e-9);
+  EXPECT_NEAR(m.MarzaKwota, 10.00, 1e-9);
+  EXPECT_NEAR(m.MarzaProc, 45.45, 1e-9);
+  EXPECT_EQ(r->BiezacaLista->Znajdz(1)->StawkaNazwa.str(), "23 %");
+  const SprzWartosciRec& c = W(2);
+  EXPECT_DOUBLE_EQ(c.Ilosc, 3);
+  EXPECT_NEAR(c.WartSprzNet, 30.00, 1e-9);
+  EXPECT_NEAR(c.WartSprzBrt, 32.40, 1e-9);
+  EXPECT_NEAR(c.WartZakNet, 24.00, 1e-9);
+  EXPECT_NEAR(c.RabatNetto, 2.39, 1e-9);
+  EXPECT_NEAR(c.MarzaKwota, 6.00, 1e-9);
+  EXPECT_NEAR(c.MarzaProc, 20.00, 1e-9);
+  // The margin share is each row's part of the whole report's margin.
+  EXPECT_NEAR(m.PodstawaUdzialuMarzy, 16.00, 1e-9);
+  EXPECT_NEAR(m.GetUdzialMarzy(), 62.5, 1e-9);
+  const SprzWartosciRec& t = r->BiezacaLista->Sumy[0];
+  EXPECT_DOUBLE_EQ(t.Ilosc, 5);
+  EXPECT_NEAR(t.WartSprzNet, 52.00, 1e-9);
+  EXPECT_NEAR(t.MarzaKwota, 16.00, 1e-9);
+  EXPECT_TRUE(r->CzySaDane());
+}
+
+TEST_P(SklepReczny, OdchyleniaParagonow) {
+  r->WszystkieTowary = true;
+  Uruchom();
+  const SprzWartosciRec& t = r->BiezacaLista->Sumy[0];
+  EXPECT_NEAR(t.NettoParagonow, 0.10, 1e-9);  // 20.00 + 30.00 - (19.90 + 30.00)
+  EXPECT_NEAR(t.VatParagonow, 0.02, 1e-9);    // 4.60 + 2.40 - (4.58 + 2.40)
+}
+
+TEST_P(SklepReczny, DrugiOkres) {
+  r->Okres2 = true;
+  r->Data2Pocz = StrToDate("2024-04-01");
+  r->Data2Kon = StrToDate("2024-04-30");
+  Uruchom();
+  EXPECT_DOUBLE_EQ(W(2, 0).Ilosc, 3);
+  EXPECT_DOUBLE_EQ(W(2, 1).Ilosc, 1);
+  EXPECT_NEAR(W(2, 1).WartSprzBrt, 10.80, 1e-9);
+  EXPECT_DOUBLE_EQ(W(1, 1).Ilosc, 0);
+  EXPECT_NEAR(r->BiezacaLista->Sumy[1].WartSprzNet, 10.00, 1e-9);
+}
+
+TEST_P(SklepReczny, WgMagazynowIStany) {
+  Exec("insert into Istw (TowId, MagId, StanMag) values (1, 1, 7), (1, 2, 4), (2, 2, 11)");
+  r->WgMagazynow = true;
+  r->WczytajStany = true;
+  Uruchom();
+  ASSERT_EQ(r->ListyWierszy->size(), 3u);
+  EXPECT_EQ((*r->ListyWierszy)[0]->Klucz, -2);
+  TSprzListaWierszy* sklep = r->ZnajdzListeWierszy(1);
+  TSprzListaWierszy* zaplecze = r->ZnajdzListeWierszy(2);
+  ASSERT_TRUE(sklep && zaplecze);
+  EXPECT_EQ(sklep->Nazwa.str(), "Sklep");
+  // Completion gives every section a row of every goods item; each section adds the stock of
+  // its own warehouse.
+  EXPECT_EQ(zaplecze->GetWiersze().size(), 2u);
+  EXPECT_DOUBLE_EQ(sklep->StanIlosc, 7);
+  EXPECT_DOUBLE_EQ(zaplecze->StanIlosc, 15);
+  EXPECT_DOUBLE_EQ(r->ZnajdzListeWierszy(-2)->StanIlosc, 22);
+  EXPECT_DOUBLE_EQ(r->ZnajdzListeWierszy(-2)->Sumy[0].Ilosc, 5);
+}
+
+TEST_P(SklepReczny, BezRodzajowNicNieCzyta) {
+  r->DokSprzedazy.reset();
+  r->CzyParagonyWlasne = r->CzySprzedazNaKasach = false;
+  r->CzyParagony = false;
+
+  TORXRapSprzedazTowarow::Przygotuj(r.get());
+  r->WczytajDane(nullptr);
+  EXPECT_EQ(r->BiezacaLista, nullptr);
+  EXPECT_FALSE(r->CzySaDane());
+}
+
+TEST_P(SklepReczny, PoprzednieStawkiVat) {
+  // A rate change of goods item 1 on 15 March: before it the item had the 8 % code.
+  Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
+       "(9, 100, '2024-03-15', 1, 'ZS', 1, 1, 1)");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus) values "
+       "(9, 1, 1, 4, 800, 0, 1), (9, 2, 1, 1, 2300, 1, 0)");
+  r->DataZmianyStawekVat = StrToDate("2024-03-15");
+  r->WczytajPoprzednieStawkiVat(nullptr);
+  EXPECT_EQ(r->TrybPoprzednichStawekVat, 1);  // the change lies inside the period
+  ASSERT_EQ(r->PoprzednieStawkiVat.GetCount(), 1);
+  EXPECT_EQ(r->PoprzednieStawkiVat.GetKeys(0), 1);
+  r->DataKon = StrToDate("2024-03-10");
+  r->WczytajPoprzednieStawkiVat(nullptr);
+  EXPECT_EQ(r->TrybPoprzednichStawekVat, 2);  // the whole period lies before it
+  r->DataZmianyStawekVat = TDateTime();
+  r->WczytajPoprzednieStawkiVat(nullptr);
+  EXPECT_EQ(r->TrybPoprzednichStawekVat, 0);
+}
+
+TEST_P(SklepReczny, DatyWobecBOBezPytania) {
+  Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
+       "(8, 14, '2024-03-15', 1, 'BO', 1, 1, 1)");
+  r->Magazyn.Add(1);
+  AnsiString komunikat;
+  // The check loads the default register for the chosen warehouses without a window and
+  // answers without asking.
+  EXPECT_TRUE(r->SprawdzDatyBO(komunikat));
+  TORXRapSklepBO* bo = r->GetRejestrBO()->GetDomyslny();
+  ASSERT_NE(bo, nullptr);
+  TDateTime data;
+  int kolejny = -1;
+  bo->GetOstatnieBO(data, kolejny);
+  EXPECT_EQ(Data2String(data).str(), "2024-03-15");
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(SklepReczny);
+
+}  // namespace
