@@ -154,3 +154,15 @@ AnsiString TDmORXWDWykazy::SpiszIdsyDoSQL(TMacSetOfIntegers* ids, int, int, bool
   }
   return wynik;
 }
+
+bool TDmORXWDWykazy::CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy) {
+  if (!baza_ || baza_->GetUzId() <= 0) return false;
+  auto q = orxsuite::Otworz(this, "select SklepId from UzytkownikSklep where UzId = ? order by SklepId",
+                            {baza_->GetUzId()});
+  bool ograniczony = false;
+  for (; !q->Eof(); q->Next()) {
+    ograniczony = true;
+    if (sklepy) sklepy->Add(q->FieldByName("SklepId")->GetAsInteger());
+  }
+  return ograniczony;
+}

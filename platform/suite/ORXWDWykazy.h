@@ -87,6 +87,11 @@ public:
   // Set only on a report's private module (second connection).
   bool Prywatny = false;
 
+  // True when the connection's user is limited to certain shops (rows of UzytkownikSklep);
+  // then `sklepy` also gets those shop ids, in id order. A user without rows, or no suite
+  // user, works with every shop.
+  bool CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy);
+
 private:
   TORXBazaDanych* baza_;
   TORXBiblioteki* biblioteki_;
