@@ -157,12 +157,14 @@ AnsiString TDmORXWDWykazy::SpiszIdsyDoSQL(TMacSetOfIntegers* ids, int, int, bool
 
 bool TDmORXWDWykazy::CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy) {
   if (!baza_ || baza_->GetUzId() <= 0) return false;
-  auto q = orxsuite::Otworz(this, "select SklepId from UzytkownikSklep where UzId = ? order by SklepId",
+  auto q = orxsuite::Otworz(this,
+                            "select U.SklepId, S.SklepId as Sklep from UzytkownikSklep U"
+                            " left join Sklep S on S.SklepId = U.SklepId where U.UzId = ? order by U.SklepId",
                             {baza_->GetUzId()});
   bool ograniczony = false;
   for (; !q->Eof(); q->Next()) {
     ograniczony = true;
-    if (sklepy) sklepy->Add(q->FieldByName("SklepId")->GetAsInteger());
+    if (sklepy && !q->FieldByName("Sklep")->GetIsNull()) sklepy->Add(q->FieldByName("SklepId")->GetAsInteger());
   }
   return ograniczony;
 }

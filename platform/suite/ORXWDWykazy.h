@@ -88,8 +88,8 @@ public:
   bool Prywatny = false;
 
   // True when the connection's user is limited to certain shops (rows of UzytkownikSklep);
-  // then `sklepy` also gets those shop ids, in id order. A user without rows, or no suite
-  // user, works with every shop.
+  // then `sklepy` also gets the ids of those that are shops (table Sklep), in id order. A user
+  // without rows, or no suite user, works with every shop.
   bool CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy);
 
 private:
