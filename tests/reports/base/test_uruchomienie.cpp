@@ -118,7 +118,7 @@ TEST(UruchomienieRaportu, KolumnyZKonfiguracjiHarmonogramu) {
   TMConfig konf;
   raport.UstawHarmonogram(&konf, nullptr, nullptr);
   auto naglowek = [] {
-    auto n = std::make_unique<TMMaster>(nullptr);
+    std::unique_ptr<TMMaster> n = std::make_unique<TMHeader>(nullptr);
     for (const char* s : {"Nazwa", "Ilosc_1", "Kod", "Wartosc", "Ilosc_2", "Nowa"}) {
       TMSection* x = n->GetSections()->Add();
       x->SetName(s);
