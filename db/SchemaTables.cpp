@@ -74,6 +74,8 @@ const TableDef kTables[] = {
     {"Uzytkownik", "UzId ID, Identyfikator TXT40, Nazwisko TXT100, NrKasjera INT", "UzId"},
     {"Uprawnienie", "UzId ID, Rodzaj INT", "UzId, Rodzaj"},
     {"UzytkownikMagazyn", "UzId ID, MagId ID", "UzId, MagId"},
+    // the shops a user is limited to; a user without rows works with every shop
+    {"UzytkownikSklep", "UzId ID, SklepId ID", "UzId, SklepId"},
     {"Waluta", "WalId ID, Kod TXT10, Nazwa TXT60, Skrot1 TXT20, Skrot100 TXT20, Znaczenie INT, Aktywny FLAG", "WalId"},
     {"FormaPlatnVarnok7", "FormaId ID, Nazwa TXT60, Typ INT", "FormaId"},
     {"Lotnisko", "Kod TXT10, Nazwa TXT100", "Kod"},

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/print/MPrintRender.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/RunMode.h"
 
@@ -35,7 +36,8 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
   auto* pasek = new QToolBar(okno_);
   auto dodaj = [&](const char* tekst, auto f) {
     QAction* a = pasek->addAction(QString::fromUtf8(tekst));
-    QObject::connect(a, &QAction::triggered, okno_, f);
+    // A failure of a command (printing, saving, mailing) is shown; it never leaves the event loop.
+    QObject::connect(a, &QAction::triggered, okno_, [f] { vcl::Guarded(f); });
     return a;
   };
   dodaj("Poprzednia", [this] { ShowPage(GetCurrentPage() - 1); });

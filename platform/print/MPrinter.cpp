@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,6 +46,11 @@ bool TMPrinter::SendPdf(const TMPrintDocument& doc, const AnsiString& folder) {
   QString nazwa = QStringLiteral("Wydruk%1.pdf").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
   AnsiString sciezka(QDir(dir).filePath(nazwa).toStdString());
   kvprint::ZapiszPdf(doc, sciezka);
+  // The file serves this one message: it goes when the handler is done, also when it fails.
+  struct Usun {
+    QString plik;
+    ~Usun() { QFile::remove(plik); }
+  } usun{QString::fromUtf8(sciezka.c_str())};
   onSendPdf_(this, sciezka);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/net/SmtpMail.h"
+#include "platform/vcl/Choosers.h"
 
 void TDmOrxMail::WstepniePrzygotujWiadomosc() {
   Temat = Tresc = AnsiString();
@@ -68,6 +69,20 @@ void TDmOrxMail::SetOdbiorca(const AnsiString& adres) {
 
 void TDmOrxMail::WyslijEmail() {
   if (!JestKonto) throw EOrxMailError(Blad.IsEmpty() ? AnsiString("Nie wybrano konta e-mail") : Blad);
+  if (TrybWysylania == 1 && !Automatycznie) {
+    // From a report window the user addresses the message and may edit it, or give it up.
+    vcl::MailRequest r;
+    r.Caption = "Wiadomość e-mail";
+    for (const AnsiString& o : Odbiorcy) r.To += (r.To.IsEmpty() ? "" : "; ") + o;
+    r.Subject = Temat;
+    r.Body = Tresc;
+    r.Attachments = Zalaczniki;
+    if (!vcl::Choosers().EditMail(r)) Abort();
+    Odbiorcy.clear();
+    SetOdbiorca(r.To);
+    Temat = r.Subject;
+    Tresc = r.Body;
+  }
   if (Odbiorcy.empty()) throw EOrxMailError("Brak adresu odbiorcy wiadomości");
   net::SmtpServer srv;
   srv.Host = Konto.Serwer;

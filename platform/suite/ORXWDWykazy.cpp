@@ -155,7 +155,22 @@ AnsiString TDmORXWDWykazy::SpiszIdsyDoSQL(TMacSetOfIntegers* ids, int, int, bool
   return wynik;
 }
 
+<<<<<<< HEAD
 TORXBuforyStanowMag* TDmORXWDWykazy::GetBuforyStanowMag() {
   if (!buforyStanow_) buforyStanow_ = std::make_unique<TORXBuforyStanowMag>(baza_);
   return buforyStanow_.get();
+=======
+bool TDmORXWDWykazy::CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy) {
+  if (!baza_ || baza_->GetUzId() <= 0) return false;
+  auto q = orxsuite::Otworz(this,
+                            "select U.SklepId, S.SklepId as Sklep from UzytkownikSklep U"
+                            " left join Sklep S on S.SklepId = U.SklepId where U.UzId = ? order by U.SklepId",
+                            {baza_->GetUzId()});
+  bool ograniczony = false;
+  for (; !q->Eof(); q->Next()) {
+    ograniczony = true;
+    if (sklepy && !q->FieldByName("Sklep")->GetIsNull()) sklepy->Add(q->FieldByName("SklepId")->GetAsInteger());
+  }
+  return ograniczony;
+>>>>>>> i25
 }

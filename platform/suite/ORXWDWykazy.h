@@ -91,6 +91,11 @@ public:
   // The warehouse-stock buffers, created on first use.
   TORXBuforyStanowMag* GetBuforyStanowMag();
 
+  // True when the connection's user is limited to certain shops (rows of UzytkownikSklep);
+  // then `sklepy` also gets the ids of those that are shops (table Sklep), in id order. A user
+  // without rows, or no suite user, works with every shop.
+  bool CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy);
+
 private:
   TORXBazaDanych* baza_;
   TORXBiblioteki* biblioteki_;

@@ -18,6 +18,10 @@ public:
     LogUnattended(AnsiString("Pytanie o hasło klucza ") + r.KeyFile + " pominięte.");
     return false;
   }
+  bool EditMail(MailRequest& r) override {
+    LogUnattended(AnsiString("Okno wiadomości \"") + r.Subject + "\" pominięte.");
+    return false;
+  }
 };
 NoChoosers g_none;
 IChooserService* g_service = nullptr;

@@ -33,6 +33,15 @@ struct PassPhraseRequest {
   AnsiString PassPhrase;  // out only; never logged
 };
 
+// A message about to be mailed, shown for the user to address and edit before it goes.
+struct MailRequest {
+  AnsiString Caption;
+  AnsiString To;       // in: proposed; out: the addresses, separated by ";" or ","
+  AnsiString Subject;  // in and out
+  AnsiString Body;     // in and out
+  std::vector<AnsiString> Attachments;  // shown, not changed
+};
+
 class IChooserService {
 public:
   virtual ~IChooserService() = default;
@@ -42,6 +51,8 @@ public:
   virtual bool Login(LoginRequest& r) = 0;
   // True with the pass phrase of a private key filled in; false when cancelled.
   virtual bool PassPhrase(PassPhraseRequest& r) = 0;
+  // True when the user sends the message (with r's fields as edited); false when cancelled.
+  virtual bool EditMail(MailRequest& r) = 0;
 };
 
 // The service in force (never null: without one installed every chooser answers cancelled).

@@ -8,6 +8,7 @@
 
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/LoginDialog.h"
+#include "platform/vcl/MailDialog.h"
 #include "platform/vcl/RunMode.h"
 
 namespace vcl {
@@ -118,5 +119,7 @@ bool QtDialogs::PassPhrase(PassPhraseRequest& r) {
   r.PassPhrase = AnsiString(text.toStdString());
   return true;
 }
+
+bool QtDialogs::EditMail(MailRequest& r) { return MailDialog(r).Exec(); }
 
 }  // namespace vcl

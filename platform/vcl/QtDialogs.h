@@ -16,6 +16,7 @@ public:
   bool ChooseFile(FileRequest& r) override;
   bool Login(LoginRequest& r) override;
   bool PassPhrase(PassPhraseRequest& r) override;
+  bool EditMail(MailRequest& r) override;
 
 private:
   bool installed_ = false;

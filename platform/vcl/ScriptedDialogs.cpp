@@ -65,4 +65,14 @@ bool ScriptedDialogs::PassPhrase(PassPhraseRequest& r) {
   return true;
 }
 
+bool ScriptedDialogs::EditMail(MailRequest& r) {
+  MailRequests.push_back(r);
+  if (mails_.empty()) return false;
+  std::optional<AnsiString> a = mails_.front();
+  mails_.pop_front();
+  if (!a) return false;
+  r.To = *a;
+  return true;
+}
+
 }  // namespace vcl

@@ -28,22 +28,28 @@ public:
   void AnswerLogin(const AnsiString& connection, const AnsiString& user, const AnsiString& password);
   void CancelLogin() { logins_.push_back(std::nullopt); }
   void AnswerPassPhrase(const AnsiString& p) { passPhrases_.push_back(p); }
+  // The next message window is sent to these addresses (the other fields as proposed).
+  void AnswerMail(const AnsiString& to) { mails_.push_back(to); }
+  void CancelMail() { mails_.push_back(std::nullopt); }
 
   int MsgBox(const AnsiString& text, const AnsiString& caption, int flags) override;
   bool ChooseFile(FileRequest& r) override;
   bool Login(LoginRequest& r) override;
   bool PassPhrase(PassPhraseRequest& r) override;
+  bool EditMail(MailRequest& r) override;
 
   std::vector<Box> Boxes;
   std::vector<FileRequest> FileRequests;
   std::vector<LoginRequest> LoginRequests;
   std::vector<PassPhraseRequest> PassPhraseRequests;  // recorded without the answer
+  std::vector<MailRequest> MailRequests;
 
 private:
   std::deque<int> answers_;
   std::deque<std::optional<AnsiString>> files_;
   std::deque<std::optional<LoginRequest>> logins_;
   std::deque<AnsiString> passPhrases_;
+  std::deque<std::optional<AnsiString>> mails_;
   bool installed_ = false;
   dlg::IDialogService* prevDialogs_ = nullptr;
   IChooserService* prevChoosers_ = nullptr;

@@ -44,4 +44,9 @@ bool UnattendedDialogs::PassPhrase(PassPhraseRequest& r) {
   return false;
 }
 
+bool UnattendedDialogs::EditMail(MailRequest& r) {
+  Log(AnsiString("Okno wiadomości \"") + r.Subject + "\" pominięte (brak użytkownika).");
+  return false;
+}
+
 }  // namespace vcl

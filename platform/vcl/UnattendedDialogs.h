@@ -18,6 +18,7 @@ public:
   bool ChooseFile(FileRequest& r) override;
   bool Login(LoginRequest& r) override;
   bool PassPhrase(PassPhraseRequest& r) override;
+  bool EditMail(MailRequest& r) override;
 
 private:
   void Log(const AnsiString& line) { if (log_) log_(line); }

@@ -76,13 +76,15 @@ AnsiString StempelCzasu() {
   return TxTools(teraz.ToString(1) + "_" + teraz.ToString(5)).DelAnyOtherChar("1234567890_").GetText();
 }
 
-void WyslijPlikEmailem(TOrxRapBase& r, const AnsiString& plik) {
+void WyslijPlikEmailem(TOrxRapBase& r, const AnsiString& plik) { WyslijPlikEmailem(r, plik, r.Komentarz); }
+
+void WyslijPlikEmailem(TOrxRapBase& r, const AnsiString& plik, const AnsiString& tresc) {
   TDmOrxMail* mail = r.GetDmMail();
   mail->WstepniePrzygotujWiadomosc();
   mail->TrybWysylania = 1;
   mail->UstawKonfiguracjeEMail(false, -1);
   mail->Temat = r.TytulWydruku;
-  mail->Tresc = r.Komentarz;
+  mail->Tresc = tresc;
   mail->SetOdbiorcaKontrId(-1);
   mail->DodajZalacznik(plik);
   mail->WyslijEmail();

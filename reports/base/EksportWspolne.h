@@ -44,7 +44,8 @@ AnsiString TekstDaty(const AnsiString& tekst);
 AnsiString StempelCzasu();
 
 // Mails a report file from a report window: the default account, the printout title as the
-// subject, the report's comment as the text, the file attached.
+// subject, `tresc` (else the report's comment) as the text, the file attached.
 void WyslijPlikEmailem(TOrxRapBase& raport, const AnsiString& plik);
+void WyslijPlikEmailem(TOrxRapBase& raport, const AnsiString& plik, const AnsiString& tresc);
 
 }  // namespace eksport

@@ -233,6 +233,11 @@ public:
   void UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep);
   IRapPostep* GetOdbiorcaPostepu() const { return Postep; }
   void UstawBezRemanentu() { BezRemanentu = true; }
+  // The closure of a run with the dynamic column layout: the header takes the widths,
+  // visibility and order of the layout stored in the schedule's configuration.
+  void UstawKolumnyZKonfiguracji(TMMaster* naglowek);
+  // The warehouses of the given shops (of every shop when `sklepy` is empty).
+  void GetMagazynySklepow(TMacSetOfIntegers* sklepy, TMacSetOfIntegers* magazyny);
 
   // ---- progress and abort: to the sink when there is one, else to the window. On the loading
   // thread CzyPrzerwac also answers true once the thread is asked to end.
@@ -311,6 +316,8 @@ public:
   // ---- print, preview and PDF
   AnsiString KatalogWydruku(const AnsiString& plik);
   AnsiString TrescEmaila();
+  // The preview's "send by e-mail": mails the PDF the preview wrote, with the header's text.
+  void WyslijPdfZPodgladu(TMPrinter* drukarka, const AnsiString& pdf);
   void UprawnieniaWydruku(bool& a, bool& b, bool& c, bool& d);
   // Print mode 0 table, 1 table and chart, 2 chart; any other leaves the switches.
   void UstawTrybWydruku(int tryb);

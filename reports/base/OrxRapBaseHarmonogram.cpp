@@ -105,6 +105,7 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
   bool dynamiczny = false, wysylajEmail = false;
   if (!OdczytajUstawieniaHarmonogramu(nazwa, rodzaj, dynamiczny, plik, wysylajEmail, adres, edId)) return false;
   OnUstawKolumny = nullptr;
+  if (dynamiczny) OnUstawKolumny = [this](TMMaster* naglowek) { UstawKolumnyZKonfiguracji(naglowek); };
   AnsiString wynik;
   switch (rodzaj) {
     case 0: {

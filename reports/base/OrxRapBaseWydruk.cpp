@@ -17,6 +17,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Header.h"
 #include "print/FmORXWydrukRap.h"
+#include "reports/base/EksportWspolne.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/base/OrxRapBase.h"
 
@@ -68,6 +69,7 @@ void DodajNumerBDO(TMPrintBand* pasmo, TDmORXWDWykazy* wykazy) {
 class ZdarzeniaPodgladu {
 public:
   ZdarzeniaPodgladu(TMPrinter* d, TOrxRapBase* r) : d_(d) {
+    d_->SetOnSendPdfInEmail([r](TMPrinter* p, const AnsiString& pdf) { r->WyslijPdfZPodgladu(p, pdf); });
     d_->OnPrintRights = [r](bool& a, bool& b, bool& c, bool& e) { r->UprawnieniaWydruku(a, b, c, e); };
   }
   ~ZdarzeniaPodgladu() {
@@ -419,6 +421,10 @@ AnsiString TOrxRapBase::TrescEmaila() {
     if (!r.NazwaParam2.IsEmpty()) t += r.NazwaParam2.Trim() + " " + r.WartoscParam2.Trim() + "    ";
   }
   return t;
+}
+
+void TOrxRapBase::WyslijPdfZPodgladu(TMPrinter*, const AnsiString& pdf) {
+  eksport::WyslijPlikEmailem(*this, pdf, TrescEmaila());
 }
 
 void TOrxRapBase::UprawnieniaWydruku(bool& a, bool& b, bool& c, bool& d) {

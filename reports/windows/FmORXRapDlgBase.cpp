@@ -7,6 +7,7 @@
 #include "platform/brk/MConfig.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXFastInfoKontrahenci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/DateTimePicker.h"

@@ -12,6 +12,7 @@
 
 class TDmORXWDWykazy;
 class TMConfig;
+class TORX_FastInfo_Kontrahenci;
 class TMStatusButtonBar;
 class TMStatusButton;
 
@@ -46,6 +47,21 @@ public:
   void DopasujWysokoscDialogu();
   void WlaczZapisUstawien() { ZapisUstawien = true; }
 
+  // The shops: the list (ListaSklepow) and the three sets built from it; dialogs that offer
+  // a choice of shops use these.
+  void WczytajListeSklepow(TDmORXWDWykazy* wykazy);
+  bool CzyWszystkieSklepy(TMacSetOfIntegers* sklepy) const;
+  int PobierzWszystkieSklepy(TMacSetOfIntegers* sklepy, bool tylkoDozwolone) const;
+  // Drops every id that is not a listed shop (or not allowed, or without a number, as asked);
+  // an empty set becomes every shop first with wszystkieGdyPusty. Answers the ids left.
+  int SprawdzWybraneSklepy(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* sklepy, bool odswiez, bool tylkoDozwolone,
+                           bool wszystkieGdyPusty, bool tylkoZNumerem);
+  // "wybranych sklepów: 3 (Alfa, Beta, Gamma)", "<wszystkie>", or the names alone with bezLiczby.
+  AnsiString OpisWybranychSklepow(TMacSetOfIntegers* sklepy, int szczegoly, bool bezLiczby) const;
+  // The counterparty chooser over the shops; true (and the button's Tag 1) when confirmed.
+  bool WybierzSklepy(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* sklepy, TComponent* przycisk, TWinControl* kontrolka,
+                     bool tylkoDozwolone, bool wszystkieGdyPusty, bool tylkoZNumerem);
+
   TMStatusButtonBar* StatBar = nullptr;  // owned by the form
   uint32_t CzasPokazania = 0;
   bool BlokadaZamkniecia = true;
@@ -54,6 +70,7 @@ public:
   TMacSetOfIntegers SklepyZNumerem{100};
   bool ZapisUstawien = false;
   std::vector<TWinControl*> KolejnoscPaneli;
+  std::unique_ptr<TORX_FastInfo_Kontrahenci> ListaSklepow;  // null until WczytajListeSklepow
 };
 
 // True when the user lacks the right that opens the report (right 191 never blocks; a

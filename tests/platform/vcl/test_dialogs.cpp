@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/LoginDialog.h"
+#include "platform/vcl/MailDialog.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/QtDialogs.h"
 #include "platform/vcl/ScriptedDialogs.h"
@@ -232,6 +234,36 @@ TEST_F(DialogsTest, QtOpenDialogReturnsTheChosenFile) {
   od.Filter = "Pliki danych|*.dat";
   ASSERT_TRUE(od.Execute());
   EXPECT_EQ(od.FileName, path);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogsTest, MailWindowSendsOnlyWhenAddressedAndReturnsTheEdits) {
+  vcl::QtDialogs qt;
+  qt.Install();
+  bool pustyWylaczony = false, zAdresemWlaczony = false;
+  vcl::MailDialog::OnShown = [&](vcl::MailDialog* d) {
+    pustyWylaczony = !d->Send()->isEnabled();
+    d->To()->setText("  biuro@example.com; szef@example.com ");
+    zAdresemWlaczony = d->Send()->isEnabled();
+    if (const char* k = std::getenv("KV_SCREENSHOT_DIR")) d->Window()->grab().save(QString::fromUtf8(k) + "/wiadomosc.png");
+    d->Send()->click();
+  };
+  vcl::MailRequest r;
+  r.Subject = "Zestawienie wartości";
+  r.Body = "Okres: 2026-12-01 - 2026-12-12";
+  r.Attachments = {"/tmp/Wydruk20261212.pdf"};
+  ASSERT_TRUE(vcl::Choosers().EditMail(r));
+  EXPECT_TRUE(pustyWylaczony);
+  EXPECT_TRUE(zAdresemWlaczony);
+  EXPECT_EQ(r.To, "biuro@example.com; szef@example.com");
+  EXPECT_EQ(r.Subject, "Zestawienie wartości");
+
+  vcl::MailDialog::OnShown = [](vcl::MailDialog* d) { d->Window()->reject(); };
+  EXPECT_FALSE(vcl::Choosers().EditMail(r));
+  vcl::MailDialog::OnShown = nullptr;
 }
 
 }  // namespace

@@ -22,13 +22,16 @@
 #include "platform/print/MPrintRender.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXMail.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/RunMode.h"
+#include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "print/FmORXWydrukRap.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/support/KolumnyWydruku.h"
+#include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestDatabase.h"
@@ -270,6 +273,68 @@ TEST_F(WydrukRaportu, PreviewOpensWithThePrintout) {
   EXPECT_EQ(arkusze, wykazy->GetDmDrukarka()->GetOstatniDokument()->GetSheetCount());
   EXPECT_FALSE(obraz.isNull());
   if (const char* k = std::getenv("KV_SCREENSHOT_DIR")) obraz.save(QString::fromUtf8(k) + "/podglad_raportu.png");
+}
+
+TEST_F(WydrukRaportu, PreviewMailsItsPdfWithTheHeaderAsText) {
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(baza->Db(), k);
+  vcl::ScriptedDialogs okna;
+  okna.Install();
+  okna.CancelMail();  // the first message is given up, the second addressed and sent
+  okna.AnswerMail("biuro@example.com");
+  const std::string znacznik = "Zestawienie " + std::to_string(::getpid()) + "-" + std::to_string(std::rand());
+  raport->TytulWydruku = znacznik;
+  bool widoczny = false;
+  TMPrintPreview::OnShown = [&](TMPrintPreview* p) {
+    widoczny = p->MailAction()->isVisible();
+    p->MailAction()->trigger();
+    p->MailAction()->trigger();
+    p->Close();
+  };
+  raport->Drukuj(0);
+  TMPrintPreview::OnShown = nullptr;
+  EXPECT_TRUE(widoczny);
+  EXPECT_TRUE(okna.Boxes.empty());  // giving the message up shows nothing
+  ASSERT_EQ(okna.MailRequests.size(), 2u);
+  EXPECT_EQ(okna.MailRequests[1].Subject.str(), znacznik);
+  EXPECT_NE(okna.MailRequests[1].Body.str().find("Okres: 2026-12-01 - 2026-12-12"), std::string::npos)
+      << okna.MailRequests[1].Body.str();
+  ASSERT_EQ(okna.MailRequests[1].Attachments.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(okna.MailRequests[1].Attachments[0].str()));  // the temporary PDF is gone
+  EXPECT_FALSE(static_cast<bool>(wykazy->GetDmDrukarka()->GetPrinter()->GetOnSendPdfInEmail()));  // cleared after
+  int wyslane = 0;
+  std::string list;
+  for (auto& e : std::filesystem::recursive_directory_iterator(smtp["MAILDIR"]))
+    if (e.is_regular_file()) {
+      std::string t = kvtest::ReadAll(e.path());
+      if (t.find(znacznik) != std::string::npos) list = t, ++wyslane;
+    }
+  ASSERT_EQ(wyslane, 1);
+  EXPECT_NE(list.find("biuro@example.com"), std::string::npos);
+  EXPECT_NE(list.find("filename=\"Wydruk"), std::string::npos) << list;  // the attachment
+}
+
+TEST_F(WydrukRaportu, PreviewShowsAFailedMailAndStaysOpen) {
+  vcl::ScriptedDialogs okna;
+  okna.Install();
+  bool otwarty = false;
+  TMPrintPreview::OnShown = [&](TMPrintPreview* p) {
+    p->MailAction()->trigger();  // no mail account: the failure is shown, the preview goes on
+    otwarty = p->Window()->isVisible();
+    p->Close();
+  };
+  raport->Drukuj(0);
+  TMPrintPreview::OnShown = nullptr;
+  EXPECT_TRUE(otwarty);
+  ASSERT_EQ(okna.Boxes.size(), 1u);
+  EXPECT_TRUE(okna.MailRequests.empty());
 }
 
 TEST_F(WydrukRaportu, PageNumberNamesTheSubpageByLetter) {
