@@ -155,11 +155,11 @@ AnsiString TDmORXWDWykazy::SpiszIdsyDoSQL(TMacSetOfIntegers* ids, int, int, bool
   return wynik;
 }
 
-<<<<<<< HEAD
 TORXBuforyStanowMag* TDmORXWDWykazy::GetBuforyStanowMag() {
   if (!buforyStanow_) buforyStanow_ = std::make_unique<TORXBuforyStanowMag>(baza_);
   return buforyStanow_.get();
-=======
+}
+
 bool TDmORXWDWykazy::CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy) {
   if (!baza_ || baza_->GetUzId() <= 0) return false;
   auto q = orxsuite::Otworz(this,
@@ -172,5 +172,4 @@ bool TDmORXWDWykazy::CzyUzytkownikOgraniczonyDoSklepow(TMacSetOfIntegers* sklepy
     if (sklepy && !q->FieldByName("Sklep")->GetIsNull()) sklepy->Add(q->FieldByName("SklepId")->GetAsInteger());
   }
   return ograniczony;
->>>>>>> i25
 }
