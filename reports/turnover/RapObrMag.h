@@ -521,8 +521,21 @@ public:
 
   // the stock card's fixed test run and the one-off packaging repair; the repair writes each
   // warehouse's document and marker in one transaction
-  static void TestKartyMagazynowej(TDmORXWDWykazy* wykazy);
-  static int NaprawKorektyOpakowan(TDmORXWDWykazy* wykazy);
+  // The fixed test run: goods 26 from 01.01.2005 to 29.06.2006 at net sale prices with opening
+  // values, loaded and handed to the caller to show (this build has no static run entry with
+  // an output window).
+  static std::unique_ptr<TRapObrMag> TestKartyMagazynowej(TDmORXWDWykazy* wykazy);
+  // A closing row of the warehouse turnover that the repair corrects.
+  struct WierszKorektyOpak {
+    int TowId = 0, Stawka = 0;
+    double IloscKon = 0, WartKon = 0;
+  };
+  // The closing rows of kind 2 of the prepared report (its MagId the warehouse); unset: the
+  // report's own loading.
+  using TObrotyMagazynuEvent = std::function<std::vector<WierszKorektyOpak>(TRapObrMag& raport)>;
+  // Writes a correction document per warehouse 2 to 7 not yet marked in Konfig and marks it;
+  // answers the number of documents (after the message box).
+  static int NaprawKorektyOpakowan(TDmORXWDWykazy* wykazy, TObrotyMagazynuEvent obroty = {});
   DaneStanowNaDzien* GetDaneStanow() { return DaneStanow.get(); }
   KartaMagTow* GetKartaMag() { return KartaMagAktualna; }
 };
