@@ -1,0 +1,275 @@
+// Slow-moving goods, stock history, outstanding packaging, stock card and packaging balance
+// over one small hand-computed shop, on both engines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/db/KMQuery.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/turnover/RapObrMag.h"
+#include "tests/reports/turnover/Skrypt.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+TDateTime D(const char* d) { return StrToDate(d); }
+
+// One warehouse; goods 1 and 2 ordinary, 3 returnable packaging, 4 unit packaging; supplier
+// 101 and customer 102.
+//   1  BO (14)          2024-01-01  goods 1 +10 at 5
+//   2  PZ (2), 101      2024-01-05  goods 1 +20 at 5, goods 2 +8 at 2
+//   3  sale (21)        2024-01-10  goods 1 -7
+//   4  PZ (2), 101      2024-02-10  goods 1 +5 at 6
+//   5  return (4), 101  2024-02-12  goods 1 -3 at 6
+//   6  packaging (1), 102, not invoiced  2024-01-03  goods 3 +10, goods 4 +3
+//   7  packaging (1), 102, invoiced      2024-01-05  goods 3 +5
+//   8  packaging (1), 102, not invoiced  2024-01-06  goods 3 -12
+// Stock: goods 1 25, goods 2 8, goods 3 3.
+class RodzajeMagazynowe : public kvtest::EngineTest {
+protected:
+  void SetUp() override {
+    kvtest::EngineTest::SetUp();
+    Exec("INSERT INTO Magazyn (MagId, Nazwa) VALUES (1, 'M1')");
+    Exec("INSERT INTO Towar (TowId, Nazwa, Kod, TypTowaru, Stawka, CenaDet, CenaEw, Aktywny, AsId) VALUES "
+         "(1, 'Alfa', 'A1', 0, 2300, 10, 5, 1, 0), (2, 'Beta', 'B2', 0, 2300, 4, 2, 1, 0), "
+         "(3, 'Butelka', 'BT', 1, 800, 0.40, 0.30, 1, 0), (4, 'Skrzynka', 'SK', 4, 800, 1, 1, 1, 0)");
+    Exec("INSERT INTO Kontrahent (KontrId, Nazwa, Dostawca, Odbiorca) VALUES (101, 'Dostawca A', 1, 0), "
+         "(102, 'Klient B', 0, 1)");
+    Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, Opcja2) VALUES "
+         "(1, 14, '2024-01-01', 1, 'BO/1', 1, 1, 0), (2, 2, '2024-01-05', 1, 'PZ/1', 1, 1, 0), "
+         "(3, 21, '2024-01-10', 1, 'PA/1', 1, 1, 0), (4, 2, '2024-02-10', 1, 'PZ/2', 1, 1, 0), "
+         "(5, 4, '2024-02-12', 1, 'ZD/1', 1, 1, 0), (6, 1, '2024-01-03', 1, 'OP/1', 1, 1, 1), "
+         "(7, 1, '2024-01-05', 2, 'OP/2', 1, 1, 0), (8, 1, '2024-01-06', 1, 'OP/3', 1, 1, 1)");
+    Exec("INSERT INTO DokKontr (DokId, KontrId) VALUES (2, 101), (4, 101), (5, 101), (6, 102), (7, 102), (8, 102)");
+    Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaDet, "
+         "CenaMag, CenaPoRabacie) VALUES "
+         "(1, 1, 1, 1, 0, 2300, 10, 0, 10, 5, 10), (2, 1, 1, 1, 0, 2300, 20, 0, 10, 5, 5), "
+         "(2, 2, 2, 1, 0, 2300, 8, 0, 4, 2, 2), (3, 1, 1, 4, 0, 2300, 0, 7, 10, 5, 10), "
+         "(4, 1, 1, 1, 0, 2300, 5, 0, 10, 6, 6), (5, 1, 1, 4, 0, 2300, 0, 3, 10, 6, 6), "
+         "(6, 1, 3, 2, 1, 800, 10, 0, 0.40, 0.30, 0.30), (6, 2, 4, 2, 4, 800, 3, 0, 1, 1, 1), "
+         "(7, 1, 3, 2, 1, 800, 5, 0, 0.40, 0.30, 0.35), (8, 1, 3, 2, 1, 800, 0, 12, 0.40, 0.30, 0.30)");
+    Exec("INSERT INTO Istw (TowId, MagId, StanMag, CenaMag) VALUES (1, 1, 25, 5), (2, 1, 8, 2), (3, 1, 3, 0.3)");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
+    wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  }
+  void TearDown() override {
+    wykazy.reset();
+    kvtest::EngineTest::TearDown();
+  }
+
+  // A report of the kind over all goods, options taken as the filter window hands them.
+  std::unique_ptr<TRapObrMag> Raport(int rodzaj, const char* od, const char* do_,
+                                     const std::function<void(TFiltrObrMagOpcje&)>& ustaw = {}) {
+    TFiltrObrMagOpcje o;
+    o.RodzajRaportu = rodzaj;
+    o.Wybor = 1;
+    o.DataPocz = D(od);
+    o.DataKon = D(do_);
+    if (ustaw) ustaw(o);
+    auto r = std::make_unique<TRapObrMag>(wykazy.get());
+    r->RodzajRaportu = rodzaj;
+    r->UstawRodzaj();
+    EXPECT_EQ(r->AkceptujParametry(&o), 1);
+    r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+    return r;
+  }
+
+  int Liczba(const std::string& sql) {
+    TKMQuery q(nullptr);
+    Db()->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    const int v = q.Eof() ? 0 : q.GetField(0)->GetAsInteger();
+    q.Close();
+    return v;
+  }
+
+  std::unique_ptr<TDmORXWDWykazy> wykazy;
+};
+
+const ObrMagRec* Wiersz(const ObrMagBuf& b, int towId) {
+  for (int i = 0; i < b.GetIlosc(); ++i)
+    if (b.Rek(i)->Klucz == towId) return b.Rek(i);
+  return nullptr;
+}
+
+TEST_P(RodzajeMagazynowe, StockHistoryByDays) {
+  auto r = Raport(10, "2024-01-08", "2024-01-12", [](TFiltrObrMagOpcje& o) { o.Param1 = 0; });
+  r->WczytajDane(nullptr);
+  const HistStanuRec* alfa = nullptr;
+  for (int i = 0; i < r->HistoriaStanow->GetIlosc(); ++i)
+    if (r->HistoriaStanow->Rek(i)->Id == 1) alfa = r->HistoriaStanow->Rek(i);
+  ASSERT_NE(alfa, nullptr);
+  EXPECT_DOUBLE_EQ(alfa->StanPocz, 30);  // BO 10 and PZ 20 before the period
+  ASSERT_EQ(alfa->Zmiany.GetIlosc(), 5);
+  const double oczekiwane[5] = {30, 30, 23, 23, 23};
+  for (int d = 0; d < 5; ++d) EXPECT_DOUBLE_EQ(alfa->Zmiany.Rek(d)->Stan, oczekiwane[d]) << d;
+  EXPECT_DOUBLE_EQ(alfa->Zmiany.Rek(2)->IloscMinus, 7);
+  // The total line: Alfa, Beta 8 and the packaging 10 + 5 - 12 = 3 on every day.
+  EXPECT_DOUBLE_EQ(r->HistoriaStanuRob->Zmiany.Rek(0)->Stan, 30 + 8 + 3 + 3);
+}
+
+TEST_P(RodzajeMagazynowe, StockHistoryColumnsAtTheirBounds) {
+  // One day, and 241 days (the most the table shows): entries on both ends keep the stock.
+  struct Przypadek {
+    const char* od;
+    const char* do_;
+    int param1, wpisy;
+    double ostatni;
+  };
+  const Przypadek przypadki[] = {
+      {"2024-01-10", "2024-01-10", 0, 1, 23},
+      {"2024-01-01", "2024-08-28", 0, 241, 25},
+      {"2024-01-08", "2024-01-19", 1, 2, 23},  // Saturday 13th, then the last day, not Saturday 20th
+      {"2024-01-08", "2024-01-13", 1, 1, 23},  // ends on a Saturday: no extra week
+      {"2024-01-08", "2024-01-12", 7, 0, 0},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.od) + ".." + c.do_);
+    auto r = Raport(10, c.od, c.do_, [&](TFiltrObrMagOpcje& o) { o.Param1 = c.param1; });
+    r->WczytajDane(nullptr);
+    const HistStanuRec* alfa = nullptr;
+    for (int i = 0; i < r->HistoriaStanow->GetIlosc(); ++i)
+      if (r->HistoriaStanow->Rek(i)->Id == 1) alfa = r->HistoriaStanow->Rek(i);
+    ASSERT_NE(alfa, nullptr);
+    ASSERT_EQ(alfa->Zmiany.GetIlosc(), c.wpisy);
+    if (c.wpisy == 0) continue;
+    EXPECT_DOUBLE_EQ(alfa->Zmiany.Rek(c.wpisy - 1)->Stan, c.ostatni);
+    if (c.param1 == 1) EXPECT_EQ(alfa->Zmiany.Rek(c.wpisy - 1)->Data.Val, D(c.do_).Val);
+  }
+}
+
+TEST_P(RodzajeMagazynowe, SlowMovingGoodsPerGoodsItem) {
+  // Cut-off 31 January: of Alfa's stock 25 the later PZ 5 is recent and the later return 3 was
+  // old stock, so 23 lie: 20 of PZ/1 and 3 of the opening balance's 10.
+  kvtest::StalyZegar zegar(D("2024-03-01"));
+  auto r = Raport(8, "2024-01-31", "2024-03-01", [](TFiltrObrMagOpcje& o) {
+    o.DokZakupu.set(0);
+    o.DokZakupu.set(1);
+    o.Param3 = 0;  // retail gross values
+  });
+  r->WczytajDane(nullptr);
+  const ObrMagBuf& w = r->DaneZaleg->Wiersze;
+  const ObrMagRec* alfa = Wiersz(w, 1);
+  ASSERT_NE(alfa, nullptr);
+  EXPECT_DOUBLE_EQ(alfa->IloscPocz, 23);
+  EXPECT_DOUBLE_EQ(alfa->StanIlosc, 25);
+  EXPECT_DOUBLE_EQ(alfa->WartRozchBrt, 12.30 * 23);  // 10.00 net at 23 % is 12.30 gross
+  EXPECT_NEAR(alfa->WartPrzec, 100.0 * 23 / 25, 1e-9);
+  EXPECT_DOUBLE_EQ(alfa->WartPrzych, 20 * 5 + 3 * 5);  // PZ/1 whole, 30 % of the BO
+  const ObrMagRec* beta = Wiersz(w, 2);
+  ASSERT_NE(beta, nullptr);
+  EXPECT_DOUBLE_EQ(beta->IloscPocz, 8);
+  EXPECT_TRUE(r->CzyWierszNiezerowy(0));
+  const auto& s = r->DaneZaleg->Sumy;
+  // The packaging came on two-sided positions, which no purchase kind counts: it has no row.
+  EXPECT_EQ(Wiersz(w, 3), nullptr);
+  EXPECT_DOUBLE_EQ(s[DaneTowZaleg::SumaIlosc], 23 + 8);
+  EXPECT_DOUBLE_EQ(s[DaneTowZaleg::SumaStan], 25 + 8);
+  EXPECT_NEAR(s[DaneTowZaleg::SumaProcent], 100.0 * 31 / 33, 1e-9);
+}
+
+TEST_P(RodzajeMagazynowe, SlowMovingGoodsDeliveries) {
+  struct Przypadek {
+    const char* odcieta;
+    int param3;  // 0 retail gross values, 1 net purchase values
+    std::vector<std::pair<std::string, double>> dostawy;  // document number, quantity of Alfa
+    double wartosc;  // Alfa's shown value over its deliveries
+  };
+  const Przypadek przypadki[] = {
+      {"2024-01-31", 0, {{"PZ/1", 20}, {"BO/1", 3}}, 12.30 * 23},
+      {"2024-01-31", 1, {{"PZ/1", 20}, {"BO/1", 3}}, 100 + 15},
+      // The later deliveries explain 22 of the 25 (sales are not counted): 3 of the BO lie.
+      {"2024-01-04", 1, {{"BO/1", 3}}, 15},
+      // The return after the cut-off would leave 28: capped at the stock of 25.
+      {"2024-02-11", 1, {{"PZ/2", 5}, {"PZ/1", 20}}, 30 + 100},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.odcieta) + " " + std::to_string(c.param3));
+    auto r = Raport(8, c.odcieta, "2024-03-01", [&](TFiltrObrMagOpcje& o) {
+      o.DokZakupu.set(0);
+      o.DokZakupu.set(1);
+      o.Param1 = 1;  // deliveries
+      o.Param3 = c.param3;
+    });
+    r->WczytajDane(nullptr);
+    const ObrMagBuf& w = r->DaneZaleg->Wiersze;
+    std::vector<std::pair<std::string, double>> dostawy;
+    double wartosc = 0;
+    int pierwszy = -1;
+    for (int i = 0; i < w.GetIlosc(); ++i) {
+      if (w.Rek(i)->Klucz != 1) continue;
+      if (pierwszy < 0) pierwszy = i;
+      dostawy.emplace_back(w.Rek(i)->NrDok.str(), w.Rek(i)->IloscPocz);
+      wartosc += w.Rek(i)->WartRozchBrt;
+    }
+    EXPECT_EQ(dostawy, c.dostawy);
+    EXPECT_NEAR(wartosc, c.wartosc, 1e-6);
+    // The goods texts stand on the first delivery row of the goods item only.
+    ASSERT_GE(pierwszy, 0);
+    EXPECT_EQ(r->TekstGrupyTowZaleg(pierwszy, "Alfa").str(), "Alfa");
+    if (dostawy.size() > 1) EXPECT_EQ(r->TekstGrupyTowZaleg(pierwszy + 1, "Alfa").str(), "");
+  }
+}
+
+TEST_P(RodzajeMagazynowe, OutstandingPackaging) {
+  // The issue of 12 uses up the first receipt of 10 and 2 of the second: 3 of the second
+  // (5 January) stay outstanding at the customer.
+  struct Przypadek {
+    const char* dzis;
+    int dni;
+    double ilosc;  // listed for customer 102; 0: nothing listed
+  };
+  const Przypadek przypadki[] = {
+      {"2024-03-01", 30, 3},
+      {"2024-02-05", 30, 3},  // 31 days: listed
+      {"2024-02-04", 30, 0},  // 30 days: not yet
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.dzis);
+    kvtest::StalyZegar zegar(D(c.dzis));
+    auto r = Raport(11, "2024-01-01", c.dzis, [&](TFiltrObrMagOpcje& o) { o.Param2 = std::to_string(c.dni); });
+    r->WczytajDane(nullptr);
+    EXPECT_EQ(r->OpakZalegInne.GetIlosc(), 0);
+    if (c.ilosc == 0) {
+      EXPECT_EQ(r->OpakZalegObrot.GetIlosc(), 0);
+      continue;
+    }
+    ASSERT_EQ(r->OpakZalegObrot.GetIlosc(), 1);
+    const OpakZalegRec& k = *r->OpakZalegObrot.Rek(0);
+    EXPECT_EQ(k.KontrId, 102);
+    EXPECT_DOUBLE_EQ(k.SumaIloscPocz, 3);
+    ASSERT_EQ(k.Wiersze.GetIlosc(), 1);
+    const ObrMagRec& w = *k.Wiersze.Rek(0);
+    EXPECT_EQ(w.Klucz, 3);
+    EXPECT_DOUBLE_EQ(w.StanIlosc, 3);
+    EXPECT_DOUBLE_EQ(w.WartRozchBrt, 1.29);  // 0.40 at 8 % is 0.43 gross, times 3
+  }
+}
+
+TEST_P(RodzajeMagazynowe, PackagingBalancePerCounterparty) {
+  auto r = Raport(13, "2024-01-01", "2024-03-01");
+  r->WczytajDane(nullptr);
+  ASSERT_NE(r->BilansOpak, nullptr);
+  std::map<int, const OpakZalegRec*> kontr;
+  for (int i = 0; i < r->BilansOpak->GetIlosc(); ++i) kontr[r->BilansOpak->Rek(i)->KontrId] = r->BilansOpak->Rek(i);
+  // The report's goods are the returnable packaging: supplier 101, who moved none, is dropped.
+  ASSERT_EQ(kontr.size(), 1u);
+  // Customer 102: returnable packaging 10 not invoiced and 5 invoiced in, 12 not invoiced out;
+  // the unit packaging 3 is in no sum and its row is dropped (only its own quantities).
+  const OpakZalegRec& b = *kontr.at(102);
+  EXPECT_DOUBLE_EQ(b.SumaIloscPocz, 10);
+  EXPECT_DOUBLE_EQ(b.SumaIloscPrzych, 5);
+  EXPECT_DOUBLE_EQ(b.SumaIloscKon, 12);
+  EXPECT_DOUBLE_EQ(b.SumaIloscRozch, 0);
+  ASSERT_EQ(b.Wiersze.GetIlosc(), 1);
+  EXPECT_EQ(b.Wiersze.Rek(0)->Klucz, 3);
+  EXPECT_DOUBLE_EQ(b.Wiersze.Rek(0)->CenaOstatnia, 0.30);  // the last position's price
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(RodzajeMagazynowe);
+
+}  // namespace
