@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/KMQuery.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/RapObrMag.h"
 #include "tests/reports/turnover/Skrypt.h"
@@ -268,6 +269,204 @@ TEST_P(RodzajeMagazynowe, PackagingBalancePerCounterparty) {
   ASSERT_EQ(b.Wiersze.GetIlosc(), 1);
   EXPECT_EQ(b.Wiersze.Rek(0)->Klucz, 3);
   EXPECT_DOUBLE_EQ(b.Wiersze.Rek(0)->CenaOstatnia, 0.30);  // the last position's price
+}
+
+// The stock card of one goods item over the period, at warehouse prices.
+std::unique_ptr<TRapObrMag> Karta(TDmORXWDWykazy* wykazy, int towId, const char* od, const char* do_, bool zakup,
+                                  bool sprzedaz, bool wgDni) {
+  auto r = std::make_unique<TRapObrMag>(wykazy);
+  r->RodzajRaportu = 12;
+  r->UstawRodzaj();
+  r->TowaryRaportu.Add(towId);
+  r->DataPocz = D(od);
+  r->DataKon = D(do_);
+  r->CenaObrMag = 2;
+  r->WyliczWartPocz = true;
+  r->KartaZakup = zakup;
+  r->KartaSprzedaz = sprzedaz;
+  r->KartaWgDni = wgDni;
+  r->PrzygotujBO(&r->Magazyn, r->DataPocz, r->DataKon, 0, false, true, nullptr);
+  r->PrzygotujBuforTowarow(wykazy);
+  r->WczytajDane(nullptr);
+  return r;
+}
+
+TEST_P(RodzajeMagazynowe, StockCardReconciles) {
+  // Period 3 January to 20 February, ending "today": the opening balance lies before it.
+  kvtest::StalyZegar zegar(D("2024-02-20"));
+  for (int towId : {1, 2}) {
+    SCOPED_TRACE(towId);
+    auto r = Karta(wykazy.get(), towId, "2024-01-03", "2024-02-20", false, false, true);
+    ASSERT_EQ(r->KartyMagazynowe.size(), 1u);
+    const KartaMagTow& k = *r->GetKartaMag();
+    const double otwarcie = k.BO.IloscPrzychod - k.BO.IloscRozchod;
+    EXPECT_DOUBLE_EQ(otwarcie + k.IloscPrzychod - k.IloscRozchod, k.StanKonc);
+    EXPECT_DOUBLE_EQ(k.StanKonc, Liczba("select StanMag from Istw where TowId = " + std::to_string(towId)));
+    // Every row carries the running stock; the last one the closing stock.
+    double stan = otwarcie;
+    for (int i = 0; i < k.Wiersze.GetIlosc(); ++i) {
+      stan += k.Wiersze.Rek(i)->GetIloscPrzychod() - k.Wiersze.Rek(i)->GetIloscRozchod();
+      EXPECT_DOUBLE_EQ(k.Wiersze.Rek(i)->StanKonc, stan);
+    }
+    // The day rows, newest first: one per day, their sums those of the card, the newest day
+    // the closing stock, the days before the first movement the opening stock.
+    ASSERT_EQ(k.Dni.GetIlosc(), 49);
+    double przychod = 0, rozchod = 0;
+    for (int i = 0; i < k.Dni.GetIlosc(); ++i) {
+      przychod += k.Dni.Rek(i)->IloscPrzychod;
+      rozchod += k.Dni.Rek(i)->IloscRozchod;
+    }
+    EXPECT_DOUBLE_EQ(przychod, k.IloscPrzychod);
+    EXPECT_DOUBLE_EQ(rozchod, k.IloscRozchod);
+    EXPECT_DOUBLE_EQ(k.Dni.Rek(0)->StanKonc, k.StanKonc);
+    EXPECT_DOUBLE_EQ(k.Dni.Rek(k.Dni.GetIlosc() - 1)->StanKonc, towId == 1 ? 10 : 0);
+  }
+  auto r = Karta(wykazy.get(), 1, "2024-01-03", "2024-02-20", false, false, false);
+  const KartaMagTow& k = *r->GetKartaMag();
+  EXPECT_DOUBLE_EQ(k.BO.IloscPrzychod, 10);
+  EXPECT_DOUBLE_EQ(k.BO.WartKonc, 50);
+  EXPECT_DOUBLE_EQ(k.IloscPrzychod, 25);
+  EXPECT_DOUBLE_EQ(k.WartPrzych, 100 + 30);
+  EXPECT_DOUBLE_EQ(k.IloscRozchod, 10);
+  EXPECT_DOUBLE_EQ(k.WartRozch, 35 + 18);  // the sale at the warehouse price, the return at purchase
+  EXPECT_DOUBLE_EQ(k.WartKonc, 50 + 130 - 53);
+  EXPECT_EQ(k.Wiersze.GetIlosc(), 4);
+  EXPECT_EQ(k.Dni.GetIlosc(), 0);  // not asked for
+  // Per document type: PZ 25 received; the sale 7 and the return 3 issued.
+  ASSERT_EQ(k.PodsPrzych.GetIlosc(), 1);
+  EXPECT_DOUBLE_EQ(k.PodsPrzych.Rek(0)->IloscPrzychod, 25);
+  ASSERT_EQ(k.PodsRozch.GetIlosc(), 2);
+  EXPECT_DOUBLE_EQ(k.PodsRozch.Rek(0)->IloscRozchod, 7);  // the larger first
+}
+
+TEST_P(RodzajeMagazynowe, OneSidedCardsAgreeWithTheFullCard) {
+  auto pelna = Karta(wykazy.get(), 1, "2024-01-03", "2024-02-20", false, false, false);
+  auto przychody = Karta(wykazy.get(), 1, "2024-01-03", "2024-02-20", true, false, false);
+  auto rozchody = Karta(wykazy.get(), 1, "2024-01-03", "2024-02-20", false, true, false);
+  const KartaMagTow &p = *pelna->GetKartaMag(), &z = *przychody->GetKartaMag(), &s = *rozchody->GetKartaMag();
+  // The receipts card shows the return to the supplier as a negative receipt; the issues card
+  // leaves it out: together they move the stock as the full card does.
+  EXPECT_DOUBLE_EQ(z.IloscPrzychod, 25 - 3);
+  EXPECT_DOUBLE_EQ(z.IloscRozchod, 0);
+  EXPECT_DOUBLE_EQ(s.IloscRozchod, 7);
+  EXPECT_DOUBLE_EQ(s.IloscPrzychod, 0);
+  EXPECT_DOUBLE_EQ(z.IloscPrzychod - s.IloscRozchod, p.IloscPrzychod - p.IloscRozchod);
+  EXPECT_DOUBLE_EQ(z.WartPrzych - s.WartRozch, p.WartPrzych - p.WartRozch);
+  ASSERT_EQ(z.Wiersze.GetIlosc(), 3);
+  EXPECT_EQ(z.Wiersze.Rek(2)->TypDok, 4);
+  EXPECT_DOUBLE_EQ(z.Wiersze.Rek(2)->WartPrzych, -18);
+  // The one-sided cards name the warehouse and the counterparty of each row.
+  EXPECT_EQ(z.Wiersze.Rek(0)->Magazyn.str(), "M1");
+  EXPECT_EQ(z.Wiersze.Rek(0)->Kontrahent.str(), "Dostawca A");
+}
+
+TEST_P(RodzajeMagazynowe, PackagingBalanceDocuments) {
+  // January at warehouse 1: customer 102 (a customer only: turnover kind 1) gets a not invoiced
+  // and an invoiced document of returnable packaging and one of unit packaging.
+  TRapObrMag::ZapiszBilansWymianyOpakowan(wykazy.get(), nullptr, 1, D("2024-01-01"), -1, D("2024-01-31"), 99, {}, {});
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 30"), 3);
+  struct Przypadek {
+    int opcja2, opcja3, towId;
+    double plus, minus;
+  };
+  const Przypadek przypadki[] = {{1, 0, 3, 10, 12}, {0, 0, 3, 5, 0}, {1, 1, 4, 3, 0}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::to_string(c.opcja2) + std::to_string(c.opcja3));
+    const std::string dok = "(select DokId from Dok where TypDok = 30 and Opcja2 = " + std::to_string(c.opcja2) +
+                            " and Opcja3 = " + std::to_string(c.opcja3) + ")";
+    EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 30 and Opcja1 = 1 and Data = '2024-01-31' and "
+                     "MagId = 1 and DokId = " + dok),
+              1);
+    EXPECT_EQ(Liczba("select KontrId from DokKontr where DokId = " + dok), 102);
+    EXPECT_EQ(Liczba("select count(*) from PozDok where DokId = " + dok), 1);
+    EXPECT_EQ(Liczba("select TowId from PozDok where DokId = " + dok), c.towId);
+    EXPECT_EQ(Liczba("select round(IloscPlus * 1000) from PozDok where DokId = " + dok), c.plus * 1000);
+    EXPECT_EQ(Liczba("select round(IloscMinus * 1000) from PozDok where DokId = " + dok), c.minus * 1000);
+  }
+  // Prices and VAT codes from the closures where they answer.
+  Exec("delete from PozDok where DokId in (select DokId from Dok where TypDok = 30)");
+  Exec("delete from DokKontr where DokId in (select DokId from Dok where TypDok = 30)");
+  Exec("delete from Dok where TypDok = 30");
+  TRapObrMag::ZapiszBilansWymianyOpakowan(
+      wykazy.get(), nullptr, 1, D("2024-01-01"), -1, D("2024-01-31"), 99,
+      [](int rodzaj, int, double& cena) {
+        cena = rodzaj == 1 ? 0.5 : 0.25;
+        return true;
+      },
+      [](int towId, short& stawka) {
+        stawka = 500;
+        return towId == 3;
+      });
+  const std::string nowe = " and DokId in (select DokId from Dok where TypDok = 30)";
+  EXPECT_EQ(Liczba("select count(*) from PozDok where TowId = 3 and Stawka = 500 and round(CenaDet * 100) = 50 "
+                   "and round(CenaMag * 100) = 25" + nowe),
+            2);
+  EXPECT_EQ(Liczba("select count(*) from PozDok where TowId = 4 and Stawka = 800" + nowe), 1);
+}
+
+TEST_P(RodzajeMagazynowe, PackagingBalanceDocumentsRollBackOnFailure) {
+  // The second document's price fails: nothing of the run stays.
+  int wywolania = 0;
+  EXPECT_THROW(TRapObrMag::ZapiszBilansWymianyOpakowan(
+                   wykazy.get(), nullptr, 1, D("2024-01-01"), -1, D("2024-01-31"), 99,
+                   [&](int, int, double&) -> bool {
+                     if (++wywolania > 2) throw Exception("awaria ceny");
+                     return false;
+                   },
+                   {}),
+               Exception);
+  EXPECT_GT(wywolania, 2);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 30"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Dok"), 8);
+  EXPECT_EQ(Liczba("select count(*) from PozDok"), 10);
+}
+
+// The closing rows a warehouse's turnover gives the repair, by warehouse; a warehouse marked
+// to fail raises.
+TRapObrMag::TObrotyMagazynuEvent Obroty(std::map<int, std::vector<TRapObrMag::WierszKorektyOpak>> wiersze,
+                                        int awaria = 0) {
+  return [wiersze, awaria](TRapObrMag& r) {
+    const int mag = r.Magazyn.GetValues(0);
+    if (mag == awaria) throw Exception("awaria obrotów");
+    auto it = wiersze.find(mag);
+    return it == wiersze.end() ? std::vector<TRapObrMag::WierszKorektyOpak>() : it->second;
+  };
+}
+
+TEST_P(RodzajeMagazynowe, PackagingRepairWritesOnceAndRollsBack) {
+  Exec("INSERT INTO Konfig (ParGrupa, ParNazwa, ParWartosc) VALUES ('NaprawaOpakKorekty', '3', '1'), "
+       "('NaprawaOpakKorekty', '5', '1'), ('NaprawaOpakKorekty', 'x', '1')");
+  const std::map<int, std::vector<TRapObrMag::WierszKorektyOpak>> wiersze = {
+      {2, {{3, 800, 4, 1.2}, {4, 800, 2, 2}}}, {3, {{3, 800, 9, 9}}}, {6, {{3, 800, 1, 0.3}}}};
+  kvtest::SkryptDialogow dialogi;
+  // A failure at warehouse 6 leaves neither documents nor markers.
+  EXPECT_THROW(TRapObrMag::NaprawKorektyOpakowan(wykazy.get(), Obroty(wiersze, 6)), Exception);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 69"), 0);
+  EXPECT_EQ(Liczba("select count(*) from Konfig where ParGrupa = 'NaprawaOpakKorekty'"), 3);
+  EXPECT_TRUE(dialogi.teksty.empty());
+
+  // Warehouses 3 and 5 are marked: 2 gets a document of two positions, 4 and 7 only their
+  // markers, 6 a document.
+  EXPECT_EQ(TRapObrMag::NaprawKorektyOpakowan(wykazy.get(), Obroty(wiersze)), 2);
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 69 and Data = '2012-09-30' and KolejnyWDniu = 19"), 2);
+  EXPECT_EQ(Liczba("select count(*) from PozDok where DokId in (select DokId from Dok where TypDok = 69 and MagId = 2)"),
+            2);
+  EXPECT_EQ(Liczba("select round(Netto * 100) from Dok where TypDok = 69 and MagId = 2"), 320);
+  EXPECT_EQ(Liczba("select count(*) from TekstDok where Znaczenie = 17 and Tekst = 'Korekta rozliczeń w wartościach "
+                   "FIFO'"),
+            2);
+  for (int mag : {2, 4, 6, 7})
+    EXPECT_EQ(Liczba("select count(*) from Konfig where ParGrupa = 'NaprawaOpakKorekty' and ParNazwa = '" +
+                     std::to_string(mag) + "' and ParWartosc = '1'"),
+              1)
+        << mag;
+  ASSERT_EQ(dialogi.teksty.size(), 1u);
+  EXPECT_EQ(dialogi.teksty[0], "Operacja zakończona.\nUtworzono 2 dokumentów korekt.");
+  EXPECT_EQ(dialogi.tytuly[0], "Info");
+  // A second call finds every warehouse marked.
+  EXPECT_EQ(TRapObrMag::NaprawKorektyOpakowan(wykazy.get(), Obroty(wiersze)), 0);
+  EXPECT_EQ(dialogi.teksty.back(), "Operacja zakończona.");
+  EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 69"), 2);
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(RodzajeMagazynowe);
