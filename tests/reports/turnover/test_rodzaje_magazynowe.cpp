@@ -469,6 +469,66 @@ TEST_P(RodzajeMagazynowe, PackagingRepairWritesOnceAndRollsBack) {
   EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 69"), 2);
 }
 
+TEST_P(RodzajeMagazynowe, StockCardColumnsByOption) {
+  // Invoice 9 (type 31, payer 102 by text 157) settles PZ/1; the PZ's position has comments.
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId) VALUES "
+       "(9, 31, '2024-01-06', 1, 'FV/1', 1, 1)");
+  Exec("INSERT INTO DokKontr (DokId, KontrId) VALUES (9, 101)");
+  Exec("INSERT INTO Rozlicza (DokId, RozliczanyDokId) VALUES (9, 2)");
+  Exec("INSERT INTO TekstDok (DokId, Znaczenie, Tekst) VALUES (9, 157, 'Płatnik X')");
+  Exec("INSERT INTO TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) VALUES (2, 1, 0, 'uwaga 1'), (2, 1, 13, 'uwaga 2')");
+  Exec("UPDATE Kontrahent SET Skrot = 'DA', NIP = '111', Ulica = 'Polna 1', Kod = '00-001', Miasto = 'Gród' "
+       "WHERE KontrId = 101");
+  Exec("UPDATE PozDok SET Wartosc = 200 WHERE DokId = 2 AND Kolejnosc = 1");
+  struct Przypadek {
+    bool zakup, sprzedaz;
+    int nazwa;
+    const char* kontrahent;  // of the PZ/1 row
+    const char* faktura;
+    const char* platnik;  // short names take the place of the document texts
+  };
+  const Przypadek przypadki[] = {
+      {true, false, 0, "Dostawca A", "FV/1", "Płatnik X"},
+      {true, false, 1, "DA", "FV/1", "DA"},
+      {false, false, 1, "DA", "", ""},  // the full card has no invoice columns
+      {false, false, 2, "", "", ""},     // no name column at all
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::to_string(c.zakup) + std::to_string(c.nazwa));
+    auto r = std::make_unique<TRapObrMag>(wykazy.get());
+    r->RodzajRaportu = 12;
+    r->UstawRodzaj();
+    r->TowaryRaportu.Add(1);
+    r->DataPocz = D("2024-01-01");
+    r->DataKon = D("2024-02-20");
+    r->CenaObrMag = 1;
+    r->KartaZakup = c.zakup;
+    r->KartaSprzedaz = c.sprzedaz;
+    r->KartaDaneFaktur = true;
+    r->KartaKomentarzePozycji = true;
+    r->KartaNazwaKontrahenta = c.nazwa;
+    r->PrzygotujBO(&r->Magazyn, r->DataPocz, r->DataKon, 0, false, true, nullptr);
+    r->PrzygotujBuforTowarow(wykazy.get());
+    r->WczytajDane(nullptr);
+    const KartaMagTow& k = *r->GetKartaMag();
+    const KartaMagRec* pz = nullptr;
+    for (int i = 0; i < k.Wiersze.GetIlosc(); ++i)
+      if (k.Wiersze.Rek(i)->DokId == 2) pz = k.Wiersze.Rek(i);
+    ASSERT_NE(pz, nullptr);
+    EXPECT_EQ(pz->Kontrahent.str(), c.kontrahent);
+    EXPECT_EQ(pz->NrFaktury.str(), c.faktura);
+    EXPECT_EQ(pz->PlatnikNazwa.str(), c.platnik);
+    EXPECT_EQ(pz->Komentarz1.str(), "uwaga 1");
+    EXPECT_EQ(pz->Komentarz2.str(), "uwaga 2");
+    if (!c.zakup) {
+      EXPECT_EQ(pz->Nip.str(), "111");
+      EXPECT_EQ(pz->Adres.str(), "Polna 1, 00-001, Gród");
+    }
+    // At net sale prices the PZ is valued by its sale value: 20 at 10.
+    EXPECT_DOUBLE_EQ(pz->WartPrzych, 200);
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(RodzajeMagazynowe);
 
 }  // namespace
