@@ -444,6 +444,9 @@ public:
   // (empty when the boundary is not on DataKon).
   void GranicaRejestru(TDateTime& data, int& kolejny);
   std::vector<AnsiString> LinieGranicy(TDateTime data, int kolejny);
+  // " AND PD.TowId IN (...)" with the goods of a loading pass: the ids of rows
+  // pass x chunk up to the lesser of (pass + 1) x chunk and the number of rows.
+  AnsiString TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int wiersz)>& towId);
   // Ids joined by "," (or by `separator`).
   static AnsiString ListaId(const TMacSetOfIntegers& ids, const char* separator = ",");
   // Whether a position lies before a start point (date, then day sequence).

@@ -114,13 +114,8 @@ void TRapObrMag::UstawSqlBilansuOpakowan(TDmPomBuf* m) {
   }
   m->DodajSQL(" and D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)));
   AnsiString linia;
-  if (CzyTowaryWSql()) {
-    const int c = getMaxIdWZapytaniu(), p = m->GetNrPrzebiegu();
-    AnsiString ids;
-    for (int i = c * p; i < std::min(c * (p + 1), BufObrotow.GetIlosc()); ++i)
-      ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(BufObrotow.Rek(i)->Klucz);
-    linia += " AND PD.TowId IN (" + ids + ")";
-  }
+  if (CzyTowaryWSql())
+    linia += TowaryPrzebiegu(m->GetNrPrzebiegu(), BufObrotow.GetIlosc(), [this](int i) { return BufObrotow.Rek(i)->Klucz; });
   if (!Magazyn.IsEmpty()) linia += " and D.MagId IN (" + ListaId(Magazyn) + ")";
   if (!Dostawcy.IsEmpty() && Dostawcy.GetCount() < getMaxIdWZapytaniu())
     linia += " and DK.KontrId IN (" + ListaId(Dostawcy) + ")";
@@ -198,21 +193,13 @@ int TRapObrMag::DodajPozycjeBilansuOpakowan(TDmPomBuf*, IntfPozDok* poz, int*, i
   return 0;
 }
 
-int TRapObrMag::CzyPrzychodBilansuOpak(TDmPomBuf*, IntfPozDok* poz, int*, int* wariant) {
-  if (wariant) *wariant = 0;
-  if (PrzedStartem(poz, DataOstBO, KolejnyOstBO)) return 0;
-  if (!Dostawcy.IsEmpty() && !Dostawcy.Contains(poz->GetKontrId())) return 0;
-  const int typPoz = poz->GetTypPoz();
-  return typPoz == 1 || typPoz == 3 || (typPoz == 2 && poz->GetIloscEfektywna() > 0) ? 1 : 0;
+// The balance's classifiers of receipts and issues decide as those of the outstanding packaging.
+int TRapObrMag::CzyPrzychodBilansuOpak(TDmPomBuf* m, IntfPozDok* poz, int* klasa, int* wariant) {
+  return KlasyfikujPrzychodOpak(m, poz, klasa, wariant);
 }
 
-int TRapObrMag::CzyRozchodBilansuOpak(TDmPomBuf*, IntfPozDok* poz, int*, int* wariant) {
-  if (wariant) *wariant = 0;
-  if (PrzedStartem(poz, DataOstBO, KolejnyOstBO)) return 0;
-  if (!Dostawcy.IsEmpty() && !Dostawcy.Contains(poz->GetKontrId())) return 0;
-  if (poz->GetTypDok() == 59 || poz->GetTypDok() == 60) return 0;
-  const int typPoz = poz->GetTypPoz();
-  return typPoz == 4 || (typPoz == 2 && poz->GetIloscEfektywna() < 0) ? 1 : 0;
+int TRapObrMag::CzyRozchodBilansuOpak(TDmPomBuf* m, IntfPozDok* poz, int* klasa, int* wariant) {
+  return KlasyfikujRozchodOpak(m, poz, klasa, wariant);
 }
 
 void TRapObrMag::PodsumujBilansOpakowan(TFmORXProgress*) {

@@ -1,5 +1,6 @@
 // The boundary of the default BO register that ends a positions query on its last day, and
 // the small pieces the positions queries of kinds 8 to 13 share.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/brk/DateTools.h"
@@ -38,4 +39,12 @@ bool TRapObrMag::PrzedStartem(IntfPozDok* poz, TDateTime data, int kolejny) {
 int TRapObrMag::ZnakPozycji(IntfPozDok* poz) {
   const int typPoz = poz->GetTypPoz();
   return typPoz == 4 || typPoz == 7 ? -1 : 1;
+}
+
+AnsiString TRapObrMag::TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int)>& towId) {
+  const int c = getMaxIdWZapytaniu();
+  AnsiString ids;
+  for (int i = przebieg * c; i < std::min((przebieg + 1) * c, wierszy); ++i)
+    ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(towId(i));
+  return " AND PD.TowId IN (" + ids + ")";
 }

@@ -85,15 +85,7 @@ void TRapObrMag::UstawSqlHistoriiStanu(TDmPomBuf* m) {
   m->DodajSQL(
       "SELECT PD.*, D.KolejnyWDniu, D.Data, D.TypDok, D.PoziomCen, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, "
       "D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, ");
-  m->DodajSQL("(select min(DokId) from Rozlicza where RozliczanyDokId = D.DokId) as CzyRozliczony");
-  if (!Dostawcy.IsEmpty()) {
-    m->DodajSQL("FROM PozDok PD, Dok D, DokKontr DK");
-    m->DodajSQL("WHERE PD.DokId=D.DokId");
-    m->DodajSQL(" AND D.DokId=DK.DokId");
-  } else {
-    m->DodajSQL("FROM PozDok PD, Dok D");
-    m->DodajSQL("WHERE PD.DokId=D.DokId");
-  }
+  rapobrmag::DodajZrodloPozycji(m, !Dostawcy.IsEmpty(), false);
   const std::vector<AnsiString> granicaSql = LinieGranicy(granica, kolejnyGranicy);
   if (!granicaSql.empty()) {
     for (const AnsiString& l : granicaSql) m->DodajSQL(l);
@@ -103,13 +95,9 @@ void TRapObrMag::UstawSqlHistoriiStanu(TDmPomBuf* m) {
   if (std::floor(DataOstBO.Val) > 0) m->DodajSQL(" AND D.Data >= " + Data2SQLString(DataOstBO));
   m->DodajSQL(" AND D.Aktywny <> 0");
   AnsiString linia;
-  if (CzyTowaryWSql()) {
-    const int c = getMaxIdWZapytaniu(), p = m->GetNrPrzebiegu();
-    AnsiString ids;
-    for (int i = p * c; i < std::min((p + 1) * c, HistoriaStanow->GetIlosc()); ++i)
-      ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(HistoriaStanow->Rek(i)->Id);
-    linia += " AND PD.TowId IN (" + ids + ")";
-  }
+  if (CzyTowaryWSql())
+    linia += TowaryPrzebiegu(m->GetNrPrzebiegu(), HistoriaStanow->GetIlosc(),
+                             [this](int i) { return HistoriaStanow->Rek(i)->Id; });
   if (!Magazyn.IsEmpty()) linia += " AND D.MagId IN (" + ListaId(Magazyn) + ")";
   if (!linia.IsEmpty()) m->DodajSQL(linia);
 }

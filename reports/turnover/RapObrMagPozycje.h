@@ -29,4 +29,20 @@ inline void CzytajPozycje(TRapObrMag& r, void (TRapObrMag::*sql)(TDmPomBuf*), Po
                             przebiegi, linia3, 1000);
 }
 
+// The settlement column and the tables of the slow-moving goods and stock history queries:
+// with chosen counterparties only documents with a counterparty record (its id selected when
+// `kontrId`).
+inline void DodajZrodloPozycji(TDmPomBuf* m, bool zKontrahentem, bool kontrId) {
+  m->DodajSQL("(select min(DokId) from Rozlicza where RozliczanyDokId = D.DokId) as CzyRozliczony");
+  if (zKontrahentem) {
+    if (kontrId) m->DodajSQL(", DK.KontrId");
+    m->DodajSQL("FROM PozDok PD, Dok D, DokKontr DK");
+    m->DodajSQL("WHERE PD.DokId=D.DokId");
+    m->DodajSQL(" AND D.DokId=DK.DokId");
+  } else {
+    m->DodajSQL("FROM PozDok PD, Dok D");
+    m->DodajSQL("WHERE PD.DokId=D.DokId");
+  }
+}
+
 }  // namespace rapobrmag

@@ -45,26 +45,13 @@ void TRapObrMag::UstawSqlTowZalegajacych(TDmPomBuf* m) {
   m->DodajSQL(
       "SELECT PD.*, D.NrDok, D.KolejnyWDniu, D.Data, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, "
       "D.Opcja4, D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, ");
-  m->DodajSQL("(select min(DokId) from Rozlicza where RozliczanyDokId = D.DokId) as CzyRozliczony");
-  if (!Dostawcy.IsEmpty()) {
-    m->DodajSQL(", DK.KontrId");
-    m->DodajSQL("FROM PozDok PD, Dok D, DokKontr DK");
-    m->DodajSQL("WHERE PD.DokId=D.DokId");
-    m->DodajSQL(" AND D.DokId=DK.DokId");
-  } else {
-    m->DodajSQL("FROM PozDok PD, Dok D");
-    m->DodajSQL("WHERE PD.DokId=D.DokId");
-  }
+  rapobrmag::DodajZrodloPozycji(m, !Dostawcy.IsEmpty(), true);
   if (std::floor(DataOstBO.Val) > 0) m->DodajSQL(" AND D.Data >= " + TdtTools(DataOstBO).ToDBField(9));
   m->DodajSQL(" AND D.Aktywny <> 0");
   AnsiString linia;
   if (CzyTowaryWSqlZaleg()) {
     const ObrMagBuf& wiersze = DaneZaleg->Wiersze;
-    const int c = getMaxIdWZapytaniu(), p = m->GetNrPrzebiegu();
-    AnsiString ids;
-    for (int i = p * c; i < std::min((p + 1) * c, wiersze.GetIlosc()); ++i)
-      ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(wiersze.Rek(i)->Klucz);
-    linia += " AND PD.TowId IN (" + ids + ")";
+    linia += TowaryPrzebiegu(m->GetNrPrzebiegu(), wiersze.GetIlosc(), [&](int i) { return wiersze.Rek(i)->Klucz; });
   }
   if (!Magazyn.IsEmpty()) linia += " AND D.MagId IN (" + ListaId(Magazyn) + ")";
   if (!linia.IsEmpty()) m->DodajSQL(linia);

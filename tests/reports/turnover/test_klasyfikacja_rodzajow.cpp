@@ -2,57 +2,12 @@
 // and packaging balance, on a position whose fields the test sets.
 #include <gtest/gtest.h>
 
-#include "reports/data/IntfPozDok.h"
+#include "tests/reports/turnover/PozTestowa.h"
 #include "reports/turnover/RapObrMag.h"
 
 namespace {
 
-class Poz : public IntfPozDok {
-public:
-  void Czysc() override {}
-  bool CzyKlasa(AnsiString) override { return false; }
-  void Przygotuj() override {}
-  int GetDokId() override { return 1; }
-  int GetTowId() override { return 7; }
-  TDateTime GetData() override { return data; }
-  int GetKolejnyWDniu() override { return kolejny; }
-  int GetTypDok() override { return typDok; }
-  int GetTypPoz() override { return typPoz; }
-  int GetMagId() override { return 1; }
-  int GetKontrId() override { return kontrId; }
-  int GetKasaId() override { return 0; }
-  int GetSklepId() override { return 0; }
-  int GetSklepTowId() override { return 0; }
-  int GetOpcja1() override { return opcja1; }
-  int GetOpcja2() override { return 0; }
-  int GetOpcja3() override { return 0; }
-  int GetOpcja4() override { return 0; }
-  int GetOpcja5() override { return 0; }
-  int GetOpcja8() override { return 0; }
-  bool GetCzyRozliczony() override { return false; }
-  double GetCenaPoRabacie() override { return 0; }
-  double GetCenaDet() override { return 0; }
-  int GetStawka() override { return 0; }
-  double GetIloscEfektywna() override { return plus - minus; }
-  double GetIloscPlus() override { return plus; }
-  double GetIloscMinus() override { return minus; }
-  void NettoIPodatekSprz(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekZak(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekMag(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekPlusSprz(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekPlusZak(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekPlusMag(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekMinusSprz(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekMinusZak(long double& n, long double& p) override { n = p = 0; }
-  void NettoIPodatekMinusMag(long double& n, long double& p) override { n = p = 0; }
-  int GetPoprzTypDok() override { return 999; }
-  int GetPoprzOpcja1() override { return 0; }
-  int GetPoprzRozliczonyTypDok() override { return 999; }
-
-  int typDok = 2, typPoz = 1, kolejny = 5, kontrId = 0, opcja1 = 0;
-  TDateTime data = EncodeDate(2024, 3, 10);
-  double plus = 0, minus = 0;
-};
+using Poz = kvtest::PozTestowa;
 
 TEST(KlasyfikacjaRodzajow, SlowMovingGoods) {
   TRapObrMag r(nullptr);
