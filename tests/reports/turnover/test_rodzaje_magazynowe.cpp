@@ -202,10 +202,16 @@ TEST_P(RodzajeMagazynowe, SlowMovingGoodsDeliveries) {
     double wartosc = 0;
     int pierwszy = -1;
     for (int i = 0; i < w.GetIlosc(); ++i) {
-      if (w.Rek(i)->Klucz != 1) continue;
+      const ObrMagRec& d = *w.Rek(i);
+      if (d.Klucz != 1) continue;
       if (pierwszy < 0) pierwszy = i;
-      dostawy.emplace_back(w.Rek(i)->NrDok.str(), w.Rek(i)->IloscPocz);
-      wartosc += w.Rek(i)->WartRozchBrt;
+      dostawy.emplace_back(d.NrDok.str(), d.IloscPocz);
+      wartosc += d.WartRozchBrt;
+      // Each delivery row names its document, so the days it has lain follow from its date.
+      const std::map<std::string, int> dniDo1Marca = {{"BO/1", 60}, {"PZ/1", 56}, {"PZ/2", 20}};
+      EXPECT_EQ(D("2024-03-01").Val - std::floor(d.DataDok.Val), dniDo1Marca.at(d.NrDok.str())) << d.NrDok.str();
+      EXPECT_EQ(d.Liczba2, d.NrDok.str() == "BO/1" ? 1 : (d.NrDok.str() == "PZ/1" ? 2 : 4));
+      EXPECT_DOUBLE_EQ(d.StanIlosc, 25);
     }
     EXPECT_EQ(dostawy, c.dostawy);
     EXPECT_NEAR(wartosc, c.wartosc, 1e-6);
@@ -526,6 +532,21 @@ TEST_P(RodzajeMagazynowe, StockCardColumnsByOption) {
     }
     // At net sale prices the PZ is valued by its sale value: 20 at 10.
     EXPECT_DOUBLE_EQ(pz->WartPrzych, 200);
+  }
+}
+
+TEST_P(RodzajeMagazynowe, RegisterBoundaryEndsTheQueriesOnTheLastDay) {
+  auto r = Raport(10, "2024-01-01", "2024-01-31");
+  struct Przypadek {
+    const char* granica;
+    size_t linii;
+  };
+  for (const Przypadek& c : {Przypadek{"2024-01-31", 2}, Przypadek{"2024-01-30", 0}, Przypadek{"1899-12-30", 0}}) {
+    const std::vector<AnsiString> l = r->LinieGranicy(D(c.granica), 4);
+    ASSERT_EQ(l.size(), c.linii) << c.granica;
+    if (c.linii)
+      EXPECT_EQ((l[0] + l[1]).str(),
+                " and ((D.Data < '2024-01-31')       or (D.Data = '2024-01-31' and D.KolejnyWDniu < 4))");
   }
 }
 
