@@ -40,6 +40,9 @@ HistStanuRec* ZnajdzGrupe(HistStanuBuf& grupy, int klucz, int wartosc) {
 }  // namespace
 
 void TRapObrMag::UtworzWierszeHistorii() {
+  // The holders are the constructor's; a cleared report makes them again.
+  if (!HistoriaStanow) HistoriaStanow = std::make_unique<HistStanuBuf>();
+  if (!HistoriaStanuRob) HistoriaStanuRob = std::make_unique<HistStanuRec>();
   HistStanuBuf& hist = *HistoriaStanow;
   hist.Czysc();
   HistoriaStanuRob->Zmiany.Czysc();

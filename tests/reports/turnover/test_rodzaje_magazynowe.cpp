@@ -111,6 +111,11 @@ TEST_P(RodzajeMagazynowe, StockHistoryByDays) {
   EXPECT_DOUBLE_EQ(alfa->Zmiany.Rek(2)->IloscMinus, 7);
   // The total line: Alfa, Beta 8 and the packaging 10 + 5 - 12 = 3 on every day.
   EXPECT_DOUBLE_EQ(r->HistoriaStanuRob->Zmiany.Rek(0)->Stan, 30 + 8 + 3 + 3);
+  // A cleared report (its holders freed) runs again.
+  r->CzyscDane();
+  r->UstawRodzaj();
+  r->WczytajDane(nullptr);
+  EXPECT_TRUE(r->HistoriaStanow && r->HistoriaStanuRob);
 }
 
 TEST_P(RodzajeMagazynowe, StockHistoryColumnsAtTheirBounds) {
@@ -547,6 +552,45 @@ TEST_P(RodzajeMagazynowe, RegisterBoundaryEndsTheQueriesOnTheLastDay) {
     if (c.linii)
       EXPECT_EQ((l[0] + l[1]).str(),
                 " and ((D.Data < '2024-01-31')       or (D.Data = '2024-01-31' and D.KolejnyWDniu < 4))");
+  }
+}
+
+TEST_P(RodzajeMagazynowe, OutstandingPackagingOtherDocumentTypes) {
+  // A PZ of 4 bottles from supplier 101 on 2 January; its return of 4 on 4 January uses it up
+  // (issues of other types never touch packaging-turnover receipts); a correction of that return
+  // (-1) is a reversal: it gives 1 back to the receipt used last, the customer's of 5 January.
+  struct Przypadek {
+    bool zwrot, korekta;
+    double obrot, inne;  // outstanding at customer 102 and at supplier 101 (0: not listed)
+  };
+  const Przypadek przypadki[] = {{false, false, 3, 4}, {true, false, 3, 0}, {true, true, 4, 0}};
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::to_string(c.zwrot) + std::to_string(c.korekta));
+    Exec("DELETE FROM PozDok WHERE DokId >= 10");
+    Exec("DELETE FROM DokKontr WHERE DokId >= 10");
+    Exec("DELETE FROM Dok WHERE DokId >= 10");
+    Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId) VALUES "
+         "(10, 2, '2024-01-02', 1, 'PZ/3', 1, 1), (11, 4, '2024-01-04', 1, 'ZD/2', 1, 1), "
+         "(12, 4, '2024-01-07', 1, 'ZD/3', 1, 1)");
+    Exec("INSERT INTO DokKontr (DokId, KontrId) VALUES (10, 101), (11, 101), (12, 101)");
+    Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, IloscPlus, IloscMinus) VALUES "
+         "(10, 1, 3, 1, 1, 4, 0)");
+    if (c.zwrot) Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, IloscPlus, IloscMinus) VALUES "
+                      "(11, 1, 3, 4, 1, 0, 4)");
+    if (c.korekta) Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, IloscPlus, IloscMinus) VALUES "
+                        "(12, 1, 3, 4, 1, 0, -1)");
+    kvtest::StalyZegar zegar(D("2024-03-01"));
+    auto r = Raport(11, "2024-01-01", "2024-03-01", [](TFiltrObrMagOpcje& o) { o.Param2 = "30"; });
+    r->WczytajDane(nullptr);
+    ASSERT_EQ(r->OpakZalegObrot.GetIlosc(), 1);
+    EXPECT_DOUBLE_EQ(r->OpakZalegObrot.Rek(0)->SumaIloscPocz, c.obrot);
+    if (c.inne == 0) {
+      EXPECT_EQ(r->OpakZalegInne.GetIlosc(), 0);
+    } else {
+      ASSERT_EQ(r->OpakZalegInne.GetIlosc(), 1);
+      EXPECT_EQ(r->OpakZalegInne.Rek(0)->KontrId, 101);
+      EXPECT_DOUBLE_EQ(r->OpakZalegInne.Rek(0)->SumaIloscPocz, c.inne);
+    }
   }
 }
 
