@@ -79,6 +79,10 @@ struct ObrMagPola {
   double IloscZaleg = 0;   // slow-moving quantity (kind 8)
   double WartDod1 = 0, WartDod2 = 0, WartDod3 = 0, WartDod4 = 0;
   double WartDod5 = 0, WartDod6 = 0, WartDod7 = 0, WartDod8 = 0;
+  // The packaging balance (kind 13): the last price after discount and the unit-packaging
+  // quantities received and issued, invoiced or not.
+  double CenaOstatnia = 0;
+  double PrzychodJednFakt = 0, PrzychodJedn = 0, RozchodJednFakt = 0, RozchodJedn = 0;
 };
 
 class ObrMagRec : public DataRecBase, public ObrMagPola {

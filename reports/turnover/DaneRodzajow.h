@@ -92,6 +92,8 @@ public:
   std::array<double, 14> Sumy{};
   ObrMagBuf Wiersze;
   ObrMagBuf Wiersze2;
+  // The totals the slow-moving summary writes, by their place in Sumy.
+  enum : int { SumaIlosc = 0, SumaWartZakNet = 1, SumaWartosc = 2, SumaStan = 3, SumaProcent = 4 };
 };
 
 // Ranking rows: Klucz and Liczba2 hold the counterparty id, NrDok its name, Tekst1 its short name.

@@ -2,6 +2,8 @@
 // with its opening row, day rows, per-type summaries and totals (KartaMagTow).
 #pragma once
 
+#include <vector>
+
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 #include "reports/data/DataBufBase.h"
@@ -63,6 +65,9 @@ public:
   }
   DataRecBase* UtworzRek() const override { return new KartaMagRec; }
   KartaMagRec* Rek(int i) const { return static_cast<KartaMagRec*>(Elementy[i]); }
+
+  // Rows waiting for their linked position (the stored records; a copy starts empty).
+  std::vector<KartaMagRec*> WierszeOdroczone;
 };
 
 class KartaMagTow {

@@ -479,7 +479,116 @@ private:
   void ZakonczAkceptacje(const TWidokFiltruObrMag& okno);
   // The goods list's filters and, for a list choice, its window.
   bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
+public:
+  // ---- slow-moving goods, stock history, outstanding packaging, stock card and packaging
+  // balance (kinds 8, 10, 11, 12, 13): RapObrMagZaleg.cpp, RapObrMagHistoria.cpp,
+  // RapObrMagOpakZaleg.cpp, RapObrMagKartaSql.cpp, RapObrMagKartaWiersze.cpp,
+  // RapObrMagKarta.cpp, RapObrMagBilansOpak.cpp, RapObrMagGeneratorOpak.cpp,
+  // RapObrMagNaprawaOpak.cpp.
+  // The earliest boundary of the default BO register when a check of the dates set it (date 0
+  // and -1 otherwise), and the two SQL lines that end the reading before it on the last day
+  // (empty when the boundary is not on DataKon).
+  void GranicaRejestru(TDateTime& data, int& kolejny);
+  std::vector<AnsiString> LinieGranicy(TDateTime data, int kolejny);
+  // " AND PD.TowId IN (...)" with the goods of a loading pass: the ids of rows
+  // pass x chunk up to the lesser of (pass + 1) x chunk and the number of rows.
+  AnsiString TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int wiersz)>& towId);
+  // Ids joined by "," (or by `separator`).
+  static AnsiString ListaId(const TMacSetOfIntegers& ids, const char* separator = ",");
+  // Whether a position lies before a start point (date, then day sequence).
+  static bool PrzedStartem(IntfPozDok* poz, TDateTime data, int kolejny);
+  // The sign that turns a position's effective quantity and values into the document's own
+  // direction: -1 for an issue position (types 4 and 7, which hold their quantity in
+  // IloscMinus), else 1.
+  static int ZnakPozycji(IntfPozDok* poz);
+
+  // kind 8
+  void WczytajZaleg(TFmORXProgress* okno);
+  void PodsumujZaleg(TFmORXProgress* okno);
+  virtual void UstawSqlTowZalegajacych(TDmPomBuf* modul);
+  int KlasyfikujPozycjeZaleg(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int DodajPozycjeZaleg(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  AnsiString TekstGrupyTowZaleg(int wiersz, const AnsiString& tekst);
+
+  // kind 10
+  void UtworzWierszeHistorii();
+  void WczytajHistorieStanu(TFmORXProgress* okno);
+  void PodsumujHistorieStanu(TFmORXProgress* okno);
+  virtual void UstawSqlHistoriiStanu(TDmPomBuf* modul);
+  int KlasyfikujPozycjeHistorii(TDmPomBuf* modul, IntfPozDok* poz);
+  int DodajPozycjeHistorii(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  void HistoriaGrupuj(TFmORXProgress* okno);
+
+  // kind 11
+  void WczytajOpakZaleg(TFmORXProgress* okno);
+  void PodsumujOpakZaleg(TFmORXProgress* okno);
+  void UstawSqlOpakZaleg(TDmPomBuf* modul);
+  int KlasyfikujPrzychodOpak(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int KlasyfikujRozchodOpak(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+
+  // kind 13
+  void UtworzBilansKontrahentow(TFmORXProgress* okno);
+  void WczytajPozycjeOpakowan(TFmORXProgress* okno, bool linia3);
+  void PodsumujBilansOpakowan(TFmORXProgress* okno);
+  void UstawSqlBilansuOpakowan(TDmPomBuf* modul);
+  int DodajPozycjeBilansuOpakowan(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int CzyPrzychodBilansuOpak(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int CzyRozchodBilansuOpak(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  // Keeps in BufObrotow the packaging goods (types 1 and 6), VAT-exempt only when asked.
+  void FiltrujTowaryBilansu(void* nieUzywany, bool tylkoZwolnione);
+  // The price of a kind (1 retail, 6 warehouse) and the VAT code of a goods item; false: the
+  // generator's default.
+  using TPobierzCeneEvent = std::function<bool(int rodzajCeny, int towId, double& cena)>;
+  using TPobierzStawkeEvent = std::function<bool(int towId, short& stawka)>;
+  // Stores the packaging exchange balance of a warehouse over a range as documents of type
+  // 30, in one transaction: a failure leaves the database as it was.
+  static void ZapiszBilansWymianyOpakowan(TDmORXWDWykazy* wykazy, TFmORXProgress* okno, int magId, TDateTime od,
+                                          int kolejnyOd, TDateTime do_, int kolejnyDo, TPobierzCeneEvent ceny,
+                                          TPobierzStawkeEvent stawki);
+  int KolejnyPocz = -1, KolejnyKon = -1;  // a range inside days (the generator's)
+  bool WszystkieOpakowania = false;       // every packaging goods item of the positions
+
+  // kind 12
+  void BudujKarteMag(TFmORXProgress* okno);
+  void WczytajKarteMag(TFmORXProgress* okno);
+  void KorygujPozycjePowiazane(KartaMagTow* karta);
+  void UstawSqlPozycjiPowiazanej(TObject* sender, TKMQuery* zapytanie);
+  void WyliczStanPoczKartyMag(TFmORXProgress* okno);
+  void UtworzDniKartyMag();
+  virtual void UstawSqlKartyMag(TDmPomBuf* modul);
+  int DodajPozycjeKartyMag(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int DodajPozycjeKartyMagPrzych(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int DodajPozycjeKartyMagRozch(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  int DodajPozycjeKartyMagObroty(TDmPomBuf* modul, IntfPozDok* poz, int* klasa, int* wariant);
+  KartaMagRec* PozycjaPowiazana = nullptr;
+  bool DokNieliczone = false, WartZakupuWPrzychodach = false, RemanentyCzesciowe = false;
+  // The goods type of the card's goods item (ElementTowaru holds only its id).
+  int TypTowaruKarty = 0;
+  // The goods linked to the suppliers chosen in TowaryDostawcow (kinds 2 and 12).
+  void SpiszTowaryDostawcow();
+  TMacSetOfIntegers TowaryWybranychDostawcow{100};
+
+  // the stock card's fixed test run and the one-off packaging repair; the repair writes each
+  // warehouse's document and marker in one transaction
+  // The fixed test run: goods 26 from 01.01.2005 to 29.06.2006 at net sale prices with opening
+  // values, loaded and handed to the caller to show (this build has no static run entry with
+  // an output window).
+  static std::unique_ptr<TRapObrMag> TestKartyMagazynowej(TDmORXWDWykazy* wykazy);
+  // A closing row of the warehouse turnover that the repair corrects.
+  struct WierszKorektyOpak {
+    int TowId = 0, Stawka = 0;
+    double IloscKon = 0, WartKon = 0;
+  };
+  // The closing rows of kind 2 of the prepared report (its MagId the warehouse); unset: the
+  // report's own loading.
+  using TObrotyMagazynuEvent = std::function<std::vector<WierszKorektyOpak>(TRapObrMag& raport)>;
+  // Writes a correction document per warehouse 2 to 7 not yet marked in Konfig and marks it;
+  // answers the number of documents (after the message box).
+  static int NaprawKorektyOpakowan(TDmORXWDWykazy* wykazy, TObrotyMagazynuEvent obroty = {});
+  DaneStanowNaDzien* GetDaneStanow() { return DaneStanow.get(); }
+  KartaMagTow* GetKartaMag() { return KartaMagAktualna; }
 };
+
 
 // Whole days from 1 January of the date's year (0 for 1 January).
 int DzienRoku(TDateTime data);

@@ -166,7 +166,9 @@ void TRapObrMag::PrzebiegZaleg(TFmORXProgress* okno) {
   WczytajStanyTowarow(okno, &dane.Wiersze);
   WykonajKrok(TKrokRodzaju::WczytajZaleg, okno);
   WykonajKrok(TKrokRodzaju::PodsumujZaleg, okno);
-  if (Wybor != 2) dane.Wiersze.Sortuj(1, -1);
+  // The delivery rows stand by name, goods id and newest delivery first already; by name
+  // alone the deliveries of one goods item would fall in any order.
+  if (Wybor != 2 && !ZalegParam1) dane.Wiersze.Sortuj(1, -1);
 }
 
 void TRapObrMag::PrzebiegStanowNaDzien(TFmORXProgress* okno) {

@@ -73,7 +73,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
     EXPECT_EQ(r.BufObrotow.GetIlosc(), 0);
   };
   std::vector<Rodzaj> rodzaje = {
-      {2, "SpiszTowaryDostawcow", [](TRapObrMag& r) { ASSERT_TRUE(r.DaneObrotow); }},
+      {2, "WczytajObrotyMag", [](TRapObrMag& r) { ASSERT_TRUE(r.DaneObrotow); }},
       {3, "",
        [](TRapObrMag& r) {
          ASSERT_EQ(r.BufObrotow.GetIlosc(), 3);
@@ -94,10 +94,11 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
          EXPECT_DOUBLE_EQ(w->StanIlosc, 5);  // the stock reached the holder's rows
          EXPECT_EQ(r.BufObrotow.GetIlosc(), 0);
        }},
-      {8, "WczytajZaleg",
+      {8, "",
        [](TRapObrMag& r) {
          ASSERT_TRUE(r.DaneZaleg);
-         EXPECT_EQ(r.DaneZaleg->Wiersze.GetIlosc(), 3);
+         EXPECT_EQ(r.DaneZaleg->Wiersze.GetIlosc(), 0);  // no delivery explains the stock: no row lies
+         EXPECT_EQ(r.DaneZaleg->Wiersze2.GetIlosc(), 0);
          EXPECT_TRUE(r.UsunZeroweZaleg);
        }},
       {9, "",
@@ -106,10 +107,28 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
          EXPECT_EQ(r.DaneStanow->Wiersze.GetIlosc(), 3);
          EXPECT_EQ(r.Magazyn.GetCount(), 2);  // no warehouse chosen: every warehouse
        }},
-      {10, "UtworzWierszeHistorii", [](TRapObrMag& r) { EXPECT_TRUE(r.HistoriaStanow); }},
-      {11, "WczytajOpakZaleg", [](TRapObrMag& r) { EXPECT_EQ(r.BufObrotow.GetIlosc(), 1); }},  // packaging only
-      {12, "SpiszTowaryDostawcow", [](TRapObrMag& r) { EXPECT_EQ(r.TowaryRaportu.GetCount(), 3); }},
-      {13, "UtworzBilansKontrahentow", [](TRapObrMag& r) { EXPECT_TRUE(r.BilansOpak); }},
+      {10, "",
+       [](TRapObrMag& r) {
+         ASSERT_TRUE(r.HistoriaStanow);
+         ASSERT_EQ(r.HistoriaStanow->GetIlosc(), 3);
+         EXPECT_EQ(r.HistoriaStanow->Rek(0)->Zmiany.GetIlosc(), 31);  // one entry per day of March
+       }},
+      {11, "",
+       [](TRapObrMag& r) {
+         EXPECT_EQ(r.BufObrotow.GetIlosc(), 1);  // packaging only
+         EXPECT_EQ(r.OpakZalegObrot.GetIlosc() + r.OpakZalegInne.GetIlosc(), 0);
+       }},
+      {12, "",
+       [](TRapObrMag& r) {
+         EXPECT_EQ(r.TowaryRaportu.GetCount(), 3);
+         EXPECT_EQ(r.KartyMagazynowe.size(), 3u);
+         EXPECT_EQ(r.GetKartaMag(), r.KartyMagazynowe.front().get());
+       }},
+      {13, "",
+       [](TRapObrMag& r) {
+         ASSERT_TRUE(r.BilansOpak);
+         EXPECT_EQ(r.BilansOpak->GetIlosc(), 0);  // no counterparty moved packaging
+       }},
       {14, "",
        [](TRapObrMag& r) {
          ASSERT_TRUE(r.Ranking);
