@@ -474,6 +474,10 @@ public:
 // The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month
 // (year x 100 + month) by the goods choice 8, 9 or 10; the kind-4 group rows carry it.
 int KluczOkresuSprzedazy(int wybor, TDateTime data);
+// The FIFO loading of kind 4: the number of goods intervals for a count of positions in the
+// database and of goods, and the interval size (10 000 goods up to 5 million positions, half
+// that up to 10 million, and so on).
+int PrzedzialyTowarow(int pozycji, int towarow, int& rozmiar);
 
 class TRapBuforTowarow;
 // The description record of a goods item from the report goods buffer, made and listed on

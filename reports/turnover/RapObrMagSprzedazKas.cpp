@@ -4,6 +4,7 @@
 // interval of goods ids). A sale is an issue: the position object gives it its quantity in
 // IloscMinus, so the sold quantity and values are the opposite of the position's effective
 // ones; a correction that takes goods back keeps its own sign.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/brk/DateTools.h"
@@ -210,6 +211,12 @@ int TRapObrMag::DodajPozycjeSprzedazyKas(TDmPomBuf* m, NormalnaPozDok* p, int*, 
   return 0;
 }
 
+int PrzedzialyTowarow(int pozycji, int towarow, int& rozmiar) {
+  const int k = static_cast<int>(std::ceil(pozycji / kPozycjiNaPodzial));
+  rozmiar = kTowaryPrzedzialu / std::max(k, 1);
+  return (towarow + rozmiar - 1) / rozmiar;
+}
+
 int TRapObrMag::PoliczPozycjeDok() {
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
@@ -226,10 +233,7 @@ void TRapObrMag::WczytajSprzedazKas(TFmORXProgress* okno) {
   if (CenyZak == 1) {
     UstawTekst1(okno, rapobrmag::Tekst("AFmProgrUstawTekAnsiStri_00008", "Ustalanie przedziałów"));
     UstawTekst2(okno, "");
-    const int n = PoliczPozycjeDok();
-    const int k = static_cast<int>(std::ceil(n / kPozycjiNaPodzial));
-    z = kTowaryPrzedzialu / k;
-    m = (BufTowarow.GetIlosc() + z - 1) / z;
+    m = PrzedzialyTowarow(PoliczPozycjeDok(), BufTowarow.GetIlosc(), z);
     if (m > 0) BufTowarow.Sortuj(1, -1);
   }
   NettoDokumentow = VatDokumentow = OdchylenieNetto = OdchylenieVat = 0;
