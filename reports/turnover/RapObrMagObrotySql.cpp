@@ -12,6 +12,7 @@
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
 #include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
 
 namespace {
 
@@ -130,9 +131,7 @@ AnsiString TRapObrMag::WarunkiSqlObrotow(TDmPomBuf* m, const AnsiString& kolumna
     s += ")";
   }
   if (!Magazyn.IsEmpty()) {
-    AnsiString ids;
-    for (int v : Magazyn.Values()) ids += AnsiString(ids.IsEmpty() ? "" : ",") + Liczba(v);
-    s += " AND D.MagId IN (" + ids + ")";
+    s += " AND D.MagId IN (" + rapobrmag::ListaIdow(Magazyn) + ")";
   }
   // Param2 is the filter's own list of document types, taken only in the parameter run mode;
   // it reaches the SQL as the integers it names, never as its text.

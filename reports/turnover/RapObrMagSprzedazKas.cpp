@@ -53,12 +53,6 @@ void Dodaj(ObrMagRec& w, const Sprzedaz& s) {
   w.RabatBrutto += s.rabatBrt;
 }
 
-AnsiString Lista(const TMacSetOfIntegers& zbior) {
-  AnsiString s;
-  for (int v : zbior.Values()) s += AnsiString(s.IsEmpty() ? "" : ",") + AnsiString(v);
-  return s;
-}
-
 }  // namespace
 
 int KluczOkresuSprzedazy(int wybor, TDateTime data) {
@@ -136,7 +130,7 @@ void TRapObrMag::UstawSqlSprzedazyKas(TDmPomBuf* m) {
     m->DodajSQL(" and D.Data>=" + Data2SQLString(DataPocz));
   }
   AnsiString linia;
-  if (CenyZak != 1 && !TypyDokSprzedazy.IsEmpty()) linia += " and D.TypDok in (" + Lista(TypyDokSprzedazy) + ")";
+  if (CenyZak != 1 && !TypyDokSprzedazy.IsEmpty()) linia += " and D.TypDok in (" + rapobrmag::ListaIdow(TypyDokSprzedazy) + ")";
   if (CzyTowaryWSql()) {
     const int n = getMaxIdWZapytaniu(), p = m->GetNrPrzebiegu();
     AnsiString ids;
@@ -144,7 +138,7 @@ void TRapObrMag::UstawSqlSprzedazyKas(TDmPomBuf* m) {
       ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(static_cast<ObrMagTowRec*>(BufTowarow[i])->TowId);
     linia += " and PD.TowId in (" + ids + ")";
   }
-  if (!Magazyn.IsEmpty()) linia += " and D.MagId in (" + Lista(Magazyn) + ")";
+  if (!Magazyn.IsEmpty()) linia += " and D.MagId in (" + rapobrmag::ListaIdow(Magazyn) + ")";
   if (!linia.IsEmpty()) m->DodajSQL(linia);
 }
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-AnsiString Lista(const TMacSetOfIntegers& zbior) {
-  AnsiString s;
-  for (int v : zbior.Values()) s += AnsiString(s.IsEmpty() ? "" : ",") + AnsiString(v);
-  return s;
-}
-
 // The margin percent of a sale and purchase value: 100 without a purchase value, 0 on a base
 // too small to divide by.
 double MarzaProcent(int marzaNetBrt, int marzaWStu, double kwota, double zakNet, double zakBrt) {
@@ -48,10 +42,10 @@ AnsiString TRapObrMag::UstawSqlSumVat() {
   s += " AND D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1));
   s += " AND D.Data>=" + Data2SQLString(DataPocz);
   s += " AND D.Aktywny <> 0";
-  AnsiString warunki = " AND D.TypDok IN (" + Lista(TypyDokSprzedazy) + ")";
-  if (!Magazyn.IsEmpty()) warunki += " AND D.MagId IN (" + Lista(Magazyn) + ")";
+  AnsiString warunki = " AND D.TypDok IN (" + rapobrmag::ListaIdow(TypyDokSprzedazy) + ")";
+  if (!Magazyn.IsEmpty()) warunki += " AND D.MagId IN (" + rapobrmag::ListaIdow(Magazyn) + ")";
   if (!Dostawcy.IsEmpty() && Dostawcy.GetCount() < getMaxIdWZapytaniu())
-    warunki += " AND D.DokId IN (SELECT DokId FROM DokKontr DK WHERE DK.KontrId IN (" + Lista(Dostawcy) + ") )";
+    warunki += " AND D.DokId IN (SELECT DokId FROM DokKontr DK WHERE DK.KontrId IN (" + rapobrmag::ListaIdow(Dostawcy) + ") )";
   s += warunki;
   s += " GROUP BY D.DokID,D.TypDok,D.Opcja1,D.Opcja2,D.Opcja4";
   return s;
