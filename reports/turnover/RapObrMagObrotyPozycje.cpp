@@ -42,9 +42,10 @@ double WartoscMag(NormalnaPozDok* p, WycenaMag w) {
   return n;
 }
 
-bool PrzedStartem(NormalnaPozDok* p, TDateTime data, int kolejny) {
-  const double d = std::floor(p->GetData().Val), s = std::floor(data.Val);
-  return d < s || (d == s && p->GetKolejnyWDniu() < kolejny);
+// Whether a position of that day and sequence lies before a start point.
+bool PrzedStartem(double dzien, int kolejnyWDniu, TDateTime data, int kolejny) {
+  const double s = std::floor(data.Val);
+  return dzien < s || (dzien == s && kolejnyWDniu < kolejny);
 }
 
 // The group key of a goods item by the goods choice, from the report goods buffer.
@@ -167,11 +168,15 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   if (wariant) *wariant = 0;
   const int t = p->GetTypDok();
   if (t == 59 || t == 60 || t == 66) return 0;
-  GetBO(p->GetMagId(), DataOstBO, KolejnyOstBO);
-  if (PrzedStartem(p, DataOstBO, KolejnyOstBO)) return 0;
+  // The position's day and sequence, read once.
+  const double dzien = std::floor(p->GetData().Val);
+  const int kolejnyWDniu = p->GetKolejnyWDniu();
+  const int magId = p->GetMagId();
+  GetBO(magId, DataOstBO, KolejnyOstBO);
+  if (PrzedStartem(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
   if (RemZamykaOkres) {
-    GetRemanent(p->GetMagId(), DataStartu2, KolejnyStartu2);
-    if (PrzedStartem(p, DataStartu2, KolejnyStartu2)) return 0;
+    GetRemanent(magId, DataStartu2, KolejnyStartu2);
+    if (PrzedStartem(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
   }
   const double qE = KvRound(p->GetIloscEfektywna(), 3);
   int klasa = p->GetTypPoz();
@@ -231,7 +236,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
     return CzyLiczycWCenieMag(m, p, klasaCzytnika, wariant) ? WartoscMag(p, y) : Wartosc(p, x, 2);
   };
   auto wart = [&](Wycena x) { return Wartosc(p, x, cena); };
-  const bool przed = std::floor(p->GetData().Val) < std::floor(DataPocz.Val);
+  const bool przed = dzien < std::floor(DataPocz.Val);
   double v = 0, d = 0, plus = 0, minus = 0;
 
   switch (klasa) {
@@ -375,7 +380,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
       break;
     }
     case 0: {
-      if (StartOdKolejkiFifo && t == 68 && std::floor(p->GetData().Val) == std::floor(DataStartuFifo.Val) &&
+      if (StartOdKolejkiFifo && t == 68 && dzien == std::floor(DataStartuFifo.Val) &&
           cena == 2) {
         w->IloscPocz -= qE;
         w->WartPocz -= WartoscMag(p, &NormalnaPozDok::WartoscWCenieMag);
