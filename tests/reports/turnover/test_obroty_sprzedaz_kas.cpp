@@ -52,7 +52,7 @@ std::string Mag(const std::string& q) { return "ROUND(" + q + " * ROUND(PD.CenaM
 class ObrotySprzedazKas : public kvtest::EngineTest {
 protected:
   // Runs a kind on the period through the report's own run; the report stays for checks.
-  std::unique_ptr<TRapObrMag> Uruchom(int rodzaj, const Okres& okres, bool okres2, int cena = 1) {
+  std::unique_ptr<TRapObrMag> Uruchom(int rodzaj, const Okres& okres, bool okres2, int cena = 1, int cenyZak = 0) {
     if (!wykazy) {
       wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
       wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
@@ -65,6 +65,7 @@ protected:
     o.WyliczWartPocz = true;
     o.CenaObrMag = cena;
     o.Okres2 = okres2;
+    o.CenyZak = cenyZak;
     auto r = std::make_unique<TRapObrMag>(wykazy.get());
     r->RodzajRaportu = rodzaj;
     r->UstawRodzaj();
@@ -335,6 +336,28 @@ TEST_P(ObrotySprzedazKas, DemoShopMatchesTheIndependentAggregates) {
     auto kasy = Uruchom(4, o, false);
     Porownaj(Sprzedaz(o), WierszeSprzedazy(*kasy), 1e-4);
     SprawdzSumySprzedazy(*kasy);
+  }
+}
+
+// With FIFO purchase prices every position of the goods is read and valued, and only the
+// receipts (20 and 21) of the period on the chosen tills are summed.
+TEST_P(ObrotySprzedazKas, FifoPurchasePricesSumTheReceiptsOfThePeriod) {
+  SklepRecznie();
+  for (const Okres& o : kOkresy) {
+    SCOPED_TRACE(::testing::Message() << o.od << ".." << o.do_);
+    auto r = Uruchom(4, o, false, 1, 1);
+    EXPECT_EQ(r->TowIdOd, -1);  // one interval: no bounds
+    EXPECT_EQ(r->BufTowarow.GetIlosc(), 0);
+    Figury f = WierszeSprzedazy(*r);
+    Figury q = Zapytaj("SELECT PD.TowId, SUM(-ROUND(PD.IloscPlus - PD.IloscMinus, 3)) FROM PozDok PD JOIN Dok D ON "
+                       "D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId WHERE D.Aktywny <> 0 AND D.TypDok IN "
+                       "(20, 21) AND D.Data >= '" + std::string(o.od) + "' AND D.Data <= '" + std::string(o.do_) +
+                       "' AND T.TypTowaru NOT IN (2, 3) GROUP BY PD.TowId", 1);
+    for (const auto& [tow, v] : q) {
+      ASSERT_TRUE(f.count(tow)) << tow;
+      EXPECT_NEAR(f[tow][0], v[0], 1e-9) << tow;
+      EXPECT_GE(f[tow][1], 0) << tow;  // a FIFO purchase value, never negative for a sale
+    }
   }
 }
 
