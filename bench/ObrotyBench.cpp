@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "bench/SklepBench.h"
 #include "platform/db/KMQuery.h"
+#include "platform/dizod/DizodDates.h"
 #include "reports/data/ObrMagMini.h"
 
 namespace {

@@ -191,6 +191,8 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   if (kolumna >= 0) {
     if (!CzyTowarWRaporcie(towId)) return 0;
     klucz = PobierzPoleTowaruRapInt(bufor, towId, kolumna);
+    // Goods without a category, producer or article share the one row filed under 0.
+    if (Wybor != 2 && klucz < 0) klucz = 0;
   }
   int idx = -1;
   ObrMagMiniRec* w = nullptr;
