@@ -104,15 +104,21 @@ protected:
   }
 
   // Kind 2 at net sale values: opening, received, issued quantities and values, discounts.
-  Figury Obroty(const Okres& o) {
+  // brutto: values net plus tax (valuation 0), else net (valuation 1).
+  Figury Obroty(const Okres& o, bool brutto) {
+    auto sprzVat = [](const std::string& q) {
+      return "ROUND(" + kStawka + " * ROUND(" + Sprz(q) + " * (1 + " + kStawka + "), 2) / (1 + " + kStawka + "), 2)";
+    };
+    auto S = [&](const std::string& q) { return brutto ? "(" + Sprz(q) + " + " + sprzVat(q) + ")" : Sprz(q); };
+    auto Z = [&](const std::string& q) { return brutto ? "(" + Zak(q) + " + " + ZakVat(q) + ")" : Zak(q); };
     const std::string przed = "D.Data < '" + std::string(o.od) + "'";
-    const std::string odbior = "(CASE WHEN D.TypDok IN (1, 88) THEN " + Sprz("PD.IloscPlus") + " ELSE " +
-                               Zak("PD.IloscPlus") + " END)";
-    const std::string wydanie = "(CASE WHEN D.TypDok IN (1, 88) THEN " + Sprz("PD.IloscMinus") + " ELSE " +
-                                Zak("PD.IloscMinus") + " END)";
-    const std::string korekta = "(CASE WHEN D.PoziomCen = 1 THEN " + Zak(kEf) + " ELSE " + Sprz(kEf) + " END)";
+    const std::string odbior = "(CASE WHEN D.TypDok IN (1, 88) THEN " + S("PD.IloscPlus") + " ELSE " +
+                               Z("PD.IloscPlus") + " END)";
+    const std::string wydanie = "(CASE WHEN D.TypDok IN (1, 88) THEN " + S("PD.IloscMinus") + " ELSE " +
+                                Z("PD.IloscMinus") + " END)";
+    const std::string korekta = "(CASE WHEN D.PoziomCen = 1 THEN " + Z(kEf) + " ELSE " + S(kEf) + " END)";
     const std::string rabat = "(CASE WHEN D.TypDok IN (5, 8, 20, 21, 24, 36, 37, 38, 75, 76) OR (D.TypDok IN (6, 7, 80) "
-                              "AND D.Opcja1 = 0) THEN " + Sprz(kEf) + " - " + Zak(kEf) + " ELSE 0 END)";
+                              "AND D.Opcja1 = 0) THEN " + S(kEf) + " - " + Z(kEf) + " ELSE 0 END)";
     // (received, issued) quantity and value of one position
     // quantities to 3 places, as the rows add them
     const std::string q3 = "ROUND(" + kEf + ", 3)";
@@ -120,9 +126,9 @@ protected:
                             kEf + " >= 0 THEN " + q3 + " ELSE 0 END) ELSE 0 END)";
     const std::string qOut = "(CASE PD.TypPoz WHEN 4 THEN -" + q3 + " WHEN 2 THEN ROUND(PD.IloscMinus, 3) WHEN 3 THEN (CASE WHEN " +
                              kEf + " < 0 THEN -" + q3 + " ELSE 0 END) ELSE 0 END)";
-    const std::string vIn = "(CASE PD.TypPoz WHEN 1 THEN " + Sprz(kEf) + " WHEN 2 THEN " + odbior +
+    const std::string vIn = "(CASE PD.TypPoz WHEN 1 THEN " + S(kEf) + " WHEN 2 THEN " + odbior +
                             " WHEN 3 THEN (CASE WHEN " + kEf + " >= 0 THEN " + korekta + " ELSE 0 END) ELSE 0 END)";
-    const std::string vOut = "(CASE PD.TypPoz WHEN 4 THEN -" + Sprz(kEf) + " WHEN 2 THEN " + wydanie +
+    const std::string vOut = "(CASE PD.TypPoz WHEN 4 THEN -" + S(kEf) + " WHEN 2 THEN " + wydanie +
                              " WHEN 3 THEN (CASE WHEN " + kEf + " < 0 THEN ABS(" + korekta + ") ELSE 0 END) ELSE 0 END)";
     // the opening value: a stocktaking difference with its value as it is
     const std::string vPocz = "(CASE WHEN PD.TypPoz = 3 THEN " + korekta + " ELSE " + vIn + " - " + vOut + " END)";
@@ -302,9 +308,12 @@ TEST_P(ObrotySprzedazKas, HandBuiltShopMatchesTheIndependentAggregates) {
   for (const Okres& o : kOkresy)
     for (bool okres2 : {false, true}) {
       SCOPED_TRACE(::testing::Message() << o.od << ".." << o.do_ << (okres2 ? ", two periods" : ", one period"));
-      auto obroty = Uruchom(2, o, okres2);
-      Porownaj(Obroty(o), WierszeObrotow(*obroty), 1e-6);
-      SprawdzSumyObrotow(*obroty);
+      for (int cena : {1, 0}) {
+        SCOPED_TRACE(cena == 0 ? "gross" : "net");
+        auto obroty = Uruchom(2, o, okres2, cena);
+        Porownaj(Obroty(o, cena == 0), WierszeObrotow(*obroty), 1e-6);
+        SprawdzSumyObrotow(*obroty);
+      }
       auto kasy = Uruchom(4, o, okres2);
       Porownaj(Sprzedaz(o), WierszeSprzedazy(*kasy), 1e-6);
       SprawdzSumySprzedazy(*kasy);
@@ -330,9 +339,12 @@ TEST_P(ObrotySprzedazKas, DemoShopMatchesTheIndependentAggregates) {
   kvschema::GenerujSklepDemo(Db(), p);
   for (const Okres& o : {Okres{"2024-02-01", "2024-02-29"}, Okres{"2024-01-10", "2024-03-31"}}) {
     SCOPED_TRACE(::testing::Message() << o.od << ".." << o.do_);
-    auto obroty = Uruchom(2, o, false);
-    Porownaj(Obroty(o), WierszeObrotow(*obroty), 1e-4);
-    SprawdzSumyObrotow(*obroty);
+    for (int cena : {1, 0}) {
+      SCOPED_TRACE(cena == 0 ? "gross" : "net");
+      auto obroty = Uruchom(2, o, false, cena);
+      Porownaj(Obroty(o, cena == 0), WierszeObrotow(*obroty), 1e-4);
+      SprawdzSumyObrotow(*obroty);
+    }
     auto kasy = Uruchom(4, o, false);
     Porownaj(Sprzedaz(o), WierszeSprzedazy(*kasy), 1e-4);
     SprawdzSumySprzedazy(*kasy);
