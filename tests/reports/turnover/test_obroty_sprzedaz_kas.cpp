@@ -52,14 +52,15 @@ std::string Mag(const std::string& q) { return "ROUND(" + q + " * ROUND(PD.CenaM
 class ObrotySprzedazKas : public kvtest::EngineTest {
 protected:
   // Runs a kind on the period through the report's own run; the report stays for checks.
-  std::unique_ptr<TRapObrMag> Uruchom(int rodzaj, const Okres& okres, bool okres2, int cena = 1, int cenyZak = 0) {
+  std::unique_ptr<TRapObrMag> Uruchom(int rodzaj, const Okres& okres, bool okres2, int cena = 1, int cenyZak = 0,
+                                      int wybor = 1) {
     if (!wykazy) {
       wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
       wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
     }
     TFiltrObrMagOpcje o;
     o.RodzajRaportu = rodzaj;
-    o.Wybor = 1;
+    o.Wybor = wybor;
     o.DataPocz = StrToDate(okres.od);
     o.DataKon = StrToDate(okres.do_);
     o.WyliczWartPocz = true;
@@ -349,6 +350,27 @@ TEST_P(ObrotySprzedazKas, DemoShopMatchesTheIndependentAggregates) {
     Porownaj(Sprzedaz(o), WierszeSprzedazy(*kasy), 1e-4);
     SprawdzSumySprzedazy(*kasy);
   }
+}
+
+// By categories: a row per category met, its goods' figures together; a chosen category
+// without a position gets a zero row with its name.
+TEST_P(ObrotySprzedazKas, CategoryRowsHoldTheirGoodsAndEmptyCategories) {
+  SklepRecznie();
+  Exec("INSERT INTO Kategoria (KatId, Nazwa) VALUES (1, 'Zupy'), (2, 'Sypkie'), (3, 'Puste')");
+  Exec("UPDATE Towar SET KatId = 1 WHERE TowId IN (1, 3)");
+  Exec("UPDATE Towar SET KatId = 2 WHERE TowId = 2");
+  const Figury towary = WierszeObrotow(*Uruchom(2, kOkresy[0], false));
+  auto r = Uruchom(2, kOkresy[0], false, 1, 0, 3);
+  const Figury grupy = WierszeObrotow(*r);
+  ASSERT_TRUE(grupy.count(1) && grupy.count(2) && grupy.count(3));
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(grupy.at(1)[i], towary.at(1)[i] + towary.at(3)[i], 1e-9) << i;
+    EXPECT_NEAR(grupy.at(2)[i], towary.at(2)[i], 1e-9) << i;
+    EXPECT_EQ(grupy.at(3)[i], 0) << i;
+  }
+  const ObrMagMiniBuf& w = r->DaneObrotow->Wiersze;
+  for (int i = 0; i < w.GetIlosc(); ++i)
+    if (w.Rek(i)->Klucz == 3) EXPECT_EQ(w.Rek(i)->Nazwa.str(), "Puste");
 }
 
 // With FIFO purchase prices every position of the goods is read and valued, and only the
