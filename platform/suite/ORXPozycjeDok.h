@@ -70,6 +70,8 @@ public:
   double GetCenaDet() const;
   double GetCenaMag() const;
   int16_t GetStawka() const;
+  // The position's value as it was entered: the stored Wartosc, 0 when there is none.
+  double GetWartoscJakWpisano() const { return Wartosc(fWartosc_); }
 
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,

@@ -1,7 +1,7 @@
 #include "platform/suite/ORXTypyTowaru.h"
 
 namespace {
-constexpr int kBezStanu[] = {2, 3, 5};
+constexpr int kBezStanu[] = {2, 3};
 }
 
 bool CzyTypTowaruZmieniaStan(int typTowaru) {
@@ -12,6 +12,6 @@ bool CzyTypTowaruZmieniaStan(int typTowaru) {
 
 AnsiString TypyTowaruNieZmieniajaceStanuSQL() {
   AnsiString s;
-  for (int t : kBezStanu) s += (s.IsEmpty() ? AnsiString() : AnsiString(",")) + AnsiString(t);
+  for (int t : kBezStanu) s += AnsiString(s.IsEmpty() ? "" : ", ") + AnsiString(t);
   return s;
 }

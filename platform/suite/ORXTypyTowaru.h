@@ -1,9 +1,9 @@
-// The goods types that keep no stock, as the document model answers them: services (2),
-// prepayments (3) and unit fees (5). Every other type changes the stock.
+// The goods types that move no stock (services and prepaid goods), as the document model
+// tells them apart: a test for one type and the list for an SQL "in (...)".
 #pragma once
 
 #include "platform/rtl/AnsiString.h"
 
 bool CzyTypTowaruZmieniaStan(int typTowaru);
-// Their codes as an SQL list, "2,3,5".
+// "2, 3": the types CzyTypTowaruZmieniaStan answers false for.
 AnsiString TypyTowaruNieZmieniajaceStanuSQL();

@@ -30,6 +30,8 @@ void ListaParamTowarow::WybierzParam(int n, ObrMagGrupBuf& wiersze) {
 void DaneObrotowMag::Czysc() {
   Wiersze.Czysc();
   Sumy.fill(0);
+  OpisyTowarow.Czysc();
+  IndeksObrotow.Clear();
 }
 
 void DaneStanowIlWart::Czysc() {

@@ -13,6 +13,8 @@
 #include "reports/data/ObrMagGrupBuf.h"
 #include "reports/data/ObrMagMini.h"
 #include "reports/data/ParamBuf.h"
+#include "platform/brk/MacIntegerIndex.h"
+#include "reports/utils/RapListaIndeksowana.h"
 
 // The goods parameters of a holder and the chosen one; the rows regrouped are the caller's.
 struct ListaParamTowarow {
@@ -40,6 +42,9 @@ public:
 
   ObrMagMiniBuf Wiersze;
   std::array<double, 18> Sumy{};
+  // The goods descriptions the rows point at, and row key -> row index while loading.
+  TRapListaIndeksowana OpisyTowarow;
+  TMacIntegerIndex IndeksObrotow{100};
 };
 
 class DaneStanowIlWart {

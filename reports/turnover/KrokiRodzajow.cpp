@@ -5,6 +5,13 @@
 
 namespace {
 
+// Kind 4: the receipts' own VAT split, taken from what their positions summed.
+void OdchyleniaVat(TRapObrMag& r, TFmORXProgress*) {
+  r.WczytajSumyVat(r.NettoDokumentow, r.VatDokumentow, true);
+  r.OdchylenieNetto -= r.NettoDokumentow;
+  r.OdchylenieVat -= r.VatDokumentow;
+}
+
 struct KrokRodzaju {
   TKrokRodzaju krok;
   const char* nazwa;
@@ -14,11 +21,11 @@ struct KrokRodzaju {
 const KrokRodzaju kKroki[] = {
     {TKrokRodzaju::SpiszTowaryDostawcow, "SpiszTowaryDostawcow",
      [](TRapObrMag& r, TFmORXProgress*) { r.SpiszTowaryDostawcow(); }},
-    {TKrokRodzaju::WczytajObrotyMag, "WczytajObrotyMag", nullptr},
-    {TKrokRodzaju::PodsumujObrotyMag, "PodsumujObrotyMag", nullptr},
-    {TKrokRodzaju::WczytajSprzedazKas, "WczytajSprzedazKas", nullptr},
-    {TKrokRodzaju::WczytajSumyVat, "WczytajSumyVat", nullptr},
-    {TKrokRodzaju::PodsumujSprzedazKas, "PodsumujSprzedazKas", nullptr},
+    {TKrokRodzaju::WczytajObrotyMag, "WczytajObrotyMag", [](TRapObrMag& r, TFmORXProgress* o) { r.WczytajObrotyMag(o); }},
+    {TKrokRodzaju::PodsumujObrotyMag, "PodsumujObrotyMag", [](TRapObrMag& r, TFmORXProgress* o) { r.PodsumujObrotyMag(o); }},
+    {TKrokRodzaju::WczytajSprzedazKas, "WczytajSprzedazKas", [](TRapObrMag& r, TFmORXProgress* o) { r.WczytajSprzedazKas(o); }},
+    {TKrokRodzaju::WczytajSumyVat, "WczytajSumyVat", &OdchyleniaVat},
+    {TKrokRodzaju::PodsumujSprzedazKas, "PodsumujSprzedazKas", [](TRapObrMag& r, TFmORXProgress* o) { r.PodsumujSprzedazKas(o); }},
     {TKrokRodzaju::WczytajStanyIlWart, "WczytajStanyIlWart",
      [](TRapObrMag& r, TFmORXProgress* o) { r.WczytajStanyIlWart(o); }},
     {TKrokRodzaju::WczytajZaleg, "WczytajZaleg",

@@ -587,8 +587,56 @@ public:
   static int NaprawKorektyOpakowan(TDmORXWDWykazy* wykazy, TObrotyMagazynuEvent obroty = {});
   DaneStanowNaDzien* GetDaneStanow() { return DaneStanow.get(); }
   KartaMagTow* GetKartaMag() { return KartaMagAktualna; }
+
+public:
+  // ---- turnover (kind 2): positions query, accumulation and summary
+  void WczytajObrotyMag(TFmORXProgress* okno);
+  void PodsumujObrotyMag(TFmORXProgress* okno);
+  bool CzyPozycjeDataDod() const { return Param3 == 2; }
+  virtual void UstawSqlObrotow(TDmPomBuf* modul);
+  // The conditions every selection of the turnover query shares, as one text.
+  AnsiString WarunkiSqlObrotow(TDmPomBuf* modul, const AnsiString& kolumnaDaty, const AnsiString& kolumnaKolejnego,
+                               TDateTime dataGranicy, int kolejnyGranicy);
+  // The output window's list choice; the turnover kind does nothing with it.
+  virtual void WybranoZListy(const AnsiString&, const AnsiString&) {}
+  int ObrMagZaliczPozycje(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  bool CzyRabatPozycji(int typDok, int opcja1, double ilosc, int* klasa) const;
+  bool CzyLiczycWCenieMag(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  bool CzyTowarWRaporcie(int towId);
+  void ZnajdzOstatniDokKolejkiFifo();
+  // Kind 2's "rozchodowe na przychód" options of stocktakings and packaging turnover.
+  bool RemanentyNaPrzychod = false, OpakowaniaNaPrzychod = false;
+
+  // ---- sales on tills (kind 4)
+  void WczytajSprzedazKas(TFmORXProgress* okno);
+  int PoliczPozycjeDok();
+  void UstawTypyDokSprzedazyKas();
+  void UstawSqlSprzedazyKas(TDmPomBuf* modul);
+  int DodajPozycjeSprzedazyKas(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  // The receipts' VAT split of the period; 1 when there is no query (nothing read), else 0.
+  int WczytajSumyVat(double& netto, double& vat, bool tylkoParagony);
+  virtual AnsiString UstawSqlSumVat();
+  void PodsumujSprzedazKas(TFmORXProgress* okno);
+  // The stored sales of the goods records added to their rows; the records emptied.
+  void SumujSprzedazeKas();
+  int TowIdOd = -1, TowIdDo = -1;  // the goods-id interval of the FIFO loading, -1 none
+  double NettoDokumentow = 0, VatDokumentow = 0, OdchylenieNetto = 0, OdchylenieVat = 0;
+  double SumaIlosc = 0, SumaWartZakNet = 0, SumaWartZakBrt = 0, SumaWartSprzNet = 0, SumaWartSprzBrt = 0;
+  double SumaMarzaProc = 0, SumaMarzaKwota = 0, SumaRabatNetto = 0, SumaRabatBrutto = 0, SumaStanIlosc = 0;
 };
 
+// The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month
+// (year x 100 + month) by the goods choice 8, 9 or 10; the kind-4 group rows carry it.
+int KluczOkresuSprzedazy(int wybor, TDateTime data);
+// The FIFO loading of kind 4: the number of goods intervals for a count of positions in the
+// database and of goods, and the interval size (10 000 goods up to 5 million positions, half
+// that up to 10 million, and so on).
+int PrzedzialyTowarow(int pozycji, int towarow, int& rozmiar);
+
+class TRapBuforTowarow;
+// The description record of a goods item from the report goods buffer, made and listed on
+// first use.
+TowarOpisRec* OpisTowaruRaportu(TRapBuforTowarow* bufor, TRapListaIndeksowana& opisy, int towId);
 
 // Whole days from 1 January of the date's year (0 for 1 January).
 int DzienRoku(TDateTime data);

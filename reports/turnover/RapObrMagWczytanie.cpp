@@ -178,7 +178,7 @@ void TRapObrMag::UtworzWierszeGrup() {
         if (miesiac != poprzedni) dodaj(rok * 100 + miesiac, AnsiString(static_cast<int>(rok)) + " " + LkMonth2String(miesiac), dzien);
         poprzedni = miesiac;
       } else {
-        dodaj(rok * 100 + DzienRoku(dzien),
+        dodaj(KluczOkresuSprzedazy(8, dzien),
               Data2String(dzien) + "  " + TdtTools::DayOfWeekNamePl(TdtTools::DayOfWeekPl(dzien), false), dzien);
       }
     }

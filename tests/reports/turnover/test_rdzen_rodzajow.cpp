@@ -79,7 +79,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
          ASSERT_EQ(r.BufObrotow.GetIlosc(), 3);
          EXPECT_EQ(r.BufObrotow.Rek(0)->Nazwa.str(), "Skrzynka");  // sorted by name
        }},
-      {4, "WczytajSprzedazKas",
+      {4, "",
        [](TRapObrMag& r) {
          EXPECT_TRUE(r.SumyOkresow);
          EXPECT_EQ(r.BufObrotow.GetIlosc(), 3);

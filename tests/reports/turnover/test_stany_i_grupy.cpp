@@ -71,7 +71,8 @@ TEST_P(StanyIGrupy, GroupRowsOfSalesOnTills) {
     for (int i = 0; i < rap.BufGrupSprzedazy.GetIlosc(); ++i) k.push_back(rap.BufGrupSprzedazy.Rek(i)->Klucz);
     return k;
   };
-  EXPECT_EQ(klucze(8, "2024-01-01", "2024-01-03"), (std::vector<int>{202400, 202401, 202402}));
+  // A day row's key is its whole day number: days a year apart never share a row.
+  EXPECT_EQ(klucze(8, "2024-01-01", "2024-01-03"), (std::vector<int>{45292, 45293, 45294}));
   EXPECT_EQ(klucze(9, "2024-01-01", "2024-01-14"), (std::vector<int>{202401, 202402}));
   EXPECT_EQ(rap.BufGrupSprzedazy.Rek(0)->Nazwa.str(), "2024 tyd.: 1");
   EXPECT_EQ(klucze(9, "2024-12-30", "2025-01-05"), std::vector<int>{202501});

@@ -75,4 +75,12 @@ TEST_F(Kvraport, FailedRunLogsWhyAndExitsNonZero) {
   EXPECT_EQ(Uruchom("--file x"), 2);
 }
 
+// Sales on tills gather their data: the run ends without an error.
+TEST_F(Kvraport, TillSalesRunEnds) {
+  Plik("SprzedażTowarów",
+       {{"Wybor", "1"}, {"HarmonogramKatalogEksportu", dir / "out"}, {"HarmonogramRodzajEksportu", "2"}});
+  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "'"), 0) << Log();
+  EXPECT_NE(Log().find("the run of \"SprzedażTowarów\" ended"), std::string::npos) << Log();
+}
+
 }  // namespace
