@@ -177,7 +177,7 @@ public:
   virtual int getMaxIdWZapytaniu() { return 255; }
   virtual void UtworzNowyRaport(TComponent*, bool& obslugiwany, bool) { obslugiwany = false; }
   // Output windows group columns by their key prefix unless a report says otherwise.
-  virtual bool CzyGrupowacWgPrzedrostka() { return true; }
+  bool CzyGrupowacWgPrzedrostka() override { return true; }
 
   // ---- auxiliary objects, created on first use
   TORXRapListaBO* GetRejestrBO();
