@@ -161,9 +161,9 @@ constexpr PrzyciskOkna kPrzyciski[] = {
     {"UkryjPozostale", "Ukryj pozostałe", kCtrl + 'U', false},
 };
 
-// Commands whose work is the report's printing and exports through menus and file choosers
-// this window does not offer: never shown.
-constexpr const char* kNieoferowane[] = {"Drukuj", "Export", "ZapiszTXT", "Xls", "OO", "KonfigWydrukDynamiczny"};
+// The exports through menus and file choosers and the dynamic printout's configuration
+// window are not offered by this window: never shown.
+constexpr const char* kNieoferowane[] = {"Export", "ZapiszTXT", "Xls", "OO", "KonfigWydrukDynamiczny"};
 
 constexpr int kPaleta[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000, 0x008A00,
                            0xFFFF00, 0x008000, 0x800080, 0x808080, 0xC0DCC0, 0xFF00FF, 0x95008C,
@@ -352,8 +352,7 @@ void TFmRapOutput::UstawRaport(IOrxRapOutput* raport) {
   Raport->OnUstawKolumny = [this](TMMaster* naglowek) {
     if (auto* h = dynamic_cast<TMHeader*>(naglowek)) WczytajUstawieniaKolumn(h);
   };
-  // The chart of a printout with chart is not offered by this window (no print menu).
-  Raport->OnParametryWykresu = nullptr;
+  Raport->OnParametryWykresu = [this](ParamRapBuf* p, TMPrintField* pole) { DodajParametryWykresu(p, pole); };
   if (TDmORXWDWykazy* wykazy = Raport->GetDmWykazy()) {
     // An unset parameter keeps the window's default mode.
     auto tryb = [wykazy](int nr, int domyslny) {
@@ -544,6 +543,10 @@ bool TFmRapOutput::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool mo
   if (jest("Anuluj")) {
     if (!moznaB) return false;
     Close();
+    return true;
+  }
+  if (jest("Drukuj")) {
+    Drukuj();
     return true;
   }
   if (jest("ZapiszPDF")) {

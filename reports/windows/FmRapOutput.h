@@ -7,6 +7,9 @@
 
 #include <array>
 #include <map>
+#include <vector>
+
+#include <QImage>
 
 #include "platform/dizod/LkSkladniki.h"
 #include "reports/base/RapDescRec.h"
@@ -14,6 +17,8 @@
 #include "reports/windows/PanelWykresu.h"
 
 class IOrxRapOutput;
+class ParamRapBuf;
+class TMPrintField;
 struct FiltrWyroznienRec;
 class TComboBox;
 class TEdit;
@@ -93,6 +98,18 @@ public:
   void CbListaChange(TComboBox* lista);
   void SbCheckListaClick(int nr);
 
+  // ---- printing (the report prints; modes 0 table, 1 table and chart, 2 chart)
+  // "Drukuj": the print menu with the chart beside the table or print mode 2, else the
+  // printout of the print mode at once.
+  void Drukuj() override;
+  // The items the print menu offers now.
+  std::vector<AnsiString> PozycjeMenuDruku() const;
+  // A print menu item by its name ("PMIGrid" ...).
+  void DrukujPozycje(const AnsiString& pozycja);
+  void PrzekazKomentarz();
+  // Fills the printout's chart settings and the chart's picture.
+  void DodajParametryWykresu(ParamRapBuf* parametry, TMPrintField* pole);
+
   // ---- test mode
   void WykonajTrybTestowy();
 
@@ -127,6 +144,8 @@ public:
   // Whether a stored layout puts the columns in its order (off when the report answers
   // option 10); widths and visibility are restored either way.
   bool WczytajKolejnoscKolumn = true;
+  // The chart's picture made for the last printout with chart.
+  QImage MetaplikWykresu;
 
   // The chart beside the table with its settings panel; its fields under the chart names.
   TPanelWykresu Wykres;

@@ -130,8 +130,10 @@ public:
   int getDomyslnyKierunekSortowania() override { return -1; }
   bool CzyKonfigurowalneKolumny() override { return true; }
   // ---- printing and exports
-  void Drukuj(int) override {}
-  void DrukujZWykresem(const AnsiString&, int) override {}
+  void Drukuj(int tryb) override { Wydruki.push_back("Drukuj " + std::to_string(tryb)); if (PrzyEksporcie) PrzyEksporcie(); }
+  void DrukujZWykresem(const AnsiString& k, int tryb) override {
+    Wydruki.push_back("DrukujZWykresem " + k.str() + " " + std::to_string(tryb));
+  }
   bool CzyDrukowanie() override { return true; }
   void EksportTxt(const AnsiString& plik, bool komplet) override {
     std::ofstream o(plik.str());
@@ -236,7 +238,7 @@ public:
   int getObiektKomorki(int, const AnsiString&, int&, TMacSetOfCoords*, AnsiString&) override { return 0; }
   int ObslugaKomorkiA(int, const AnsiString&, int, int, int, int, void*) override { return 0; }
   int ObslugaKomorkiB(int, const AnsiString&, int) override { return 0; }
-  void UstawKomentarz(const AnsiString&) override {}
+  void UstawKomentarz(const AnsiString& t) override { Komentarz = t.str(); }
   bool CzyGrupowacWgPrzedrostka() override { return Przedrostek; }
 
   static AnsiString Liczba(double v) {
@@ -260,7 +262,8 @@ public:
   TMConfig* Konfiguracja = nullptr;
   int Pytania = 0, Kolumny = 0, PokazanWykres = 0, ZgloszoneZmiany = 0;
   std::function<void()> PrzyEksporcie;
-  std::vector<std::string> Sortowania, Zmiany, Eksporty;
+  std::vector<std::string> Sortowania, Zmiany, Eksporty, Wydruki;
+  std::string Komentarz;
   std::map<std::string, std::string> Wartosci, Zapisane;
 
 private:

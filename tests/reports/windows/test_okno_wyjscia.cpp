@@ -29,7 +29,10 @@
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
 #include "platform/win/ORXKonfigReg.h"
+#include "platform/print/MPrintField.h"
+#include "platform/vcl/Memo.h"
 #include "reports/base/FiltrWyroznienRec.h"
+#include "reports/data/ParamRapBuf.h"
 #include "reports/windows/FmRapOutput.h"
 #include "reports/windows/MEditor.h"
 #include "tests/support/TempDir.h"
@@ -355,8 +358,9 @@ TEST_F(OknoWyjscia, StatusBarDispatch) {
   EXPECT_TRUE(cichy);
   EXPECT_TRUE(Nacisnij(o.get(), "Wykres"));
   EXPECT_EQ(raport.PokazanWykres, 1);
-  // Printing and the exports through menus are not offered.
-  for (const char* n : {"Drukuj", "Export", "ZapiszTXT", "Xls", "OO", "KonfigWydrukDynamiczny"})
+  // The exports through menus are not offered.
+  EXPECT_TRUE(Widoczny(o.get(), "Drukuj"));
+  for (const char* n : {"Export", "ZapiszTXT", "Xls", "OO", "KonfigWydrukDynamiczny"})
     EXPECT_FALSE(Widoczny(o.get(), n)) << n;
   EXPECT_TRUE(Widoczny(o.get(), "KonfiguracjaKol"));
   // A button the report adds refreshes the window.
@@ -365,6 +369,72 @@ TEST_F(OknoWyjscia, StatusBarDispatch) {
   const int kolumny = raport.Kolumny;
   EXPECT_TRUE(o->ObsluzPrzycisk(&dodatkowy, true, true));
   EXPECT_EQ(raport.Kolumny, kolumny + 1);
+}
+
+TEST_F(OknoWyjscia, PrintingByThePrintMode) {
+  Okno o = Otworz();
+  o->MEdKomentarz->SetText("Do zamówienia");
+  bool cichy = false;
+  raport.PrzyEksporcie = [&] { cichy = o->Zajety; };
+  // Mode 0 without the chart: the standard printout at once, with the grids silent.
+  EXPECT_TRUE(Nacisnij(o.get(), "Drukuj", false));
+  ASSERT_EQ(raport.Wydruki.size(), 1u);
+  EXPECT_EQ(raport.Wydruki[0], "Drukuj 0");
+  EXPECT_TRUE(cichy);
+  EXPECT_FALSE(o->Zajety);
+  EXPECT_EQ(raport.Komentarz, "Do zamówienia\n");
+  // Mode 1: the dynamic printout under the window's key, the row order kept.
+  o->TrybDrukowania = 1;
+  o->HLista->ClickSection(o->HLista->GetSections()->Find("Nazwa"));
+  Nacisnij(o.get(), "Drukuj");
+  EXPECT_EQ(raport.Wydruki.back(), "DrukujZWykresem Okna\\Raporty\\TestWyjscia\\ 0");
+  EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
+  EXPECT_FALSE(o->ZachowajSortowanie);
+  // The menu's items by the mode and the chart beside the table.
+  struct Przypadek {
+    int tryb;
+    bool wykres;
+    std::vector<std::string> pozycje;
+  };
+  const Przypadek przypadki[] = {
+      {0, false, {"PMIGrid"}},
+      {2, false, {"PMIGrid", "PMIGridDynamiczny"}},
+      {0, true, {"PMIGrid", "PMIWykres", "PMIGridWykres"}},
+      {2, true, {"PMIGrid", "PMIGridDynamiczny", "PMIWykres", "PMIWykresDynamiczny", "PMIGridWykres",
+                 "PMIGridWykresDynamiczny"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    o->TrybDrukowania = p.tryb;
+    o->PokazWykresObok = p.wykres;
+    std::vector<std::string> pozycje;
+    for (const AnsiString& a : o->PozycjeMenuDruku()) pozycje.push_back(a.str());
+    EXPECT_EQ(pozycje, p.pozycje) << p.tryb << p.wykres;
+  }
+  o->PokazWykresObok = false;
+  o->TrybDrukowania = 0;
+  o->DrukujPozycje("PMIGridWykres");
+  EXPECT_EQ(raport.Wydruki.back(), "Drukuj 1");
+  o->DrukujPozycje("PMIWykresDynamiczny");
+  EXPECT_EQ(raport.Wydruki.back(), "DrukujZWykresem Okna\\Raporty\\TestWyjscia\\ 2");
+}
+
+TEST_F(OknoWyjscia, ChartSettingsAndPictureForAPrintout) {
+  Okno o = Otworz();
+  Nacisnij(o.get(), "WykresObok");
+  ParamRapBuf parametry;
+  TMPrintField pole;
+  raport.OnParametryWykresu(&parametry, &pole);
+  ASSERT_EQ(parametry.GetIlosc(), 8);
+  ParamRapRec* r = nullptr;
+  parametry.PobierzWsk(0, r);
+  EXPECT_EQ(r->NazwaParam, "Powiększenie:");
+  EXPECT_EQ(r->WartoscParam, "100");
+  EXPECT_EQ(r->NazwaParam2, "Nachylenie:");
+  parametry.PobierzWsk(2, r);
+  EXPECT_EQ(r->WartoscParam, "tortowy");
+  EXPECT_EQ(r->NazwaParam2, "Szarość");
+  EXPECT_EQ(r->WartoscParam2, "Nie");
+  EXPECT_FALSE(pole.Picture().isNull());
 }
 
 TEST_F(OknoWyjscia, NoChartAndNoColumnRightHideTheirButtons) {
