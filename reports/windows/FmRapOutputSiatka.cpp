@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/suite/ORXAsTreeNode.h"
+#include "platform/suite/ORXListaAsortymentow.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/FiltrWyroznienRec.h"
@@ -136,6 +137,7 @@ bool TFmRapOutput::GrListaTreeBranches(int ARow, void* ATreeBranches, int ATreeB
 void TFmRapOutput::OdbudujDrzewo(bool zachowajPozycje) {
   TORXAsIdxList* lista = Raport ? Raport->GetIndeksDrzewa() : nullptr;
   if (!lista) return;
+  TDmORXListaAsortymentow* asortymenty = Raport->GetDrzewoAsortymentow();
   int wybrany = GrLista->GetRow();
   if (zachowajPozycje) {
     if (!lista->empty()) {
@@ -144,15 +146,44 @@ void TFmRapOutput::OdbudujDrzewo(bool zachowajPozycje) {
     }
     Raport->PrzebudujDrzewo();
     wybrany = GrLista->GetRow();
+    if (asortymenty && asortymenty->PokazPonownie) {
+      asortymenty->PokazPonownie = false;
+      lista = Raport->GetIndeksDrzewa();
+      for (int i = 0; lista; ++i) {
+        TORXAsTreeNode* w = TORXAsIdxNode::KolejnyAsortyment(lista, i);
+        if (!w) break;
+        if (w->Rodzaj == 0) {
+          if (asortymenty->PokazId < 0) {
+            wybrany = i;
+            break;
+          }
+          continue;
+        }
+        if (w->Id != asortymenty->PokazId) continue;
+        wybrany = i;
+        if (!asortymenty->PokazZawartosc || w->Rodzaj == 3) break;
+      }
+    }
   }
   OdswiezIndeksDrzewa();
   lista = Raport->GetIndeksDrzewa();
   GrLista->SetRowCount(lista ? static_cast<int>(lista->size()) : 0);
   GrLista->Invalidate();
-  GrLista->SetRow(wybrany);
+  if (wybrany >= 0 && wybrany < GrLista->GetRowCount()) GrLista->SetRow(wybrany);
 }
 
-void TFmRapOutput::ZapamietajWezel() { GrLista->Invalidate(); }
+void TFmRapOutput::ZapamietajWezel() {
+  TDmORXListaAsortymentow* asortymenty = Raport ? Raport->GetDrzewoAsortymentow() : nullptr;
+  if (!asortymenty) return;
+  asortymenty->ZapamietanyId = -1;
+  asortymenty->ZapamietanyRodzaj = 0;
+  TORXAsTreeNode* w = TORXAsIdxNode::KolejnyAsortyment(Raport->GetIndeksDrzewa(), GrLista->GetRow());
+  if (!w) return;
+  asortymenty->ZapamietanyId = w->Id;
+  asortymenty->ZapamietanyRodzaj = w->Rodzaj;
+  if (w->Id >= 0) asortymenty->ZnajdzElement(w->Id);
+  GrLista->Invalidate();
+}
 
 void TFmRapOutput::OdswiezIndeksDrzewa() {
   if (Raport) Raport->OdbudujIndeksDrzewa();

@@ -14,6 +14,8 @@
 #include "RaportWykresuTestowy.h"
 #include "platform/brk/MConfig.h"
 #include "platform/rtl/StringList.h"
+#include "platform/suite/ORXAsTreeNode.h"
+#include "platform/suite/ORXListaAsortymentow.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "reports/base/FiltrWyroznienRec.h"
@@ -28,6 +30,7 @@ struct TowarTestowy {
 class RaportWyjsciaTestowy : public IOrxRapOutput {
 public:
   ~RaportWyjsciaTestowy() override {
+    TORXAsIdxNode::WyczyscIndeks(&Indeks);
     for (auto& [k, f] : filtry) delete f;
   }
 
@@ -156,11 +159,15 @@ public:
   int getWartoscDodatkowa() override { return 0; }
   void UstawWartoscDodatkowa(int, void*) override {}
   bool CzyWartoscDodatkowa(const AnsiString& t) override { return t == "Dodatkowy"; }
-  TORXAsIdxList* GetIndeksDrzewa() override { return nullptr; }
-  TDmORXListaAsortymentow* GetDrzewoAsortymentow() override { return nullptr; }
-  void OdbudujIndeksDrzewa() override {}
+  TORXAsIdxList* GetIndeksDrzewa() override { return Korzen ? &Indeks : nullptr; }
+  TDmORXListaAsortymentow* GetDrzewoAsortymentow() override { return Asortymenty; }
+  void OdbudujIndeksDrzewa() override {
+    if (!Korzen) return;
+    TORXAsIdxNode::WyczyscIndeks(&Indeks);
+    TORXAsIdxNode::OdbudujIndeks(&Indeks, Korzen, nullptr);
+  }
   bool CzyAsortymentZDanymi(TORXAsTreeNode*) override { return true; }
-  void PrzebudujDrzewo() override {}
+  void PrzebudujDrzewo() override { OdbudujIndeksDrzewa(); }
   bool CzyTrybDrzewa() override { return false; }
   TStringList* getListaLiniiDrzewa() override { return nullptr; }
   void RozwinGalaz(int, bool) override {}
@@ -262,6 +269,10 @@ public:
   TMConfig* Konfiguracja = nullptr;
   int Pytania = 0, Kolumny = 0, PokazanWykres = 0, ZgloszoneZmiany = 0;
   std::function<void()> PrzyEksporcie;
+  // An assortment tree shown instead of the goods (the tree is the test's).
+  TORXAsTreeNode* Korzen = nullptr;
+  TORXAsIdxList Indeks;
+  TDmORXListaAsortymentow* Asortymenty = nullptr;
   std::vector<std::string> Sortowania, Zmiany, Eksporty, Wydruki;
   std::string Komentarz;
   std::map<std::string, std::string> Wartosci, Zapisane;

@@ -548,6 +548,77 @@ TEST_F(OknoWyjscia, TestModeWritesTheReportAndStartsTheRunner) {
   EXPECT_EQ(linia, "Obroty__magazynowe -r");
 }
 
+TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
+  // Root, "Nabiał" with a sub-assortment and its own goods, "Pieczywo" plain.
+  TORXAsTreeNode korzen(0, "Wszystkie", 0);
+  TORXAsTreeNode* nabial = korzen.DodajDziecko(10, "Nabiał", 1);
+  nabial->DodajDziecko(11, "Sery", 2);
+  nabial->DodajDziecko(10, "Nabiał - towary", 3);
+  korzen.DodajDziecko(20, "Pieczywo", 2);
+  korzen.Rozwiniety = nabial->Rozwiniety = true;
+  TDmORXListaAsortymentow asortymenty(nullptr, nullptr);
+  asortymenty.Dodaj({10, "Nabiał"});
+  asortymenty.Dodaj({20, "Pieczywo"});
+  raport.Korzen = &korzen;
+  raport.Asortymenty = &asortymenty;
+  raport.OdbudujIndeksDrzewa();
+  Okno o = Otworz();
+  o->OdbudujDrzewo(false);
+  ASSERT_EQ(o->GrLista->GetRowCount(), 5);
+  struct Wiersz {
+    int poziom;
+    bool dzieci, rozwiniety;
+    const char* obrazek;
+  };
+  const Wiersz wiersze[] = {{0, true, true, ""},
+                            {1, true, true, "AsortymentOtwarty"},
+                            {2, false, false, "Asortyment"},
+                            {2, false, false, "AsortymentZawartosc"},
+                            {1, false, false, "Asortyment"}};
+  for (int r = 0; r < 5; ++r) {
+    int poziom = -5, w = 0, h = 0;
+    bool dzieci = false, rozwiniety = false;
+    AnsiString obrazek = "x";
+    o->GrListaGetTreeNodeState(nullptr, r, poziom, dzieci, rozwiniety);
+    o->GrListaGetGraphicNames(nullptr, w, h, obrazek, 0, r);
+    EXPECT_EQ(poziom, wiersze[r].poziom) << r;
+    EXPECT_EQ(dzieci, wiersze[r].dzieci) << r;
+    EXPECT_EQ(rozwiniety, wiersze[r].rozwiniety) << r;
+    EXPECT_EQ(obrazek, wiersze[r].obrazek) << r;
+  }
+  // Colours: the current branch takes its tint, the selected cell the dark one.
+  o->GrLista->SetRow(1);
+  int tlo = 0, tekst = 0;
+  o->GrListaGetColors(nullptr, 0, 2, tlo, tekst, false);
+  EXPECT_TRUE(tlo == 0xFFDFDF || tlo == 0xB7DFDF) << std::hex << tlo;
+  o->GrListaGetColors(nullptr, 0, 4, tlo, tekst, false);
+  EXPECT_TRUE(tlo == 0xFFFFFF || tlo == 0xB7FFFF) << std::hex << tlo;
+  EXPECT_EQ(tekst, 0x000000);
+  o->GrListaGetColors(nullptr, 0, 3, tlo, tekst, true);
+  EXPECT_EQ(tlo, 0x5F4F2F);
+  EXPECT_EQ(tekst, 0xAFAFAF);
+  // A content node cannot be expanded; an assortment with sub-assortments can be collapsed.
+  int wybrany = -1;
+  o->GrListaExpandOrCollapseTreeBranch(nullptr, 3, wybrany, false);
+  EXPECT_EQ(wybrany, -1);
+  o->GrListaExpandOrCollapseTreeBranch(nullptr, 1, wybrany, false);
+  EXPECT_EQ(wybrany, 1);
+  EXPECT_FALSE(nabial->Rozwiniety);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  EXPECT_EQ(asortymenty.ZapamietanyId, 10);  // the node of the row was remembered
+  EXPECT_EQ(asortymenty.ZapamietanyRodzaj, 1);
+  EXPECT_EQ(asortymenty.GetPozycja(), 0);
+  // A request to show an element again, preferring its own goods.
+  nabial->Rozwiniety = true;
+  asortymenty.PokazPonownie = true;
+  asortymenty.PokazId = 10;
+  asortymenty.PokazZawartosc = true;
+  o->GrListaExpandOrCollapseTreeBranch(nullptr, 0, wybrany, true);
+  EXPECT_FALSE(asortymenty.PokazPonownie);
+  EXPECT_EQ(o->GrLista->GetRow(), 3);
+  raport.Korzen = nullptr;
+}
+
 TEST_F(OknoWyjscia, Screenshot) {
   raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
   raport.Listy["Lista11"] = {"Porównaj z:", {"poprzednim okresem=P", "rokiem wcześniej=R"}};
