@@ -161,9 +161,8 @@ constexpr PrzyciskOkna kPrzyciski[] = {
     {"UkryjPozostale", "Ukryj pozostałe", kCtrl + 'U', false},
 };
 
-// The exports through menus and file choosers and the dynamic printout's configuration
-// window are not offered by this window: never shown.
-constexpr const char* kNieoferowane[] = {"Export", "ZapiszTXT", "Xls", "OO", "KonfigWydrukDynamiczny"};
+// The dynamic printout's configuration window is not offered by this window: never shown.
+constexpr const char* kNieoferowane[] = {"KonfigWydrukDynamiczny"};
 
 constexpr int kPaleta[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000, 0x008A00,
                            0xFFFF00, 0x008000, 0x800080, 0x808080, 0xC0DCC0, 0xFF00FF, 0x95008C,
@@ -463,19 +462,6 @@ void TFmRapOutput::TimerTimer(TObject* Sender) { Wykres.TimerTimer(Sender); }
 
 bool TFmRapOutput::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool moznaB) {
   auto jest = [przycisk](const char* n) { return przycisk->HasName(n); };
-  // Runs a report operation with the grids silent, repainted afterwards on every path.
-  auto zajety = [this](auto&& operacja) {
-    Zajety = true;
-    try {
-      operacja();
-    } catch (...) {
-      Zajety = false;
-      OdswiezGridy();
-      throw;
-    }
-    Zajety = false;
-    OdswiezGridy();
-  };
   if (jest("Wykres")) {
     if (!moznaB || !przycisk->GetVisible()) return false;
     if (Raport) Raport->PokazWykres();
@@ -550,11 +536,22 @@ bool TFmRapOutput::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool mo
     return true;
   }
   if (jest("ZapiszPDF")) {
-    if (Raport && Raport->CzyEksportPdf()) zajety([this] { Raport->EksportPdf(); });
+    if (Raport && Raport->CzyEksportPdf()) WykonajZajety([this] { Raport->EksportPdf(); });
+    return true;
+  }
+  if (jest("ZapiszTXT") || jest("Xls") || jest("OO")) {
+    if (!moznaB) return false;
+    if (jest("ZapiszTXT")) Eksportuj("ZapiszTXT", TrybEksportuTxt, &TFmRapOutput::EksportujTxt);
+    else if (jest("Xls")) Eksportuj("Xls", TrybEksportuXls, &TFmRapOutput::EksportujXls);
+    else Eksportuj("OO", TrybEksportuOO, &TFmRapOutput::EksportujOO);
+    return true;
+  }
+  if (jest("Export")) {
+    PokazMenu("Export", PozycjeMenuEksportu());
     return true;
   }
   if (jest("Edi")) {
-    if (Raport) zajety([this] { Raport->EksportTabeli(AnsiString()); });
+    if (Raport) WykonajZajety([this] { Raport->EksportTabeli(AnsiString()); });
     return true;
   }
   const std::pair<const char*, TSpeedButton*> listy[] = {{"EdytujCheckLista11", SbCheckLista11},

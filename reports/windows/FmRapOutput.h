@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -110,6 +111,19 @@ public:
   // Fills the printout's chart settings and the chart's picture.
   void DodajParametryWykresu(ParamRapBuf* parametry, TMPrintField* pole);
 
+  // ---- exports (the report writes; komplet: every part of the report, else what is shown)
+  void EksportujTxt(bool komplet);
+  void EksportujXls(bool komplet);
+  void EksportujOO(bool komplet);
+  void EksportujXlsKompletne(const AnsiString& plik);
+  // An item of a menu opened at a status-bar button.
+  struct TPozycjaMenu {
+    AnsiString tekst;
+    std::function<void()> akcja;
+  };
+  // The items of the e-mail menu ("Export") by the spreadsheet export mode.
+  std::vector<TPozycjaMenu> PozycjeMenuEksportu();
+
   // ---- test mode
   void WykonajTrybTestowy();
 
@@ -208,6 +222,11 @@ private:
   void UstawOpisCheckListy(int nr);
   // The sort mark of the sections (a section's Tag: 0 ascending, 1 descending, -1 none).
   void OznaczSortowanie(TMSection* sekcja, int kierunek);
+  // Runs a report's printout or export with the grids silent; they repaint on every path.
+  void WykonajZajety(const std::function<void()>& operacja);
+  void PokazMenu(const char* przycisk, const std::vector<TPozycjaMenu>& pozycje);
+  // An export command by its mode: 0 the current data, 1 the complete data, 2 a menu of both.
+  void Eksportuj(const char* przycisk, int tryb, void (TFmRapOutput::*eksport)(bool));
   // The repaint of both grids.
   void OdswiezGridy();
   void PrzelaczWyroznieniePoZmianie(bool wartosci, bool tekstowe);

@@ -1,10 +1,6 @@
 // The output window's printing: the print menu or the direct printout by the print mode,
 // the comment handed to the report, and the chart's settings and picture for a printout
 // with chart. The printout itself is the report's.
-#include <QCursor>
-#include <QMenu>
-#include <QToolButton>
-
 #include "platform/brk/MLgTools.h"
 #include "platform/chart/ChartPainter.h"
 #include "platform/print/MPrintField.h"
@@ -70,46 +66,31 @@ std::vector<AnsiString> TFmRapOutput::PozycjeMenuDruku() const {
 
 void TFmRapOutput::Drukuj() {
   if (PokazWykresObok || TrybDrukowania == 2) {
-    if (!vcl::UserPresent()) {
-      vcl::LogUnattended("Drukuj: no user to choose from the print menu");
-      return;
-    }
-    QMenu menu(Peer());
+    std::vector<TPozycjaMenu> pozycje;
     for (const AnsiString& n : PozycjeMenuDruku())
       for (const PozycjaDruku& p : kPozycjeDruku)
         if (n == p.nazwa)
-          menu.addAction(QString::fromStdString(Tekst((AnsiString(p.nazwa) + "_Caption").c_str(), p.tekst).str()),
-                         [this, n] { DrukujPozycje(n); });
-    QPoint miejsce = QCursor::pos();
-    if (TMStatusButton* b = StatBar->FindButton("Drukuj"))
-      if (QToolButton* w = StatBar->ButtonPeer(b)) miejsce = w->mapToGlobal(QPoint(0, 0));
-    menu.exec(miejsce);
+          pozycje.push_back({Tekst((AnsiString(p.nazwa) + "_Caption").c_str(), p.tekst), [this, n] { DrukujPozycje(n); }});
+    PokazMenu("Drukuj", pozycje);
     return;
   }
   if (!Raport) return;
-  Zajety = true;
-  try {
+  WykonajZajety([this] {
     PrzekazKomentarz();
-    if (TrybDrukowania == 1) {
-      ZachowajSortowanie = true;
-      try {
-        ReformatujOkno(false);
-        Raport->DrukujZWykresem(KluczOkna, 0);
-      } catch (...) {
-        ZachowajSortowanie = false;
-        throw;
-      }
-      ZachowajSortowanie = false;
-    } else {
+    if (TrybDrukowania != 1) {
       Raport->Drukuj(0);
+      return;
     }
-  } catch (...) {
-    Zajety = false;
-    OdswiezGridy();
-    throw;
-  }
-  Zajety = false;
-  OdswiezGridy();
+    ZachowajSortowanie = true;
+    try {
+      ReformatujOkno(false);
+      Raport->DrukujZWykresem(KluczOkna, 0);
+    } catch (...) {
+      ZachowajSortowanie = false;
+      throw;
+    }
+    ZachowajSortowanie = false;
+  });
 }
 
 void TFmRapOutput::DrukujPozycje(const AnsiString& pozycja) {
@@ -118,18 +99,11 @@ void TFmRapOutput::DrukujPozycje(const AnsiString& pozycja) {
   for (const PozycjaDruku& x : kPozycjeDruku)
     if (pozycja == x.nazwa) p = &x;
   if (!p) return;
-  Zajety = true;
-  try {
+  WykonajZajety([this, p] {
     PrzekazKomentarz();
     if (p->dynamiczna || TrybDrukowania == 1) Raport->DrukujZWykresem(KluczOkna, p->tryb);
     else Raport->Drukuj(p->tryb);
-  } catch (...) {
-    Zajety = false;
-    OdswiezGridy();
-    throw;
-  }
-  Zajety = false;
-  OdswiezGridy();
+  });
 }
 
 void TFmRapOutput::PrzekazKomentarz() {

@@ -144,16 +144,20 @@ public:
     Eksporty.push_back(plik.str() + (komplet ? " komplet" : ""));
   }
   bool CzyEksportTxt() override { return EksportTekstu; }
-  void EksportXls(const AnsiString&, bool) override {}
+  void EksportXls(const AnsiString& plik, bool komplet) override {
+    Eksporty.push_back("Xls " + plik.str() + (komplet ? " komplet" : ""));
+  }
   bool CzyEksportXls() override { return false; }
-  void EksportOO(const AnsiString&, bool) override {}
+  void EksportOO(const AnsiString& plik, bool komplet) override {
+    Eksporty.push_back("OO " + plik.str() + (komplet ? " komplet" : ""));
+  }
   bool CzyEksportOO() override { return false; }
   bool CzyWierszDoEksportu(int) override { return true; }
   void EksportTabeli(const AnsiString&) override { if (PrzyEksporcie) PrzyEksporcie(); }
   bool CzyEksportTabeli() override { return true; }
   void EksportPdf() override { if (PrzyEksporcie) PrzyEksporcie(); }
-  void WyslijPdfEmail() override {}
-  void WyslijXlsEmail(bool) override {}
+  void WyslijPdfEmail() override { Eksporty.push_back("PdfEmail"); }
+  void WyslijXlsEmail(bool komplet) override { Eksporty.push_back(std::string("XlsEmail") + (komplet ? " komplet" : "")); }
   TDmOrxMail* GetDmMail() override { return nullptr; }
   bool CzyEksportPdf() override { return true; }
   int getWartoscDodatkowa() override { return 0; }

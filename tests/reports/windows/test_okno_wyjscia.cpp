@@ -358,10 +358,12 @@ TEST_F(OknoWyjscia, StatusBarDispatch) {
   EXPECT_TRUE(cichy);
   EXPECT_TRUE(Nacisnij(o.get(), "Wykres"));
   EXPECT_EQ(raport.PokazanWykres, 1);
-  // The exports through menus are not offered.
+  // Offered by the report's answers; the exports need the export right.
   EXPECT_TRUE(Widoczny(o.get(), "Drukuj"));
-  for (const char* n : {"Export", "ZapiszTXT", "Xls", "OO", "KonfigWydrukDynamiczny"})
-    EXPECT_FALSE(Widoczny(o.get(), n)) << n;
+  EXPECT_TRUE(Widoczny(o.get(), "ZapiszTXT"));
+  EXPECT_FALSE(o->StatBar->FindButton("ZapiszTXT")->GetEnabled());
+  EXPECT_FALSE(o->StatBar->FindButton("Export")->GetEnabled());
+  for (const char* n : {"Xls", "OO", "KonfigWydrukDynamiczny"}) EXPECT_FALSE(Widoczny(o.get(), n)) << n;
   EXPECT_TRUE(Widoczny(o.get(), "KonfiguracjaKol"));
   // A button the report adds refreshes the window.
   TMStatusButton dodatkowy;
@@ -416,6 +418,49 @@ TEST_F(OknoWyjscia, PrintingByThePrintMode) {
   EXPECT_EQ(raport.Wydruki.back(), "Drukuj 1");
   o->DrukujPozycje("PMIWykresDynamiczny");
   EXPECT_EQ(raport.Wydruki.back(), "DrukujZWykresem Okna\\Raporty\\TestWyjscia\\ 2");
+}
+
+TEST_F(OknoWyjscia, ExportsByTheirModes) {
+  Okno o = Otworz();
+  const std::string plik = kat.Path() + "/raport.txt";
+  struct Przypadek {
+    const char* przycisk;
+    int tryb;
+    bool plik, anuluj;
+    const char* eksport;  // "" none
+  };
+  const Przypadek przypadki[] = {
+      {"ZapiszTXT", 1, true, false, " komplet"}, {"ZapiszTXT", 0, true, false, ""},
+      {"ZapiszTXT", 1, true, true, nullptr},     {"ZapiszTXT", 3, false, false, nullptr},
+      {"Xls", 0, false, false, "Xls "},          {"Xls", 1, false, false, "Xls  komplet"},
+      {"OO", 1, false, false, "OO  komplet"},    {"OO", 5, false, false, nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    o->TrybEksportuTxt = o->TrybEksportuXls = o->TrybEksportuOO = p.tryb;
+    if (p.plik) p.anuluj ? dialogi.CancelFile() : dialogi.AnswerFile(plik.c_str());
+    raport.Eksporty.clear();
+    EXPECT_TRUE(Nacisnij(o.get(), p.przycisk));
+    if (!p.eksport) {
+      EXPECT_TRUE(raport.Eksporty.empty()) << p.przycisk << p.tryb;
+      continue;
+    }
+    ASSERT_EQ(raport.Eksporty.size(), 1u) << p.przycisk << p.tryb;
+    EXPECT_EQ(raport.Eksporty[0], (p.plik ? plik : std::string()) + p.eksport) << p.przycisk << p.tryb;
+  }
+  // The e-mail menu by the spreadsheet mode.
+  struct Menu {
+    int tryb;
+    std::vector<std::string> wyslane;
+  };
+  const Menu menu[] = {{0, {"PdfEmail", "XlsEmail"}},
+                       {1, {"PdfEmail", "XlsEmail komplet"}},
+                       {2, {"PdfEmail", "XlsEmail", "XlsEmail komplet"}}};
+  for (const Menu& m : menu) {
+    o->TrybEksportuXls = m.tryb;
+    raport.Eksporty.clear();
+    for (const auto& p : o->PozycjeMenuEksportu()) p.akcja();
+    EXPECT_EQ(raport.Eksporty, m.wyslane) << m.tryb;
+  }
 }
 
 TEST_F(OknoWyjscia, ChartSettingsAndPictureForAPrintout) {
