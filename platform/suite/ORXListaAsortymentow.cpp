@@ -80,3 +80,13 @@ void TDmORXListaAsortymentow::WczytajZBazy() {
   korzen_ = std::move(korzen);
   ZastapElementy(std::move(elementy));
 }
+
+bool TDmORXListaAsortymentow::ZnajdzElement(int id) {
+  const std::vector<TElementListy>& e = Elementy();
+  for (size_t i = 0; i < e.size(); ++i)
+    if (e[i].Id == id) {
+      SetPozycja(static_cast<int>(i));
+      return true;
+    }
+  return false;
+}

@@ -17,6 +17,17 @@ public:
   void WczytajZBazy() override;
   // Root of the tree (kind 0); null before loading.
   TORXAsTreeNode* GetKorzen() const { return korzen_.get(); }
+  // Positions the list on the element of that id; false when the list has none.
+  bool ZnajdzElement(int id);
+
+  // The node a report window remembers (id -1: none) and its kind.
+  int ZapamietanyId = -1;
+  int ZapamietanyRodzaj = 0;
+  // A request to show an element again in the tree: its id, and whether the node of the
+  // element's own goods is preferred.
+  bool PokazPonownie = false;
+  int PokazId = -1;
+  bool PokazZawartosc = false;
 
 protected:
   const char* Tabela() const override { return "Asort"; }

@@ -16,7 +16,7 @@ struct FiltrWyroznienRec {
   double FWartosc1 = 0;
   int FAkcja1 = 0;
   bool FCzyWarunekLub = false;
-  bool FCzyTekstLub = false;
+  bool FCzyTekstLub = true;
   double FWartosc2 = 0;
   int FAkcja2 = 0;
   AnsiString FTekst;

@@ -160,14 +160,19 @@ bool TOrxRapBase::getOpcjaTekst(int, AnsiString& tekst) {
 }
 
 void TOrxRapBase::getOpcjeTekst(AnsiString& tekst) {
-  // The options key: the report's option texts joined by "_" (options without text skipped).
+  // Option texts 0-9; once the key is started every later pass adds "_", and one more ends
+  // it. Option 10 is asked but never enters the key. No option: an empty key.
   tekst = AnsiString();
+  AnsiString klucz;
+  bool jest = false;
   for (int i = 0; i <= 10; ++i) {
+    if (!klucz.IsEmpty()) klucz += "_";
     AnsiString t;
-    if (!getOpcjaTekst(i, t)) continue;
-    if (!tekst.IsEmpty()) tekst += "_";
-    tekst += t;
+    if (!getOpcjaTekst(i, t) || i == 10) continue;
+    klucz += t;
+    jest = true;
   }
+  if (jest) tekst = klucz + "_";
 }
 
 FiltrWyroznienRec* TOrxRapBase::getFiltrWyroznien(const AnsiString& klucz) {
@@ -175,7 +180,7 @@ FiltrWyroznienRec* TOrxRapBase::getFiltrWyroznien(const AnsiString& klucz) {
   if (!f) {
     f = new FiltrWyroznienRec();
     f->FKlucz = klucz;
-    f->FBezUkrywania = GetIndeksDrzewa() != nullptr;
+    f->FBezUkrywania = CzyTrybDrzewa() || GetIndeksDrzewa() != nullptr;
   }
   return f;
 }

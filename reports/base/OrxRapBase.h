@@ -88,7 +88,9 @@ public:
 
   // ---- IOrxRapOutput
   void OdczytajParametrListy(const AnsiString&, void*) override {}
-  void ZapiszParametrListy(const AnsiString&, const AnsiString&) override {}
+  // Keeps a check list's choices: in the report configuration when there is one, else in
+  // the registry under the table key's "CheckListyParam".
+  void ZapiszParametrListy(const AnsiString& lista, const AnsiString& wartosc) override;
   void UstawWartoscListy(const AnsiString& lista, const AnsiString& wartosc) override;
   void PrzygotujOpis(RapDescRec*) override {}
   bool getListaWartosci(const AnsiString& lista, RapDescRec* opis) override;
@@ -176,8 +178,15 @@ public:
   virtual void PrzywrocPoWydruku() {}
   virtual int getMaxIdWZapytaniu() { return 255; }
   virtual void UtworzNowyRaport(TComponent*, bool& obslugiwany, bool) { obslugiwany = false; }
+  // Tells the report again the list choices remembered (after a printout or export).
+  void PrzywrocWyborList();
+  // Asks for the four standard lists (the answers are discarded).
+  void WczytajOpisyList();
+  // The items chosen (role at least 1) in a check list's stored choices; ids unchanged when
+  // nothing is stored.
+  void OdczytajParametrCheckListy(const AnsiString& lista, TMacSetOfIntegers* ids);
   // Output windows group columns by their key prefix unless a report says otherwise.
-  virtual bool CzyGrupowacWgPrzedrostka() { return true; }
+  bool CzyGrupowacWgPrzedrostka() override { return true; }
 
   // ---- auxiliary objects, created on first use
   TORXRapListaBO* GetRejestrBO();

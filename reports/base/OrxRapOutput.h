@@ -104,6 +104,9 @@ public:
   virtual int ObslugaKomorkiA(int wiersz, const AnsiString& kolumna, int a, int b, int c, int d, void* e) = 0;
   virtual int ObslugaKomorkiB(int wiersz, const AnsiString& kolumna, int a) = 0;
   virtual void UstawKomentarz(const AnsiString& tekst) = 0;
+  // How an output window groups related columns of a stored layout: true by the part of a
+  // column name up to its first "_", false by the part from it on.
+  virtual bool CzyGrupowacWgPrzedrostka() { return true; }
 
   // Set by an output window; empty otherwise (scheduled runs).
   TZapiszKolumnyEvent OnZapiszKolumny;

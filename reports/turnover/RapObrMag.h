@@ -96,6 +96,8 @@ struct TWidokFiltruObrMag {
 // The modal goods list: marks goods in the set; false when the user cancels.
 using TWyborTowarowEvent = std::function<bool(TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone)>;
 
+class TFmRapOutput;
+
 class TRapObrMag : public TOrxRapBase {
 public:
   explicit TRapObrMag(TDmORXWDWykazy* wykazy);
@@ -103,8 +105,17 @@ public:
 
   // ---- chart and table: the turnover table layouts live with the output windows; here the
   // rows of BufObrotow with their goods columns, and no chart
-  bool CzyWykres() override { return false; }
-  AnsiString getChartKey() override { return AnsiString(); }
+  // Whether the kind offers a chart, the key of its chart settings and its first chart kind.
+  bool CzyWykres() override;
+  AnsiString getChartKey() override;
+  int getChartType() override;
+  // Chart kinds (0 pie, 1 bar, 2 area) of kinds 4, 5 and 9, set by the option acceptance,
+  // and of the rankings (kinds 14 and 16), drawn as bars.
+  int RodzajWykresuSprzedazy = 0, RodzajWykresuStanow = 0, RodzajWykresuStanowNaDzien = 0;
+  int RodzajWykresuRankingu = 1;
+  int GetRodzajWykresuRankingu() const { return RodzajWykresuRankingu; }
+  // Attaches the report to an output window (the window shows it; neither owns the other).
+  virtual void PodlaczOkno(TFmRapOutput* okno);
   void getChartParams(TStringList*) override {}
   void getChartCaption(int, int& punkty, AnsiString& tytul) override {
     punkty = 0;

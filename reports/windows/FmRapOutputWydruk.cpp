@@ -1,0 +1,146 @@
+// The output window's printing: the print menu or the direct printout by the print mode,
+// the comment handed to the report, and the chart's settings and picture for a printout
+// with chart. The printout itself is the report's.
+#include "platform/brk/MLgTools.h"
+#include "platform/chart/ChartPainter.h"
+#include "platform/print/MPrintField.h"
+#include "platform/vcl/CheckBox.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/RunMode.h"
+#include "platform/vcl/ScrollBar.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "platform/vcl/TextGrid.h"
+#include "reports/base/OrxRapOutput.h"
+#include "reports/data/ParamRapBuf.h"
+#include "reports/windows/FmRapOutput.h"
+
+namespace {
+
+const char* const kSekcja = "OrxRap_frapout";
+
+AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
+
+// The items of the print menu: when shown, and the print mode of each.
+struct PozycjaDruku {
+  const char* nazwa;
+  const char* tekst;
+  bool zWykresem;     // shown only with the chart beside the table
+  bool dynamiczna;    // shown only with print mode 2; always the dynamic printout
+  int tryb;           // 0 table, 1 table and chart, 2 chart
+};
+constexpr PozycjaDruku kPozycjeDruku[] = {
+    {"PMIGrid", "Wydruk standardowy", false, false, 0},
+    {"PMIGridDynamiczny", "Wydruk dynamiczny", false, true, 0},
+    {"PMIWykres", "Wykres", true, false, 2},
+    {"PMIWykresDynamiczny", "Wykres dynamiczny", true, true, 2},
+    {"PMIGridWykres", "Wydruk standardowy z wykresem", true, false, 1},
+    {"PMIGridWykresDynamiczny", "Wydruk dynamiczny z wykresem", true, true, 1},
+};
+
+// The chart settings printed beside the chart: a control's caption and state, two a row.
+struct UstawienieWydruku {
+  const char* etykieta;
+  const char* kontrolka;
+};
+constexpr UstawienieWydruku kUstawieniaWydruku[8][2] = {
+    {{"LZoom", "SbZoom"}, {"LNachylenie", "SbNachylenie"}},
+    {{"LRotation", "SbRotation"}, {"CBLegenda", "CBLegenda"}},
+    {{"LRodzWykresu", "CbRodzWykresu"}, {"CBSzarosc", "CBSzarosc"}},
+    {{"LPokaz1", "CbPokaz"}, {"LPomZer", "CbPomZer"}},
+    {{"LZbijPozostale", "CbZbijPozostale"}, {"CBAnimacja", "CBAnimacja"}},
+    {{"CbLiniePion", "CbLiniePion"}, {"CbLiniePoziom", "CbLiniePoziom"}},
+    {{"CbJednoliteKolory", "CbJednoliteKolory"}, {"CbObramowanie", "CbObramowanie"}},
+    {{"LEtykieta", "CbEtykieta"}, {"CbObramowanieDanych", "CbObramowanieDanych"}},
+};
+
+}  // namespace
+
+std::vector<AnsiString> TFmRapOutput::PozycjeMenuDruku() const {
+  std::vector<AnsiString> wynik;
+  for (const PozycjaDruku& p : kPozycjeDruku)
+    if ((!p.zWykresem || PokazWykresObok) && (!p.dynamiczna || TrybDrukowania == 2)) wynik.push_back(p.nazwa);
+  return wynik;
+}
+
+void TFmRapOutput::Drukuj() {
+  if (PokazWykresObok || TrybDrukowania == 2) {
+    std::vector<TPozycjaMenu> pozycje;
+    for (const AnsiString& n : PozycjeMenuDruku())
+      for (const PozycjaDruku& p : kPozycjeDruku)
+        if (n == p.nazwa)
+          pozycje.push_back({Tekst((AnsiString(p.nazwa) + "_Caption").c_str(), p.tekst), [this, n] { DrukujPozycje(n); }});
+    PokazMenu("Drukuj", pozycje);
+    return;
+  }
+  if (!Raport) return;
+  WykonajZajety([this] {
+    PrzekazKomentarz();
+    if (TrybDrukowania != 1) {
+      Raport->Drukuj(0);
+      return;
+    }
+    ZachowajSortowanie = true;
+    try {
+      ReformatujOkno(false);
+      Raport->DrukujZWykresem(KluczOkna, 0);
+    } catch (...) {
+      ZachowajSortowanie = false;
+      throw;
+    }
+    ZachowajSortowanie = false;
+  });
+}
+
+void TFmRapOutput::DrukujPozycje(const AnsiString& pozycja) {
+  if (!Raport) return;
+  const PozycjaDruku* p = nullptr;
+  for (const PozycjaDruku& x : kPozycjeDruku)
+    if (pozycja == x.nazwa) p = &x;
+  if (!p) return;
+  WykonajZajety([this, p] {
+    PrzekazKomentarz();
+    if (p->dynamiczna || TrybDrukowania == 1) Raport->DrukujZWykresem(KluczOkna, p->tryb);
+    else Raport->Drukuj(p->tryb);
+  });
+}
+
+void TFmRapOutput::PrzekazKomentarz() {
+  if (!Raport) return;
+  PrzejdzDoKontrolki(true);
+  const AnsiString tekst = MEdKomentarz->GetText();
+  PrzejdzDoKontrolki(false);
+  Raport->UstawKomentarz(tekst);
+}
+
+void TFmRapOutput::DodajParametryWykresu(ParamRapBuf* parametry, TMPrintField* pole) {
+  if (parametry) {
+    parametry->Czysc();
+    const AnsiString tak = Tekst("TxtTak", "Tak"), nie = Tekst("TxtNie", "Nie");
+    auto nazwa = [this](const char* n) {
+      TComponent* c = FindComponent(n);
+      auto* k = dynamic_cast<TControl*>(c);
+      return k ? k->GetCaption() : AnsiString();
+    };
+    auto wartosc = [this, &tak, &nie](const char* n) {
+      TComponent* c = FindComponent(n);
+      if (auto* s = dynamic_cast<TScrollBar*>(c)) return IntToStr(s->GetPosition());
+      if (auto* l = dynamic_cast<TComboBox*>(c)) return l->GetText();
+      if (auto* p = dynamic_cast<TCheckBox*>(c)) return p->GetChecked() ? tak : nie;
+      return AnsiString();
+    };
+    ParamRapRec rek;
+    for (const auto& wiersz : kUstawieniaWydruku) {
+      rek.Czysc();
+      rek.NazwaParam = nazwa(wiersz[0].etykieta);
+      rek.WartoscParam = wartosc(wiersz[0].kontrolka);
+      rek.NazwaParam2 = nazwa(wiersz[1].etykieta);
+      rek.WartoscParam2 = wartosc(wiersz[1].kontrolka);
+      parametry->DodajParam(rek);
+    }
+  }
+  // The picture of the chart as it stands beside the table.
+  MetaplikWykresu = chart::DrawToImage(*Chart, QSize(std::max(Chart->GetWidth(), 600), std::max(Chart->GetHeight(), 400)));
+  if (pole) *pole->GetPicture() = MetaplikWykresu;
+}

@@ -1,0 +1,685 @@
+// The output window over a small report: attaching, the option key, cell texts of both grids,
+// the default order and sorting by a section, the highlight filter with its colours, hiding
+// and navigation, notes and lists, the status bar, the column layout in a configuration, the
+// chart beside the table, the test export, and a screenshot of the window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "RaportWyjsciaTestowy.h"
+#include "platform/brk/DialogService.h"
+#include "platform/chart/ChartControl.h"
+#include "platform/rtl/Files.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/RunMode.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/ScrollBox.h"
+#include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "platform/vcl/TextGrid.h"
+#include "platform/win/ORXKonfigReg.h"
+#include "platform/print/MPrintField.h"
+#include "platform/vcl/Memo.h"
+#include "reports/base/FiltrWyroznienRec.h"
+#include "reports/data/ParamRapBuf.h"
+#include "reports/windows/FmRapOutput.h"
+#include "reports/windows/MEditor.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Zwalniacz {
+  void operator()(TFmRapOutput* o) const { o->Free(); }
+};
+using Okno = std::unique_ptr<TFmRapOutput, Zwalniacz>;
+
+// The user's choice of a list item.
+void Wybierz(TComboBox* lista, int i) {
+  auto* w = static_cast<QComboBox*>(lista->Peer());
+  w->setCurrentIndex(i);
+  emit w->activated(i);
+}
+
+class OknoWyjscia : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("KV_REG_HKCU_DIR", kat.Path().c_str(), 1);
+    Application->Initialize();
+    vcl::SetUserPresent(true);
+    dialogi.Install();
+  }
+  void TearDown() override {
+    rtl::SetCommandLine(std::vector<AnsiString>{"test"});
+    unsetenv("KV_REG_HKCU_DIR");
+    unsetenv("KV_BIN_DIR");
+  }
+  Okno Otworz() {
+    Okno o(vcl::Create<TFmRapOutput>(nullptr));
+    o->UstawRaport(&raport);
+    return o;
+  }
+  static AnsiString Komorka(TMTextGrid* g, int k, int w) { return g->GetCellText(k, w); }
+  static bool Nacisnij(TFmRapOutput* o, const char* nazwa, bool mozna = true) {
+    TMStatusButton* b = o->StatBar->FindButton(nazwa);
+    EXPECT_NE(b, nullptr) << nazwa;
+    return b && o->ObsluzPrzycisk(b, mozna, mozna);
+  }
+  static bool Widoczny(TFmRapOutput* o, const char* nazwa) {
+    TMStatusButton* b = o->StatBar->FindButton(nazwa);
+    return b && b->GetVisible();
+  }
+  // A value condition on "Wartosc" chosen as a user does it.
+  static void WarunekWartosci(TFmRapOutput* o, int akcja, const char* wartosc) {
+    Wybierz(o->CbKolumnaFiltr, 1);
+    o->MEdWartosc1->SetText(wartosc);
+    o->MEditorAcceptText(o->MEdWartosc1, 0, 0, wartosc);
+    Wybierz(o->CbAkcja1, akcja);
+  }
+
+  kvtest::TempDir kat;
+  vcl::ScriptedDialogs dialogi;
+  RaportWyjsciaTestowy raport;
+};
+
+TEST_F(OknoWyjscia, BuiltWithoutReportDoesNothingOnShow) {
+  Okno o(vcl::Create<TFmRapOutput>(nullptr));
+  EXPECT_EQ(o->Raport, nullptr);
+  EXPECT_FALSE(o->PokazWykresObok);
+  EXPECT_EQ(o->Wykres.Kolory[0], 0x998200);
+  EXPECT_EQ(o->Wykres.Kolory[26], 0xF0FBFF);
+  EXPECT_EQ(o->Wykres.LiczbaKolorow, 27);
+  o->FormShow(nullptr);
+  EXPECT_EQ(raport.Kolumny, 0);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 0);
+  AnsiString t = "x";
+  o->GrListaGetText(nullptr, 0, 0, t);
+  EXPECT_EQ(t, "");
+}
+
+TEST_F(OknoWyjscia, AttachingFillsKeysColumnsRowsAndDefaultOrder) {
+  Okno o = Otworz();
+  EXPECT_EQ(o->GetCaption(), "Obroty magazynowe");
+  EXPECT_EQ(o->KluczOkna, "Okna\\Raporty\\TestWyjscia\\");
+  EXPECT_EQ(o->KluczWykresu, "Okna\\Raporty\\TestWyjscia\\Chart\\");
+  EXPECT_EQ(o->HLista->GetActiveSectionCount(), 4);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 8);
+  EXPECT_EQ(o->GrPodsum->GetRowCount(), 1);
+  // The report's default column, in its default direction (descending).
+  EXPECT_EQ(o->KolumnaSortowania, "Wartosc");
+  EXPECT_EQ(o->KierunekSortowania, -1);
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Kawa ziarnista");
+  EXPECT_EQ(Komorka(o->GrLista, 3, 0), "299.94");
+  EXPECT_EQ(Komorka(o->GrPodsum, 0, 0), "Razem");
+  EXPECT_EQ(Komorka(o->GrPodsum, 2, 0), "214.50");
+  // A column past the active sections is empty and never asked.
+  const int pytania = raport.Pytania;
+  AnsiString t = "x";
+  o->GrListaGetText(nullptr, 4, 0, t);
+  EXPECT_EQ(t, "");
+  EXPECT_EQ(raport.Pytania, pytania);
+  // The highlight area: value and text columns, the first of each chosen.
+  EXPECT_EQ(o->CbKolumnaFiltr->Items()->Count(), 2);
+  EXPECT_EQ(o->CbKolumnaFiltrTekst->Items()->Count(), 2);
+  EXPECT_EQ(o->PobierzFiltrWyroznien()->FKolumna, 0);
+  EXPECT_EQ(o->PobierzFiltrWyroznien()->FKolumnaTekst, 0);
+  EXPECT_TRUE(o->PokazWyroznienia);
+  EXPECT_TRUE(o->SbWyroznij->GetVisible());
+}
+
+TEST_F(OknoWyjscia, OptionKeyKeepsOneSeparatorPerPass) {
+  struct Przypadek {
+    std::map<int, std::string> opcje;
+    const char* klucz;
+    bool kolejnosc;
+  };
+  const Przypadek przypadki[] = {
+      {{}, "", true},
+      {{{0, "A"}}, "A___________", true},
+      {{{0, "A"}, {2, "B"}}, "A__B_________", true},
+      {{{10, "X"}}, "", false},
+      {{{3, "C"}, {10, "X"}}, "C________", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    raport.Opcje = p.opcje;
+    Okno o = Otworz();
+    EXPECT_EQ(o->KluczOpcji, p.klucz) << p.klucz;
+    EXPECT_EQ(o->KluczOkna, AnsiString("Okna\\Raporty\\TestWyjscia\\") + p.klucz);
+    EXPECT_EQ(o->WczytajKolejnoscKolumn, p.kolejnosc) << p.klucz;
+  }
+}
+
+TEST_F(OknoWyjscia, SectionClickSortsAscendingThenReverses) {
+  Okno o = Otworz();
+  TMSection* nazwa = o->HLista->GetSections()->Find("Nazwa");
+  o->HLista->ClickSection(nazwa);
+  EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
+  EXPECT_EQ(o->KierunekSortowania, 1);
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Bułka kajzerka");
+  EXPECT_EQ(nazwa->GetTag(), 0);
+  o->HLista->ClickSection(nazwa);
+  EXPECT_EQ(o->KierunekSortowania, -1);
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Ser żółty");
+  EXPECT_EQ(nazwa->GetTag(), 1);
+  // A column the report does not sort keeps the order and the mark.
+  o->HLista->ClickSection(o->HLista->GetSections()->Find("Grupa"));
+  EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
+  EXPECT_EQ(nazwa->GetTag(), 1);
+}
+
+TEST_F(OknoWyjscia, HighlightColoursOfSelectedAndPlainCells) {
+  struct Przypadek {
+    int kolor;
+    bool zaznaczona;
+    int tlo, tekst;
+  };
+  const Przypadek przypadki[] = {
+      {0x00FF00, true, 0x008000, 0x123456},  {0xFFFF00, true, 0xFF0000, 0x123456},
+      {0x800000, false, 0x800000, 0xFFFFFF}, {0x00FF00, false, 0x00FF00, 0x123456},
+      {0x0000FF, true, 0x000080, 0x123456},  {0x123456, true, 0x000000, 0x123456},
+      {0x808080, false, 0x808080, 0xFFFFFF},
+  };
+  for (const Przypadek& p : przypadki) {
+    int tekst = 0x123456;
+    EXPECT_EQ(TFmRapOutput::KolorWyroznienia(p.kolor, tekst, p.zaznaczona), p.tlo) << std::hex << p.kolor;
+    EXPECT_EQ(tekst, p.tekst) << std::hex << p.kolor;
+  }
+}
+
+TEST_F(OknoWyjscia, ValueConditionHighlightsHidesAndNavigates) {
+  Okno o = Otworz();
+  WarunekWartosci(o.get(), 1, "100");  // Wartość > 100
+  FiltrWyroznienRec* f = o->PobierzFiltrWyroznien();
+  EXPECT_EQ(f->FAkcja1, 1);
+  EXPECT_DOUBLE_EQ(f->FWartosc1, 100);
+  // Sorted by value descending: 299.94, 165.00, 139.50, 89.90 ... The first match is selected.
+  EXPECT_EQ(o->GrLista->GetRow(), 0);
+  int tlo = 0xFFFFFF, tekst = 0;
+  o->GrListaGetColors(nullptr, 3, 1, tlo, tekst, false);
+  EXPECT_EQ(tlo, 0x00FF00);
+  tlo = 0xFFFFFF;
+  o->GrListaGetColors(nullptr, 3, 3, tlo, tekst, false);
+  EXPECT_EQ(tlo, 0xFFFFFF);
+  EXPECT_TRUE(Widoczny(o.get(), "NastepnaWartosc"));
+  EXPECT_FALSE(Widoczny(o.get(), "NastepnyTekst"));
+  EXPECT_TRUE(Nacisnij(o.get(), "NastepnaWartosc"));
+  EXPECT_EQ(o->GrLista->GetRow(), 1);
+  EXPECT_TRUE(Nacisnij(o.get(), "NastepnaWartosc"));
+  EXPECT_EQ(o->GrLista->GetRow(), 2);
+  EXPECT_TRUE(Nacisnij(o.get(), "NastepnaWartosc"));  // none below: stays
+  EXPECT_EQ(o->GrLista->GetRow(), 2);
+  EXPECT_TRUE(Nacisnij(o.get(), "PoprzedniaWartosc"));
+  EXPECT_EQ(o->GrLista->GetRow(), 1);
+
+  // Ctrl+U: only the highlighted rows; the totals grid goes.
+  EXPECT_TRUE(Nacisnij(o.get(), "UkryjPozostale"));
+  EXPECT_TRUE(f->TylkoWyroznione);
+  EXPECT_TRUE(o->CzyUkrywacPozostale());
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  EXPECT_EQ(o->GrPodsum->GetRowCount(), 0);
+  EXPECT_EQ(Komorka(o->GrLista, 0, 2), "Ser żółty");
+  // Ctrl+R: the opposite condition, applied to the rows at once; twice gives back the first.
+  EXPECT_TRUE(Nacisnij(o.get(), "Pozostale"));
+  EXPECT_EQ(f->FAkcja1, 4);
+  EXPECT_TRUE(f->FCzyWarunekLub);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 5);
+  EXPECT_EQ(o->CbAkcja1->GetItemIndex(), 4);
+  EXPECT_TRUE(Nacisnij(o.get(), "Pozostale"));
+  EXPECT_EQ(f->FAkcja1, 1);
+  EXPECT_FALSE(f->FCzyWarunekLub);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  // Sorting keeps the hidden rows and renumbers them in the new order.
+  o->HLista->ClickSection(o->HLista->GetSections()->Find("Nazwa"));
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Chleb razowy");
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  // Ctrl+W switches the highlight panels off: no highlight, no hiding, no navigation.
+  EXPECT_TRUE(Nacisnij(o.get(), "WyroznieniaFiltry"));
+  EXPECT_FALSE(o->PokazWyroznienia);
+  EXPECT_FALSE(o->SbWyroznij->GetVisible());
+  EXPECT_EQ(o->GrLista->GetRowCount(), 8);
+  EXPECT_FALSE(Widoczny(o.get(), "NastepnaWartosc"));
+}
+
+TEST_F(OknoWyjscia, TextConditionJoinedByAndNeedsBothTests) {
+  Okno o = Otworz();
+  FiltrWyroznienRec* f = o->PobierzFiltrWyroznien();
+  o->MEdTekst->SetText("ka ZIAR");
+  o->MEditorAcceptText(o->MEdTekst, 0, 0, "ka ZIAR");
+  EXPECT_EQ(f->FTekst, "ka ZIAR");
+  EXPECT_TRUE(Widoczny(o.get(), "NastepnyTekst"));
+  EXPECT_EQ(o->GrLista->GetRow(), 0);  // "Kawa ziarnista" holds both words
+  int tlo = 0, tekst = 0;
+  o->GrListaGetColors(nullptr, 0, 0, tlo, tekst, true);
+  EXPECT_EQ(tlo, 0xFF0000);  // aqua selected: blue
+  // Joined by "i" to a value condition that the row fails: no highlight.
+  Wybierz(o->CbTekstILub, 0);
+  WarunekWartosci(o.get(), 3, "50");  // Wartość < 50
+  tlo = 0xFFFFFF;
+  o->GrListaGetColors(nullptr, 0, 0, tlo, tekst, false);
+  EXPECT_EQ(tlo, 0xFFFFFF);
+}
+
+TEST_F(OknoWyjscia, HighlightSwitchIsKeptPerWindowKey) {
+  {
+    Okno o = Otworz();
+    Nacisnij(o.get(), "WyroznieniaFiltry");
+    o->FormClose(nullptr);
+  }
+  Okno o = Otworz();
+  EXPECT_FALSE(o->PokazWyroznienia);
+  // A value stored as text is passed over: the area is shown.
+  std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
+  reg->OpenKey(AnsiString(kGalazORXWin) + "\\" + o->KluczOkna, true);
+  reg->DeleteValue("WyroznieniaFiltry");
+  reg->WriteString("WyroznieniaFiltry", "0");
+  reg->CloseKey();
+  o->WczytajWyroznieniaFiltry();
+  EXPECT_TRUE(o->PokazWyroznienia);
+}
+
+TEST_F(OknoWyjscia, NotesAndListsAboveTheTable) {
+  raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
+  raport.Opisy["Uwaga12"] = {"Magazyn:", {"Magazyn główny sklepu numer"}};
+  raport.Listy["Lista11"] = {"Porównaj z:", {"poprzednim okresem=P", "rokiem wcześniej=R"}};
+  raport.Listy["Lista21"] = {"Pokaż:", {"ilości", "wartości", "obie"}};
+  raport.WybranaPozycja = 7;  // outside the lines: the first
+  Okno o = Otworz();
+  EXPECT_TRUE(o->JestPanelGorny);
+  EXPECT_TRUE(o->Uwaga11->GetVisible());
+  EXPECT_FALSE(o->Uwaga13->GetVisible());
+  // 23 characters with the line break: no hint; 27 + 2: a hint with the whole text.
+  EXPECT_FALSE(o->Uwaga11->GetShowHint());
+  EXPECT_TRUE(o->Uwaga12->GetShowHint());
+  EXPECT_EQ(o->PanUwagi1->GetHeight(), 24);
+  EXPECT_EQ(o->PanUwagi2->GetHeight(), 1);
+  EXPECT_EQ(o->CbLista11->Items()->Count(), 2);
+  EXPECT_EQ(o->CbLista11->GetItemIndex(), 0);
+  EXPECT_EQ(raport.Wartosci["Lista11"], "P");
+  EXPECT_EQ(raport.Wartosci["Lista21"], "");   // a line without "=": empty on filling
+  EXPECT_EQ(raport.Wartosci["Lista12"], "");   // not described: told empty
+  EXPECT_EQ(o->CbLista11->GetLeft(), o->CbLista21->GetLeft());
+  EXPECT_FALSE(Widoczny(o.get(), "EdytujCheckLista11"));
+  const int kolumny = raport.Kolumny;
+  Wybierz(o->CbLista21, 2);
+  ASSERT_EQ(raport.Zmiany.size(), 1u);
+  EXPECT_EQ(raport.Zmiany[0], "Lista21:2");  // the index when the line has no key
+  EXPECT_EQ(raport.Wartosci["Lista21"], "2");
+  EXPECT_EQ(raport.Kolumny, kolumny + 1);    // the window was refreshed
+  EXPECT_EQ(o->CbLista21->GetItemIndex(), 2);
+  Wybierz(o->CbLista11, 1);
+  EXPECT_EQ(raport.Zmiany.back(), "Lista11:R");
+}
+
+TEST_F(OknoWyjscia, CheckListsHandTheReportTheChoices) {
+  raport.Opisy["CheckLista11"] = {"Grupy:", {"Nabiał=N", "Pieczywo=P"}};
+  Okno o = Otworz();
+  EXPECT_TRUE(o->EdCheckLista11->GetVisible());
+  EXPECT_FALSE(o->EdCheckLista12->GetVisible());
+  EXPECT_TRUE(Widoczny(o.get(), "EdytujCheckLista11"));
+  EXPECT_EQ(o->StatBar->FindButton("EdytujCheckLista11")->GetText(), "Grupy:");
+  EXPECT_FALSE(Widoczny(o.get(), "EdytujCheckLista12"));
+  EXPECT_EQ(o->SkladnikiCheckLista11.getIloscSkladnikow(), 2);
+  EXPECT_EQ(o->SkladnikiCheckLista11.getNazwaSkladnika(0), "N");
+  EXPECT_EQ(o->SkladnikiCheckLista11.getRolaSkladnika(0), 1);
+  EXPECT_EQ(o->SkladnikiCheckLista11.getRolaSkladnika(1), 0);
+  vcl::SetUserPresent(false);  // the dialog is left as it is
+  o->SbCheckListaClick(1);
+  EXPECT_EQ(raport.Zapisane["CheckLista11"], "N=1\r\nP=0\r\n");
+  EXPECT_EQ(raport.Zmiany.back(), "CheckLista11:N=1\r\nP=0\r\n");
+}
+
+TEST_F(OknoWyjscia, StatusBarDispatch) {
+  Okno o = Otworz();
+  // With a drop-down open (no permission) Esc is not handled; PDF and EDI act all the same.
+  EXPECT_FALSE(Nacisnij(o.get(), "Anuluj", false));
+  bool cichy = false;
+  raport.PrzyEksporcie = [&] {
+    const int pytania = raport.Pytania;
+    AnsiString t;
+    o->GrListaGetText(nullptr, 0, 0, t);
+    o->GrPodsumGetText(nullptr, 0, 0, t);
+    cichy = o->Zajety && raport.Pytania == pytania;
+  };
+  EXPECT_TRUE(Nacisnij(o.get(), "ZapiszPDF", false));
+  EXPECT_TRUE(cichy);
+  EXPECT_FALSE(o->Zajety);
+  cichy = false;
+  EXPECT_TRUE(Nacisnij(o.get(), "Edi", false));
+  EXPECT_TRUE(cichy);
+  EXPECT_TRUE(Nacisnij(o.get(), "Wykres"));
+  EXPECT_EQ(raport.PokazanWykres, 1);
+  // Offered by the report's answers; the exports need the export right.
+  EXPECT_TRUE(Widoczny(o.get(), "Drukuj"));
+  EXPECT_TRUE(Widoczny(o.get(), "ZapiszTXT"));
+  EXPECT_FALSE(o->StatBar->FindButton("ZapiszTXT")->GetEnabled());
+  EXPECT_FALSE(o->StatBar->FindButton("Export")->GetEnabled());
+  for (const char* n : {"Xls", "OO", "KonfigWydrukDynamiczny"}) EXPECT_FALSE(Widoczny(o.get(), n)) << n;
+  EXPECT_TRUE(Widoczny(o.get(), "KonfiguracjaKol"));
+  // A button the report adds refreshes the window.
+  TMStatusButton dodatkowy;
+  dodatkowy.SetName("Dodatkowy");
+  const int kolumny = raport.Kolumny;
+  EXPECT_TRUE(o->ObsluzPrzycisk(&dodatkowy, true, true));
+  EXPECT_EQ(raport.Kolumny, kolumny + 1);
+}
+
+TEST_F(OknoWyjscia, PrintingByThePrintMode) {
+  Okno o = Otworz();
+  o->MEdKomentarz->SetText("Do zamówienia");
+  bool cichy = false;
+  raport.PrzyEksporcie = [&] { cichy = o->Zajety; };
+  // Mode 0 without the chart: the standard printout at once, with the grids silent.
+  EXPECT_TRUE(Nacisnij(o.get(), "Drukuj", false));
+  ASSERT_EQ(raport.Wydruki.size(), 1u);
+  EXPECT_EQ(raport.Wydruki[0], "Drukuj 0");
+  EXPECT_TRUE(cichy);
+  EXPECT_FALSE(o->Zajety);
+  EXPECT_EQ(raport.Komentarz, "Do zamówienia\n");
+  // Mode 1: the dynamic printout under the window's key, the row order kept.
+  o->TrybDrukowania = 1;
+  o->HLista->ClickSection(o->HLista->GetSections()->Find("Nazwa"));
+  Nacisnij(o.get(), "Drukuj");
+  EXPECT_EQ(raport.Wydruki.back(), "DrukujZWykresem Okna\\Raporty\\TestWyjscia\\ 0");
+  EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
+  EXPECT_FALSE(o->ZachowajSortowanie);
+  // The menu's items by the mode and the chart beside the table.
+  struct Przypadek {
+    int tryb;
+    bool wykres;
+    std::vector<std::string> pozycje;
+  };
+  const Przypadek przypadki[] = {
+      {0, false, {"PMIGrid"}},
+      {2, false, {"PMIGrid", "PMIGridDynamiczny"}},
+      {0, true, {"PMIGrid", "PMIWykres", "PMIGridWykres"}},
+      {2, true, {"PMIGrid", "PMIGridDynamiczny", "PMIWykres", "PMIWykresDynamiczny", "PMIGridWykres",
+                 "PMIGridWykresDynamiczny"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    o->TrybDrukowania = p.tryb;
+    o->PokazWykresObok = p.wykres;
+    std::vector<std::string> pozycje;
+    for (const AnsiString& a : o->PozycjeMenuDruku()) pozycje.push_back(a.str());
+    EXPECT_EQ(pozycje, p.pozycje) << p.tryb << p.wykres;
+  }
+  o->PokazWykresObok = false;
+  o->TrybDrukowania = 0;
+  o->DrukujPozycje("PMIGridWykres");
+  EXPECT_EQ(raport.Wydruki.back(), "Drukuj 1");
+  o->DrukujPozycje("PMIWykresDynamiczny");
+  EXPECT_EQ(raport.Wydruki.back(), "DrukujZWykresem Okna\\Raporty\\TestWyjscia\\ 2");
+}
+
+TEST_F(OknoWyjscia, ExportsByTheirModes) {
+  Okno o = Otworz();
+  const std::string plik = kat.Path() + "/raport.txt";
+  struct Przypadek {
+    const char* przycisk;
+    int tryb;
+    bool plik, anuluj;
+    const char* eksport;  // "" none
+  };
+  const Przypadek przypadki[] = {
+      {"ZapiszTXT", 1, true, false, " komplet"}, {"ZapiszTXT", 0, true, false, ""},
+      {"ZapiszTXT", 1, true, true, nullptr},     {"ZapiszTXT", 3, false, false, nullptr},
+      {"Xls", 0, false, false, "Xls "},          {"Xls", 1, false, false, "Xls  komplet"},
+      {"OO", 1, false, false, "OO  komplet"},    {"OO", 5, false, false, nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    o->TrybEksportuTxt = o->TrybEksportuXls = o->TrybEksportuOO = p.tryb;
+    if (p.plik) p.anuluj ? dialogi.CancelFile() : dialogi.AnswerFile(plik.c_str());
+    raport.Eksporty.clear();
+    EXPECT_TRUE(Nacisnij(o.get(), p.przycisk));
+    if (!p.eksport) {
+      EXPECT_TRUE(raport.Eksporty.empty()) << p.przycisk << p.tryb;
+      continue;
+    }
+    ASSERT_EQ(raport.Eksporty.size(), 1u) << p.przycisk << p.tryb;
+    EXPECT_EQ(raport.Eksporty[0], (p.plik ? plik : std::string()) + p.eksport) << p.przycisk << p.tryb;
+  }
+  // The e-mail menu by the spreadsheet mode.
+  struct Menu {
+    int tryb;
+    std::vector<std::string> wyslane;
+  };
+  const Menu menu[] = {{0, {"PdfEmail", "XlsEmail"}},
+                       {1, {"PdfEmail", "XlsEmail komplet"}},
+                       {2, {"PdfEmail", "XlsEmail", "XlsEmail komplet"}}};
+  for (const Menu& m : menu) {
+    o->TrybEksportuXls = m.tryb;
+    raport.Eksporty.clear();
+    for (const auto& p : o->PozycjeMenuEksportu()) p.akcja();
+    EXPECT_EQ(raport.Eksporty, m.wyslane) << m.tryb;
+  }
+}
+
+TEST_F(OknoWyjscia, ChartSettingsAndPictureForAPrintout) {
+  Okno o = Otworz();
+  Nacisnij(o.get(), "WykresObok");
+  ParamRapBuf parametry;
+  TMPrintField pole;
+  raport.OnParametryWykresu(&parametry, &pole);
+  ASSERT_EQ(parametry.GetIlosc(), 8);
+  ParamRapRec* r = nullptr;
+  parametry.PobierzWsk(0, r);
+  EXPECT_EQ(r->NazwaParam, "Powiększenie:");
+  EXPECT_EQ(r->WartoscParam, "100");
+  EXPECT_EQ(r->NazwaParam2, "Nachylenie:");
+  parametry.PobierzWsk(2, r);
+  EXPECT_EQ(r->WartoscParam, "tortowy");
+  EXPECT_EQ(r->NazwaParam2, "Szarość");
+  EXPECT_EQ(r->WartoscParam2, "Nie");
+  EXPECT_FALSE(pole.Picture().isNull());
+}
+
+TEST_F(OknoWyjscia, NoChartAndNoColumnRightHideTheirButtons) {
+  raport.Wykres = false;
+  raport.PrawoKonfiguracji = false;
+  Okno o = Otworz();
+  EXPECT_FALSE(Widoczny(o.get(), "Wykres"));
+  EXPECT_FALSE(Widoczny(o.get(), "WykresObok"));
+  EXPECT_FALSE(Widoczny(o.get(), "KonfiguracjaKol"));
+  EXPECT_FALSE(Nacisnij(o.get(), "WykresObok") && o->PanWykres->GetVisible());
+}
+
+TEST_F(OknoWyjscia, ChartBesideTheTable) {
+  Okno o = Otworz();
+  const int szerokosc = o->GetWidth();
+  EXPECT_TRUE(Nacisnij(o.get(), "WykresObok"));
+  EXPECT_TRUE(o->PokazWykresObok);
+  EXPECT_TRUE(o->PanWykres->GetVisible());
+  EXPECT_EQ(o->GetWidth(), std::min(1920, szerokosc + 690));
+  EXPECT_EQ(o->Chart->Series(0)->Count() > 0, true);
+  // Closing takes the chart away before the placement is stored.
+  o->FormClose(nullptr);
+  EXPECT_FALSE(o->PokazWykresObok);
+  EXPECT_FALSE(o->PanWykres->GetVisible());
+}
+
+TEST_F(OknoWyjscia, ColumnLayoutInTheReportConfiguration) {
+  TMConfig konfig;
+  raport.Konfiguracja = &konfig;
+  {
+    Okno o = Otworz();
+    TMSections* s = o->HLista->GetSections();
+    s->Find("Wartosc")->SetIndex(0);
+    s->Find("Grupa")->SetActive(false);
+    s->Find("Nazwa")->SetSize(300);
+    o->ZapiszUstawieniaKolumn();
+    EXPECT_EQ(raport.ZgloszoneZmiany, 1);
+  }
+  AnsiString tekst;
+  ASSERT_NE(konfig.FindParam("KonfKol_0"), nullptr);
+  Okno o = Otworz();
+  TMSections* s = o->HLista->GetSections();
+  EXPECT_EQ(s->Find("Wartosc")->GetIndex(), 0);
+  EXPECT_FALSE(s->Find("Grupa")->GetActive());
+  EXPECT_EQ(s->Find("Nazwa")->GetSize(), 300);
+  EXPECT_EQ(o->HLista->GetActiveSectionCount(), 3);
+}
+
+TEST_F(OknoWyjscia, ColumnGroupsBecomeContiguous) {
+  struct Przypadek {
+    bool przedrostek;
+    const char* uklad;
+    std::vector<const char*> kolejnosc;
+  };
+  // Sections A_x, B, A_y, C_y as the report makes them (grouped by "A_" or by "_y").
+  const Przypadek przypadki[] = {
+      {true, "A_x:50:0:1;B:50:1:1;A_y:50:2:1;C_y:50:3:1", {"A_x", "A_y", "B", "C_y"}},
+      {false, "A_x:50:0:1;B:50:1:1;A_y:50:2:1;C_y:50:3:1", {"A_x", "B", "A_y", "C_y"}},
+      {false, "C_y:50:0:1;B:50:1:1;A_x:50:2:1;A_y:50:3:1", {"C_y", "A_y", "B", "A_x"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    TMConfig konfig;
+    konfig.SetValue("KonfKol_0", p.uklad);
+    raport.Konfiguracja = &konfig;
+    raport.Przedrostek = p.przedrostek;
+    Okno o = Otworz();
+    TMHeader naglowek(nullptr);
+    for (const char* n : {"A_x", "B", "A_y", "C_y"}) naglowek.GetSections()->Add()->SetName(n);
+    o->WczytajUstawieniaKolumn(&naglowek);
+    for (size_t i = 0; i < p.kolejnosc.size(); ++i)
+      EXPECT_EQ(naglowek.GetSections()->Find(p.kolejnosc[i])->GetIndex(), static_cast<int>(i)) << p.uklad << " " << i;
+  }
+}
+
+TEST_F(OknoWyjscia, TestModeWritesTheReportAndStartsTheRunner) {
+  setenv("KV_BIN_DIR", kat.Path().c_str(), 1);
+  raport.Tytul = "Obroty  magazynowe";
+  const std::string plik = kat.Path() + "/Test/Raporty/Obroty__magazynowe.tst";
+  {
+    Okno o = Otworz();
+    o->WykonajTrybTestowy();
+    EXPECT_FALSE(std::filesystem::exists(plik));
+  }
+  rtl::SetCommandLine(std::vector<AnsiString>{"test", "/TRYBTESTOWY"});
+  raport.EksportTekstu = false;
+  {
+    Okno o = Otworz();
+    o->WykonajTrybTestowy();
+    EXPECT_FALSE(std::filesystem::exists(plik));
+  }
+  raport.EksportTekstu = true;
+  // The runner writes what it was given next to it.
+  const std::string runner = kat.Path() + "/Test/OrxTest";
+  std::filesystem::create_directories(kat.Path() + "/Test");
+  {
+    std::ofstream s(runner);
+    s << "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/a.tmp\" && mv \"$d/a.tmp\" \"$d/argumenty\"\n";
+  }
+  std::filesystem::permissions(runner, std::filesystem::perms::owner_all);
+  Okno o = Otworz();
+  o->WykonajTrybTestowy();
+  EXPECT_TRUE(std::filesystem::exists(plik));
+  ASSERT_FALSE(raport.Eksporty.empty());
+  EXPECT_NE(raport.Eksporty.back().find("komplet"), std::string::npos);
+  // The runner ends on its own; its file appears when it has run.
+  for (int i = 0; i < 3000 && !std::filesystem::exists(kat.Path() + "/Test/argumenty"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream a(kat.Path() + "/Test/argumenty");
+  std::string linia;
+  std::getline(a, linia);
+  EXPECT_EQ(linia, "Obroty__magazynowe -r");
+}
+
+TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
+  // Root, "Nabiał" with a sub-assortment and its own goods, "Pieczywo" plain.
+  TORXAsTreeNode korzen(0, "Wszystkie", 0);
+  TORXAsTreeNode* nabial = korzen.DodajDziecko(10, "Nabiał", 1);
+  nabial->DodajDziecko(11, "Sery", 2);
+  nabial->DodajDziecko(10, "Nabiał - towary", 3);
+  korzen.DodajDziecko(20, "Pieczywo", 2);
+  korzen.Rozwiniety = nabial->Rozwiniety = true;
+  TDmORXListaAsortymentow asortymenty(nullptr, nullptr);
+  asortymenty.Dodaj({10, "Nabiał"});
+  asortymenty.Dodaj({20, "Pieczywo"});
+  raport.Korzen = &korzen;
+  raport.Asortymenty = &asortymenty;
+  raport.OdbudujIndeksDrzewa();
+  Okno o = Otworz();
+  o->OdbudujDrzewo(false);
+  ASSERT_EQ(o->GrLista->GetRowCount(), 5);
+  struct Wiersz {
+    int poziom;
+    bool dzieci, rozwiniety;
+    const char* obrazek;
+  };
+  const Wiersz wiersze[] = {{0, true, true, ""},
+                            {1, true, true, "AsortymentOtwarty"},
+                            {2, false, false, "Asortyment"},
+                            {2, false, false, "AsortymentZawartosc"},
+                            {1, false, false, "Asortyment"}};
+  for (int r = 0; r < 5; ++r) {
+    int poziom = -5, w = 0, h = 0;
+    bool dzieci = false, rozwiniety = false;
+    AnsiString obrazek = "x";
+    o->GrListaGetTreeNodeState(nullptr, r, poziom, dzieci, rozwiniety);
+    o->GrListaGetGraphicNames(nullptr, w, h, obrazek, 0, r);
+    EXPECT_EQ(poziom, wiersze[r].poziom) << r;
+    EXPECT_EQ(dzieci, wiersze[r].dzieci) << r;
+    EXPECT_EQ(rozwiniety, wiersze[r].rozwiniety) << r;
+    EXPECT_EQ(obrazek, wiersze[r].obrazek) << r;
+  }
+  // Colours: the current branch takes its tint, the selected cell the dark one.
+  o->GrLista->SetRow(1);
+  int tlo = 0, tekst = 0;
+  o->GrListaGetColors(nullptr, 0, 2, tlo, tekst, false);
+  EXPECT_TRUE(tlo == 0xFFDFDF || tlo == 0xB7DFDF) << std::hex << tlo;
+  o->GrListaGetColors(nullptr, 0, 4, tlo, tekst, false);
+  EXPECT_TRUE(tlo == 0xFFFFFF || tlo == 0xB7FFFF) << std::hex << tlo;
+  EXPECT_EQ(tekst, 0x000000);
+  o->GrListaGetColors(nullptr, 0, 3, tlo, tekst, true);
+  EXPECT_EQ(tlo, 0x5F4F2F);
+  EXPECT_EQ(tekst, 0xAFAFAF);
+  // A content node cannot be expanded; an assortment with sub-assortments can be collapsed.
+  int wybrany = -1;
+  o->GrListaExpandOrCollapseTreeBranch(nullptr, 3, wybrany, false);
+  EXPECT_EQ(wybrany, -1);
+  o->GrListaExpandOrCollapseTreeBranch(nullptr, 1, wybrany, false);
+  EXPECT_EQ(wybrany, 1);
+  EXPECT_FALSE(nabial->Rozwiniety);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  EXPECT_EQ(asortymenty.ZapamietanyId, 10);  // the node of the row was remembered
+  EXPECT_EQ(asortymenty.ZapamietanyRodzaj, 1);
+  EXPECT_EQ(asortymenty.GetPozycja(), 0);
+  // A request to show an element again, preferring its own goods.
+  nabial->Rozwiniety = true;
+  asortymenty.PokazPonownie = true;
+  asortymenty.PokazId = 10;
+  asortymenty.PokazZawartosc = true;
+  o->GrListaExpandOrCollapseTreeBranch(nullptr, 0, wybrany, true);
+  EXPECT_FALSE(asortymenty.PokazPonownie);
+  EXPECT_EQ(o->GrLista->GetRow(), 3);
+  raport.Korzen = nullptr;
+}
+
+TEST_F(OknoWyjscia, Screenshot) {
+  raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
+  raport.Listy["Lista11"] = {"Porównaj z:", {"poprzednim okresem=P", "rokiem wcześniej=R"}};
+  Okno o = Otworz();
+  WarunekWartosci(o.get(), 1, "100");
+  o->MEdTekst->SetText("nabiał");
+  o->MEditorAcceptText(o->MEdTekst, 0, 0, "nabiał");
+  Wybierz(o->CbKolumnaFiltrTekst, 1);
+  Nacisnij(o.get(), "WykresObok");
+  o->Show();
+  QCoreApplication::processEvents();
+  const QImage obraz = o->Peer()->grab().toImage();
+  EXPECT_FALSE(obraz.isNull());
+  if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+    obraz.save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia.png"));
+  o->Hide();
+}
+
+}  // namespace
