@@ -18,7 +18,7 @@ const char* const kEnumeracje[] = {
     "TypPlatnosci", "TypPlatnosciBank", "RodzajPlatnosci", "RozliczenieSieciowe", "StatusReklamacji",
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
-    "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR",
+    "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {

@@ -116,6 +116,7 @@ public:
   int GetStatusWysylkiDoKSeF() const { return E("StatusWysylkiKSeF"); }
   int GetRodzajWysylkiDoKSeF() const { return E("RodzajWysylkiKSeF"); }
   int GetRodzajZakupu() const { return E("RodzajZakupu"); }
+  int GetTypZakupu() const { return E("TypZakupu"); }  // 3: a purchase invoice received through KSeF
   int GetTypPlatnosci() const { return E("TypPlatnosci"); }
   int GetTypPlatnosciBank() const { return E("TypPlatnosciBank"); }
   int GetRodzajPlatnosci() const { return E("RodzajPlatnosci"); }

@@ -24,6 +24,7 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fNetto_ = query_->FindField("Netto");
   fPodatek_ = query_->FindField("Podatek");
   fTypPoz_ = query_->FindField("TypPoz");
+  fKolejnosc_ = query_->FindField("Kolejnosc");
 }
 
 double TDmORXPozycjeDok::Wartosc(const TMField* f) { return f ? f->GetAsFloat() : 0.0; }
@@ -33,6 +34,22 @@ double TDmORXPozycjeDok::Plus() const { return Wartosc(fPlus_); }
 double TDmORXPozycjeDok::Minus() const { return Wartosc(fMinus_); }
 
 int TDmORXPozycjeDok::GetTypPozycji() const { return fTypPoz_ ? fTypPoz_->GetAsInteger() : 0; }
+int TDmORXPozycjeDok::GetKolejnosc() const { return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0; }
+
+bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) {
+  AnsiString a, b;
+  const std::string& s = tekst.str();
+  size_t sr = s.find(';');
+  if (sr == std::string::npos) return false;
+  size_t sr2 = s.find(';', sr + 1);
+  a = AnsiString(s.substr(0, sr)).Trim();
+  b = AnsiString(s.substr(sr + 1, sr2 == std::string::npos ? std::string::npos : sr2 - sr - 1)).Trim();
+  int d = a.ToIntDef(-1), k = b.ToIntDef(-1);
+  if (d < 0 || k < 0) return false;
+  dokId = d;
+  kolejnosc = k;
+  return true;
+}
 double TDmORXPozycjeDok::GetCenaDet() const { return Wartosc(fCenaDet_); }
 double TDmORXPozycjeDok::GetCenaMag() const { return Wartosc(fCenaMag_); }
 int16_t TDmORXPozycjeDok::GetStawka() const {

@@ -33,3 +33,12 @@ AnsiString TekstIlosci(long double ilosc, int miejsc, bool, bool zFormatem) {
 }
 
 AnsiString TekstKursu(long double kurs, bool) { return TxfTools(TxfTools::Round(kurs, 4)).ToString(4, 4); }
+
+double AkceptujTekstKwoty(const AnsiString& tekst) {
+  // The shown form is accepted back: blanks between the thousands, a comma or a point.
+  std::string s;
+  for (char c : tekst.Trim().str())
+    if (c != ' ') s += c;
+  double v = AnsiString(s).ToDouble();
+  return static_cast<double>(TxfTools::Round(v, 2));
+}

@@ -10,3 +10,5 @@
 AnsiString TekstKwoty(long double kwota, bool zFormatem);
 AnsiString TekstIlosci(long double ilosc, int miejsc, bool opcja, bool zFormatem);
 AnsiString TekstKursu(long double kurs, bool opcja);
+// The amount of a typed text (either form above), rounded to 2; EConvertError when it is none.
+double AkceptujTekstKwoty(const AnsiString& tekst);

@@ -31,6 +31,8 @@ struct TPrzelacznikiInstalacji {
   bool UkrywaniePasmaWersji = false;   // printouts may hide their version line
   AnsiString NazwaPoziomuCenMag;       // the warehouse price level's own name; empty: the default
   TDateTime DataKoncaOkresu;           // end of the current accounting period; 0: none closed
+  bool Gastronomia = false;            // the installation serves gastronomy (its own print layouts)
+  bool WyborJezykaWydruku = false;     // document printouts may be made in another language
 };
 
 class TDmORXWDWykazy {

@@ -30,6 +30,16 @@ class TDmORXBank;
 class TDmORXPozycjeDok;
 class TORXListyTekstowDok;
 class TORXRozliczenieFaktury;
+class TMPrintBand;
+class TMPrintField;
+class TMPrintProject;
+
+// A band field whose text carries macros: the field, its text as designed and its kind.
+struct PolePasmaRec {
+  TMPrintField* Pole = nullptr;
+  AnsiString Tekst;
+  int Rodzaj = 0;  // 0 to 13
+};
 
 // The amount-expression evaluator the module calls for the macros that carry an expression:
 // `pozycja` stands on the "(" that opens it (or is -1 with `tekst` a whole expression
@@ -105,6 +115,28 @@ public:
   // Whether the parties' texts of a VAT RR invoice are filled (the payer's when it is another).
   bool CzySaTekstyKontrahentaRR();
   bool CzyWydrukVatRR02();
+
+  // ---- band building
+  // The document went to KSeF: support on, send status 4 or 5, a sale invoice or its
+  // correction (33, 34) of a sale kind other than 7 or a purchase invoice (31, 32) of
+  // purchase type 3.
+  bool CzyDokumentWKSeF() const;
+  // False for every band but the description, summary, KSeF QR-code and footer bands of a
+  // simplified printout of a document in KSeF.
+  bool CzyPasmoDozwolone(TMPrintBand* pasmo) const;
+  // Reads band `nazwa` from "PasmaWspolne.m5p" in the project's folder; false on any failure.
+  bool WczytajPasmoWspolne(TMPrintProject* projekt, TMPrintBand* pasmo, const AnsiString& nazwa);
+  // 1 when a row of the band is a batch row ("_1P_", "_2P_", "_WP_"), else 0.
+  int CzyPasmoMaWierszePartii(TMPrintBand* pasmo);
+  // The batch numbers of every position to print taken over from another document.
+  void WczytajNumeryPartii();
+  static AnsiString SqlNumerowPartii(int dokId, int kolejnosc);
+  // Empties the extra-address block of a band, each field that is there.
+  void CzyscAdresDodatkowy(TMPrintBand* pasmo);
+  void CzyscPolaPasm();
+  // The firm's BDO register line under the band's first non-empty field (added once).
+  static void DodajNumerBDO(TMPrintBand* pasmo, TDmORXWDWykazy* wykazy);
+  bool CzyTekstyDodatkowe() const { return CzyAdresDodatkowy(); }
 
   // ---- members
   void CzyscTeksty();
@@ -184,6 +216,8 @@ public:
   TMacListOfIntegers FWalutyId, FWalutyKursy;
   std::map<double, int>* FNominalyWaluty = nullptr;  // envelope denominations -> counts
   AnsiString FSymbolWalutyNominalow;
+  std::vector<std::unique_ptr<PolePasmaRec>> FPolaZMakrami;
+  std::map<int, std::vector<AnsiString>> FNumeryPartii;  // position order number -> batch numbers
 
 private:
   void Wczytaj();
