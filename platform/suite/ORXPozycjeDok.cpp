@@ -2,6 +2,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
 
@@ -37,14 +38,9 @@ int TDmORXPozycjeDok::GetTypPozycji() const { return fTypPoz_ ? fTypPoz_->GetAsI
 int TDmORXPozycjeDok::GetKolejnosc() const { return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0; }
 
 bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) {
-  AnsiString a, b;
-  const std::string& s = tekst.str();
-  size_t sr = s.find(';');
-  if (sr == std::string::npos) return false;
-  size_t sr2 = s.find(';', sr + 1);
-  a = AnsiString(s.substr(0, sr)).Trim();
-  b = AnsiString(s.substr(sr + 1, sr2 == std::string::npos ? std::string::npos : sr2 - sr - 1)).Trim();
-  int d = a.ToIntDef(-1), k = b.ToIntDef(-1);
+  std::vector<AnsiString> p = PolaTekstu(tekst);
+  if (p.size() < 2) return false;
+  int d = p[0].ToIntDef(-1), k = p[1].ToIntDef(-1);
   if (d < 0 || k < 0) return false;
   dokId = d;
   kolejnosc = k;

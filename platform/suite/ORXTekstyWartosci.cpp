@@ -42,3 +42,16 @@ double AkceptujTekstKwoty(const AnsiString& tekst) {
   double v = AnsiString(s).ToDouble();
   return static_cast<double>(TxfTools::Round(v, 2));
 }
+
+std::vector<AnsiString> PolaTekstu(const AnsiString& tekst) {
+  std::vector<AnsiString> w;
+  const std::string& s = tekst.str();
+  if (tekst.Trim().IsEmpty()) return w;
+  for (size_t od = 0;;) {
+    size_t sr = s.find(';', od);
+    w.push_back(AnsiString(s.substr(od, sr == std::string::npos ? std::string::npos : sr - od)).Trim());
+    if (sr == std::string::npos) break;
+    od = sr + 1;
+  }
+  return w;
+}

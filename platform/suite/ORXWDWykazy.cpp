@@ -113,6 +113,7 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->DataKoncaOkresu = Data(c, "DataKoncaOkresu");
     p->Gastronomia = Wlaczony(c, "Gastronomia");
     p->WyborJezykaWydruku = Wlaczony(c, "WyborJezykaWydruku");
+    p->DaneLotu = Wlaczony(c, "DaneLotu");
   }
   przelaczniki_ = std::move(p);
   return *przelaczniki_;

@@ -33,6 +33,7 @@ struct TPrzelacznikiInstalacji {
   TDateTime DataKoncaOkresu;           // end of the current accounting period; 0: none closed
   bool Gastronomia = false;            // the installation serves gastronomy (its own print layouts)
   bool WyborJezykaWydruku = false;     // document printouts may be made in another language
+  bool DaneLotu = false;               // receipts carry the flight data of air travellers
 };
 
 class TDmORXWDWykazy {

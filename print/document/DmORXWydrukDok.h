@@ -30,6 +30,7 @@ class TDmORXBank;
 class TDmORXPozycjeDok;
 class TORXListyTekstowDok;
 class TORXRozliczenieFaktury;
+class TORXFormyPlatnosci;
 class TMPrintBand;
 class TMPrintField;
 class TMPrintProject;
@@ -218,11 +219,29 @@ public:
   AnsiString FSymbolWalutyNominalow;
   std::vector<std::unique_ptr<PolePasmaRec>> FPolaZMakrami;
   std::map<int, std::vector<AnsiString>> FNumeryPartii;  // position order number -> batch numbers
+  std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
+  std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
 
 private:
   void Wczytaj();
   void WczytajKopieKontrahentow();
   void WczytajNiezaplacone();
+  // The related documents: the settled lists, the issue of a discrepancy report, the invoice or
+  // the source document, the delivery and return numbers, the complaint's documents, the
+  // count of settled documents per kind.
+  void WczytajListyRozliczanych();
+  void WczytajNumerWydania();
+  void WczytajDokumentRozliczajacy();
+  void WczytajDostaweIZwrot();
+  void WczytajDokumentyReklamacji();
+  void PoliczRozliczane();
+  // Reads the previous document of `d` into `poprzedni`; false when it has none.
+  bool CzytajPoprzedni(const TDmORXDokument& d, TDmORXDokument& poprzedni) const;
+  // The till's numbers of the document and the flight data of its source receipt.
+  void WczytajNumeryParagonow();
+  void WczytajDaneLotu();
+  // The payments of a till document and the loyalty card of a receipt.
+  void WczytajPlatnosci();
   // A person's data may be shown: not forgotten, and no natural person or the user may see them.
   bool CzyPokazacKontrahenta(const TDmORXKontrahent& k) const;
   void PrzygotujListeKursowKasowego(bool wplata);
