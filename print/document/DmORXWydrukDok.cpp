@@ -181,12 +181,14 @@ void TDmORXWydrukDok::Wczytaj() {
       if (!FKontoBankowe2->GetNowy()) FBank2->Czytaj(FKontoBankowe2->GetBankId());
     }
   }
+  WczytajOplate();
   WczytajListyRozliczanych();
   WczytajNumerWydania();
   WczytajPlatnosci();
   WczytajDokumentRozliczajacy();
   WczytajDostaweIZwrot();
   WczytajDokumentyReklamacji();
+  if (FTypDok == 88) PoliczIlosci();
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
     FWalutaDomId = dom.GetId();
@@ -225,6 +227,7 @@ void TDmORXWydrukDok::Wczytaj() {
   WczytajNumeryParagonow();
   WczytajDaneLotu();
   PoliczRozliczane();
+  FNumeryPartii.clear();
   CzyscTeksty();
 }
 

@@ -221,6 +221,7 @@ public:
   std::map<int, std::vector<AnsiString>> FNumeryPartii;  // position order number -> batch numbers
   std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
   std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
+  double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kind 88)
 
 private:
   void Wczytaj();
@@ -242,6 +243,9 @@ private:
   void WczytajDaneLotu();
   // The payments of a till document and the loyalty card of a receipt.
   void WczytajPlatnosci();
+  // The fee of an interest note; the quantity sums of the positions to print (issued, received).
+  void WczytajOplate();
+  void PoliczIlosci();
   // A person's data may be shown: not forgotten, and no natural person or the user may see them.
   bool CzyPokazacKontrahenta(const TDmORXKontrahent& k) const;
   void PrzygotujListeKursowKasowego(bool wplata);
