@@ -426,16 +426,7 @@ void TFmORXWydrukDok::ModyfikujPrzyciski(TMStatusButtonBar* pasek) {
 }
 
 bool TFmORXWydrukDok::ObsluzPrzycisk(TMStatusButton* przycisk, bool dozwolone, bool wykonaj) {
-  if (przycisk->HasName("OK")) {
-    if (!wykonaj) return false;
-    ZatwierdzEdycje();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!wykonaj) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
+  bool obsluzony = false;
+  if (PrzyciskZamykajacy(przycisk, wykonaj, obsluzony)) return obsluzony;
   return TFmORXPrintDlgBase::ObsluzPrzycisk(przycisk, dozwolone, wykonaj);
 }
