@@ -133,8 +133,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // Its correction and the reversed second document.
     int kor = d.Dodaj(34, "FK 1/DEMO", 1, odbiorca, {{t23, 2300, 1, 100}});
     int kor2 = d.Dodaj(35, "FK 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 100}});
-    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kor2) + ", " + I(kor) + "), (" + I(kor) + ", " +
-           I(fv) + ")");
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kor2) + ", " + I(kor) + ")");
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kor) + ", " + I(fv) + ")");
     d.Tekst(kor, 17, "zwrot towaru");
     // Advance invoice and the final invoice that settles it.

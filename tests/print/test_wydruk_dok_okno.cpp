@@ -4,6 +4,7 @@
 // control, the consents entry and the errors of the definition file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
@@ -339,6 +340,7 @@ TEST_P(OknoWydrukuDokTest, ThresholdEditorAndTheClosingControl) {
     d->CbTylkoNiezerowe->SetFocus();
     d->OdswiezPasekStatusu();
     EXPECT_EQ(d->StatBar->FindButton("OK")->GetShortCutText(), "F2, Enter");
+    QCoreApplication::processEvents();  // the status bar shows its rebuilt buttons
     obraz = d->Peer()->grab().toImage();
     bool dalej = true;
     d->WywolajWybor(d->CbTylkoNiezerowe, dalej, false);
