@@ -145,6 +145,25 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     int par = d.Dodaj(21, "PAR 1/DEMO", mag2, 0, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(par) + ", 1)");
     d.Exec("insert into DokDane (DokId, FormaPlat) values (" + I(par) + ", 3)");
+    d.Tekst(par, 16, "S-000123;K1");
+    d.Tekst(par, 253, "ABC1234567");
+    d.Tekst(par, 87, "LO;3921;WAW;12;2024-03-31;KP-77");
+    d.Exec("insert into Lotnisko (Kod, Nazwa) values ('WAW', 'Warszawa Chopin')");
+    // A return to that receipt.
+    int zwp = d.Dodaj(8, "ZWP 1/DEMO", mag2, 0, {{t5, 500, 1, 3.2}});
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(zwp) + ", " + I(par) + ")");
+    d.Tekst(zwp, 29, "PAR 1/DEMO");
+    d.Tekst(zwp, 27, "0;0;0;0;0;0;4.5;0;0;0");
+    // The receipt paid partly by card and in euro, with a loyalty card; an invoice made from it.
+    d.Exec("update Dok set Zaplacono = 50, Kwota5 = 20, Kwota7 = 8.62, Kwota8 = 2 where DokId = " + I(par));
+    d.Tekst(par, 33, "5;KLIENT-0042;1;2024-01-01");
+    int fpar = d.Dodaj(36, "FP 1/DEMO", mag2, odbiorca, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fpar) + ", " + I(par) + ")");
+    d.Tekst(fpar, 27, "1250;0;0;3000;0;0;0;0;0;0");
+    d.Tekst(fpar, 29, "PAR 1/DEMO");
+    d.Tekst(fpar, 281, "S-000123");
+    d.Tekst(fpar, 282, "1/0001");
+    d.Tekst(fpar, 283, "1/0001 z 2024-03-31");
     // Goods receipt settled by a purchase invoice in euro.
     int pz = d.Dodaj(2, "PZ 1/DEMO", 1, dostawca, {{t23, 2300, 10, 60}, {t8, 800, 20, 7}});
     int fz = d.Dodaj(31, "FZ 1/DEMO", 1, dostawca, {});
@@ -155,7 +174,17 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 171.59, 740.00, 4.3125)");
     d.Tekst(fz, 276, "FW 1/DEMO");
     // Goods issue, transfer between warehouses, stocktaking.
-    d.Dodaj(5, "WZ 1/DEMO", 1, odbiorca, {{t5, 500, -4, 3.2}});
+    int wz = d.Dodaj(5, "WZ 1/DEMO", 1, odbiorca, {{t5, 500, -4, 3.2}});
+    // A return to the goods issue; the invoice settles both. A return of a delivery and a
+    // delivery breakdown that follow the goods receipt.
+    int zw = d.Dodaj(7, "ZW 1/DEMO", 1, odbiorca, {{t5, 500, 1, 3.2}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(zw) + ", " + I(wz) + ")");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fv) + ", " + I(wz) + "), (" + I(fv) + ", " +
+           I(zw) + ")");
+    int zd = d.Dodaj(3, "ZD 1/DEMO", 1, dostawca, {{t23, 2300, -1, 60}});
+    int rd = d.Dodaj(4, "RD 1/DEMO", 1, dostawca, {{t8, 800, -1, 7}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(zd) + ", " + I(pz) + "), (" + I(rd) + ", " +
+           I(pz) + ")");
     int mm = d.Dodaj(11, "MM 1/DEMO", 1, 0, {{t8, 800, -3, 7}});
     int mmp = d.Dodaj(12, "MM 1/DEMO", mag2, 0, {{t8, 800, 3, 7}});
     d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(mmp) + ", " + I(mm) + ")");

@@ -1,11 +1,13 @@
 // The documents the document printouts serve, added to a demo shop (after GenerujSklepDemo,
 // with the same parameters): a sales invoice with several VAT rates, its correction with the
-// reversed second document, an advance invoice settled by a final one, own receipts on a
-// till, a goods receipt settled by a purchase invoice in a foreign currency, a goods issue, a
-// transfer between warehouses, a stocktaking, a customer's order and an order to a supplier,
-// a cash-shift settlement with its closing, settlement and deposit documents in two
-// currencies, and a packaging turnover settled against the invoice. The same shop always
-// gets the same documents.
+// reversed second document, an advance invoice settled by a final one, own receipts on a till
+// (with flight data, card and euro payments, a loyalty card), a return to them and an invoice
+// made from them, a goods receipt settled by a purchase invoice in a
+// foreign currency with a return and a breakdown of that delivery, a goods issue and its
+// return (both settled by the sales invoice), a transfer between warehouses, a stocktaking, a
+// customer's order and an order to a supplier, a cash-shift settlement with its closing,
+// settlement and deposit documents in two currencies, and a packaging turnover settled
+// against the invoice. The same shop always gets the same documents.
 #pragma once
 
 #include "db/DemoShop.h"

@@ -21,7 +21,7 @@ const TableDef kTablesDokumentow[] = {
      "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT, RodzajMW INT, ObrOpakAutomatyczny FLAG, "
      "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
-     "SprzedazDetaliczna FLAG",
+     "SprzedazDetaliczna FLAG, TypZakupu INT",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
@@ -37,6 +37,8 @@ const TableDef kTablesDokumentow[] = {
     // Kompensata: the form settles by compensation of mutual debts.
     {"FormaPlatnosci", "FormaId ID, Nazwa TXT60, Skrot TXT20, ZTerminem FLAG, Kompensata FLAG", "FormaId"},
     {"Kraj", "Kod TXT3, Nazwa TXT100", "Kod"},
+    // Fees charged with interest notes.
+    {"Oplata", "OplataId ID, Nazwa TXT100, Komentarz TXT200", "OplataId"},
     // The company that runs the shops: the counterparty that prints as "Firma".
     {"Firma", "FirmaId ID, KontrId ID", "FirmaId"},
 };

@@ -106,6 +106,16 @@ int TFmORXPrintDlgBase::ShowModal() {
   return TForm::ShowModal();
 }
 
+bool TFmORXPrintDlgBase::PrzyciskZamykajacy(TMStatusButton* przycisk, bool wykonaj, bool& obsluzony) {
+  bool ok = przycisk->HasName("OK");
+  if (!ok && !przycisk->HasName("Anuluj")) return false;
+  obsluzony = wykonaj;
+  if (!wykonaj) return true;
+  if (ok) ZatwierdzEdycje();
+  SetModalResult(ok ? mrOk : mrCancel);
+  return true;
+}
+
 bool TFmORXPrintDlgBase::CloseQuery() {
   if (CzyMoznaZamknacPrzyWylogowaniu() && TDmORXDBGraphEnvResources::AutoLogoutInProgress()) return true;
   return TForm::CloseQuery();

@@ -23,4 +23,9 @@ public:
   bool CloseQuery();
 
   TMStatusButtonBar* StatBar;
+
+protected:
+  // The "OK" (edits committed, modal result 1) and "Anuluj" (modal result 2) buttons of a
+  // dialog: true when `przycisk` is one of them, with `obsluzony` the handler's answer.
+  bool PrzyciskZamykajacy(TMStatusButton* przycisk, bool wykonaj, bool& obsluzony);
 };

@@ -93,17 +93,8 @@ void TFmORXWydrukRap::WczytajDefinicje(const AnsiString& plik, TStringList* list
 }
 
 bool TFmORXWydrukRap::ObsluzPrzycisk(TMStatusButton* przycisk, bool dozwolone, bool wykonaj) {
-  if (przycisk->HasName("OK")) {
-    if (!wykonaj) return false;
-    ZatwierdzEdycje();
-    SetModalResult(mrOk);
-    return true;
-  }
-  if (przycisk->HasName("Anuluj")) {
-    if (!wykonaj) return false;
-    SetModalResult(mrCancel);
-    return true;
-  }
+  bool obsluzony = false;
+  if (PrzyciskZamykajacy(przycisk, wykonaj, obsluzony)) return obsluzony;
   return TFmORXPrintDlgBase::ObsluzPrzycisk(przycisk, dozwolone, wykonaj);
 }
 

@@ -58,6 +58,15 @@ public:
     items_.erase(items_.begin() + Check(i));
     for (size_t k = static_cast<size_t>(i); k < items_.size(); ++k) items_[k]->index_ = static_cast<int>(k);
   }
+  // Moves item `from` to index `to`, the others keeping their order.
+  void Move(int from, int to) {
+    Check(from);
+    Check(to);
+    auto t = items_[static_cast<size_t>(from)];
+    items_.erase(items_.begin() + from);
+    items_.insert(items_.begin() + to, std::move(t));
+    for (size_t k = 0; k < items_.size(); ++k) items_[k]->index_ = static_cast<int>(k);
+  }
   int GetCount() const { return static_cast<int>(items_.size()); }
   int Count() const { return GetCount(); }
   T* GetItem(int i) const { return items_[static_cast<size_t>(Check(i))].get(); }

@@ -1,5 +1,6 @@
 #include "platform/suite/ORXDokument.h"
 
+#include <string>
 #include <iterator>
 
 #include "platform/db/ORXBazaDanych.h"
@@ -18,7 +19,7 @@ const char* const kEnumeracje[] = {
     "TypPlatnosci", "TypPlatnosciBank", "RodzajPlatnosci", "RozliczenieSieciowe", "StatusReklamacji",
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
-    "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR",
+    "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {
@@ -79,6 +80,7 @@ void TDmORXDokument::Wczytaj(const TKMQuery& q) {
   netto_ = q.FieldByName("Netto")->GetAsFloat();
   podatek_ = q.FieldByName("Podatek")->GetAsFloat();
   kwota2_ = q.FieldByName("Kwota2")->GetAsFloat();
+  for (int i = 1; i <= 16; ++i) kwoty_[i] = q.FieldByName(("Kwota" + std::to_string(i)).c_str())->GetAsFloat();
   doZaplaty_ = q.FieldByName("DoZaplaty")->GetAsFloat();
   zaplacono_ = q.FieldByName("Zaplacono")->GetAsFloat();
   kontrId_ = IdLubBrak(q, "KontrIdDok");
@@ -144,6 +146,9 @@ void TDmORXDokument::WczytajPowiazane(int id) {
   czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId "
          "where R.DokId = ? order by D.DokId",
          rozliczane_);
+  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data from Rozlicza R join Dok D on D.DokId = R.DokId "
+         "where R.RozliczanyDokId = ? order by D.DokId",
+         rozliczajace_);
 }
 
 AnsiString TDmORXDokument::GetTekst(int znaczenie) const {

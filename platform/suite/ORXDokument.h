@@ -96,6 +96,9 @@ public:
   double GetNetto() const { return netto_; }
   double GetPodatek() const { return podatek_; }
   double GetKwota2() const { return kwota2_; }
+  // The document's amounts Kwota1 to Kwota16 (a till document's payments: 4 cheques, 5 cards,
+  // 6 vouchers, 7 euro in the home currency, 8 euro, 10 to 12 other forms).
+  double GetKwota(int n) const { return n >= 1 && n <= 16 ? kwoty_[n] : 0; }
   double GetDoZaplaty() const { return doZaplaty_; }
   double GetZaplacono() const { return zaplacono_; }
   // The document's foreign currency, -1 in the home currency; the currency it is paid in,
@@ -116,6 +119,7 @@ public:
   int GetStatusWysylkiDoKSeF() const { return E("StatusWysylkiKSeF"); }
   int GetRodzajWysylkiDoKSeF() const { return E("RodzajWysylkiKSeF"); }
   int GetRodzajZakupu() const { return E("RodzajZakupu"); }
+  int GetTypZakupu() const { return E("TypZakupu"); }  // 3: a purchase invoice received through KSeF
   int GetTypPlatnosci() const { return E("TypPlatnosci"); }
   int GetTypPlatnosciBank() const { return E("TypPlatnosciBank"); }
   int GetRodzajPlatnosci() const { return E("RodzajPlatnosci"); }
@@ -148,6 +152,8 @@ public:
 
   // Texts by meaning ("" when the document has none).
   AnsiString GetTekst(int znaczenie) const;
+  // Additional data of an invoice made from receipts: the texts 281, 282, ... (i from 0).
+  AnsiString GetDodatkoweDane(int i) const { return GetTekst(281 + i); }
   void SetTekst(int znaczenie, const AnsiString& tekst) { teksty_[znaczenie] = tekst; }
   // Whether the document stores the payer's data (platnik true) or the counterparty's data of
   // its own for the printouts: any of their name, address or NIP texts holds more than blanks.
@@ -160,6 +166,8 @@ public:
   int GetPoprzedniDokId() const { return poprzedniDokId_; }  // -1 when none
   const std::vector<Powiazany>& GetDokumentyNastepne() const { return nastepne_; }  // by id
   const std::vector<Powiazany>& GetDokumentyRozliczane() const { return rozliczane_; }  // by id
+  // The documents that settle this one, by id.
+  const std::vector<Powiazany>& GetDokumentyRozliczajace() const { return rozliczajace_; }
   int GetIloscPozycji() const { return iloscPozycji_; }
 
   // The payment date: the document's date (its additional date for purchase invoices of
@@ -181,12 +189,13 @@ private:
   AnsiString nrDok_;
   TDateTime data_, dataDod_, dataPom_, zmiana_, dataKSeF_;
   bool aktywny_ = false;
+  double kwoty_[17] = {};
   double netto_ = 0, podatek_ = 0, kwota2_ = 0, doZaplaty_ = 0, zaplacono_ = 0, rabat_ = 0;
   std::map<AnsiString, int> e_;
   std::map<int, AnsiString> teksty_;
   TDmORXDokWaluty waluty_;
   TDmORXDokKursy kursy_;
-  std::vector<Powiazany> nastepne_, rozliczane_;
+  std::vector<Powiazany> nastepne_, rozliczane_, rozliczajace_;
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

@@ -52,6 +52,12 @@ void TDmORXBank::Wczytaj(const TKMQuery& q) {
   swift_ = Tekst(q, "SWIFT");
 }
 
+const char* TDmORXOplata::SqlWiersza() const { return "select * from Oplata where OplataId = ?"; }
+void TDmORXOplata::Wczytaj(const TKMQuery& q) {
+  nazwa_ = Tekst(q, "Nazwa");
+  komentarz_ = Tekst(q, "Komentarz");
+}
+
 const char* TDmORXWaluta::SqlWiersza() const { return "select * from Waluta where WalId = ?"; }
 void TDmORXWaluta::Wczytaj(const TKMQuery& q) {
   kod_ = Tekst(q, "Kod");

@@ -104,6 +104,21 @@ private:
   AnsiString nazwa_, adres_, swift_;
 };
 
+// A fee charged with an interest note (kinds 141 and 142 name it by Param1).
+class TDmORXOplata : public TDmORXElementDok {
+public:
+  using TDmORXElementDok::TDmORXElementDok;
+  const AnsiString& GetNazwa() const { return nazwa_; }
+  const AnsiString& GetKomentarz() const { return komentarz_; }
+
+protected:
+  const char* SqlWiersza() const override;
+  void Wczytaj(const TKMQuery& q) override;
+
+private:
+  AnsiString nazwa_, komentarz_;
+};
+
 class TDmORXWaluta : public TDmORXElementDok {
 public:
   using TDmORXElementDok::TDmORXElementDok;

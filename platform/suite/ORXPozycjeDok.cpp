@@ -2,6 +2,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
 
@@ -24,6 +25,7 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fNetto_ = query_->FindField("Netto");
   fPodatek_ = query_->FindField("Podatek");
   fTypPoz_ = query_->FindField("TypPoz");
+  fKolejnosc_ = query_->FindField("Kolejnosc");
 }
 
 double TDmORXPozycjeDok::Wartosc(const TMField* f) { return f ? f->GetAsFloat() : 0.0; }
@@ -33,6 +35,17 @@ double TDmORXPozycjeDok::Plus() const { return Wartosc(fPlus_); }
 double TDmORXPozycjeDok::Minus() const { return Wartosc(fMinus_); }
 
 int TDmORXPozycjeDok::GetTypPozycji() const { return fTypPoz_ ? fTypPoz_->GetAsInteger() : 0; }
+int TDmORXPozycjeDok::GetKolejnosc() const { return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0; }
+
+bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) {
+  std::vector<AnsiString> p = PolaTekstu(tekst);
+  if (p.size() < 2) return false;
+  int d = p[0].ToIntDef(-1), k = p[1].ToIntDef(-1);
+  if (d < 0 || k < 0) return false;
+  dokId = d;
+  kolejnosc = k;
+  return true;
+}
 double TDmORXPozycjeDok::GetCenaDet() const { return Wartosc(fCenaDet_); }
 double TDmORXPozycjeDok::GetCenaMag() const { return Wartosc(fCenaMag_); }
 int16_t TDmORXPozycjeDok::GetStawka() const {

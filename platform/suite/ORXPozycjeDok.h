@@ -38,6 +38,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/rtl/AnsiString.h"
+
 class TObject;
 class TKMQuery;
 class TMField;
@@ -66,6 +68,7 @@ public:
   double GetIloscPlus() const { return Plus(); }
   double GetIloscMinus() const { return Minus(); }
   int GetTypPozycji() const;
+  int GetKolejnosc() const;  // the position's order number in its document
   double GetCenaPoRabacie() const;
   double GetCenaDet() const;
   double GetCenaMag() const;
@@ -96,4 +99,9 @@ private:
   TMField* fNetto_ = nullptr;
   TMField* fPodatek_ = nullptr;
   TMField* fTypPoz_ = nullptr;
+  TMField* fKolejnosc_ = nullptr;
 };
+
+// Position text 11 of a position taken over from another document: "dokId;kolejnosc" and
+// what follows a second ";". False when the text holds no such pair.
+bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc);

@@ -33,3 +33,25 @@ AnsiString TekstIlosci(long double ilosc, int miejsc, bool, bool zFormatem) {
 }
 
 AnsiString TekstKursu(long double kurs, bool) { return TxfTools(TxfTools::Round(kurs, 4)).ToString(4, 4); }
+
+double AkceptujTekstKwoty(const AnsiString& tekst) {
+  // The shown form is accepted back: blanks between the thousands, a comma or a point.
+  std::string s;
+  for (char c : tekst.Trim().str())
+    if (c != ' ') s += c;
+  double v = AnsiString(s).ToDouble();
+  return static_cast<double>(TxfTools::Round(v, 2));
+}
+
+std::vector<AnsiString> PolaTekstu(const AnsiString& tekst) {
+  std::vector<AnsiString> w;
+  const std::string& s = tekst.str();
+  if (tekst.Trim().IsEmpty()) return w;
+  for (size_t od = 0;;) {
+    size_t sr = s.find(';', od);
+    w.push_back(AnsiString(s.substr(od, sr == std::string::npos ? std::string::npos : sr - od)).Trim());
+    if (sr == std::string::npos) break;
+    od = sr + 1;
+  }
+  return w;
+}

@@ -5,8 +5,14 @@
 // With the format switch the thousands are grouped with blanks and the point is a comma.
 #pragma once
 
+#include <vector>
+
 #include "platform/rtl/AnsiString.h"
 
 AnsiString TekstKwoty(long double kwota, bool zFormatem);
 AnsiString TekstIlosci(long double ilosc, int miejsc, bool opcja, bool zFormatem);
 AnsiString TekstKursu(long double kurs, bool opcja);
+// The amount of a typed text (either form above), rounded to 2; EConvertError when it is none.
+double AkceptujTekstKwoty(const AnsiString& tekst);
+// The fields of a text the document keeps as "a;b;c", each trimmed; none for a blank text.
+std::vector<AnsiString> PolaTekstu(const AnsiString& tekst);

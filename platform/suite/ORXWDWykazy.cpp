@@ -111,6 +111,9 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->UkrywaniePasmaWersji = Wlaczony(c, "UkrywaniePasmaWersji");
     p->NazwaPoziomuCenMag = c.GetValue("NazwaPoziomuCenMag").Trim();
     p->DataKoncaOkresu = Data(c, "DataKoncaOkresu");
+    p->Gastronomia = Wlaczony(c, "Gastronomia");
+    p->WyborJezykaWydruku = Wlaczony(c, "WyborJezykaWydruku");
+    p->DaneLotu = Wlaczony(c, "DaneLotu");
   }
   przelaczniki_ = std::move(p);
   return *przelaczniki_;

@@ -32,6 +32,9 @@ struct TPrzelacznikiInstalacji {
   bool UkrywaniePasmaWersji = false;   // printouts may hide their version line
   AnsiString NazwaPoziomuCenMag;       // the warehouse price level's own name; empty: the default
   TDateTime DataKoncaOkresu;           // end of the current accounting period; 0: none closed
+  bool Gastronomia = false;            // the installation serves gastronomy (its own print layouts)
+  bool WyborJezykaWydruku = false;     // document printouts may be made in another language
+  bool DaneLotu = false;               // receipts carry the flight data of air travellers
 };
 
 class TDmORXWDWykazy {

@@ -24,6 +24,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/MakraWydrukuDok.h"
+#include "platform/suite/ORXPlatnosciKasowe.h"
 #include "print/document/ORXPrintError.h"
 
 namespace {
@@ -180,20 +181,14 @@ void TDmORXWydrukDok::Wczytaj() {
       if (!FKontoBankowe2->GetNowy()) FBank2->Czytaj(FKontoBankowe2->GetBankId());
     }
   }
-  // The invoice of a receipt or an issue: the first active document that settles it.
-  {
-    auto q = orxsuite::Otworz(wykazy_,
-                              "select min(R.DokId) as DokId from Rozlicza R join Dok D on D.DokId = R.DokId "
-                              "where R.RozliczanyDokId = ? and D.Aktywny <> 0 and D.TypDok in (33, 31, 32, 34)",
-                              {d.GetId()});
-    int id = q->FieldByName("DokId")->GetAsInteger();
-    if (id > 0) FDokumentRozliczajacy = Element<TDmORXDokument>(wykazy_, id);
-  }
-  for (const TDmORXDokument::Powiazany& p : d.GetDokumentyRozliczane()) {
-    int ile = 0;
-    FLicznikiRozliczanych.IndexOf(p.TypDok, ile);
-    FLicznikiRozliczanych.Add(p.TypDok, ile + 1);
-  }
+  WczytajOplate();
+  WczytajListyRozliczanych();
+  WczytajNumerWydania();
+  WczytajPlatnosci();
+  WczytajDokumentRozliczajacy();
+  WczytajDostaweIZwrot();
+  WczytajDokumentyReklamacji();
+  if (FTypDok == 88) PoliczIlosci();
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
     FWalutaDomId = dom.GetId();
@@ -219,13 +214,6 @@ void TDmORXWydrukDok::Wczytaj() {
     FNrDokWaluty = d.GetTekst(276);
     FDataDokWaluty = d.GetDataDod();
   }
-  if (FTypDok == 24) {
-    FDokumentyRozliczane = d.GetTekst(29);
-    for (const TDmORXDokument::Powiazany& p : d.GetDokumentyRozliczane())
-      if (p.TypDok != 8)
-        FDokumentyRozliczane += (FDokumentyRozliczane.IsEmpty() ? "" : ", ") + p.NrDok + " z " + TdtTools(p.Data).ToString(1);
-  }
-  if (FTypDok == 8) FNrUnikatowyKasy = d.GetTekst(253);
   auto prawa = wykazy_->GetBazaDanych()->GetUprawnienia();
   FPrawo74 = prawa && prawa->Contains(74);
   FPrawoOsobaFizyczna = prawa && prawa->Contains(268);
@@ -236,6 +224,10 @@ void TDmORXWydrukDok::Wczytaj() {
   FParametr434 = wykazy_->Parametr(434)->GetAsInteger();
   FParametr816 = wykazy_->Parametr(816)->GetAsInteger() == 1;
   WczytajNiezaplacone();
+  WczytajNumeryParagonow();
+  WczytajDaneLotu();
+  PoliczRozliczane();
+  FNumeryPartii.clear();
   CzyscTeksty();
 }
 

@@ -30,6 +30,17 @@ class TDmORXBank;
 class TDmORXPozycjeDok;
 class TORXListyTekstowDok;
 class TORXRozliczenieFaktury;
+class TORXFormyPlatnosci;
+class TMPrintBand;
+class TMPrintField;
+class TMPrintProject;
+
+// A band field whose text carries macros: the field, its text as designed and its kind.
+struct PolePasmaRec {
+  TMPrintField* Pole = nullptr;
+  AnsiString Tekst;
+  int Rodzaj = 0;  // 0 to 13
+};
 
 // The amount-expression evaluator the module calls for the macros that carry an expression:
 // `pozycja` stands on the "(" that opens it (or is -1 with `tekst` a whole expression
@@ -105,6 +116,28 @@ public:
   // Whether the parties' texts of a VAT RR invoice are filled (the payer's when it is another).
   bool CzySaTekstyKontrahentaRR();
   bool CzyWydrukVatRR02();
+
+  // ---- band building
+  // The document went to KSeF: support on, send status 4 or 5, a sale invoice or its
+  // correction (33, 34) of a sale kind other than 7 or a purchase invoice (31, 32) of
+  // purchase type 3.
+  bool CzyDokumentWKSeF() const;
+  // False for every band but the description, summary, KSeF QR-code and footer bands of a
+  // simplified printout of a document in KSeF.
+  bool CzyPasmoDozwolone(TMPrintBand* pasmo) const;
+  // Reads band `nazwa` from "PasmaWspolne.m5p" in the project's folder; false on any failure.
+  bool WczytajPasmoWspolne(TMPrintProject* projekt, TMPrintBand* pasmo, const AnsiString& nazwa);
+  // 1 when a row of the band is a batch row ("_1P_", "_2P_", "_WP_"), else 0.
+  int CzyPasmoMaWierszePartii(TMPrintBand* pasmo);
+  // The batch numbers of every position to print taken over from another document.
+  void WczytajNumeryPartii();
+  static AnsiString SqlNumerowPartii(int dokId, int kolejnosc);
+  // Empties the extra-address block of a band, each field that is there.
+  void CzyscAdresDodatkowy(TMPrintBand* pasmo);
+  void CzyscPolaPasm();
+  // The firm's BDO register line under the band's first non-empty field (added once).
+  static void DodajNumerBDO(TMPrintBand* pasmo, TDmORXWDWykazy* wykazy);
+  bool CzyTekstyDodatkowe() const { return CzyAdresDodatkowy(); }
 
   // ---- members
   void CzyscTeksty();
@@ -184,11 +217,35 @@ public:
   TMacListOfIntegers FWalutyId, FWalutyKursy;
   std::map<double, int>* FNominalyWaluty = nullptr;  // envelope denominations -> counts
   AnsiString FSymbolWalutyNominalow;
+  std::vector<std::unique_ptr<PolePasmaRec>> FPolaZMakrami;
+  std::map<int, std::vector<AnsiString>> FNumeryPartii;  // position order number -> batch numbers
+  std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
+  std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
+  double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kind 88)
 
 private:
   void Wczytaj();
   void WczytajKopieKontrahentow();
   void WczytajNiezaplacone();
+  // The related documents: the settled lists, the issue of a discrepancy report, the invoice or
+  // the source document, the delivery and return numbers, the complaint's documents, the
+  // count of settled documents per kind.
+  void WczytajListyRozliczanych();
+  void WczytajNumerWydania();
+  void WczytajDokumentRozliczajacy();
+  void WczytajDostaweIZwrot();
+  void WczytajDokumentyReklamacji();
+  void PoliczRozliczane();
+  // Reads the previous document of `d` into `poprzedni`; false when it has none.
+  bool CzytajPoprzedni(const TDmORXDokument& d, TDmORXDokument& poprzedni) const;
+  // The till's numbers of the document and the flight data of its source receipt.
+  void WczytajNumeryParagonow();
+  void WczytajDaneLotu();
+  // The payments of a till document and the loyalty card of a receipt.
+  void WczytajPlatnosci();
+  // The fee of an interest note; the quantity sums of the positions to print (issued, received).
+  void WczytajOplate();
+  void PoliczIlosci();
   // A person's data may be shown: not forgotten, and no natural person or the user may see them.
   bool CzyPokazacKontrahenta(const TDmORXKontrahent& k) const;
   void PrzygotujListeKursowKasowego(bool wplata);
