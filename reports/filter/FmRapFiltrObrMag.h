@@ -25,6 +25,7 @@
 #include "reports/windows/FmORXRapDlgBase.h"
 #include "reports/windows/MEditor.h"
 #include "reports/windows/OkresDat.h"
+#include "reports/utils/FiltrTypowTowarow.h"
 
 class TDmORXWDWykazy;
 class TORXRapTekstyDok;
@@ -57,8 +58,8 @@ public:
   bool OdczytajParametr(const AnsiString& klucz, AnsiString& wartosc);
 
   // Saved-filter registry operations (the filter behaviour overrides them).
-  virtual void OdczytajParametry(class TORXKonfigReg* reg) {}
-  virtual void ZapiszFiltr(class TORXKonfigReg* reg) {}
+  virtual void OdczytajParametry(class TORXKonfigReg* reg);
+  virtual void ZapiszFiltr(class TORXKonfigReg* reg);
 
   // HKCU path of the saved filter of this window and database.
   AnsiString KluczZapisanegoFiltra() const;
@@ -313,12 +314,52 @@ public:
   TZdarzenieOdswiezenia ZdarzenieOdswiezenia;
   bool KartaMagZKontekstu = false;
 
+  // --- behaviour ---
+  // The window's own buttons: "OK" checks and takes the options over, "Anuluj", "Zapisz",
+  // "sbInfo", "ExpParam" and "ImpParam"; others go to the base.
+  bool ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool moznaB) override;
+  // Whether "OK" checks and takes over anything at all.
+  virtual bool CzySprawdzacPrzyOK() { return true; }
+  // Loads the header of the one chosen document (Dokumenty holds exactly one id).
+  virtual void WczytajDokument(class TORXKonfigReg* reg);
+  // The default document kinds of the report kind, within the offered ones.
+  TRodzajeDokSprzedazy DomyslneDokSprzedazy() const;
+  TRodzajeDokZakupu DomyslneDokZakupu() const;
+  TRodzajeDokWewn DomyslneDokWewn() const;
+  // Hides the level panel outside kinds 14, 16 and 30, then fits the height.
+  void UstawPanelPoziomu();
+  // Life of the window: first showing restores the saved filter; placement kept per kind.
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender);
+  void DopasujWysokosc(bool wczytajPolozenie);
+  void WczytajPolozenie(const AnsiString& klucz);
+  void ZapiszPolozenie(const AnsiString& klucz);
+  bool CzyWyborJednegoDokumentu() const;
+  bool CzyJednaData() const;
+  void UstawOkres2();
+  void CbParam3Change(TObject* Sender);
+  void UkryjUzytkownikow();
+  static AnsiString NazwaSkladnika(int indeks);
+  // Summary of a counterparty choice (the list holds the chosen counterparties): the one name,
+  // "wybranych: n", "<nie wybrano>" or "<wszyscy>".
+  void TekstWybranychKontrahentow(AnsiString& tekst, TORXBackwardCompatibilityListaKontrahentow* lista) const;
+  // Whether the chosen ids are every counterparty of the list's kind (an empty set: true).
+  bool CzyWszyscyKontrahenci(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani) const;
+
+  // Goods-type filter of EdTypyTowarow.
+  TStanFiltruTypowTowarow StanTypowTowarow;
+  // Warehouse fixed by the creator (the constructor's argument); negative: none.
+  int StalyMagazyn() const { return MagazynZadany; }
+
 private:
   void BudujFormularz();
   void UstawTekstyJezykowe();
   void UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMConfig* listaParametrow, const TZdarzenieOK& zdarzenieOK,
                         bool okWlaczony);
   void UkladRodzaju();
+  void UkladRodzaju0();
+  void UkladRodzaju1();
+  void UkladRodzaju2();
   void UkladRodzaju3();
   void UkladRodzaju4();
   void UkladRodzaju5();
