@@ -1,4 +1,4 @@
-// Panel layout of the filter window by report kind (kinds 3 to 11). Kinds without a block here
+// Panel layout of the filter window by report kind (kinds 0 to 11). Kinds without a block here
 // keep the kind-independent set-up.
 #include <initializer_list>
 
@@ -30,7 +30,121 @@ void TakNie(TComboBox* cb, int wybrana = -1) { Pozycje(cb, {TekstNie(), TekstTak
 // Moves the left edge by d and keeps the right edge.
 void PrzesunLewa(TControl* c, int d) { c->SetBounds(c->GetLeft() + d, c->GetTop(), c->GetWidth() - d, c->GetHeight()); }
 
+// Clears the items and the code list and adds the items with their codes.
+void PozycjeZKodami(TComboBox* cb, TListaKodow& kody, std::initializer_list<std::pair<AnsiString, const char*>> pozycje) {
+  cb->Items()->Clear();
+  kody.clear();
+  for (const auto& [tekst, kod] : pozycje) {
+    cb->Items()->Add(tekst);
+    kody.push_back(kod);
+  }
+  cb->SetItemIndex(-1);
+}
+
 }  // namespace
+
+void TFmRapFiltrObrMag::UkladRodzaju0() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDaty2, PanDokument, PanWylWart, PanCenyZak, PanMarzaNetBrt, PanParam1,
+         PanParam3});
+  Ukryj({PanTypyTowarow, PanCzas, PanTowar, PanUzytkownik, PanKasy, PanDokSprzed, PanDokWewn, PanCenaObrMag,
+         PanWyliczWartPocz, PanKestrovan, PanCenaIlWart, PanKodNaWydruku, PanStany, PanParam2, PanParam4, PanRemZamyka,
+         PanDostawca});
+  PanArtykul->SetVisible(UzywajArtykulow);
+  LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00003", "Rozbić dane wg kontrah."));
+  TakNie(CbWylWart);
+  PozycjeZKodami(CbCenyZak, KodyCenyZak,
+                 {{NazwaPoziomuCenMag(Wykazy, TekstFiltra("aItemsAddNazwaPozFWykazy_00003", "z dokumentów")), "0"},
+                  {TekstFiltra("CbCenyZaItemsAdd_00008", "ceny ewidencyjne (aktualne)"), "3"}});
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00011", "Wczytaj stany towarów:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00012", "Uwzględniać usługi/kaucje DRS:"));
+  PrzesunLewa(CbParam3, S(50));
+  TakNie(CbParam3, 1);
+  SetCaption(TekstFiltra("Caption_00013", "Zakupy towarów"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju1() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDaty2, PanMagazyn, PanKategorie, PanMain, PanTypyTowarow, PanDostawca,
+         PanUzytkownik, PanDokument, PanKontrahent, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanCenyZak, PanParam1,
+         PanParam3, PanCenaObrMag});
+  Ukryj({PanCzas, PanTowar, PanKasy, PanDokZakupu, PanWyliczWartPocz, PanKestrovan, PanCenaIlWart, PanStany, PanParam2,
+         PanParam4, PanRemZamyka});
+  PanArtykul->SetVisible(UzywajArtykulow);
+  if (CzyTrybRapParam() && UstawieniaWykazow(Wykazy).PracaZPartiami) {
+    PanParam5->SetVisible(true);
+    LblParam5->SetCaption("Uwzgl. kor. partii wg daty dok.:");
+    Pozycje(CbParam5, {"korekty", "z którego pochodzi korekta"});
+  }
+  LKodNaWydruku->SetCaption(TekstFiltra("LKodNaWyCaption_00001", "Rodzaj wykresu:"));
+  Pozycje(CbKodNaWydruku, {TekstFiltra("CbKodNaWItemsAdd", "tortowy"), TekstFiltra("CbKodNaWItemsAdd_00001", "słupkowy"),
+                           TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00002", "obszarowy")});
+  LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00001", "Rozbić dane wg kontrah."));
+  TakNie(CbWylWart);
+  CbCenyZak->Items()->Clear();
+  KodyCenyZak.clear();
+  auto cena = [this](const AnsiString& tekst, const char* kod) {
+    CbCenyZak->Items()->Add(tekst);
+    KodyCenyZak.push_back(kod);
+  };
+  cena(NazwaPoziomuCenMag(Wykazy, TekstFiltra("aItemsAddNazwaPozFWykazy_00001", "z dokumentów")), "0");
+  if (!UstawieniaWykazow(Wykazy).UkrycPoziomCenKalkorn) cena(TekstFiltra("CbCenyZaItemsAdd_00002", "kalkorn"), "1");
+  cena(TekstFiltra("CbCenyZaItemsAdd_00003", "ceny ewidencyjne (aktualne)"), "3");
+  cena(TekstFiltra("CbCenyZaItemsAdd_00004", "brak"), "2");
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00001", "Wczytaj stany towarów:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00002", "Uwzględniać usługi/kaucje DRS:"));
+  PrzesunLewa(CbParam3, S(50));
+  TakNie(CbParam3, 1);
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption_00001", "Prezentować aktualne ceny z karty towaru:"));
+  PrzesunLewa(CbCenaObrMag, S(100));
+  TakNie(CbCenaObrMag, 0);
+  DozwoloneDokSprzedazy.set(31).set(32).set(33).set(34).set(35);
+  SetCaption(TekstFiltra("Caption_00004", "Sprzedaż towarów"));
+  LblDostawca->SetCaption(TekstFiltra("LblDostaCaption_00005", "Odbiorcy:"));
+  PanTekstDok->SetVisible(true);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju2() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDokument, PanKodNaWydruku, PanWylWart, PanParam1, PanParam3, PanRemZamyka});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKasy, PanDokZakupu, PanDokSprzed, PanDokWewn,
+         PanKontrahent, PanCenyZak, PanKestrovan, PanMarzaNetBrt, PanStany, PanParam4});
+  TMCfgParam* p742 = Wykazy ? Wykazy->Parametr(742, true) : nullptr;
+  if (p742 && p742->GetAsIntegerDef(0) != 0) {
+    PanCenaIlWart->SetVisible(true);
+    LblCenaIlWart->SetCaption(TekstFiltra("LblCenaICaption_00002", "Startuj od dok. kolejki FIFO"));
+    PozycjeZKodami(CbCenaIlWart, KodyCenaIlWart, {{TekstNie(), "0"}, {TekstTak(), "1"}});
+    CbCenaIlWart->SetItemIndex(1);
+  } else {
+    PanCenaIlWart->SetVisible(false);
+  }
+  if (CzyTrybRapParam()) {
+    PanParam2->SetVisible(true);
+    LblParam2->SetCaption("Typy dok (np \"2, 3\"):");
+  } else {
+    PanParam2->SetVisible(false);
+  }
+  PanArtykul->SetVisible(UzywajArtykulow);
+  LKodNaWydruku->SetCaption(TekstFiltra("TFmRapFiLKodNaWyCaption_00002", "Obrót opakowaniami"));
+  Pozycje(CbKodNaWydruku, {TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00009", "pozycje zgodne z ilością"),
+                           TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00010", "rozchodowe na przychód")},
+          0);
+  LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00006", "Remanenty"));
+  Pozycje(CbWylWart, {TekstFiltra("CbWylWarItemsAdd_00010", "pozycje zgodne z ilością"),
+                      TekstFiltra("CbWylWarItemsAdd_00011", "rozchodowe na przychód")},
+          0);
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00019", "Receptury/Przesunięcie: "));
+  Pozycje(CbParam1, {TekstFiltra("CbParam1ItemsAdd_00018", "pozycje zgodne z ilością"),
+                     TekstFiltra("CbParam1ItemsAdd_00019", "rozchodowe na przychód")},
+          0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00020", "Uwzględniać usługi/kaucje DRS:"));
+  PrzesunLewa(CbParam3, S(50));
+  Pozycje(CbParam3,
+          {TekstNie(), TekstTak(), TekstFiltra("TFmRapFiCbParam3ItemsAdd", "tak, z uwzgl. luźnych faktur i korekt sprzedaży")},
+          1);
+  SetCaption(TekstFiltra("Caption_00017", "Obroty magazynowe"));
+  if (PrawoCenZakupu && CbCenaObrMag->Items()->Count() > 2)
+    CbCenaObrMag->Items()->SetString(2, NazwaPoziomuCenMag(Wykazy, CbCenaObrMag->Items()->Strings(2)));
+}
 
 void TFmRapFiltrObrMag::UkladRodzaju() {
   if (OpisRodzaju(RodzajRaportu).Blok == TBlokUkladu::Brak) return;
@@ -39,7 +153,8 @@ void TFmRapFiltrObrMag::UkladRodzaju() {
     int rodzaj;
     void (TFmRapFiltrObrMag::*uklad)();
   } kUklady[] = {
-      {3, &TFmRapFiltrObrMag::UkladRodzaju3}, {4, &TFmRapFiltrObrMag::UkladRodzaju4},
+      {0, &TFmRapFiltrObrMag::UkladRodzaju0}, {1, &TFmRapFiltrObrMag::UkladRodzaju1},
+      {2, &TFmRapFiltrObrMag::UkladRodzaju2}, {3, &TFmRapFiltrObrMag::UkladRodzaju3}, {4, &TFmRapFiltrObrMag::UkladRodzaju4},
       {5, &TFmRapFiltrObrMag::UkladRodzaju5}, {6, &TFmRapFiltrObrMag::UkladRodzaju6},
       {7, &TFmRapFiltrObrMag::UkladRodzaju7}, {8, &TFmRapFiltrObrMag::UkladRodzaju8},
       {9, &TFmRapFiltrObrMag::UkladRodzaju9}, {10, &TFmRapFiltrObrMag::UkladRodzaju10},
