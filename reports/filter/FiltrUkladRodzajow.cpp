@@ -1,4 +1,4 @@
-// Panel layout of the filter window by report kind (kinds 0 to 11). Kinds without a block here
+// Panel layout of the filter window by report kind (kinds 0 to 19). Kinds without a block here
 // keep the kind-independent set-up.
 #include <initializer_list>
 
@@ -158,7 +158,10 @@ void TFmRapFiltrObrMag::UkladRodzaju() {
       {5, &TFmRapFiltrObrMag::UkladRodzaju5}, {6, &TFmRapFiltrObrMag::UkladRodzaju6},
       {7, &TFmRapFiltrObrMag::UkladRodzaju7}, {8, &TFmRapFiltrObrMag::UkladRodzaju8},
       {9, &TFmRapFiltrObrMag::UkladRodzaju9}, {10, &TFmRapFiltrObrMag::UkladRodzaju10},
-      {11, &TFmRapFiltrObrMag::UkladRodzaju11},
+      {11, &TFmRapFiltrObrMag::UkladRodzaju11}, {12, &TFmRapFiltrObrMag::UkladRodzaju12},
+      {13, &TFmRapFiltrObrMag::UkladRodzaju13}, {14, &TFmRapFiltrObrMag::UkladRodzaju14},
+      {16, &TFmRapFiltrObrMag::UkladRodzaju16}, {17, &TFmRapFiltrObrMag::UkladRodzaju17},
+      {18, &TFmRapFiltrObrMag::UkladRodzaju18}, {19, &TFmRapFiltrObrMag::UkladRodzaju19},
   };
   for (const auto& u : kUklady)
     if (u.rodzaj == RodzajRaportu) (this->*u.uklad)();
@@ -356,4 +359,182 @@ void TFmRapFiltrObrMag::UkladRodzaju11() {
   LblParam2->SetCaption(TekstFiltra("LblParamCaption_00029", "Od ilu dni zalegają:"));
   SetCaption(TekstFiltra("Caption_00023", "Opakowania zalegające"));
   PanArtykul->SetVisible(false);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju12() {
+  Pokaz({PanWybor, PanDaty, PanMagazyn, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanWyliczWartPocz, PanWylWart,
+         PanParam1, PanParam3, PanRemZamyka, PanKodNaWydruku});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanMain, PanKontrahent, PanKasy,
+         PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn, PanStany, PanOpuscZerPoz, PanMarzaNetBrt,
+         PanKestrovan, PanParam2, PanParam4});
+  LblCenyZak->SetCaption(TekstFiltra("TFmRapFiLblCenyZCaption_00002", "Sortuj po dacie rosnąco"));
+  TakNie(CbCenyZak);
+  LblCenaIlWart->SetCaption(TekstFiltra("TFmRapFiLblCenaICaption_00003", "Wydruk zbiorczy"));
+  TakNie(CbCenaIlWart);
+  LblWylWart->SetCaption(TekstFiltra("TFmRapFiLblWylWaCaption", "Uwzględnij wart. rabatów"));
+  TakNie(CbWylWart);
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00030", "Drukuj tylko podsumowania:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00001", "Pokaż zamówienia:"));
+  TakNie(CbParam3, 0);
+  if (PrawoCenZakupu && CbCenaObrMag->Items()->Count() > 2)
+    CbCenaObrMag->Items()->SetString(2, NazwaPoziomuCenMag(Wykazy, CbCenaObrMag->Items()->Strings(2)));
+  SetCaption(TekstFiltra("Caption_00024", "Karta magazynowa"));
+  PanArtykul->SetVisible(false);
+  LKodNaWydruku->SetCaption(TekstFiltra("TFmRapFiLKodNaWyCaption_00001", "Uwzględniać WZ Paragonowe:"));
+  TakNie(CbKodNaWydruku);
+  // Fixed pixels: the right edge stays whatever the scaling.
+  PrzesunLewa(CbKodNaWydruku, 17);
+  Pozycje(CbRemZamyka,
+          {TekstNie(), TekstFiltra("TFmRapFiCbRemZamItemsAdd_00008", "tak, bez względu na rodzaj rem."), TekstTak()}, 0);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju13() {
+  Pokaz({PanDaty});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanWybor, PanMain, PanKasy,
+         PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn, PanStany, PanOpuscZerPoz, PanCenyZak,
+         PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart,
+         PanParam1, PanParam2, PanParam3, PanParam4, PanRemZamyka});
+  SetCaption(TekstFiltra("Caption_00026", "Bilans wymiany opakowań"));
+  Ukryj({PanArtykul, PanTowaryDostawcow});
+}
+
+// Rankings of suppliers (14) and producers (16).
+void TFmRapFiltrObrMag::UkladRankingu(bool producenci) {
+  Pokaz({PanDokSprzed, PanMarzaNetBrt});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, PanTowar, PanMain,
+         PanKategorie, PanUzytkownik, PanDokument, PanKasy, PanDokZakupu, PanDokWewn, PanCenaObrMag, PanWyliczWartPocz,
+         PanKestrovan, PanCenaIlWart, PanKodNaWydruku, PanWylWart, PanStany, PanCenyZak, PanParam1, PanParam2,
+         PanParam3, PanParam4, PanRemZamyka});
+  CbKodNaWydruku->Items()->Clear();
+  if (producenci) {
+    LKodNaWydruku->SetCaption(TekstFiltra("LKodNaWyCaption_00005", "Rodzaj wykresu:"));
+    Pozycje(CbKodNaWydruku, {TekstFiltra("CbKodNaWItemsAdd_00008", "tortowy"),
+                             TekstFiltra("CbKodNaWItemsAdd_00009", "słupkowy"),
+                             TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00006", "obszarowy")});
+    CbParam1->Items()->Clear();
+  } else {
+    LKodNaWydruku->SetCaption(TekstFiltra("LKodNaWyCaption_00004", "Rodzaj wykresu:"));
+    Pozycje(CbKodNaWydruku, {TekstFiltra("CbKodNaWItemsAdd_00006", "tortowy"),
+                             TekstFiltra("CbKodNaWItemsAdd_00007", "słupkowy"),
+                             TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00004", "obszarowy")});
+    CbParam1->Items()->Clear();
+    LblParam1->SetCaption(TekstFiltra("LblParamCaption_00033", "Grupować wg:"));
+    Pozycje(CbParam1, {TekstFiltra("CbParam1ItemsAdd_00030", "dostawców"),
+                       TekstFiltra("CbParam1ItemsAdd_00031", "producentów")},
+            0);
+  }
+  if (producenci) {
+    SetCaption(TekstFiltra("Caption_00028", "Ranking producentów"));
+    LblNumer->SetCaption(TekstFiltra("TFmRapFiLblNumerCaption_00003", "Pokazywać max. najlepszych producentów"));
+    LblPoziom->SetCaption(TekstFiltra("TFmRapFiLblPozioCaption_00002", "według:"));
+    Pozycje(CbPoziom, {TekstFiltra("TFmRapFiCbPoziomItemsAdd_00004", "wartości"),
+                       TekstFiltra("TFmRapFiCbPoziomItemsAdd_00005", "marży")});
+  } else {
+    SetCaption(TekstFiltra("Caption_00027", "Ranking dostawców"));
+    LblNumer->SetCaption(TekstFiltra("TFmRapFiLblNumerCaption_00001", "Pokazywać max. najlepszych dostawców"));
+    LblPoziom->SetCaption(TekstFiltra("TFmRapFiLblPozioCaption", "według:"));
+    Pozycje(CbPoziom, {TekstFiltra("TFmRapFiCbPoziomItemsAdd", "wartości"),
+                       TekstFiltra("TFmRapFiCbPoziomItemsAdd_00001", "marży")});
+  }
+  Pokaz({PanNumer, PanPoziom});
+  PanArtykul->SetVisible(false);
+  DozwoloneDokSprzedazy.set(31).set(32);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju14() { UkladRankingu(false); }
+
+void TFmRapFiltrObrMag::UkladRodzaju16() { UkladRankingu(true); }
+
+void TFmRapFiltrObrMag::UkladRodzaju17() {
+  Pokaz({PanWyborTowarowGrupowanie});
+  Ukryj({PanTypyTowarow, PanCzas});
+  InfoORaporcie = TekstFiltra("InfoORap",
+                              "Raport podaje wartość zakupu wyliczoną z pozycji dokumentów magazynowych podpiętych do ");
+  InfoORaporcie += TekstFiltra("InfoORap_00001", "Faktur dostawcy' lub 'Faktur korygujących dostawcy'.\r\n Ustalony na "
+                                                 "filtrze raportu zakres dat oraz wybrany ");
+  InfoORaporcie += TekstFiltra("InfoORap_00002",
+                               "'Typ daty z FV zakupu' wyznaczają listę tych faktur, dla których powiązane z nimi dok. "
+                               "magazynowe posłużą do wyliczenia wartości zakupu (nie jest uwzględniana data dok. "
+                               "magazynowych).");
+  Info->SetVisible(true);
+  Ukryj({PanDaty2, PanTowar, PanUzytkownik, PanDokument, PanDokZakupu, PanKasy, PanDokSprzed, PanDokWewn,
+         PanCenaObrMag, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanStany, PanParam2, PanParam4,
+         PanRemZamyka});
+  Pokaz({PanCenaIlWart, PanWylWart, PanCenyZak, PanMarzaNetBrt, PanParam1, PanParam3});
+  LblCenaIlWart->SetCaption(TekstFiltra("LblCenaICaption_00001", "Typ daty na FV zakupu:"));
+  PozycjeZKodami(CbCenaIlWart, KodyCenaIlWart,
+                 {{TekstFiltra("CbCenaIlItemsAdd", "Data wpływu"), "0"},
+                  {TekstFiltra("CbCenaIlItemsAdd_00001", "Data wystawienia"), "1"},
+                  {TekstFiltra("CbCenaIlItemsAdd_00002", "Data sprzedaży"), "2"},
+                  {TekstFiltra("CbCenaIlItemsAdd_00003", "Data rejestru VAT"), "3"}});
+  CbCenaIlWart->SetItemIndex(0);
+  TakNie(CbWylWart);
+  LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00002", "Rozbić dane wg kontrah."));
+  PozycjeZKodami(CbCenyZak, KodyCenyZak,
+                 {{NazwaPoziomuCenMag(Wykazy, TekstFiltra("aItemsAddNazwaPozFWykazy_00002", "z dokumentów")), "0"},
+                  {TekstFiltra("CbCenyZaItemsAdd_00007", "ceny ewidencyjne (aktualne)"), "3"}});
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00009", "Wczytaj stany towarów:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00010", "Uwzględniać usługi/kaucje DRS:"));
+  TakNie(CbParam3, 1);
+  PrzesunLewa(CbParam3, S(50));
+  PanArtykul->SetVisible(UzywajArtykulow);
+  PanDostawca->SetVisible(false);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00010", "Zakupy towarów wg faktur"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju18() {
+  Pokaz({PanWyborTowarowGrupowanie, PanDokument, PanWyliczWartPocz, PanWylWart, PanCenyZak, PanMarzaNetBrt, PanParam1,
+         PanParam3});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKasy, PanDokSprzed, PanDokWewn, PanCenaObrMag,
+         SBWylWartInfo, PanKestrovan, PanCenaIlWart, PanKodNaWydruku, PanStany, PanParam2, PanParam4, PanRemZamyka});
+  PanArtykul->SetVisible(UzywajArtykulow);
+  PanDostawca->SetVisible(false);
+  LblWyliczWartPocz->SetCaption(TekstFiltra("LblWylicCaption_00001", "Zakup nierozliczony:"));
+  Pozycje(CbWyliczWartPocz, {TekstFiltra("CbWyliczItemsAdd", "sumarycznie"),
+                             TekstFiltra("CbWyliczItemsAdd_00001", "w rozbiciu na dokumenty")});
+  LblWylWart->SetCaption(TekstFiltra("LblWylWaCaption_00004", "Wyniki:"));
+  Pozycje(CbWylWart, {TekstFiltra("CbWylWarItemsAdd_00006", "po towarach"),
+                      TekstFiltra("CbWylWarItemsAdd_00007", "po dokumentach")});
+  LblCenyZak->SetCaption(TekstFiltra("TFmRapFiLblCenyZCaption_00001", "Prezentować dane faktur:"));
+  TakNie(CbCenyZak);
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00013", "Wczytaj stany towarów:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00014", "Uwzględniać usługi:"));
+  TakNie(CbParam3, 1);
+  SetCaption(TekstFiltra("Caption_00014", "Zakupy towarów"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju19() {
+  Pokaz({PanWyborTowarowGrupowanie, PanUzytkownik, PanDokument, PanWyliczWartPocz});
+  CbWyliczWartPocz->SetBounds(S(256), CbWyliczWartPocz->GetTop(), CbWyliczWartPocz->GetWidth(),
+                              CbWyliczWartPocz->GetHeight());
+  CbWyliczWartPocz->SetBounds(CbWyliczWartPocz->GetLeft(), CbWyliczWartPocz->GetTop(), S(89),
+                              CbWyliczWartPocz->GetHeight());
+  LblWyliczWartPocz->SetCaption(TekstFiltra("TFmRapFiLblWylicCaption", "Pokaż stan prt. po każdej pozycji dokumentu:"));
+  TakNie(CbWyliczWartPocz, 1);
+  Pokaz({PanMarzaNetBrt, PanWylWart, PanCenyZak, PanParam1, PanParam3});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanKasy, PanDokZakupu, PanCenaObrMag, PanKestrovan, PanCenaIlWart,
+         PanKodNaWydruku, PanStany, PanParam2, PanParam4});
+  if (CzyTrybRapParam() && UstawieniaWykazow(Wykazy).PracaZPartiami) {
+    PanParam5->SetVisible(true);
+    LblParam5->SetCaption("Uwzgl. korekty partii wg daty dok.:");
+    Pozycje(CbParam5, {"korekty", "z którego pochodzi korekta"});
+  }
+  PanRemZamyka->SetVisible(false);
+  LblWylWart->SetCaption(TekstFiltra("TFmRapFiLblWylWaCaption_00001", "Wyniki:"));
+  Pozycje(CbWylWart, {TekstFiltra("TFmRapFiCbWylWarItemsAdd_00002", "po towarach"),
+                      TekstFiltra("TFmRapFiCbWylWarItemsAdd_00003", "po dokumentach")});
+  LblCenyZak->SetCaption(TekstFiltra("TFmRapFiLblCenyZCaption", "Prezentować dane faktur:"));
+  TakNie(CbCenyZak);
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00003", "Wczytaj stany towarów:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00004", "Uwzględniać usługi:"));
+  TakNie(CbParam3, 1);
+  LblDostawca->SetCaption(TekstFiltra("LblDostaCaption_00006", "Odbiorcy:"));
+  PanArtykul->SetVisible(false);
+  for (int b : {0, 1, 2, 15, 18, 25}) DozwoloneDokSprzedazy.reset(static_cast<size_t>(b));
+  for (int b : {26, 27, 28, 29}) DozwoloneDokSprzedazy.set(static_cast<size_t>(b));
+  SetCaption(TekstFiltra("Caption_00006", "Sprzedaż towarów - wg partii"));
 }

@@ -369,6 +369,14 @@ private:
   void UkladRodzaju9();
   void UkladRodzaju10();
   void UkladRodzaju11();
+  void UkladRodzaju12();
+  void UkladRodzaju13();
+  void UkladRodzaju14();
+  void UkladRodzaju16();
+  void UkladRodzaju17();
+  void UkladRodzaju18();
+  void UkladRodzaju19();
+  void UkladRankingu(bool producenci);
   void UstawieniaKoncowe(int prawo);
   // A distance scaled like the windows.
   int S(int n) const;

@@ -409,3 +409,90 @@ TEST_F(ZatwierdzenieTest, Rodzaje0Do2ListyIKody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The visible panels, from the top, that each kind's window ends its construction with.
+struct UkladOkna {
+  int rodzaj;
+  const char* tytul;
+  std::vector<std::string> panele;
+};
+
+std::vector<std::string> Panele(std::initializer_list<const char*> n) { return {n.begin(), n.end()}; }
+
+const UkladOkna kUklady[] = {
+    {12, "Karta magazynowa",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow", "PanDaty", "PanMagazyn",
+             "PanCenyZak", "PanCenaObrMag", "PanCenaIlWart", "PanWyliczWartPocz", "PanKodNaWydruku", "PanWylWart",
+             "PanParam1", "PanParam3", "PanRemZamyka"})},
+    {13, "Bilans wymiany opakowań",
+     Panele({"PanTop", "PanAsortyment", "PanKategorie", "PanDaty", "PanKontrahent", "PanMagazyn"})},
+    {14, "Ranking dostawców",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanDokSprzed",
+             "PanOpuscZerPoz", "PanMarzaNetBrt", "PanNumer", "PanPoziom"})},
+    {16, "Ranking producentów",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanDokSprzed",
+             "PanOpuscZerPoz", "PanMarzaNetBrt", "PanNumer", "PanPoziom"})},
+    {17, "Zakupy towarów wg faktur",
+     Panele({"PanTop", "PanWybor", "PanWyborTowarowGrupowanie", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow",
+             "PanMain", "PanDaty", "PanKontrahent", "PanMagazyn", "PanOpuscZerPoz", "PanCenyZak", "PanCenaIlWart",
+             "PanMarzaNetBrt", "PanWylWart", "PanParam1", "PanParam3"})},
+    {18, "Zakupy towarów",
+     Panele({"PanTop", "PanWybor", "PanWyborTowarowGrupowanie", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow",
+             "PanMain", "PanDaty", "PanKontrahent", "PanMagazyn", "PanDokument", "PanDokZakupu", "PanOpuscZerPoz",
+             "PanCenyZak", "PanMarzaNetBrt", "PanWyliczWartPocz", "PanWylWart", "PanParam1", "PanParam3"})},
+    {19, "Sprzedaż towarów - wg partii",
+     Panele({"PanTop", "PanWybor", "PanWyborTowarowGrupowanie", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow",
+             "PanMain", "PanDaty", "PanKontrahent", "PanMagazyn", "PanDokument", "PanUzytkownik", "PanDokSprzed",
+             "PanDokWewn", "PanOpuscZerPoz", "PanCenyZak", "PanMarzaNetBrt", "PanWyliczWartPocz", "PanWylWart",
+             "PanParam1", "PanParam3"})},
+};
+
+TEST_F(ZatwierdzenieTest, WidocznePaneleWgRodzaju) {
+  for (const UkladOkna& u : kUklady) {
+    SCOPED_TRACE(u.rodzaj);
+    auto o = Okno(u.rodzaj);
+    EXPECT_EQ(o->GetCaption().str(), u.tytul);
+    EXPECT_EQ(Nazwy(o->WidocznePanele()), u.panele);
+  }
+}
+
+TEST_F(ZatwierdzenieTest, Rodzaje12Do19ListyIZbiory) {
+  auto o12 = Okno(12);
+  EXPECT_EQ(Pozycje(o12->CbCenyZak), (std::vector<std::string>{"nie", "tak"}));
+  EXPECT_EQ(o12->KodyCenyZak.size(), 3u);  // the price-level codes stay
+  EXPECT_EQ(Pozycje(o12->CbRemZamyka), (std::vector<std::string>{"nie", "tak, bez względu na rodzaj rem.", "tak"}));
+  EXPECT_EQ(o12->CbRemZamyka->GetItemIndex(), 0);
+  auto wzor = Okno(15);  // no block
+  EXPECT_EQ(o12->CbKodNaWydruku->GetLeft(), wzor->CbKodNaWydruku->GetLeft() + 17);
+  EXPECT_EQ(o12->CbKodNaWydruku->GetLeft() + o12->CbKodNaWydruku->GetWidth(),
+            wzor->CbKodNaWydruku->GetLeft() + wzor->CbKodNaWydruku->GetWidth());
+
+  auto o14 = Okno(14), o16 = Okno(16);
+  EXPECT_EQ(Pozycje(o14->CbParam1), (std::vector<std::string>{"dostawców", "producentów"}));
+  EXPECT_EQ(o14->CbParam1->GetItemIndex(), 0);
+  EXPECT_EQ(o16->CbParam1->Items()->Count(), 0);
+  EXPECT_EQ(o16->LblNumer->GetCaption(), "Pokazywać max. najlepszych producentów");
+  for (auto* o : {o14.get(), o16.get()}) {
+    EXPECT_TRUE(o->DozwoloneDokSprzedazy.test(31) && o->DozwoloneDokSprzedazy.test(32));
+    EXPECT_EQ(Pozycje(o->CbPoziom), (std::vector<std::string>{"wartości", "marży"}));
+  }
+
+  auto o17 = Okno(17);
+  EXPECT_TRUE(o17->Info->GetVisible());
+  EXPECT_EQ(o17->KodyCenyZak, (TListaKodow{"0", "3"}));
+  EXPECT_EQ(o17->KodyCenaIlWart, (TListaKodow{"0", "1", "2", "3"}));
+  EXPECT_NE(o17->InfoORaporcie.str().find("podpiętych do Faktur dostawcy'"), std::string::npos);
+  EXPECT_NE(o17->InfoORaporcie.str().find(".\r\n Ustalony"), std::string::npos);
+
+  auto o19 = Okno(19);
+  for (int b : {0, 1, 2, 15, 18, 25}) EXPECT_FALSE(o19->DozwoloneDokSprzedazy.test(b)) << b;
+  for (int b : {26, 27, 28, 29}) EXPECT_TRUE(o19->DozwoloneDokSprzedazy.test(b)) << b;
+  EXPECT_EQ(o19->CbWyliczWartPocz->GetLeft(), 256);
+  EXPECT_EQ(o19->CbWyliczWartPocz->GetWidth(), 89);
+  EXPECT_EQ(o19->CbWyliczWartPocz->GetItemIndex(), 1);
+  EXPECT_EQ(o19->LblDostawca->GetCaption(), "Odbiorcy:");
+}
+
+}  // namespace
