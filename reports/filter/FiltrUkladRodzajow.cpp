@@ -1,4 +1,4 @@
-// Panel layout of the filter window by report kind (kinds 0 to 19). Kinds without a block here
+// Panel layout of the filter window by report kind (kinds 0 to 27). Kinds without a block here
 // keep the kind-independent set-up.
 #include <initializer_list>
 
@@ -162,6 +162,10 @@ void TFmRapFiltrObrMag::UkladRodzaju() {
       {13, &TFmRapFiltrObrMag::UkladRodzaju13}, {14, &TFmRapFiltrObrMag::UkladRodzaju14},
       {16, &TFmRapFiltrObrMag::UkladRodzaju16}, {17, &TFmRapFiltrObrMag::UkladRodzaju17},
       {18, &TFmRapFiltrObrMag::UkladRodzaju18}, {19, &TFmRapFiltrObrMag::UkladRodzaju19},
+      {20, &TFmRapFiltrObrMag::UkladRodzaju20}, {21, &TFmRapFiltrObrMag::UkladRodzaju21},
+      {22, &TFmRapFiltrObrMag::UkladRodzaju22}, {23, &TFmRapFiltrObrMag::UkladRodzaju23},
+      {24, &TFmRapFiltrObrMag::UkladRodzaju24}, {25, &TFmRapFiltrObrMag::UkladRodzaju25},
+      {26, &TFmRapFiltrObrMag::UkladRodzaju26}, {27, &TFmRapFiltrObrMag::UkladRodzaju27},
   };
   for (const auto& u : kUklady)
     if (u.rodzaj == RodzajRaportu) (this->*u.uklad)();
@@ -537,4 +541,152 @@ void TFmRapFiltrObrMag::UkladRodzaju19() {
   for (int b : {0, 1, 2, 15, 18, 25}) DozwoloneDokSprzedazy.reset(static_cast<size_t>(b));
   for (int b : {26, 27, 28, 29}) DozwoloneDokSprzedazy.set(static_cast<size_t>(b));
   SetCaption(TekstFiltra("Caption_00006", "Sprzedaż towarów - wg partii"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju20() {
+  Pokaz({PanDokument, PanCenyZak, PanCenaObrMag, PanStany, PanOpuscZerPoz});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanKontrahent, PanKasy,
+         PanDokZakupu, PanDokSprzed, PanDokWewn, PanWyliczWartPocz, PanKestrovan, PanCenaIlWart, PanMarzaNetBrt,
+         PanKodNaWydruku, PanWylWart, PanParam1, PanParam2, PanParam3, PanParam4, PanRemZamyka, PanArtykul, LblDoDaty,
+         DTPDataKon});
+  LblCenyZak->SetCaption(TekstFiltra("LblCenyZCaption_00004", "Rodzaj wykresu:"));
+  Pozycje(CbCenyZak, {TekstFiltra("CbCenyZaItemsAdd_00013", "tortowy"), TekstFiltra("CbCenyZaItemsAdd_00014", "słupkowy"),
+                      TekstFiltra("TFmRapFiCbCenyZaItemsAdd_00002", "obszarowy")});
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption_00003", "Prezentować dane faktur:"));
+  TakNie(CbCenaObrMag);
+  LblOdDaty->SetCaption(TekstFiltra("LblOdDatCaption_00003", "Na dzień:"));
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00026", "Sposób ustalania cen:"));
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00027", "Uwzględniać usługi:"));
+  TakNie(CbParam3, 1);
+  SetCaption(TekstFiltra("Caption_00021", "Stan na dzień"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju21() {
+  Pokaz({PanTowar, PanDaty, PanMagazyn, PanWyliczWartPocz, PanCenaObrMag, PanParam1, PanParam3});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanAsortyment, PanKategorie, PanWybor, PanMain,
+         PanKontrahent, PanKasy, PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn, PanStany,
+         PanOpuscZerPoz, PanCenyZak, PanCenaIlWart, PanMarzaNetBrt, PanKestrovan, PanKodNaWydruku, PanWylWart,
+         PanParam2, PanParam4, PanRemZamyka, PanArtykul, PanTowaryDostawcow});
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption_00004", "Prezentować dane faktur:"));
+  TakNie(CbCenaObrMag);
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00031", "Drukuj tylko podsumowania:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00032", "Prezentacja wyników:"));
+  Pozycje(CbParam3, {TekstFiltra("CbParam3ItemsAdd_00029", "po dokumentach"),
+                     TekstFiltra("CbParam3ItemsAdd_00030", "po partiach")},
+          0);
+  SetCaption(TekstFiltra("Caption_00025", "Karta magazynowa"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju22() {
+  Pokaz({PanParam1, PanParam3});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, PanTowar, PanUzytkownik,
+         PanDokument, PanKontrahent, PanKasy, PanDokZakupu, PanDokSprzed, PanDokWewn, PanCenyZak, PanCenaObrMag,
+         PanWyliczWartPocz, PanKestrovan, PanCenaIlWart, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany,
+         PanOpuscZerPoz, PanParam2, PanParam4, PanRemZamyka, PanArtykul, PanMain, PanMagazyn});
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00034", "Grupować wyniki po PKWiU:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00035", "Rodzaj sprzedaży:"));
+  Pozycje(CbParam3, {TekstFiltra("CbParam3ItemsAdd_00031", "Do Unii Europejskiej"),
+                     TekstFiltra("CbParam3ItemsAdd_00032", "Poza Unię Europejską")},
+          0);
+  SetCaption(TekstFiltra("Caption_00029", "Raport akcyzy"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju23() {
+  Pokaz({PanParam3});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul, PanKategorie,
+         PanMain, PanKontrahent, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed,
+         PanDokWewn, PanStany, PanOpuscZerPoz, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt,
+         PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam1, PanParam2, PanParam4, PanRemZamyka,
+         PanPoziom, PanTowaryDostawcow});
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00005", "Uwzględniać usługi/kaucje DRS:"));
+  TakNie(CbParam3, 1);
+  PrzesunLewa(CbParam3, S(50));
+  SetCaption(TekstFiltra("Caption_00007", "Rejestr zwrotów"));
+}
+
+// The CITO (24) and Intrastat (25) exports.
+void TFmRapFiltrObrMag::UkladEksportu(bool intrastat) {
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul, PanKategorie,
+         PanMain, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn, PanStany,
+         PanOpuscZerPoz, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan,
+         PanKodNaWydruku, PanWylWart, PanParam1, PanParam2, PanParam3, PanParam4, PanWybor, PanAsortyment,
+         PanRemZamyka, PanPoziom, PanMagazyn, PanTowaryDostawcow});
+  PanKontrahent->SetVisible(intrastat);
+  if (intrastat) {
+    LblDostawca->SetCaption(TekstFiltra("LblDostaCaption_00007", "Odbiorcy"));
+    SetCaption(TekstFiltra("Caption_00011", "Raport Intrastat"));
+  } else {
+    SetCaption(TekstFiltra("Caption_00009", "Raport CITO"));
+  }
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju24() { UkladEksportu(false); }
+
+void TFmRapFiltrObrMag::UkladRodzaju25() { UkladEksportu(true); }
+
+void TFmRapFiltrObrMag::UkladRodzaju26() {
+  Pokaz({PanCenaIlWart, PanRemZamyka, PanParam1, PanParam3, PanCenyZak, PanCenaObrMag});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul, PanKategorie,
+         PanMain, PanKontrahent, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed,
+         PanDokWewn, PanStany, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam2,
+         PanPoziom, PanMagazyn, PanDaty, PanOpuscZerPoz, PanParam4});
+  for (TControl* c : {static_cast<TControl*>(CbCenaIlWart), static_cast<TControl*>(CbPominZerowe)})
+    c->SetBounds(S(220), c->GetTop(), S(125), c->GetHeight());
+  LblCenaIlWart->SetCaption(TekstFiltra("TFmRapFiLblCenaICaption_00002", "Uwzględnić korektę partii do rem.:"));
+  TakNie(CbCenaIlWart);
+  LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption_00001", "Prezentować dane faktur:"));
+  TakNie(CbRemZamyka);
+  LblOpuscZerPoz->SetCaption(TekstFiltra("LblOpuscCaption_00001", "Pomiń poz. o zerowej il. końcowej:"));
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00006", "Pokazać tylko różnice:"));
+  TakNie(CbParam1);
+  LblParam3->SetCaption(TekstFiltra("LblParamCaption_00007", "Pokaż towary:"));
+  Pozycje(CbParam3, {TekstFiltra("CbParam3ItemsAdd_00008", "które są na dokumencie"),
+                     TekstFiltra("CbParam3ItemsAdd_00009", "których nie ma na dokumencie"),
+                     TekstFiltra("CbParam3ItemsAdd_00010", "wszystkie")});
+  LblCenyZak->SetCaption(TekstFiltra("LblCenyZCaption_00001", "Wartości w cenach zak.:"));
+  Pozycje(CbCenyZak, {TekstFiltra("CbCenyZaItemsAdd_00005", "tylko netto"),
+                      TekstFiltra("CbCenyZaItemsAdd_00006", "netto, podatek, brutto")});
+  LblCenaObrMag->SetCaption(TekstFiltra("LblCenaOCaption_00001", "Wartości w cenach sprz.:"));
+  TakNie(CbCenaObrMag);
+  SetCaption(TekstFiltra("Caption_00008", "Analiza remanentu wg partii"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju27() {
+  Pokaz({Info, PanParam1, PanParam3, PanRemZamyka, PanWybor, PanAsortyment, PanMagazyn, PanDokZakupu, PanDokSprzed});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanArtykul, PanKategorie, PanMain,
+         PanKontrahent, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanStany, PanOpuscZerPoz, PanCenyZak,
+         PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart,
+         PanParam2, PanParam4, PanPoziom, PanDokWewn});
+  LblParam1->SetCaption(TekstFiltra("LblParamCaption_00008", "Ukryj towary ze stanem zerowym:"));
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption", "Pomiń towary rotujące dopiero po dacie końcowej:"));
+  TakNie(CbParam3, 0);
+  for (TControl* c : {static_cast<TControl*>(CbParam1), static_cast<TControl*>(CbParam3)})
+    c->SetBounds(EdParam2->GetLeft() + S(130), c->GetTop(), S(55), c->GetHeight());
+  LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption", "Wczytaj dane dostaw:"));
+  TakNie(CbRemZamyka, 1);
+  DozwoloneDokSprzedazy.reset();
+  for (int b : {4, 5, 10, 11, 16, 19, 25, 30}) DozwoloneDokSprzedazy.set(static_cast<size_t>(b));
+  DozwoloneDokZakupu.reset();
+  for (int b : {0, 4, 7, 8, 15, 19}) DozwoloneDokZakupu.set(static_cast<size_t>(b));
+  if (StacjaPaliw) DozwoloneDokZakupu.set(17);
+  SetCaption(TekstFiltra("Caption_00010", "Nierotujące towary"));
+  static const TTekstRodzaju kInfo[] = {
+      {"TFmRapFiInfoORap", "Raport prezentuje tylko towary, które we wskazanym okresie nie wystąpiły na"},
+      {"TFmRapFiInfoORap_00001", " wybranych typach dokumentów sprzedaży.\r\n"},
+      {"TFmRapFiInfoORap_00002", "Typy dok. zakupu wybierane są do ustalenia pierwszej i ostatniej dostawy towaru.\r\n"},
+      {"TFmRapFiInfoORap_00003", "Stan towaru jest stanem bieżącym (ISTW).\r\n"},
+      {"TFmRapFiInfoORap_00004", "Prezentowana cena jest ceną ewidencyjną z karty towaru.\r\n"},
+      {"TFmRapFiInfoORap_00005", "Wartość liczona jako Stan * Cena ewidencyjna.\r\n"},
+      {"TFmRapFiInfoORap_00006", "Parametr \"Ukryj towary ze stanem zerowym\" powoduje pominięcie w wynikach"},
+      {"TFmRapFiInfoORap_00007", " towarów, których stan jest równy zero.\r\n"},
+      {"TFmRapFiInfoORap_00008", "Parametr \"Pomiń towary rotujące dopiero po dacie końcowej\" powoduje"},
+      {"TFmRapFiInfoORap_00009", " pominięcie w wynikach towarów, które wystąpiły na dowolnym dokumencie"},
+      {"TFmRapFiInfoORap_00010", " magazynowym pierwszy raz dopiero po dacie końcowej raportu. \r\n"},
+      {"TFmRapFiInfoORap_00011", "Nazwa szablonu wydruku: RapNRot.m5p"},
+  };
+  InfoORaporcie = AnsiString();
+  for (const TTekstRodzaju& t : kInfo) InfoORaporcie += TekstFiltra(t.Id, t.Domyslny);
 }

@@ -377,6 +377,15 @@ private:
   void UkladRodzaju18();
   void UkladRodzaju19();
   void UkladRankingu(bool producenci);
+  void UkladRodzaju20();
+  void UkladRodzaju21();
+  void UkladRodzaju22();
+  void UkladRodzaju23();
+  void UkladRodzaju24();
+  void UkladRodzaju25();
+  void UkladRodzaju26();
+  void UkladRodzaju27();
+  void UkladEksportu(bool intrastat);
   void UstawieniaKoncowe(int prawo);
   // A distance scaled like the windows.
   int S(int n) const;

@@ -447,6 +447,23 @@ const UkladOkna kUklady[] = {
              "PanMain", "PanDaty", "PanKontrahent", "PanMagazyn", "PanDokument", "PanUzytkownik", "PanDokSprzed",
              "PanDokWewn", "PanOpuscZerPoz", "PanCenyZak", "PanMarzaNetBrt", "PanWyliczWartPocz", "PanWylWart",
              "PanParam1", "PanParam3"})},
+    {20, "Stan na dzień",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow", "PanMain", "PanDaty",
+             "PanMagazyn", "PanDokument", "PanStany", "PanOpuscZerPoz", "PanCenyZak", "PanCenaObrMag"})},
+    {21, "Karta magazynowa",
+     Panele({"PanTop", "PanTowar", "PanDaty", "PanMagazyn", "PanCenaObrMag", "PanWyliczWartPocz", "PanParam1",
+             "PanParam3"})},
+    {22, "Raport akcyzy",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanKategorie", "PanDaty", "PanParam1", "PanParam3"})},
+    {23, "Rejestr zwrotów", Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanMagazyn", "PanParam3"})},
+    {24, "Raport CITO", Panele({"PanTop", "PanDaty"})},
+    {25, "Raport Intrastat", Panele({"PanTop", "PanDaty", "PanKontrahent"})},
+    {26, "Analiza remanentu wg partii",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanTowaryDostawcow", "PanCenyZak", "PanCenaObrMag",
+             "PanCenaIlWart", "PanParam1", "PanParam3", "PanRemZamyka"})},
+    {27, "Nierotujące towary",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanTowaryDostawcow", "PanDaty", "PanMagazyn", "PanDokZakupu",
+             "PanDokSprzed", "PanParam1", "PanParam3", "PanRemZamyka"})},
 };
 
 TEST_F(ZatwierdzenieTest, WidocznePaneleWgRodzaju) {
@@ -493,6 +510,36 @@ TEST_F(ZatwierdzenieTest, Rodzaje12Do19ListyIZbiory) {
   EXPECT_EQ(o19->CbWyliczWartPocz->GetWidth(), 89);
   EXPECT_EQ(o19->CbWyliczWartPocz->GetItemIndex(), 1);
   EXPECT_EQ(o19->LblDostawca->GetCaption(), "Odbiorcy:");
+}
+
+TEST_F(ZatwierdzenieTest, Rodzaje20Do27) {
+  auto o20 = Okno(20);
+  EXPECT_FALSE(o20->DTPDataKon->GetVisible());
+  EXPECT_EQ(o20->LblOdDaty->GetCaption(), "Na dzień:");
+  EXPECT_EQ(o20->CbParam3->GetItemIndex(), 1);
+  auto o23 = Okno(23), wzor = Okno(15);
+  EXPECT_EQ(o23->CbParam3->GetLeft(), wzor->CbParam3->GetLeft() + 50);
+  EXPECT_FALSE(o23->Info->GetVisible());
+  for (bool paliwa : {false, true}) {
+    TUstawieniaWykazow u;
+    u.StacjaPaliw = u.SaWpisyDlaStacjiPaliw = paliwa;
+    Ustawienia(u);
+    auto o27 = Okno(27);
+    EXPECT_EQ(Bity(o27->DozwoloneDokSprzedazy), (std::vector<int>{4, 5, 10, 11, 16, 19, 25, 30}));
+    const std::vector<int> zakup = paliwa ? std::vector<int>{0, 4, 7, 8, 15, 17, 19} : std::vector<int>{0, 4, 7, 8, 15, 19};
+    EXPECT_EQ(Bity(o27->DozwoloneDokZakupu), zakup);
+    EXPECT_TRUE(o27->Info->GetVisible());
+    EXPECT_EQ(o27->CbParam1->GetLeft(), o27->EdParam2->GetLeft() + 130);
+    EXPECT_EQ(o27->CbParam3->GetWidth(), 55);
+    EXPECT_EQ(o27->CbRemZamyka->GetItemIndex(), 1);
+    const std::string info = o27->InfoORaporcie.str();
+    EXPECT_EQ(info.substr(info.size() - 11), "RapNRot.m5p");
+    EXPECT_NE(info.find("na wybranych typach dokumentów sprzedaży.\r\nTypy dok."), std::string::npos);
+  }
+  auto o26 = Okno(26);
+  EXPECT_EQ(o26->CbPominZerowe->GetLeft(), 220);
+  EXPECT_EQ(o26->CbCenaIlWart->GetWidth(), 125);
+  EXPECT_EQ(o26->CbParam3->GetItemIndex(), -1);
 }
 
 }  // namespace
