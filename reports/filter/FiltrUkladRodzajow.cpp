@@ -1,6 +1,7 @@
-// Panel layout of the filter window by report kind (kinds 0 to 27). Kinds without a block here
+// Panel layout of the filter window by report kind (kinds 0 to 37). Kinds without a block here
 // keep the kind-independent set-up.
 #include <initializer_list>
+#include <span>
 
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/filter/FiltrTeksty.h"
@@ -42,6 +43,11 @@ void PozycjeZKodami(TComboBox* cb, TListaKodow& kody, std::initializer_list<std:
 }
 
 }  // namespace
+
+void TFmRapFiltrObrMag::UstawInfo(std::span<const TTekstRodzaju> teksty) {
+  InfoORaporcie = AnsiString();
+  for (const TTekstRodzaju& t : teksty) InfoORaporcie += TekstFiltra(t.Id, t.Domyslny);
+}
 
 void TFmRapFiltrObrMag::UkladRodzaju0() {
   Pokaz({PanWyborTowarowGrupowanie, PanDaty2, PanDokument, PanWylWart, PanCenyZak, PanMarzaNetBrt, PanParam1,
@@ -166,6 +172,11 @@ void TFmRapFiltrObrMag::UkladRodzaju() {
       {22, &TFmRapFiltrObrMag::UkladRodzaju22}, {23, &TFmRapFiltrObrMag::UkladRodzaju23},
       {24, &TFmRapFiltrObrMag::UkladRodzaju24}, {25, &TFmRapFiltrObrMag::UkladRodzaju25},
       {26, &TFmRapFiltrObrMag::UkladRodzaju26}, {27, &TFmRapFiltrObrMag::UkladRodzaju27},
+      {29, &TFmRapFiltrObrMag::UkladRodzaju29}, {30, &TFmRapFiltrObrMag::UkladRodzaju30},
+      {31, &TFmRapFiltrObrMag::UkladRodzaju31}, {32, &TFmRapFiltrObrMag::UkladRodzaju32},
+      {33, &TFmRapFiltrObrMag::UkladRodzaju33}, {34, &TFmRapFiltrObrMag::UkladRodzaju34},
+      {35, &TFmRapFiltrObrMag::UkladRodzaju35}, {36, &TFmRapFiltrObrMag::UkladRodzaju36},
+      {37, &TFmRapFiltrObrMag::UkladRodzaju37},
   };
   for (const auto& u : kUklady)
     if (u.rodzaj == RodzajRaportu) (this->*u.uklad)();
@@ -687,6 +698,185 @@ void TFmRapFiltrObrMag::UkladRodzaju27() {
       {"TFmRapFiInfoORap_00010", " magazynowym pierwszy raz dopiero po dacie końcowej raportu. \r\n"},
       {"TFmRapFiInfoORap_00011", "Nazwa szablonu wydruku: RapNRot.m5p"},
   };
-  InfoORaporcie = AnsiString();
-  for (const TTekstRodzaju& t : kInfo) InfoORaporcie += TekstFiltra(t.Id, t.Domyslny);
+  UstawInfo(kInfo);
+}
+
+namespace {
+// The sales-side kinds of the lot reports: documents of lots in place of the plain ones.
+void RodzajeSprzedazyPartii(TRodzajeDokSprzedazy& rodzaje) {
+  for (int b : {0, 1, 2, 15, 18, 25, 32, 31}) rodzaje.reset(static_cast<size_t>(b));
+  for (int b : {26, 27, 28, 29}) rodzaje.set(static_cast<size_t>(b));
+}
+}  // namespace
+
+void TFmRapFiltrObrMag::UkladRodzaju29() {
+  Pokaz({PanCenaObrMag, PanParam1, PanMagazyn});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanDaty, PanTowar, PanUzytkownik, PanDokument,
+         PanKontrahent, PanKasy, PanDokZakupu, PanDokSprzed, PanDokWewn, PanCenyZak, PanWyliczWartPocz, PanKestrovan,
+         PanCenaIlWart, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany, PanOpuscZerPoz, PanParam2, PanParam3,
+         PanParam4, PanRemZamyka, PanArtykul, PanMain});
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption_00005", "Prezentować dane faktur:"));
+  TakNie(CbCenaObrMag);
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00002", "Grupować wg dostawców:"));
+  Pozycje(CbParam1, {TekstNie(), TekstTak(), TekstFiltra("TFmRapFiCbParam1ItemsAdd_00002", "tak, w formie drzewka")}, 0);
+  SetCaption(TekstFiltra("TFmRapFiCaption", "Towary przeterminowane"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju30() {
+  Pokaz({PanDokSprzed, PanMarzaNetBrt, PanParam1, PanNumer, PanPoziom});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, PanTowar, PanMain,
+         PanKategorie, PanUzytkownik, PanDokument, PanKasy, PanDokZakupu, PanDokWewn, PanCenaObrMag, PanWyliczWartPocz,
+         PanKestrovan, PanCenaIlWart, PanKodNaWydruku, PanWylWart, PanStany, PanCenyZak, PanParam2, PanParam3,
+         PanParam4, PanRemZamyka, PanArtykul});
+  LKodNaWydruku->SetCaption(TekstFiltra("TFmRapFiLKodNaWyCaption", "Rodzaj wykresu:"));
+  Pozycje(CbKodNaWydruku, {TekstFiltra("TFmRapFiCbKodNaWItemsAdd", "tortowy"),
+                           TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00001", "słupkowy"),
+                           TekstFiltra("TFmRapFiCbKodNaWItemsAdd_00005", "obszarowy")});
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00003", "Grupować wg:"));
+  Pozycje(CbParam1, {TekstFiltra("TFmRapFiCbParam1ItemsAdd_00003", "dostawców"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00004", "towarów")},
+          0);
+  LblNumer->SetCaption(TekstFiltra("TFmRapFiLblNumerCaption_00002", "Pokazywać max. najlepszych dostawców"));
+  LblPoziom->SetCaption(TekstFiltra("TFmRapFiLblPozioCaption_00001", "według:"));
+  Pozycje(CbPoziom, {TekstFiltra("TFmRapFiCbPoziomItemsAdd_00002", "wartości sp. brt."),
+                     TekstFiltra("TFmRapFiCbPoziomItemsAdd_00003", "marży")});
+  RodzajeSprzedazyPartii(DozwoloneDokSprzedazy);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00001", "Ranking dostawców - partie"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju31() {
+  Pokaz({PanDaty, PanDokSprzed, PanCenaObrMag, PanParam1, PanParam3, PanMagazyn, PanNumer});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanDokument,
+         PanKontrahent, PanKasy, PanDokZakupu, PanDokWewn, PanCenyZak, PanWyliczWartPocz, PanKestrovan, PanCenaIlWart,
+         PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany, PanOpuscZerPoz, PanParam2, PanParam4, PanRemZamyka,
+         PanArtykul, PanMain});
+  LblSposobDat->SetCaption(TekstFiltra("TFmRapFiLblSposoCaption", "Rotacja za:"));
+  LblDokSprzed->SetCaption(TekstFiltra("TFmRapFiLblDokSpCaption", "Dok. dla rotacji:"));
+  LblCenaObrMag->SetCaption(TekstFiltra("TFmRapFiLblCenaOCaption_00006", "Prezentować dane faktur:"));
+  TakNie(CbCenaObrMag);
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00004", "Grupować wg dostawców:"));
+  Pozycje(CbParam1, {TekstNie(), TekstTak(), TekstFiltra("TFmRapFiCbParam1ItemsAdd_00007", "tak, w formie drzewka")}, 0);
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00005", "Pomiń przeterminowane:"));
+  TakNie(CbParam3);
+  LblNumer->SetCaption(TekstFiltra("TFmRapFiLblNumerCaption", "Na ile dni przeprowadzić analizę:"));
+  RodzajeSprzedazyPartii(DozwoloneDokSprzedazy);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00002", "Towary zagrożone przeterminowaniem"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju32() {
+  Pokaz({PanParam1, PanKontrahent, PanMagazyn, PanDokZakupu, PanDokSprzed});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, Info, PanWybor, PanTowar, PanAsortyment,
+         PanArtykul, PanKategorie, PanMain, PanDaty, PanParam4, PanParam3, PanDostawca, PanKasy, PanDokument,
+         PanUzytkownik, PanDokWewn, PanSkladniki, PanStany, PanOpuscZerPoz, PanCenyZak, PanCenaObrMag, PanCenaIlWart,
+         PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam2, PanRemZamyka,
+         PanNumer, PanPoziom, PanTowaryDostawcow});
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00006", "Pokaż dane wg:"));
+  Pozycje(CbParam1, {TekstFiltra("TFmRapFiCbParam1ItemsAdd_00008", "dokumentów"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00009", "towarów"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00010", "towarów i dat"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00011", "towarów - drzewko")},
+          0);
+  PustyWyborDok = true;
+  DozwoloneDokZakupu.reset();
+  DozwoloneDokZakupu.set(0).set(19).set(4);
+  DozwoloneDokSprzedazy.reset();
+  DozwoloneDokSprzedazy.set(30);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00004", "Dostawy w drodze"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju33() {
+  Pokaz({PanKontrahent, PanDaty, PanOpuscZerPoz});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanWybor, PanAsortyment, Info, PanTowar,
+         PanArtykul, PanKategorie, PanMain, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanMagazyn, PanDokZakupu,
+         PanDokSprzed, PanDokWewn, PanStany, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt,
+         PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam1, PanParam2, PanParam3, PanParam4,
+         PanRemZamyka, PanPoziom, PanTowaryDostawcow});
+  SetCaption(TekstFiltra("TFmRapFiCaption_00003", "Obroty według stałych klientów"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju34() {
+  Pokaz({PanKontrahent, PanMarzaNetBrt, PanWybor, PanAsortyment, PanMagazyn});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanStany, PanOpuscZerPoz, PanCenyZak,
+         PanCenaObrMag, PanCenaIlWart, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam1,
+         PanParam2, PanParam3, PanParam4, PanRemZamyka, PanPoziom, PanDokZakupu, PanDokSprzed, PanDokWewn});
+  LblDostawca->SetCaption(TekstFiltra("TFmRapFiLblDostaCaption_00002", "Dostawca:"));
+  LblSposobDat->SetCaption(TekstFiltra("TFmRapFiLblSposoCaption_00001", "Sprzedaż za: "));
+  SetCaption(TekstFiltra("TFmRapFiCaption_00005", "Raport sprzedaży, stanu, ilości zamówionej"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju35() {
+  Pokaz({PanKasy, PanParam2, PanWybor, PanAsortyment, PanMagazyn});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul, PanKategorie,
+         PanMain, PanKontrahent, PanDostawca, PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn,
+         PanStany, PanOpuscZerPoz, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz,
+         PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam1, PanParam3, PanParam4, PanRemZamyka, PanPoziom,
+         PanTowaryDostawcow});
+  LblParam2->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00007", "Stawki (np: 900, 1700)"));
+  EdParam2->SetText("900, 1700");
+  SetCaption(TekstFiltra("TFmRapFiCaption_00006", "Raport Krefeld"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju36() {
+  Pokaz({Info, PanKontrahent, PanOpuscZerPoz, PanKodNaWydruku, PanParam3, PanRemZamyka, PanWybor, PanAsortyment,
+         PanMagazyn});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanStany, PanCenyZak, PanCenaObrMag,
+         PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanWylWart, PanParam1, PanParam2, PanParam4,
+         PanPoziom, PanDokZakupu, PanDokSprzed, PanDokWewn});
+  LblDostawca->SetCaption(TekstFiltra("TFmRapFiLblDostaCaption_00003", "Dostawca:"));
+  LKodNaWydruku->SetCaption(TekstFiltra("TFmRapFiLKodNaWyCaption_00003", "Zbijać towary"));
+  TakNie(CbKodNaWydruku, 0);
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00012", "Prezentować \"brak zamówień\":"));
+  PrzesunLewa(CbParam3, S(40));
+  TakNie(CbParam3, 0);
+  LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption_00002", "Prezentować tylko różnice:"));
+  TakNie(CbRemZamyka, 0);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00007", "Ocena realizacji dostaw"));
+  static const TTekstRodzaju kInfo[] = {
+      {"TFmRapFiInfoORap_00023", "Raport w podziale na wybranych \"dostawców\" prezentuje dokumenty zamówień i dostaw, "
+                                 "porównując ilościowo zamówione i przyjęte poszczególne towary.\r\n"},
+      {"TFmRapFiInfoORap_00024", "Raport w ustalonym parametrami zakresie dat, gdzie:\r\n"},
+      {"TFmRapFiInfoORap_00025", "- data początkowa - \"Data\" z dok. zamówień\r\n"},
+      {"TFmRapFiInfoORap_00026", "- data końcowa - \"Data dostawy\" z dok. zamówienia\r\n"},
+      {"TFmRapFiInfoORap_00027", "znajduje i wyświetla w wynikach pozycje towarowe z dokumentów zamówień i powiązanych z "
+                                 "nimi dostaw\r\n"},
+      {"TFmRapFiInfoORap_00028", "wg wypełnionego pola \"Zrealizowano dostawą\" w dok. zamówienia (powiązane dostawy "
+                                 "mogą być spoza analizowanego zakresu dat).\r\n"},
+      {"TFmRapFiInfoORap_00029", "Wykazywane są zamówienia, których okres \"Data-Data dostawy\" mieści się w ustalonym "
+                                 "zakresie dat.\r\n"},
+      {"TFmRapFiInfoORap_00030", "Dodatkowo w analizowanym okresie raport wyszukuje i pokazuje w wynikach dostawy, "
+                                 "które:\r\n"},
+      {"TFmRapFiInfoORap_00031", "- nie są powiązane z żadnym zamówieniem\r\n"},
+      {"TFmRapFiInfoORap_00032", "- są powiązane z zamówieniami spoza analizowanego okresu.\r\n"},
+      {"TFmRapFiInfoORap_00033", "Takie dostawy są umieszczone w wynikach w sekcji \"Brak zamówień\".\r\n"},
+  };
+  UstawInfo(kInfo);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju37() {
+  Pokaz({PanDaty, PanKasy});
+  ListaKas->OpcjeListy.reset();
+  ListaKas->UstawKontekstIFiltry(3, nullptr);
+  Pokaz({PanCenyZak, PanParam1, PanParam3, PanRemZamyka});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanKontrahent, PanDostawca, PanDokument, PanUzytkownik, PanStany, PanOpuscZerPoz,
+         PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart,
+         PanParam2, PanParam4, PanPoziom, PanWybor, PanAsortyment, PanMagazyn, PanDokZakupu, PanDokSprzed, PanDokWewn});
+  LblCenyZak->SetCaption(TekstFiltra("TFmRapFiLblCenyZCaption_00003", "Uwzględniaj obrót opakowań:"));
+  // Fixed pixels.
+  PrzesunLewa(CbCenyZak, 15);
+  TakNie(CbCenyZak);
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00023", "Wartości po rabacie:"));
+  Pozycje(CbParam1, {TekstTak(), TekstNie()});
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00024", "Rozbicie wg:"));
+  Pozycje(CbParam3, {TekstFiltra("TFmRapFiCbParam3ItemsAdd_00014", "Dni i stawek VAT(ceny sp.)"),
+                     TekstFiltra("TFmRapFiCbParam3ItemsAdd_00010", "Dni ceny zak."),
+                     TekstFiltra("TFmRapFiCbParam3ItemsAdd_00015", "Dok. utargu(ceny sp.)"),
+                     TekstFiltra("TFmRapFiCbParam3ItemsAdd_00016", "Dok. utargu(ceny zak.)"),
+                     "Dok. utargu(ceny sp.) formy płat."});
+  CbParam3->SetShowLongItemsAsHints(true);
+  LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption_00004", "Pomijaj zerowe różnice:"));
+  TakNie(CbRemZamyka);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00011", "Porówn. parag. fisk. z rap. dobowymi(Tesmaro)"));
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/brk/MConfig.h"
@@ -386,6 +387,17 @@ private:
   void UkladRodzaju26();
   void UkladRodzaju27();
   void UkladEksportu(bool intrastat);
+  void UkladRodzaju29();
+  void UkladRodzaju30();
+  void UkladRodzaju31();
+  void UkladRodzaju32();
+  void UkladRodzaju33();
+  void UkladRodzaju34();
+  void UkladRodzaju35();
+  void UkladRodzaju36();
+  void UkladRodzaju37();
+  // The report description of the "?" button, joined from language texts.
+  void UstawInfo(std::span<const struct TTekstRodzaju> teksty);
   void UstawieniaKoncowe(int prawo);
   // A distance scaled like the windows.
   int S(int n) const;

@@ -1,5 +1,6 @@
 // The filter window's buttons: the OK checks and take-over, "Zapisz jako domyślne" restored by a
 // new window, the parameter export and import, and the layouts of kinds 0 to 2.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -464,6 +465,27 @@ const UkladOkna kUklady[] = {
     {27, "Nierotujące towary",
      Panele({"PanTop", "PanWybor", "PanAsortyment", "PanTowaryDostawcow", "PanDaty", "PanMagazyn", "PanDokZakupu",
              "PanDokSprzed", "PanParam1", "PanParam3", "PanRemZamyka"})},
+    {29, "Towary przeterminowane",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow", "PanMagazyn",
+             "PanCenaObrMag", "PanParam1"})},
+    {30, "Ranking dostawców - partie",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanDokSprzed",
+             "PanOpuscZerPoz", "PanMarzaNetBrt", "PanParam1", "PanNumer", "PanPoziom"})},
+    {31, "Towary zagrożone przeterminowaniem",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanKategorie", "PanTowaryDostawcow", "PanDaty", "PanMagazyn",
+             "PanDokSprzed", "PanCenaObrMag", "PanParam1", "PanParam3", "PanNumer"})},
+    {32, "Dostawy w drodze",
+     Panele({"PanTop", "PanKontrahent", "PanMagazyn", "PanDokZakupu", "PanDokSprzed", "PanParam1"})},
+    {33, "Obroty według stałych klientów", Panele({"PanTop", "PanDaty", "PanKontrahent", "PanOpuscZerPoz"})},
+    {34, "Raport sprzedaży, stanu, ilości zamówionej",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanMarzaNetBrt"})},
+    {35, "Raport Krefeld",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanMagazyn", "PanKasy", "PanParam2"})},
+    {36, "Ocena realizacji dostaw",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanOpuscZerPoz",
+             "PanKodNaWydruku", "PanParam3", "PanRemZamyka"})},
+    {37, "Porówn. parag. fisk. z rap. dobowymi(Tesmaro)",
+     Panele({"PanTop", "PanDaty", "PanKasy", "PanCenyZak", "PanParam1", "PanParam3", "PanRemZamyka"})},
 };
 
 TEST_F(ZatwierdzenieTest, WidocznePaneleWgRodzaju) {
@@ -536,6 +558,19 @@ TEST_F(ZatwierdzenieTest, Rodzaje20Do27) {
     EXPECT_EQ(info.substr(info.size() - 11), "RapNRot.m5p");
     EXPECT_NE(info.find("na wybranych typach dokumentów sprzedaży.\r\nTypy dok."), std::string::npos);
   }
+  auto o30 = Okno(30), o32 = Okno(32), o37 = Okno(37), o36 = Okno(36);
+  for (int b : {0, 1, 2, 15, 18, 25, 31, 32}) EXPECT_FALSE(o30->DozwoloneDokSprzedazy.test(b)) << b;
+  EXPECT_EQ(Bity(o32->DozwoloneDokZakupu), (std::vector<int>{0, 4, 19}));
+  EXPECT_EQ(Bity(o32->DozwoloneDokSprzedazy), (std::vector<int>{30}));
+  EXPECT_TRUE(o32->PustyWyborDok);
+  EXPECT_EQ(Pozycje(o37->CbParam1), (std::vector<std::string>{"tak", "nie"}));
+  EXPECT_EQ(o37->CbCenyZak->GetLeft(), wzor->CbCenyZak->GetLeft() + 15);
+  EXPECT_EQ(o37->ListaKas->GetKontekst(), 3);
+  EXPECT_TRUE(o37->ListaKas->OpcjeListy.none());
+  EXPECT_EQ(o36->CbParam3->GetLeft(), wzor->CbParam3->GetLeft() + 40);
+  const std::string info = o36->InfoORaporcie.str();
+  EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 11);
+  EXPECT_EQ(info.substr(info.size() - 2), "\r\n");
   auto o26 = Okno(26);
   EXPECT_EQ(o26->CbPominZerowe->GetLeft(), 220);
   EXPECT_EQ(o26->CbCenaIlWart->GetWidth(), 125);
