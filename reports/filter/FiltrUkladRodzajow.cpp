@@ -1,8 +1,10 @@
-// Panel layout of the filter window by report kind (kinds 0 to 37). Kinds without a block here
+// Panel layout of the filter window by report kind (kinds 0 to 45). Kinds without a block here
 // keep the kind-independent set-up.
+#include <functional>
 #include <initializer_list>
 #include <span>
 
+#include "platform/suite/ORXStatusy.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
@@ -176,7 +178,11 @@ void TFmRapFiltrObrMag::UkladRodzaju() {
       {31, &TFmRapFiltrObrMag::UkladRodzaju31}, {32, &TFmRapFiltrObrMag::UkladRodzaju32},
       {33, &TFmRapFiltrObrMag::UkladRodzaju33}, {34, &TFmRapFiltrObrMag::UkladRodzaju34},
       {35, &TFmRapFiltrObrMag::UkladRodzaju35}, {36, &TFmRapFiltrObrMag::UkladRodzaju36},
-      {37, &TFmRapFiltrObrMag::UkladRodzaju37},
+      {37, &TFmRapFiltrObrMag::UkladRodzaju37}, {38, &TFmRapFiltrObrMag::UkladRodzaju38},
+      {39, &TFmRapFiltrObrMag::UkladRodzaju39}, {40, &TFmRapFiltrObrMag::UkladRodzaju40},
+      {41, &TFmRapFiltrObrMag::UkladRodzaju41}, {42, &TFmRapFiltrObrMag::UkladRodzaju42},
+      {43, &TFmRapFiltrObrMag::UkladRodzaju43}, {44, &TFmRapFiltrObrMag::UkladRodzaju44},
+      {45, &TFmRapFiltrObrMag::UkladRodzaju45},
   };
   for (const auto& u : kUklady)
     if (u.rodzaj == RodzajRaportu) (this->*u.uklad)();
@@ -879,4 +885,170 @@ void TFmRapFiltrObrMag::UkladRodzaju37() {
   LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption_00004", "Pomijaj zerowe różnice:"));
   TakNie(CbRemZamyka);
   SetCaption(TekstFiltra("TFmRapFiCaption_00011", "Porówn. parag. fisk. z rap. dobowymi(Tesmaro)"));
+}
+
+// Fills the component list of a check-list choice: caption, prefix of the stored roles, the two
+// roles "Pomiń" and "Uwzględnij", and the components numbered from 0 with their codes and names.
+void TFmRapFiltrObrMag::UstawSkladniki(const AnsiString& tytul, const char* prefiks, const AnsiString& pomin,
+                                       const AnsiString& uwzglednij, std::span<const char* const> kody,
+                                       const std::function<AnsiString(int)>& nazwa) {
+  Skladniki.Czysc();
+  Skladniki.RodzajWyboru = 1;
+  Skladniki.setCaption(tytul);
+  Skladniki.setPrefixNazwy(prefiks);
+  Skladniki.DodajPozycje(0, pomin, AnsiString());
+  Skladniki.DodajPozycje(1, uwzglednij, AnsiString());
+  Skladniki.setNullWart(0);
+  for (size_t i = 0; i < kody.size(); ++i)
+    Skladniki.DodajSkladnik(static_cast<int>(i), 1, 1, kody[i], nazwa(static_cast<int>(i)));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju38() {
+  Pokaz({PanKasy, PanUzytkownik, PanMagazyn, PanSkladniki});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul, PanKategorie,
+         PanMain, PanKontrahent, PanDostawca, PanDokument, PanDokZakupu, PanDokSprzed, PanDokWewn, PanStany,
+         PanOpuscZerPoz, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan,
+         PanKodNaWydruku, PanWylWart, PanParam1, PanParam2, PanParam3, PanParam4, PanWybor, PanAsortyment,
+         PanRemZamyka, PanPoziom, PanTowaryDostawcow});
+  static const char* const kKody[] = {"GOT", "KAR", "PRZ"};
+  UstawSkladniki(TekstFiltra("TFmRapFiSkladniksetCapti_00002", "Formy płatności:"), "SkladnikSpFPlatSt_",
+                 TekstFiltra("TFmRapFiSkladnikDodajPoz_00004", "Pomiń"),
+                 TekstFiltra("TFmRapFiSkladnikDodajPoz_00005", "Uwzględnij"), kKody, &NazwaSkladnika);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00025", "Raport BUTIK"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju39() {
+  Pokaz({PanParam1, PanParam3});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanKontrahent, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanDokZakupu,
+         PanDokSprzed, PanDokWewn, PanStany, PanOpuscZerPoz, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt,
+         PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam2, PanParam4, PanWybor, PanAsortyment,
+         PanRemZamyka, PanPoziom});
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00014", "Wydruk w formie Towar - Odbiorca:"));
+  PrzesunLewa(CbParam1, 50);
+  TakNie(CbParam1);
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00015", "Filtrowanie wg wykazu dok. Planu produkcji:"));
+  PrzesunLewa(CbParam3, 105);
+  TakNie(CbParam3);
+  Pokaz({PanMagazyn, PanSkladniki});
+  static const char* const kKody[] = {"NOW", "PRO", "POP", "TOW", "ZAK", "PRS", "ODR"};
+  UstawSkladniki(TekstFiltra("TFmRapFiSkladniksetCapti_00003", "Status:"), "SkladnikRapSPP_",
+                 TekstFiltra("TFmRapFiSkladnikDodajPoz_00006", "Pomiń"),
+                 TekstFiltra("TFmRapFiSkladnikDodajPoz_00007", "Uwzględnij"), kKody, &NazwaStatusuPlanuProdukcji);
+  PanParam3->SetTop(PanTop->GetTop() + PanTop->GetHeight());
+  SetCaption(TekstFiltra("TFmRapFiCaption_00012", "Składniki planów produkcji"));
+}
+
+// Turnover of regular customers by documents (40) and broken down into positions (41).
+void TFmRapFiltrObrMag::UkladObrotowKlientow(bool pozycje) {
+  Pokaz({PanKontrahent, PanDaty});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanDaty2, PanWybor, PanAsortyment, Info, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanDostawca, PanDokument, PanUzytkownik, PanDokZakupu, PanDokSprzed, PanDokWewn,
+         PanStany, PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan,
+         PanKodNaWydruku, PanWylWart, PanParam1, PanParam2, PanParam3, PanParam4, PanRemZamyka, PanPoziom,
+         PanTowaryDostawcow});
+  PanCzas->SetVisible(pozycje);
+  PanKasy->SetVisible(pozycje);
+  PanMagazyn->SetVisible(pozycje);
+  PanOpuscZerPoz->SetVisible(!pozycje);
+  SetCaption(pozycje ? TekstFiltra("TFmRapFiCaption_00013", "Obroty w rozbiciu na pozycje")
+                     : TekstFiltra("TFmRapFiCaption_00014", "Obroty według stałych klientów po dokumentach"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju40() { UkladObrotowKlientow(false); }
+
+void TFmRapFiltrObrMag::UkladRodzaju41() { UkladObrotowKlientow(true); }
+
+void TFmRapFiltrObrMag::UkladRodzaju42() {
+  Pokaz({PanKasy, PanParam1, PanParam3, Info});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2});
+  DozwoloneDokSprzedazy.reset();
+  DozwoloneDokSprzedazy.set(4).set(5).set(6);
+  Ukryj({PanTowar, PanUzytkownik, PanDokument, PanWybor, PanDokZakupu, PanCenaObrMag, PanWyliczWartPocz, PanKestrovan,
+         PanCenaIlWart, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany, PanParam2, PanParam4, PanRemZamyka,
+         PanDostawca, PanArtykul, PanMain, PanCenyZak, PanOpuscZerPoz, PanKontrahent, PanTowaryDostawcow});
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00008", "Uwzględniać usługi/kaucje DRS:"));
+  TakNie(CbParam1, 1);
+  PrzesunLewa(CbParam1, S(50));
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00009", "Pomiń usunięte towary:"));
+  TakNie(CbParam3, 1);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00008", "Sprzedaż towarów wg kategorii i stawek VAT"));
+  static const TTekstRodzaju kInfo[] = {
+      {"TFmRapFiInfoORap_00012", "Raport sprzedaż towarów wg kategorii i stawek VAT.\r\n"},
+      {"TFmRapFiInfoORap_00013", "Raport wylicza sprzedaż kategorii towarów podzieloną na stawki VAT\r\n"},
+      {"TFmRapFiInfoORap_00014", "w taki sposób jak dzieje się to na urządzeniach fiskalnych.\r\n"},
+      {"TFmRapFiInfoORap_00015", "Wartość sprzedaży netto oraz podatku wyliczana jest na podstawie\r\n"},
+      {"TFmRapFiInfoORap_00016", "stawki VAT od kwoty brutto."},
+  };
+  UstawInfo(kInfo);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju43() {
+  Pokaz({PanParam1, PanParam3, Info});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanTowaryDostawcow, PanUzytkownik,
+         PanDokument, PanKasy, PanWybor, PanDokSprzed, PanDokZakupu, PanDokWewn, PanCenaObrMag, PanWyliczWartPocz,
+         PanKestrovan, PanCenaIlWart, PanMarzaNetBrt, PanKodNaWydruku, PanWylWart, PanStany, PanParam2, PanParam4,
+         PanRemZamyka, PanDostawca, PanArtykul, PanMain, PanCenyZak, PanOpuscZerPoz, PanKontrahent, LblDoDaty,
+         DTPDataKon});
+  static const TTekstRodzaju kInfo[] = {
+      {"TFmRapFiInfoORap_00017",
+       "Raport wyszukuje godzinę zejścia towaru do stanu zerowego lub ujemnego we wskazanym dniu,\r\n"},
+      {"TFmRapFiInfoORap_00018",
+       "na podstawie ostatniego znanego czasu z dokumentów paragonów pochodzących z analizowanego dnia.\r\n"},
+      {"TFmRapFiInfoORap_00019", "Raport prezentuje dane w podziale na magazyny. Raport pobiera dane o czasie braku "
+                                 "stanu tylko z paragonów Varnok i Tesmaro.\r\n"},
+      {"TFmRapFiInfoORap_00020", "Parametr \"Pomijać zerowe pozycje\": Pomija towary, dla których nie znaleziono "
+                                 "dokumentów ściągających\r\n"},
+      {"TFmRapFiInfoORap_00021", "stan do stanu zerowego/ujemnego lub nie wystąpiły paragony, których zapis miał "
+                                 "miejsce gdy stan towaru był dodatni."},
+  };
+  UstawInfo(kInfo);
+  LblOdDaty->SetCaption(TekstFiltra("TFmRapFiLblOdDatCaption", "Na dzień:"));
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00010", "Pomijać dokumenty receptur:"));
+  // Fixed pixels.
+  PrzesunLewa(CbParam1, 15);
+  TakNie(CbParam1, 0);
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00011", "Pomijać zerowe pozycje:"));
+  TakNie(CbParam3, 0);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00009", "Raport braku stanu towaru na magazynie"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju44() {
+  Pokaz({PanKasy, PanWybor, PanAsortyment, PanMagazyn});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanKontrahent, PanDostawca, PanDokument, PanUzytkownik, PanStany, PanOpuscZerPoz,
+         PanCenyZak, PanCenaObrMag, PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku,
+         PanWylWart, PanParam1});
+  CbParam1->SetItemIndex(0);
+  Ukryj({PanParam2, PanParam3, PanParam4, PanRemZamyka, PanPoziom, PanDokZakupu, PanDokSprzed, PanDokWewn});
+  SetCaption(TekstFiltra("TFmRapFiCaption_00016", "Raport użyć promocji"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju45() {
+  Pokaz({PanKontrahent, PanOpuscZerPoz, PanParam1, PanParam3, PanRemZamyka, PanParam5, PanWybor, PanAsortyment,
+         PanMagazyn});
+  Ukryj({PanWyborTowarowGrupowanie, PanTypyTowarow, PanTowaryDostawcow, PanCzas, PanDaty2, Info, PanTowar, PanArtykul,
+         PanKategorie, PanMain, PanDostawca, PanKasy, PanDokument, PanUzytkownik, PanStany, PanCenyZak, PanCenaObrMag,
+         PanCenaIlWart, PanMarzaNetBrt, PanWyliczWartPocz, PanKestrovan, PanKodNaWydruku, PanWylWart, PanParam2,
+         PanParam4, PanPoziom, PanDokZakupu, PanDokSprzed, PanDokWewn});
+  LblDostawca->SetCaption(TekstFiltra("TFmRapFiLblDostaCaption_00004", "Odbiorca:"));
+  LblParam1->SetCaption("Zamówienia odbiorcy wg:");
+  Pozycje(CbParam1, {"daty zamówienia", "daty realizacji z zamówienia"});
+  LblParam3->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00013", "Prezentować \"brak zamówień\":"));
+  PrzesunLewa(CbParam3, S(40));
+  TakNie(CbParam3, 0);
+  LRemZamyka->SetCaption(TekstFiltra("TFmRapFiLRemZamyCaption_00005", "Prezentować tylko różnice:"));
+  PrzesunLewa(CbRemZamyka, S(40));
+  Pozycje(CbRemZamyka, {TekstFiltra("TFmRapFiCbRemZamItemsAdd", "nie"),
+                        TekstFiltra("TFmRapFiCbRemZamItemsAdd_00001", "tak, tylko ilości"), "tak, tylko ilości braki",
+                        "tak, tylko ilości nadwyżki", TekstFiltra("TFmRapFiCbRemZamItemsAdd_00002", "tak, tylko cena"),
+                        TekstFiltra("TFmRapFiCbRemZamItemsAdd_00003", "tak, wszystko")});
+  LblParam5->SetCaption("Prezentować zamówienia dla dok. realizujących:");
+  CbParam5->SetLeft(CbParam5->GetLeft() + S(90));
+  CbParam5->SetWidth(CbRemZamyka->GetLeft() + CbRemZamyka->GetWidth() - CbParam5->GetLeft());
+  Pozycje(CbParam5, {"nie", "tak"});
+  PanSkladniki->SetVisible(true);
+  static const char* const kKody[] = {"OCZ", "ODR", "POT", "WRE", "ZCZ", "ZRE", "PRZ", "ZPE", "NIE", "OPR"};
+  UstawSkladniki("Status zamówienia:", "SkladnikORZOStatusZam_", "Pomiń", "Uwzględnij", kKody, &NazwaStatusuZamOdb);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00015", "Ocena realizacji zamówień odbiorców"));
 }

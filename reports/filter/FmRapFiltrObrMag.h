@@ -396,6 +396,18 @@ private:
   void UkladRodzaju35();
   void UkladRodzaju36();
   void UkladRodzaju37();
+  void UkladRodzaju38();
+  void UkladRodzaju39();
+  void UkladRodzaju40();
+  void UkladRodzaju41();
+  void UkladRodzaju42();
+  void UkladRodzaju43();
+  void UkladRodzaju44();
+  void UkladRodzaju45();
+  void UkladObrotowKlientow(bool pozycje);
+  void UstawSkladniki(const AnsiString& tytul, const char* prefiks, const AnsiString& pomin,
+                      const AnsiString& uwzglednij, std::span<const char* const> kody,
+                      const std::function<AnsiString(int)>& nazwa);
   // The report description of the "?" button, joined from language texts.
   void UstawInfo(std::span<const struct TTekstRodzaju> teksty);
   void UstawieniaKoncowe(int prawo);

@@ -486,6 +486,22 @@ const UkladOkna kUklady[] = {
              "PanKodNaWydruku", "PanParam3", "PanRemZamyka"})},
     {37, "Porówn. parag. fisk. z rap. dobowymi(Tesmaro)",
      Panele({"PanTop", "PanDaty", "PanKasy", "PanCenyZak", "PanParam1", "PanParam3", "PanRemZamyka"})},
+    {38, "Raport BUTIK", Panele({"PanTop", "PanDaty", "PanMagazyn", "PanKasy", "PanUzytkownik", "PanSkladniki"})},
+    {39, "Składniki planów produkcji",
+     Panele({"PanTop", "PanParam3", "PanDaty", "PanMagazyn", "PanSkladniki", "PanParam1"})},
+    {40, "Obroty według stałych klientów po dokumentach",
+     Panele({"PanTop", "PanDaty", "PanKontrahent", "PanOpuscZerPoz"})},
+    {41, "Obroty w rozbiciu na pozycje",
+     Panele({"PanTop", "PanDaty", "PanCzas", "PanKontrahent", "PanMagazyn", "PanKasy"})},
+    {42, "Sprzedaż towarów wg kategorii i stawek VAT",
+     Panele({"PanTop", "PanAsortyment", "PanKategorie", "PanDaty", "PanMagazyn", "PanKasy", "PanDokSprzed",
+             "PanDokWewn", "PanParam1", "PanParam3"})},
+    {43, "Raport braku stanu towaru na magazynie",
+     Panele({"PanTop", "PanAsortyment", "PanKategorie", "PanDaty", "PanMagazyn", "PanParam1", "PanParam3"})},
+    {44, "Raport użyć promocji", Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanMagazyn", "PanKasy"})},
+    {45, "Ocena realizacji zamówień odbiorców",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanSkladniki",
+             "PanOpuscZerPoz", "PanParam1", "PanParam3", "PanParam5", "PanRemZamyka"})},
 };
 
 TEST_F(ZatwierdzenieTest, WidocznePaneleWgRodzaju) {
@@ -534,7 +550,7 @@ TEST_F(ZatwierdzenieTest, Rodzaje12Do19ListyIZbiory) {
   EXPECT_EQ(o19->LblDostawca->GetCaption(), "Odbiorcy:");
 }
 
-TEST_F(ZatwierdzenieTest, Rodzaje20Do27) {
+TEST_F(ZatwierdzenieTest, Rodzaje20Do45) {
   auto o20 = Okno(20);
   EXPECT_FALSE(o20->DTPDataKon->GetVisible());
   EXPECT_EQ(o20->LblOdDaty->GetCaption(), "Na dzień:");
@@ -571,6 +587,33 @@ TEST_F(ZatwierdzenieTest, Rodzaje20Do27) {
   const std::string info = o36->InfoORaporcie.str();
   EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 11);
   EXPECT_EQ(info.substr(info.size() - 2), "\r\n");
+  auto o38 = Okno(38), o39 = Okno(39), o45 = Okno(45);
+  auto kody = [](const TLkSkladniki& s) {
+    std::vector<std::string> w;
+    for (int i = 0; i < s.getIloscSkladnikow(); ++i) w.push_back(s.getNazwaSkladnika(s.getSkladnikByIndeks(i)).str());
+    return w;
+  };
+  EXPECT_EQ(kody(o38->Skladniki), (std::vector<std::string>{"GOT", "KAR", "PRZ"}));
+  EXPECT_EQ(o38->Skladniki.getTytulSkladnika(0), "Gotówka");
+  EXPECT_EQ(o38->Skladniki.RodzajWyboru, 1);
+  EXPECT_EQ(o39->Skladniki.getIloscSkladnikow(), 7);
+  EXPECT_EQ(o39->Skladniki.getNazwaSkladnika(6), "ODR");
+  EXPECT_EQ(o45->Skladniki.getIloscSkladnikow(), 10);
+  EXPECT_EQ(o45->Skladniki.getNazwaSkladnika(1), "ODR");
+  EXPECT_EQ(o45->Skladniki.getPrefixNazwy(), "SkladnikORZOStatusZam_");
+  EXPECT_EQ(o39->PanParam3->GetTop(), o39->PanTop->GetTop() + o39->PanTop->GetHeight());
+  EXPECT_EQ(o39->CbParam3->GetLeft(), wzor->CbParam3->GetLeft() + 105);
+  EXPECT_EQ(o45->CbParam5->GetLeft() + o45->CbParam5->GetWidth(),
+            o45->CbRemZamyka->GetLeft() + o45->CbRemZamyka->GetWidth());
+  EXPECT_EQ(Pozycje(o45->CbParam5), (std::vector<std::string>{"nie", "tak"}));
+  EXPECT_EQ(o45->CbRemZamyka->Items()->Count(), 6);
+  auto o42 = Okno(42), o43 = Okno(43), o44 = Okno(44);
+  EXPECT_EQ(Bity(o42->DozwoloneDokSprzedazy), (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(o42->CbParam1->GetItemIndex(), 1);
+  EXPECT_EQ(o43->CbParam1->GetLeft(), wzor->CbParam1->GetLeft() + 15);
+  EXPECT_FALSE(o43->DTPDataKon->GetVisible());
+  EXPECT_EQ(o43->InfoORaporcie.str().substr(o43->InfoORaporcie.str().size() - 13), "był dodatni.");
+  EXPECT_EQ(o44->CbParam1->GetItemIndex(), -1);
   auto o26 = Okno(26);
   EXPECT_EQ(o26->CbPominZerowe->GetLeft(), 220);
   EXPECT_EQ(o26->CbCenaIlWart->GetWidth(), 125);
