@@ -1,5 +1,6 @@
-// Panel layout of the filter window by report kind (kinds 0 to 45). Kinds without a block here
-// keep the kind-independent set-up.
+// Panel layout of the filter window by report kind (kinds 0 to 60). Kinds without a block
+// (15, 28) keep the kind-independent set-up.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -156,7 +157,6 @@ void TFmRapFiltrObrMag::UkladRodzaju2() {
 
 void TFmRapFiltrObrMag::UkladRodzaju() {
   if (OpisRodzaju(RodzajRaportu).Blok == TBlokUkladu::Brak) return;
-  // The layouts built so far; the other kinds keep the kind-independent set-up.
   static constexpr struct {
     int rodzaj;
     void (TFmRapFiltrObrMag::*uklad)();
@@ -182,7 +182,14 @@ void TFmRapFiltrObrMag::UkladRodzaju() {
       {39, &TFmRapFiltrObrMag::UkladRodzaju39}, {40, &TFmRapFiltrObrMag::UkladRodzaju40},
       {41, &TFmRapFiltrObrMag::UkladRodzaju41}, {42, &TFmRapFiltrObrMag::UkladRodzaju42},
       {43, &TFmRapFiltrObrMag::UkladRodzaju43}, {44, &TFmRapFiltrObrMag::UkladRodzaju44},
-      {45, &TFmRapFiltrObrMag::UkladRodzaju45},
+      {45, &TFmRapFiltrObrMag::UkladRodzaju45}, {46, &TFmRapFiltrObrMag::UkladRodzaju46},
+      {47, &TFmRapFiltrObrMag::UkladRodzaju47}, {48, &TFmRapFiltrObrMag::UkladRodzaju48},
+      {49, &TFmRapFiltrObrMag::UkladRodzaju49}, {50, &TFmRapFiltrObrMag::UkladRodzaju50},
+      {51, &TFmRapFiltrObrMag::UkladRodzaju51}, {52, &TFmRapFiltrObrMag::UkladRodzaju52},
+      {53, &TFmRapFiltrObrMag::UkladRodzaju53}, {54, &TFmRapFiltrObrMag::UkladRodzaju54},
+      {55, &TFmRapFiltrObrMag::UkladRodzaju55}, {56, &TFmRapFiltrObrMag::UkladRodzaju56},
+      {57, &TFmRapFiltrObrMag::UkladRodzaju57}, {58, &TFmRapFiltrObrMag::UkladRodzaju58},
+      {59, &TFmRapFiltrObrMag::UkladRodzaju59}, {60, &TFmRapFiltrObrMag::UkladRodzaju60},
   };
   for (const auto& u : kUklady)
     if (u.rodzaj == RodzajRaportu) (this->*u.uklad)();
@@ -1051,4 +1058,178 @@ void TFmRapFiltrObrMag::UkladRodzaju45() {
   static const char* const kKody[] = {"OCZ", "ODR", "POT", "WRE", "ZCZ", "ZRE", "PRZ", "ZPE", "NIE", "OPR"};
   UstawSkladniki("Status zamówienia:", "SkladnikORZOStatusZam_", "Pomiń", "Uwzględnij", kKody, &NazwaStatusuZamOdb);
   SetCaption(TekstFiltra("TFmRapFiCaption_00015", "Ocena realizacji zamówień odbiorców"));
+}
+
+// Hides the controls the last kinds share as their hide list, except those the kind shows.
+void TFmRapFiltrObrMag::UkryjWspolne(std::initializer_list<TControl*> poza) {
+  TControl* const wspolne[] = {
+      PanWyborTowarowGrupowanie, PanTypyTowarow, PanCzas,        PanDaty2,       Info,           PanTowar,
+      PanArtykul,                PanKategorie,   PanMain,        PanKontrahent,  PanDostawca,    PanKasy,
+      PanDokument,               PanUzytkownik,  PanDokZakupu,   PanDokSprzed,   PanDokWewn,     PanStany,
+      PanOpuscZerPoz,            PanCenyZak,     PanCenaObrMag,  PanCenaIlWart,  PanMarzaNetBrt, PanWyliczWartPocz,
+      PanKestrovan,              PanKodNaWydruku, PanWylWart,    PanParam1,      PanParam2,      PanParam3,
+      PanParam4,                 PanWybor,       PanAsortyment,  PanRemZamyka,   PanPoziom,      PanMagazyn,
+      PanTowaryDostawcow};
+  for (TControl* c : wspolne)
+    if (std::find(poza.begin(), poza.end(), c) == poza.end()) c->SetVisible(false);
+}
+
+// Shows the kind's panels and hides the rest of the shared hide list.
+void TFmRapFiltrObrMag::TylkoPanele(std::initializer_list<TControl*> panele) {
+  Pokaz(panele);
+  UkryjWspolne(panele);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju46() {
+  UkryjWspolne({});
+  SetCaption(TekstFiltra("TFmRapFiCaption_00017", "Zakres dat dla raportu z karty towaru"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju47() {
+  Pokaz({PanWyborTowarowGrupowanie, PanMagazyn, PanOkresyDat, PanParam1, PanMain});
+  Ukryj({PanTypyTowarow, PanCzas, PanDaty2, PanTowar, PanUzytkownik, PanDokument, PanKasy, PanDokSprzed, PanDokWewn,
+         PanCenaObrMag, PanWyliczWartPocz, PanWylWart, SBWylWartInfo, PanKestrovan, PanCenaIlWart, PanKodNaWydruku,
+         PanStany, PanCenyZak, PanMarzaNetBrt, PanParam2, PanParam3, PanParam4, PanRemZamyka, PanDostawca,
+         PanTowaryDostawcow, PanKontrahent, PanOpuscZerPoz});
+  PanArtykul->SetVisible(UzywajArtykulow);
+  Ukryj({LblSposobDat, CbDaty, LblDoDaty, DTPDataKon});
+  LblOdDaty->SetTop(LblSposobDat->GetTop());
+  DTPDataPocz->SetTop(CbDaty->GetTop());
+  PanDaty->SetHeight(24);
+  LblOdDaty->SetCaption(TekstFiltra("TFmRapFiLblOdDatCaption_00001", "Stan na dzień:"));
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00018", "Wyliczanie wartości wg:"));
+  Pozycje(CbParam1, {TekstFiltra("TFmRapFiCbParam1ItemsAdd_00005", "zakup wg partii - netto"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00006", "zakup wg partii - brutto"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00012", "ceny detaliczne - netto"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00013", "ceny detaliczne - brutto")},
+          0);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00019", "Wiekowanie towarów"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju48() {
+  TylkoPanele({PanKasy, PanParam1, PanMagazyn});
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00019", "Dane z dokumentu:"));
+  TakNie(CbParam1, 0);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00020", "Raport użyć promocji - reguły"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju49() {
+  TylkoPanele({PanParam1, PanParam2});
+  Pokaz({PanNumer});
+  PanDaty->SetVisible(false);
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00016", "Analiza kontraktów:"));
+  Pozycje(CbParam1, {TekstFiltra("TFmRapFiCbParam1ItemsAdd", "tylko gdy towar powiązany z dostawcą"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00001", "zawsze")});
+  CbParam1->SetLeft(CbParam1->GetLeft() - S(23));
+  CbParam1->SetWidth(CbParam1->GetWidth() + S(46));
+  LblParam2->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00017", "Czas realizacji zamówienia (dni):"));
+  EdParam2->SetLeft(MEdNumer->GetLeft());
+  EdParam2->SetWidth(MEdNumer->GetWidth());
+  LblNumer->SetCaption(TekstFiltra("TFmRapFiLblNumerCaption_00004", "Analizuj dostawy z ostatnich dni:"));
+  MEdNumer->SetAlignment(taLeftJustify);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00018", "Generator zamówień do wielu dostawców z inwentaryzatora"));
+  PanTop->SetVisible(false);
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju50() {
+  TylkoPanele({PanParam1, PanParam2, PanParam4});
+  LblParam1->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00020", "Grupowanie:"));
+  Pozycje(CbParam1, {TekstFiltra("TFmRapFiCbParam1ItemsAdd_00014", "wg towarów"),
+                     TekstFiltra("TFmRapFiCbParam1ItemsAdd_00015", "wg dokumentów")},
+          0);
+  LblParam2->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00021", "koszty kampanii informacyjnej z OPP:"));
+  PrzesunLewa(EdParam2, S(100));
+  LblParam4->SetCaption(TekstFiltra("TFmRapFiLblParamCaption_00022", "koszty transportu i dystrybucji do OPP:"));
+  EdParam4->SetHint(
+      TekstFiltra("TFmRapFiEdParam4Hint", "koszty transportu i dystrybucji przekazania żywności do OPP:"));
+  EdParam4->SetShowHint(true);
+  PrzesunLewa(EdParam4, S(100));
+  SetCaption(TekstFiltra("TFmRapFiCaption_00021", "Raport marnowanie żywności"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju51() {
+  TylkoPanele({PanMain, PanDokument});
+  // Only the producers' line of the panel stays.
+  PanMain->SetHeight(CbPominUsTow->GetTop());
+  Ukryj({PanDaty, LblPominUsTow, CbPominUsTow});
+  SetCaption(TekstFiltra("TFmRapFiCaption_00022", "Minimum zakupowe - lista towarów"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju52() {
+  TylkoPanele({PanKontrahent, PanDokument});
+  PanDaty->SetVisible(false);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00023", "Obroty na towarach wybranych producentów"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju53() {
+  UkryjWspolne({});
+  PanDaty->SetVisible(true);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00024", "Lojalność okresowa"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju54() {
+  UkryjWspolne({});
+  Pokaz({PanDaty, PanNumer});
+  LblNumer->SetCaption(TekstFiltra("TFmRapFiLblNumerCaption_00005", "Sprz. przed prom. z dni:"));
+  MEdNumer->SetAlignment(taLeftJustify);
+  SetCaption(TekstFiltra("TFmRapFiCaption_00026", "Makro PCL"));
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju55() {
+  TylkoPanele({PanDokument});
+  PanDaty->SetVisible(false);
+  SetCaption("Wydruk wydań (recepturowy)");
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju56() {
+  TylkoPanele({PanKasy, PanParam1});
+  PanDaty->SetVisible(false);
+  LblParam1->SetCaption("Rozbicie po kasach:");
+  TakNie(CbParam1, 1);
+}
+
+// Food cost (57) and the analysis of gastronomic bills (58).
+void TFmRapFiltrObrMag::UkladGastronomii(bool rachunki) {
+  DozwoloneDokSprzedazy.reset();
+  for (int b : {0, 1, 4, 5, 9, 11, 25}) DozwoloneDokSprzedazy.set(static_cast<size_t>(b));
+  DozwoloneDokZakupu.reset();
+  if (rachunki) {
+    TylkoPanele({PanKasy, PanUzytkownik, PanDokSprzed, PanMagazyn});
+    ListaUzytkownikow->FiltrLiczbowy = 3;
+    ListaUzytkownikow->FiltrLogiczny = false;
+    SetCaption("Raport Analiza rachunków gastronomicznych");
+  } else {
+    TylkoPanele({PanKasy, PanDokSprzed, PanWybor, PanAsortyment, PanMagazyn});
+    SetCaption("Raport Foodcost");
+  }
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju57() { UkladGastronomii(false); }
+
+void TFmRapFiltrObrMag::UkladRodzaju58() { UkladGastronomii(true); }
+
+void TFmRapFiltrObrMag::UkladRodzaju59() {
+  TylkoPanele({PanDaty, PanKasy, PanParam1});
+  ListaKas->OpcjeListy.reset();
+  ListaKas->UstawKontekstIFiltry(3, nullptr);
+  LblParam1->SetCaption("Pomijaj zerowe różnice:");
+  TakNie(CbParam1);
+  SetCaption("Porówn. rap. dobowych ze zmianami kasjera");
+}
+
+void TFmRapFiltrObrMag::UkladRodzaju60() {
+  const bool info = Info->GetVisible();
+  const bool towaryDostawcow = PanTowaryDostawcow->GetVisible();
+  TylkoPanele({PanWybor, PanAsortyment, PanMagazyn, PanDokZakupu, PanDokSprzed, PanDokWewn});
+  // The goods of suppliers stay as they were; the "?" button is shown only with a description.
+  PanTowaryDostawcow->SetVisible(towaryDostawcow);
+  Info->SetVisible(info && !InfoORaporcie.IsEmpty());
+  PustyWyborDok = true;
+  DozwoloneDokSprzedazy.reset();
+  for (int b : {1, 2, 3, 5, 6, 9, 16, 23, 25, 30, 31, 32, 40, 41}) DozwoloneDokSprzedazy.set(static_cast<size_t>(b));
+  DozwoloneDokZakupu.reset();
+  for (int b : {0, 1, 3, 6, 11, 15, 19}) DozwoloneDokZakupu.set(static_cast<size_t>(b));
+  DozwoloneDokWewn.reset();
+  for (int b : {0, 1, 2, 3, 4, 5, 6}) DozwoloneDokWewn.set(static_cast<size_t>(b));
+  SetCaption("Obroty kaucjami DRS");
 }

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -405,6 +406,24 @@ private:
   void UkladRodzaju44();
   void UkladRodzaju45();
   void UkladObrotowKlientow(bool pozycje);
+  void UkladRodzaju46();
+  void UkladRodzaju47();
+  void UkladRodzaju48();
+  void UkladRodzaju49();
+  void UkladRodzaju50();
+  void UkladRodzaju51();
+  void UkladRodzaju52();
+  void UkladRodzaju53();
+  void UkladRodzaju54();
+  void UkladRodzaju55();
+  void UkladRodzaju56();
+  void UkladRodzaju57();
+  void UkladRodzaju58();
+  void UkladRodzaju59();
+  void UkladRodzaju60();
+  void UkladGastronomii(bool rachunki);
+  void UkryjWspolne(std::initializer_list<TControl*> poza);
+  void TylkoPanele(std::initializer_list<TControl*> panele);
   void UstawSkladniki(const AnsiString& tytul, const char* prefiks, const AnsiString& pomin,
                       const AnsiString& uwzglednij, std::span<const char* const> kody,
                       const std::function<AnsiString(int)>& nazwa);

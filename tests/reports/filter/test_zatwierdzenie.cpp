@@ -502,6 +502,27 @@ const UkladOkna kUklady[] = {
     {45, "Ocena realizacji zamówień odbiorców",
      Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanKontrahent", "PanMagazyn", "PanSkladniki",
              "PanOpuscZerPoz", "PanParam1", "PanParam3", "PanParam5", "PanRemZamyka"})},
+    {46, "Zakres dat dla raportu z karty towaru", Panele({"PanTop", "PanDaty"})},
+    {47, "Wiekowanie towarów",
+     Panele({"PanTop", "PanWybor", "PanWyborTowarowGrupowanie", "PanAsortyment", "PanKategorie", "PanMain", "PanDaty",
+             "PanOkresyDat", "PanMagazyn", "PanDokZakupu", "PanParam1"})},
+    {48, "Raport użyć promocji - reguły", Panele({"PanTop", "PanDaty", "PanMagazyn", "PanKasy", "PanParam1"})},
+    {49, "Generator zamówień do wielu dostawców z inwentaryzatora", Panele({"PanParam1", "PanParam2", "PanNumer"})},
+    {50, "Raport marnowanie żywności", Panele({"PanTop", "PanDaty", "PanParam1", "PanParam2", "PanParam4"})},
+    {51, "Minimum zakupowe - lista towarów", Panele({"PanTop", "PanMain", "PanDokument"})},
+    {52, "Obroty na towarach wybranych producentów", Panele({"PanTop", "PanKontrahent", "PanDokument"})},
+    {53, "Lojalność okresowa", Panele({"PanTop", "PanDaty"})},
+    {54, "Makro PCL", Panele({"PanTop", "PanDaty", "PanNumer"})},
+    {55, "Wydruk wydań (recepturowy)", Panele({"PanTop", "PanDokument"})},
+    {56, "Obroty magazynowe", Panele({"PanTop", "PanKasy", "PanParam1"})},
+    {57, "Raport Foodcost",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanDaty", "PanMagazyn", "PanKasy", "PanDokSprzed"})},
+    {58, "Raport Analiza rachunków gastronomicznych",
+     Panele({"PanTop", "PanDaty", "PanMagazyn", "PanKasy", "PanUzytkownik", "PanDokSprzed"})},
+    {59, "Porówn. rap. dobowych ze zmianami kasjera", Panele({"PanTop", "PanDaty", "PanKasy", "PanParam1"})},
+    {60, "Obroty kaucjami DRS",
+     Panele({"PanTop", "PanWybor", "PanAsortyment", "PanTowaryDostawcow", "PanDaty", "PanMagazyn", "PanDokZakupu",
+             "PanDokSprzed", "PanDokWewn"})},
 };
 
 TEST_F(ZatwierdzenieTest, WidocznePaneleWgRodzaju) {
@@ -550,7 +571,7 @@ TEST_F(ZatwierdzenieTest, Rodzaje12Do19ListyIZbiory) {
   EXPECT_EQ(o19->LblDostawca->GetCaption(), "Odbiorcy:");
 }
 
-TEST_F(ZatwierdzenieTest, Rodzaje20Do45) {
+TEST_F(ZatwierdzenieTest, Rodzaje20Do60) {
   auto o20 = Okno(20);
   EXPECT_FALSE(o20->DTPDataKon->GetVisible());
   EXPECT_EQ(o20->LblOdDaty->GetCaption(), "Na dzień:");
@@ -614,6 +635,26 @@ TEST_F(ZatwierdzenieTest, Rodzaje20Do45) {
   EXPECT_FALSE(o43->DTPDataKon->GetVisible());
   EXPECT_EQ(o43->InfoORaporcie.str().substr(o43->InfoORaporcie.str().size() - 13), "był dodatni.");
   EXPECT_EQ(o44->CbParam1->GetItemIndex(), -1);
+  auto o47 = Okno(47), o49 = Okno(49), o50 = Okno(50), o51 = Okno(51), o60 = Okno(60);
+  EXPECT_EQ(o47->PanDaty->GetHeight(), 24);
+  EXPECT_FALSE(o47->CbDaty->GetVisible());
+  EXPECT_EQ(o47->DTPDataPocz->GetTop(), o47->CbDaty->GetTop());
+  EXPECT_EQ(o49->CbParam1->GetLeft(), wzor->CbParam1->GetLeft() - 23);
+  EXPECT_EQ(o49->EdParam2->GetLeft(), o49->MEdNumer->GetLeft());
+  EXPECT_EQ(o49->MEdNumer->GetAlignment(), taLeftJustify);
+  EXPECT_EQ(o50->EdParam4->GetHint(), "koszty transportu i dystrybucji przekazania żywności do OPP:");
+  EXPECT_EQ(o50->EdParam2->GetLeft(), wzor->EdParam2->GetLeft() + 100);
+  EXPECT_EQ(o51->PanMain->GetHeight(), o51->CbPominUsTow->GetTop());
+  EXPECT_EQ(Bity(o60->DozwoloneDokWewn), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Bity(o60->DozwoloneDokZakupu), (std::vector<int>{0, 1, 3, 6, 11, 15, 19}));
+  EXPECT_EQ(o60->DozwoloneDokSprzedazy.count(), 14u);
+  EXPECT_TRUE(o60->PustyWyborDok);
+  EXPECT_FALSE(o60->Info->GetVisible());  // no description to show
+  auto o58 = Okno(58);
+  EXPECT_EQ(o58->ListaUzytkownikow->FiltrLiczbowy, 3);
+  EXPECT_FALSE(o58->ListaUzytkownikow->FiltrLogiczny);
+  EXPECT_EQ(Bity(o58->DozwoloneDokSprzedazy), (std::vector<int>{0, 1, 4, 5, 9, 11, 25}));
+  EXPECT_TRUE(o58->DozwoloneDokZakupu.none());
   auto o26 = Okno(26);
   EXPECT_EQ(o26->CbPominZerowe->GetLeft(), 220);
   EXPECT_EQ(o26->CbCenaIlWart->GetWidth(), 125);
