@@ -320,6 +320,8 @@ public:
   // The window's own buttons: "OK" checks and takes the options over, "Anuluj", "Zapisz",
   // "sbInfo", "ExpParam" and "ImpParam"; others go to the base.
   bool ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool moznaB) override;
+  // Adapts the summary, label, enabled state and lock that depend on one control.
+  void OdswiezKontrolke(TWinControl* kontrolka) override;
   // Whether "OK" checks and takes over anything at all.
   virtual bool CzySprawdzacPrzyOK() { return true; }
   // Loads the header of the one chosen document (Dokumenty holds exactly one id).

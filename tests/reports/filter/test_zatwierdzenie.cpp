@@ -662,3 +662,36 @@ TEST_F(ZatwierdzenieTest, Rodzaje20Do60) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZatwierdzenieTest, PodsumowaniaWyborow) {
+  auto o = Okno(1);
+  o->FormShow(nullptr);
+  EXPECT_EQ(o->EdAsortyment->GetText(), "<wszystkie>");
+  EXPECT_EQ(o->EdDokument->GetText(), "<nie wybrany>");
+  EXPECT_EQ(o->EdUzytkownik->GetText(), "<nie wybrany>");
+  EXPECT_EQ(o->EdKontrahent->GetText(), "<wszyscy>");
+  EXPECT_EQ(o->LblDostawca->GetCaption(), "Odbiorcy:");
+  EXPECT_EQ(o->EdDokSprzed->GetText(), "wybranych: 7 / " + std::to_string(o->DozwoloneDokSprzedazy.count()));
+  o->ListaAsortymentow->WczytajZBazy();
+  o->OdswiezKontrolke(o->EdAsortyment);
+  EXPECT_EQ(o->EdAsortyment->GetText(), "wybranych asortymentów: 3");
+  while (o->ListaAsortymentow->GetIlosc() > 1) {
+    o->ListaAsortymentow->SetPozycja(1);
+    o->ListaAsortymentow->Usun();
+  }
+  o->OdswiezKontrolke(o->EdAsortyment);
+  EXPECT_EQ(o->EdAsortyment->GetText(), o->ListaAsortymentow->Elementy()[0].Opis);
+  EXPECT_TRUE(o->SbAsortyment->GetEnabled());
+
+  // A window without the report's right locks its choosers.
+  OdbierzPrawo(111);
+  auto z = Okno(1);
+  z->FormShow(nullptr);
+  EXPECT_TRUE(z->TylkoOdczyt);
+  EXPECT_FALSE(z->SbAsortyment->GetEnabled());
+  EXPECT_FALSE(z->CbParam1->GetEnabled());
+}
+
+}  // namespace
