@@ -1,5 +1,7 @@
 #include "platform/suite/FmWyborWielu.h"
 
+#include <QString>
+
 TFmWyborWielu::TFmWyborWielu(TComponent* AOwner) : TForm(AOwner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
@@ -7,9 +9,23 @@ TFmWyborWielu::TFmWyborWielu(TComponent* AOwner) : TForm(AOwner) {
   Font()->SetHeight(-13);
   SetClientWidth(320);
   SetClientHeight(380);
+  EdSzukaj = new TEdit(this);
+  EdSzukaj->SetParent(this);
+  EdSzukaj->SetBounds(8, 8, 304, 24);
+  EdSzukaj->OnChange = [this](TObject*) { Filtruj(); };
   Lista = new TCheckListBox(this);
   Lista->SetParent(this);
-  Lista->SetBounds(8, 8, 304, 324);
+  Lista->SetBounds(8, 38, 304, 294);
+  BtnWszystkie = new TButton(this);
+  BtnWszystkie->SetParent(this);
+  BtnWszystkie->SetBounds(8, 342, 70, 28);
+  BtnWszystkie->SetCaption("Wszystkie");
+  BtnWszystkie->OnClick = [this](TObject*) { ZaznaczWidoczne(true); };
+  BtnZadne = new TButton(this);
+  BtnZadne->SetParent(this);
+  BtnZadne->SetBounds(80, 342, 70, 28);
+  BtnZadne->SetCaption("Żadne");
+  BtnZadne->OnClick = [this](TObject*) { ZaznaczWidoczne(false); };
   BtnOK = new TButton(this);
   BtnOK->SetParent(this);
   BtnOK->SetBounds(156, 342, 75, 28);
@@ -22,6 +38,17 @@ TFmWyborWielu::TFmWyborWielu(TComponent* AOwner) : TForm(AOwner) {
   BtnAnuluj->SetCaption("Anuluj");
   BtnAnuluj->SetModalResult(mrCancel);
   BtnAnuluj->SetCancel(true);
+}
+
+void TFmWyborWielu::Filtruj() {
+  const QString szukany = QString::fromStdString(EdSzukaj->GetText().str()).trimmed();
+  for (int i = 0; i < Lista->Count(); ++i)
+    Lista->SetRowHidden(i, !QString::fromStdString(Lista->GetText(i).str()).contains(szukany, Qt::CaseInsensitive));
+}
+
+void TFmWyborWielu::ZaznaczWidoczne(bool zaznacz) {
+  for (int i = 0; i < Lista->Count(); ++i)
+    if (!Lista->GetRowHidden(i)) Lista->SetChecked(i, zaznacz);
 }
 
 bool TWyborWieluOkno::Wybierz(const AnsiString& tytul, const std::vector<TElementListy>& elementy,

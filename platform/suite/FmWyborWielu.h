@@ -1,15 +1,24 @@
-// The multi-choice list window: the elements with check boxes, OK and "Anuluj". Installed as
-// the list modules' multi-choice window for a user at the screen.
+// The multi-choice list window: a search field that narrows the shown rows, the elements with
+// check boxes, "Wszystkie" and "Żadne" (tick and clear the shown rows), OK (Enter) and
+// "Anuluj" (Esc). Installed as the list modules' multi-choice window for a user at the screen.
 #pragma once
 
 #include "platform/vcl/CheckListBox.h"
 #include "platform/suite/WyborWielokrotny.h"
 #include "platform/vcl/Button.h"
+#include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
 
 class TFmWyborWielu : public TForm {
 public:
   explicit TFmWyborWielu(TComponent* AOwner);
+  // Shows the rows whose text holds the search text, without regard to case.
+  void Filtruj();
+  // Ticks or clears every shown row.
+  void ZaznaczWidoczne(bool zaznacz);
+  TEdit* EdSzukaj;
+  TButton* BtnWszystkie;
+  TButton* BtnZadne;
   TCheckListBox* Lista;
   TButton* BtnOK;
   TButton* BtnAnuluj;

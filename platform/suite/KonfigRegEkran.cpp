@@ -6,13 +6,13 @@
 
 #include "platform/win/Registry.h"
 
-namespace {
-
 int WysokoscEkranu() {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   QScreen* s = app ? app->primaryScreen() : nullptr;
   return s ? s->geometry().height() : 768;
 }
+
+namespace {
 
 int Liczba(TRegistry* reg, const char* nazwa) {
   return reg->ValueExists(nazwa) && reg->GetDataType(nazwa) == rdInteger ? reg->ReadInteger(nazwa) : 0;

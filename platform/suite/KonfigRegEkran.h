@@ -9,3 +9,5 @@ void KonfigRegZapiszUstawieniaEkranu(TRegistry* reg, bool szerokosc, bool wysoko
 int KonfigRegUstawSzerokoscKolumny(TRegistry* reg, int biezaca);
 // The width of the primary screen (1024 without one).
 int SzerokoscEkranu();
+// The height of the primary screen (768 without one).
+int WysokoscEkranu();

@@ -34,7 +34,6 @@ const Wpis kStatusyWezwania[] = {{0, "brak"}, {1, "wysłane"}, {2, "zapłacone"}
 const Wpis kTypyPlatnosciBank[] = {{0, "przelew"}, {1, "polecenie zapłaty"}, {2, "przelew na konto dostawcy"}};
 const Wpis kTypyPlatnosci[] = {{0, "gotówka"}, {1, "przelew"}, {2, "karta"}, {3, "kredyt kupiecki"}};
 const Wpis kInterpretacjeZwrotu[] = {{0, "zwrot towaru"}, {1, "korekta ceny"}, {2, "reklamacja"}};
-const Wpis kStatusyPlanu[] = {{0, "projekt"}, {1, "zatwierdzony"}, {2, "w realizacji"}, {3, "zakończony"}};
 const Wpis kTypyPlatnosciTesmaro[] = {{0, "Gotówka"}, {1, "Karta"}, {2, "Czek"}, {3, "Bon"}, {4, "Kredyt"},
                                       {5, "Przelew"}, {6, "Inna"}};
 const Wpis kPoziomyCen[] = {{0, "sprzedaży"}, {1, "detaliczna"}, {2, "hurtowa"}, {3, "nocna"}, {4, "dodatkowa"},
@@ -58,7 +57,6 @@ AnsiString NazwaStatusuWezwaniaDoZaplaty(int v) { return Nazwa(kStatusyWezwania,
 AnsiString NazwaTypuPlatnosciBank(int v) { return Nazwa(kTypyPlatnosciBank, v); }
 AnsiString NazwaTypuPlatnosci(int v) { return Nazwa(kTypyPlatnosci, v); }
 AnsiString NazwaInterpretacjiZwrotu(int v, bool) { return Nazwa(kInterpretacjeZwrotu, v); }
-AnsiString NazwaStatusuPlanuProdukcji(int v) { return Nazwa(kStatusyPlanu, v); }
 AnsiString NazwaTypuPlatnosciTesmaro(int v, bool) { return Nazwa(kTypyPlatnosciTesmaro, v); }
 
 void KorygujNazweDodFPlatWgKonfiguracji(TDmORXWDWykazy* wykazy, AnsiString& nazwa) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/rtl/AnsiString.h"
+#include "platform/suite/ORXStatusy.h"
 
 class TDmORXWDWykazy;
 
@@ -22,7 +23,6 @@ AnsiString NazwaStatusuWezwaniaDoZaplaty(int v);
 AnsiString NazwaTypuPlatnosciBank(int v);
 AnsiString NazwaTypuPlatnosci(int v);
 AnsiString NazwaInterpretacjiZwrotu(int v, bool);
-AnsiString NazwaStatusuPlanuProdukcji(int v);
 // The payment type as the fiscal-printing program names it.
 AnsiString NazwaTypuPlatnosciTesmaro(int v, bool);
 // The name of the additional payment form: the installation's name (configuration group

@@ -22,3 +22,6 @@ int TCheckListBox::Add(const AnsiString& tekst, bool zaznaczony) {
 int TCheckListBox::Count() const { return Lista()->count(); }
 bool TCheckListBox::GetChecked(int i) const { return Lista()->item(i)->checkState() == Qt::Checked; }
 void TCheckListBox::SetChecked(int i, bool v) { Lista()->item(i)->setCheckState(v ? Qt::Checked : Qt::Unchecked); }
+AnsiString TCheckListBox::GetText(int i) const { return AnsiString(Lista()->item(i)->text().toStdString()); }
+bool TCheckListBox::GetRowHidden(int i) const { return Lista()->item(i)->isHidden(); }
+void TCheckListBox::SetRowHidden(int i, bool v) { Lista()->item(i)->setHidden(v); }

@@ -13,6 +13,10 @@ public:
   int Count() const;
   bool GetChecked(int i) const;
   void SetChecked(int i, bool v);
+  AnsiString GetText(int i) const;
+  // A hidden row keeps its place and its mark.
+  bool GetRowHidden(int i) const;
+  void SetRowHidden(int i, bool v);
 
 private:
   QListWidget* Lista() const;

@@ -55,6 +55,12 @@ void TEdit::SetReadOnly(bool v) {
   if (auto* w = static_cast<QLineEdit*>(Peer())) w->setReadOnly(v);
 }
 
+void TEdit::SetAlignment(TAlignment a) {
+  alignment_ = a;
+  const Qt::Alignment q = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (auto* w = static_cast<QLineEdit*>(Peer())) w->setAlignment(q | Qt::AlignVCenter);
+}
+
 bool TEdit::PeerEvent(QEvent* e) {
   if (e->type() == QEvent::KeyRelease && OnKeyUp) {
     auto* ke = static_cast<QKeyEvent*>(e);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/vcl/Control.h"
+#include "platform/vcl/Label.h"
 
 using TKeyEvent = std::function<void(TObject* Sender, int& Key, int Shift)>;  // Shift: sc* bits
 
@@ -24,6 +25,10 @@ public:
   TNotifyEvent OnChange;
   TKeyEvent OnKeyUp;
 
+  // The horizontal alignment of the text.
+  TAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TAlignment a);
+
 protected:
   void ApplyText() override;
   bool PeerEvent(QEvent* e) override;
@@ -33,4 +38,5 @@ private:
   int maxLength_ = 0;
   char passwordChar_ = 0;
   bool readOnly_ = false;
+  TAlignment alignment_ = taLeftJustify;
 };

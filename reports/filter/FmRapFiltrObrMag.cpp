@@ -317,6 +317,9 @@ void TFmRapFiltrObrMag::BudujFormularz() {
   for (TORXComboBox* c : {CbDaty, CbDaty2}) c->SetDropDownCount(11);
   for (TORXDateTimePicker* t : {DtpTime1, DtpTime2}) t->SetKind(dtkTime);
   for (TORXComboBox* c : {CbParam1, CbParam3, CbParam5}) c->SetShowLongItemsAsHints(true);
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+  for (TORXComboBox* c : {CbParam3, CbParam5}) c->OnChange = [this](TObject* s) { CbParam3Change(s); };
   for (TMEditor* e : {MEdStanMin, MEdStanMax, MEdNumer}) {
     e->OnAcceptText = [this](TObject* s, int k, int w, const AnsiString& t) { MEditorAcceptText(s, k, w, t); };
     e->OnGetEditText = [this](TObject* s, int k, int w, AnsiString& t) { MEditorGetEditText(s, k, w, t); };

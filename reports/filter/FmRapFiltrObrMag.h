@@ -6,7 +6,9 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/brk/MConfig.h"
@@ -25,6 +27,7 @@
 #include "reports/windows/FmORXRapDlgBase.h"
 #include "reports/windows/MEditor.h"
 #include "reports/windows/OkresDat.h"
+#include "reports/utils/FiltrTypowTowarow.h"
 
 class TDmORXWDWykazy;
 class TORXRapTekstyDok;
@@ -57,8 +60,8 @@ public:
   bool OdczytajParametr(const AnsiString& klucz, AnsiString& wartosc);
 
   // Saved-filter registry operations (the filter behaviour overrides them).
-  virtual void OdczytajParametry(class TORXKonfigReg* reg) {}
-  virtual void ZapiszFiltr(class TORXKonfigReg* reg) {}
+  virtual void OdczytajParametry(class TORXKonfigReg* reg);
+  virtual void ZapiszFiltr(class TORXKonfigReg* reg);
 
   // HKCU path of the saved filter of this window and database.
   AnsiString KluczZapisanegoFiltra() const;
@@ -313,12 +316,54 @@ public:
   TZdarzenieOdswiezenia ZdarzenieOdswiezenia;
   bool KartaMagZKontekstu = false;
 
+  // --- behaviour ---
+  // The window's own buttons: "OK" checks and takes the options over, "Anuluj", "Zapisz",
+  // "sbInfo", "ExpParam" and "ImpParam"; others go to the base.
+  bool ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool moznaB) override;
+  // Adapts the summary, label, enabled state and lock that depend on one control.
+  void OdswiezKontrolke(TWinControl* kontrolka) override;
+  // Whether "OK" checks and takes over anything at all.
+  virtual bool CzySprawdzacPrzyOK() { return true; }
+  // Loads the header of the one chosen document (Dokumenty holds exactly one id).
+  virtual void WczytajDokument(class TORXKonfigReg* reg);
+  // The default document kinds of the report kind, within the offered ones.
+  TRodzajeDokSprzedazy DomyslneDokSprzedazy() const;
+  TRodzajeDokZakupu DomyslneDokZakupu() const;
+  TRodzajeDokWewn DomyslneDokWewn() const;
+  // Hides the level panel outside kinds 14, 16 and 30, then fits the height.
+  void UstawPanelPoziomu();
+  // Life of the window: first showing restores the saved filter; placement kept per kind.
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender);
+  void DopasujWysokosc(bool wczytajPolozenie);
+  void WczytajPolozenie(const AnsiString& klucz);
+  void ZapiszPolozenie(const AnsiString& klucz);
+  bool CzyWyborJednegoDokumentu() const;
+  bool CzyJednaData() const;
+  void UstawOkres2();
+  void CbParam3Change(TObject* Sender);
+  void UkryjUzytkownikow();
+  static AnsiString NazwaSkladnika(int indeks);
+  // Summary of a counterparty choice (the list holds the chosen counterparties): the one name,
+  // "wybranych: n", "<nie wybrano>" or "<wszyscy>".
+  void TekstWybranychKontrahentow(AnsiString& tekst, TORXBackwardCompatibilityListaKontrahentow* lista) const;
+  // Whether the chosen ids are every counterparty of the list's kind (an empty set: true).
+  bool CzyWszyscyKontrahenci(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani) const;
+
+  // Goods-type filter of EdTypyTowarow.
+  TStanFiltruTypowTowarow StanTypowTowarow;
+  // Warehouse fixed by the creator (the constructor's argument); negative: none.
+  int StalyMagazyn() const { return MagazynZadany; }
+
 private:
   void BudujFormularz();
   void UstawTekstyJezykowe();
   void UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMConfig* listaParametrow, const TZdarzenieOK& zdarzenieOK,
                         bool okWlaczony);
   void UkladRodzaju();
+  void UkladRodzaju0();
+  void UkladRodzaju1();
+  void UkladRodzaju2();
   void UkladRodzaju3();
   void UkladRodzaju4();
   void UkladRodzaju5();
@@ -328,6 +373,64 @@ private:
   void UkladRodzaju9();
   void UkladRodzaju10();
   void UkladRodzaju11();
+  void UkladRodzaju12();
+  void UkladRodzaju13();
+  void UkladRodzaju14();
+  void UkladRodzaju16();
+  void UkladRodzaju17();
+  void UkladRodzaju18();
+  void UkladRodzaju19();
+  void UkladRankingu(bool producenci);
+  void UkladRodzaju20();
+  void UkladRodzaju21();
+  void UkladRodzaju22();
+  void UkladRodzaju23();
+  void UkladRodzaju24();
+  void UkladRodzaju25();
+  void UkladRodzaju26();
+  void UkladRodzaju27();
+  void UkladEksportu(bool intrastat);
+  void UkladRodzaju29();
+  void UkladRodzaju30();
+  void UkladRodzaju31();
+  void UkladRodzaju32();
+  void UkladRodzaju33();
+  void UkladRodzaju34();
+  void UkladRodzaju35();
+  void UkladRodzaju36();
+  void UkladRodzaju37();
+  void UkladRodzaju38();
+  void UkladRodzaju39();
+  void UkladRodzaju40();
+  void UkladRodzaju41();
+  void UkladRodzaju42();
+  void UkladRodzaju43();
+  void UkladRodzaju44();
+  void UkladRodzaju45();
+  void UkladObrotowKlientow(bool pozycje);
+  void UkladRodzaju46();
+  void UkladRodzaju47();
+  void UkladRodzaju48();
+  void UkladRodzaju49();
+  void UkladRodzaju50();
+  void UkladRodzaju51();
+  void UkladRodzaju52();
+  void UkladRodzaju53();
+  void UkladRodzaju54();
+  void UkladRodzaju55();
+  void UkladRodzaju56();
+  void UkladRodzaju57();
+  void UkladRodzaju58();
+  void UkladRodzaju59();
+  void UkladRodzaju60();
+  void UkladGastronomii(bool rachunki);
+  void UkryjWspolne(std::initializer_list<TControl*> poza);
+  void TylkoPanele(std::initializer_list<TControl*> panele);
+  void UstawSkladniki(const AnsiString& tytul, const char* prefiks, const AnsiString& pomin,
+                      const AnsiString& uwzglednij, std::span<const char* const> kody,
+                      const std::function<AnsiString(int)>& nazwa);
+  // The report description of the "?" button, joined from language texts.
+  void UstawInfo(std::span<const struct TTekstRodzaju> teksty);
   void UstawieniaKoncowe(int prawo);
   // A distance scaled like the windows.
   int S(int n) const;

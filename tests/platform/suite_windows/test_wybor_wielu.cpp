@@ -36,6 +36,32 @@ TEST_F(WyborWielu, ButtonsAnswerEnterAndEsc) {
   form->Free();
 }
 
+// The search field narrows the shown rows; "Wszystkie" and "Żadne" act on the shown rows only.
+TEST_F(WyborWielu, SzukanieIZaznaczanieWidocznych) {
+  auto* form = vcl::Create<TFmWyborWielu>(nullptr);
+  for (const char* t : {"Napoje gazowane", "Pieczywo", "napoje niegazowane", "Nabiał"}) form->Lista->Add(t, false);
+  form->Lista->SetChecked(1, true);
+  struct P {
+    const char* szukany;
+    std::vector<bool> ukryte;
+  };
+  for (const P& p : {P{"NAPOJE", {false, true, false, true}}, P{"  nab ", {true, true, true, false}},
+                     P{"", {false, false, false, false}}, P{"xyz", {true, true, true, true}}}) {
+    SCOPED_TRACE(p.szukany);
+    form->EdSzukaj->SetText(p.szukany);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(form->Lista->GetRowHidden(i), p.ukryte[static_cast<size_t>(i)]) << i;
+  }
+  form->EdSzukaj->SetText("napoje");
+  form->BtnWszystkie->OnClick(form->BtnWszystkie);
+  EXPECT_EQ((std::vector<bool>{form->Lista->GetChecked(0), form->Lista->GetChecked(1), form->Lista->GetChecked(2),
+                               form->Lista->GetChecked(3)}),
+            (std::vector<bool>{true, true, true, false}));  // the hidden "Pieczywo" keeps its mark
+  form->EdSzukaj->SetText("");
+  form->BtnZadne->OnClick(form->BtnZadne);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(form->Lista->GetChecked(i));
+  form->Free();
+}
+
 // Each key pressed in the list after marking the third row: what the choice answers and holds.
 TEST_F(WyborWielu, KeysInTheListEndTheChoice) {
   struct Przypadek {
