@@ -632,8 +632,9 @@ public:
   void SumujSprzedazeKas();
   int TowIdOd = -1, TowIdDo = -1;  // the goods-id interval of the FIFO loading, -1 none
   double NettoDokumentow = 0, VatDokumentow = 0, OdchylenieNetto = 0, OdchylenieVat = 0;
-  double SumaIlosc = 0, SumaWartZakNet = 0, SumaWartZakBrt = 0, SumaWartSprzNet = 0, SumaWartSprzBrt = 0;
-  double SumaMarzaProc = 0, SumaMarzaKwota = 0, SumaRabatNetto = 0, SumaRabatBrutto = 0, SumaStanIlosc = 0;
+  // Kind 4 totals; the margin, purchase and stock totals are kind 5's members above.
+  double SumaIlosc = 0, SumaWartZakBrt = 0, SumaWartSprzNet = 0, SumaWartSprzBrt = 0;
+  double SumaRabatNetto = 0, SumaRabatBrutto = 0;
 };
 
 // The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month

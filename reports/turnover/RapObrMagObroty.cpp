@@ -47,7 +47,7 @@ void DodajLiczby(ObrMagMiniRec& cel, const ObrMagMiniRec& z) {
   cel.WartKorekt += z.WartKorekt;
 }
 
-void IndeksujWiersze(DaneObrotowMag& d) {
+void IndeksujWierszeObrotow(DaneObrotowMag& d) {
   d.IndeksObrotow.Clear();
   for (int i = 0; i < d.Wiersze.GetIlosc(); ++i) d.IndeksObrotow.Add(d.Wiersze.Rek(i)->Klucz, i);
 }
@@ -113,7 +113,7 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
   if (Wybor == 2) {
     UstawTekst1(okno, rapobrmag::Tekst("ObrMagPoAFmProgrUstawTek_00001", "Przygotowanie drzewka asortymentów"));
     UstawTekst2(okno, "");
-    IndeksujWiersze(d);
+    IndeksujWierszeObrotow(d);
     UtworzDrzewoAsortymentow();
     const TORXAsIdxList& wezly = *IndeksWezlow;
     int kolejnosc = 1;
@@ -133,7 +133,7 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
       ++kolejnosc;
     }
     if (CzyPrzerwac(okno)) Abort();
-    IndeksujWiersze(d);
+    IndeksujWierszeObrotow(d);
     for (const TORXAsIdxNode* n : wezly) {
       const TORXAsTreeNode* w = n->Wezel;
       int idx = -1;

@@ -43,7 +43,7 @@ double WartoscMag(NormalnaPozDok* p, WycenaMag w) {
 }
 
 // Whether a position of that day and sequence lies before a start point.
-bool PrzedStartem(double dzien, int kolejnyWDniu, TDateTime data, int kolejny) {
+bool PrzedStartemDnia(double dzien, int kolejnyWDniu, TDateTime data, int kolejny) {
   const double s = std::floor(data.Val);
   return dzien < s || (dzien == s && kolejnyWDniu < kolejny);
 }
@@ -173,10 +173,10 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   const int kolejnyWDniu = p->GetKolejnyWDniu();
   const int magId = p->GetMagId();
   GetBO(magId, DataOstBO, KolejnyOstBO);
-  if (PrzedStartem(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
+  if (PrzedStartemDnia(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
   if (RemZamykaOkres) {
     GetRemanent(magId, DataStartu2, KolejnyStartu2);
-    if (PrzedStartem(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
+    if (PrzedStartemDnia(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
   }
   const double qE = KvRound(p->GetIloscEfektywna(), 3);
   int klasa = p->GetTypPoz();
