@@ -19,31 +19,32 @@ protected:
     Exec("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep'), (2, 'Zaplecze')");
     Exec("insert into Towar (TowId, Nazwa, Kod, Stawka, CenaDet, CenaEw, Aktywny, JMId, AsId, Producent) values "
          "(1, 'Mleko', 'M1', 2300, 12.30, 5, 1, 1, 1, 0), (2, 'Chleb', 'C2', 800, 10.80, 7, 1, 1, 1, 0)");
-    // Sold quantities in the positive direction of IloscPlus - IloscMinus.
+    // As everywhere in this system, a sale keeps its quantity in IloscMinus and a customer
+    // return in IloscPlus.
     auto dok = [this](int id, int typ, const char* data, int mag, int aktywny) {
       Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, PoziomCen) values (" +
            std::to_string(id) + ", " + std::to_string(typ) + ", '" + data + "', 1, 'D" + std::to_string(id) + "', " +
            std::to_string(aktywny) + ", " + std::to_string(mag) + ", 1, 1)");
     };
-    auto poz = [this](int dok, int tow, int stawka, const char* plus, const char* wartosc, const char* cenaDet,
-                      const char* cenaMag, const char* netto, const char* podatek) {
+    auto poz = [this](int dok, int tow, int stawka, const char* plus, const char* minus, const char* wartosc,
+                      const char* cenaDet, const char* cenaMag, const char* netto, const char* podatek) {
       Exec(std::string("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, "
                        "CenaDet, CenaMag, Netto, Podatek, CenaPoRabacie) values (") +
            std::to_string(dok) + ", 1, " + std::to_string(tow) + ", 1, " + std::to_string(stawka) + ", " + plus +
-           ", 0, " + wartosc + ", " + cenaDet + ", " + cenaMag + ", " + netto + ", " + podatek + ", " + cenaDet + ")");
+           ", " + minus + ", " + wartosc + ", " + cenaDet + ", " + cenaMag + ", " + netto + ", " + podatek + ", " + cenaDet + ")");
     };
     dok(1, 21, "2024-03-05", 1, 1);
-    poz(1, 1, 2300, "2", "20.00", "12.30", "6.00", "null", "null");
+    poz(1, 1, 2300, "0", "2", "20.00", "12.30", "6.00", "null", "null");
     dok(2, 20, "2024-03-20", 2, 1);
-    poz(2, 2, 800, "3", "30.00", "10.80", "8.00", "null", "null");
+    poz(2, 2, 800, "0", "3", "30.00", "10.80", "8.00", "null", "null");
     dok(3, 10, "2024-03-10", 1, 1);  // an internal issue, valued at its sales value
-    poz(3, 1, 2300, "1", "9.00", "12.30", "6.00", "null", "null");
+    poz(3, 1, 2300, "0", "1", "9.00", "12.30", "6.00", "null", "null");
     dok(4, 21, "2024-03-06", 1, 0);  // inactive
-    poz(4, 1, 2300, "5", "50.00", "12.30", "6.00", "null", "null");
+    poz(4, 1, 2300, "0", "5", "50.00", "12.30", "6.00", "null", "null");
     dok(5, 21, "2024-04-02", 1, 1);  // in the second period only
-    poz(5, 2, 800, "1", "10.00", "10.80", "8.00", "null", "null");
+    poz(5, 2, 800, "0", "1", "10.00", "10.80", "8.00", "null", "null");
     dok(6, 7, "2024-03-12", 1, 1);  // a loose return to the customer
-    poz(6, 1, 2300, "1", "8.00", "12.30", "6.00", "7.00", "1.61");
+    poz(6, 1, 2300, "1", "0", "8.00", "12.30", "6.00", "7.00", "1.61");
     Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (1, 2300, 19.90, 4.58), "
          "(2, 800, 30.00, 2.40), (5, 800, 10.00, 0.80)");
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
