@@ -182,6 +182,11 @@ public:
   int KlasyfikujSprzedazFifo(TDmPomBuf* dm, NormalnaPozDok* poz, int* indeks, int* wariant);
   void PodsumujObroty(TFmORXProgress* okno, ObrMagTowBuf& towary);
 
+  // ---- the assortment tree of grouping mode 2 (RapSprzedazTowarowPodsumowanie.cpp)
+  void UtworzDrzewaList(std::vector<TSprzListaWierszy*>& listy);
+  bool CzyAsortymentZDanymi(TORXAsTreeNode* wezel) override;
+  void PodsumujDrzewo(std::vector<TSprzListaWierszy*>& listy, TFmORXProgress* okno);
+
 private:
   // The default register's earliest boundary when its date check stored one, else (0, -1).
   void GranicaBO(TDateTime& data, int& kolejny);

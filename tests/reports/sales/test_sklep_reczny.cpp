@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dizod/DizodDates.h"
+#include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapBuforTowarow.h"
@@ -72,6 +73,17 @@ protected:
     SprzWierszRec* w = r->BiezacaLista->Znajdz(tow);
     EXPECT_NE(w, nullptr) << tow;
     return w->Wartosci[static_cast<std::size_t>(okres)];
+  }
+  // Grouping mode 2 over the tree Nabiał (with Mleko, goods item 1, and the further
+  // assortments given) and Pieczywo (goods item 2).
+  void DrzewoAsortymentow(const std::string& dalsze) {
+    Exec("insert into Asort (AsId, Nazwa, AsIdNadrz) values (1, 'Nabiał', null), (2, 'Mleko', 1), "
+         "(3, 'Pieczywo', null)" + dalsze);
+    Exec("update Towar set AsId = 2 where TowId = 1");
+    Exec("update Towar set AsId = 3 where TowId = 2");
+    r->Wybor = wtAsortymenty;
+    r->CzyWierszeTowarowe = false;
+    r->GetBuforTowarow()->KopiujTowaryZBazy(nullptr);
   }
   void Uruchom() {
     TORXRapSprzedazTowarow::Przygotuj(r.get());
@@ -199,6 +211,50 @@ TEST_P(SklepReczny, DatyWobecBOBezPytania) {
   int kolejny = -1;
   bo->GetOstatnieBO(data, kolejny);
   EXPECT_EQ(Data2String(data).str(), "2024-03-15");
+}
+
+TEST_P(SklepReczny, DrzewoAsortymentow) {
+  DrzewoAsortymentow("");
+  Uruchom();
+  // Every node has its row, in tree order: the root, the group Nabiał, Mleko, Nabiał's own
+  // goods, Pieczywo.
+  std::vector<int> klucze;
+  for (SprzWierszRec* w : r->BiezacaLista->GetWiersze()) klucze.push_back(w->Id);
+  EXPECT_EQ(klucze, (std::vector<int>{0, -1, 2, 1, 3}));
+  EXPECT_EQ(r->BiezacaLista->Znajdz(-1)->Opis->Nazwa.str(), "Nabiał");
+  // Leaves carry their values up to every parent.
+  const SprzWartosciRec& grupa = W(-1);
+  EXPECT_DOUBLE_EQ(grupa.Ilosc, 2);
+  EXPECT_NEAR(grupa.WartSprzNet, 22.00, 1e-9);
+  EXPECT_NEAR(grupa.WartZakNet, 12.00, 1e-9);
+  EXPECT_NEAR(grupa.MarzaKwota, 10.00, 1e-9);
+  const SprzWartosciRec& korzen = W(0);
+  EXPECT_DOUBLE_EQ(korzen.Ilosc, 5);
+  EXPECT_NEAR(korzen.WartSprzNet, 52.00, 1e-9);
+  EXPECT_NEAR(korzen.MarzaKwota, 16.00, 1e-9);
+  EXPECT_DOUBLE_EQ(W(1).Ilosc, 0);
+  // The list's totals count the goods rows only, not the tree's sums again.
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Sumy[0].Ilosc, 5);
+}
+
+TEST_P(SklepReczny, DrzewoBezZerowychGalezi) {
+  DrzewoAsortymentow(", (4, 'Sery', 1)");
+  r->PominZerowe = true;
+  Uruchom();
+  // Sery sold nothing: its node has no data, while the branches with sales keep theirs.
+  TORXAsTreeNode* sery = nullptr;
+  TORXAsTreeNode* nabial = nullptr;
+  ASSERT_NE(r->IndeksWezlow, nullptr);
+  for (TORXAsIdxNode* l : *r->IndeksWezlow) {
+    if (l->Wezel->Id == 4) sery = l->Wezel;
+    if (l->Wezel->Id == 1 && l->Wezel->Rodzaj == 1) nabial = l->Wezel;
+  }
+  ASSERT_TRUE(sery && nabial);
+  EXPECT_FALSE(r->CzyAsortymentZDanymi(sery));
+  EXPECT_TRUE(r->CzyAsortymentZDanymi(nabial));
+  // With Sery alone chosen, Nabiał has data only through Sery, which sold nothing.
+  r->Asortyment.Add(4);
+  EXPECT_FALSE(r->CzyAsortymentZDanymi(nabial));
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(SklepReczny);
