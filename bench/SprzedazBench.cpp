@@ -55,15 +55,17 @@ std::unique_ptr<TRaportSprzedazy> Uruchom(TDmORXWDWykazy& wykazy, bool czytnik) 
   return r;
 }
 
+// Sales are issues, kept in IloscMinus: sold quantities and the values that follow them count
+// IloscMinus - IloscPlus.
 const char* kAgregat =
-    "SELECT P.TowId, SUM(ROUND(P.IloscPlus-P.IloscMinus,3)) AS Ilosc, "
+    "SELECT P.TowId, SUM(ROUND(P.IloscMinus-P.IloscPlus,3)) AS Ilosc, "
     "SUM(CASE WHEN P.Stawka>0 THEN ROUND(P.Wartosc*(1.0+P.Stawka/10000.0),2) ELSE P.Wartosc END) AS Brutto, "
     "SUM(CASE WHEN P.Stawka>0 THEN ROUND((P.Stawka/10000.0)*ROUND(P.Wartosc*(1.0+P.Stawka/10000.0),2)"
     "/(1.0+P.Stawka/10000.0),2) ELSE 0 END) AS Vat, "
-    "SUM(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(P.CenaMag,2),2)) AS Zak, "
-    "SUM(ROUND(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(P.CenaMag,2),2)*P.Stawka/10000.0,2)) AS ZakVat, "
-    "SUM(ROUND(ROUND((1.0+P.Stawka/10000.0)*P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)) AS Det, "
-    "SUM(ROUND(ROUND(ROUND((1.0+P.Stawka/10000.0)*P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)*(P.Stawka/10000.0)"
+    "SUM(ROUND((P.IloscMinus-P.IloscPlus)*ROUND(P.CenaMag,2),2)) AS Zak, "
+    "SUM(ROUND(ROUND((P.IloscMinus-P.IloscPlus)*ROUND(P.CenaMag,2),2)*P.Stawka/10000.0,2)) AS ZakVat, "
+    "SUM(ROUND(ROUND((1.0+P.Stawka/10000.0)*P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)) AS Det, "
+    "SUM(ROUND(ROUND(ROUND((1.0+P.Stawka/10000.0)*P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)*(P.Stawka/10000.0)"
     "/(1.0+P.Stawka/10000.0),2)) AS DetVat "
     "FROM PozDok P JOIN Dok D ON P.DokId = D.DokId "
     "WHERE D.TypDok = 21 AND D.Aktywny <> 0 AND D.Data >= '2026-07-01' AND D.Data < '2027-01-01' "

@@ -196,6 +196,7 @@ void TORXRapSprzedazTowarow::WczytajDane(TFmORXProgress* okno) {
     if (TORXRapSklepBO* bo = rejestr->GetDomyslny()) bo->GetOstatnieBO(DataOstatniegoBO, KolejnyWDniuBO);
   SprzWczytajDane(okno, AnsiString());
   if (!ListyWierszy->empty() && !PominZerowe && Wybor != wtAsortymenty) KompletujDane(okno, AnsiString());
+  UtworzDrzewaList(*ListyWierszy);
   UstawBiezacaListe(0);
   if (WszystkieTowary) WczytajSumyVat();
   PodsumujDane(*ListyWierszy, okno, AnsiString());

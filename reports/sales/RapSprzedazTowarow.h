@@ -31,6 +31,7 @@
 #include "reports/utils/RapMapaDwupoziomowa.h"
 
 class TDmPomBuf;
+class ObrMagTowBuf;
 class TDmORXListaTowarow;
 class TMPrintBand;
 class TMPrintField;
@@ -173,6 +174,18 @@ public:
   // chosen supplier delivers) and the one-shot flag of table sorting.
   int TrybDostawcy = 0;
   bool PominSortowanie = false;
+
+  // ---- the FIFO road of the sales loading (RapSprzedazTowarowFifo.cpp)
+  void WczytajSprzedazFifo(TFmORXProgress* okno);
+  void PrzygotujTowaryFifo(TFmORXProgress* okno, ObrMagTowBuf& towary);
+  int KlasyfikujZakupFifo(TDmPomBuf* dm, NormalnaPozDok* poz, int* indeks, int* wariant);
+  int KlasyfikujSprzedazFifo(TDmPomBuf* dm, NormalnaPozDok* poz, int* indeks, int* wariant);
+  void PodsumujObroty(TFmORXProgress* okno, ObrMagTowBuf& towary);
+
+  // ---- the assortment tree of grouping mode 2 (RapSprzedazTowarowPodsumowanie.cpp)
+  void UtworzDrzewaList(std::vector<TSprzListaWierszy*>& listy);
+  bool CzyAsortymentZDanymi(TORXAsTreeNode* wezel) override;
+  void PodsumujDrzewo(std::vector<TSprzListaWierszy*>& listy, TFmORXProgress* okno);
 
 private:
   // The default register's earliest boundary when its date check stored one, else (0, -1).

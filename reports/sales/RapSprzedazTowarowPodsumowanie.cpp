@@ -2,10 +2,12 @@
 // margins, list totals, the report-wide margin base and the combined list of a by-warehouse
 // report; and the current list.
 #include <cmath>
+#include <memory>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/NumberTools.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/sales/SprzSortowanie.h"
@@ -161,6 +163,7 @@ void TORXRapSprzedazTowarow::PodsumujDane(std::vector<TSprzListaWierszy*>& listy
     listy.push_back(razem.release());
     SortujWiersze(listy, SprzSortowanie<TSprzListaWierszy>(&TSprzListaWierszy::Nazwa, 2));
   }
+  if (Wybor == wtAsortymenty) PodsumujDrzewo(listy, okno);
 }
 
 void TORXRapSprzedazTowarow::UsunZeroweWiersze(TFmORXProgress* okno, const AnsiString& tekst) {
@@ -211,4 +214,88 @@ void TORXRapSprzedazTowarow::WczytajNazwyGrup(TFmORXProgress*) {
   for (auto it = pary.rbegin(); it != pary.rend(); ++it)
     if (it->first != 0)
       if (TowarOpisRec* o = ListaOpisowTowarow.Znajdz(it->first)) o->Nazwa = it->second;
+}
+
+void TORXRapSprzedazTowarow::UtworzDrzewaList(std::vector<TSprzListaWierszy*>& listy) {
+  if (Wybor != wtAsortymenty) return;
+  // The base keeps one tree: each list in turn becomes current and the tree is built for it.
+  for (TSprzListaWierszy* l : listy) {
+    BiezacaLista = l;
+    UtworzDrzewoAsortymentow();
+  }
+}
+
+bool TORXRapSprzedazTowarow::CzyAsortymentZDanymi(TORXAsTreeNode* wezel) {
+  if (Wybor != wtAsortymenty || wezel->Rodzaj == 0) return true;
+  const bool wybrany = Asortyment.IsEmpty() || Asortyment.Contains(wezel->Id) || Asortyment.Contains(-wezel->Id);
+  if (wybrany) {
+    if (!PominZerowe) return true;
+    SprzWierszRec* w = BiezacaLista ? BiezacaLista->Znajdz(KluczWezla(wezel)) : nullptr;
+    return !w || CzyNiezerowy(w);
+  }
+  return wezel->Rodzaj == 1 && CzyGalazZDanymi(wezel);
+}
+
+void TORXRapSprzedazTowarow::PodsumujDrzewo(std::vector<TSprzListaWierszy*>& listy, TFmORXProgress* okno) {
+  UstawTekst1(okno, Tekst("AFmProgrUstawTek_00002", "Przygotowanie drzewka asortymentów"));
+  UstawTekst2(okno, AnsiString());
+  if (!IndeksWezlow) UtworzDrzewaList(listy);
+  if (!IndeksWezlow) return;
+  const int okresy = Okres2 ? 2 : 1;
+  int licznik = 0;
+  for (TSprzListaWierszy* l : listy) {
+    BiezacaLista = l;
+    // Every node of the tree gets its row, in tree order: the rows of goods' assortments take
+    // their node's place and name, the others are made for the node.
+    int pozycja = 1;
+    for (TORXAsIdxNode* linia : *IndeksWezlow) {
+      TORXAsTreeNode* n = linia->Wezel;
+      const int klucz = KluczWezla(n);
+      SprzWierszRec* w = klucz >= 1 ? l->Znajdz(klucz) : nullptr;
+      if (!w) {
+        TowarOpisRec* opis = ListaOpisowTowarow.Znajdz(klucz);
+        if (!opis) {
+          auto nowy = std::make_unique<TowarOpisRec>();
+          nowy->Id = klucz;
+          nowy->Nazwa = n->Nazwa;
+          opis = nowy.get();
+          ListaOpisowTowarow.Dodaj(nowy.release());
+        }
+        w = new SprzWierszRec(Okres2);
+        w->Id = klucz;
+        w->Opis = opis;
+        l->Dodaj(w);
+      } else if (w->Opis) {
+        w->Opis->Nazwa = n->Nazwa;
+      }
+      w->Pozycja = pozycja++;
+    }
+    // Each leaf's values go up to every parent that has a row.
+    for (TORXAsIdxNode* linia : *IndeksWezlow) {
+      TORXAsTreeNode* n = linia->Wezel;
+      if (n->Rodzaj != 2 && n->Rodzaj != 3) continue;
+      SprzWierszRec* w = l->Znajdz(KluczWezla(n));
+      if (!w) continue;
+      for (TORXAsTreeNode* p = n->Rodzic; p; p = p->Rodzic) {
+        SprzWierszRec* pw = l->Znajdz(KluczWezla(p));
+        if (!pw) break;
+        for (int i = 0; i < okresy; ++i) {
+          const SprzWartosciRec& v = w->Wartosci[static_cast<std::size_t>(i)];
+          SprzWartosciRec& t = pw->Wartosci[static_cast<std::size_t>(i)];
+          t.DodajWiersz(v);
+          t.RabatProcNetto = WyliczRabatProc(t.WartSprzNet, t.RabatNetto);
+          t.RabatProcBrutto = WyliczRabatProc(t.WartSprzBrt, t.RabatBrutto);
+          WyliczMarzeRap(MarzaNetBrt, static_cast<TLkTypMarzyProc>(MarzaWStu), t.MarzaProc, t.MarzaKwota,
+                         t.WartZakNet, t.GetWartZakVAT(), t.WartSprzNet, t.GetWartSprzVAT());
+        }
+        if (p->Rodzaj == 0) break;
+      }
+    }
+    if (++licznik % 50 == 0) {
+      UstawTekst2(okno, IntToStr(licznik));
+      if (CzyPrzerwac(okno)) Abort();
+    }
+    SortujWiersze(l->GetWiersze(), SprzSortowanie<SprzWierszRec>(&SprzWierszRec::Pozycja, -1));
+    if (PominZerowe) OdbudujIndeksDrzewa();
+  }
 }

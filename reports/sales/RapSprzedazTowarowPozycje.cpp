@@ -1,5 +1,6 @@
 // The sales loading: receipts and the position passes of the reader, or the FIFO road, and the
 // own-row closure that turns each position into sales or returns of its row.
+#include <cmath>
 #include <memory>
 
 #include "platform/brk/MLgTools.h"
@@ -24,21 +25,30 @@ double R2(double x) { return TfTools::Round(x, 2); }
 // The purchase valuations of a position.
 enum TWycenaZakupu { wzZak, wzMag, wzCenaMag, wzMinusMag };
 
-// The sales value of a position (its sales valuation, or its purchase-side one) added to the
-// row with the sign, and the discount against the sales valuation; (n, v) is the value added.
-void DodajWartoscIRabat(SprzWartosciRec& V, NormalnaPozDok* poz, bool wgSprzedazy, double znak, double& n,
+// This system keeps an issue's quantity in IloscMinus, so a sale's effective quantity is
+// negative while a customer return's is positive. The report counts a position in its own
+// direction: the sold quantity of a sale is the opposite of its effective quantity, the
+// returned quantity of a return its effective quantity. A valuation follows that quantity:
+// the values computed from the quantity carry the quantity's sign, the stored ones (Netto,
+// Wartosc) are amounts, so each is taken as an amount in the direction of the quantity.
+double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+
+// The sales value of a position (its sales valuation, or its purchase-side one) in the
+// direction of the quantity q, added to the row with the sign, and the discount against the
+// sales valuation; (n, v) is the value added.
+void DodajWartoscIRabat(SprzWartosciRec& V, NormalnaPozDok* poz, bool wgSprzedazy, double znak, double q, double& n,
                         double& v, double& sn, double& sv) {
   long double ln, lv, lc, ld;
   if (wgSprzedazy) poz->NettoIPodatekSprz(ln, lv);
   else poz->NettoIPodatekZak(ln, lv);
-  n = static_cast<double>(ln);
-  v = static_cast<double>(lv);
+  n = WKierunku(static_cast<double>(ln), q);
+  v = WKierunku(static_cast<double>(lv), q);
   V.WartSprzNet += znak * n;
   V.WartSprzBrt += znak * (n + v);
   sn = znak * n;
   sv = znak * v;
   poz->NettoIPodatekSprz(lc, ld);
-  const double c = static_cast<double>(lc), d = static_cast<double>(ld);
+  const double c = WKierunku(static_cast<double>(lc), q), d = WKierunku(static_cast<double>(ld), q);
   V.RabatNetto += znak * (c - n);
   V.RabatBrutto += znak * ((c - n) + (d - v));
   V.RabatVat += znak * (d - v);
@@ -59,8 +69,10 @@ int TORXRapSprzedazTowarow::LiczbaPrzebiegowPozycji() {
 void TORXRapSprzedazTowarow::SprzWczytajDane(TFmORXProgress* okno, const AnsiString& tekst) {
   SumujWgKlucza = true;
   if (!DmPomBuf) DmPomBuf = std::make_unique<TDmPomBuf>(nullptr, [this] { return GetOdbiorcaPostepu(); }, DmWykazy);
-  if (CenyZak == 1 || Wybor == wtDostawy)
-    throw Exception("Odczyt sprzedaży po cenach FIFO nie jest dostępny w tym raporcie.");
+  if (CenyZak == 1 || Wybor == wtDostawy) {
+    WczytajSprzedazFifo(okno);
+    return;
+  }
   if (CzyParagony) {
     NrOkresu = 0;
     WczytajParagony(okno, tekst);
@@ -188,21 +200,25 @@ void TORXRapSprzedazTowarow::DodajSprzedaz(SprzWartosciRec& V, NormalnaPozDok* p
   const bool kontrola = CzyKontrolaFIFO || CzyPracaZPartiami;
   double n, v;
   long double ln, lv, lc, ld;
-  auto sprzedaz = [&](double znak) {
+  // The sold quantity: an issue counts positive.
+  double q = -R3(poz->GetIloscEfektywna());
+  auto sprzedaz = [&] {
     poz->NettoIPodatekSprz(ln, lv);
-    n = static_cast<double>(ln);
-    v = static_cast<double>(lv);
-    V.WartSprzNet += znak * n;
-    V.WartSprzBrt += znak * (n + v);
-    sn = znak * n;
-    sv = znak * v;
+    n = WKierunku(static_cast<double>(ln), q);
+    v = WKierunku(static_cast<double>(lv), q);
+    V.WartSprzNet += n;
+    V.WartSprzBrt += n + v;
+    sn = n;
+    sv = v;
   };
-  auto zakup = [&](int wariant, double znak) {
+  auto zakup = [&](int wariant) {
     WartoscZakupu(poz, wariant, false, n, v);
-    V.WartZakNet += znak * n;
-    V.WartZakBrt += znak * (n + v);
-    zn = znak * n;
-    zv = znak * v;
+    n = WKierunku(n, q);
+    v = WKierunku(v, q);
+    V.WartZakNet += n;
+    V.WartZakBrt += n + v;
+    zn = n;
+    zv = v;
   };
   if (typ == 25 || typ == 78 || typ == 88 || typ == 100) {
     double s = -1;
@@ -212,15 +228,16 @@ void TORXRapSprzedazTowarow::DodajSprzedaz(SprzWartosciRec& V, NormalnaPozDok* p
     } else if (poz->GetIloscEfektywna() > 0) {
       return;
     }
-    V.Ilosc += s * R3(poz->GetIloscEfektywna());
-    zakup(!kontrola && poz->GetPoziomCen() == 6 ? wzZak : (CzyKontrolaFIFO ? wzCenaMag : wzMag), s);
-    sprzedaz(s);
+    q = s * R3(poz->GetIloscEfektywna());
+    V.Ilosc += q;
+    zakup(!kontrola && poz->GetPoziomCen() == 6 ? wzZak : (CzyKontrolaFIFO ? wzCenaMag : wzMag));
+    sprzedaz();
     return;
   }
   if (typ == 55) {
-    V.Ilosc += R3(poz->GetIloscEfektywna());
-    zakup(wzMag, 1);
-    sprzedaz(1);
+    V.Ilosc += q;
+    zakup(wzMag);
+    sprzedaz();
     return;
   }
   if (typ == 69) {
@@ -246,15 +263,15 @@ void TORXRapSprzedazTowarow::DodajSprzedaz(SprzWartosciRec& V, NormalnaPozDok* p
     sv = b - d;
     return;
   }
-  V.Ilosc += R3(poz->GetIloscEfektywna());
+  V.Ilosc += q;
   int wariant = wzMag;
   if (typ == 6 && !kontrola && poz->GetOpcja1() != 0 && poz->GetPoziomCen() == 6) wariant = wzZak;
   else if (typ == 1 || (typ == 23 && poz->GetPoziomCen() == 6)) wariant = kontrola ? wzMag : wzZak;
-  zakup(wariant, 1);
+  zakup(wariant);
   DodajWartoscIRabat(V, poz,
                      typ == 73 || typ == 23 || typ == 11 || typ == 10 ||
                          ((typ == 6 || typ == 80) && poz->GetOpcja1() != 0),
-                     1, n, v, sn, sv);
+                     1, q, n, v, sn, sv);
   if (typ == 20 || typ == 21) {
     V.NettoParagonow += n;
     V.VatParagonow += v;
@@ -281,13 +298,17 @@ void TORXRapSprzedazTowarow::DodajZwrot(SprzWartosciRec& V, NormalnaPozDok* poz,
     sv = v;
     return;
   }
-  V.Ilosc -= R3(poz->GetIloscEfektywna());
+  // The returned quantity: a return comes back into stock, positive.
+  const double q = R3(poz->GetIloscEfektywna());
+  V.Ilosc -= q;
   WartoscZakupu(poz, typ == 8 && CzyKontrolaFIFO ? wzCenaMag : wzMag, false, n, v);
+  n = WKierunku(n, q);
+  v = WKierunku(v, q);
   V.WartZakNet -= n;
   V.WartZakBrt -= n + v;
   zn = -n;
   zv = -v;
-  DodajWartoscIRabat(V, poz, typ == 23 || typ == 73 || (typ == 7 && poz->GetOpcja1() != 0), -1, n, v, sn, sv);
+  DodajWartoscIRabat(V, poz, typ == 23 || typ == 73 || (typ == 7 && poz->GetOpcja1() != 0), -1, q, n, v, sn, sv);
 }
 
 int TORXRapSprzedazTowarow::DodajPozycjeSprzedazy(TDmPomBuf* dm, NormalnaPozDok* poz, int* indeks, int* wariant) {

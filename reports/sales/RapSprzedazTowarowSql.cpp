@@ -27,6 +27,17 @@ AnsiString Idy(const TMacSetOfIntegers& zbior, const char* sep, std::size_t od =
   return AnsiString(s.c_str());
 }
 
+// Receipt lines are issues, which this system keeps in IloscMinus: the columns that follow
+// the quantity count it in the sold direction, IloscMinus - IloscPlus. The stored Wartosc and
+// Netto are amounts and stay as they are.
+AnsiString Sprzedane(const AnsiString& kolumny, const char* alias) {
+  const std::string z = std::string(alias) + ".IloscPlus-" + alias + ".IloscMinus";
+  const std::string na = std::string(alias) + ".IloscMinus-" + alias + ".IloscPlus";
+  std::string s = kolumny.str();
+  for (std::size_t i = s.find(z); i != std::string::npos; i = s.find(z, i + na.size())) s.replace(i, z.size(), na);
+  return AnsiString(s.c_str());
+}
+
 AnsiString L(TDateTime d) { return TdtTools(d).ToDBField(9); }
 AnsiString Dz(int n) { return IntToStr(n); }
 long Dzien(TDateTime d) { return static_cast<long>(d.Val); }
@@ -400,10 +411,11 @@ AnsiString TORXRapSprzedazTowarow::GetSqlParagonow() {
   if (Wybor == wtUzytkownicy) t += "D.UzId,\r\n";
   else if (Wybor == wtDni || Wybor == wtTygodnie || Wybor == wtMiesiace) t += "D.Data,\r\n";
   else if (Wybor == wtMagazyny) t += "D.MagId ,\r\n";
-  t += SqlIlosc("P") + ",\r\n" + SqlWartoscSprzedazy("P", false, true, true) + ",\r\n" +
-       SqlWartoscDetaliczna("P", false, true, true);
-  if (CenyZak == 0) t += ",\r\n" + SqlWartoscZakupu("P", true, true, false, CzyPracaZPartiami, CzyKontrolaFIFO);
-  else if (CenyZak == 3) t += ",\r\n" + SqlWartoscEwidencyjna("P", "T", true, true, false);
+  AnsiString kolumny = SqlIlosc("P") + ",\r\n" + SqlWartoscSprzedazy("P", false, true, true) + ",\r\n" +
+                       SqlWartoscDetaliczna("P", false, true, true);
+  if (CenyZak == 0) kolumny += ",\r\n" + SqlWartoscZakupu("P", true, true, false, CzyPracaZPartiami, CzyKontrolaFIFO);
+  else if (CenyZak == 3) kolumny += ",\r\n" + SqlWartoscEwidencyjna("P", "T", true, true, false);
+  t += Sprzedane(kolumny, "P");
   t += "\r\nFROM\r\n";
   t += "PozDok P INNER JOIN Dok D ON(P.DokId=D.DokId AND D.TypDok in(" + tl + ") AND D.Aktywny<>0)\r\n";
   if (CenyZak == 3) t += "INNER JOIN Towar T ON(P.TowId=T.TowId)\r\n";

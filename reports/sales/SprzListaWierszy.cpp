@@ -50,20 +50,8 @@ void TSprzListaWierszy::Grupuj(int parametr, TRapMapaDwupoziomowa* mapaParametro
     for (std::size_t i = 0; i < n && i < w->Wartosci.size(); ++i) {
       SprzWartosciRec& d = g->Wartosci[i];
       const SprzWartosciRec& z = w->Wartosci[i];
-      d.Ilosc += z.Ilosc;
-      d.WartZakNet += z.WartZakNet;
-      d.WartZakBrt += z.WartZakBrt;
-      d.WartSprzNet += z.WartSprzNet;
-      d.WartSprzBrt += z.WartSprzBrt;
-      d.MarzaKwota += z.MarzaKwota;
-      d.VatMarzaKwota += z.VatMarzaKwota;
+      d.DodajWiersz(z);
       d.MarzaProc += z.MarzaProc;
-      d.RabatNetto += z.RabatNetto;
-      d.RabatBrutto += z.RabatBrutto;
-      d.RabatVat += z.RabatVat;
-      d.NettoParagonow += z.NettoParagonow;
-      d.VatParagonow += z.VatParagonow;
-      d.PodstawaUdzialuMarzy = z.PodstawaUdzialuMarzy;
     }
   }
 }

@@ -20,5 +20,21 @@ double SprzWartosciRec::GetUdzialMarzy() const {
   return MarzaKwota / PodstawaUdzialuMarzy * 100;
 }
 
+void SprzWartosciRec::DodajWiersz(const SprzWartosciRec& z) {
+  Ilosc += z.Ilosc;
+  WartZakNet += z.WartZakNet;
+  WartZakBrt += z.WartZakBrt;
+  WartSprzNet += z.WartSprzNet;
+  WartSprzBrt += z.WartSprzBrt;
+  MarzaKwota += z.MarzaKwota;
+  VatMarzaKwota += z.VatMarzaKwota;
+  RabatNetto += z.RabatNetto;
+  RabatBrutto += z.RabatBrutto;
+  RabatVat += z.RabatVat;
+  NettoParagonow += z.NettoParagonow;
+  VatParagonow += z.VatParagonow;
+  PodstawaUdzialuMarzy = z.PodstawaUdzialuMarzy;
+}
+
 SprzWierszRec::SprzWierszRec(bool dwaOkresy)
     : Stawki(100), DwaOkresy(dwaOkresy), Wartosci(dwaOkresy ? 2 : 1) {}

@@ -19,6 +19,8 @@ struct SprzWartosciRec {
   double GetWartZakVAT() const { return WartZakBrt - WartZakNet; }
   // The row's part of the report's margin in per cent; 0 for a base below 0.0001.
   double GetUdzialMarzy() const;
+  // Adds a row's quantity, values, margin, discounts and receipt pair and takes its margin base.
+  void DodajWiersz(const SprzWartosciRec& z);
 
   double Ilosc;
   double IloscPrzych;

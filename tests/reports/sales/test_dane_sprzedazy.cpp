@@ -84,7 +84,9 @@ protected:
   // The same sums written as one grouped query over the positions the kinds count.
   std::map<int, Sumy> Agregat(int wybor, const char* od, const char* do_, const char* magazyn = nullptr,
                               const char* typy = "D.TypDok IN (20,21,10,23) OR (D.TypDok = 33 AND D.Opcja4 = 0)") {
-    const std::string eff = "(P.IloscPlus-P.IloscMinus)";
+    // Sales are issues, kept in IloscMinus: the sold quantity is IloscMinus - IloscPlus, and the
+    // values computed from it follow it; the stored Wartosc and Netto are amounts.
+    const std::string eff = "(P.IloscMinus-P.IloscPlus)";
     const std::string r = "(CASE WHEN P.Stawka>0 THEN P.Stawka/10000.0 ELSE 0 END)";
     const std::string brutto = "(CASE WHEN P.Stawka>0 THEN ROUND(P.Wartosc*(1.0+" + r + "),2) ELSE P.Wartosc END)";
     const std::string vatPar = "(CASE WHEN P.Stawka>0 THEN ROUND(" + r + "*ROUND(" + brutto + ",2)/(" + r +
@@ -192,6 +194,12 @@ TEST_P(DaneSprzedazyDemo, SumyWgTrybowGrupowania) {
     ASSERT_NE(rap->BiezacaLista, nullptr) << wybor;
     Porownaj(Wiersze(rap->BiezacaLista, 0), Agregat(wybor, "2024-01-10", "2024-02-20"),
              ("mode " + std::to_string(wybor)).c_str());
+    // Sold quantities and purchase values come out positive, and the shop sells above cost.
+    const SprzWartosciRec& suma = rap->BiezacaLista->Sumy[0];
+    EXPECT_GT(suma.Ilosc, 0) << wybor;
+    EXPECT_GT(suma.WartZakNet, 0) << wybor;
+    EXPECT_GT(suma.WartSprzNet, suma.WartZakNet) << wybor;
+    EXPECT_GT(suma.MarzaKwota, 0) << wybor;
     // Margins on the net basis, and the list total is the sum of its rows.
     double marza = 0;
     for (SprzWierszRec* w : rap->BiezacaLista->GetWiersze()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dizod/DizodDates.h"
+#include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapBuforTowarow.h"
@@ -19,31 +20,32 @@ protected:
     Exec("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep'), (2, 'Zaplecze')");
     Exec("insert into Towar (TowId, Nazwa, Kod, Stawka, CenaDet, CenaEw, Aktywny, JMId, AsId, Producent) values "
          "(1, 'Mleko', 'M1', 2300, 12.30, 5, 1, 1, 1, 0), (2, 'Chleb', 'C2', 800, 10.80, 7, 1, 1, 1, 0)");
-    // Sold quantities in the positive direction of IloscPlus - IloscMinus.
+    // As everywhere in this system, a sale keeps its quantity in IloscMinus and a customer
+    // return in IloscPlus.
     auto dok = [this](int id, int typ, const char* data, int mag, int aktywny) {
       Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, PoziomCen) values (" +
            std::to_string(id) + ", " + std::to_string(typ) + ", '" + data + "', 1, 'D" + std::to_string(id) + "', " +
            std::to_string(aktywny) + ", " + std::to_string(mag) + ", 1, 1)");
     };
-    auto poz = [this](int dok, int tow, int stawka, const char* plus, const char* wartosc, const char* cenaDet,
-                      const char* cenaMag, const char* netto, const char* podatek) {
+    auto poz = [this](int dok, int tow, int stawka, const char* plus, const char* minus, const char* wartosc,
+                      const char* cenaDet, const char* cenaMag, const char* netto, const char* podatek) {
       Exec(std::string("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, "
                        "CenaDet, CenaMag, Netto, Podatek, CenaPoRabacie) values (") +
            std::to_string(dok) + ", 1, " + std::to_string(tow) + ", 1, " + std::to_string(stawka) + ", " + plus +
-           ", 0, " + wartosc + ", " + cenaDet + ", " + cenaMag + ", " + netto + ", " + podatek + ", " + cenaDet + ")");
+           ", " + minus + ", " + wartosc + ", " + cenaDet + ", " + cenaMag + ", " + netto + ", " + podatek + ", " + cenaDet + ")");
     };
     dok(1, 21, "2024-03-05", 1, 1);
-    poz(1, 1, 2300, "2", "20.00", "12.30", "6.00", "null", "null");
+    poz(1, 1, 2300, "0", "2", "20.00", "12.30", "6.00", "null", "null");
     dok(2, 20, "2024-03-20", 2, 1);
-    poz(2, 2, 800, "3", "30.00", "10.80", "8.00", "null", "null");
+    poz(2, 2, 800, "0", "3", "30.00", "10.80", "8.00", "null", "null");
     dok(3, 10, "2024-03-10", 1, 1);  // an internal issue, valued at its sales value
-    poz(3, 1, 2300, "1", "9.00", "12.30", "6.00", "null", "null");
+    poz(3, 1, 2300, "0", "1", "9.00", "12.30", "6.00", "null", "null");
     dok(4, 21, "2024-03-06", 1, 0);  // inactive
-    poz(4, 1, 2300, "5", "50.00", "12.30", "6.00", "null", "null");
+    poz(4, 1, 2300, "0", "5", "50.00", "12.30", "6.00", "null", "null");
     dok(5, 21, "2024-04-02", 1, 1);  // in the second period only
-    poz(5, 2, 800, "1", "10.00", "10.80", "8.00", "null", "null");
+    poz(5, 2, 800, "0", "1", "10.00", "10.80", "8.00", "null", "null");
     dok(6, 7, "2024-03-12", 1, 1);  // a loose return to the customer
-    poz(6, 1, 2300, "1", "8.00", "12.30", "6.00", "7.00", "1.61");
+    poz(6, 1, 2300, "1", "0", "8.00", "12.30", "6.00", "7.00", "1.61");
     Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek) values (1, 2300, 19.90, 4.58), "
          "(2, 800, 30.00, 2.40), (5, 800, 10.00, 0.80)");
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
@@ -71,6 +73,17 @@ protected:
     SprzWierszRec* w = r->BiezacaLista->Znajdz(tow);
     EXPECT_NE(w, nullptr) << tow;
     return w->Wartosci[static_cast<std::size_t>(okres)];
+  }
+  // Grouping mode 2 over the tree Nabiał (with Mleko, goods item 1, and the further
+  // assortments given) and Pieczywo (goods item 2).
+  void DrzewoAsortymentow(const std::string& dalsze) {
+    Exec("insert into Asort (AsId, Nazwa, AsIdNadrz) values (1, 'Nabiał', null), (2, 'Mleko', 1), "
+         "(3, 'Pieczywo', null)" + dalsze);
+    Exec("update Towar set AsId = 2 where TowId = 1");
+    Exec("update Towar set AsId = 3 where TowId = 2");
+    r->Wybor = wtAsortymenty;
+    r->CzyWierszeTowarowe = false;
+    r->GetBuforTowarow()->KopiujTowaryZBazy(nullptr);
   }
   void Uruchom() {
     TORXRapSprzedazTowarow::Przygotuj(r.get());
@@ -198,6 +211,50 @@ TEST_P(SklepReczny, DatyWobecBOBezPytania) {
   int kolejny = -1;
   bo->GetOstatnieBO(data, kolejny);
   EXPECT_EQ(Data2String(data).str(), "2024-03-15");
+}
+
+TEST_P(SklepReczny, DrzewoAsortymentow) {
+  DrzewoAsortymentow("");
+  Uruchom();
+  // Every node has its row, in tree order: the root, the group Nabiał, Mleko, Nabiał's own
+  // goods, Pieczywo.
+  std::vector<int> klucze;
+  for (SprzWierszRec* w : r->BiezacaLista->GetWiersze()) klucze.push_back(w->Id);
+  EXPECT_EQ(klucze, (std::vector<int>{0, -1, 2, 1, 3}));
+  EXPECT_EQ(r->BiezacaLista->Znajdz(-1)->Opis->Nazwa.str(), "Nabiał");
+  // Leaves carry their values up to every parent.
+  const SprzWartosciRec& grupa = W(-1);
+  EXPECT_DOUBLE_EQ(grupa.Ilosc, 2);
+  EXPECT_NEAR(grupa.WartSprzNet, 22.00, 1e-9);
+  EXPECT_NEAR(grupa.WartZakNet, 12.00, 1e-9);
+  EXPECT_NEAR(grupa.MarzaKwota, 10.00, 1e-9);
+  const SprzWartosciRec& korzen = W(0);
+  EXPECT_DOUBLE_EQ(korzen.Ilosc, 5);
+  EXPECT_NEAR(korzen.WartSprzNet, 52.00, 1e-9);
+  EXPECT_NEAR(korzen.MarzaKwota, 16.00, 1e-9);
+  EXPECT_DOUBLE_EQ(W(1).Ilosc, 0);
+  // The list's totals count the goods rows only, not the tree's sums again.
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Sumy[0].Ilosc, 5);
+}
+
+TEST_P(SklepReczny, DrzewoBezZerowychGalezi) {
+  DrzewoAsortymentow(", (4, 'Sery', 1)");
+  r->PominZerowe = true;
+  Uruchom();
+  // Sery sold nothing: its node has no data, while the branches with sales keep theirs.
+  TORXAsTreeNode* sery = nullptr;
+  TORXAsTreeNode* nabial = nullptr;
+  ASSERT_NE(r->IndeksWezlow, nullptr);
+  for (TORXAsIdxNode* l : *r->IndeksWezlow) {
+    if (l->Wezel->Id == 4) sery = l->Wezel;
+    if (l->Wezel->Id == 1 && l->Wezel->Rodzaj == 1) nabial = l->Wezel;
+  }
+  ASSERT_TRUE(sery && nabial);
+  EXPECT_FALSE(r->CzyAsortymentZDanymi(sery));
+  EXPECT_TRUE(r->CzyAsortymentZDanymi(nabial));
+  // With Sery alone chosen, Nabiał has data only through Sery, which sold nothing.
+  r->Asortyment.Add(4);
+  EXPECT_FALSE(r->CzyAsortymentZDanymi(nabial));
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(SklepReczny);

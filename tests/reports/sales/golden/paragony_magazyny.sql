@@ -5,13 +5,13 @@ D.Data, D.Param3, D.MagId ,
 DK.KontrId,
 P.TowId, P.Stawka,
 D.MagId ,
-SUM(ROUND(P.IloscPlus-P.IloscMinus,3)) AS Ilosc,
+SUM(ROUND(P.IloscMinus-P.IloscPlus,3)) AS Ilosc,
 SUM(CASE WHEN P.Stawka>0 THEN ROUND((P.Stawka/10000.0)*ROUND(ROUND(P.Wartosc*(1.0+(P.Stawka/10000.0)),2),2) / (P.Stawka/10000.0+1.0),2) ELSE 0.0 END) AS WartSpVat,
 ROUND(SUM(CASE WHEN P.Stawka>0 THEN round(P.Wartosc*(1.0+(P.Stawka/10000.0)),2) ELSE P.Wartosc END),2) AS WartSpBrutto,
-SUM(CASE WHEN P.Stawka>0 THEN  ROUND((ROUND(ROUND((1.0+(P.Stawka/10000.0))*P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)*(P.Stawka/10000.0)) / (1.0+(P.Stawka/10000.0)),2) ELSE 0.0 END) AS WartDetVat,
-SUM(CASE WHEN P.Stawka>0 THEN  ROUND((ROUND(ROUND((1.0+(P.Stawka/10000.0))*P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)),2) ELSE ROUND((ROUND(ROUND(P.CenaDet,2)*(P.IloscPlus-P.IloscMinus),2)),2) END) AS WartDetBrutto,
-SUM(ROUND((P.IloscPlus-P.IloscMinus)*ROUND(T.CenaEw,2),2)) AS WartEwNetto,
-ROUND(SUM(ROUND(CASE WHEN  T.Stawka>0 THEN ROUND((P.IloscPlus-P.IloscMinus)*ROUND(T.CenaEw,2),2)*(T.Stawka/10000.0) ELSE 0.0 END ,2)),2) AS WartEwVat
+SUM(CASE WHEN P.Stawka>0 THEN  ROUND((ROUND(ROUND((1.0+(P.Stawka/10000.0))*P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)*(P.Stawka/10000.0)) / (1.0+(P.Stawka/10000.0)),2) ELSE 0.0 END) AS WartDetVat,
+SUM(CASE WHEN P.Stawka>0 THEN  ROUND((ROUND(ROUND((1.0+(P.Stawka/10000.0))*P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)),2) ELSE ROUND((ROUND(ROUND(P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)),2) END) AS WartDetBrutto,
+SUM(ROUND((P.IloscMinus-P.IloscPlus)*ROUND(T.CenaEw,2),2)) AS WartEwNetto,
+ROUND(SUM(ROUND(CASE WHEN  T.Stawka>0 THEN ROUND((P.IloscMinus-P.IloscPlus)*ROUND(T.CenaEw,2),2)*(T.Stawka/10000.0) ELSE 0.0 END ,2)),2) AS WartEwVat
 FROM
 PozDok P INNER JOIN Dok D ON(P.DokId=D.DokId AND D.TypDok in(21, 20) AND D.Aktywny<>0)
 INNER JOIN Towar T ON(P.TowId=T.TowId)
