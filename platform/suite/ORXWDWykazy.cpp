@@ -111,6 +111,7 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->UkrywaniePasmaWersji = Wlaczony(c, "UkrywaniePasmaWersji");
     p->NazwaPoziomuCenMag = c.GetValue("NazwaPoziomuCenMag").Trim();
     p->DataKoncaOkresu = Data(c, "DataKoncaOkresu");
+    p->WagiTowarow = Wlaczony(c, "WagiTowarow");
   }
   przelaczniki_ = std::move(p);
   return *przelaczniki_;

@@ -31,6 +31,7 @@ struct TPrzelacznikiInstalacji {
   bool UkrywaniePasmaWersji = false;   // printouts may hide their version line
   AnsiString NazwaPoziomuCenMag;       // the warehouse price level's own name; empty: the default
   TDateTime DataKoncaOkresu;           // end of the current accounting period; 0: none closed
+  bool WagiTowarow = false;            // goods weights are shown beside quantities
 };
 
 class TDmORXWDWykazy {

@@ -160,14 +160,18 @@ bool TOrxRapBase::getOpcjaTekst(int, AnsiString& tekst) {
 }
 
 void TOrxRapBase::getOpcjeTekst(AnsiString& tekst) {
-  // The options key: the report's option texts joined by "_" (options without text skipped).
+  // The options key: after the first option text every further option number adds "_" and its
+  // text (option 10 only the "_"), and one "_" ends the key; no option at all: the empty key.
   tekst = AnsiString();
+  bool jest = false;
   for (int i = 0; i <= 10; ++i) {
+    if (!tekst.IsEmpty()) tekst += "_";
     AnsiString t;
     if (!getOpcjaTekst(i, t)) continue;
-    if (!tekst.IsEmpty()) tekst += "_";
-    tekst += t;
+    jest = true;
+    if (i != 10) tekst += t;
   }
+  tekst = jest ? tekst + "_" : AnsiString();
 }
 
 FiltrWyroznienRec* TOrxRapBase::getFiltrWyroznien(const AnsiString& klucz) {

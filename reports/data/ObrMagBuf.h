@@ -79,6 +79,8 @@ struct ObrMagPola {
   double IloscZaleg = 0;   // slow-moving quantity (kind 8)
   double WartDod1 = 0, WartDod2 = 0, WartDod3 = 0, WartDod4 = 0;
   double WartDod5 = 0, WartDod6 = 0, WartDod7 = 0, WartDod8 = 0;
+  double UdzialWSprzed = 0;  // ranking rows: percent of the ranking's net sales
+  AnsiString StawkaVatTekst;  // the VAT rates met in the row's positions, as shown
 };
 
 class ObrMagRec : public DataRecBase, public ObrMagPola {

@@ -65,12 +65,14 @@ void DaneTowZaleg::Czysc() {
   Sumy.fill(0);
   Wiersze.Czysc();
   Wiersze2.Czysc();
+  IloscRazem = StanRazem = WartoscRazem = WartZakNetRazem = ProcentStanu = 0;
 }
 
 void DaneRankingu::Czysc() {
   Wiersze.Czysc();
   Towary.Clear();
   Sumy.fill(0);
+  SumaWartSprzNet = SumaMarzaKwota = SumaMarzaProc = 0;
 }
 
 void DaneRankingu::DodajWiersz(int kontrId, const AnsiString& nazwa, const AnsiString& skrot) {

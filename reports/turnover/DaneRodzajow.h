@@ -40,6 +40,14 @@ public:
 
   ObrMagMiniBuf Wiersze;
   std::array<double, 18> Sumy{};
+  // The places of the summary's totals in Sumy (in the assortment tree over the rows of a
+  // positive Klucz); the weights are quantities times the weight per unit, the discounts the
+  // discount parts of the values, closing = opening + received - issued.
+  enum TSuma {
+    SumIloscPocz, SumWagaIloscPocz, SumIloscPrzych, SumWagaIloscPrzych, SumIloscRozch, SumWagaIloscRozch,
+    SumIloscKon, SumWagaIloscKon, SumWartPocz, SumWartPrzych, SumWartRozch, SumWartKon, SumPrzecPrzych,
+    SumPrzecKon, SumRabatRozch, SumRabatPrzych, SumRabatPocz, SumRabatKon
+  };
 };
 
 class DaneStanowIlWart {
@@ -75,6 +83,13 @@ public:
   ListaParamTowarow Lista;
   ObrMagGrupBuf Wiersze;
   std::array<double, 16> Sumy{};
+  // The places of the summary's totals in Sumy: the totals of the rows, the values left on the
+  // rows with a zero stock and their margin, and the margin of the totals with those values.
+  enum TSuma {
+    RazemIlosc, RazemWart, RazemVat, RazemMarzaKwota, RazemWartZakNet, RazemWartZakBrt, RazemWartSprzNet,
+    RazemWartSprzBrt, RazemMarzaProc, RazemWaga, ZeroweWart, ZeroweVat, ZeroweMarzaKwota, ZeroweMarzaProc,
+    OgolemMarzaKwota, OgolemMarzaProc
+  };
 };
 
 class DaneTowZaleg {
@@ -86,6 +101,9 @@ public:
   std::array<double, 14> Sumy{};
   ObrMagBuf Wiersze;
   ObrMagBuf Wiersze2;
+  // The summary's totals of the lying quantity, the stock, the value and the net purchase
+  // value, and 100 x lying / stock (0 in the delivery breakdown).
+  double IloscRazem = 0, StanRazem = 0, WartoscRazem = 0, WartZakNetRazem = 0, ProcentStanu = 0;
 };
 
 // Ranking rows: Klucz and Liczba2 hold the counterparty id, NrDok its name, Tekst1 its short name.
@@ -107,4 +125,6 @@ public:
   ObrMagBuf Wiersze;
   TMacSetOfIntegers Towary{100};
   std::array<double, 32> Sumy{};
+  // Net sales and margin of all rows, and the margin percent of the whole ranking.
+  double SumaWartSprzNet = 0, SumaMarzaKwota = 0, SumaMarzaProc = 0;
 };
