@@ -114,6 +114,7 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->Gastronomia = Wlaczony(c, "Gastronomia");
     p->WyborJezykaWydruku = Wlaczony(c, "WyborJezykaWydruku");
     p->DaneLotu = Wlaczony(c, "DaneLotu");
+    p->WagiTowarow = Wlaczony(c, "WagiTowarow");
   }
   przelaczniki_ = std::move(p);
   return *przelaczniki_;

@@ -35,6 +35,7 @@ struct TPrzelacznikiInstalacji {
   bool Gastronomia = false;            // the installation serves gastronomy (its own print layouts)
   bool WyborJezykaWydruku = false;     // document printouts may be made in another language
   bool DaneLotu = false;               // receipts carry the flight data of air travellers
+  bool WagiTowarow = false;            // goods weights are shown beside quantities
 };
 
 class TDmORXWDWykazy {

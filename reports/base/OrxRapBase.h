@@ -422,6 +422,16 @@ public:
   TMacIntegerIndex KolejnoscWezlow{100};
   RejestrNazwArkuszy RejestrArkuszy;
   ListaParTekstow ParyTekstow;
+  // Second-period columns (kind 0 first period, 1 second period, 2 change, 3 change in percent,
+  // 4 both periods): the suffix of a column key and the prefix of a caption; other kinds give
+  // empty texts. ZmianaProcentowa: the change of a against b in percent, to 2 places (100 when
+  // only b is zero, 0 when both are).
+  static AnsiString getKluczOkresu2(int rodzaj);
+  static AnsiString getPrefix(int rodzaj);
+  static double ZmianaProcentowa(double a, double b);
+  // While set (a printout, a PDF by e-mail, a scheduled export) cell texts and objects take
+  // rows as data rows, not as the assortment tree's display rows.
+  bool BezDrzewa = false;
 
 private:
   // The template folder, the printer-setup event and the print definitions of a PDF export.

@@ -83,6 +83,8 @@ struct ObrMagPola {
   // quantities received and issued, invoiced or not.
   double CenaOstatnia = 0;
   double PrzychodJednFakt = 0, PrzychodJedn = 0, RozchodJednFakt = 0, RozchodJedn = 0;
+  double UdzialWSprzed = 0;  // ranking rows: percent of the ranking's net sales
+  AnsiString StawkaVatTekst;  // the VAT rates met in the row's positions, as shown
 };
 
 class ObrMagRec : public DataRecBase, public ObrMagPola {

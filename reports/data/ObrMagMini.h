@@ -65,4 +65,9 @@ public:
 
   // Adds the ten amounts into the first held row of the same Klucz, else appends a copy.
   void DodajSumujac(const ObrMagMiniRec& wiersz);
+
+protected:
+  // Porownaj's order over keys taken once per row: the texts' collation sort keys and the
+  // amounts.
+  void SortujElementy(int klucz) override;
 };

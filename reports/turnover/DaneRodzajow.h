@@ -45,6 +45,14 @@ public:
   // The goods descriptions the rows point at, and row key -> row index while loading.
   TRapListaIndeksowana OpisyTowarow;
   TMacIntegerIndex IndeksObrotow{100};
+  // The places of the summary's totals in Sumy (in the assortment tree over the rows of a
+  // positive Klucz); the weights are quantities times the weight per unit, the discounts the
+  // discount parts of the values, closing = opening + received - issued.
+  enum TSuma {
+    SumIloscPocz, SumWagaIloscPocz, SumIloscPrzych, SumWagaIloscPrzych, SumIloscRozch, SumWagaIloscRozch,
+    SumIloscKon, SumWagaIloscKon, SumWartPocz, SumWartPrzych, SumWartRozch, SumWartKon, SumPrzecPrzych,
+    SumPrzecKon, SumRabatRozch, SumRabatPrzych, SumRabatPocz, SumRabatKon
+  };
 };
 
 class DaneStanowIlWart {
@@ -80,8 +88,9 @@ public:
   ListaParamTowarow Lista;
   ObrMagGrupBuf Wiersze;
   std::array<double, 16> Sumy{};
-  // The totals' places in Sumy.
-  enum Suma {
+  // The places of the summary's totals in Sumy: the totals of the rows, the values left on the
+  // rows with a zero stock and their margin, and the margin of the totals with those values.
+  enum TSuma {
     RazemIlosc, RazemWart, RazemVat, RazemMarzaKwota, RazemWartZakNet, RazemWartZakBrt, RazemWartSprzNet,
     RazemWartSprzBrt, RazemMarzaProc, RazemWaga, ZeroweWart, ZeroweVat, ZeroweMarzaKwota, ZeroweMarzaProc,
     OgolemMarzaKwota, OgolemMarzaProc

@@ -103,12 +103,17 @@ public:
   explicit TRapObrMag(TDmORXWDWykazy* wykazy);
   ~TRapObrMag() override;
 
-  // ---- chart and table: the turnover table layouts live with the output windows; here the
-  // rows of BufObrotow with their goods columns, and no chart
-  // Whether the kind offers a chart, the key of its chart settings and its first chart kind.
+  // ---- chart and table: every answer goes to the kind's row of the table in
+  // RapObrMagTabela.cpp; a kind without its own operation gets the default named there
   bool CzyWykres() override;
-  AnsiString getChartKey() override;
   int getChartType() override;
+  AnsiString getChartKey() override;
+  void getChartParams(TStringList* lista) override;
+  void getChartCaption(int seria, int& punkty, AnsiString& tytul) override;
+  void getChartX(int seria, int punkt, double& x, AnsiString& etykieta) override;
+  void getChartY(int seria, int punkt, double& y, AnsiString& etykieta) override;
+  bool CzyStalyTypWykresu() override;
+  bool getRapDesc(const AnsiString& lista, RapDescRec* opis) override;
   // Chart kinds (0 pie, 1 bar, 2 area) of kinds 4, 5 and 9, set by the option acceptance,
   // and of the rankings (kinds 14 and 16), drawn as bars.
   int RodzajWykresuSprzedazy = 0, RodzajWykresuStanow = 0, RodzajWykresuStanowNaDzien = 0;
@@ -116,34 +121,36 @@ public:
   int GetRodzajWykresuRankingu() const { return RodzajWykresuRankingu; }
   // Attaches the report to an output window (the window shows it; neither owns the other).
   virtual void PodlaczOkno(TFmRapOutput* okno);
-  void getChartParams(TStringList*) override {}
-  void getChartCaption(int, int& punkty, AnsiString& tytul) override {
-    punkty = 0;
-    tytul = AnsiString();
-  }
-  void getChartY(int, int, double& y, AnsiString& etykieta) override {
-    y = 0;
-    etykieta = AnsiString();
-  }
-  bool getRapDesc(const AnsiString&, RapDescRec*) override { return false; }
   AnsiString getTableKey() override;
   AnsiString getRapTitle() override;
-  void createColumns(TMMaster*) override {}
-  int getRowCount() override { return BufObrotow.GetIlosc(); }
-  int getSummaryRowCount() override { return 0; }
+  bool getOpcjaTekst(int opcja, AnsiString& tekst) override;
+  void createColumns(TMMaster* naglowek) override;
+  int getRowCount() override;
+  int getSummaryRowCount() override;
   int getColumnKind(const AnsiString& kolumna) override;
+  int getObiektKomorki(int wiersz, const AnsiString& kolumna, int& rodzaj, TMacSetOfCoords* ids,
+                       AnsiString& tekst) override;
   void getCellText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
-  void getCellColors(int, const AnsiString&, int&, int&, bool) override {}
-  void getSummaryText(AnsiString& tekst, int, const AnsiString&) override { tekst = AnsiString(); }
-  void ZmianaListy(const AnsiString&, const AnsiString&) override {}
+  void getCellColors(int wiersz, const AnsiString& kolumna, int& tlo, int& kolorTekstu, bool zaznaczona) override;
+  void getSummaryText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
+  void ZmianaListy(const AnsiString& lista, const AnsiString& wartosc) override;
   void Sortuj(const AnsiString& kolumna, int kierunek) override;
-  bool CzySortowalna(const AnsiString&) override { return true; }
-  bool CzyDomyslnaKolumnaSortowania(const AnsiString& kolumna) override { return kolumna == "Nazwa"; }
+  bool CzySortowalna(const AnsiString& kolumna) override;
+  bool CzyDomyslnaKolumnaSortowania(const AnsiString& kolumna) override;
+  int getDomyslnyKierunekSortowania() override;
+  // The list reaction of kind 2: it has no lists.
+  virtual void WybranoZListy(const AnsiString&, const AnsiString&) {}
+  // A stored parameter value as the parameter description prints it: a number 0..9 through
+  // the row of the parameter in `tabela` (rows of the name and ten texts, ended by a null
+  // name), a year-month-day date as day.month.year, anything else unchanged. A value without
+  // "," or "-" that is no integer raises EConvertError.
+  static AnsiString TlumaczWartoscParametru(const AnsiString& nazwa, const AnsiString& wartosc,
+                                            const char* const (*tabela)[11]);
 
   // ---- kind set-up and data lifetime
   void UstawRodzaj();
   void CzyscDane() override;
-  bool CzySaDane() override { return BufObrotow.GetIlosc() > 0; }
+  bool CzySaDane() override;
   // Frees the stock cards of kind 12, the last first.
   void CzyscKartyMagazynowe();
 
@@ -478,6 +485,35 @@ public:
   int KlasyfikujSprzedazZwyklaRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
   int KlasyfikujWewnRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
   int KlasyfikujZakupRankingu(TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant);
+  // ---- what the turnover table reads beyond the kinds' holders
+  // The report sums of kinds 3 and 4 (the kind-5 loading keeps its totals in some of them).
+  // (SumaIlosc, the purchase, sale, margin and discount totals are kind 4's and 5's members.)
+  double SumaIloscPocz = 0, SumaIloscPrzych = 0, SumaIloscRozch = 0;
+  double SumaIloscKon = 0, SumaWartPrzec = 0, SumaWartPocz = 0, SumaWartKon = 0;
+  double SumaWartPrzych = 0, SumaWartRozch = 0, SumaPrzecenPrzych = 0, SumaPrzecenKon = 0;
+  // Kind 4: the deviation totals row, and the deviation of the documents' VAT breakdown.
+  bool LiczOdchylenia = false;
+  // (its totals OdchylenieNetto and OdchylenieVat are the till-sales loading's.)
+  // Kind 4: the current prices of the goods card are shown.
+  bool AktualneCeny = false;
+  // Kinds 2, 4 and 9: the VAT column shows the rates met in the row's positions.
+  bool StawkiZPozycji = false;
+  // Kind 12: the filter's "Sortuj po dacie rosnąco".
+  bool SortujPoDacieRosnaco = false;
+  // Kind 13: the position of the counterparty shown in BilansOpak.
+  int KontrahentBilansuOpak = 0;
+  // Kind 5: stock split into a column per warehouse, rows per delivery, deviation columns
+  // (0 none, 1 from the minimum, 2 from the maximum, 3 both), and the total weight.
+  bool RozbijNaMagazyny = false, RozbijWgDostaw = false;
+  int OdchyleniaStanow = 0;
+  double SumaWagi = 0;
+  // Kind 8: rows per delivery, values at gross retail (1) or net purchase prices (0), and the
+  // stock and percentage columns.
+  bool TowZalegRozbicieNaDostawy = false;
+  int TowZalegRodzajCen = 1;
+  bool TowZalegPokazStan = false, TowZalegPokazProcent = false;
+  // Kind 12: set when another card is chosen; the next sort request only clears it.
+  bool PominSortowanie = false;
 
 private:
   AnsiString OpisMagazynow();
@@ -608,8 +644,6 @@ public:
   // The conditions every selection of the turnover query shares, as one text.
   AnsiString WarunkiSqlObrotow(TDmPomBuf* modul, const AnsiString& kolumnaDaty, const AnsiString& kolumnaKolejnego,
                                TDateTime dataGranicy, int kolejnyGranicy);
-  // The output window's list choice; the turnover kind does nothing with it.
-  virtual void WybranoZListy(const AnsiString&, const AnsiString&) {}
   int ObrMagZaliczPozycje(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
   bool CzyRabatPozycji(int typDok, int opcja1, double ilosc, int* klasa) const;
   bool CzyLiczycWCenieMag(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);

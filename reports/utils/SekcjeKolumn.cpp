@@ -4,7 +4,7 @@
 
 namespace {
 
-TMSection* Dodaj(TMHeader* naglowek, const AnsiString& nazwa, const AnsiString& tytul, int szerokosc,
+TMSection* Dodaj(TMMaster* naglowek, const AnsiString& nazwa, const AnsiString& tytul, int szerokosc,
                  int wyrownanieTytulu, int wyrownanie) {
   TMSection* s = naglowek->GetSections()->Add();
   s->SetName(nazwa);
@@ -17,12 +17,12 @@ TMSection* Dodaj(TMHeader* naglowek, const AnsiString& nazwa, const AnsiString& 
 
 }  // namespace
 
-void DodajSekcjeKolumny(TMHeader* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc, int wyrownanieTytulu,
+void DodajSekcjeKolumny(TMMaster* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc, int wyrownanieTytulu,
                         int wyrownanie) {
   Dodaj(naglowek, nazwa, tytul, szerokosc, wyrownanieTytulu, wyrownanie);
 }
 
-void DodajSekcjeKolumnyKlikalnej(TMHeader* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc,
+void DodajSekcjeKolumnyKlikalnej(TMMaster* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc,
                                  int wyrownanieTytulu, int wyrownanie, bool klikalna) {
   Dodaj(naglowek, nazwa, tytul, szerokosc, wyrownanieTytulu, wyrownanie)->SetAllowClick(klikalna);
 }

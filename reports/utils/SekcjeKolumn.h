@@ -3,12 +3,12 @@
 
 #include "platform/rtl/AnsiString.h"
 
-class TMHeader;
+class TMMaster;
 
 // Adds a section: name (the column key), title, cell alignment, title alignment and width,
 // set in that order (alignments 0 left, 1 right, 2 centred).
-void DodajSekcjeKolumny(TMHeader* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc, int wyrownanieTytulu,
+void DodajSekcjeKolumny(TMMaster* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc, int wyrownanieTytulu,
                         int wyrownanie);
 // The same, then whether the section may be clicked.
-void DodajSekcjeKolumnyKlikalnej(TMHeader* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc,
+void DodajSekcjeKolumnyKlikalnej(TMMaster* naglowek, AnsiString nazwa, AnsiString tytul, int szerokosc,
                                  int wyrownanieTytulu, int wyrownanie, bool klikalna);

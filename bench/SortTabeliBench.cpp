@@ -1,0 +1,127 @@
+// Sorting a million-row goods-turnover table (kind 2) through the report's column sort,
+// against std::sort of the same column's keys alone (texts in the Polish collation, amounts
+// as numbers). The goal: the table sort takes at most twice the plain sort of its keys.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/dizod/DizodText.h"
+#include "reports/turnover/RapObrMag.h"
+#include "reports/utils/TowarOpisRec.h"
+
+namespace {
+
+constexpr int kWiersze = 1000000;
+
+// A column: its key, and the key value of a row (a text, or an amount when tekst is null).
+struct Kolumna {
+  const char* Klucz;
+  const AnsiString* (*Tekst)(const ObrMagMiniRec&);
+  double (*Liczba)(const ObrMagMiniRec&);
+};
+const Kolumna kKolumny[] = {
+    {"Nazwa", [](const ObrMagMiniRec& w) { return &w.Nazwa; }, nullptr},
+    {"Kod", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->Kod; }, nullptr},
+    {"JMNazwa", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->JM; }, nullptr},
+    {"Stawka", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->StawkaNazwa; }, nullptr},
+    {"Asort", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->Asortyment; }, nullptr},
+    {"Kat", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->Kategoria; }, nullptr},
+    {"IloscPocz", nullptr, [](const ObrMagMiniRec& w) { return w.IloscPocz; }},
+    {"WartPocz", nullptr, [](const ObrMagMiniRec& w) { return w.WartPocz; }},
+    {"IloscPrzych", nullptr, [](const ObrMagMiniRec& w) { return w.IloscPrzych; }},
+    {"WartPrzych", nullptr, [](const ObrMagMiniRec& w) { return w.WartPrzych; }},
+    {"IloscRozch", nullptr, [](const ObrMagMiniRec& w) { return w.IloscRozch; }},
+    {"WartRozch", nullptr, [](const ObrMagMiniRec& w) { return w.WartRozch; }},
+    {"IloscKon", nullptr, [](const ObrMagMiniRec& w) { return w.IloscKoncowa(); }},
+    {"WartKon", nullptr, [](const ObrMagMiniRec& w) { return w.WartoscKoncowa(); }},
+};
+
+// A shop of a million goods: units, rates, assortments and categories repeat; amounts are
+// whole numbers below a thousand, so equal keys are common and the ties are ordered by name.
+struct Sklep {
+  Sklep() {
+    std::mt19937 los(7);
+    const char* jm[] = {"szt", "kg", "l", "opak", "m"};
+    const char* stawki[] = {"23", "8", "5", "0"};
+    opisy = std::make_unique<TowarOpisRec[]>(kWiersze);
+    raport.RodzajRaportu = 2;
+    raport.DaneObrotow = std::make_unique<DaneObrotowMag>();
+    ObrMagMiniBuf& w = raport.DaneObrotow->Wiersze;
+    w.Rezerwuj(kWiersze);
+    ObrMagMiniRec r;
+    for (int i = 0; i < kWiersze; ++i) {
+      TowarOpisRec& o = opisy[i];
+      o.Id = i + 1;
+      o.Kod = AnsiString::Format("590%09u", static_cast<unsigned>(los() % 1000000000u));
+      o.JM = jm[los() % 5];
+      o.StawkaNazwa = stawki[los() % 4];
+      o.Asortyment = AnsiString::Format("Asortyment %03u", static_cast<unsigned>(los() % 200));
+      o.Kategoria = AnsiString::Format("Kategoria %02u", static_cast<unsigned>(los() % 50));
+      r.Towar = &o;
+      r.Klucz = i + 1;
+      r.Nazwa = AnsiString::Format("Towar %s %07u", (los() % 2) ? "żółty" : "zielony", static_cast<unsigned>(los() % kWiersze));
+      r.IloscPocz = los() % 1000, r.WartPocz = los() % 1000, r.IloscPrzych = los() % 1000;
+      r.WartPrzych = los() % 1000, r.IloscRozch = los() % 1000, r.WartRozch = los() % 1000;
+      w.Dodaj(r);
+    }
+    poczatek.assign(w.Elementy, w.Elementy + w.Ilosc);
+  }
+  void Przywroc() {
+    ObrMagMiniBuf& w = raport.DaneObrotow->Wiersze;
+    std::memcpy(w.Elementy, poczatek.data(), poczatek.size() * sizeof(DataRecBase*));
+  }
+  std::unique_ptr<TowarOpisRec[]> opisy;
+  TRapObrMag raport{nullptr};
+  std::vector<DataRecBase*> poczatek;
+};
+
+Sklep& DaneSklepu() {
+  static Sklep s;
+  return s;
+}
+
+void BM_SortTabeli(benchmark::State& state) {
+  Sklep& s = DaneSklepu();
+  const Kolumna& k = kKolumny[state.range(0)];
+  state.SetLabel(k.Klucz);
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Przywroc();
+    state.ResumeTiming();
+    s.raport.Sortuj(k.Klucz, 1);
+  }
+}
+
+void BM_StdSortKluczy(benchmark::State& state) {
+  Sklep& s = DaneSklepu();
+  const Kolumna& k = kKolumny[state.range(0)];
+  state.SetLabel(k.Klucz);
+  const ObrMagMiniBuf& w = s.raport.DaneObrotow->Wiersze;
+  std::vector<AnsiString> teksty;
+  std::vector<double> liczby;
+  for (int i = 0; i < w.Ilosc; ++i) {
+    const ObrMagMiniRec& r = *static_cast<const ObrMagMiniRec*>(s.poczatek[i]);
+    if (k.Tekst) teksty.push_back(*k.Tekst(r));
+    else liczby.push_back(k.Liczba(r));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto t = teksty;
+    auto l = liczby;
+    state.ResumeTiming();
+    if (k.Tekst) std::sort(t.begin(), t.end(), [](const AnsiString& a, const AnsiString& b) { return LkStrCmp(a, b) < 0; });
+    else std::sort(l.begin(), l.end());
+    benchmark::DoNotOptimize(t.data());
+    benchmark::DoNotOptimize(l.data());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SortTabeli)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StdSortKluczy)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();
