@@ -73,7 +73,7 @@ TEST_F(RdzenRodzajow, EveryKindSetsUpAcceptsRunsAndIsCleared) {
     EXPECT_EQ(r.BufObrotow.GetIlosc(), 0);
   };
   std::vector<Rodzaj> rodzaje = {
-      {2, "WczytajObrotyMag", [](TRapObrMag& r) { ASSERT_TRUE(r.DaneObrotow); }},
+      {2, "", [](TRapObrMag& r) { ASSERT_TRUE(r.DaneObrotow); }},
       {3, "",
        [](TRapObrMag& r) {
          ASSERT_EQ(r.BufObrotow.GetIlosc(), 3);

@@ -265,7 +265,7 @@ TEST(ZapytanieStanowNaDzien, ValueKindWithTheFifoQueueStartAndLooseInvoices) {
                 "SELECT PD.*, D.KolejnyWDniu, D.DataDod as Data, " + kolumny +
                 "FROM PozDok PD, Dok D\n"
                 "WHERE PD.DokId = D.DokId\n"
-                " and PD.TypTowaru in (2,3,5)\n"
+                " and PD.TypTowaru in (2, 3)\n"
                 " and D.TypDok in (33, 34)\n" +
                 nieRozliczone + warunek + "\n" +
                 " AND D.DataDod<='2024-03-11'\n"
@@ -273,7 +273,7 @@ TEST(ZapytanieStanowNaDzien, ValueKindWithTheFifoQueueStartAndLooseInvoices) {
                 "SELECT PD.*, DFK.KolejnyWDniu, DFK.DataDod as Data, " + kolumny +
                 "FROM PozDok PD, Dok D, Zaleznosc Z, Dok DFK\n"
                 " WHERE PD.DokId = D.DokId and Z.DokID = D.DokId and Z.PoprzedniDokId = DFK.DokId and DFK.TypDok = 34\n"
-                " and PD.TypTowaru in (2,3,5)\n"
+                " and PD.TypTowaru in (2, 3)\n"
                 " and D.TypDok = 35\n" +
                 nieRozliczone + warunek + "\n" +
                 " AND DFK.DataDod <= '2024-03-11'\n"

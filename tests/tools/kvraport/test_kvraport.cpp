@@ -54,11 +54,6 @@ TEST_F(Kvraport, FailedRunLogsWhyAndExitsNonZero) {
     const char* raport;
     const char* powod;
   } przypadki[] = {
-      // the goods turnover's own loading is not in this build: the run stops at its first
-      // step, and the log says which
-      {{{"Wybor", "1"}, {"HarmonogramKatalogEksportu", "OUT"}, {"HarmonogramRodzajEksportu", "2"}},
-       "ObrotyMagazynowe",
-       "[SEVERE] Błąd w czasie ładowania danych raportu: Raport rodzaju 2: krok"},
       {{}, "NieMaTakiego", "no report named \"NieMaTakiego\""},
   };
   for (auto& p : przypadki) {
@@ -68,6 +63,10 @@ TEST_F(Kvraport, FailedRunLogsWhyAndExitsNonZero) {
     EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "'"), 1) << Log();
     EXPECT_NE(Log().find(p.powod), std::string::npos) << Log();
   }
+  // The goods turnover of a shop without positions ends well, with nothing to export.
+  Plik("ObrotyMagazynowe", {{"Wybor", "1"}, {"HarmonogramKatalogEksportu", dir / "out"}, {"HarmonogramRodzajEksportu", "2"}});
+  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "'"), 0) << Log();
+  EXPECT_NE(Log().find("[INFO] Brak danych do raportu ObrotyMagazynowe"), std::string::npos) << Log();
   std::ofstream(dir / "inny.txt") << "to nie jest plik parametrów\r\n";
   EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "inny.txt" + "'"), 1);
   EXPECT_NE(Log().find("is no report parameter file"), std::string::npos) << Log();
