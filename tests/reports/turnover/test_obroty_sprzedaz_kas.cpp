@@ -11,9 +11,18 @@
 #include "platform/db/KMQuery.h"
 #include "platform/dizod/DizodText.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
+#include "platform/vcl/Panel.h"
+#include "platform/chart/ChartControl.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "platform/vcl/TextGrid.h"
 #include "reports/data/ObrMagMini.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/utils/SumyOkresow.h"
+#include "reports/windows/FmRapOutput.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -350,6 +359,46 @@ TEST_P(ObrotySprzedazKas, DemoShopMatchesTheIndependentAggregates) {
     Porownaj(Sprzedaz(o), WierszeSprzedazy(*kasy), 1e-4);
     SprawdzSumySprzedazy(*kasy);
   }
+}
+
+// The goods turnover of the demo shop in the output window: its rows, a header click sorting
+// them through the report, and the chart beside the table.
+TEST_P(ObrotySprzedazKas, DemoShopTurnoverShowsInTheOutputWindow) {
+  kvschema::TParametryDemo p;
+  p.Towary = 60;
+  p.Dokumenty = 150;
+  kvschema::GenerujSklepDemo(Db(), p);
+  kvtest::TempDir kat;
+  setenv("KV_REG_HKCU_DIR", kat.Path().c_str(), 1);
+  Application->Initialize();
+  auto r = Uruchom(2, Okres{"2024-01-10", "2024-03-31"}, false);
+  ASSERT_GT(r->getRowCount(), 1);
+  TFmRapOutput* o = vcl::Create<TFmRapOutput>(nullptr);
+  r->PodlaczOkno(o);
+  EXPECT_EQ(o->GrLista->GetRowCount(), r->getRowCount());
+  TMSection* nazwa = o->HLista->GetSections()->Find("Nazwa");
+  ASSERT_NE(nazwa, nullptr);
+  AnsiString pierwsza;
+  r->getCellText(pierwsza, 0, "Nazwa");
+  EXPECT_EQ(o->GrLista->GetCellText(nazwa->GetIndex(), 0), pierwsza);
+
+  TMSection* rozchod = o->HLista->GetSections()->Find("IloscRozch");
+  ASSERT_NE(rozchod, nullptr);
+  o->HLista->ClickSection(rozchod);
+  o->HLista->ClickSection(rozchod);
+  EXPECT_EQ(o->KolumnaSortowania, "IloscRozch");
+  EXPECT_EQ(o->KierunekSortowania, -1);
+  const ObrMagMiniBuf& w = r->DaneObrotow->Wiersze;
+  for (int i = 1; i < w.GetIlosc(); ++i) EXPECT_GE(w.Rek(i - 1)->IloscRozch, w.Rek(i)->IloscRozch) << i;
+
+  TMStatusButton* obok = o->StatBar->FindButton("WykresObok");
+  ASSERT_NE(obok, nullptr);
+  EXPECT_TRUE(o->ObsluzPrzycisk(obok, true, true));
+  EXPECT_TRUE(o->PanWykres->GetVisible());
+  EXPECT_GT(o->Chart->Series(0)->Count(), 0);
+  o->FormClose(nullptr);
+  o->Free();
+  unsetenv("KV_REG_HKCU_DIR");
 }
 
 // By categories: a row per category met, its goods' figures together; a chosen category
