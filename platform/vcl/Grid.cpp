@@ -113,6 +113,12 @@ public:
   void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
     m->setData(i, static_cast<QComboBox*>(editor)->currentIndex(), Qt::EditRole);
   }
+  // A cell the owner colours keeps its colours when selected: the owner's colour event is told
+  // which row is current and decides how a selected cell looks.
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+    QStyledItemDelegate::initStyleOption(o, i);
+    if ((o->state & QStyle::State_Selected) && i.data(Qt::BackgroundRole).isValid()) o->state &= ~QStyle::State_Selected;
+  }
 };
 
 }  // namespace

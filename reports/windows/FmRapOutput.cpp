@@ -256,6 +256,7 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
     if (sekcjePodsum) sekcjePodsum();
   };
   GrPodsum->SetRowSelect(true);
+  GrPodsum->View()->setSelectionMode(QAbstractItemView::NoSelection);  // the totals row is never shown as chosen
   GrLista->OnGetText = [this](TObject* s, int c, int r, AnsiString& t) { GrListaGetText(s, c, r, t); };
   GrPodsum->OnGetText = [this](TObject* s, int c, int r, AnsiString& t) { GrPodsumGetText(s, c, r, t); };
   GrLista->OnGetColors = [this](TObject* s, int c, int r, int& tlo, int& tekst) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QTableView>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -679,6 +680,21 @@ TEST_F(OknoWyjscia, Screenshot) {
   EXPECT_FALSE(obraz.isNull());
   if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
     obraz.save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia.png"));
+
+  // The current row's highlighted value shows the colour event's shade for a chosen row, not the
+  // selection's colour; the totals row is never shown as chosen.
+  auto piksel = [](QTableView* v, int wiersz, int kolumna) {
+    const QRect r = v->visualRect(v->model()->index(wiersz, kolumna));
+    return v->viewport()->grab().toImage().pixelColor(r.right() - 3, r.center().y());
+  };
+  const int wiersz = o->GrLista->GetRow();
+  int tlo = -1, tekst = -1;
+  o->GrListaGetColors(nullptr, 3, wiersz, tlo, tekst, true);
+  ASSERT_GE(tlo, 0);
+  EXPECT_EQ(piksel(o->GrLista->View(), wiersz, 3), QColor(tlo & 0xFF, (tlo >> 8) & 0xFF, (tlo >> 16) & 0xFF));
+  QTableView* podsum = o->GrPodsum->View();
+  EXPECT_NE(piksel(podsum, 0, 0), podsum->palette().color(QPalette::Active, QPalette::Highlight));
+  EXPECT_NE(piksel(podsum, 0, 0), podsum->palette().color(QPalette::Inactive, QPalette::Highlight));
   o->Hide();
 }
 
