@@ -8,6 +8,7 @@
 #include "platform/brk/MacSetOfCoords.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXPlatnosciKasowe.h"
 #include "platform/rtl/SyncObjs.h"
 #include "platform/suite/ORXBiblioteki.h"
 #include "platform/suite/ORXBuforTowarow.h"
@@ -105,6 +106,8 @@ TOrxRapBase::~TOrxRapBase() {
   FiltryWyroznien.clear();
   delete RejestrBO;
   RejestrBO = nullptr;
+  delete FormyPlatnosci;
+  FormyPlatnosci = nullptr;
   ZwolnijObiektyEksportu();
   if (TrybDrzewa) CzyscDrzewoAsortymentow();
   ZwolnijWlasneWykazy();
@@ -116,6 +119,15 @@ TOrxRapBase::~TOrxRapBase() {
   BuforTowarowRaportu = nullptr;
   delete SekcjaKrytyczna;
   SekcjaKrytyczna = nullptr;
+}
+
+TORXFormyPlatnosci* TOrxRapBase::GetFormyPlatnosci() {
+  if (!FormyPlatnosci) {
+    auto formy = std::make_unique<TORXFormyPlatnosci>(DmWykazy);
+    formy->OdczytajZBazy();
+    FormyPlatnosci = formy.release();
+  }
+  return FormyPlatnosci;
 }
 
 // ---- interfaces

@@ -220,6 +220,8 @@ public:
   // smallest number that gives a name the list does not hold; false when there is none.
   static bool UnikalnaNazwaArkusza(AnsiString& nazwa, TStringList* nazwy);
   TORXKonfigXls* GetKonfigXls();
+  // The suite's payment forms, read from the database on the first call; the same object after.
+  TORXFormyPlatnosci* GetFormyPlatnosci();
   void SortujDomyslnie();
   // The office spreadsheet program: the stored program (folder made current, name given),
   // the user's choice of it, and storing the choice.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestowyRaport.h"
+#include "platform/suite/ORXPlatnosciKasowe.h"
 #include "platform/brk/MConfig.h"
 #include "platform/brk/MThread.h"
 #include "platform/suite/ORXBuforTowarow.h"
@@ -272,6 +273,24 @@ TEST_F(RaportBezBazy, HighlightedRows) {
   f->FCzyTekstLub = false;  // both conditions
   r.WyliczWyroznienia(f, w);
   EXPECT_EQ(w, (std::map<int, int>{{0, 2}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The payment forms are read on the first call and the same object serves every later one.
+TEST_P(RaportBazowy, PaymentFormsAreReadOnceOnFirstUse) {
+  Exec("insert into FormaPlatnosci (FormaId, Nazwa, Skrot, ZTerminem) values (1, 'gotówka', 'G', 0), "
+       "(2, 'przelew', 'P', 1)");
+  TestowyRaport raport(wykazy.get());
+  TORXFormyPlatnosci* formy = raport.GetFormyPlatnosci();
+  ASSERT_NE(formy, nullptr);
+  EXPECT_EQ(formy->GetIlosc(), 2);
+  EXPECT_EQ(formy->GetSkroty(2), "P");
+  Exec("delete from FormaPlatnosci");
+  EXPECT_EQ(raport.GetFormyPlatnosci(), formy);
+  EXPECT_EQ(raport.GetFormyPlatnosci()->GetIlosc(), 2);  // not read again
 }
 
 }  // namespace
