@@ -544,6 +544,8 @@ public:
   static AnsiString ListaId(const TMacSetOfIntegers& ids, const char* separator = ",");
   // Whether a position lies before a start point (date, then day sequence).
   static bool PrzedStartem(IntfPozDok* poz, TDateTime data, int kolejny);
+  // The same for a position's day (whole days) and sequence in the day, read once by the caller.
+  static bool PrzedStartem(double dzien, int kolejnyWDniu, TDateTime data, int kolejny);
   // The sign that turns a position's effective quantity and values into the document's own
   // direction: -1 for an issue position (types 4 and 7, which hold their quantity in
   // IloscMinus), else 1.

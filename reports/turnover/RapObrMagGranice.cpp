@@ -31,9 +31,13 @@ AnsiString TRapObrMag::ListaId(const TMacSetOfIntegers& ids, const char* separat
   return s;
 }
 
+bool TRapObrMag::PrzedStartem(double dzien, int kolejnyWDniu, TDateTime data, int kolejny) {
+  const double start = std::floor(data.Val);
+  return dzien < start || (dzien == start && kolejnyWDniu < kolejny);
+}
+
 bool TRapObrMag::PrzedStartem(IntfPozDok* poz, TDateTime data, int kolejny) {
-  const double dzien = std::floor(poz->GetData().Val), start = std::floor(data.Val);
-  return dzien < start || (dzien == start && poz->GetKolejnyWDniu() < kolejny);
+  return PrzedStartem(std::floor(poz->GetData().Val), poz->GetKolejnyWDniu(), data, kolejny);
 }
 
 int TRapObrMag::ZnakPozycji(IntfPozDok* poz) {

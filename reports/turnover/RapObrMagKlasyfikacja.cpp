@@ -95,14 +95,6 @@ int TRapObrMag::KlasyfikujTypDok(int typDok, bool rozliczony, int opcja1, int il
   return Klasa(kSprzedaz, b, typDok, false, klasa) ? klasa : 0;
 }
 
-namespace {
-// Before the start point of the run: not counted.
-bool PrzedStartem(NormalnaPozDok* p, TDateTime dataStartu, int kolejnyStartu) {
-  const double d = p->GetData().Val;
-  return d < dataStartu.Val || (d == dataStartu.Val && p->GetKolejnyWDniu() < kolejnyStartu);
-}
-}  // namespace
-
 int TRapObrMag::KlasyfikujPozycjeSprzedazy(TDmPomBuf*, NormalnaPozDok* p, int*, int* wariant) {
   if (wariant) *wariant = 0;
   if (PrzedStartem(p, DataOstBO, KolejnyOstBO)) return 0;

@@ -42,12 +42,6 @@ double WartoscMag(NormalnaPozDok* p, WycenaMag w) {
   return n;
 }
 
-// Whether a position of that day and sequence lies before a start point.
-bool PrzedStartemDnia(double dzien, int kolejnyWDniu, TDateTime data, int kolejny) {
-  const double s = std::floor(data.Val);
-  return dzien < s || (dzien == s && kolejnyWDniu < kolejny);
-}
-
 // The group key of a goods item by the goods choice, from the report goods buffer.
 struct KluczGrupy {
   int wybor;
@@ -173,10 +167,10 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   const int kolejnyWDniu = p->GetKolejnyWDniu();
   const int magId = p->GetMagId();
   GetBO(magId, DataOstBO, KolejnyOstBO);
-  if (PrzedStartemDnia(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
+  if (PrzedStartem(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
   if (RemZamykaOkres) {
     GetRemanent(magId, DataStartu2, KolejnyStartu2);
-    if (PrzedStartemDnia(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
+    if (PrzedStartem(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
   }
   const double qE = KvRound(p->GetIloscEfektywna(), 3);
   int klasa = p->GetTypPoz();

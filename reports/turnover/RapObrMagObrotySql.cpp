@@ -131,7 +131,7 @@ AnsiString TRapObrMag::WarunkiSqlObrotow(TDmPomBuf* m, const AnsiString& kolumna
     s += ")";
   }
   if (!Magazyn.IsEmpty()) {
-    s += " AND D.MagId IN (" + rapobrmag::ListaIdow(Magazyn) + ")";
+    s += " AND D.MagId IN (" + TRapObrMag::ListaId(Magazyn) + ")";
   }
   // Param2 is the filter's own list of document types, taken only in the parameter run mode;
   // it reaches the SQL as the integers it names, never as its text.

@@ -130,7 +130,7 @@ void TRapObrMag::UstawSqlSprzedazyKas(TDmPomBuf* m) {
     m->DodajSQL(" and D.Data>=" + Data2SQLString(DataPocz));
   }
   AnsiString linia;
-  if (CenyZak != 1 && !TypyDokSprzedazy.IsEmpty()) linia += " and D.TypDok in (" + rapobrmag::ListaIdow(TypyDokSprzedazy) + ")";
+  if (CenyZak != 1 && !TypyDokSprzedazy.IsEmpty()) linia += " and D.TypDok in (" + TRapObrMag::ListaId(TypyDokSprzedazy) + ")";
   if (CzyTowaryWSql()) {
     const int n = getMaxIdWZapytaniu(), p = m->GetNrPrzebiegu();
     AnsiString ids;
@@ -138,7 +138,7 @@ void TRapObrMag::UstawSqlSprzedazyKas(TDmPomBuf* m) {
       ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(static_cast<ObrMagTowRec*>(BufTowarow[i])->TowId);
     linia += " and PD.TowId in (" + ids + ")";
   }
-  if (!Magazyn.IsEmpty()) linia += " and D.MagId in (" + rapobrmag::ListaIdow(Magazyn) + ")";
+  if (!Magazyn.IsEmpty()) linia += " and D.MagId in (" + TRapObrMag::ListaId(Magazyn) + ")";
   if (!linia.IsEmpty()) m->DodajSQL(linia);
 }
 

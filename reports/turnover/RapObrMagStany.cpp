@@ -113,11 +113,6 @@ void MagazynyCentrali(TDmORXWDWykazy* wykazy, TMacSetOfIntegers& magazyny) {
   q.Close();
 }
 
-AnsiString ListaIdow(const TMacSetOfIntegers& ids) {
-  AnsiString t;
-  for (int v : ids.Values()) t += AnsiString(t.IsEmpty() ? "" : ",") + AnsiString(v);
-  return t;
-}
 }  // namespace
 
 void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
@@ -142,7 +137,7 @@ void TRapObrMag::WczytajStanyMagCentralnego(TFmORXProgress* okno) {
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
-  q.GetSQL()->Add("select TowId, sum(StanMag) as Stan from Istw where MagId in (" + ListaIdow(centrala) +
+  q.GetSQL()->Add("select TowId, sum(StanMag) as Stan from Istw where MagId in (" + TRapObrMag::ListaId(centrala) +
                   ") group by TowId");
   q.Open();
   for (; !q.Eof(); q.Next()) stany[q.FieldByName("TowId")->GetAsInteger()] = q.FieldByName("Stan")->GetAsFloat();
@@ -159,7 +154,7 @@ double TRapObrMag::StanWMagazynach(int towId, TMacSetOfIntegers& magazyny) {
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.GetSQL()->Add("select sum(StanMag) as Stan from Istw where TowId = " + AnsiString(towId) + " and MagId in (" +
-                  ListaIdow(magazyny) + ")");
+                  TRapObrMag::ListaId(magazyny) + ")");
   q.Open();
   const double stan = q.Eof() || q.FieldByName("Stan")->GetIsNull() ? 0 : q.FieldByName("Stan")->GetAsFloat();
   q.Close();

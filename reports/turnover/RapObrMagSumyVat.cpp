@@ -42,10 +42,10 @@ AnsiString TRapObrMag::UstawSqlSumVat() {
   s += " AND D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1));
   s += " AND D.Data>=" + Data2SQLString(DataPocz);
   s += " AND D.Aktywny <> 0";
-  AnsiString warunki = " AND D.TypDok IN (" + rapobrmag::ListaIdow(TypyDokSprzedazy) + ")";
-  if (!Magazyn.IsEmpty()) warunki += " AND D.MagId IN (" + rapobrmag::ListaIdow(Magazyn) + ")";
+  AnsiString warunki = " AND D.TypDok IN (" + TRapObrMag::ListaId(TypyDokSprzedazy) + ")";
+  if (!Magazyn.IsEmpty()) warunki += " AND D.MagId IN (" + TRapObrMag::ListaId(Magazyn) + ")";
   if (!Dostawcy.IsEmpty() && Dostawcy.GetCount() < getMaxIdWZapytaniu())
-    warunki += " AND D.DokId IN (SELECT DokId FROM DokKontr DK WHERE DK.KontrId IN (" + rapobrmag::ListaIdow(Dostawcy) + ") )";
+    warunki += " AND D.DokId IN (SELECT DokId FROM DokKontr DK WHERE DK.KontrId IN (" + TRapObrMag::ListaId(Dostawcy) + ") )";
   s += warunki;
   s += " GROUP BY D.DokID,D.TypDok,D.Opcja1,D.Opcja2,D.Opcja4";
   return s;

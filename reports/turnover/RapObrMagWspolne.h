@@ -19,11 +19,4 @@ inline void KopiujZbior(TMacSetOfIntegers& cel, const TMacSetOfIntegers& zrodlo)
   for (int v : zrodlo.Values()) cel.Add(v);
 }
 
-// The ids of a set in its order, joined by "," for an SQL "in (...)".
-inline AnsiString ListaIdow(const TMacSetOfIntegers& zbior) {
-  AnsiString s;
-  for (int v : zbior.Values()) s += AnsiString(s.IsEmpty() ? "" : ",") + AnsiString(v);
-  return s;
-}
-
 }  // namespace rapobrmag
