@@ -166,8 +166,7 @@ int TRapObrMag::DodajPozycjeSprzedazyKas(TDmPomBuf* m, NormalnaPozDok* p, int*, 
     if (BufGrupSprzedazy.ZnajdzIdx(11, wzor, idx)) g = BufGrupSprzedazy.Rek(idx);
   }
 
-  const int typPoz = p->GetTypPoz();
-  const double znak = (typPoz == 4 || typPoz == 7) ? -1.0 : 1.0;
+  const double znak = ZnakPozycji(p);
   const double q = znak * KvRound(p->GetIloscEfektywna(), 3);
   Kwota zak;
   if (KontrolaWgFIFO) {
