@@ -265,6 +265,7 @@ public:
         *Opis2, *Opis3, *Opis4, *Kod, *IdTowaru, *Jm, *SpVatProc, *AktCenaEw, *AktCenaDet, *StanIlosc, *Stan,
         *StanWMagCentr;
   } PolaLinii{};
+  bool ParametryNaKoncu = false;  // the parameter band after the table
 
 private:
   // Rows of the table row (tree lines turned into rows unless rows are addressed directly).
@@ -278,7 +279,6 @@ private:
   void DodajRekordy(TMPrintDocument* doc, int ile, TMPrintBand* pasmo);
   int LiczbaLiniiWydruku();
   int PozycjaWydruku1 = 0, PozycjaWydruku2 = 0;  // the build's two position variables
-  bool ParametryNaKoncu = false;                  // the parameter band after the table
 
   // The default register's earliest boundary when its date check stored one, else (0, -1).
   void GranicaBO(TDateTime& data, int& kolejny);

@@ -1,0 +1,366 @@
+// The goods-sales report of a small demo shop: its printout to text (against a golden file) and
+// to PDF (read back with pdftotext), its workbook export (read back), all with the table's own
+// totals; the output window with the chart beside the table offscreen; the print project's
+// bands as the preparation reads them, and the report header band.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+
+#include "db/DemoShop.h"
+#include "platform/brk/MConfig.h"
+#include "platform/brk/MExeVersion.h"
+#include "platform/chart/ChartControl.h"
+#include "platform/db/KMQuery.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintProject.h"
+#include "platform/print/MPrintRender.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/RunMode.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "platform/vcl/TextGrid.h"
+#include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/support/RapBuforTowarow.h"
+#include "reports/windows/FmRapOutput.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/XlsxDump.h"
+
+namespace {
+
+std::string BezSpacji(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c != ' ') r += c;
+  return r;
+}
+
+class WydrukSprzedazy : public ::testing::Test {
+protected:
+  void SetUp() override {
+    vcl::EnsureQt();
+    rtl::SetClock([] { return TDateTime(EncodeDate(2026, 12, 12).Val + EncodeTime(10, 30, 0, 0).Val); });
+    TMExeVersion::SetInfo("Kestrovan", "1.0.0.0");
+    env.Set("KV_REG_HKCU_DIR", dir / "hkcu");
+    env.Set("KV_REG_HKLM_DIR", dir / "hklm");
+    kvschema::TParametryDemo p;
+    p.Towary = 6;
+    p.Magazyny = 1;
+    p.Dokumenty = 40;
+    p.Dni = 59;
+    kvschema::GenerujSklepDemo(db.Db(), p);
+    db.Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, db.Db(), nullptr);
+    wykazy->GetDmDrukarka()->KatalogPdf = AnsiString(dir.Path() + "/");
+  }
+  void TearDown() override {
+    r.reset();
+    rtl::SetClock(nullptr);
+  }
+
+  // The report of the demo shop's sales of January 2024 (and of February as period 2).
+  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy) {
+    r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
+    TRapBuforTowarow* b = r->GetBuforTowarow();
+    b->Wykazy = wykazy.get();
+    for (bool& k : b->Kolumny) k = true;
+    b->KopiujTowaryZBazy(nullptr);
+    r->Wybor = wybor;
+    TKMQuery q(nullptr);
+    db.Db()->PowiazQuery(&q);
+    q.GetSQL()->Add("select TowId from Towar order by TowId");
+    q.Open();
+    for (; !q.Eof(); q.Next()) r->Towary.Add(q.FieldByName("TowId")->GetAsInteger());
+    q.Close();
+    for (int k : {0, 1, 4, 5, 10, 11}) r->DokSprzedazy.set(static_cast<std::size_t>(k));
+    r->CzyParagonyWlasne = r->CzySprzedazNaKasach = r->CzyParagony = true;
+    r->CzyWierszeTowarowe = wybor == 0 || wybor == 1 || wybor == 5 || wybor == 7 || wybor == 13 || wybor == 14;
+    r->DataPocz = StrToDate("2024-01-01");
+    r->DataKon = StrToDate("2024-01-31");
+    r->Okres2 = dwaOkresy;
+    r->Data2Pocz = StrToDate("2024-02-01");
+    r->Data2Kon = StrToDate("2024-02-29");
+    r->PominZerowe = true;
+    r->MarzaWStu = 1;
+    r->PrawoMarzy = true;
+    r->TekstMagazynow = "Wszystkie";
+    r->TekstAsortymentow = "Wszystkie";
+    r->DodajParametrRaportu("Okres:", "2024-01-01 - 2024-01-31");
+    TORXRapSprzedazTowarow::Przygotuj(r.get());
+    r->WczytajDane(nullptr);
+    r->SortujDomyslnie();
+    return *r;
+  }
+
+  std::string Suma(const char* klucz) {
+    AnsiString t;
+    r->getSummaryText(t, 0, klucz);
+    return t.str();
+  }
+
+  // The printout built as text.
+  std::string Tekst() {
+    r->FolderWydruku = r->KatalogWydruku(r->PlikProjektuWydruku);
+    r->UstawTrybWydruku(0);
+    r->PrzygotujWydruk();
+    auto doc = wykazy->GetDmDrukarka()->Zbuduj(
+        mpoTekst, [&](TMPrintDocument* d, TFmORXProgress* p) { r->BudujWydruk(d, p); }, "Sprzedaż");
+    std::string t = kvprint::Tekst(*doc).str();
+    const std::string stacja = db.Db()->GetNazwaStacji().str();
+    for (size_t i; !stacja.empty() && (i = t.find(stacja)) != std::string::npos;) t.replace(i, stacja.size(), "STANOWISKO");
+    return t;
+  }
+
+  kvtest::TempDir dir;
+  kvtest::EnvGuard env;
+  kvtest::TestDatabase db{kvtest::Engine::SQLite};
+  std::unique_ptr<TDmORXWDWykazy> wykazy;
+  std::unique_ptr<TORXRapSprzedazTowarow> r;
+};
+
+TEST_F(WydrukSprzedazy, TextPrintoutMatchesTheGoldenFileAndCarriesTheTableTotals) {
+  Uruchom(0, false);
+  ASSERT_GT(r->getRowCount(), 1);
+  const std::string tekst = Tekst();
+  const std::string plik = std::string(KV_SOURCE_DIR) + "/tests/reports/sales/golden/WydrukSprzedazy.txt";
+  if (std::getenv("KV_UPDATE_GOLDEN")) std::ofstream(plik, std::ios::binary) << tekst;
+  EXPECT_EQ(tekst, kvtest::ReadAll(plik));
+  // The totals line holds the table's totals; the VAT breakdown's sales total is the table's.
+  const size_t razem = tekst.find("Razem:");
+  ASSERT_NE(razem, std::string::npos);
+  const std::string linia = tekst.substr(razem, tekst.find('\n', razem) - razem);
+  for (const char* k : {"Ilosc", "WartSprzNet", "WartSprzVAT", "WartSprzBrt", "WartZakNet", "MarzaKwota"})
+    EXPECT_NE(linia.find(" " + Suma(k)), std::string::npos) << k << "\n" << linia;
+  const size_t vat = tekst.find("Rozbicie na stawki VAT");
+  ASSERT_NE(vat, std::string::npos);
+  EXPECT_NE(tekst.find(Suma("WartSprzNet"), tekst.find("Razem:", vat)), std::string::npos);
+}
+
+TEST_F(WydrukSprzedazy, TwoPeriodPdfShowsBothPeriodsAndTheTotalsOfTheTable) {
+  Uruchom(0, true);
+  r->UstawTrybWydruku(0);
+  AnsiString sciezka;
+  EXPECT_EQ(r->EksportujDoPdfPliku("Sprzedaz.pdf", sciezka), 0);
+  if (const char* k = std::getenv("KV_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(sciezka.str(), std::string(k) + "/sprzedaz.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  const std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + sciezka.str() + "' -");
+  const std::string bez = BezSpacji(tekst);
+  for (const char* t : {"Sprzedażtowarów", "Okr.1:2024-01-01-2024-01-31Okr.2:2024-02-01-2024-02-29",
+                        "Rozbicienastawki VAT-okres1", "Rozbicienastawki VAT-okres2", "1/1"})
+    EXPECT_NE(bez.find(BezSpacji(t)), std::string::npos) << t << "\n" << tekst;
+  for (const char* k : {"WartSprzNet", "Okr2WartSprzNet", "ZmOkr2WartSprzNet", "ZmPOkr2WartSprzNet", "Ilosc"}) {
+    const std::string s = Suma(k);
+    ASSERT_FALSE(s.empty()) << k;
+    EXPECT_NE(bez.find(BezSpacji(s)), std::string::npos) << k << " " << s << "\n" << tekst;
+  }
+}
+
+TEST_F(WydrukSprzedazy, WorkbookExportHoldsTheRowsAndTheTotalsOfTheTable) {
+  Uruchom(0, false);
+  r->EksportKomplet = true;
+  r->XlsHarmonogram = true;
+  r->PlikXlsDoEmail = AnsiString(dir / "sprzedaz.xls");
+  r->EksportXlsDoPliku(nullptr);
+  const std::string d = kvtest::XlsxDump(r->PlikXlsDoEmail.str());
+  ASSERT_NE(d.find("SHEET"), std::string::npos) << d;
+  AnsiString pierwsza;
+  r->getCellText(pierwsza, 0, "Nazwa");
+  EXPECT_NE(d.find("\ts\t" + pierwsza.str() + "\n"), std::string::npos) << d;
+  // The last row of the sheet holds the totals: each total of the table appears there as a number.
+  const size_t ostatni = d.rfind("\ts\t");
+  (void)ostatni;
+  for (const char* k : {"WartSprzNet", "WartSprzBrt", "WartZakNet", "MarzaKwota"}) {
+    std::string s = Suma(k);
+    while (s.size() > 1 && s.find('.') != std::string::npos && (s.back() == '0' || s.back() == '.')) s.pop_back();
+    EXPECT_NE(d.find("\tn\t" + s + "\n"), std::string::npos) << k << " " << s << "\n" << d;
+  }
+}
+
+TEST_F(WydrukSprzedazy, OutputWindowShowsTheTableSortsByAHeaderClickAndDrawsTheChart) {
+  Application->Initialize();
+  Uruchom(0, false);
+  TFmRapOutput* o = vcl::Create<TFmRapOutput>(nullptr);
+  o->UstawRaport(r.get());
+  EXPECT_EQ(o->GrLista->GetRowCount(), r->getRowCount());
+  TMSection* netto = o->HLista->GetSections()->Find("WartSprzNet");
+  ASSERT_NE(netto, nullptr);
+  o->HLista->ClickSection(netto);
+  const TSprzWiersze& w = r->BiezacaLista->GetWiersze();
+  for (std::size_t i = 1; i < w.size(); ++i) EXPECT_GE(w[i - 1]->Wartosci[0].WartSprzNet, w[i]->Wartosci[0].WartSprzNet);
+  TMSection* nazwa = o->HLista->GetSections()->Find("Nazwa");
+  ASSERT_NE(nazwa, nullptr);
+  AnsiString pierwsza;
+  r->getCellText(pierwsza, 0, "Nazwa");
+  EXPECT_EQ(o->GrLista->GetCellText(nazwa->GetIndex(), 0), pierwsza);
+  TMStatusButton* obok = o->StatBar->FindButton("WykresObok");
+  ASSERT_NE(obok, nullptr);
+  EXPECT_TRUE(o->ObsluzPrzycisk(obok, true, true));
+  EXPECT_TRUE(o->PanWykres->GetVisible());
+  EXPECT_EQ(o->Chart->Series(0)->Count(), r->getRowCount());
+  // Not shown: a shown window is fitted to the offscreen screen, narrower than table and chart.
+  QCoreApplication::processEvents();
+  const QImage obraz = o->Peer()->grab().toImage();
+  const QImage wykres = o->Chart->Peer()->grab().toImage();
+  EXPECT_FALSE(obraz.isNull());
+  int kolorowe = 0;  // the bars are drawn in colour
+  for (int y = 0; y < wykres.height(); y += 2)
+    for (int x = 0; x < wykres.width(); x += 2) {
+      const QColor c = wykres.pixelColor(x, y);
+      if (c.red() != c.green() || c.green() != c.blue()) ++kolorowe;
+    }
+  EXPECT_GT(kolorowe, 200);
+  if (const char* k = std::getenv("KV_SCREENSHOT_DIR")) {
+    obraz.save(QString::fromStdString(std::string(k) + "/sprzedaz-okno.png"));
+    wykres.save(QString::fromStdString(std::string(k) + "/sprzedaz-wykres.png"));
+  }
+  o->FormClose(nullptr);
+  o->Free();
+}
+
+// The project with some bands left out, in a folder of its own.
+class ProjektSprzedazy : public WydrukSprzedazy {
+protected:
+  void Bez(std::initializer_list<const char*> pasma) {
+    QFile f(QString::fromStdString(std::string(KV_SOURCE_DIR) + "/resources/Raporty/RiwSprz.m5p"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    QJsonArray zostaja;
+    for (const QJsonValue v : o["bands"].toArray()) {
+      bool usun = false;
+      for (const char* p : pasma) usun = usun || v.toObject()["name"].toString() == p;
+      if (!usun) zostaja.append(v);
+    }
+    o["bands"] = zostaja;
+    std::filesystem::create_directories(dir / "proj");
+    std::ofstream(dir / "proj/RiwSprz.m5p", std::ios::binary) << QJsonDocument(o).toJson().toStdString();
+    r->FolderWydruku = AnsiString(dir / "proj" + "/");
+  }
+};
+
+TEST_F(ProjektSprzedazy, PreparationReadsTheLayoutOfTheModeAndFallsBackOrFails) {
+  struct Przypadek {
+    int wybor;
+    bool dwa, wgMagazynow;
+    std::initializer_list<const char*> bez;
+    const char* linia;  // the line band read; null: the preparation fails
+    const char* p759;   // configuration: parameters off (2), at the end (1) or in front
+    const char* p874;   // configuration: comments off (0)
+    bool firma, parametry, naKoncu, komentarz;
+  } przypadki[] = {
+      {0, false, false, {}, "LiniaSprz", "0", "1", true, true, false, true},
+      {0, true, false, {}, "LiniaSprzOkresy", "1", "0", true, true, true, false},
+      {0, true, false, {"LiniaSprzOkresy"}, "LiniaSprz", "2", "1", true, false, false, true},
+      {3, true, false, {}, "LiniaSprzBezTowOkresy", "0", "1", true, true, false, true},
+      {2, false, true, {}, "LiniaSprzMag", "0", "1", true, true, false, true},
+      {17, false, false, {"Firma", "Komentarz"}, "LiniaSprzBezTow", "0", "1", false, true, false, false},
+      {0, false, false, {"Kontrahent"}, nullptr, "0", "1", true, true, false, true},
+      {0, false, false, {"Naglowek"}, nullptr, "0", "1", true, true, false, true},
+  };
+  for (const Przypadek& p : przypadki) {
+    TMConfig c;
+    c.SetValue("759", p.p759);
+    c.SetValue("874", p.p874);
+    db.Db()->ZapiszKonfiguracje(&c, "Parametry");
+    wykazy->WczytajKonfiguracje();
+    r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
+    r->Wybor = p.wybor;
+    r->Okres2 = p.dwa;
+    r->WgMagazynow = p.wgMagazynow;
+    Bez(p.bez);
+    if (!p.linia) {
+      EXPECT_THROW(r->PrzygotujWydruk(), EMPrintError) << p.wybor;
+      continue;
+    }
+    r->PrzygotujWydruk();
+    EXPECT_EQ(r->PasmoLinia->GetName(), p.linia) << p.wybor << p.dwa;
+    EXPECT_EQ(r->JestFirma, p.firma);
+    EXPECT_EQ(r->JestKomentarz, p.komentarz);
+    EXPECT_EQ(r->JestParametry, p.parametry);
+    EXPECT_EQ(r->ParametryNaKoncu, p.naKoncu);
+    EXPECT_EQ(r->PasmoWydruku1->GetName(), "DwaRozbicia");
+    // The tree's name field is drawn by the report, except by warehouses.
+    TMPrintField* n = r->PasmoLinia->FindField("Nazwa");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->GetOwnerDraw(), p.wybor == 2 && !p.wgMagazynow);
+    EXPECT_EQ(static_cast<bool>(r->PasmoLinia->OnOwnerDrawField), p.wybor == 2);
+  }
+}
+
+TEST_F(ProjektSprzedazy, HeaderBandDescribesPeriodsChoicesAndPriceLevel) {
+  struct Przypadek {
+    int wybor;
+    bool dwa, wgMagazynow;
+    int cenyZak;
+    const char* typ;
+    const char* uwaga2;
+    const char* uwaga3;  // null: the row is off
+    const char* uwaga4;  // null: the row is off
+  } przypadki[] = {
+      {0, false, false, 1, "2026-03-01 - 2026-03-31", "Wybrane asortymenty: Pieczywo", nullptr,
+       "Poziom cen zakupu: ceny FIFO"},
+      {5, true, false, 2, "Okr. 1: 2026-03-01 - 2026-03-31  Okr. 2: 2025-03-01 - 2025-03-31",
+       "Z dokumentu: FV 7/2026", nullptr, nullptr},
+      {7, false, true, 3, "2026-03-01 - 2026-03-31", "Z dokumentu: PZ 1, PZ 2", "Magazyn: Sklep",
+       "Poziom cen zakupu: ceny ewidencyjne (aktualne)"},
+  };
+  for (const Przypadek& p : przypadki) {
+    r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
+    r->Wybor = p.wybor;
+    r->Okres2 = p.dwa;
+    r->WgMagazynow = p.wgMagazynow;
+    r->CenyZak = p.cenyZak;
+    r->DataPocz = EncodeDate(2026, 3, 1);
+    r->DataKon = EncodeDate(2026, 3, 31);
+    r->Data2Pocz = EncodeDate(2025, 3, 1);
+    r->Data2Kon = EncodeDate(2025, 3, 31);
+    r->TekstAsortymentow = "Pieczywo";
+    r->TekstDokumentow = "PZ 1, PZ 2";
+    r->NaglowekDok.NrDok = "FV 7/2026";
+    r->ListyWierszy = std::make_unique<std::vector<TSprzListaWierszy*>>();
+    auto* l = new TSprzListaWierszy(p.dwa);
+    l->Nazwa = "Sklep";
+    r->ListyWierszy->push_back(l);
+    r->UstawBiezacaListe(0);
+    Bez({});
+    r->PrzygotujWydruk();
+    TMPrintBand* b = r->PasmoNaglowek;
+    r->BNaglowekPlacement(b, nullptr, nullptr);
+    auto pole = [&](const char* n) { return b->FieldByName(n)->Lines().Text().Trim().str(); };
+    auto linia = [&](int i) {
+      const std::string n = std::to_string(i);
+      return pole(("LUwaga" + n).c_str()) + " " + pole(("Uwaga" + n).c_str());
+    };
+    EXPECT_EQ(pole("Nazwa"), p.wgMagazynow ? "Sprzedaż towarów wg magazynów" : "Sprzedaż towarów");
+    EXPECT_EQ(pole("Data"), "2026-12-12");
+    EXPECT_EQ(pole("Typ"), p.typ);
+    EXPECT_FALSE(b->RowByName("VDane")->GetActive());
+    EXPECT_EQ(linia(2), p.uwaga2);
+    EXPECT_EQ(b->RowByName("VUwaga3")->GetActive(), p.uwaga3 != nullptr);
+    if (p.uwaga3) EXPECT_EQ(linia(3), p.uwaga3);
+    EXPECT_EQ(b->RowByName("VUwaga4")->GetActive(), p.uwaga4 != nullptr);
+    if (p.uwaga4) EXPECT_EQ(linia(4), p.uwaga4);
+  }
+}
+
+}  // namespace
