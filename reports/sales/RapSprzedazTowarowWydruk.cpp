@@ -224,12 +224,21 @@ void TORXRapSprzedazTowarow::DodajRekordy(TMPrintDocument* doc, int ile, TMPrint
       0, AnsiString(), PozycjaWydruku1, PozycjaWydruku2, true, 0);
 }
 
+// The printed lines of the assortment tree are its visible lines with data, the entries of the
+// printed-line index.
 int TORXRapSprzedazTowarow::LiczbaLiniiWydruku() {
-  if (Wybor == wtAsortymenty) return IndeksWidocznych ? static_cast<int>(IndeksWidocznych->size()) : 0;
+  if (Wybor == wtAsortymenty) return WierszNaWezel.GetCount();
   return BiezacaLista ? static_cast<int>(BiezacaLista->GetWiersze().size()) : 0;
 }
 
 void TORXRapSprzedazTowarow::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) {
+  // The line handler addresses rows, not the tree's display lines, whichever entry prints.
+  struct Wiersze {
+    bool& flaga;
+    bool byla;
+    ~Wiersze() { flaga = byla; }
+  } wiersze{BezDrzewa, BezDrzewa};
+  BezDrzewa = true;
   const int okresy = Okres2 ? 4 : 1;
   PozycjaWydruku1 = PozycjaWydruku2 = 0;
   SumujWartosciVat();

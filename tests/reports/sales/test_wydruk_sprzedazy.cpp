@@ -4,6 +4,7 @@
 // bands as the preparation reads them, and the report header band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +239,84 @@ TEST_F(WydrukSprzedazy, OutputWindowShowsTheTableSortsByAHeaderClickAndDrawsTheC
   o->Free();
 }
 
+// Without purchase prices the purchase columns print empty; the deviations line follows the
+// totals; the margin heading names the gross margin.
+TEST_F(WydrukSprzedazy, LineBandLeavesPurchaseValuesOutAndAddsTheDeviationsLine) {
+  Uruchom(0, false);
+  r->CenyZak = 2;
+  r->MarzaNetBrt = 1;
+  r->WszystkieTowary = true;
+  r->BiezacaLista->Sumy[0].NettoParagonow = 0.03;
+  const std::string t = Tekst();
+  AnsiString zakup, sprzedaz;
+  r->getCellText(zakup, 0, "WartZakNet");
+  r->getCellText(sprzedaz, 0, "WartSprzNet");
+  const size_t lp = t.find("   1 ");
+  ASSERT_NE(lp, std::string::npos) << t;
+  const std::string linia = t.substr(lp, t.find('\n', lp) - lp);
+  EXPECT_NE(linia.find(" " + sprzedaz.str() + " "), std::string::npos) << linia;
+  EXPECT_EQ(linia.find(" " + zakup.str() + " "), std::string::npos) << linia;
+  EXPECT_NE(t.find("Marża"), std::string::npos);
+  EXPECT_NE(t.find("brutto"), std::string::npos);
+  const size_t razem = t.find("Razem:"), odch = t.find("Odchylenia:");
+  ASSERT_NE(odch, std::string::npos) << t;
+  EXPECT_LT(razem, odch);
+  const std::string dev = t.substr(odch, t.find('\n', odch) - odch);
+  EXPECT_NE(dev.find(" 0.03"), std::string::npos) << dev;
+  EXPECT_EQ(t.substr(0, t.find("Rozbicie")).find(Suma("WartZakNet")), std::string::npos);  // nor its total
+}
+
+// Grouped into the assortment tree: the table shows the visible tree lines, a value column
+// orders each branch while the rows stay in tree order, the name restores the tree's order,
+// and the printout numbers the tree lines.
+TEST_F(WydrukSprzedazy, AssortmentTreeSortsItsBranchesAndPrintsItsLines) {
+  Uruchom(2, false);
+  const int linie = r->getRowCount();
+  ASSERT_GT(linie, 1);
+  ASSERT_NE(r->IndeksWidocznych, nullptr);
+  EXPECT_EQ(linie, static_cast<int>(r->IndeksWidocznych->size()));
+  int punkty = 0;
+  AnsiString tytul;
+  r->getChartCaption(0, punkty, tytul);
+  EXPECT_EQ(punkty, r->PrzeliczWidoczneWezly());
+  auto pozycje = [&] {
+    std::vector<int> p;
+    for (SprzWierszRec* w : r->BiezacaLista->GetWiersze()) p.push_back(w->Pozycja);
+    return p;
+  };
+  auto nazwy = [&] {
+    std::string t;
+    for (int i = 0; i < r->getRowCount(); ++i) {
+      AnsiString n;
+      r->getCellText(n, i, "Nazwa");
+      t += n.str() + ";";
+    }
+    return t;
+  };
+  const std::string drzewo = nazwy();
+  r->Sortuj("WartSprzNet", 1);
+  std::vector<int> p = pozycje();
+  EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
+  r->Sortuj("Nazwa", -1);
+  EXPECT_EQ(nazwy(), drzewo);
+  // The printout numbers the tree lines with data; each shows its row's name after the tree
+  // characters, the last one the totals.
+  const std::string t = Tekst();
+  const int drukowane = r->WierszNaWezel.GetCount();
+  ASSERT_GT(drukowane, 1);
+  r->BezDrzewa = true;  // cells of rows, as the printout asks them
+  for (int i = 1; i <= drukowane; ++i) {
+    AnsiString n;
+    r->getCellText(n, r->getIndeksWezla(i - 1), "Nazwa");
+    const size_t lp = t.find(std::string(i < 10 ? "   " : "  ") + std::to_string(i) + " ");
+    ASSERT_NE(lp, std::string::npos) << i << t;
+    EXPECT_NE(t.substr(lp, t.find('\n', lp) - lp).find(n.str()), std::string::npos) << i << t;
+  }
+  r->BezDrzewa = false;
+  EXPECT_EQ(t.find(std::string("  ") + std::to_string(drukowane + 1) + " "), std::string::npos) << t;
+  EXPECT_NE(t.find("~" + std::string("Napoje")), std::string::npos) << t;
+}
+
 // The project with some bands left out, in a folder of its own.
 class ProjektSprzedazy : public WydrukSprzedazy {
 protected:
@@ -360,6 +439,57 @@ TEST_F(ProjektSprzedazy, HeaderBandDescribesPeriodsChoicesAndPriceLevel) {
     if (p.uwaga3) EXPECT_EQ(linia(3), p.uwaga3);
     EXPECT_EQ(b->RowByName("VUwaga4")->GetActive(), p.uwaga4 != nullptr);
     if (p.uwaga4) EXPECT_EQ(linia(4), p.uwaga4);
+  }
+}
+
+TEST_F(ProjektSprzedazy, VatBreakdownShowsHeadingRatesAndTotalsPerPeriod) {
+  r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
+  r->Okres2 = true;
+  r->ListyWierszy = std::make_unique<std::vector<TSprzListaWierszy*>>();
+  r->ListyWierszy->push_back(new TSprzListaWierszy(true));
+  r->UstawBiezacaListe(0);
+  TSumyOkresow& s = *r->BiezaceSumy;
+  s.Dodaj(2300, 0, 1000, 230, 1234.5678, 283.95);
+  s.Dodaj(500, 0, 10, 0.5, 20, 1);
+  s.Dodaj(800, 1, 100, 8, 150, 12);
+  s.Sumuj();
+  Bez({});
+  r->PrzygotujWydruk();
+  TMPrintBand* b = r->PasmoWydruku1;
+  struct Przypadek {
+    int okres, rekord, naStronie;
+    bool prawo;
+    const char* opis;  // null: heading rows off
+    const char* stawka;
+    const char* zakNetto;
+    const char* sprzNetto;
+    const char* sumaSprzBrutto;  // null: totals row off
+  } przypadki[] = {
+      {0, 0, 0, true, "Rozbicie na stawki VAT - okres 1", "5", "10.00", "20.00", nullptr},
+      {0, 1, 1, true, nullptr, "8", "0.00", "0.00", nullptr},
+      {0, 2, 0, false, "Rozbicie na stawki VAT - okres 1", "23", "", "1234.57", "1539.52"},
+      {1, 1, 1, true, nullptr, "8", "100.00", "150.00", nullptr},
+      {1, 2, 2, true, nullptr, "23", "0.00", "0.00", "162.00"},
+  };
+  for (const Przypadek& p : przypadki) {
+    r->NrOkresu = p.okres;
+    r->PrawoMarzy = p.prawo;
+    TMPrintRecordDescription d;
+    d.RecordIndex = p.rekord;
+    d.RecordCount = 3;
+    d.PagePosition = p.naStronie;
+    r->BRozbVatPlacement(b, nullptr, &d);
+    auto pole = [&](const char* n) { return b->FieldByName(n)->Lines().Text().Trim().str(); };
+    EXPECT_EQ(b->RowByName("RNaglowek1")->GetActive(), p.opis != nullptr) << p.rekord;
+    if (p.opis) EXPECT_EQ(pole("Opis"), p.opis);
+    EXPECT_EQ(pole("Stawka"), p.stawka);
+    EXPECT_EQ(pole("ZakNetto"), p.zakNetto);
+    EXPECT_EQ(pole("SprzNetto"), p.sprzNetto);
+    EXPECT_EQ(b->RowByName("RSumy")->GetActive(), p.sumaSprzBrutto != nullptr);
+    if (p.sumaSprzBrutto) {
+      EXPECT_EQ(pole("S_SprzBrutto"), p.sumaSprzBrutto);
+      EXPECT_EQ(pole("S_ZakNetto"), !p.prawo ? "" : p.okres ? "100.00" : "1010.00");
+    }
   }
 }
 
