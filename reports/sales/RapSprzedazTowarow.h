@@ -252,7 +252,6 @@ public:
   // ---- printout (RapSprzedazTowarowWydruk.cpp)
   void PrzygotujWydruk() override;
   void BudujWydruk(TMPrintDocument* doc, TFmORXProgress* okno) override;
-  void BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis) override;
   virtual void BNaglowekPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void BLiniaPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void BKontrahentPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);

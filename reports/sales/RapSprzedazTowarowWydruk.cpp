@@ -336,13 +336,6 @@ void TORXRapSprzedazTowarow::DodajPasmaStrony(TMPrintDocument*, TMPrintPage* str
   strona->AddFooterBandImage(PasmoStopka, gora, dol, 2, liczba, tekst, true);
 }
 
-void TORXRapSprzedazTowarow::BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis) {
-  AnsiString t = IntToStr(opis->PageIndex + 1);
-  if (opis->SubpageIndex >= 0) t += AnsiString(static_cast<char>('a' + opis->SubpageIndex));
-  t += " / " + IntToStr(doc->GetPageCount());
-  Wpisz(pasmo, "NrStrony", t);
-}
-
 // ---- report header
 
 void TORXRapSprzedazTowarow::BNaglowekPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription*) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/brk/MacSetOfCoords.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
@@ -356,6 +357,27 @@ TEST_F(TabelaSprzedazy, ChartSeriesOfOneAndTwoPeriods) {
   EXPECT_EQ(tytul, "Dwa okr.: Sprzedaż netto");
   EXPECT_EQ(r->getChartType(), 0);
   EXPECT_TRUE(r->CzyStalyTypWykresu());
+}
+
+TEST_F(TabelaSprzedazy, ObjectsBehindNameCellsByGroupingMode) {
+  struct Przypadek {
+    int wybor, id;
+    bool jest;
+    int rodzaj, idObiektu;
+  } przypadki[] = {{3, 11, true, 3, 11}, {3, 0, false, 3, 0},  {4, 11, true, 1, 11}, {15, -1, false, 5, -1},
+                   {6, 11, true, 7, 11}, {17, 11, true, 6, 11}, {7, 11, false, -1, 0}, {11, 11, false, -1, 0},
+                   {1, 0, true, 0, 0}};
+  for (const Przypadek& p : przypadki) {
+    Raport(p.wybor, false);
+    r->BiezacaLista->GetWiersze()[0]->Id = p.id;
+    int rodzaj = -1;
+    TMacSetOfCoords ids;
+    AnsiString tekst = "x";
+    EXPECT_EQ(r->getObiektKomorki(0, "Nazwa", rodzaj, &ids, tekst) != 0, p.jest) << p.wybor << " " << p.id;
+    EXPECT_EQ(rodzaj, p.rodzaj) << p.wybor;
+    EXPECT_EQ(ids.Contains(p.idObiektu, -1), p.rodzaj >= 0) << p.wybor;
+    EXPECT_TRUE(tekst.IsEmpty());
+  }
 }
 
 TEST_F(TabelaSprzedazy, ListsTitlesAndOptionTexts) {

@@ -21,6 +21,7 @@
 
 #include "db/DemoShop.h"
 #include "platform/brk/MConfig.h"
+#include "platform/brk/MacSetOfCoords.h"
 #include "platform/brk/MExeVersion.h"
 #include "platform/chart/ChartControl.h"
 #include "platform/db/KMQuery.h"
@@ -217,6 +218,20 @@ TEST_F(WydrukSprzedazy, OutputWindowShowsTheTableSortsByAHeaderClickAndDrawsTheC
   TMStatusButton* obok = o->StatBar->FindButton("WykresObok");
   ASSERT_NE(obok, nullptr);
   EXPECT_TRUE(o->ObsluzPrzycisk(obok, true, true));
+  // The objects behind the cells of a goods row: its goods item, unit and assortment.
+  int rodzaj = -1;
+  TMacSetOfCoords ids;
+  AnsiString opis;
+  const struct {
+    const char* klucz;
+    int rodzaj;
+  } obiekty[] = {{"Nazwa", 0}, {"IdTowaru", 0}, {"JMNazwa", 4}, {"Asort", 2}};
+  for (const auto& ob : obiekty) {
+    EXPECT_TRUE(r->getObiektKomorki(0, ob.klucz, rodzaj, &ids, opis)) << ob.klucz;
+    EXPECT_EQ(rodzaj, ob.rodzaj) << ob.klucz;
+    EXPECT_EQ(ids.GetCount(), 1) << ob.klucz;
+  }
+  EXPECT_FALSE(r->getObiektKomorki(0, "WartSprzNet", rodzaj, &ids, opis));
   EXPECT_TRUE(o->PanWykres->GetVisible());
   EXPECT_EQ(o->Chart->Series(0)->Count(), r->getRowCount());
   // Not shown: a shown window is fitted to the offscreen screen, narrower than table and chart.
@@ -294,6 +309,14 @@ TEST_F(WydrukSprzedazy, AssortmentTreeSortsItsBranchesAndPrintsItsLines) {
     return t;
   };
   const std::string drzewo = nazwy();
+  // Leaving out rows without data, an export writes a tree line only when its row sold.
+  r->PominZerowe = true;
+  for (int i = 0; i < linie; ++i) {
+    const int w = r->getWierszDanych(i);
+    const TSprzWiersze& rows = r->BiezacaLista->GetWiersze();
+    const bool sprzedany = w >= 0 && w < static_cast<int>(rows.size()) && rows[w]->Wartosci[0].Ilosc > 0;
+    EXPECT_EQ(r->CzyWierszDoEksportu(i), sprzedany) << i;
+  }
   r->Sortuj("WartSprzNet", 1);
   std::vector<int> p = pozycje();
   EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
