@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/brk/MacSetOfCoords.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintRender.h"
+#include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
@@ -437,6 +440,38 @@ TEST_F(TabelaSprzedazy, ExportForAllCounterpartiesJoinsTheSectionsAndPutsThemBac
   EXPECT_EQ(r->BiezacaLista, (*r->ListyWierszy)[0]);
   // Outside the export the column shows the current section's name.
   EXPECT_EQ(Komorka(2, "Kontrahent"), "Kontrahent A");
+}
+
+// A counterparty split printed for all counterparties: each section under its heading, then
+// each section's VAT breakdown under its heading; in chart-only mode the headings alone.
+TEST_F(TabelaSprzedazy, PrintoutForAllCounterpartiesHeadsEverySection) {
+  Raport(0, false, {"Kontrahent A", "Kontrahent B"});
+  r->RozbijWgKontrahentow = true;
+  r->RodzajWydruku = 1;
+  for (TSprzListaWierszy* l : *r->ListyWierszy) l->SumyOkresow->Dodaj(2300, 0, 39, 8.97, 55, 12.65);
+  r->UstawBiezacaListe(1);
+  r->FolderWydruku = KV_SOURCE_DIR "/resources/Raporty/";
+  r->PrzygotujWydruk();
+  auto tekst = [&](int tryb) {
+    r->UstawTrybWydruku(tryb);
+    auto doc = wykazy->GetDmDrukarka()->Zbuduj(
+        mpoTekst, [&](TMPrintDocument* d, TFmORXProgress* p) { r->BudujWydruk(d, p); }, "Sprzedaż");
+    return kvprint::Tekst(*doc).str();
+  };
+  const std::string t = tekst(0);
+  std::vector<size_t> miejsca;
+  for (const char* s : {"Kontrahent: Kontrahent A", "Masło", "Kontrahent: Kontrahent B", "Masło",
+                        "Kontrahent: Kontrahent A", "Rozbicie na stawki VAT", "Kontrahent: Kontrahent B",
+                        "Rozbicie na stawki VAT"}) {
+    const size_t od = miejsca.empty() ? 0 : miejsca.back() + 1;
+    miejsca.push_back(t.find(s, od));
+    ASSERT_NE(miejsca.back(), std::string::npos) << s << "\n" << t;
+  }
+  EXPECT_EQ(r->BiezacaLista->Nazwa, "Kontrahent B");  // the current list comes back
+  const std::string wykres = tekst(2);
+  EXPECT_NE(wykres.find("Kontrahent: Kontrahent B"), std::string::npos);
+  EXPECT_EQ(wykres.find("Masło"), std::string::npos);
+  EXPECT_EQ(wykres.find("Rozbicie"), std::string::npos);
 }
 
 }  // namespace
