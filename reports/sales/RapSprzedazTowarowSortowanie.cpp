@@ -41,8 +41,6 @@ const char* const kSortowalne[] = {
     "RabatProcBrutto", "Stan", "StanWMagCentr",
 };
 
-const char* const kPrefiksy[] = {"Okr2", "ZmOkr2", "ZmPOkr2"};
-
 }  // namespace
 
 void TORXRapSprzedazTowarow::Sortuj(const AnsiString& kolumna, int kierunek) {
@@ -54,13 +52,13 @@ void TORXRapSprzedazTowarow::Sortuj(const AnsiString& kolumna, int kierunek) {
   const int biezaca = IndeksBiezacejListy;
   TSprzListaWierszy* const lista = BiezacaLista;
   const bool drzewo = Wybor == wtAsortymenty;
-  // The kind of a value key: its prefix (0 none, 1 period 2, 2 change, 3 change in per cent).
-  AnsiString klucz = kolumna;
-  int prefiks = 0;
+  // Whether the key names a column of period 2, the change or the change in per cent.
+  bool prefiks = false;
   if (Okres2)
-    for (int i = 0; i < 3 && !prefiks; ++i)
-      if (SprawdzPrefiks(klucz, kPrefiksy[i], true)) prefiks = i + 1;
-  if (prefiks == 0) klucz = kolumna;
+    for (const char* p : kPrefiksy) {
+      AnsiString k = kolumna;
+      prefiks = prefiks || SprawdzPrefiks(k, p, true);
+    }
 
   auto sortuj = [&](TSprzListaWierszy* l) {
     TSprzWiersze& w = l->GetWiersze();
@@ -88,30 +86,20 @@ void TORXRapSprzedazTowarow::Sortuj(const AnsiString& kolumna, int kierunek) {
       else SortujWiersze(w, SprzSortowanieOpisu(&TOpis::StanIlosc, d, &TOpis::Nazwa));
       return;
     }
-    // A value column: its value goes into every row once, then the rows sort by it.
+    // A value column: its value goes into every row once (0 without one), then the rows sort
+    // by it; a plain key that no row has a value of sorts nothing.
     bool jest = false;
     for (SprzWierszRec* r : w) {
-      double x = 0, y = 0;
-      bool kw, uk;
       double v = 0;
-      switch (prefiks) {
-        case 1:
-          if (GetWartoscKolumny(r, klucz, 1, y, kw, uk)) v = y;
-          break;
-        case 2:
-          if (GetWartoscKolumny(r, klucz, 0, x, kw, uk) && GetWartoscKolumny(r, klucz, 1, y, kw, uk))
-            v = TfTools::Round(x - y, 4);
-          break;
-        case 3:
-          if (GetWartoscKolumny(r, klucz, 0, x, kw, uk) && GetWartoscKolumny(r, klucz, 1, y, kw, uk))
-            v = ZmianaProc4(x, y);
-          break;
-        default:
-          if (GetWartoscKolumny(r, klucz, 0, x, kw, uk)) v = x, jest = true;
-      }
+      bool kwota, ukryta;
+      auto czytaj = [&](const AnsiString& k, int okres, double& x, bool& kw, bool& uk) {
+        return GetWartoscKolumny(r, k, okres, x, kw, uk);
+      };
+      if (WartoscOkresowa(Okres2, kolumna, czytaj, v, kwota, ukryta)) jest = true;
+      else v = 0;
       r->WartoscSortowania = v;
     }
-    if (prefiks == 0 && !jest) return;
+    if (!prefiks && !jest) return;
     SortujWiersze(w, SprzSortowanieOpisu(&SprzWierszRec::WartoscSortowania, d, &TOpis::Nazwa));
   };
 

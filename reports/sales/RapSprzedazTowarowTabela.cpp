@@ -153,32 +153,6 @@ const TKolumnaWartosci* KolumnaWartosci(const AnsiString& k, bool sumy) {
   return nullptr;
 }
 
-// The period prefixes, in the order they are tried.
-const char* const kPrefiksy[] = {"Okr2", "ZmOkr2", "ZmPOkr2"};
-
-// The value of a prefixed or plain key from a reader of (base key, period): the second period,
-// the change, the change in per cent, or the first period.
-template <class Czytaj>
-bool WartoscOkresowa(bool dwaOkresy, AnsiString klucz, Czytaj czytaj, double& v, bool& kwota, bool& ukryta) {
-  int prefiks = -1;
-  if (dwaOkresy)
-    for (int i = 0; i < 3 && prefiks < 0; ++i)
-      if (SprawdzPrefiks(klucz, kPrefiksy[i], true)) prefiks = i;
-  double a = 0, b = 0;
-  switch (prefiks) {
-    case 0: return czytaj(klucz, 1, v, kwota, ukryta);
-    case 1:
-      if (!czytaj(klucz, 0, a, kwota, ukryta) || !czytaj(klucz, 1, b, kwota, ukryta)) return false;
-      v = TfTools::Round(a - b, 4);
-      return true;
-    case 2:
-      if (!czytaj(klucz, 0, a, kwota, ukryta) || !czytaj(klucz, 1, b, kwota, ukryta)) return false;
-      v = ZmianaProc4(a, b);
-      return true;
-    default: return czytaj(klucz, 0, v, kwota, ukryta);
-  }
-}
-
 }  // namespace
 
 bool TORXRapSprzedazTowarow::CzyWierszeTowarow() const { return WierszeTowarow(Wybor); }
