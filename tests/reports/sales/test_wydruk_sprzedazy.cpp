@@ -81,7 +81,7 @@ protected:
   }
 
   // The report of the demo shop's sales of January 2024 (and of February as period 2).
-  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy) {
+  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false) {
     r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
     TRapBuforTowarow* b = r->GetBuforTowarow();
     b->Wykazy = wykazy.get();
@@ -100,6 +100,7 @@ protected:
     r->DataPocz = StrToDate("2024-01-01");
     r->DataKon = StrToDate("2024-01-31");
     r->Okres2 = dwaOkresy;
+    r->RozbijWgKontrahentow = wgKontrahentow;
     r->Data2Pocz = StrToDate("2024-02-01");
     r->Data2Kon = StrToDate("2024-02-29");
     r->PominZerowe = true;
@@ -252,6 +253,35 @@ TEST_F(WydrukSprzedazy, OutputWindowShowsTheTableSortsByAHeaderClickAndDrawsTheC
   }
   o->FormClose(nullptr);
   o->Free();
+}
+
+// A counterparty split exported for all counterparties writes one part of every section's rows
+// without totals, and leaves the sections as they were.
+TEST_F(WydrukSprzedazy, TextExportForAllCounterpartiesWritesOnePartOfAllRows) {
+  Uruchom(0, false, true);
+  ASSERT_GT(r->ListyWierszy->size(), 1u);
+  const std::size_t listy = r->ListyWierszy->size();
+  std::size_t wiersze = 0;
+  for (TSprzListaWierszy* l : *r->ListyWierszy) wiersze += l->GetWiersze().size();
+  r->RodzajWydruku = 1;
+  r->EksportKomplet = true;
+  r->NazwaPlikuEksportu = AnsiString(dir / "sprzedaz.txt");
+  r->EksportTxtDoPliku(nullptr);
+  const std::string t = kvtest::ReadAll(dir / "sprzedaz.txt");
+  EXPECT_NE(t.find("# Wszyscy #"), std::string::npos) << t;
+  EXPECT_NE(t.find("Kontrahent\t"), std::string::npos) << t;
+  for (TSprzListaWierszy* l : *r->ListyWierszy)
+    EXPECT_NE(t.find("\t" + l->Nazwa.str() + "\t"), std::string::npos) << l->Nazwa.str() << "\n" << t;
+  std::size_t linie = 0;
+  for (char c : t) linie += c == '\n';
+  EXPECT_GE(linie, wiersze);
+  EXPECT_EQ(r->ListyWierszy->size(), listy);
+  std::size_t po = 0;
+  for (TSprzListaWierszy* l : *r->ListyWierszy) {
+    po += l->GetWiersze().size();
+    for (SprzWierszRec* w : l->GetWiersze()) EXPECT_EQ(w->ListaZrodlowa, nullptr);
+  }
+  EXPECT_EQ(po, wiersze);
 }
 
 // Without purchase prices the purchase columns print empty; the deviations line follows the
