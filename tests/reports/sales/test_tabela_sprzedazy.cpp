@@ -17,6 +17,7 @@
 #include "platform/vcl/RunMode.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/utils/MapaInt.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -440,6 +441,57 @@ TEST_F(TabelaSprzedazy, ExportForAllCounterpartiesJoinsTheSectionsAndPutsThemBac
   EXPECT_EQ(r->BiezacaLista, (*r->ListyWierszy)[0]);
   // Outside the export the column shows the current section's name.
   EXPECT_EQ(Komorka(2, "Kontrahent"), "Kontrahent A");
+}
+
+// Grouped by a goods parameter: the parameter list regroups the current list; without a split
+// every parameter is a part of a complete export, with a split an item of each part.
+TEST_F(TabelaSprzedazy, ParameterListRegroupsTheRowsAndNamesTheParts) {
+  Raport(11, false);
+  const struct {
+    int id, parametr, wartosc;
+  } wartosci[] = {{11, 5, 100}, {12, 5, 200}, {13, 6, 1}};
+  for (const auto& w : wartosci) {
+    TowarOpisRec* o = r->ListaOpisowTowarow.Znajdz(w.id);
+    o->Parametry = new TMapaInt;
+    o->Parametry->Ustaw(w.parametr, w.wartosc);
+  }
+  const struct {
+    int parametr, wartosc;
+    const char* nazwa;
+  } grupy[] = {{5, 100, "czerwony"}, {5, 200, "zielony"}, {6, 1, "M"}, {0, -1, "<brak>"}};
+  for (const auto& g : grupy) {
+    auto* o = new TowarOpisRec;
+    o->Id = g.wartosc;
+    o->Nazwa = g.nazwa;
+    r->ListaOpisowGrup.Dodaj(o);
+    r->MapaParametrow.Ustaw(g.parametr, g.wartosc, o);
+  }
+  r->NazwyParametrow = {{0, "<nie wybrany>"}, {5, "Kolor"}, {6, "Rozmiar"}};
+  RapDescRec d;
+  ASSERT_TRUE(r->getRapDesc("Lista21", &d));
+  EXPECT_EQ(d.DescCaption, "Parametr:");
+  EXPECT_EQ(d.DescValues.Count(), 3);
+  r->ZmianaListy("Lista21", "1");
+  EXPECT_EQ(r->BiezacaLista->Grupowanie, 5);
+  EXPECT_EQ(Nazwy(), "czerwony;zielony;<brak>;");
+  EXPECT_EQ(Suma(0, "WartSprzNet"), "55.00");
+  int czesci = 0;
+  r->GetTXTLiczbaPoziomow(czesci);
+  EXPECT_EQ(czesci, 3);
+  EXPECT_EQ(r->GetTXTTytul(0), "<nie wybrany>");
+  EXPECT_EQ(r->GetTXTTytul(2), "Rozmiar");
+  r->TXTUstawKomplet(2);
+  EXPECT_EQ(r->BiezacaLista->Grupowanie, 6);
+  r->TXTUstawKomplet(0);
+  EXPECT_EQ(r->BiezacaLista->Grupowanie, 0);
+  EXPECT_EQ(Nazwy(), "Masło;Chleb;Woda;");
+  EXPECT_EQ(r->GetTXTLiczbaPozycji(0), 1);
+  r->RozbijWgKontrahentow = true;
+  EXPECT_EQ(r->GetTXTLiczbaPozycji(0), 3);
+  EXPECT_EQ(r->GetTXTLiczbaPozycji(1), 1);
+  EXPECT_EQ(r->GetTXTPozycja(0, 1), "Parametr: Kolor");
+  r->TXTWybierzPozycje(0, 2);
+  EXPECT_EQ(r->BiezacaLista->Grupowanie, 6);
 }
 
 // A counterparty split printed for all counterparties: each section under its heading, then
