@@ -247,6 +247,8 @@ public:
   AnsiString GetTXTPozycja(int poziom, int pozycja) override;
   void PrzygotujDoWydruku() override {}
   void PrzywrocPoWydruku() override;
+  // A spreadsheet or text export of a counterparty split for all counterparties, not split
+  // into parts by the configuration: one part joins every section's rows.
   bool CzyEksportWspolny();
 
   // ---- printout (RapSprzedazTowarowWydruk.cpp)
