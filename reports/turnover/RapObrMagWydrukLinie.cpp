@@ -1,0 +1,380 @@
+// The line bands of the turnover printout. Every handler follows one scheme: the header rows
+// by the record's place on the page, the record line, the closing rows and sums at the last
+// record. Texts that mirror the table come from the table's own cell and totals texts, so the
+// printout shows what the table shows; each band names its fields and their columns.
+#include <cmath>
+#include <vector>
+
+#include "platform/dizod/DizodNumbers.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
+#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/RapObrMagWspolne.h"
+#include "reports/utils/SumyOkresow.h"
+
+namespace {
+
+// A field of a line band and the table column whose texts it prints ("" the ordinal number).
+struct TPoleLinii {
+  const char* Pole;
+  const char* Kolumna;
+};
+
+const TPoleLinii kPolaObrotow[] = {
+    {"Nazwa", "Nazwa"},          {"Kod", "Kod"},          {"Jm", "JMNazwa"},       {"SpVatProc", "Stawka"},
+    {"IloscPocz", "IloscPocz"},   {"WagaIloscPocz", "WagaIloscPocz"}, {"WartPocz", "WartPocz"},
+    {"IloscPrzych", "IloscPrzych"}, {"WagaIloscPrzych", "WagaIloscPrzych"}, {"WartPrzych", "WartPrzych"},
+    {"IloscRozch", "IloscRozch"}, {"WagaIloscRozch", "WagaIloscRozch"}, {"WartRozch", "WartRozch"},
+    {"IloscKon", "IloscKon"},     {"WagaIloscKon", "WagaIloscKon"},   {"WartKon", "WartKon"},
+};
+const TPoleLinii kPolaSprzedazy[] = {
+    {"Nazwa", "Nazwa"},         {"Kod", "Kod"},           {"Jm", "JMNazwa"},          {"SpVatProc", "Stawka"},
+    {"Ilosc", "Ilosc"},         {"SpNetto", "WartSprzNet"}, {"SpVat", "WartSprzVAT"}, {"SpBrutto", "WartSprzBrt"},
+    {"ZakNetto", "WartZakNet"}, {"ZakVat", "WartZakVAT"},  {"ZakBrutto", "WartZakBrt"}, {"MarzaNetto", "MarzaKwota"},
+    {"MarzaProc", "MarzaProc"}, {"RabatNetto", "RabatNetto"}, {"RabatBrutto", "RabatBrutto"},
+    {"StanIlosc", "StanIlosc"}, {"AktCenaEw", "AktCenaEw"}, {"AktCenaDet", "AktCenaDet"},
+};
+const TPoleLinii kPolaZaleglych[] = {
+    {"Nazwa", "Nazwa"},       {"Kod", "Kod"},         {"Jm", "JMNazwa"},           {"NrDok", "NrDok"},
+    {"DataDok", "DataDok"},   {"DataIleDni", "IleDniZalega"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"},
+    {"SpBrutto", "WartSprzBrt"}, {"ProcStanu", "WartPrzec"},
+};
+const TPoleLinii kPolaStanow[] = {
+    {"Nazwa", "Nazwa"},         {"Kod", "Kod"},           {"Jm", "JMNazwa"},      {"SpVatProc", "Stawka"},
+    {"DataDok", "DataDok"},     {"NrDok", "NrDok"},       {"StanIlosc", "StanIlosc"}, {"WagaIlosc", "WagaIlosc"},
+    {"StanCena", "StanCena"},   {"StanWart", "StanWart"}, {"StanVat", "StanVAT"}, {"MarzaNetto", "MarzaKwota"},
+    {"MarzaProc", "MarzaProc"}, {"Producent", "Producent"},
+};
+const TPoleLinii kPolaOpakowan[] = {
+    {"Nazwa", "Nazwa"}, {"Kod", "KodKreskowy"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSpBrt"},
+};
+const TPoleLinii kPolaWymiany[] = {
+    {"Nazwa", "Nazwa"},   {"Kod", "KodKreskowy"}, {"Przychod", "Przychod"},
+    {"Rozchod", "Rozchod"}, {"PrzychodFakt", "PrzychodFakt"}, {"RozchodFakt", "RozchodFakt"},
+};
+
+template <size_t N>
+std::vector<TPoleLinii> Pola(const TPoleLinii (&t)[N]) {
+  return std::vector<TPoleLinii>(t, t + N);
+}
+
+const char* const kWierszeNaglowka[] = {"RNadNaglowkiem", "VSNagl", "VSNagl1", "RPodNaglowkiem",
+                                        "VSSkip",         "VSSkip1", "RNadRekordem"};
+
+void Tekst(TMPrintField* f, const AnsiString& t) {
+  TStringList* l = f->GetLines();
+  l->Clear();
+  l->Add(t);
+}
+
+// Writes a field by name; a field the template lacks is skipped.
+void Wpisz(TMPrintBand* b, const AnsiString& pole, const AnsiString& t) {
+  try {
+    Tekst(b->FieldByName(pole), t);
+  } catch (...) {
+  }
+}
+
+// Switches an optional row; a row the template lacks is ignored.
+void Wiersz(TMPrintBand* b, const char* nazwa, bool aktywny) {
+  try {
+    b->RowByName(nazwa)->SetActive(aktywny);
+  } catch (...) {
+  }
+}
+
+AnsiString Kwota(double v) { return AnsiString::Format("%.2f", v); }
+
+// One record of a line band by the scheme: rows, fields from the table, sums at the last.
+struct TRekordLinii {
+  std::vector<TPoleLinii> pola;
+  std::vector<const char*> opcjonalne;  // the band's own sum rows, shown at the last record
+  bool lpWgWiersza = false;             // "Lp" numbers the data row, not the print position
+};
+
+class Schemat {
+public:
+  Schemat(TRapObrMag& r, TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) : r_(r), b_(b), d_(d), o_(o) {
+    indeks_ = o->RecordIndex;
+    if (r.Wybor == 2) {
+      wiersz_ = r.getIndeksWezla(indeks_);
+      ile_ = r.WierszNaWezel.GetCount();
+    } else {
+      wiersz_ = indeks_;
+      ile_ = r.getRowCount();
+    }
+  }
+  int DanyWiersz() const { return wiersz_; }
+  int Ile() const { return ile_; }
+  void UstawIle(int ile) { ile_ = ile; }
+  bool Ostatni() const { return ile_ == indeks_ + 1; }
+
+  void Naglowek() {
+    for (const char* w : kWierszeNaglowka) b_->RowByName(w)->SetActive(!o_->SkipHeader);
+  }
+  void Pola(const TRekordLinii& opis) {
+    b_->RowByName("VSLinia")->SetActive(true);
+    Wpisz(b_, "Lp", AnsiString((opis.lpWgWiersza ? wiersz_ : indeks_) + 1));
+    for (const TPoleLinii& p : opis.pola) {
+      AnsiString t;
+      r_.getCellText(t, wiersz_, p.Kolumna);
+      if (AnsiString(p.Pole) == "Nazwa" && r_.Wybor == 2) {
+        AnsiString kody = r_.getKodyLiniiDrzewa(indeks_);
+        t = d_->GetTextMode() ? TOrxRapBase::getZnakiLiniiDrzewa(kody) + t : kody + "_" + t;
+      }
+      Wpisz(b_, p.Pole, t);
+    }
+  }
+  void Zamkniecie(const TRekordLinii& opis) {
+    if (Ostatni()) {
+      for (const char* w : {"VSPodRekordem", "VSSuma", "RPodSuma"}) b_->RowByName(w)->SetActive(true);
+      for (const char* w : opis.opcjonalne) Wiersz(b_, w, true);
+      for (const TPoleLinii& p : opis.pola) {
+        AnsiString t;
+        r_.getSummaryText(t, 0, p.Kolumna);
+        Wpisz(b_, AnsiString("S") + p.Pole, t);
+      }
+    } else {
+      if (d_->GetTextMode()) b_->RowByName("VSPodRekordem")->SetActive(false);
+      for (const char* w : {"VSSuma", "RPodSuma"}) b_->RowByName(w)->SetActive(false);
+      for (const char* w : opis.opcjonalne) Wiersz(b_, w, false);
+    }
+  }
+  void Drukuj(const TRekordLinii& opis) {
+    Naglowek();
+    Pola(opis);
+    Zamkniecie(opis);
+  }
+
+private:
+  TRapObrMag& r_;
+  TMPrintBand* b_;
+  TMPrintDocument* d_;
+  TMPrintRecordDescription* o_;
+  int indeks_ = 0, wiersz_ = 0, ile_ = 0;
+};
+
+// The value columns of the table (all but its text columns) as print-column definitions.
+void KolumnyWartosciTabeli(TRapObrMag& r, DfPrintBuf& kolumny) {
+  kolumny.Czysc();
+  TMHeader naglowek(nullptr);
+  r.createColumns(&naglowek);
+  for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i) {
+    TMSection* s = naglowek.GetActiveSections(i);
+    if (r.getColumnKind(s->GetName()) == 256 || s->GetName() == "Nazwa") continue;
+    DfPrintRec d;
+    d.NazwaPola = s->GetName();
+    d.Tytul = s->GetTitle();
+    d.RodzajKolumny = 5;
+    d.Szerokosc = 200;
+    d.SzerokoscTekstu = 11;
+    d.ZawijajTytul = true;
+    kolumny.Dodaj(d);
+  }
+}
+
+}  // namespace
+
+// ---- goods-turnover bands (kinds 2, 4, 8 and the default)
+
+void TRapObrMag::BLiniaTowarowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  Schemat s(*this, b, d, o);
+  TRekordLinii opis;
+  opis.pola = RodzajRaportu == 8 ? Pola(kPolaZaleglych) : Pola(kPolaSprzedazy);
+  const bool odchylenie = RodzajRaportu == 4 && WszystkieTowary;
+  if (odchylenie) s.UstawIle(s.Ile() + 1);
+  s.Naglowek();
+  if (odchylenie && s.Ostatni()) {
+    // The closing record of the deviation between the documents' VAT breakdown and the goods.
+    b->RowByName("VSLinia")->SetActive(false);
+    Wiersz(b, "VSOdch", true);
+    Wiersz(b, "RPodOdch", true);
+    Wpisz(b, "OdchNetto", Kwota(OdchylenieNetto));
+    Wpisz(b, "OdchPodatek", Kwota(OdchylenieVat));
+  } else {
+    Wiersz(b, "VSOdch", false);
+    Wiersz(b, "RPodOdch", false);
+    s.Pola(opis);
+  }
+  s.Zamkniecie(opis);
+}
+
+void TRapObrMag::BLiniaRapObrotowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaObrotow);
+  Schemat(*this, b, d, o).Drukuj(opis);
+}
+
+void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaZaleglych);
+  opis.lpWgWiersza = true;
+  Schemat(*this, b, d, o).Drukuj(opis);
+}
+
+// ---- stock bands (kinds 5 and 9)
+
+void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaStanow);
+  Wiersz(b, "VSOchylenia", false);
+  Wiersz(b, "VSRazem", false);
+  Schemat(*this, b, d, o).Drukuj(opis);
+}
+
+void TRapObrMag::StanyWgDostawDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  StanyTowarowDrukujLinie(b, d, o);
+}
+
+void TRapObrMag::StanyNaDzienDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  StanyTowarowDrukujLinie(b, d, o);
+}
+
+void TRapObrMag::VatStanyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  const int i = o->RecordIndex, ile = StawkiVatStanow.GetIlosc();
+  ObrMagRec w;
+  StawkiVatStanow.Pobierz(i, w);
+  for (const char* n : kWierszeNaglowka) b->RowByName(n)->SetActive(!o->SkipHeader);
+  b->RowByName("VSLinia")->SetActive(true);
+  Wpisz(b, "Nazwa", w.Nazwa);
+  Wpisz(b, "Netto", Kwota(w.StanWart));
+  Wpisz(b, "Podatek", Kwota(w.StanVAT));
+  Wpisz(b, "Brutto", Kwota(w.StanWart + w.StanVAT));
+  if (ile == i + 1) {
+    for (const char* n : {"VSPodRekordem", "VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(true);
+    Wpisz(b, "SNetto", Kwota(SumaNettoStawek));
+    Wpisz(b, "SPodatek", Kwota(SumaVatStawek));
+    Wpisz(b, "SBrutto", Kwota(SumaNettoStawek + SumaVatStawek));
+    Wiersz(b, "VSOdchylenia", false);
+    Wiersz(b, "VSRazem", false);
+  } else {
+    if (d->GetTextMode()) b->RowByName("VSPodRekordem")->SetActive(false);
+    for (const char* n : {"VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(false);
+    Wiersz(b, "VSOdchylenia", false);
+    Wiersz(b, "VSRazem", false);
+  }
+}
+
+void TRapObrMag::KontrahentDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription*) {
+  SprzZakKontrRec k;
+  GrupyDostawcow.Pobierz(WybranyDostawca, k);
+  Wpisz(b, "KontrNazwa", k.Nazwa);
+}
+
+// ---- VAT-rate breakdown of kind 4
+
+void TRapObrMag::BSpNaKasPlacement(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+  const int i = o->RecordIndex;
+  const bool naglowek = !o->SkipHeader;
+  for (const char* n : {"TOpis", "TMargin", "RNadNaglowkiem", "RNaglowek1", "RNaglowek2", "RPodNaglowkiem"})
+    b->RowByName(n)->SetActive(naglowek);
+  if (naglowek)
+    Tekst(b->FieldByName("Opis"), rapobrmag::Tekst("RapObrMBSpNaKasLinesText_00001", "Rozbicie na stawki VAT"));
+  const bool ostatni = o->RecordCount == i + 1;
+  b->RowByName("RRekord")->SetActive(true);
+  b->RowByName("RKoniecStrony")->SetActive(o->PageEnd || ostatni);
+  b->RowByName("RSumy")->SetActive(ostatni);
+  auto kwota = [](double v) { return Kwota(std::round(v * 100) / 100); };
+  auto wpis = SumyOkresow->Wpisy.begin();
+  std::advance(wpis, i);
+  const SumyOkresowRec* e = wpis->second;
+  Tekst(b->FieldByName("Stawka"), LkVatNaS(e->Klucz));
+  const char* zak[] = {"ZakNetto", "ZakPodatek", "ZakBrutto"};
+  const char* sprz[] = {"SprzNetto", "SprzPodatek", "SprzBrutto"};
+  for (int k = 0; k < 3; ++k) {
+    Tekst(b->FieldByName(zak[k]), PrawoMarzy ? kwota(e->Wartosc(k, 0)) : AnsiString());
+    Tekst(b->FieldByName(sprz[k]), kwota(e->Wartosc(k + 3, 0)));
+    if (ostatni) {
+      Tekst(b->FieldByName(AnsiString("S_") + zak[k]), PrawoMarzy ? kwota(SumyOkresow->Suma(k, 0)) : AnsiString());
+      Tekst(b->FieldByName(AnsiString("S_") + sprz[k]), kwota(SumyOkresow->Suma(k + 3, 0)));
+    }
+  }
+}
+
+// ---- value-column bands (kind 5 by warehouses, kind 10)
+
+void TRapObrMag::StanyIlWartUstawWydruk() { KolumnyWartosciTabeli(*this, KolumnyWydruku); }
+void TRapObrMag::HistoriaUstawWydruk() { KolumnyWartosciTabeli(*this, KolumnyWydruku); }
+
+void TRapObrMag::getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) {
+  DfPrintRec* d = nullptr;
+  KolumnyWydruku.PobierzWsk(kolumna, d);
+  getCellText(tekst, Wybor == 2 ? getIndeksWezla(wiersz) : wiersz, d->NazwaPola);
+}
+
+void TRapObrMag::getSumaRamki(AnsiString& tekst, int kolumna) {
+  DfPrintRec* d = nullptr;
+  KolumnyWydruku.PobierzWsk(kolumna, d);
+  getSummaryText(tekst, 0, d->NazwaPola);
+}
+
+void TRapObrMag::StanyIlWartDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  HistoriaDrukujLinie(b, d, o);
+}
+
+void TRapObrMag::HistoriaDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  Schemat s(*this, b, d, o);
+  WypelnijWierszRamki(s.Ile(), b, d, o);
+  TRekordLinii opis;
+  opis.pola = {{"Nazwa", "Nazwa"}};
+  s.Pola(opis);
+}
+
+// ---- packaging (kinds 11 and 13)
+
+void TRapObrMag::OpakZalegDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  Schemat s(*this, b, d, o);
+  const OpakZalegBuf& bufor = SekcjaOpakZaleg == 0 ? OpakZalegObrot : OpakZalegInne;
+  OpakZalegRec k;
+  bufor.Pobierz(KontrOpakZaleg, k);
+  b->RowByName("VSSkip")->SetActive(!o->SkipHeader);
+  b->RowByName("VSOpis1")->SetActive(o->RecordIndex == 0 && KontrOpakZaleg == 0);
+  b->RowByName("VSOpis2")->SetActive(!o->SkipHeader);
+  Wpisz(b, "StrumienOpak", OpakZalegStrumien);
+  Wpisz(b, "KontrNazwa", k.Nazwa);
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaOpakowan);
+  s.Drukuj(opis);
+}
+
+void TRapObrMag::WymOpakDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  Schemat s(*this, b, d, o);
+  OpakZalegRec k;
+  if (BilansOpak) BilansOpak->Pobierz(KontrahentBilansuOpak, k);
+  Wiersz(b, "VSOpis1", false);
+  Wiersz(b, "VSOpis2", !o->SkipHeader);
+  Wpisz(b, "KontrNazwa", k.Nazwa);
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaWymiany);
+  s.Drukuj(opis);
+}
+
+// ---- rankings (kinds 14 and 16)
+
+void TRapObrMag::RankingDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+  const int i = o->RecordIndex;
+  const bool ostatni = Ranking && Ranking->GetIlosc() == i + 1;
+  for (const char* n : {"TMargin", "RNadNaglowkiem", "RNaglowek1", "RNaglowek2", "RPodNaglowkiem"})
+    b->RowByName(n)->SetActive(!o->SkipHeader);
+  b->RowByName("RRekord")->SetActive(true);
+  b->RowByName("RKoniecStrony")->SetActive(o->PageEnd || ostatni);
+  b->RowByName("RSumy")->SetActive(ostatni);
+  Wpisz(b, "N_Dostawca", RodzajRaportu == 16 ? rapobrmag::Tekst("RankingProducent", "Producent")
+                                             : rapobrmag::Tekst("RankingDostawca", "Dostawca"));
+  const TPoleLinii pola[] = {{"Dostawca", "Nazwa"},
+                             {"Udzial", "UdzialWSprzed"},
+                             {"SprzedazNetto", "WartSprzNet"},
+                             {"MarzaProc", "MarzaProc"},
+                             {"MarzaKwota", "MarzaKwota"}};
+  Wpisz(b, "Lp", AnsiString(i + 1));
+  for (const TPoleLinii& p : pola) {
+    AnsiString t;
+    getCellText(t, i, p.Kolumna);
+    Wpisz(b, p.Pole, t);
+    if (ostatni) {
+      getSummaryText(t, 0, p.Kolumna);
+      Wpisz(b, AnsiString("S_") + p.Pole, t);
+    }
+  }
+}

@@ -1,0 +1,381 @@
+#!/usr/bin/env python3
+"""Writes the turnover report's print projects robrmag.m5p and rankdost.m5p.
+
+The shared bands (header, footer, company, parameters, highlight filter, comment) are copied
+from PasmaWspolne.m5p; the line bands are laid out here from their column lists. Run from the
+repository's root: python3 tools/projekty/projekty_obrotow.py
+"""
+import copy
+import json
+import os
+
+RAPORTY = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Raporty")
+WSPOLNE = ["Naglowek", "Stopka", "Firma", "Parametry", "FiltrWyroznienia", "Komentarz"]
+
+STYLE = [
+    {"name": "Naglowek", "font": "Arial", "size": 7, "bold": True},
+    {"name": "Wartosc", "font": "Arial", "size": 7},
+    {"name": "Suma", "font": "Arial", "size": 7, "bold": True},
+    {"name": "Opis", "font": "Arial", "size": 8, "bold": True},
+]
+
+# Rows of the line-band scheme, top to bottom: (name, height, text height).
+WIERSZE = [
+    ("RNadNaglowkiem", 15, 0), ("VSNagl", 40, 1), ("VSNagl1", 35, 1), ("RPodNaglowkiem", 4, 1),
+    ("VSSkip", 5, 0), ("VSSkip1", 5, 0), ("RNadRekordem", 5, 0), ("VSLinia", 38, 1),
+    ("VSPodRekordem", 4, 1), ("VSSuma", 40, 1), ("RPodSuma", 15, 0),
+]
+
+
+def kolumna(nazwa, szer, tekst):
+    return {"name": nazwa, "width": szer, "textWidth": tekst}
+
+
+def pole(nazwa, kol, wiersz, styl, tekst="", wyr="left", **inne):
+    p = {"name": nazwa, "columns": kol, "rows": wiersz, "style": styl, "alignH": wyr, "text": tekst}
+    p.update(inne)
+    return p
+
+
+def pasmo_linii(nazwa, kolumny, wiersze_dod=(), pola_dod=(), suma_opis="Razem:", wiersze=WIERSZE):
+    """A line band: kolumny is a list of (field, header, header 2, width, text width, align, sum)."""
+    cols, fields = [], []
+    for pole_, nagl, nagl1, szer, tsz, wyr, suma in kolumny:
+        k = "HS" + pole_
+        cols.append(kolumna(k, szer, tsz))
+        fields.append(pole("L" + pole_, k, "VSNagl", "Naglowek", nagl, "center" if wyr == "right" else wyr))
+        if nagl1:
+            fields.append(pole("L1" + pole_, k, "VSNagl1", "Naglowek", nagl1, "center" if wyr == "right" else wyr))
+        fields.append(pole(pole_, k, "VSLinia", "Wartosc", "", wyr))
+        if suma:
+            fields.append(pole("S" + pole_, k, "VSSuma", "Suma", "", wyr))
+    pierwsza, ostatnia = cols[0]["name"], cols[-1]["name"]
+    rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in wiersze]
+    rows[1:1] = []
+    for (n, h, t, po) in wiersze_dod:
+        i = [r["name"] for r in rows].index(po) + 1
+        rows.insert(i, {"name": n, "height": h, "textHeight": t})
+    fields += [
+        pole("RamkaNagl", [pierwsza, ostatnia], "RPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]),
+        pole("RamkaSumy", [pierwsza, ostatnia], "VSPodRekordem", "Wartosc", frames=[0, 1, 0, 0]),
+    ]
+    if suma_opis:
+        # The caption of the sum line stands in the first column without a sum of its own.
+        for pole_, nagl, nagl1, szer, tsz, wyr, suma in kolumny:
+            if not suma and pole_ != "Lp":
+                fields.append(pole("SOpis", "HS" + pole_, "VSSuma", "Suma", suma_opis))
+                break
+    fields += list(pola_dod)
+    return {"name": nazwa, "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": fields}
+
+
+R, L, C = "right", "left", "center"
+LP = ("Lp", "Lp.", "", 70, 4, R, False)
+
+
+def nazwa(tsz=26, szer=520):
+    return ("Nazwa", "Nazwa", "", szer, tsz, L, False)
+
+
+KOD = ("Kod", "Kod", "", 200, 10, L, False)
+JM = ("Jm", "Jm", "", 80, 4, L, False)
+VAT = ("SpVatProc", "VAT", "", 90, 5, L, False)
+
+
+def wart(pole_, nagl, nagl1="", tsz=11, szer=200, suma=True):
+    return (pole_, nagl, nagl1, szer, tsz, R, suma)
+
+
+OBROTY = [LP, nazwa(24, 420), KOD, JM, VAT,
+          wart("IloscPocz", "Ilość", "pocz.", 9), wart("WartPocz", "Wartość", "pocz.", 11),
+          wart("IloscPrzych", "Ilość", "przych.", 9), wart("WartPrzych", "Wartość", "przych.", 11),
+          wart("IloscRozch", "Ilość", "rozch.", 9), wart("WartRozch", "Wartość", "rozch.", 11),
+          wart("IloscKon", "Ilość", "kon.", 9), wart("WartKon", "Wartość", "kon.", 11)]
+
+SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 9), wart("SpNetto", "Sprzedaż", "netto"),
+                 wart("SpVat", "Sprzedaż", "VAT", 10), wart("SpBrutto", "Sprzedaż", "brutto"),
+                 wart("ZakNetto", "Zakup", "netto"), wart("MarzaNetto", "Marża", "kwota"),
+                 wart("MarzaProc", "Marża", "%", 7, 140), wart("RabatNetto", "Rabat", "netto", 10)]
+SPRZ_ODCH = [
+    ("VSOdch", 38, 1, "VSLinia"), ("RPodOdch", 4, 0, "VSOdch"),
+]
+SPRZ_POLA_ODCH = [
+    pole("LOdch", "HSNazwa", "VSOdch", "Suma", "Odchyłka:"),
+    pole("OdchNetto", "HSSpNetto", "VSOdch", "Suma", "", R),
+    pole("OdchPodatek", "HSSpVat", "VSOdch", "Suma", "", R),
+]
+
+STANY = [LP, nazwa(30, 560), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
+         wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
+         wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11),
+         wart("MarzaProc", "Marża", "%", 7, 140)]
+STANY_DOSTAWY = [LP, nazwa(26, 480), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
+                 ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
+                 wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
+                 wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11)]
+STANY_ODCH = [("VSOchylenia", 38, 1, "VSSuma"), ("VSRazem", 38, 1, "VSOchylenia")]
+STANY_POLA_ODCH = [
+    pole("LOdch", "HSNazwa", "VSOchylenia", "Suma", "Odchylenia:"),
+    pole("SOdchWartosc", "HSStanWart", "VSOchylenia", "Suma", "", R),
+    pole("SOdchVat", "HSStanVat", "VSOchylenia", "Suma", "", R),
+    pole("SOdchMarzaKwot", "HSMarzaNetto", "VSOchylenia", "Suma", "", R),
+    pole("LRazem", "HSNazwa", "VSRazem", "Suma", "Razem z odchyleniami:"),
+    pole("SWartoscRazem", "HSStanWart", "VSRazem", "Suma", "", R),
+    pole("SVatRazem", "HSStanVat", "VSRazem", "Suma", "", R),
+    pole("SMarzaKwotRazem", "HSMarzaNetto", "VSRazem", "Suma", "", R),
+]
+
+ZALEG = [LP, nazwa(30, 560), KOD, JM, ("NrDok", "Dokument", "", 230, 14, L, False),
+         ("DataDok", "Data", "", 170, 10, L, False), wart("DataIleDni", "Dni", "", 6, 110, suma=False),
+         wart("Ilosc", "Ilość", "", 10), wart("StanIlosc", "Stan", "", 10),
+         wart("SpBrutto", "Wartość", "", 12), wart("ProcStanu", "% stanu", "", 8, 150, suma=False)]
+
+VAT_STANY = [("Nazwa", "Stawka VAT", "", 300, 20, L, False), wart("Netto", "Netto", "", 14, 250),
+             wart("Podatek", "Podatek", "", 14, 250), wart("Brutto", "Brutto", "", 14, 250)]
+VAT_POLA = [pole("SOpis", "HSNazwa", "VSSuma", "Suma", "Razem:")]
+VAT_ODCH = [("VSOdchylenia", 38, 1, "VSSuma"), ("VSRazem", 38, 1, "VSOdchylenia")]
+VAT_POLA_ODCH = [
+    pole("LOdch", "HSNazwa", "VSOdchylenia", "Suma", "Odchylenia:"),
+    pole("SOdchNetto", "HSNetto", "VSOdchylenia", "Suma", "", R),
+    pole("SOdchVat", "HSPodatek", "VSOdchylenia", "Suma", "", R),
+    pole("SOdchBrutto", "HSBrutto", "VSOdchylenia", "Suma", "", R),
+    pole("LRazem", "HSNazwa", "VSRazem", "Suma", "Razem:"),
+    pole("SNettoRazem", "HSNetto", "VSRazem", "Suma", "", R),
+    pole("SVatRazem", "HSPodatek", "VSRazem", "Suma", "", R),
+    pole("SBruttoRazem", "HSBrutto", "VSRazem", "Suma", "", R),
+]
+
+OPAK_OPIS = [("VSOpis1", 40, 1, "VSSkip"), ("VSOpis2", 40, 1, "VSOpis1")]
+OPAK_ZALEG = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("Ilosc", "Ilość", "", 10),
+              wart("StanIlosc", "Stan", "", 10), wart("SpBrutto", "Wartość", "det. brt.", 13, 250)]
+WYM_OPAK = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("Przychod", "Przychód", "", 10),
+            wart("Rozchod", "Rozchód", "", 10), wart("PrzychodFakt", "Przychód", "faktury", 10),
+            wart("RozchodFakt", "Rozchód", "faktury", 10)]
+
+
+def pola_opisu(kolumny):
+    pierwsza, ostatnia = "HS" + kolumny[0][0], "HS" + kolumny[-1][0]
+    return [pole("StrumienOpak", [pierwsza, ostatnia], "VSOpis1", "Opis", ""),
+            pole("KontrNazwa", [pierwsza, ostatnia], "VSOpis2", "Opis", "")]
+
+
+# Stock card: rows of its own scheme.
+KARTA_WIERSZE = [
+    ("VSSkip", 5, 0), ("RowNadNaglowkiem", 15, 0), ("RowNaglowek", 40, 1), ("RowNaglowek1", 35, 1),
+    ("RowPodNaglowkiem", 4, 1), ("RowNadRekordem", 5, 0), ("RowRekord", 38, 1), ("RowPodOstatnimRekordem", 4, 1),
+    ("RowPodsumowanie", 40, 1), ("RowRabat", 40, 1), ("RowPrzeceny", 40, 1), ("RowPodPodsumowaniem", 15, 0),
+]
+
+
+def pasmo_karty():
+    kol = [("LP", "Lp.", 70, 4, R), ("Dok", "Dokument", 300, 16, L), ("Dzien", "Dzień", 170, 10, L),
+           ("Kth", "Kontrahent", 420, 22, L), ("Przych", "Przychód", 170, 9, R),
+           ("CenaPrzych", "Cena przych.", 170, 9, R), ("WartPrzych", "Wart. przych.", 200, 11, R),
+           ("Rozch", "Rozchód", 170, 9, R), ("CenaRozch", "Cena rozch.", 170, 9, R),
+           ("WartRozch", "Wart. rozch.", 200, 11, R), ("StanKonc", "Stan", 170, 9, R),
+           ("WartKonc", "Wartość", 200, 11, R)]
+    sumy = {"Przych": "S_Przych", "WartPrzych": "S_WartPrzych", "Rozch": "S_Rozch", "WartRozch": "S_WartRozch",
+            "StanKonc": "S_StanKonc", "WartKonc": "S_WartKonc"}
+    cols, fields = [], []
+    nazwy_kol = {"LP": "ColLp", "Kth": "ColKth", "CenaPrzych": "ColCenaPrzych", "CenaRozch": "ColCenaRozch"}
+    for p, n, s, t, w in kol:
+        k = nazwy_kol.get(p, "Col" + p)
+        cols.append(kolumna(k, s, t))
+        fields.append(pole("L" + p, k, "RowNaglowek", "Naglowek", n, C if w == R else w))
+        fields.append(pole(p, k, "RowRekord", "Wartosc", "", w))
+        if p in sumy:
+            fields.append(pole(sumy[p], k, "RowPodsumowanie", "Suma", "", w))
+    fields.append(pole("SOpis", ["ColDok", "ColKth"], "RowPodsumowanie", "Suma", "Razem:"))
+    fields.append(pole("LRabat", ["ColDok", "ColKth"], "RowRabat", "Suma", "Rabat:"))
+    fields.append(pole("S_RabatKonc", "ColWartKonc", "RowRabat", "Suma", "", R))
+    fields.append(pole("LPrzeceny", ["ColDok", "ColKth"], "RowPrzeceny", "Suma", "Przeceny:"))
+    fields.append(pole("S_Przeceny", "ColWartKonc", "RowPrzeceny", "Suma", "", R))
+    fields.append(pole("RamkaNagl", ["ColLp", "ColWartKonc"], "RowPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]))
+    fields.append(pole("RamkaSumy", ["ColLp", "ColWartKonc"], "RowPodOstatnimRekordem", "Wartosc",
+                       frames=[0, 1, 0, 0]))
+    # Columns the day mode switches off and their separators.
+    cols.insert(4, kolumna("ColRKth", 3, 0))
+    i = [c["name"] for c in cols].index("ColCenaPrzych")
+    cols.insert(i + 1, kolumna("ColRCenaPrzych", 3, 0))
+    i = [c["name"] for c in cols].index("ColCenaRozch")
+    cols.insert(i + 1, kolumna("ColRCenaRozch", 3, 0))
+    rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in KARTA_WIERSZE]
+    return {"name": "LiniaKartaMag", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": fields}
+
+
+def pasmo_karty_towaru():
+    cols = [kolumna("CLabel", 350, 18), kolumna("CWart", 1550, 80)]
+    rows = [{"name": n, "height": 40, "textHeight": 1} for n in ("RSkip", "RTowNazwa", "RTowKod", "RTowStawka",
+                                                                  "RTowStanPocz")]
+    rows[0]["height"], rows[0]["textHeight"] = 20, 1
+    fields = []
+    for p, n in (("TowNazwa", "Towar:"), ("TowKod", "Kod / SWW / PKWiU:"), ("TowStawka", "Stawka VAT:"),
+                 ("TowStanPocz", "Stan początkowy:")):
+        fields.append(pole("L" + p, "CLabel", "R" + p, "Opis", n))
+        fields.append(pole(p, "CWart", "R" + p, "Wartosc", ""))
+    return {"name": "LiniaKartaMagTowar", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows,
+            "fields": fields}
+
+
+PODSUM_WIERSZE = [
+    ("VSSkip", 5, 0), ("RowTytul", 40, 1), ("RowNadNaglowkiem", 10, 0), ("RowNaglowek", 40, 1),
+    ("RowNaglowek1", 4, 0), ("RowPodNaglowkiem", 4, 1), ("RowNadRekordem", 5, 0), ("VSSkip1", 5, 0),
+    ("RowNadStanPocz", 4, 0), ("RowStanPocz", 38, 1), ("RowRekord", 38, 1), ("RowPodRekordem", 4, 1),
+    ("RowSuma", 40, 1), ("RowPodSuma", 4, 0), ("RowPodStanKon", 4, 0), ("RowStanKon", 40, 1),
+]
+
+
+def pasmo_podsumowania_karty():
+    cols = [kolumna("HSLp", 70, 4), kolumna("HSNazwa", 800, 40), kolumna("HSIlosc", 250, 12),
+            kolumna("HSWartosc", 300, 14), kolumna("_CRamka6", 3, 1), kolumna("HSRabat", 250, 12)]
+    rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in PODSUM_WIERSZE]
+    f = [pole("Tytul", ["HSLp", "HSRabat"], "RowTytul", "Opis", ""),
+         pole("LLp", "HSLp", "RowNaglowek", "Naglowek", "Lp.", C),
+         pole("LNazwa", "HSNazwa", "RowNaglowek", "Naglowek", "Rodzaj dokumentu"),
+         pole("LIlosc", "HSIlosc", "RowNaglowek", "Naglowek", "Ilość", C),
+         pole("LWartosc", "HSWartosc", "RowNaglowek", "Naglowek", "Wartość", C),
+         pole("LRabat", "HSRabat", "RowNaglowek", "Naglowek", "Rabat", C),
+         pole("RamkaNagl", ["HSLp", "HSRabat"], "RowPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]),
+         pole("LStanPocz", "HSNazwa", "RowStanPocz", "Wartosc", "Stan początkowy"),
+         pole("PoczIlosc", "HSIlosc", "RowStanPocz", "Wartosc", "", R),
+         pole("PoczWartosc", "HSWartosc", "RowStanPocz", "Wartosc", "", R),
+         pole("Lp", "HSLp", "RowRekord", "Wartosc", "", R),
+         pole("Nazwa", "HSNazwa", "RowRekord", "Wartosc", ""),
+         pole("Ilosc", "HSIlosc", "RowRekord", "Wartosc", "", R),
+         pole("Wartosc", "HSWartosc", "RowRekord", "Wartosc", "", R),
+         pole("Rabat", "HSRabat", "RowRekord", "Wartosc", "", R),
+         pole("RamkaSumy", ["HSLp", "HSRabat"], "RowPodRekordem", "Wartosc", frames=[0, 1, 0, 0]),
+         pole("SNazwa", "HSNazwa", "RowSuma", "Suma", ""),
+         pole("SIlosc", "HSIlosc", "RowSuma", "Suma", "", R),
+         pole("SWartosc", "HSWartosc", "RowSuma", "Suma", "", R),
+         pole("SRabat", "HSRabat", "RowSuma", "Suma", "", R),
+         pole("LStanKon", "HSNazwa", "RowStanKon", "Suma", "Stan końcowy"),
+         pole("KonIlosc", "HSIlosc", "RowStanKon", "Suma", "", R),
+         pole("KonWartosc", "HSWartosc", "RowStanKon", "Suma", "", R),
+         pole("KonRabat", "HSRabat", "RowStanKon", "Suma", "", R)]
+    return {"name": "LiniaKartaMagPodsum", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows,
+            "fields": f}
+
+
+def pasmo_rapext():
+    """The value-column band: fixed leading columns, value columns cloned from HSWartBase."""
+    cols = [kolumna("_CRamka1", 3, 1), kolumna("HSLp", 70, 4), kolumna("_CRamka2", 3, 1),
+            kolumna("HSNazwa", 450, 24), kolumna("_CRamka3", 3, 1), kolumna("HSWartBase", 200, 11),
+            kolumna("_CRWartBase", 3, 1)]
+    rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in (
+        ("VSSkip", 15, 0), ("_RRamka1", 3, 1), ("VSNagl", 45, 2), ("_RRamka2", 3, 1), ("VSSkip1", 5, 0),
+        ("VSLinia", 38, 1), ("_RRamka3", 3, 1), ("VSSuma", 40, 1), ("_RRamka4", 3, 0))]
+    f = [pole("RNaglLp", ["_CRamka1", "_CRamka3"], ["_RRamka1", "_RRamka2"], "Naglowek", frames=[1, 1, 1, 1]),
+         pole("LLp", "HSLp", "VSNagl", "Naglowek", "Lp.", C),
+         pole("LNazwa", "HSNazwa", "VSNagl", "Naglowek", "Nazwa"),
+         pole("LblWartBase", "HSWartBase", "VSNagl", "Naglowek", "", C, autoBreak=True),
+         pole("RNaglWart", ["_CRamka3", "_CRWartBase"], ["_RRamka1", "_RRamka2"], "Naglowek", frames=[1, 1, 1, 1]),
+         pole("RRek", ["_CRamka1", "_CRamka3"], "VSLinia", "Wartosc", frames=[1, 0, 1, 0]),
+         pole("Lp", "HSLp", "VSLinia", "Wartosc", "", R),
+         pole("Nazwa", "HSNazwa", "VSLinia", "Wartosc", ""),
+         pole("WartBase", "HSWartBase", "VSLinia", "Wartosc", "", R),
+         pole("RamkaSumy", ["_CRamka1", "_CRamka3"], "_RRamka3", "Wartosc", frames=[0, 1, 0, 0]),
+         pole("SNazwa", "HSNazwa", "VSSuma", "Suma", "Razem:"),
+         pole("SWartBase", "HSWartBase", "VSSuma", "Suma", "", R)]
+    return {"name": "LiniaRapExt", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": f}
+
+
+def pasmo_dwa_rozbicia():
+    kol = [("Stawka", "Stawka", "", 300, 16, L), ("ZakNetto", "Zakup", "netto", 260, 12, R),
+           ("ZakPodatek", "Zakup", "VAT", 260, 12, R), ("ZakBrutto", "Zakup", "brutto", 260, 12, R),
+           ("SprzNetto", "Sprzedaż", "netto", 260, 12, R), ("SprzPodatek", "Sprzedaż", "VAT", 260, 12, R),
+           ("SprzBrutto", "Sprzedaż", "brutto", 260, 12, R)]
+    cols, f = [], []
+    for p, n, n1, s, t, w in kol:
+        k = "HS" + p
+        cols.append(kolumna(k, s, t))
+        f.append(pole("N_" + p, k, "RNaglowek1", "Naglowek", n, C if w == R else w))
+        if n1:
+            f.append(pole("N1_" + p, k, "RNaglowek2", "Naglowek", n1, C))
+        f.append(pole(p, k, "RRekord", "Wartosc", "", w))
+        if p != "Stawka":
+            f.append(pole("S_" + p, k, "RSumy", "Suma", "", w))
+    rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in (
+        ("TMargin", 20, 1), ("TOpis", 40, 1), ("RNadNaglowkiem", 5, 0), ("RNaglowek1", 40, 1), ("RNaglowek2", 35, 1),
+        ("RPodNaglowkiem", 4, 1), ("RRekord", 38, 1), ("RKoniecStrony", 4, 1), ("RSumy", 40, 1))]
+    f += [pole("Opis", ["HSStawka", "HSSprzBrutto"], "TOpis", "Opis", ""),
+          pole("RamkaNagl", ["HSStawka", "HSSprzBrutto"], "RPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]),
+          pole("RamkaSumy", ["HSStawka", "HSSprzBrutto"], "RKoniecStrony", "Wartosc", frames=[0, 1, 0, 0]),
+          pole("S_Opis", "HSStawka", "RSumy", "Suma", "Razem:")]
+    return {"name": "DwaRozbicia", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": f}
+
+
+def pasmo_kontrahenta():
+    return {"name": "Kontrahent", "styles": copy.deepcopy(STYLE), "columns": [kolumna("CNazwa", 1900, 100)],
+            "rows": [{"name": "RNad", "height": 20, "textHeight": 1}, {"name": "RKontrahent", "height": 45,
+                                                                        "textHeight": 1}],
+            "fields": [pole("KontrNazwa", "CNazwa", "RKontrahent", "Opis", "")]}
+
+
+RANKING_WIERSZE = [("TMargin", 15, 0), ("RNadNaglowkiem", 5, 0), ("RNaglowek1", 40, 1), ("RNaglowek2", 35, 1),
+                   ("RPodNaglowkiem", 4, 1), ("RRekord", 38, 1), ("RKoniecStrony", 4, 1), ("RSumy", 40, 1)]
+
+
+def pasmo_rankingu():
+    kol = [("Lp", "Lp.", "", 70, 4, R), ("Dostawca", "Dostawca", "", 700, 36, L),
+           ("KontrahentSkrot", "Skrót", "", 300, 14, L), ("Udzial", "Udział", "w sprz. %", 220, 11, R),
+           ("SprzedazNetto", "Sprzedaż", "netto", 300, 14, R), ("MarzaProc", "Marża", "%", 200, 9, R),
+           ("MarzaKwota", "Marża", "kwota", 300, 14, R)]
+    cols, f = [], []
+    for p, n, n1, s, t, w in kol:
+        k = "HS" + p
+        cols.append(kolumna(k, s, t))
+        nazwa_n = "N_Dostawca" if p == "Dostawca" else "N_" + p
+        f.append(pole(nazwa_n, k, "RNaglowek1", "Naglowek", n, C if w == R else w))
+        if n1:
+            f.append(pole("N1_" + p, k, "RNaglowek2", "Naglowek", n1, C))
+        f.append(pole(p, k, "RRekord", "Wartosc", "", w))
+    f += [pole("RamkaNagl", ["HSLp", "HSMarzaKwota"], "RPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]),
+          pole("RamkaSumy", ["HSLp", "HSMarzaKwota"], "RKoniecStrony", "Wartosc", frames=[0, 1, 0, 0]),
+          pole("S_Opis", "HSDostawca", "RSumy", "Suma", "Razem:"),
+          pole("S_Udzial", "HSUdzial", "RSumy", "Suma", "", R),
+          pole("S_SprzedazNetto", "HSSprzedazNetto", "RSumy", "Suma", "", R),
+          pole("S_MarzaProc", "HSMarzaProc", "RSumy", "Suma", "", R),
+          pole("S_MarzaKwota", "HSMarzaKwota", "RSumy", "Suma", "", R)]
+    rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in RANKING_WIERSZE]
+    return {"name": "RankingDostawcow", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": f}
+
+
+def projekt(pasma):
+    with open(os.path.join(RAPORTY, "PasmaWspolne.m5p"), encoding="utf-8") as p:
+        wspolne = {b["name"]: b for b in json.load(p)["bands"]}
+    naglowek = wspolne["Naglowek"]
+    # The report's data row, never printed.
+    naglowek["rows"].insert(0, {"name": "VDane", "height": 40, "textHeight": 1, "active": False})
+    return {"format": "m5p", "version": 1, "bands": [wspolne[n] for n in WSPOLNE] + pasma}
+
+
+def zapisz(nazwa_pliku, dane):
+    with open(os.path.join(RAPORTY, nazwa_pliku), "w", encoding="utf-8") as p:
+        json.dump(dane, p, ensure_ascii=False, indent=1)
+        p.write("\n")
+
+
+def main():
+    sprz = [LP, nazwa(22, 400), KOD, VAT] + SPRZ_WARTOSCI
+    sprz_bez = [LP, nazwa(34, 640)] + SPRZ_WARTOSCI
+    pasma = [
+        pasmo_linii("LiniaObrMag", OBROTY),
+        pasmo_linii("LiniaSprz", sprz, SPRZ_ODCH, SPRZ_POLA_ODCH),
+        pasmo_linii("LiniaSprzBezTow", sprz_bez, SPRZ_ODCH, SPRZ_POLA_ODCH),
+        pasmo_linii("LiniaStanyIlWart", STANY, STANY_ODCH, STANY_POLA_ODCH),
+        pasmo_linii("LiniaStanyIlWartWgDostaw", STANY_DOSTAWY),
+        pasmo_linii("LiniaVatStanyIlWart", VAT_STANY, VAT_ODCH, VAT_POLA + VAT_POLA_ODCH, suma_opis=None),
+        pasmo_linii("LiniaTowZaleg", ZALEG),
+        pasmo_linii("LiniaTowZalegDostawy", ZALEG),
+        pasmo_linii("LiniaOpakZaleg", OPAK_ZALEG, OPAK_OPIS, pola_opisu(OPAK_ZALEG)),
+        pasmo_linii("LiniaWymOpak", WYM_OPAK, OPAK_OPIS, pola_opisu(WYM_OPAK)),
+        pasmo_rapext(), pasmo_dwa_rozbicia(), pasmo_kontrahenta(),
+        pasmo_karty(), pasmo_karty_towaru(), pasmo_podsumowania_karty(),
+    ]
+    zapisz("robrmag.m5p", projekt(pasma))
+    zapisz("rankdost.m5p", projekt([pasmo_rankingu()]))
+
+
+if __name__ == "__main__":
+    main()
