@@ -731,6 +731,8 @@ public:
   TMPrintField* PoleWykresu = nullptr;
   AnsiString OpakZalegStrumien;       // the caption of the kind-11 stream being printed
   int PozycjeWydruku[2] = {0, 0};     // the build's two position slots, for the whole document
+  std::vector<AnsiString> KolumnyTabeliWydruku;  // the table's columns when the build began
+  bool CzyKolumnaTabeli(const AnsiString& klucz) const;
 };
 
 // The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month

@@ -5,6 +5,8 @@
 
 #include "platform/print/MPrintDocument.h"
 #include "platform/suite/ORXElement.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
 #include "reports/utils/SumyOkresow.h"
@@ -54,6 +56,12 @@ void TRapObrMag::ZnajdzPolaWydruku(TMPrintBand* pasmo) {
   PolaWydruku.clear();
   for (const char* n : kPolaWydruku) PolaWydruku.emplace_back(n, pasmo ? pasmo->FindField(n) : nullptr);
   for (const char* n : {"AktCenaEw", "AktCenaDet"}) PolaWydruku.emplace_back(n, PasmoLinia->FindField(n));
+}
+
+bool TRapObrMag::CzyKolumnaTabeli(const AnsiString& klucz) const {
+  for (const AnsiString& k : KolumnyTabeliWydruku)
+    if (k == klucz) return true;
+  return false;
 }
 
 TMPrintField* TRapObrMag::PoleWydruku(const char* nazwa) const {
@@ -200,6 +208,13 @@ void TRapObrMag::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) {
   BezDrzewa = true;
   if (CzySprzedazWgTowarow()) PrzeliczSumyOkresow();
   ZnajdzPolaWydruku(PasmoLinia);
+  {
+    TMHeader naglowek(nullptr);
+    createColumns(&naglowek);
+    KolumnyTabeliWydruku.clear();
+    for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i)
+      KolumnyTabeliWydruku.push_back(naglowek.GetActiveSections(i)->GetName());
+  }
   switch (RodzajRaportu) {
     case 5:
       if (StanyParam1) return StanyIlWartBudujWydruk(doc);

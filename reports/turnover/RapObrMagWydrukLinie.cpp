@@ -118,6 +118,11 @@ public:
     Wpisz(b_, "Lp", AnsiString((opis.lpWgWiersza ? wiersz_ : indeks_) + 1));
     for (const TPoleLinii& p : opis.pola) {
       AnsiString t;
+      // A column the table does not show is not printed either.
+      if (!r_.CzyKolumnaTabeli(p.Kolumna)) {
+        if (TMPrintColumn* k = b_->GetColumns()->Find(AnsiString("HS") + p.Pole)) k->SetActive(false);
+        continue;
+      }
       r_.getCellText(t, wiersz_, p.Kolumna);
       if (AnsiString(p.Pole) == "Nazwa" && r_.Wybor == 2) {
         AnsiString kody = r_.getKodyLiniiDrzewa(indeks_);
@@ -132,6 +137,7 @@ public:
       for (const char* w : opis.opcjonalne) Wiersz(b_, w, true);
       for (const TPoleLinii& p : opis.pola) {
         AnsiString t;
+        if (!r_.CzyKolumnaTabeli(p.Kolumna)) continue;
         r_.getSummaryText(t, 0, p.Kolumna);
         Wpisz(b_, AnsiString("S") + p.Pole, t);
       }

@@ -21,7 +21,7 @@ STYLE = [
 
 # Rows of the line-band scheme, top to bottom: (name, height, text height).
 WIERSZE = [
-    ("RNadNaglowkiem", 15, 0), ("VSNagl", 40, 1), ("VSNagl1", 35, 1), ("RPodNaglowkiem", 4, 1),
+    ("RNadNaglowkiem", 30, 1), ("VSNagl", 40, 1), ("VSNagl1", 35, 1), ("RPodNaglowkiem", 4, 1),
     ("VSSkip", 5, 0), ("VSSkip1", 5, 0), ("RNadRekordem", 5, 0), ("VSLinia", 38, 1),
     ("VSPodRekordem", 4, 1), ("VSSuma", 40, 1), ("RPodSuma", 15, 0),
 ]
@@ -40,9 +40,12 @@ def pole(nazwa, kol, wiersz, styl, tekst="", wyr="left", **inne):
 def pasmo_linii(nazwa, kolumny, wiersze_dod=(), pola_dod=(), suma_opis="Razem:", wiersze=WIERSZE):
     """A line band: kolumny is a list of (field, header, header 2, width, text width, align, sum)."""
     cols, fields = [], []
-    for pole_, nagl, nagl1, szer, tsz, wyr, suma in kolumny:
+    for i, (pole_, nagl, nagl1, szer, tsz, wyr, suma) in enumerate(kolumny):
         k = "HS" + pole_
-        cols.append(kolumna(k, szer, tsz))
+        if i:
+            # One blank character between columns.
+            cols.append(kolumna("_CR" + pole_, 16, 1))
+        cols.append(kolumna(k, tsz * 16, tsz))
         fields.append(pole("L" + pole_, k, "VSNagl", "Naglowek", nagl, "center" if wyr == "right" else wyr))
         if nagl1:
             fields.append(pole("L1" + pole_, k, "VSNagl1", "Naglowek", nagl1, "center" if wyr == "right" else wyr))
@@ -77,25 +80,25 @@ def nazwa(tsz=26, szer=520):
     return ("Nazwa", "Nazwa", "", szer, tsz, L, False)
 
 
-KOD = ("Kod", "Kod", "", 200, 10, L, False)
+KOD = ("Kod", "Kod", "", 200, 13, L, False)
 JM = ("Jm", "Jm", "", 80, 4, L, False)
-VAT = ("SpVatProc", "VAT", "", 90, 5, L, False)
+VAT = ("SpVatProc", "VAT", "", 90, 4, L, False)
 
 
 def wart(pole_, nagl, nagl1="", tsz=11, szer=200, suma=True):
     return (pole_, nagl, nagl1, szer, tsz, R, suma)
 
 
-OBROTY = [LP, nazwa(24, 420), KOD, JM, VAT,
-          wart("IloscPocz", "Ilość", "pocz.", 9), wart("WartPocz", "Wartość", "pocz.", 11),
-          wart("IloscPrzych", "Ilość", "przych.", 9), wart("WartPrzych", "Wartość", "przych.", 11),
-          wart("IloscRozch", "Ilość", "rozch.", 9), wart("WartRozch", "Wartość", "rozch.", 11),
-          wart("IloscKon", "Ilość", "kon.", 9), wart("WartKon", "Wartość", "kon.", 11)]
+OBROTY = [LP, nazwa(22), KOD, JM, VAT,
+          wart("IloscPocz", "Ilość", "pocz.", 8), wart("WartPocz", "Wartość", "pocz.", 10),
+          wart("IloscPrzych", "Ilość", "przych.", 8), wart("WartPrzych", "Wartość", "przych.", 10),
+          wart("IloscRozch", "Ilość", "rozch.", 8), wart("WartRozch", "Wartość", "rozch.", 10),
+          wart("IloscKon", "Ilość", "kon.", 8), wart("WartKon", "Wartość", "kon.", 10)]
 
-SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 9), wart("SpNetto", "Sprzedaż", "netto"),
-                 wart("SpVat", "Sprzedaż", "VAT", 10), wart("SpBrutto", "Sprzedaż", "brutto"),
-                 wart("ZakNetto", "Zakup", "netto"), wart("MarzaNetto", "Marża", "kwota"),
-                 wart("MarzaProc", "Marża", "%", 7, 140), wart("RabatNetto", "Rabat", "netto", 10)]
+SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 8), wart("SpNetto", "Sprzedaż", "netto", 10),
+                 wart("SpVat", "Sprzedaż", "VAT", 9), wart("SpBrutto", "Sprzedaż", "brutto", 10),
+                 wart("ZakNetto", "Zakup", "netto", 10), wart("MarzaNetto", "Marża", "kwota", 10),
+                 wart("MarzaProc", "Marża", "%", 7, 140), wart("RabatNetto", "Rabat", "netto", 9)]
 SPRZ_ODCH = [
     ("VSOdch", 38, 1, "VSLinia"), ("RPodOdch", 4, 0, "VSOdch"),
 ]
@@ -105,11 +108,11 @@ SPRZ_POLA_ODCH = [
     pole("OdchPodatek", "HSSpVat", "VSOdch", "Suma", "", R),
 ]
 
-STANY = [LP, nazwa(30, 560), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
-         wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
-         wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11),
+STANY = [LP, nazwa(28), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
+         wart("StanCena", "Cena", "", 9, suma=False), wart("StanWart", "Wartość", "", 11),
+         wart("StanVat", "Podatek", "", 10), wart("MarzaNetto", "Marża", "", 10),
          wart("MarzaProc", "Marża", "%", 7, 140)]
-STANY_DOSTAWY = [LP, nazwa(26, 480), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
+STANY_DOSTAWY = [LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
                  ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
                  wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
                  wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11)]
@@ -125,10 +128,10 @@ STANY_POLA_ODCH = [
     pole("SMarzaKwotRazem", "HSMarzaNetto", "VSRazem", "Suma", "", R),
 ]
 
-ZALEG = [LP, nazwa(30, 560), KOD, JM, ("NrDok", "Dokument", "", 230, 14, L, False),
-         ("DataDok", "Data", "", 170, 10, L, False), wart("DataIleDni", "Dni", "", 6, 110, suma=False),
-         wart("Ilosc", "Ilość", "", 10), wart("StanIlosc", "Stan", "", 10),
-         wart("SpBrutto", "Wartość", "", 12), wart("ProcStanu", "% stanu", "", 8, 150, suma=False)]
+ZALEG = [LP, nazwa(26), KOD, JM, ("NrDok", "Dokument", "", 230, 14, L, False),
+         ("DataDok", "Data", "", 170, 10, L, False), wart("DataIleDni", "Dni", "", 5, 110, suma=False),
+         wart("Ilosc", "Ilość", "", 9), wart("StanIlosc", "Stan", "", 9),
+         wart("SpBrutto", "Wartość", "", 11), wart("ProcStanu", "% stanu", "", 7, 150, suma=False)]
 
 VAT_STANY = [("Nazwa", "Stawka VAT", "", 300, 20, L, False), wart("Netto", "Netto", "", 14, 250),
              wart("Podatek", "Podatek", "", 14, 250), wart("Brutto", "Brutto", "", 14, 250)]
@@ -168,20 +171,25 @@ KARTA_WIERSZE = [
 
 
 def pasmo_karty():
-    kol = [("LP", "Lp.", 70, 4, R), ("Dok", "Dokument", 300, 16, L), ("Dzien", "Dzień", 170, 10, L),
-           ("Kth", "Kontrahent", 420, 22, L), ("Przych", "Przychód", 170, 9, R),
-           ("CenaPrzych", "Cena przych.", 170, 9, R), ("WartPrzych", "Wart. przych.", 200, 11, R),
-           ("Rozch", "Rozchód", 170, 9, R), ("CenaRozch", "Cena rozch.", 170, 9, R),
-           ("WartRozch", "Wart. rozch.", 200, 11, R), ("StanKonc", "Stan", 170, 9, R),
-           ("WartKonc", "Wartość", 200, 11, R)]
+    kol = [("LP", "Lp.", 64, 4, R), ("Dok", "Dokument", 256, 16, L), ("Dzien", "Dzień", 64, 4, L),
+           ("Kth", "Kontrahent", 352, 22, L), ("Przych", "Przychód", 144, 9, R),
+           ("CenaPrzych", "Cena|przych.", 144, 9, R), ("WartPrzych", "Wartość|przych.", 176, 11, R),
+           ("Rozch", "Rozchód", 144, 9, R), ("CenaRozch", "Cena|rozch.", 144, 9, R),
+           ("WartRozch", "Wartość|rozch.", 176, 11, R), ("StanKonc", "Stan", 144, 9, R),
+           ("WartKonc", "Wartość", 176, 11, R)]
     sumy = {"Przych": "S_Przych", "WartPrzych": "S_WartPrzych", "Rozch": "S_Rozch", "WartRozch": "S_WartRozch",
             "StanKonc": "S_StanKonc", "WartKonc": "S_WartKonc"}
     cols, fields = [], []
     nazwy_kol = {"LP": "ColLp", "Kth": "ColKth", "CenaPrzych": "ColCenaPrzych", "CenaRozch": "ColCenaRozch"}
-    for p, n, s, t, w in kol:
+    for i, (p, n, s, t, w) in enumerate(kol):
         k = nazwy_kol.get(p, "Col" + p)
+        if i and p not in ("Kth", "CenaPrzych", "CenaRozch"):
+            cols.append(kolumna("_C" + p, 16, 1))
         cols.append(kolumna(k, s, t))
-        fields.append(pole("L" + p, k, "RowNaglowek", "Naglowek", n, C if w == R else w))
+        n1 = n.split("|")
+        fields.append(pole("L" + p, k, "RowNaglowek", "Naglowek", n1[0], C if w == R else w))
+        if len(n1) > 1:
+            fields.append(pole("L1" + p, k, "RowNaglowek1", "Naglowek", n1[1], C if w == R else w))
         fields.append(pole(p, k, "RowRekord", "Wartosc", "", w))
         if p in sumy:
             fields.append(pole(sumy[p], k, "RowPodsumowanie", "Suma", "", w))
@@ -194,11 +202,8 @@ def pasmo_karty():
     fields.append(pole("RamkaSumy", ["ColLp", "ColWartKonc"], "RowPodOstatnimRekordem", "Wartosc",
                        frames=[0, 1, 0, 0]))
     # Columns the day mode switches off and their separators.
-    cols.insert(4, kolumna("ColRKth", 3, 0))
-    i = [c["name"] for c in cols].index("ColCenaPrzych")
-    cols.insert(i + 1, kolumna("ColRCenaPrzych", 3, 0))
-    i = [c["name"] for c in cols].index("ColCenaRozch")
-    cols.insert(i + 1, kolumna("ColRCenaRozch", 3, 0))
+    for przed, nazwa_ in (("ColKth", "ColRKth"), ("ColCenaPrzych", "ColRCenaPrzych"), ("ColCenaRozch", "ColRCenaRozch")):
+        cols.insert([c["name"] for c in cols].index(przed), kolumna(nazwa_, 16, 1))
     rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in KARTA_WIERSZE]
     return {"name": "LiniaKartaMag", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": fields}
 
@@ -259,22 +264,21 @@ def pasmo_podsumowania_karty():
 
 def pasmo_rapext():
     """The value-column band: fixed leading columns, value columns cloned from HSWartBase."""
-    cols = [kolumna("_CRamka1", 3, 1), kolumna("HSLp", 70, 4), kolumna("_CRamka2", 3, 1),
-            kolumna("HSNazwa", 450, 24), kolumna("_CRamka3", 3, 1), kolumna("HSWartBase", 200, 11),
-            kolumna("_CRWartBase", 3, 1)]
+    cols = [kolumna("_CRamka1", 16, 1), kolumna("HSLp", 64, 4), kolumna("_CRamka3", 16, 1),
+            kolumna("HSNazwa", 384, 24), kolumna("_CRamka2", 16, 1), kolumna("HSWartBase", 176, 11),
+            kolumna("_CRWartBase", 16, 1)]
     rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in (
-        ("VSSkip", 15, 0), ("_RRamka1", 3, 1), ("VSNagl", 45, 2), ("_RRamka2", 3, 1), ("VSSkip1", 5, 0),
-        ("VSLinia", 38, 1), ("_RRamka3", 3, 1), ("VSSuma", 40, 1), ("_RRamka4", 3, 0))]
-    f = [pole("RNaglLp", ["_CRamka1", "_CRamka3"], ["_RRamka1", "_RRamka2"], "Naglowek", frames=[1, 1, 1, 1]),
+        ("VSSkip", 15, 1), ("VSSkip1", 5, 0), ("_RRamka1", 3, 1), ("VSNagl", 45, 2), ("_RRamka2", 3, 1),
+        ("_RRamka3", 3, 0), ("VSLinia", 38, 1), ("VSSuma", 40, 1), ("_RRamka4", 3, 0))]
+    f = [pole("RNaglLp", ["_CRamka1", "_CRamka2"], ["_RRamka1", "_RRamka2"], "Naglowek", frames=[1, 1, 1, 1]),
          pole("LLp", "HSLp", "VSNagl", "Naglowek", "Lp.", C),
          pole("LNazwa", "HSNazwa", "VSNagl", "Naglowek", "Nazwa"),
          pole("LblWartBase", "HSWartBase", "VSNagl", "Naglowek", "", C, autoBreak=True),
-         pole("RNaglWart", ["_CRamka3", "_CRWartBase"], ["_RRamka1", "_RRamka2"], "Naglowek", frames=[1, 1, 1, 1]),
-         pole("RRek", ["_CRamka1", "_CRamka3"], "VSLinia", "Wartosc", frames=[1, 0, 1, 0]),
+         pole("RNaglWart", ["_CRamka2", "_CRWartBase"], ["_RRamka1", "_RRamka2"], "Naglowek", frames=[1, 1, 1, 1]),
+         pole("RRek", ["_CRamka1", "_CRamka2"], "VSLinia", "Wartosc", frames=[1, 0, 1, 0]),
          pole("Lp", "HSLp", "VSLinia", "Wartosc", "", R),
          pole("Nazwa", "HSNazwa", "VSLinia", "Wartosc", ""),
          pole("WartBase", "HSWartBase", "VSLinia", "Wartosc", "", R),
-         pole("RamkaSumy", ["_CRamka1", "_CRamka3"], "_RRamka3", "Wartosc", frames=[0, 1, 0, 0]),
          pole("SNazwa", "HSNazwa", "VSSuma", "Suma", "Razem:"),
          pole("SWartBase", "HSWartBase", "VSSuma", "Suma", "", R)]
     return {"name": "LiniaRapExt", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": f}
@@ -322,9 +326,11 @@ def pasmo_rankingu():
            ("SprzedazNetto", "Sprzedaż", "netto", 300, 14, R), ("MarzaProc", "Marża", "%", 200, 9, R),
            ("MarzaKwota", "Marża", "kwota", 300, 14, R)]
     cols, f = [], []
-    for p, n, n1, s, t, w in kol:
+    for i, (p, n, n1, s, t, w) in enumerate(kol):
         k = "HS" + p
-        cols.append(kolumna(k, s, t))
+        if i:
+            cols.append(kolumna("_CR" + p, 16, 1))
+        cols.append(kolumna(k, t * 16, t))
         nazwa_n = "N_Dostawca" if p == "Dostawca" else "N_" + p
         f.append(pole(nazwa_n, k, "RNaglowek1", "Naglowek", n, C if w == R else w))
         if n1:
@@ -345,6 +351,9 @@ def projekt(pasma):
     with open(os.path.join(RAPORTY, "PasmaWspolne.m5p"), encoding="utf-8") as p:
         wspolne = {b["name"]: b for b in json.load(p)["bands"]}
     naglowek = wspolne["Naglowek"]
+    for k in naglowek["columns"]:
+        if k["name"] == "CNazwa":
+            k["textWidth"], k["width"] = 24, 480
     # The report's data row, never printed.
     naglowek["rows"].insert(0, {"name": "VDane", "height": 40, "textHeight": 1, "active": False})
     return {"format": "m5p", "version": 1, "bands": [wspolne[n] for n in WSPOLNE] + pasma}
