@@ -723,6 +723,14 @@ public:
   void KartaMagTowarDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void KartaMagPodsumDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void RankingDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  // The opening stock of the current card as the header lines print it (language text ids of
+  // the caller: not computed, no stock, the value and the discount parts).
+  AnsiString OpisStanuPoczatkowegoKarty(const char* idBrak, const char* idBezStanu, const char* idWartosc,
+                                        const char* idRabat);
+  // The stock card's header notes and list of cards; false for another list.
+  bool getKartaOpis(const AnsiString& nazwa, RapDescRec* opis);
+  // Kind 12 with configuration parameter 810 = 1: the card whose goods name sorts first.
+  bool PoWczytaniu() override;
   // The parameter band after the data (configuration parameter 759 = 1).
   bool ParametryNaKoncu = false;
   // An owner's addition to the header band; empty unless set.

@@ -6,6 +6,10 @@
 #include "platform/dizod/DizodDates.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/suite/ORXElement.h"
+#include "platform/suite/ORXOpisTypuTowaru.h"
+#include "platform/suite/ORXStawkiVat.h"
+#include "reports/support/RapBuforTowarow.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
 
@@ -214,12 +218,21 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       Wpisz(b, "LData", Tekst("LinesText_00070", "Za okres:"));
       Wpisz(b, "Data", okres);
       Wpisz(b, "Typ", OpisMagazynu);
+      if (k && ElementTowaru && (ElementTowaru->GetNowy() || ElementTowaru->GetId() != k->TowId))
+        ElementTowaru->Odczytaj(k->TowId);
+      TRapBuforTowarow* bufor = GetBuforTowarow();
+      const bool towar = k && bufor && bufor->UstawNaTowarze(k->TowId);
       TStringList* l1 = b->FieldByName("LUwaga1")->GetLines();
       TStringList* w1 = b->FieldByName("Uwaga1")->GetLines();
       l1->Clear();
       w1->Clear();
-      l1->Add(Tekst("opis_00004", "Towar [JM]:"));
+      l1->Add(OpisTypuTowaru(towar ? bufor->GetTypTowaru() : TypTowaruKarty, true, true, false) +
+              Tekst("opis_00004", " [JM]:"));
       w1->Add(k ? k->Nazwa + " [" + k->JM + "]" : AnsiString());
+      l1->Add(Tekst("opis_00005", " KOD / SWW / PKWiU:"));
+      w1->Add(towar ? bufor->GetKod() + " / " + bufor->GetIndeks1() + " / " + bufor->GetIndeks2() : AnsiString());
+      l1->Add(Tekst("opis_00006", " STAWKA VAT:"));
+      w1->Add(towar ? NazwaStawkiVat(static_cast<int16_t>(bufor->GetStawka()), true) : AnsiString());
       TMPrintField* pola[] = {b->FieldByName("LUwaga1"), b->FieldByName("Uwaga1")};
       b->RowByName("VUwaga1")->AdjustToFields(pola, 2, doc->GetTextMode(), true);
       Wpisz(b, "LUwaga2", Tekst("LinesText_00072", "W cenie:"));
@@ -228,17 +241,7 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       if (CenaObrMag >= 0 && CenaObrMag <= 2) Wpisz(b, "Uwaga2", Tekst(kId[CenaObrMag], kCena[CenaObrMag]));
       Aktywny(b, "VUwaga2", true);
       Wpisz(b, "LUwaga3", Tekst("LinesText_00076", "Stan początkowy:"));
-      AnsiString stan = Tekst("opis_00009", "nie wyliczony");
-      if (WyliczWartPocz && k) {
-        double ilosc = k->BO.GetIloscPrzychod() - k->BO.GetIloscRozchod();
-        double wart = k->BO.GetWartPrzych() - k->BO.GetWartRozch();
-        if (std::fabs(ilosc) < 0.0001) ilosc = 0;
-        if (std::fabs(wart) < 0.0001) wart = 0;
-        stan = Liczba3(ilosc) + Tekst("opis_00007", ", wartość: ") + Liczba3(wart);
-        double korekta = k->BO.KorektaPrzych - k->BO.KorektaRozch;
-        if (std::fabs(korekta) >= 0.0001)
-          stan += Tekst("TRapObrMBNagloweopis", ", rabat: ") + TfTools(korekta).ToString(0, 2);
-      }
+      AnsiString stan = OpisStanuPoczatkowegoKarty("opis_00009", "opis_00008", "opis_00007", "TRapObrMBNagloweopis");
       Wpisz(b, "Uwaga3", stan);
       break;
     }

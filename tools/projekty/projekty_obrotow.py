@@ -171,7 +171,7 @@ KARTA_WIERSZE = [
 
 
 def pasmo_karty():
-    kol = [("LP", "Lp.", 64, 4, R), ("Dok", "Dokument", 256, 16, L), ("Dzien", "Dzień", 64, 4, L),
+    kol = [("Lp", "Lp.", 64, 4, R), ("Dok", "Dokument", 256, 16, L), ("Dzien", "Dzień", 64, 4, L),
            ("Kth", "Kontrahent", 352, 22, L), ("Przych", "Przychód", 144, 9, R),
            ("CenaPrzych", "Cena|przych.", 144, 9, R), ("WartPrzych", "Wartość|przych.", 176, 11, R),
            ("Rozch", "Rozchód", 144, 9, R), ("CenaRozch", "Cena|rozch.", 144, 9, R),
@@ -180,7 +180,7 @@ def pasmo_karty():
     sumy = {"Przych": "S_Przych", "WartPrzych": "S_WartPrzych", "Rozch": "S_Rozch", "WartRozch": "S_WartRozch",
             "StanKonc": "S_StanKonc", "WartKonc": "S_WartKonc"}
     cols, fields = [], []
-    nazwy_kol = {"LP": "ColLp", "Kth": "ColKth", "CenaPrzych": "ColCenaPrzych", "CenaRozch": "ColCenaRozch"}
+    nazwy_kol = {"Lp": "ColLp", "Kth": "ColKth", "CenaPrzych": "ColCenaPrzych", "CenaRozch": "ColCenaRozch"}
     for i, (p, n, s, t, w) in enumerate(kol):
         k = nazwy_kol.get(p, "Col" + p)
         if i and p not in ("Kth", "CenaPrzych", "CenaRozch"):
@@ -195,9 +195,12 @@ def pasmo_karty():
             fields.append(pole(sumy[p], k, "RowPodsumowanie", "Suma", "", w))
     fields.append(pole("SOpis", ["ColDok", "ColKth"], "RowPodsumowanie", "Suma", "Razem:"))
     fields.append(pole("LRabat", ["ColDok", "ColKth"], "RowRabat", "Suma", "Rabat:"))
+    fields.append(pole("S_RabatPrzych", "ColWartPrzych", "RowRabat", "Suma", "", R))
+    fields.append(pole("S_Rabat", "ColWartRozch", "RowRabat", "Suma", "", R))
     fields.append(pole("S_RabatKonc", "ColWartKonc", "RowRabat", "Suma", "", R))
     fields.append(pole("LPrzeceny", ["ColDok", "ColKth"], "RowPrzeceny", "Suma", "Przeceny:"))
-    fields.append(pole("S_Przeceny", "ColWartKonc", "RowPrzeceny", "Suma", "", R))
+    fields.append(pole("S_PrzecPrzych", "ColWartPrzych", "RowPrzeceny", "Suma", "", R))
+    fields.append(pole("S_PrzecRozch", "ColWartRozch", "RowPrzeceny", "Suma", "", R))
     fields.append(pole("RamkaNagl", ["ColLp", "ColWartKonc"], "RowPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]))
     fields.append(pole("RamkaSumy", ["ColLp", "ColWartKonc"], "RowPodOstatnimRekordem", "Wartosc",
                        frames=[0, 1, 0, 0]))
