@@ -123,7 +123,7 @@ void TRapObrMag::PrzygotujWydruk() {
       linia = "LiniaStanyIlWartWgDostaw";
       obsluga = &TRapObrMag::StanyWgDostawDrukujLinie;
     }
-    if (RodzajRaportu == 8 && TowZalegRozbicieNaDostawy) {
+    if (RodzajRaportu == 8 && ZalegParam1) {
       linia = "LiniaTowZalegDostawy";
       obsluga = &TRapObrMag::TowZalegDostawyDrukujLinie;
     }

@@ -267,9 +267,9 @@ def pasmo_podsumowania_karty():
 
 def pasmo_rapext():
     """The value-column band: fixed leading columns, value columns cloned from HSWartBase."""
-    cols = [kolumna("_CRamka1", 16, 1), kolumna("HSLp", 64, 4), kolumna("_CRamka3", 16, 1),
-            kolumna("HSNazwa", 384, 24), kolumna("_CRamka2", 16, 1), kolumna("HSWartBase", 176, 11),
-            kolumna("_CRWartBase", 16, 1)]
+    cols = [kolumna("_CRamka1", 3, 1), kolumna("HSLp", 64, 4), kolumna("_CRamka3", 16, 1),
+            kolumna("HSNazwa", 384, 24), kolumna("_CRamka2", 3, 1), kolumna("HSWartBase", 176, 11),
+            kolumna("_CRWartBase", 3, 1)]
     rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in (
         ("VSSkip", 15, 1), ("VSSkip1", 5, 0), ("_RRamka1", 3, 1), ("VSNagl", 45, 2), ("_RRamka2", 3, 1),
         ("_RRamka3", 3, 0), ("VSLinia", 38, 1), ("VSSuma", 40, 1), ("_RRamka4", 3, 0))]

@@ -33,6 +33,7 @@ struct Przypadek {
   int rodzaj;
   std::function<void(TFiltrObrMagOpcje&)> opcje;
   std::vector<const char*> sumy;
+  std::function<void(TRapObrMag&)> raport = {};  // switches the table reads beside the options
 };
 
 class WydrukObrotow : public ::testing::Test {
@@ -53,6 +54,7 @@ protected:
   void SetUp() override {
     vcl::EnsureQt();
     TMExeVersion::SetInfo("Kestrovan", "1.0.0.0");
+    Konfiguracja("0", "1");
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, baza->Db(), nullptr);
     wykazy->WczytajKonfiguracje();
     wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
@@ -72,6 +74,7 @@ protected:
     r->UstawRodzaj();
     EXPECT_EQ(r->AkceptujParametry(&o), 1);
     r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+    if (c.raport) c.raport(*r);
     if (c.rodzaj == 12) {
       r->TowaryRaportu.Add(3);
       r->PrzygotujBuforTowarow(wykazy.get());
@@ -94,6 +97,15 @@ protected:
     while (std::getline(we, linia))
       if (linia.find("Data wykonania:") == std::string::npos) wynik += linia + "\n";
     return wynik;
+  }
+
+  // Configuration parameters 759 (place of the parameter band) and 874 (comment band).
+  void Konfiguracja(const char* p759, const char* p874) {
+    TMConfig c;
+    c.SetValue("759", p759);
+    c.SetValue("874", p874);
+    baza->Db()->ZapiszKonfiguracje(&c, "Parametry");
+    if (wykazy) wykazy->WczytajKonfiguracje();
   }
 
   void PorownajZWzorcem(const std::string& nazwa, const std::string& tekst) {
@@ -127,6 +139,15 @@ const Przypadek kPrzypadki[] = {
     {"bilans_opakowan", 13, {}, {}},
     {"ranking_dostawcow", 14, {}, {"WartSprzNet", "MarzaKwota"}},
     {"ranking_producentow", 16, {}, {"WartSprzNet", "MarzaKwota"}},
+    // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
+    // assortments, the deviation line of the till sales
+    {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {},
+     [](TRapObrMag& r) { r.RozbijNaMagazyny = true; }},
+    {"zalegajace_dostawy", 8, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"Ilosc"},
+     [](TRapObrMag& r) { r.TowZalegRozbicieNaDostawy = true; }},
+    {"stany_dostawcy", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 12; o.CenaIlWart = 6; }, {}},
+    {"obroty_drzewo", 2, [](TFiltrObrMagOpcje& o) { o.Wybor = 2; }, {"WartPocz", "WartKon"}},
+    {"sprzedaz_odchylenie", 4, [](TFiltrObrMagOpcje& o) { o.Param3 = 1; }, {"Ilosc", "WartSprzNet"}},
 };
 
 // Every kind prints on the demo shop as its golden file holds it, and the line of its sums
@@ -162,6 +183,58 @@ TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
     }
     EXPECT_TRUE(znaleziona) << "no line with the totals " << ::testing::PrintToString(sumy) << "\n" << t;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Parameter 759 puts the parameter band before the data (0), after it (1) or leaves it out
+// (2); parameter 874 = 0 drops the comment band, which prints only with a comment.
+TEST_F(WydrukObrotow, ParametersAndCommentBandsFollowTheConfiguration) {
+  struct {
+    const char *p759, *p874, *komentarz;
+    int parametry;  // -1 none, 0 before the data, 1 after it
+    bool zKomentarzem;
+  } przypadki[] = {
+      {"0", "1", "Sprawdzone.", 0, true},
+      {"1", "1", "Sprawdzone.", 1, true},
+      {"2", "0", "Sprawdzone.", -1, false},
+      {"1", "1", "", 1, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.p759) + "/" + p.p874 + "/" + p.komentarz);
+    Konfiguracja(p.p759, p.p874);
+    auto r = Raport(kPrzypadki[0]);
+    r->DodajParametrRaportu("Parametr testowy:", "wartość testowa");
+    r->UstawKomentarz(p.komentarz);
+    std::string t = Tekst(*r);
+    size_t parametr = t.find("Parametr testowy:"), sumy = t.find("Razem:"), komentarz = t.find("Sprawdzone.");
+    ASSERT_NE(sumy, std::string::npos);
+    if (p.parametry < 0) EXPECT_EQ(parametr, std::string::npos);
+    else if (p.parametry == 0) EXPECT_LT(parametr, sumy);
+    else EXPECT_TRUE(parametr != std::string::npos && parametr > sumy);
+    EXPECT_EQ(komentarz != std::string::npos, p.zKomentarzem);
+    if (p.zKomentarzem) EXPECT_GT(komentarz, sumy);
+  }
+}
+
+// The PDF of the history printout carries the header, every date column on its horizontal
+// subpages with their page numbers, and the totals.
+TEST_F(WydrukObrotow, PdfCarriesSubpagesPageNumbersAndTotals) {
+  auto r = Raport(kPrzypadki[5]);
+  AnsiString sciezka;
+  ASSERT_EQ(r->EksportujDoPdfPliku("HistoriaStanu.pdf", sciezka), 0);
+  const TMPrintDocument* doc = wykazy->GetDmDrukarka()->GetOstatniDokument();
+  ASSERT_GT(doc->GetSheetCount(), doc->GetPageCount()) << "no horizontal subpages";
+  std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + sciezka.str() + "' -");
+  for (const char* s : {"Historia stanu", "2024-01-15", "2024-02-20", "Razem:", "1a / 1", "1b / 1"})
+    EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
+  AnsiString suma;
+  r->getSummaryText(suma, 0, "Stan_0");
+  if (!suma.IsEmpty()) EXPECT_NE(tekst.find(suma.str()), std::string::npos) << suma.str();
+  if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+    kvtest::CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 '" + sciezka.str() + "' '" + png + "'");
 }
 
 }  // namespace
