@@ -261,15 +261,6 @@ void TekstSumyStanow(TRapObrMag& r, AnsiString& tekst, int wiersz, const AnsiStr
     tekst = Ilosc(m.StanIlosc);
   } else if (kolumna == "WagaIlosc" && wiersz == 0) {
     tekst = Kwota(r.SumaWagi);
-  } else if (wiersz == 0 && kolumna == "StanIlosc") {
-    tekst = Ilosc(r.SumaStanIlosc);
-  } else if (wiersz == 0 && kolumna == "StanWart") {
-    tekst = Kwota(r.SumaStanWart);
-  } else if (wiersz == 0 && kolumna == "StanVAT") {
-    tekst = Kwota(r.SumaStanVAT);
-  } else if (wiersz == 0 && kolumna == "MarzaKwota") {
-    // The kind-5 loading keeps its stock totals in the stock sums, not in the turnover ones.
-    if (r.CenyZak != 2 && r.PrawoMarzy) tekst = Kwota(r.SumaMarzaKwota);
   } else {
     TekstSumySprzedazy(r, tekst, wiersz, kolumna);
   }

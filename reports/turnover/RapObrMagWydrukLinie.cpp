@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/brk/NumberTools.h"
 #include "platform/dizod/DizodNumbers.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/vcl/Header.h"
@@ -224,9 +225,22 @@ void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, 
 void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
   TRekordLinii opis;
   opis.pola = Pola(kPolaStanow);
+  opis.opcjonalne = {"VSPrzec"};
   Wiersz(b, "VSOchylenia", false);
   Wiersz(b, "VSRazem", false);
-  Schemat(*this, b, d, o).Drukuj(opis);
+  Schemat s(*this, b, d, o);
+  s.Drukuj(opis);
+  if (RodzajRaportu != 5 || !s.Ostatni()) return;
+  // Kind 5 prints the stock totals its summary fills (the table's turnover totals stay empty).
+  const bool zakup = CenyZak != 2 && (StanyRozbicieNaDostawy || PrawoMarzy);
+  Wpisz(b, "SStanIlosc", TfTools(SumaStanIlosc).ToString(0, 3));
+  Wpisz(b, "SStanWart", Kwota(SumaStanWart));
+  Wpisz(b, "SStanWartosc", Kwota(SumaStanWart));
+  Wpisz(b, "SStanVat", Kwota(SumaStanVAT));
+  Wpisz(b, "SZakNetto", zakup ? Kwota(SumaWartZakNet) : AnsiString());
+  Wpisz(b, "SMarzaNetto", zakup ? Kwota(SumaMarzaKwota) : AnsiString());
+  Wpisz(b, "SMarzaProc", zakup ? AnsiString::Format("%.1f", SumaMarzaProc) : AnsiString());
+  Wpisz(b, "SWagaIlosc", Kwota(SumaWaga));
 }
 
 void TRapObrMag::StanyWgDostawDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {

@@ -33,8 +33,28 @@ struct Przypadek {
   int rodzaj;
   std::function<void(TFiltrObrMagOpcje&)> opcje;
   std::vector<const char*> sumy;
-  std::function<void(TRapObrMag&)> raport = {};  // switches the table reads beside the options
+  std::function<void(TRapObrMag&)> raport = {};  // after loading: switches the table reads
+  // Totals that come from the rows instead of the table's totals row.
+  std::function<std::vector<std::string>(TRapObrMag&)> sumyWierszy = {};
 };
+
+// Kind 5 prints its stock totals; they must be the sums of its rows.
+std::vector<std::string> SumyStanow(TRapObrMag& r) {
+  double ilosc = 0, wartosc = 0;
+  for (int i = 0; i < r.DaneIlWart->Wiersze.GetIlosc(); ++i) {
+    ObrMagRec* w = nullptr;
+    r.DaneIlWart->Wiersze.PobierzWsk(i, w);
+    ilosc += w->StanIlosc;
+    wartosc += w->StanWart;
+  }
+  char a[64], b[64];
+  snprintf(a, sizeof a, "%.3f", ilosc);
+  snprintf(b, sizeof b, "%.2f", wartosc);
+  std::string q = a;
+  while (q.back() == '0') q.pop_back();
+  if (q.back() == '.') q.pop_back();
+  return {q, b};
+}
 
 class WydrukObrotow : public ::testing::Test {
 protected:
@@ -74,12 +94,12 @@ protected:
     r->UstawRodzaj();
     EXPECT_EQ(r->AkceptujParametry(&o), 1);
     r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
-    if (c.raport) c.raport(*r);
     if (c.rodzaj == 12) {
       r->TowaryRaportu.Add(3);
       r->PrzygotujBuforTowarow(wykazy.get());
     }
     r->WczytajDane(nullptr);
+    if (c.raport) c.raport(*r);
     r->DrukujTabele = true;
     r->DrukujWykres = false;
     r->FolderWydruku = r->KatalogWydruku(r->PlikProjektuWydruku);
@@ -130,13 +150,14 @@ kvtest::TestDatabase* WydrukObrotow::baza = nullptr;
 const Przypadek kPrzypadki[] = {
     {"obroty", 2, {}, {"WartPocz", "WartPrzych", "WartRozch", "WartKon"}},
     {"sprzedaz", 4, {}, {"Ilosc", "WartSprzNet", "WartSprzBrt"}},
-    {"stany", 5, {}, {"StanIlosc", "StanWart"}},
+    {"stany", 5, {}, {}, {}, SumyStanow},
     {"zalegajace", 8, {}, {"Ilosc"}},
     {"stany_na_dzien", 9, {}, {"StanIlosc", "StanWart"}},
-    {"historia", 10, {}, {}},
-    {"opakowania", 11, [](TFiltrObrMagOpcje& o) { o.Param2 = "10"; }, {}},
-    {"karta", 12, {}, {}},
-    {"bilans_opakowan", 13, {}, {}},
+    {"historia", 10, {}, {"Stan_0", "Stan_1", "Stan_2"}},
+    {"opakowania", 11, [](TFiltrObrMagOpcje& o) { o.Param2 = "10"; }, {"Ilosc", "WartSpBrt"},
+     [](TRapObrMag& r) { r.SekcjaOpakZaleg = 1; }},
+    {"karta", 12, {}, {"IloscRozchod", "WartRozch"}},
+    {"bilans_opakowan", 13, {}, {"Rozchod"}},
     {"ranking_dostawcow", 14, {}, {"WartSprzNet", "MarzaKwota"}},
     {"ranking_producentow", 16, {}, {"WartSprzNet", "MarzaKwota"}},
     // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
@@ -159,13 +180,14 @@ TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
     std::string t = Tekst(*r);
     PorownajZWzorcem(c.nazwa, t);
     EXPECT_NE(t.find("1 / "), std::string::npos) << "page number";
-    if (c.sumy.empty()) continue;
     std::vector<std::string> sumy;
     for (const char* k : c.sumy) {
       AnsiString s;
       r->getSummaryText(s, 0, k);
       sumy.push_back(s.str());
     }
+    if (c.sumyWierszy) sumy = c.sumyWierszy(*r);
+    if (sumy.empty()) continue;
     bool znaleziona = false;
     std::istringstream we(t);
     for (std::string linia; std::getline(we, linia) && !znaleziona;) {
