@@ -343,58 +343,98 @@ void TRapObrMag::HistoriaDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrint
 
 // ---- packaging (kinds 11 and 13)
 
-void TRapObrMag::OpakZalegDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
-  Schemat s(*this, b, d, o);
+namespace {
+
+// Rows and fields of one packaging record: the header rows on the first record of a run on a
+// page, the line, the sums under the counterparty's last row.
+void LiniaOpakowan(TRapObrMag& r, TMPrintBand* b, TMPrintRecordDescription* o, const OpakZalegRec& k,
+                   const char* const* naglowek, size_t ile, bool podKazdym, const TPoleLinii* pola, size_t polaIle) {
+  const bool pierwszy = o->PagePosition == 0;
+  for (size_t n = 0; n < ile; ++n) b->RowByName(naglowek[n])->SetActive(pierwszy);
+  b->RowByName("VSLinia")->SetActive(true);
+  b->RowByName("VSPodRekordem")->SetActive(podKazdym);
+  const int i = o->RecordIndex;
+  const bool ostatni = i == k.Wiersze.GetIlosc() - 1;
+  for (const char* n : {"VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(ostatni);
+  if (ostatni) b->RowByName("VSPodRekordem")->SetActive(true);
+  Wpisz(b, "Lp", AnsiString(i + 1));
+  for (size_t n = 0; n < polaIle; ++n) {
+    AnsiString t;
+    r.getCellText(t, i, pola[n].Kolumna);
+    Wpisz(b, pola[n].Pole, t);
+    if (ostatni) {
+      r.getSummaryText(t, 0, pola[n].Kolumna);
+      Wpisz(b, AnsiString("S") + pola[n].Pole, t);
+    }
+  }
+}
+
+const TPoleLinii kPolaOpakowanLinii[] = {
+    {"Nazwa", "Nazwa"}, {"Asort", "Asort"}, {"Asortyment", "Asort"}, {"Kat", "Kat"}, {"Sww", "Sww"},
+    {"Kod", "KodKreskowy"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSpBrt"},
+};
+const TPoleLinii kPolaWymianyLinii[] = {
+    {"Nazwa", "Nazwa"}, {"Asortyment", "Asort"}, {"Asort", "Asort"}, {"Kat", "Kat"}, {"Sww", "Sww"},
+    {"Kod", "KodKreskowy"}, {"Przychod", "Przychod"}, {"Rozchod", "Rozchod"}, {"PrzychodFakt", "PrzychodFakt"},
+    {"RozchodFakt", "RozchodFakt"},
+};
+
+}  // namespace
+
+void TRapObrMag::OpakZalegDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
   const OpakZalegBuf& bufor = SekcjaOpakZaleg == 0 ? OpakZalegObrot : OpakZalegInne;
   OpakZalegRec k;
   bufor.Pobierz(KontrOpakZaleg, k);
-  b->RowByName("VSSkip")->SetActive(!o->SkipHeader);
-  b->RowByName("VSOpis1")->SetActive(o->RecordIndex == 0 && KontrOpakZaleg == 0);
-  b->RowByName("VSOpis2")->SetActive(!o->SkipHeader);
-  Wpisz(b, "StrumienOpak", OpakZalegStrumien);
-  Wpisz(b, "KontrNazwa", k.Nazwa);
-  TRekordLinii opis;
-  opis.pola = Pola(kPolaOpakowan);
-  s.Drukuj(opis);
+  static const char* const kNaglowek[] = {"VSSkip",         "VSOpis1", "VSOpis2", "RNadNaglowkiem", "VSNagl",
+                                          "VSNagl1",        "RPodNaglowkiem", "VSSkip1", "RNadRekordem"};
+  if (o->PagePosition == 0) {
+    Wpisz(b, "KontrNazwa", rapobrmag::Tekst("LinesTextAnsiStri_00015", "Kontrahent: ") + k.Nazwa);
+    Wpisz(b, "StrumienOpak", rapobrmag::Tekst("LinesTextAnsiStri_00016", "Typ: ") + OpakZalegStrumien);
+  }
+  LiniaOpakowan(*this, b, o, k, kNaglowek, std::size(kNaglowek), false, kPolaOpakowanLinii,
+                std::size(kPolaOpakowanLinii));
 }
 
-void TRapObrMag::WymOpakDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
-  Schemat s(*this, b, d, o);
+void TRapObrMag::WymOpakDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
   OpakZalegRec k;
   if (BilansOpak) BilansOpak->Pobierz(KontrahentBilansuOpak, k);
-  Wiersz(b, "VSOpis1", false);
-  Wiersz(b, "VSOpis2", !o->SkipHeader);
-  Wpisz(b, "KontrNazwa", k.Nazwa);
-  TRekordLinii opis;
-  opis.pola = Pola(kPolaWymiany);
-  s.Drukuj(opis);
+  static const char* const kNaglowek[] = {"VSSkip",         "VSOpis1", "RNadNaglowkiem", "VSNagl",
+                                          "RPodNaglowkiem", "VSNagl1", "VSSkip1",        "RNadRekordem"};
+  b->RowByName("VSOpis2")->SetActive(false);
+  if (o->PagePosition == 0) Wpisz(b, "KontrNazwa", rapobrmag::Tekst("LinesTextAnsiStri_00017", "Kontrahent: ") + k.Nazwa);
+  LiniaOpakowan(*this, b, o, k, kNaglowek, std::size(kNaglowek), true, kPolaWymianyLinii, std::size(kPolaWymianyLinii));
 }
 
 // ---- rankings (kinds 14 and 16)
 
 void TRapObrMag::RankingDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
   const int i = o->RecordIndex;
-  const bool ostatni = Ranking && Ranking->GetIlosc() == i + 1;
+  const bool pierwszy = o->PagePosition == 0;
   for (const char* n : {"TMargin", "RNadNaglowkiem", "RNaglowek1", "RNaglowek2", "RPodNaglowkiem"})
-    b->RowByName(n)->SetActive(!o->SkipHeader);
+    b->RowByName(n)->SetActive(pierwszy);
+  if (pierwszy && (RodzajRaportu == 14 || RodzajRaportu == 16))
+    Wpisz(b, "N_Dostawca", RodzajRaportu == 14 ? rapobrmag::Tekst("FN_DostaLinesText", "Dostawca")
+                                               : rapobrmag::Tekst("FN_DostaLinesText_00001", "Producent"));
   b->RowByName("RRekord")->SetActive(true);
-  b->RowByName("RKoniecStrony")->SetActive(o->PageEnd || ostatni);
-  b->RowByName("RSumy")->SetActive(ostatni);
-  Wpisz(b, "N_Dostawca", RodzajRaportu == 16 ? rapobrmag::Tekst("RankingProducent", "Producent")
-                                             : rapobrmag::Tekst("RankingDostawca", "Dostawca"));
-  const TPoleLinii pola[] = {{"Dostawca", "Nazwa"},
-                             {"Udzial", "UdzialWSprzed"},
-                             {"SprzedazNetto", "WartSprzNet"},
-                             {"MarzaProc", "MarzaProc"},
-                             {"MarzaKwota", "MarzaKwota"}};
+  static const TPoleLinii kPola[] = {{"Dostawca", "Nazwa"},           {"KontrahentSkrot", "KontrahentSkrot"},
+                                     {"Udzial", "UdzialWSprzed"},     {"SprzedazNetto", "WartSprzNet"},
+                                     {"MarzaProc", "MarzaProc"},      {"MarzaKwota", "MarzaKwota"},
+                                     {"MarzaNetto", "MarzaKwota"}};
   Wpisz(b, "Lp", AnsiString(i + 1));
-  for (const TPoleLinii& p : pola) {
+  for (const TPoleLinii& p : kPola) {
     AnsiString t;
     getCellText(t, i, p.Kolumna);
     Wpisz(b, p.Pole, t);
-    if (ostatni) {
-      getSummaryText(t, 0, p.Kolumna);
-      Wpisz(b, AnsiString("S_") + p.Pole, t);
-    }
+  }
+  const bool ostatni = Ranking && Ranking->GetIlosc() == i + 1;
+  b->RowByName("RKoniecStrony")->SetActive(ostatni);
+  b->RowByName("RSumy")->SetActive(ostatni);
+  if (!ostatni) return;
+  Wiersz(b, "VSPrzec", true);
+  for (const TPoleLinii& p : {TPoleLinii{"S_SprzedazNetto", "WartSprzNet"}, TPoleLinii{"S_MarzaProc", "MarzaProc"},
+                              TPoleLinii{"S_MarzaKwota", "MarzaKwota"}}) {
+    AnsiString t;
+    getSummaryText(t, 0, p.Kolumna);
+    Wpisz(b, p.Pole, t);
   }
 }

@@ -56,7 +56,7 @@ def pasmo_linii(nazwa, kolumny, wiersze_dod=(), pola_dod=(), suma_opis="Razem:",
     rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in wiersze]
     rows[1:1] = []
     for (n, h, t, po) in wiersze_dod:
-        i = [r["name"] for r in rows].index(po) + 1
+        i = [r["name"] for r in rows].index(po) + 1 if po else 0
         rows.insert(i, {"name": n, "height": h, "textHeight": t})
     fields += [
         pole("RamkaNagl", [pierwsza, ostatnia], "RPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]),
@@ -148,7 +148,7 @@ VAT_POLA_ODCH = [
     pole("SBruttoRazem", "HSBrutto", "VSRazem", "Suma", "", R),
 ]
 
-OPAK_OPIS = [("VSOpis1", 40, 1, "VSSkip"), ("VSOpis2", 40, 1, "VSOpis1")]
+OPAK_OPIS = [("VSOpis1", 40, 1, None), ("VSOpis2", 40, 1, "VSOpis1")]
 OPAK_ZALEG = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("Ilosc", "Ilość", "", 10),
               wart("StanIlosc", "Stan", "", 10), wart("SpBrutto", "Wartość", "det. brt.", 13, 250)]
 WYM_OPAK = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("Przychod", "Przychód", "", 10),
@@ -342,7 +342,6 @@ def pasmo_rankingu():
     f += [pole("RamkaNagl", ["HSLp", "HSMarzaKwota"], "RPodNaglowkiem", "Wartosc", frames=[0, 1, 0, 0]),
           pole("RamkaSumy", ["HSLp", "HSMarzaKwota"], "RKoniecStrony", "Wartosc", frames=[0, 1, 0, 0]),
           pole("S_Opis", "HSDostawca", "RSumy", "Suma", "Razem:"),
-          pole("S_Udzial", "HSUdzial", "RSumy", "Suma", "", R),
           pole("S_SprzedazNetto", "HSSprzedazNetto", "RSumy", "Suma", "", R),
           pole("S_MarzaProc", "HSMarzaProc", "RSumy", "Suma", "", R),
           pole("S_MarzaKwota", "HSMarzaKwota", "RSumy", "Suma", "", R)]
@@ -381,7 +380,8 @@ def main():
         pasmo_linii("LiniaTowZaleg", ZALEG),
         pasmo_linii("LiniaTowZalegDostawy", ZALEG),
         pasmo_linii("LiniaOpakZaleg", OPAK_ZALEG, OPAK_OPIS, pola_opisu(OPAK_ZALEG)),
-        pasmo_linii("LiniaWymOpak", WYM_OPAK, OPAK_OPIS, pola_opisu(WYM_OPAK)),
+        pasmo_linii("LiniaWymOpak", WYM_OPAK, OPAK_OPIS,
+                    [pole("KontrNazwa", ["HSLp", "HSRozchodFakt"], "VSOpis1", "Opis", "")]),
         pasmo_rapext(), pasmo_dwa_rozbicia(), pasmo_kontrahenta(),
         pasmo_karty(), pasmo_karty_towaru(), pasmo_podsumowania_karty(),
     ]
