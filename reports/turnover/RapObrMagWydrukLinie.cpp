@@ -222,15 +222,98 @@ void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, 
 
 // ---- stock bands (kinds 5 and 9)
 
+namespace {
+
+// A header label by an option value: the field, the value, the text's identifier and default.
+struct TEtykieta {
+  const char* Pole;
+  int Od, Do;  // the option's values it stands for
+  const char* Id;
+  const char* Tekst;
+};
+const TEtykieta kEtykietyCeny[] = {
+    {"LCema", 0, 3, "FLCenaLinesText_00006", "Cena\nbrutto"},
+    {"LWartosc", 0, 3, "FLWartosLinesText_00006", "Wartość\nbrutto"},
+    {"LCema", 4, 7, "FLCenaLinesText_00007", "Cena\nnetto"},
+    {"LWartosc", 4, 7, "FLWartosLinesText_00007", "Wartość\nnetto"},
+};
+const TEtykieta kEtykietyMarzy[] = {
+    {"LMarza", 0, 0, "FLMarzaLinesText_00012", "Marża\nnetto"},
+    {"LMarza", 1, 1, "FLMarzaLinesText_00013", "Marża\nbrutto"},
+};
+const TEtykieta kEtykietyKodu[] = {
+    {"LKod", 0, 0, "FLKodLinesText_00012", "Kod\nkreskowy"},
+    {"LKod", 1, 1, "FLKodLinesText_00013", "PKWiU"},
+    {"LKod", 2, 2, "FLKodLinesText_00014", "Nazwa\nskrócona"},
+    {"LKod", 3, 3, "FLKodLinesText_00015", "SWW / Indeks\ncentralny"},
+};
+const TEtykieta kEtykietyTowaru[] = {
+    {"LTowar", 2, 2, "FLTowarLinesText_00048", "Asortyment"},   {"LTowar", 3, 3, "FLTowarLinesText_00050", "Kategoria"},
+    {"LTowar", 4, 4, "FLTowarLinesText_00051", "Producent"},    {"LTowar", 6, 6, "FLTowarLinesText_00052", "Użytkownik"},
+    {"LTowar", 8, 8, "FLTowarLinesText_00053", "Dzień"},        {"LTowar", 9, 9, "FLTowarLinesText_00054", "Tydzień od dnia"},
+    {"LTowar", 10, 10, "FLTowarLinesText_00055", "Miesiąc"},    {"LTowar", 11, 11, "FLTowarLinesText_00056", "Nazwa"},
+    {"LTowar", 15, 15, "FLTowarLinesText_00049", "Artykuł"},
+};
+
+template <size_t N>
+void Etykiety(TMPrintBand* b, const TEtykieta (&t)[N], int wartosc) {
+  for (const TEtykieta& e : t)
+    if (wartosc >= e.Od && wartosc <= e.Do) {
+      TMPrintField* f = b->FindField(e.Pole);
+      if (f) f->GetLines()->SetText(rapobrmag::Tekst(e.Id, e.Tekst));
+    }
+}
+
+// The labels of the stock bands by the price kind, margin basis, code and goods choice.
+void EtykietyStanow(TRapObrMag& r, TMPrintBand* b) {
+  Etykiety(b, kEtykietyCeny, r.CenaIlWart);
+  Etykiety(b, kEtykietyMarzy, r.MarzaNetBrt);
+  Etykiety(b, kEtykietyKodu, r.KodNaWydruku);
+  bool inny = true;
+  for (const TEtykieta& e : kEtykietyTowaru) inny = inny && e.Od != r.Wybor;
+  if (inny) {
+    if (TMPrintField* f = b->FindField("LTowar"))
+      f->GetLines()->SetText(rapobrmag::Tekst("FLTowarLinesText_00057", "Nazwa towaru"));
+  } else {
+    Etykiety(b, kEtykietyTowaru, r.Wybor);
+  }
+}
+
+}  // namespace
+
 void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
   TRekordLinii opis;
   opis.pola = Pola(kPolaStanow);
   opis.opcjonalne = {"VSPrzec"};
   Wiersz(b, "VSOchylenia", false);
   Wiersz(b, "VSRazem", false);
+  if (!o->SkipHeader) EtykietyStanow(*this, b);
   Schemat s(*this, b, d, o);
   s.Drukuj(opis);
-  if (RodzajRaportu != 5 || !s.Ostatni()) return;
+  if (!s.Ostatni()) return;
+  if (RodzajRaportu == 9) {
+    // The values left on rows without stock, and the totals with them (the table's second and
+    // third totals rows); not by suppliers.
+    const bool odchylenia = Wybor != 12 && DaneStanow &&
+                            (std::fabs(DaneStanow->Sumy[DaneStanowNaDzien::ZeroweWart]) >= 0.0001 ||
+                             std::fabs(DaneStanow->Sumy[DaneStanowNaDzien::ZeroweVat]) >= 0.0001 ||
+                             std::fabs(DaneStanow->Sumy[DaneStanowNaDzien::ZeroweMarzaKwota]) >= 0.0001);
+    Wiersz(b, "VSOchylenia", odchylenia);
+    Wiersz(b, "VSRazem", odchylenia);
+    const struct {
+      const char *Pole, *Kolumna;
+      int Wiersz;
+    } kOdchylenia[] = {{"SOdchWartosc", "StanWart", 1},    {"SOdchVat", "StanVAT", 1},
+                       {"SOdchMarzaKwot", "MarzaKwota", 1}, {"SWartoscRazem", "StanWart", 2},
+                       {"SVatRazem", "StanVAT", 2},         {"SMarzaKwotRazem", "MarzaKwota", 2}};
+    for (const auto& p : kOdchylenia) {
+      AnsiString t;
+      getSummaryText(t, p.Wiersz, p.Kolumna);
+      Wpisz(b, p.Pole, t);
+    }
+    return;
+  }
+  if (RodzajRaportu != 5) return;
   // Kind 5 prints the stock totals its summary fills (the table's turnover totals stay empty).
   const bool zakup = CenyZak != 2 && (StanyRozbicieNaDostawy || PrawoMarzy);
   Wpisz(b, "SStanIlosc", TfTools(SumaStanIlosc).ToString(0, 3));
@@ -261,19 +344,36 @@ void TRapObrMag::VatStanyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrint
   Wpisz(b, "Netto", Kwota(w.StanWart));
   Wpisz(b, "Podatek", Kwota(w.StanVAT));
   Wpisz(b, "Brutto", Kwota(w.StanWart + w.StanVAT));
-  if (ile == i + 1) {
-    for (const char* n : {"VSPodRekordem", "VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(true);
-    Wpisz(b, "SNetto", Kwota(SumaNettoStawek));
-    Wpisz(b, "SPodatek", Kwota(SumaVatStawek));
-    Wpisz(b, "SBrutto", Kwota(SumaNettoStawek + SumaVatStawek));
-    Wiersz(b, "VSOdchylenia", false);
-    Wiersz(b, "VSRazem", false);
-  } else {
+  if (ile != i + 1) {
     if (d->GetTextMode()) b->RowByName("VSPodRekordem")->SetActive(false);
     for (const char* n : {"VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(false);
     Wiersz(b, "VSOdchylenia", false);
     Wiersz(b, "VSRazem", false);
+    return;
   }
+  for (const char* n : {"VSPodRekordem", "VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(true);
+  Wpisz(b, "SNetto", Kwota(SumaNettoStawek));
+  Wpisz(b, "SPodatek", Kwota(SumaVatStawek));
+  Wpisz(b, "SBrutto", Kwota(SumaNettoStawek + SumaVatStawek));
+  if (RodzajRaportu != 9 || !DaneStanow) {
+    Wiersz(b, "VSOdchylenia", false);
+    Wiersz(b, "VSRazem", false);
+    return;
+  }
+  const double d1 = DaneStanow->Sumy[DaneStanowNaDzien::ZeroweWart];
+  const double d2 = DaneStanow->Sumy[DaneStanowNaDzien::ZeroweVat];
+  const bool pokaz = std::fabs(d1) >= 0.0001 || std::fabs(d2) >= 0.0001;
+  Wiersz(b, "VSOdchylenia", pokaz);
+  Wiersz(b, "VSRazem", pokaz);
+  // Net prices hold the net value and the VAT apart; gross prices hold the VAT inside the value.
+  const bool netto = CenaIlWart >= 4 && CenaIlWart <= 7;
+  const double odchNetto = netto ? d1 : d1 - d2, odchVat = d2, odchBrutto = netto ? d1 + d2 : d1;
+  Wpisz(b, "SNettoRazem", Kwota(SumaNettoStawek + odchNetto));
+  Wpisz(b, "SVatRazem", Kwota(SumaVatStawek + odchVat));
+  Wpisz(b, "SBruttoRazem", Kwota(SumaNettoStawek + SumaVatStawek + odchBrutto));
+  Wpisz(b, "SOdchNetto", Kwota(odchNetto));
+  Wpisz(b, "SOdchVat", Kwota(odchVat));
+  Wpisz(b, "SOdchBrutto", Kwota(odchBrutto));
 }
 
 void TRapObrMag::KontrahentDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription*) {

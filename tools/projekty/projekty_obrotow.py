@@ -40,14 +40,21 @@ def pole(nazwa, kol, wiersz, styl, tekst="", wyr="left", **inne):
 def pasmo_linii(nazwa, kolumny, wiersze_dod=(), pola_dod=(), suma_opis="Razem:", wiersze=WIERSZE):
     """A line band: kolumny is a list of (field, header, header 2, width, text width, align, sum)."""
     cols, fields = [], []
-    for i, (pole_, nagl, nagl1, szer, tsz, wyr, suma) in enumerate(kolumny):
+    for i, opis in enumerate(kolumny):
+        pole_, nagl, nagl1, szer, tsz, wyr, suma = opis[:7]
+        etykieta = opis[7] if len(opis) > 7 else "L" + pole_
         k = "HS" + pole_
         if i:
             # One blank character between columns.
             cols.append(kolumna("_CR" + pole_, 16, 1))
         cols.append(kolumna(k, tsz * 16, tsz))
-        fields.append(pole("L" + pole_, k, "VSNagl", "Naglowek", nagl, "center" if wyr == "right" else wyr))
-        if nagl1:
+        if len(opis) > 7:
+            # A label the handler writes in two lines spans both header rows.
+            fields.append(pole(etykieta, k, ["VSNagl", "VSNagl1"], "Naglowek", nagl + "\n" + nagl1,
+                               "center" if wyr == "right" else wyr, alignV="top"))
+        else:
+            fields.append(pole(etykieta, k, "VSNagl", "Naglowek", nagl, "center" if wyr == "right" else wyr))
+        if nagl1 and len(opis) <= 7:
             fields.append(pole("L1" + pole_, k, "VSNagl1", "Naglowek", nagl1, "center" if wyr == "right" else wyr))
         fields.append(pole(pole_, k, "VSLinia", "Wartosc", "", wyr))
         if suma:
@@ -64,7 +71,7 @@ def pasmo_linii(nazwa, kolumny, wiersze_dod=(), pola_dod=(), suma_opis="Razem:",
     ]
     if suma_opis:
         # The caption of the sum line stands in the first column without a sum of its own.
-        for pole_, nagl, nagl1, szer, tsz, wyr, suma in kolumny:
+        for pole_, nagl, nagl1, szer, tsz, wyr, suma, *_ in kolumny:
             if not suma and pole_ != "Lp":
                 fields.append(pole("SOpis", "HS" + pole_, "VSSuma", "Suma", suma_opis))
                 break
@@ -108,10 +115,18 @@ SPRZ_POLA_ODCH = [
     pole("OdchPodatek", "HSSpVat", "VSOdch", "Suma", "", R),
 ]
 
-STANY = [LP, nazwa(28), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
-         wart("StanCena", "Cena", "", 9, suma=False), wart("StanWart", "Wartość", "", 11),
-         wart("StanVat", "Podatek", "", 10), wart("MarzaNetto", "Marża", "", 10),
-         wart("MarzaProc", "Marża", "%", 7, 140)]
+# Stock bands: the labels the handlers write by the options are "LTowar", "LKod", "LCema",
+# "LWartosc" and "LMarza" (two lines each).
+def stany(*kolumny):
+    etykiety = {"Nazwa": "LTowar", "Kod": "LKod", "StanCena": "LCema", "StanWart": "LWartosc",
+                "MarzaNetto": "LMarza"}
+    return [k + (etykiety[k[0]],) if k[0] in etykiety else k for k in kolumny]
+
+
+STANY = stany(LP, nazwa(28), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
+              wart("StanCena", "Cena", "", 9, suma=False), wart("StanWart", "Wartość", "", 11),
+              wart("StanVat", "Podatek", "", 10), wart("MarzaNetto", "Marża", "", 10),
+              wart("MarzaProc", "Marża", "%", 7, 140))
 STANY_DOSTAWY = [LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
                  ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
                  wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
