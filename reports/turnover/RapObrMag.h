@@ -14,6 +14,7 @@
 
 #include <bitset>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -741,6 +742,10 @@ public:
   int PozycjeWydruku[2] = {0, 0};     // the build's two position slots, for the whole document
   std::vector<AnsiString> KolumnyTabeliWydruku;  // the table's columns when the build began
   bool CzyKolumnaTabeli(const AnsiString& klucz) const;
+  // Closed-period dates per group of shops (whole day, -1 none, with the shop numbers); the
+  // printout of kinds 2 and 9 lists them under FIFO control or lots in programs 5 and 39.
+  std::map<int, std::vector<int>> DatyZamknieciaSklepow;
+  void DodajDateOkresuZamknietego(const char* id);
 };
 
 // The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month

@@ -3,7 +3,10 @@
 // page numbers.
 #include <functional>
 
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/print/MPrintDocument.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/support/ORXRapParam.h"
 #include "platform/suite/ORXElement.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
@@ -142,6 +145,21 @@ int TRapObrMag::UkladKolumnWartosci(TMPrintDocument* doc, TMPrintBand* b) {
 
 // ---- the build
 
+void TRapObrMag::DodajDateOkresuZamknietego(const char* id) {
+  TORXBazaDanych* baza = DmWykazy ? DmWykazy->GetBazaDanych() : nullptr;
+  const int program = baza ? baza->GetNumerProgramu() : 0;
+  if (!(KontrolaWgFIFO || PracaZPartiami) || (program != 5 && program != 39)) return;
+  const AnsiString nazwa = rapobrmag::Tekst(id, "Data okresu zamkniętego:");
+  // A printout made again does not repeat the line.
+  for (int i = 0; i < ParametryRaportu.GetIlosc(); ++i) {
+    ParamRapRec r;
+    ParametryRaportu.Pobierz(i, r);
+    if (r.NazwaParam == nazwa || r.NazwaParam2 == nazwa) return;
+  }
+  TORXRapParam daty(DatyZamknieciaSklepow);
+  DodajParametrRaportu(nazwa, daty.toString(), true);
+}
+
 void TRapObrMag::PrzeliczSumyOkresow() {
   if (CzySprzedazWgTowarow() && SumyOkresow) SumyOkresow->Sumuj();
 }
@@ -219,7 +237,9 @@ void TRapObrMag::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) {
     case 5:
       if (StanyParam1) return StanyIlWartBudujWydruk(doc);
       break;
-    case 9: return StanyNaDzienBudujWydruk(doc);
+    case 9:
+      DodajDateOkresuZamknietego("TRapObrMBudujWydDodajPar");
+      return StanyNaDzienBudujWydruk(doc);
     case 10: return HistoriaBudujWydruk(doc);
     case 11: return OpakZalegBudujWydruk(doc);
     case 8: return TowZalegBudujWydruk(doc);
@@ -233,6 +253,7 @@ void TRapObrMag::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) {
 
 void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
+  if (RodzajRaportu == 2) DodajDateOkresuZamknietego("TRapObrMBudujWydDodajPar_00001");
   b.PoleWykresu();
   b.Dopasuj(true);
   b.Parametry(false);

@@ -371,6 +371,9 @@ def projekt(pasma):
     for k in naglowek["columns"]:
         if k["name"] == "CNazwa":
             k["textWidth"], k["width"] = 24, 480
+    # Parameter names as long as "Data okresu zamkniętego:" fit their column.
+    for k in wspolne["Parametry"]["columns"]:
+        k["textWidth"], k["width"] = (26, 500) if k["name"].startswith("CNazwa") else (22, 450)
     # The report's data row, never printed.
     naglowek["rows"].insert(0, {"name": "VDane", "height": 40, "textHeight": 1, "active": False})
     return {"format": "m5p", "version": 1, "bands": [wspolne[n] for n in WSPOLNE] + pasma}

@@ -260,3 +260,34 @@ TEST_F(WydrukObrotow, PdfCarriesSubpagesPageNumbersAndTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under FIFO control in program 5 the turnover printout lists the closed-period dates once,
+// however often it is printed; in program 4 it does not.
+TEST_F(WydrukObrotow, ClosedPeriodLineOnceInTheProgramsThatKeepIt) {
+  for (int program : {5, 4}) {
+    SCOPED_TRACE(program);
+    auto polaczenie = baza->Connect("demo", program);
+    polaczenie->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, polaczenie.get(), nullptr);
+    wykazy->WczytajKonfiguracje();
+    wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+    auto r = Raport(kPrzypadki[0]);
+    r->KontrolaWgFIFO = true;
+    r->DatyZamknieciaSklepow[static_cast<int>(StrToDate("2024-01-31").Val)] = {1, 2};
+    Tekst(*r);
+    std::string t = Tekst(*r);  // the second printout of the same report
+    size_t p = t.find("Data okresu zamkniętego:");
+    if (program == 4) {
+      EXPECT_EQ(p, std::string::npos);
+    } else {
+      ASSERT_NE(p, std::string::npos) << t;
+      EXPECT_EQ(t.find("Data okresu zamkniętego:", p + 1), std::string::npos);
+      EXPECT_NE(t.find("sklepy nr: 1, 2", p), std::string::npos) << t.substr(p, 200);
+    }
+    wykazy.reset();
+  }
+}
+
+}  // namespace
