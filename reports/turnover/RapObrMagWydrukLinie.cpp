@@ -185,6 +185,11 @@ void KolumnyWartosciTabeli(TRapObrMag& r, DfPrintBuf& kolumny) {
 
 // ---- goods-turnover bands (kinds 2, 4, 8 and the default)
 
+namespace {
+void PodpisNazwy(TRapObrMag& r);
+void PodpisMarzy(TRapObrMag& r);
+}  // namespace
+
 void TRapObrMag::BLiniaTowarowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
   Schemat s(*this, b, d, o);
   TRekordLinii opis;
@@ -192,6 +197,8 @@ void TRapObrMag::BLiniaTowarowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPr
   const bool odchylenie = RodzajRaportu == 4 && WszystkieTowary;
   if (odchylenie) s.UstawIle(s.Ile() + 1);
   s.Naglowek();
+  if (!o->SkipHeader) PodpisMarzy(*this);
+  PodpisNazwy(*this);
   if (odchylenie && s.Ostatni()) {
     // The closing record of the deviation between the documents' VAT breakdown and the goods.
     b->RowByName("VSLinia")->SetActive(false);
@@ -207,10 +214,69 @@ void TRapObrMag::BLiniaTowarowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPr
   s.Zamkniecie(opis);
 }
 
+namespace {
+
+// The caption of the name column by the goods choice (kinds 2, 4 and 8).
+struct TPodpisNazwy {
+  int Wybor;
+  const char* Id;
+  const char* Tekst;
+};
+const TPodpisNazwy kPodpisyNazwy[] = {
+    {2, "FLTowarLinesText_00019", "Asortyment"}, {15, "FLTowarLinesText_00020", "Artykuł"},
+    {3, "FLTowarLinesText_00021", "Kategoria"},  {4, "FLTowarLinesText_00022", "Producent"},
+    {6, "FLTowarLinesText_00023", "Użytkownik"}, {8, "FLTowarLinesText_00024", "Dzień"},
+    {9, "FLTowarLinesText_00025", "Tydzień od dnia"}, {10, "FLTowarLinesText_00026", "Miesiąc"},
+};
+
+void PodpisNazwy(TRapObrMag& r) {
+  TMPrintField* f = r.PoleWydruku("LTowar");
+  if (!f) return;
+  AnsiString t = rapobrmag::Tekst("FLTowarLinesText_00027", "Nazwa towaru");
+  for (const TPodpisNazwy& p : kPodpisyNazwy)
+    if (p.Wybor == r.Wybor) t = rapobrmag::Tekst(p.Id, p.Tekst);
+  Tekst(f, t);
+}
+
+void PodpisMarzy(TRapObrMag& r) {
+  TMPrintField* f = r.PoleWydruku("LMarza");
+  if (!f) return;
+  if (r.MarzaNetBrt == 0) Tekst(f, rapobrmag::Tekst("FLMarzaLinesText_00006", "Marża netto"));
+  else if (r.MarzaNetBrt == 1) Tekst(f, rapobrmag::Tekst("FLMarzaLinesText_00007", "Marża brutto"));
+}
+
+}  // namespace
+
 void TRapObrMag::BLiniaRapObrotowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
   TRekordLinii opis;
   opis.pola = Pola(kPolaObrotow);
-  Schemat(*this, b, d, o).Drukuj(opis);
+  Schemat s(*this, b, d, o);
+  s.Naglowek();
+  Wiersz(b, "VSOdch", false);
+  Wiersz(b, "RPodOdch", false);
+  if (!o->SkipHeader) PodpisMarzy(*this);
+  PodpisNazwy(*this);
+  s.Pola(opis);
+  s.Zamkniecie(opis);
+  const bool rabaty = CenaObrMag == 0 || CenaObrMag == 1;
+  Wiersz(b, "RowRabaty", s.Ostatni() && rabaty);
+  Wiersz(b, "VSPrzec", s.Ostatni());
+  Wiersz(b, "VSPoRabacie", s.Ostatni() && rabaty);
+  if (!s.Ostatni()) return;
+  // The table's totals rows below "Razem:": discounts, price changes, values after discounts.
+  const struct {
+    const char *Pole, *Kolumna;
+    int Wiersz;
+  } kSumy[] = {{"SRabatPocz", "WartPocz", 1},       {"SRabatPrzych", "WartPrzych", 1},
+               {"SRabatNetto", "WartRozch", 1},     {"SRabatKon", "WartKon", 1},
+               {"SPrzecKon", "WartPrzych", 2},      {"SWartPoczPoRab", "WartPocz", 3},
+               {"SWartPrzychPoRab", "WartPrzych", 3}, {"SWartRozchPoRab", "WartRozch", 3},
+               {"SWartKonPoRab", "WartKon", 3}};
+  for (const auto& p : kSumy) {
+    AnsiString t;
+    getSummaryText(t, p.Wiersz, p.Kolumna);
+    Wpisz(b, p.Pole, t);
+  }
 }
 
 void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {

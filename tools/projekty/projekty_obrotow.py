@@ -84,7 +84,8 @@ LP = ("Lp", "Lp.", "", 70, 4, R, False)
 
 
 def nazwa(tsz=26, szer=520):
-    return ("Nazwa", "Nazwa", "", szer, tsz, L, False)
+    # "LTowar": the caption the handlers write by the goods choice.
+    return ("Nazwa", "Nazwa", "towaru", szer, tsz, L, False, "LTowar")
 
 
 KOD = ("Kod", "Kod", "", 200, 13, L, False)
@@ -118,7 +119,7 @@ SPRZ_POLA_ODCH = [
 # Stock bands: the labels the handlers write by the options are "LTowar", "LKod", "LCema",
 # "LWartosc" and "LMarza" (two lines each).
 def stany(*kolumny):
-    etykiety = {"Nazwa": "LTowar", "Kod": "LKod", "StanCena": "LCema", "StanWart": "LWartosc",
+    etykiety = {"Kod": "LKod", "StanCena": "LCema", "StanWart": "LWartosc",
                 "MarzaNetto": "LMarza"}
     return [k + (etykiety[k[0]],) if k[0] in etykiety else k for k in kolumny]
 
@@ -169,6 +170,24 @@ OPAK_ZALEG = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("I
 WYM_OPAK = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("Przychod", "Przychód", "", 10),
             wart("Rozchod", "Rozchód", "", 10), wart("PrzychodFakt", "Przychód", "faktury", 10),
             wart("RozchodFakt", "Rozchód", "faktury", 10)]
+
+
+# Kind 2 under its sums: discounts, price changes and the values after discounts.
+OBROTY_WIERSZE = [("RowRabaty", 38, 1, "VSSuma"), ("VSPrzec", 38, 1, "RowRabaty"), ("VSPoRabacie", 38, 1, "VSPrzec")]
+OBROTY_POLA = [
+    pole("LRabaty", "HSNazwa", "RowRabaty", "Suma", "W tym rabaty:"),
+    pole("SRabatPocz", "HSWartPocz", "RowRabaty", "Suma", "", R),
+    pole("SRabatPrzych", "HSWartPrzych", "RowRabaty", "Suma", "", R),
+    pole("SRabatNetto", "HSWartRozch", "RowRabaty", "Suma", "", R),
+    pole("SRabatKon", "HSWartKon", "RowRabaty", "Suma", "", R),
+    pole("LPrzec", "HSNazwa", "VSPrzec", "Suma", "W tym przeceny:"),
+    pole("SPrzecKon", "HSWartPrzych", "VSPrzec", "Suma", "", R),
+    pole("LPoRabacie", "HSNazwa", "VSPoRabacie", "Suma", "Razem po rabatach:"),
+    pole("SWartPoczPoRab", "HSWartPocz", "VSPoRabacie", "Suma", "", R),
+    pole("SWartPrzychPoRab", "HSWartPrzych", "VSPoRabacie", "Suma", "", R),
+    pole("SWartRozchPoRab", "HSWartRozch", "VSPoRabacie", "Suma", "", R),
+    pole("SWartKonPoRab", "HSWartKon", "VSPoRabacie", "Suma", "", R),
+]
 
 
 def pola_opisu(kolumny):
@@ -389,7 +408,7 @@ def main():
     sprz = [LP, nazwa(22, 400), KOD, VAT] + SPRZ_WARTOSCI
     sprz_bez = [LP, nazwa(34, 640)] + SPRZ_WARTOSCI
     pasma = [
-        pasmo_linii("LiniaObrMag", OBROTY),
+        pasmo_linii("LiniaObrMag", OBROTY, OBROTY_WIERSZE, OBROTY_POLA),
         pasmo_linii("LiniaSprz", sprz, SPRZ_ODCH, SPRZ_POLA_ODCH),
         pasmo_linii("LiniaSprzBezTow", sprz_bez, SPRZ_ODCH, SPRZ_POLA_ODCH),
         pasmo_linii("LiniaStanyIlWart", STANY, STANY_ODCH, STANY_POLA_ODCH),
