@@ -9,6 +9,7 @@
 #include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXOpisTypuTowaru.h"
 #include "platform/suite/ORXStawkiVat.h"
+#include "reports/data/ParamBuf.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
@@ -165,7 +166,12 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       const bool dziewiec = RodzajRaportu == 9;
       Aktywny(b, "VUwaga1", true);
       Aktywny(b, "VUwaga2", true);
-      if (Wybor == 11) Wpisz(b, "LUwaga2", Tekst(dziewiec ? "LinesText_00055" : "LinesText_00044", "Wybrany parametr:"));
+      if (Wybor == 11) {
+        Wpisz(b, "LUwaga2", Tekst(dziewiec ? "LinesText_00055" : "LinesText_00044", "Wybrany parametr:"));
+        ParamRec* p = dziewiec ? (DaneStanow ? DaneStanow->GetWybranyParam() : nullptr)
+                               : (DaneIlWart ? DaneIlWart->GetWybranyParam() : nullptr);
+        if (p) Wpisz(b, "Uwaga2", p->Nazwa);
+      }
       cenaStanu(dziewiec);
       const bool zakres = CzyStanMin || CzyStanMax;
       if (!dziewiec) {

@@ -11,6 +11,7 @@
 #include "db/DemoShop.h"
 #include "platform/brk/MExeVersion.h"
 #include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
 #include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -287,6 +288,73 @@ TEST_F(WydrukObrotow, ClosedPeriodLineOnceInTheProgramsThatKeepIt) {
       EXPECT_NE(t.find("sklepy nr: 1, 2", p), std::string::npos) << t.substr(p, 200);
     }
     wykazy.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The header band by kind and options: which option rows print and what they say.
+TEST_F(WydrukObrotow, HeaderLinesByKindAndOptions) {
+  struct {
+    const char* nazwa;
+    int rodzaj;
+    std::function<void(TRapObrMag&)> ustaw;
+    std::vector<std::pair<const char*, bool>> wiersze;
+    std::vector<std::pair<const char*, const char*>> pola;
+  } przypadki[] = {
+      {"no till chosen", 4, {}, {{"VUwaga1", false}, {"VUwaga3", true}}, {{"Uwaga3", "Wszystkie"}}},
+      {"three tills of seven", 4,
+       [](TRapObrMag& r) {
+         for (int k = 1; k <= 7; ++k) {
+           KasaRec kasa;
+           kasa.KasaId = k;
+           kasa.Nazwa = "Kasa " + AnsiString(k);
+           r.BufKas.Dodaj(kasa);
+         }
+         for (int k : {2, 4, 6}) r.Kasa.Add(k);
+       },
+       {}, {{"Uwaga3", "3 / 7"}}},
+      {"price level outside the four", 2, [](TRapObrMag& r) { r.CenaObrMag = 7; },
+       {{"VUwaga4", false}, {"VUwaga1", true}}, {{"Uwaga4", ""}, {"Nazwa", "Obroty magazynowe"}}},
+      {"history by weeks", 10,
+       [](TRapObrMag& r) {
+         r.Param1 = 1;
+         r.DataPocz = StrToDate("2024-01-01");
+         r.DataKon = StrToDate("2024-01-31");
+       },
+       {}, {{"Typ", "2024-01-01 - 2024-01-31 / wg tygodni"}}},
+      {"stock on a day with a range", 9,
+       [](TRapObrMag& r) {
+         r.CzyStanMax = true;
+         r.StanMax = 5;
+         r.CenaIlWart = 5;
+       },
+       {{"VUwaga3", true}, {"VUwaga5", true}}, {{"Uwaga5", " do 5"}, {"LTyp", "W cenach:"}}},
+      {"ranking by goods choice 2", 14, [](TRapObrMag& r) { r.Wybor = 2; },
+       {{"VTyp", false}, {"VUwaga1", true}, {"VUwaga3", false}}, {{"LUwaga1", ""}, {"Uwaga1", ""}}},
+  };
+  TMPrintProject projekt(nullptr);
+  projekt.SetPath(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Raporty/robrmag.m5p"));
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TRapObrMag r(wykazy.get());
+    r.RodzajRaportu = p.rodzaj;
+    r.UstawRodzaj();
+    if (p.ustaw) p.ustaw(r);
+    TMPrintBand pasmo;
+    projekt.ReadBand(&pasmo, "Naglowek", true);
+    TMPrintDocument doc;
+    doc.SetTextMode(true);
+    TMPrintRecordDescription opis;
+    r.BNaglowekPlacement(&pasmo, &doc, &opis);
+    EXPECT_FALSE(pasmo.RowByName("VDane")->GetActive());
+    for (const auto& [w, aktywny] : p.wiersze) EXPECT_EQ(pasmo.RowByName(w)->GetActive(), aktywny) << w;
+    for (const auto& [pole, tekst] : p.pola) {
+      const TStringList& l = pasmo.FieldByName(pole)->Lines();
+      EXPECT_EQ(l.Count() ? l[0].str() : std::string(), tekst) << pole;
+    }
   }
 }
 
