@@ -280,10 +280,28 @@ void TRapObrMag::BLiniaRapObrotowPlacement(TMPrintBand* b, TMPrintDocument* d, T
 }
 
 void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  static const TPoleLinii kPola[] = {{"Nazwa", "Nazwa"}, {"Kod", "Kod"},           {"Asortyment", "Asort"},
+                                     {"Asort", "Asort"}, {"Kat", "Kat"},           {"NrDok", "NrDok"},
+                                     {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSprzBrt"},
+                                     {"ProcStanu", "WartPrzec"}};
   TRekordLinii opis;
-  opis.pola = Pola(kPolaZaleglych);
+  opis.pola = Pola(kPola);
   opis.lpWgWiersza = true;
-  Schemat(*this, b, d, o).Drukuj(opis);
+  Schemat s(*this, b, d, o);
+  s.Naglowek();
+  if (!o->SkipHeader && TowZalegRodzajCen == 0) {
+    TStringList* l = b->FieldByName("LDetBrt")->GetLines();
+    l->Clear();
+    l->Add(rapobrmag::Tekst("LinesAdd_00002", "Wartość"));
+    l->Add(rapobrmag::Tekst("LinesAdd_00003", "zak. net."));
+  }
+  s.Pola(opis);
+  AnsiString data, dni;
+  getCellText(data, s.DanyWiersz(), "DataDok");
+  getCellText(dni, s.DanyWiersz(), "IleDniZalega");
+  Wpisz(b, "DataIleDni", data + " / " + dni);
+  s.Zamkniecie(opis);
+  if (s.Ostatni()) Wpisz(b, "SStanIlosc", AnsiString());
 }
 
 // ---- stock bands (kinds 5 and 9)

@@ -93,8 +93,9 @@ JM = ("Jm", "Jm", "", 80, 4, L, False)
 VAT = ("SpVatProc", "VAT", "", 90, 4, L, False)
 
 
-def wart(pole_, nagl, nagl1="", tsz=11, szer=200, suma=True):
-    return (pole_, nagl, nagl1, szer, tsz, R, suma)
+def wart(pole_, nagl, nagl1="", tsz=11, szer=200, suma=True, etykieta=None):
+    k = (pole_, nagl, nagl1, szer, tsz, R, suma)
+    return k + (etykieta,) if etykieta else k
 
 
 OBROTY = [LP, nazwa(22), KOD, JM, VAT,
@@ -163,6 +164,11 @@ VAT_POLA_ODCH = [
     pole("SVatRazem", "HSPodatek", "VSRazem", "Suma", "", R),
     pole("SBruttoRazem", "HSBrutto", "VSRazem", "Suma", "", R),
 ]
+
+ZALEG_DOSTAWY = [LP, nazwa(24), KOD, JM, ("NrDok", "Dokument", "", 230, 14, L, False),
+                 ("DataIleDni", "Data / dni", "", 270, 16, L, False), wart("Ilosc", "Ilość", "", 9),
+                 wart("StanIlosc", "Stan", "", 9), wart("SpBrutto", "Wartość", "det. brt.", 11, 200, True, "LDetBrt"),
+                 wart("ProcStanu", "% stanu", "", 7, 150)]
 
 OPAK_OPIS = [("VSOpis1", 40, 1, None), ("VSOpis2", 40, 1, "VSOpis1")]
 OPAK_ZALEG = [LP, nazwa(34, 640), ("Kod", "Kod", "", 250, 14, L, False), wart("Ilosc", "Ilość", "", 10),
@@ -415,7 +421,7 @@ def main():
         pasmo_linii("LiniaStanyIlWartWgDostaw", STANY_DOSTAWY),
         pasmo_linii("LiniaVatStanyIlWart", VAT_STANY, VAT_ODCH, VAT_POLA + VAT_POLA_ODCH, suma_opis=None),
         pasmo_linii("LiniaTowZaleg", ZALEG),
-        pasmo_linii("LiniaTowZalegDostawy", ZALEG),
+        pasmo_linii("LiniaTowZalegDostawy", ZALEG_DOSTAWY),
         pasmo_linii("LiniaOpakZaleg", OPAK_ZALEG, OPAK_OPIS, pola_opisu(OPAK_ZALEG)),
         pasmo_linii("LiniaWymOpak", WYM_OPAK, OPAK_OPIS,
                     [pole("KontrNazwa", ["HSLp", "HSRozchodFakt"], "VSOpis1", "Opis", "")]),
