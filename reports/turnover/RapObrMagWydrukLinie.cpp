@@ -197,7 +197,20 @@ void TRapObrMag::BLiniaTowarowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPr
   const bool odchylenie = RodzajRaportu == 4 && WszystkieTowary;
   if (odchylenie) s.UstawIle(s.Ile() + 1);
   s.Naglowek();
-  if (!o->SkipHeader) PodpisMarzy(*this);
+  if (!o->SkipHeader && RodzajRaportu == 8) {
+    if (TowZalegRodzajCen == 0) {
+      TStringList* l = b->FieldByName("LDetBrt")->GetLines();
+      l->Clear();
+      l->Add(rapobrmag::Tekst("LinesAdd", "Wartość"));
+      l->Add(rapobrmag::Tekst("LinesAdd_00001", "zak. net."));
+    }
+    for (const char* k : {"HSStan", "_CRamka4"})
+      if (TMPrintColumn* c = b->GetColumns()->Find(k)) c->SetActive(TowZalegPokazStan);
+    for (const char* k : {"HSProcStanu", "_CRBrtMag"})
+      if (TMPrintColumn* c = b->GetColumns()->Find(k)) c->SetActive(TowZalegPokazProcent);
+  } else if (!o->SkipHeader) {
+    PodpisMarzy(*this);
+  }
   PodpisNazwy(*this);
   if (odchylenie && s.Ostatni()) {
     // The closing record of the deviation between the documents' VAT breakdown and the goods.
@@ -227,6 +240,7 @@ const TPodpisNazwy kPodpisyNazwy[] = {
     {3, "FLTowarLinesText_00021", "Kategoria"},  {4, "FLTowarLinesText_00022", "Producent"},
     {6, "FLTowarLinesText_00023", "Użytkownik"}, {8, "FLTowarLinesText_00024", "Dzień"},
     {9, "FLTowarLinesText_00025", "Tydzień od dnia"}, {10, "FLTowarLinesText_00026", "Miesiąc"},
+    {16, "FLTowarLinesText_00008", "Kasa"},
 };
 
 void PodpisNazwy(TRapObrMag& r) {
@@ -234,7 +248,7 @@ void PodpisNazwy(TRapObrMag& r) {
   if (!f) return;
   AnsiString t = rapobrmag::Tekst("FLTowarLinesText_00027", "Nazwa towaru");
   for (const TPodpisNazwy& p : kPodpisyNazwy)
-    if (p.Wybor == r.Wybor) t = rapobrmag::Tekst(p.Id, p.Tekst);
+    if (p.Wybor == r.Wybor && (p.Wybor != 16 || r.RodzajRaportu == 4)) t = rapobrmag::Tekst(p.Id, p.Tekst);
   Tekst(f, t);
 }
 

@@ -106,7 +106,7 @@ OBROTY = [LP, nazwa(22), KOD, JM, VAT,
 
 SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 8), wart("SpNetto", "Sprzedaż", "netto", 10),
                  wart("SpVat", "Sprzedaż", "VAT", 9), wart("SpBrutto", "Sprzedaż", "brutto", 10),
-                 wart("ZakNetto", "Zakup", "netto", 10), wart("MarzaNetto", "Marża", "kwota", 10),
+                 wart("ZakNetto", "Zakup", "netto", 10), wart("MarzaNetto", "Marża", "netto", 10, 200, True, "LMarza"),
                  wart("MarzaProc", "Marża", "%", 7, 140), wart("RabatNetto", "Rabat", "netto", 9)]
 SPRZ_ODCH = [
     ("VSOdch", 38, 1, "VSLinia"), ("RPodOdch", 4, 0, "VSOdch"),
@@ -148,7 +148,8 @@ STANY_POLA_ODCH = [
 ZALEG = [LP, nazwa(26), KOD, JM, ("NrDok", "Dokument", "", 230, 14, L, False),
          ("DataDok", "Data", "", 170, 10, L, False), wart("DataIleDni", "Dni", "", 5, 110, suma=False),
          wart("Ilosc", "Ilość", "", 9), wart("StanIlosc", "Stan", "", 9),
-         wart("SpBrutto", "Wartość", "", 11), wart("ProcStanu", "% stanu", "", 7, 150, suma=False)]
+         wart("SpBrutto", "Wartość", "det. brt.", 11, 200, True, "LDetBrt"),
+         wart("ProcStanu", "% stanu", "", 7, 150, suma=False)]
 
 VAT_STANY = [("Nazwa", "Stawka VAT", "", 300, 20, L, False), wart("Netto", "Netto", "", 14, 250),
              wart("Podatek", "Podatek", "", 14, 250), wart("Brutto", "Brutto", "", 14, 250)]
