@@ -106,7 +106,7 @@ OBROTY = [LP, nazwa(22), KOD, JM, VAT,
 
 SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 8), wart("SpNetto", "Sprzedaż", "netto", 10),
                  wart("SpVat", "Sprzedaż", "VAT", 9), wart("SpBrutto", "Sprzedaż", "brutto", 10),
-                 wart("ZakNetto", "Zakup", "netto", 10), wart("MarzaNetto", "Marża", "netto", 10, 200, True, "LMarza"),
+                 wart("ZakNetto", "Zakup", "netto", 10), wart("MarzaNetto", "Marża", "netto", 11, 200, True, "LMarza"),
                  wart("MarzaProc", "Marża", "%", 7, 140), wart("RabatNetto", "Rabat", "netto", 9)]
 SPRZ_ODCH = [
     ("VSOdch", 38, 1, "VSLinia"), ("RPodOdch", 4, 0, "VSOdch"),
