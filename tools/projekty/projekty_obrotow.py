@@ -390,6 +390,29 @@ def pasmo_rankingu():
     return {"name": "RankingDostawcow", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows, "fields": f}
 
 
+def zmien_kolumne(pasmo, stara, nowa):
+    """Renames a column and every field reference to it."""
+    for k in pasmo["columns"]:
+        if k["name"] == stara:
+            k["name"] = nowa
+    for f in pasmo["fields"]:
+        for klucz in ("columns",):
+            v = f[klucz]
+            f[klucz] = [nowa if x == stara else x for x in v] if isinstance(v, list) else (nowa if v == stara else v)
+    return pasmo
+
+
+def kolumny_stanow(pasmo):
+    """The names the stock printout switches: the name, price and VAT columns, the frame after
+    the code, and the turnover columns a grouping by goods parameters hides."""
+    for stara, nowa in (("HSNazwa", "HSTowar"), ("HSStanCena", "HSCena"), ("HSSpVatProc", "HSStawkaPodatek"),
+                        ("_CRJm", "_CRamka3")):
+        zmien_kolumne(pasmo, stara, nowa)
+    for n in ("HSIloscPocz", "CRIloscPrzych", "CRIloscRozch"):
+        pasmo["columns"].append({"name": n, "width": 0, "textWidth": 0, "active": False})
+    return pasmo
+
+
 def projekt(pasma):
     with open(os.path.join(RAPORTY, "PasmaWspolne.m5p"), encoding="utf-8") as p:
         wspolne = {b["name"]: b for b in json.load(p)["bands"]}
@@ -415,14 +438,14 @@ def main():
     sprz = [LP, nazwa(22, 400), KOD, VAT] + SPRZ_WARTOSCI
     sprz_bez = [LP, nazwa(34, 640)] + SPRZ_WARTOSCI
     pasma = [
-        pasmo_linii("LiniaObrMag", OBROTY, OBROTY_WIERSZE, OBROTY_POLA),
-        pasmo_linii("LiniaSprz", sprz, SPRZ_ODCH, SPRZ_POLA_ODCH),
-        pasmo_linii("LiniaSprzBezTow", sprz_bez, SPRZ_ODCH, SPRZ_POLA_ODCH),
-        pasmo_linii("LiniaStanyIlWart", STANY, STANY_ODCH, STANY_POLA_ODCH),
-        pasmo_linii("LiniaStanyIlWartWgDostaw", STANY_DOSTAWY),
+        zmien_kolumne(pasmo_linii("LiniaObrMag", OBROTY, OBROTY_WIERSZE, OBROTY_POLA), "HSNazwa", "HSTowar"),
+        zmien_kolumne(pasmo_linii("LiniaSprz", sprz, SPRZ_ODCH, SPRZ_POLA_ODCH), "HSNazwa", "HSTowar"),
+        zmien_kolumne(pasmo_linii("LiniaSprzBezTow", sprz_bez, SPRZ_ODCH, SPRZ_POLA_ODCH), "HSNazwa", "HSTowar"),
+        kolumny_stanow(pasmo_linii("LiniaStanyIlWart", STANY, STANY_ODCH, STANY_POLA_ODCH)),
+        kolumny_stanow(pasmo_linii("LiniaStanyIlWartWgDostaw", STANY_DOSTAWY)),
         pasmo_linii("LiniaVatStanyIlWart", VAT_STANY, VAT_ODCH, VAT_POLA + VAT_POLA_ODCH, suma_opis=None),
-        pasmo_linii("LiniaTowZaleg", ZALEG),
-        pasmo_linii("LiniaTowZalegDostawy", ZALEG_DOSTAWY),
+        zmien_kolumne(pasmo_linii("LiniaTowZaleg", ZALEG), "HSNazwa", "HSTowar"),
+        zmien_kolumne(pasmo_linii("LiniaTowZalegDostawy", ZALEG_DOSTAWY), "HSNazwa", "HSTowar"),
         pasmo_linii("LiniaOpakZaleg", OPAK_ZALEG, OPAK_OPIS, pola_opisu(OPAK_ZALEG)),
         pasmo_linii("LiniaWymOpak", WYM_OPAK, OPAK_OPIS,
                     [pole("KontrNazwa", ["HSLp", "HSRozchodFakt"], "VSOpis1", "Opis", "")]),
