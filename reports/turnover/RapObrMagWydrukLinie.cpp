@@ -121,7 +121,8 @@ public:
       AnsiString t;
       // A column the table does not show is not printed either.
       if (!r_.CzyKolumnaTabeli(p.Kolumna)) {
-        if (TMPrintColumn* k = b_->GetColumns()->Find(AnsiString("HS") + p.Pole)) k->SetActive(false);
+        for (const char* przedrostek : {"HS", "_CR"})
+          if (TMPrintColumn* k = b_->GetColumns()->Find(AnsiString(przedrostek) + p.Pole)) k->SetActive(false);
         continue;
       }
       r_.getCellText(t, wiersz_, p.Kolumna);

@@ -98,11 +98,16 @@ def wart(pole_, nagl, nagl1="", tsz=11, szer=200, suma=True, etykieta=None):
     return k + (etykieta,) if etykieta else k
 
 
+# The weight columns print only while the table shows them (the lists module's weight switch).
 OBROTY = [LP, nazwa(22), KOD, JM, VAT,
-          wart("IloscPocz", "Ilość", "pocz.", 8), wart("WartPocz", "Wartość", "pocz.", 10),
-          wart("IloscPrzych", "Ilość", "przych.", 8), wart("WartPrzych", "Wartość", "przych.", 10),
-          wart("IloscRozch", "Ilość", "rozch.", 8), wart("WartRozch", "Wartość", "rozch.", 10),
-          wart("IloscKon", "Ilość", "kon.", 8), wart("WartKon", "Wartość", "kon.", 10)]
+          wart("IloscPocz", "Ilość", "pocz.", 8), wart("WagaIloscPocz", "Waga", "pocz.", 8),
+          wart("WartPocz", "Wartość", "pocz.", 10),
+          wart("IloscPrzych", "Ilość", "przych.", 8), wart("WagaIloscPrzych", "Waga", "przych.", 8),
+          wart("WartPrzych", "Wartość", "przych.", 10),
+          wart("IloscRozch", "Ilość", "rozch.", 8), wart("WagaIloscRozch", "Waga", "rozch.", 8),
+          wart("WartRozch", "Wartość", "rozch.", 10),
+          wart("IloscKon", "Ilość", "kon.", 8), wart("WagaIloscKon", "Waga", "kon.", 8),
+          wart("WartKon", "Wartość", "kon.", 10)]
 
 SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 8), wart("SpNetto", "Sprzedaż", "netto", 10),
                  wart("SpVat", "Sprzedaż", "VAT", 9), wart("SpBrutto", "Sprzedaż", "brutto", 10),

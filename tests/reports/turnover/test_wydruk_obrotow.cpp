@@ -289,6 +289,7 @@ TEST_F(WydrukObrotow, ClosedPeriodLineOnceInTheProgramsThatKeepIt) {
       EXPECT_EQ(t.find("Data okresu zamkniętego:", p + 1), std::string::npos);
       EXPECT_NE(t.find("sklepy nr: 1, 2", p), std::string::npos) << t.substr(p, 200);
     }
+    r.reset();  // the report before the lists module it works with, that before its connection
     wykazy.reset();
   }
 }
