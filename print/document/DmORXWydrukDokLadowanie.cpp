@@ -132,6 +132,7 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
     p->SetIndeks(0);
   }
   // The VAT rows to print and the settled documents to print, in their stored order.
+  TORXWypelniaczePasm* wyp = GetWypelniacze();
   FStawkiRozbicia.Clear();
   if (auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_)) {
     for (int i = 0; i < w->GetKwoty(FDokument).GetIloscStawek(); ++i) FStawkiRozbicia.Add(i);
@@ -142,7 +143,6 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
 
   TPasmaWydrukuDok& pasma = Pasma();
   const bool ksef = CzyDokumentWKSeF();
-  TORXWypelniaczePasm* wyp = GetWypelniacze();
   // The automatic packaging turnover: its documents were read with the module.
   const bool autoObrOpak = !FCennik && (FAutoObrOpak[0] || FAutoObrOpak[1]);
   auto warunek = [&](TWarunek w) {
