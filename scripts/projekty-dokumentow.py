@@ -185,6 +185,35 @@ def main():
         opis2("Tytułem: %Powod1"),
         podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
+    # The consents printout of a person (all four kinds).
+    kol = [("CL", 950, 68), ("CP", 950, 68)]
+    projekt("Zgody.m5p", [
+        band("BNaglowek", kol, [("_P_Firma", 50, 1), ("RTytul", 80, 1), ("RKreska", 3, 1)], [
+            f("Firma", "CL", "_P_Firma", "%FirmaNazwa", "Opis"),
+            f("Data", "CP", "_P_Firma", "%FirmaMiasto, %DzienWydr.%MiesiacWydr.%Rok4Wydr", alignH="right"),
+            f("Tytul", ["CL", "CP"], "RTytul", "Zgody na przetwarzanie danych osobowych", "Tytul", alignH="center"),
+            f("Kreska", ["CL", "CP"], "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1])]),
+        band("BOpis1", kol, [("RTytul", 45, 1), ("RNazwa", 45, 1), ("RAdres", 45, 1), ("ROdstep", 30, 1)], [
+            f("Tytul", "CL", "RTytul", "Osoba:", "Opis"),
+            f("Nazwa", "CL", "RNazwa", "%KthNazwa"),
+            f("Adres", "CL", "RAdres", "%KthAdres"),
+            f("Ile", "CP", "RTytul", "Zgód: %IleZgod", alignH="right")]),
+        band("BZgody", [("CLp", 100, 6), ("CNazwa", 1300, 94), ("CStatus", 500, 36)],
+             [("_P_Tytuly", 45, 1), ("_W_Zgoda", 45, 1), ("RTekst", 45, 1), ("_B_Brak", 45, 1)], [
+            f("TNazwa", ["CLp", "CNazwa"], "_P_Tytuly", "Zgoda", "Opis"),
+            f("TStatus", "CStatus", "_P_Tytuly", "Decyzja", "Opis", alignH="right"),
+            f("Lp", "CLp", "_W_Zgoda", "%ZgLP."),
+            f("Nazwa", "CNazwa", "_W_Zgoda", "%ZgNazwa (wersja %ZgWersja)", "Opis"),
+            f("Tak_Z1_", "CStatus", "_W_Zgoda", "wyrażona %ZgStatusDataCzas", alignH="right"),
+            f("Nie_Z0_", "CStatus", "_W_Zgoda", "[ ] tak   [ ] nie", alignH="right"),
+            f("Tekst", "CNazwa", "RTekst", "%ZgTekst", "Maly"),
+            f("Brak", ["CLp", "CStatus"], "_B_Brak", "(brak zgód)", alignH="center")]),
+        band("BZdarzenia", kol, [("R", 45, 1)], [f("Opis", ["CL", "CP"], "R", "Dziennik decyzji i zmian osoby %KthNazwa")]),
+        podpisy("Administrator danych", "Podpis osoby"),
+        band("BStopka", kol, [("RStopka", 45, 1)], [
+            f("Uz", "CL", "RStopka", "Wydrukował(a): %Uzytkownik", "Maly"),
+            f("Strona", "CP", "RStopka", "Strona %Strona z %IleStron", "Maly", alignH="right")]),
+    ])
 
 
 if __name__ == "__main__":

@@ -134,6 +134,7 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
   std::vector<QString> split;
   for (const auto& fp : band->Fields()) {
     const TMPrintField* f = fp.get();
+    if (f->GetSkip()) continue;
     int kod, kdo, wod, wdo, k0, k1, w0, w1;
     if (!kvprint::Zakres(f->GetColBegin(), f->GetColEnd(), kod, kdo) || !Aktywne(kolAkt, kod, kdo, k0, k1)) continue;
     if (!kvprint::Zakres(f->GetRowBegin(), f->GetRowEnd(), wod, wdo) || !Aktywne(wieAkt, wod, wdo, w0, w1)) continue;
@@ -292,6 +293,7 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
         d.PageEnd = poprzednia > 0 && p->second_ - p->first_ - poprzednia < poprzednia;
         if (placement) band->Placement(this, &d);
         obrazy[s] = MakeImage(band, d);
+        for (const auto& f : band->Fields()) f->SetSkip(false);
         if (ImageHeight(obrazy[s]) > p->second_ - p->first_) miesci = false;
       }
       bool pusta = true;
