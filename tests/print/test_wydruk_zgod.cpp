@@ -72,9 +72,12 @@ TEST_P(WydrukZgodTest, EveryKindPrintsThePersonAndItsConsents) {
   TMacListOfIntegers id;
   for (int i : {-5, 3, -1, 1}) id.Add(i);
   TMacSetOfIntegers w, z;
-  z.Add(1);
+  z.Add(3);
+  // By index in the id list: the second id (consent 3) is given version 1 and its decision.
   TStringList wersje, kiedy;
+  wersje.Add("9");
   wersje.Add("1");
+  kiedy.Add("");
   kiedy.Add("2024-03-05 10:15:00;1");
   struct C {
     int rodzaj;
@@ -87,7 +90,8 @@ TEST_P(WydrukZgodTest, EveryKindPrintsThePersonAndItsConsents) {
       {1, {"Zgód: 2", "Marketing (wersja 2)"}, {"wyrażona"}},
       // Kind 2: the first consent takes its given version, the second its current one; the
       // consent in the Z set prints its decision, the other one the empty boxes.
-      {2, {"Profilowanie (wersja 1)", "Marketing (wersja 2)", "wyrażona", "[ ] tak"}, {"Dziennik"}},
+      {2, {"Profilowanie (wersja 1)", "Marketing (wersja 2)", "wyrażona 2024-03-05T10:15:00", "[ ] tak"},
+       {"Dziennik"}},
       // Kind 3 reads the events band but adds none of its records.
       {3, {"Zgód: 0", "Podpis osoby"}, {"Marketing", "Dziennik"}},
   };
