@@ -280,6 +280,22 @@ public:
   std::array<TWypelniaczPola, 14> FWypelniacze;
   TORXWypelniaczePasm* GetWypelniacze();
 
+  // Key comparison of the goods lookups searched in memory (notes, additional codes, stock,
+  // logistics, one note per goods item): the row's goods id (and order number of a code)
+  // against the remembered key.
+  enum TMDSCompareResult { mcmpCacheGreater = 0, mcmpCacheEqualsCurrent = 1, mcmpCurrentGreater = 2 };
+  void QNotatkiCacheCurrentValue(void* sender);
+  void QKodyDodCacheCurrentValue(void* sender);
+  void QNotatkiCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QNotatkiTowCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QKodyDodCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QStanyMagCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QLogistykaCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  class TMField *FPoleNotatkiTowId = nullptr, *FQNotatkiTowTowId = nullptr, *FPoleKodyDodTowId = nullptr,
+                *FPoleKodyDodKolejnosc = nullptr, *FQStanyMagTowId = nullptr, *FQLogistykaTowId = nullptr;
+  int FSzukanyTowIdNotatki = 0, FNotatkiTowTowId = 0, FSzukanyTowIdKodu = 0, FSzukanaKolejnoscKodu = -1,
+      FStanyMagTowId = 0, FLogistykaTowId = 0;
+
   int FTrybWydruku = 2;  // 0 graphic only, 1 text only, 2 both
   bool FBezPodgladu = false, FEksportDoPliku = false, FBezCen = false, FLiniaPartii = false;
   int FPartieLinii = 0, FPartieLinii2 = 0, FPartieLiniiT = 0, FPartieLinii2T = 0;

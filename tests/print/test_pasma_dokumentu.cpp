@@ -254,6 +254,43 @@ TEST_P(PasmaDokumentuTest, CorrectionLinesNeedTheCorrectedDocumentAndTheReason) 
   EXPECT_FALSE(k.FListaKorekt[0].Rozne);  // not compared
 }
 
+TEST_P(PasmaDokumentuTest, LookupKeysCompareGoodsIdThenOrderNumber) {
+  TDmORXWydrukDok& m = Modul("FV 1/DEMO");
+  using R = TDmORXWydrukDok::TMDSCompareResult;
+  struct C {
+    int towId, kolejnosc;     // the current row
+    int kluczTow, kluczKol;   // the remembered key
+    R kody, notatki;
+  };
+  const C przypadki[] = {
+      {5, 1, 5, 2, R::mcmpCacheGreater, R::mcmpCacheEqualsCurrent},
+      {5, 2, 5, 2, R::mcmpCacheEqualsCurrent, R::mcmpCacheEqualsCurrent},
+      {5, 3, 5, 2, R::mcmpCurrentGreater, R::mcmpCacheEqualsCurrent},
+      {5, 3, 5, -1, R::mcmpCacheEqualsCurrent, R::mcmpCacheEqualsCurrent},
+      {4, 9, 5, 2, R::mcmpCacheGreater, R::mcmpCacheGreater},
+      {-3, 0, -7, 0, R::mcmpCurrentGreater, R::mcmpCurrentGreater},
+  };
+  for (const C& c : przypadki) {
+    std::string sql = "select " + std::to_string(c.towId) + " as TowId, " + std::to_string(c.kolejnosc) + " as Kolejnosc";
+    auto q = orxsuite::Otworz(wykazy_.get(), sql.c_str());
+    m.FPoleKodyDodTowId = m.FPoleNotatkiTowId = m.FQStanyMagTowId = q->FieldByName("TowId");
+    m.FPoleKodyDodKolejnosc = q->FieldByName("Kolejnosc");
+    m.FSzukanyTowIdKodu = m.FSzukanyTowIdNotatki = m.FStanyMagTowId = c.kluczTow;
+    m.FSzukanaKolejnoscKodu = c.kluczKol;
+    R kody, notatki, stany;
+    m.QKodyDodCompareCurrentValue(nullptr, kody);
+    m.QNotatkiCompareCurrentValue(nullptr, notatki);
+    m.QStanyMagCompareCurrentValue(nullptr, stany);
+    EXPECT_EQ(kody, c.kody) << sql;
+    EXPECT_EQ(notatki, c.notatki) << sql;
+    EXPECT_EQ(stany, c.notatki) << sql;
+    // The cache remembers the row's key.
+    m.QKodyDodCacheCurrentValue(nullptr);
+    EXPECT_EQ(m.FSzukanyTowIdKodu, c.towId);
+    EXPECT_EQ(m.FSzukanaKolejnoscKodu, c.kolejnosc);
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(PasmaDokumentuTest);
 
 }  // namespace
