@@ -134,7 +134,7 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
   std::vector<QString> split;
   for (const auto& fp : band->Fields()) {
     const TMPrintField* f = fp.get();
-    if (f->GetSkip()) continue;
+    if (f->GetSkip() || f->GetFinallyHidden()) continue;
     int kod, kdo, wod, wdo, k0, k1, w0, w1;
     if (!kvprint::Zakres(f->GetColBegin(), f->GetColEnd(), kod, kdo) || !Aktywne(kolAkt, kod, kdo, k0, k1)) continue;
     if (!kvprint::Zakres(f->GetRowBegin(), f->GetRowEnd(), wod, wdo) || !Aktywne(wieAkt, wod, wdo, w0, w1)) continue;

@@ -17,6 +17,7 @@ TPasmaWydrukuDok::TPasmaWydrukuDok() {
     PrzywrocNazwe(G(static_cast<TRolaPasma>(r)));
     PrzywrocNazwe(T(static_cast<TRolaPasma>(r)));
   }
+  ZbudujFormularzPrzelewu(G(rpFormularz));
 }
 
 void TPasmaWydrukuDok::PrzywrocNazwe(TMPrintBand* b) {

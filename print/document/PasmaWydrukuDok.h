@@ -15,6 +15,9 @@ enum TRolaPasma : int {
   rpIloscRol
 };
 
+// The design of the bank-transfer form band (GFormularz).
+void ZbudujFormularzPrzelewu(TMPrintBand* pasmo);
+
 // The base name of a role ("Naglowek").
 const char* NazwaRoliPasma(TRolaPasma r);
 

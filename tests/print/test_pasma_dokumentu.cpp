@@ -254,6 +254,32 @@ TEST_P(PasmaDokumentuTest, CorrectionLinesNeedTheCorrectedDocumentAndTheReason) 
   EXPECT_FALSE(k.FListaKorekt[0].Rozne);  // not compared
 }
 
+TEST_P(PasmaDokumentuTest, TransferFormOfTheDesignAndTheFormPrintout) {
+  TDmORXWydrukDok& m = Modul("FV 1/DEMO");
+  TMPrintBand* f = m.Pasmo("GFormularz");
+  ASSERT_EQ(f->Columns().GetCount(), 66);
+  EXPECT_EQ(f->Rows().GetCount(), 37);
+  EXPECT_EQ(f->Fields().GetCount(), 31);
+  int w = 0, h = 0;
+  for (int i = 0; i < 65; ++i) w += f->Columns()[i]->GetWidth();
+  for (const auto& r : f->Rows()) h += r->GetHeight();
+  EXPECT_EQ(w, 1574);
+  EXPECT_EQ(h, 1067);
+  EXPECT_EQ(f->FieldByName("Kwota")->Lines().Text().Trim().str(), "%Kwota(Zaplacono)-----------------");
+  EXPECT_EQ(f->FieldByName("Kwota")->GetColBegin()->GetName().str(), "C16");
+  EXPECT_TRUE(f->FieldByName("TloCalosc")->GetFinallyHidden());
+  EXPECT_FALSE(f->FieldByName("Skreslic")->Picture().isNull());
+
+  // A project that defines the form prints the form alone, on one page.
+  m.PrzygotujPasma(AnsiString(Projekt({{"BFormularz", "Przelew %NrDok"}, {"BStopka", "stopka"}, {"BOpis1", "opis"}})));
+  TMPrintDocument doc;
+  m.ZbudujDokument(&doc, nullptr);
+  ASSERT_EQ(doc.GetSheetCount(), 1);
+  ASSERT_EQ(doc.GetSheet(0)->Images().size(), 1u);
+  EXPECT_EQ(doc.GetSheet(0)->Images()[0].band, m.Pasmo("GFormularz"));
+  EXPECT_EQ(doc.GetSheet(0)->Images()[0].cells[0].lines[0].toStdString(), "Przelew FV 1/DEMO");
+}
+
 TEST_P(PasmaDokumentuTest, LookupKeysCompareGoodsIdThenOrderNumber) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
   using R = TDmORXWydrukDok::TMDSCompareResult;
