@@ -126,12 +126,15 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
 
   TMPrintBand* formularz = P(rpFormularz);
   if (formularz->Fields().GetCount() > 0) {
-    int x = t ? 0 : FFormularzX, y = t ? 0 : FFormularzY;
-    (void)x;
-    (void)y;
+    // One page with the form's image alone, moved by the form's offsets in graphic mode.
     int pierwsza = 0, druga = 0;
     TMPageBeginEvent bez;
     doc->AddRecordsInOneColumnEx(1, formularz, 0, bez, 0, AnsiString(), pierwsza, druga, true, 0);
+    if (!t && doc->GetSheetCount() > 0)
+      for (TMPrintBandImage& img : doc->GetSheet(0)->Images()) {
+        img.x += FFormularzX;
+        img.y += FFormularzY;
+      }
     return;
   }
 
