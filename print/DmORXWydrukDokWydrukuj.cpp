@@ -11,6 +11,7 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -42,6 +43,8 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
   TDmORXWDWykazy* wykazy = dokument->GetWykazy();
   auto modul = std::make_unique<TDmORXWydrukDok>(wykazy, dokument, cennik);
   TDmORXDrukarka* drukarka = wykazy->GetDmDrukarka();
+  // The goods the lines read come from the shared goods buffer: loaded when it never was.
+  if (wykazy->GetBuforTowarow()->GetCzasWczytania().Val == 0) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
   try {
     int rodzaj = 0, scalanie = 0;
     AnsiString kod;
