@@ -16,6 +16,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXOpcjeWydrukuDok.h"
 #include "print/document/ORXPrintError.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -167,6 +168,29 @@ TEST_P(WydrukDokumentuTest, LongInvoiceNumbersItsPages) {
   size_t pierwsza = tekst.find("Sklep Demonstracyjny Sp. z o.o.      ");
   EXPECT_NE(pierwsza, std::string::npos);
   EXPECT_EQ(tekst.find("Warszawa, 2024", pierwsza + 40), std::string::npos);
+}
+
+TEST_P(WydrukDokumentuTest, SeriesOptionsChooseTheProjectWithoutTheDialog) {
+  auto d = Dokument("FV 1/DEMO");
+  std::string plik = dir_.Path() + "/seria.txt";
+  OpcjeWydrukuDok opcje;
+  opcje.Ustawione = true;
+  AnsiString projekt;
+  // Set options without a project: marked used, nothing printed.
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje,
+                            &projekt);
+  EXPECT_TRUE(opcje.Zastosowano);
+  EXPECT_FALSE(std::filesystem::exists(plik));
+  EXPECT_TRUE(projekt.IsEmpty());
+  // Options kept for the series: their project prints, however often.
+  opcje.DlaSerii = true;
+  opcje.PlikWydruku = AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/KorektaFaktury.m5p");
+  for (int i = 0; i < 2; ++i) {
+    TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje,
+                              &projekt);
+    EXPECT_NE(kvtest::ReadAll(plik).find("Faktura korygująca nr FV 1/DEMO"), std::string::npos);
+    EXPECT_EQ(projekt.str(), "KorektaFaktury.m5p");
+  }
 }
 
 TEST_P(WydrukDokumentuTest, KindWithoutPrintFormRaises4003) {
