@@ -40,6 +40,7 @@ struct TMPrintRecordDescription;
 class TFmORXProgress;
 class TPasmaWydrukuDok;
 class TORXWypelniaczePasm;
+class TORXBarcode;
 class OpcjeWydrukuDok;
 
 // A band field whose text carries macros: the field, its text as designed and its kind.
@@ -272,6 +273,7 @@ public:
   bool CzyOplataCukrowaPozycji();
   bool CzyOplataAlkoholowaPozycji();
   TPasmaWydrukuDok& Pasma();  // the module's form: its bands, bound to the handlers
+  std::shared_ptr<TORXBarcode> BrcdQR;  // the KSeF QR code (made with the form)
   // The band of that module name ("GLinie"); null for another name.
   TMPrintBand* Pasmo(const AnsiString& nazwa);
   // The filler of a field-template kind: the field, its text (rewritten in place), the

@@ -7,6 +7,7 @@
 #include "platform/print/MPrintBand.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintField.h"
+#include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -47,6 +48,7 @@ const TWiazanie kWiazania[] = {
     {rpGTUTypDokV7, &TDmORXWydrukDok::BGTUTypDokV7Placement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpRozliczenieSejf, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
 };
 
 // The graphic bands whose columns are fitted to the page width, in order.
@@ -65,6 +67,13 @@ const std::pair<int, bool> kPowodyKorekty[] = {{5, false}, {5, true}, {10, false
 TPasmaWydrukuDok& TDmORXWydrukDok::Pasma() {
   if (!pasma_) {
     pasma_ = std::make_shared<TPasmaWydrukuDok>();
+    BrcdQR = std::make_shared<TORXBarcode>();
+    BrcdQR->Scale = 4;
+    BrcdQR->Option1 = 4;
+    BrcdQR->BgColour = clWhite;
+    BrcdQR->WhitespaceWidth = BrcdQR->WhitespaceHeight = 1;
+    BrcdQR->ImageScale = true;
+    BrcdQR->ImageScaleWidth = BrcdQR->ImageScaleHeight = 300;
     auto wiaz = [this](TMPlacementEvent& e, Z z) {
       if (z) e = [this, z](TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* r) { (this->*z)(b, d, r); };
     };

@@ -9,6 +9,7 @@
 #include "platform/print/MPrintBand.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintField.h"
+#include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -309,4 +310,13 @@ void TDmORXWydrukDok::BGTUTypDokV7Placement(TMPrintBand* s, TMPrintDocument*, TM
     return -1;
   });
   WypelnijPola(s, 10, r->RecordIndex + 1, -1);
+}
+
+void TDmORXWydrukDok::BKodyQRKSeFPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription*) {
+  TMPrintField* pole = s->FindField("FakturaQR");
+  if (!pole) return;
+  Pasma();
+  BrcdQR->Data = FDokument->GetTekst(382);
+  BrcdQR->Picture = pole->GetPicture();
+  BrcdQR->GenerateBarcode();
 }

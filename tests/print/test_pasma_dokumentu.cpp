@@ -11,6 +11,7 @@
 #include "platform/print/MPrintBand.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintField.h"
+#include "platform/print/MPrintRender.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -278,6 +279,35 @@ TEST_P(PasmaDokumentuTest, TransferFormOfTheDesignAndTheFormPrintout) {
   ASSERT_EQ(doc.GetSheet(0)->Images().size(), 1u);
   EXPECT_EQ(doc.GetSheet(0)->Images()[0].band, m.Pasmo("GFormularz"));
   EXPECT_EQ(doc.GetSheet(0)->Images()[0].cells[0].lines[0].toStdString(), "Przelew FV 1/DEMO");
+}
+
+TEST_P(PasmaDokumentuTest, SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode) {
+  TDmORXWydrukDok& m = Modul("FV 1/DEMO");
+  m.FCzyKSeF = true;
+  m.FWydrukUproszczony = true;
+  const std::string adres = "https://ksef.example/web/verify/5250001009-20240331-0A1B2C";
+  dok_->SetTekst(382, AnsiString(adres));
+  std::string json = Json({{"GOpis1", "zwykly"}, {"BOpis1_KSeF_Upr", "uproszczony"}, {"BLinie", "%PozNazwa"},
+                           {"BStopka", "stopka"}});
+  json.insert(json.size() - 2,
+              ", {\"name\": \"BKodyQR_KSeF\", \"columns\": [{\"name\": \"C\", \"width\": 900}], \"rows\": "
+              "[{\"name\": \"R\", \"height\": 900}], \"fields\": [{\"name\": \"FakturaQR\", \"columns\": "
+              "\"C\", \"rows\": \"R\"}]}");
+  std::string plik = dir_.Path() + "/ksef.m5p";
+  kvtest::WriteAll(plik, json);
+  m.PrzygotujPasma(AnsiString(plik));
+  EXPECT_EQ(Wczytane(m, "GOpis1"), "uproszczony");
+  EXPECT_EQ(m.Pasmo("GLinie")->Fields().GetCount(), 0);  // not a band of the simplified printout
+  EXPECT_EQ(Wczytane(m, "GStopka"), "stopka");
+  ASSERT_TRUE(m.CzyDrukowacKodyQRKSeF());
+  TMPrintDocument doc;
+  m.ZbudujDokument(&doc, nullptr);
+  std::string pdf = dir_.Path() + "/ksef.pdf";
+  kvprint::ZapiszPdf(doc, AnsiString(pdf));
+  std::string png = dir_.Path() + "/ksef";
+  kvtest::CommandOutput("pdftoppm -r 150 -png -f 1 -l 1 '" + pdf + "' '" + png + "'");
+  std::string kod = kvtest::CommandOutput("zbarimg -q --raw '" + png + "-1.png'");
+  EXPECT_EQ(kod.substr(0, adres.size()), adres);
 }
 
 TEST_P(PasmaDokumentuTest, LookupKeysCompareGoodsIdThenOrderNumber) {
