@@ -122,11 +122,11 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
   bool iloscRzecz = false, rabat = false;
   if (!FCennik) {
     TDmORXPozycjeDok* p = GetPozycje();
-    TMField* fIlosc = p->GetQuery()->FindField("IloscRzeczywista");
+    TMField* fIlosc = p->GetQuery()->FindField("WpisanoIloscRzeczywista");
     TMField* fRabat = p->GetQuery()->FindField("RabatProcentowy");
     for (int i = 0, n = p->GetIloscPozycji(); i < n && (fIlosc || fRabat); ++i) {
       p->SetIndeks(i);
-      if (fIlosc && !fIlosc->GetIsNull()) iloscRzecz = true;
+      if (fIlosc && fIlosc->GetAsInteger() != 0) iloscRzecz = true;
       if (fRabat && fRabat->GetAsFloat() != 0) rabat = true;
     }
     p->SetIndeks(0);

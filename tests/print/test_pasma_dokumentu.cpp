@@ -146,6 +146,28 @@ TEST_P(PasmaDokumentuTest, ConditionsChooseTheNamesAskedFor) {
   EXPECT_EQ(Wczytane(k, "GFaktury"), "faktury");
 }
 
+TEST_P(PasmaDokumentuTest, LineBandsByActualQuantityAndDiscount) {
+  const std::vector<Pasmo> pasma = {{"TLinieSpr", "spr"}, {"GLinie", "zwykle"}, {"GLinieRab", "rabat"}};
+  TDmORXWydrukDok& m = Modul("FV 1/DEMO");
+  m.PrzygotujPasma(AnsiString(Projekt(pasma)));
+  EXPECT_EQ(Wczytane(m, "GLinie"), "zwykle");
+  EXPECT_EQ(Wczytane(m, "TLinie"), "");
+
+  Exec("update PozDok set RabatProcentowy = 5 where DokId = " + std::to_string(dok_->GetId()) + " and Kolejnosc = 2");
+  TDmORXWydrukDok& r = Modul("FV 1/DEMO");
+  r.PrzygotujPasma(AnsiString(Projekt(pasma)));
+  EXPECT_EQ(Wczytane(r, "GLinie"), "rabat");
+
+  // An actual quantity entered: the text band gets its own lines, the graphic band none, and
+  // the ordinary lines are not asked for.
+  Exec("update PozDok set WpisanoIloscRzeczywista = 1 where DokId = " + std::to_string(dok_->GetId()) +
+       " and Kolejnosc = 1");
+  TDmORXWydrukDok& s = Modul("FV 1/DEMO");
+  s.PrzygotujPasma(AnsiString(Projekt(pasma)));
+  EXPECT_EQ(Wczytane(s, "TLinie"), "spr");
+  EXPECT_EQ(Wczytane(s, "GLinie"), "");
+}
+
 TEST_P(PasmaDokumentuTest, FieldsBecomeTemplatesOfTheirFillersKind) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
   m.PrzygotujPasma(AnsiString(Projekt({{"BNaglowek", "Nr %NrDok"},
