@@ -119,6 +119,9 @@ const TableDef kTables[] = {
      "NazwaNadawcy TXT200, Domyslne FLAG",
      "EdId"},
     {"Konfig", "ParGrupa TXT100, ParNazwa TXT100, ParWartosc TXT255?, Kolejnosc INT, Zmiana TS?", "ParGrupa, ParNazwa"},
+    // personal-data consents: a consent with its current version, and the text of each version
+    {"Zgoda", "ZgodaId ID, Nazwa TXT200, Komentarz TXT, Wersja TXT20", "ZgodaId"},
+    {"ZgodaWersja", "ZgodaId ID, Wersja TXT20, Tekst TXT", "ZgodaId, Wersja"},
 };
 
 struct IndexDef {
