@@ -50,7 +50,11 @@ public:
 
   // Shows the multi-choice window over the list (loaded first when empty) with the ids of
   // `zaznaczone` marked; on confirmation `zaznaczone` holds the chosen ids in list order.
-  bool ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool opcja, TMacSetOfIntegers* drugi, bool opcja2);
+  // The ids of `zablokowane` (may be null) are not offered and never marked.
+  bool ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool opcja, TMacSetOfIntegers* zablokowane, bool opcja2);
+  // Shows the one-choice window starting at `id` (-1: none); on confirmation `id` is the
+  // chosen element's.
+  bool WybierzJedenZWykazu(void* brak, int& id);
 
   // Number of list modules alive (leak checks).
   static int IleIstnieje();
@@ -66,6 +70,10 @@ protected:
 
   // The loading query's text.
   AnsiString ZapytanieWczytania() const;
+  // The rows of the loading query in Polish name order (ties by id).
+  std::vector<TElementListy> CzytajZBazy() const;
+  // What the choice windows offer: the list itself, loaded first when empty.
+  virtual std::vector<TElementListy> ElementyWyboru();
   void ZastapElementy(std::vector<TElementListy> elementy);
   const TElementListy& Biezacy() const;
   const AnsiString& PoleSortowania() const { return poleSortowania_; }

@@ -6,6 +6,7 @@
 #include "platform/vcl/Label.h"
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/utils/Okresy.h"
 
 namespace {
@@ -183,6 +184,7 @@ void TFmRapFiltrObrMag::OdswiezKontrolke(TWinControl* c) {
                          AnsiString(OkresyDat ? static_cast<int>(OkresyDat->size()) : 0));
     blokuj({SbOkresyDat});
   } else if (c == EdTekstDok) {
+    if (TekstyDok) EdTekstDok->SetText(TekstyDok->GetOpis());
     blokuj({SbTekstDok});
   }
   TFmORXRapDlgBase::OdswiezKontrolke(c);

@@ -10,6 +10,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/utils/KonfiguracjaRap.h"
 #include "reports/utils/Okresy.h"
 #include "reports/utils/SkladnikiKonfiguracji.h"
@@ -478,6 +479,7 @@ void TFmRapFiltrObrMag::OdczytajParametry(TORXKonfigReg* reg) {
       EdKVNKodSklepu->SetText(OdczytajParametr("KVNKodSklepu", t) ? t : AnsiString());
       EdKVNKatalog->SetText(OdczytajParametr("KVNKatalog", t) ? t : AnsiString());
     }
+    if (TekstyDok) TekstyDok->WczytajZRejestru(reg, ListaParametrow);
   } catch (...) {
     EMException::ShowCurrentException();
   }
