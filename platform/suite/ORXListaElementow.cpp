@@ -97,6 +97,11 @@ void TDmORXListaElementow::UsunWszystko() {
 
 void TDmORXListaElementow::Dodaj(const TElementListy& element) { elementy_.push_back(element); }
 
+void TDmORXListaElementow::WstawNaPoczatek(const TElementListy& element) {
+  elementy_.insert(elementy_.begin(), element);
+  pozycja_ = 0;
+}
+
 bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool, TMacSetOfIntegers* zablokowane,
                                                 bool) {
   std::vector<TElementListy> elementy = ElementyWyboru();

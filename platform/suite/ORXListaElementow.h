@@ -26,6 +26,7 @@ public:
   bool ClassNameIs(const AnsiString& nazwa) const;
 
   int TrybListy = 0;  // the chooser's mode (2: several with details)
+  int IdStartowe = -1;  // the element a one-element choice starts at
 
   // The two set-ups made before loading: the ordering field and loading every element.
   virtual void UstawPoleSortowania(const AnsiString& pole) { poleSortowania_ = pole; }
@@ -46,6 +47,8 @@ public:
   void Usun();
   void UsunWszystko();
   void Dodaj(const TElementListy& element);
+  // Puts an element at the head of the list (the position stays 0).
+  void WstawNaPoczatek(const TElementListy& element);
   const std::vector<TElementListy>& Elementy() const { return elementy_; }
 
   // Shows the multi-choice window over the list (loaded first when empty) with the ids of

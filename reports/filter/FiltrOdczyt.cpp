@@ -183,7 +183,12 @@ void TFmRapFiltrObrMag::OdczytajParametry(TORXKonfigReg* reg) {
       el.OtworzNowy();
       if (!panel->GetVisible()) return;
       int id = -1;
-      if (z.Liczba(klucz, -1, id) && id >= 0) el.Odczytaj(id);
+      if (!z.Liczba(klucz, -1, id) || id < 0) return;
+      try {
+        el.Odczytaj(id);
+      } catch (...) {
+        el.OtworzNowy();
+      }
     };
     if (!TowarKontekstowy) element(*Towar, PanTowar, "Towar");
     element(*KthParam, PanParametryKontrahentow, "KthParam");

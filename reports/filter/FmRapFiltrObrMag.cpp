@@ -23,6 +23,7 @@ TFmRapFiltrObrMag::TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykaz
     : TFmORXRapDlgBase(owner) {
   // The form.
   BudujFormularz();
+  PodlaczWybory();
   // Members start as declared: dates 0, texts, code lists and sets empty.
   // Language texts.
   UstawTekstyJezykowe();
