@@ -63,7 +63,9 @@ bool TFmORXFiltrTypyTowarow::Pokaz(TStanFiltruTypowTowarow* stan, bool& pokazany
   okno->SetCaption(TMLgTools::GetString(kSekcja, "Caption", 0, "Typy towarów"));
   for (const TPozycja& p : pozycje) okno->Lista->Add(Nazwa(p), Przechodzi(*stan, p));
   okno->SetPosition(poDesigned);
-  okno->SetBounds(x, y, szerokosc > 200 ? szerokosc : 200, pokazany && wysokosc > 0 ? wysokosc : okno->GetHeight());
+  // Never narrower than the window's own buttons need.
+  okno->SetBounds(x, y, szerokosc > okno->GetWidth() ? szerokosc : okno->GetWidth(),
+                  pokazany && wysokosc > 0 ? wysokosc : okno->GetHeight());
   const bool ok = okno->ShowModal() == mrOk;
   pokazany = true;
   wysokosc = okno->GetHeight();
