@@ -363,5 +363,77 @@ TEST_F(Wybory, DocumentTextsAreDescribedSavedAndRestoredWithTheFilter) {
   EXPECT_EQ(lista.GetValue("txttdk_33_zntx0_lista0_wybrany").str(), "Kraków");
 }
 
+TEST_F(Wybory, GoodsDocumentsAndParametersAreReadWithTheirNames) {
+  tdb->Exec("insert into Towar (TowId, Nazwa, Aktywny) values (40, 'Chleb razowy', 1), (41, 'Bułka', 1)");
+  tdb->Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, PoziomCen) values "
+            "(1, 2, '2024-03-01', 1, 'PZ/1', 1, 3, 1, 0), (2, 3, '2024-03-02', 1, 'MP/7', 1, 3, 1, 0), "
+            "(3, 33, '2024-03-02', 2, 'FV/1', 1, 3, 1, 0), (4, 2, '2024-03-03', 1, 'PZ/2', 0, 3, 1, 0)");
+  tdb->Exec("insert into KthParam (KthParamId, Nazwa, Rodzaj) values (5, 'Sieć', 0), (6, 'Inny', 1)");
+  auto o = Okno(0);
+  wybor.Tylko({41});
+  o->SbTowar->Click();
+  EXPECT_EQ(o->SbTowar->GetTag(), 1);
+  EXPECT_EQ(o->EdTowar->GetText().str(), "Bułka");
+  wybor.Anuluj();
+  o->SbTowar->Click();
+  EXPECT_EQ(o->SbTowar->GetTag(), 0);
+  EXPECT_EQ(o->Towar->GetId(), 41);
+  int del = VK_DELETE;
+  o->EdTowar->OnKeyUp(o->EdTowar, del, 0);
+  EXPECT_TRUE(o->Towar->GetNowy());
+  EXPECT_EQ(o->EdTowar->GetText().str(), "");
+
+  // Kind 0 picks one receipt (types 2 and 3, active only).
+  wybor.Tylko({2});
+  o->SbDokument->Click();
+  EXPECT_EQ(wybor.Oferowane, (std::vector<int>{2, 1}));  // by number: "MP/7", "PZ/1"
+  EXPECT_EQ(o->Dokumenty.Values(), std::vector<int>{2});
+  EXPECT_EQ(o->NaglowekDokumentu.DokId, 2);
+  o->SbUsDokumentClick(o->SbUsDokument);  // the button is off outside the document goods choices
+  EXPECT_TRUE(o->Dokumenty.IsEmpty());
+  EXPECT_EQ(o->NaglowekDokumentu.DokId, 0);
+
+  // Kind 55 marks many straight into the set.
+  auto wiele = Okno(55);
+  wybor.Tylko({});
+  wiele->SbDokument->Click();
+  EXPECT_EQ(wiele->EdDokument->GetText().str(), "wybrano 0 dokumentów");
+
+  wybor.Tylko({5});
+  o->SbParametryKontrahentow->Click();
+  EXPECT_EQ(wybor.Oferowane, std::vector<int>{5});
+  EXPECT_EQ(o->EdParametryKontrahentow->GetText().str(), "Sieć");
+  AnsiString nazwa = "x";
+  o->PobierzNazweKontrahenta(nazwa, 11);
+  EXPECT_EQ(nazwa.str(), "Beta");
+  o->PobierzNazweKontrahenta(nazwa, 99);
+  EXPECT_EQ(nazwa.str(), "");
+}
+
+TEST_F(Wybory, DatePresetsAndInformationBoxes) {
+  auto o = Okno(9);  // one date
+  o->CbDaty->SetItemIndex(8);  // previous month
+  o->CbDatyChange(o->CbDaty);
+  EXPECT_EQ(o->DataPocz.Val, TDateTime(2024, 2, 29).Val);
+  EXPECT_FALSE(o->DTPDataPocz->GetEnabled());
+  o->DataPocz = TDateTime(2024, 1, 10);
+  o->CbDaty->SetItemIndex(0);
+  o->CbDatyChange(o->CbDaty);
+  EXPECT_EQ(o->DTPDataPocz->GetDate().Val, TDateTime(2024, 1, 10).Val);
+  EXPECT_TRUE(o->DTPDataPocz->GetEnabled());
+  o->SBWylWartInfoClick(nullptr);
+  ASSERT_EQ(dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(dialogs.Boxes[0].Caption.str(), o->LblWylWart->GetCaption().str());
+  EXPECT_NE(dialogs.Boxes[0].Text.Pos("kalkorn.exe"), 0);
+  auto inny = Okno(1);
+  inny->SBWylWartInfoClick(nullptr);
+  EXPECT_EQ(dialogs.Boxes.size(), 1u);
+  inny->InfoORaporcie = "Opis raportu";
+  inny->InfoClick(nullptr);
+  ASSERT_EQ(dialogs.Boxes.size(), 2u);
+  EXPECT_EQ(dialogs.Boxes[1].Caption.str(), "O raporcie");
+  EXPECT_EQ(dialogs.Boxes[1].Text.str(), "Opis raportu");
+}
+
 }  // namespace
 }  // namespace filtrtest
