@@ -12,6 +12,7 @@ public:
   void UstawKontekstIFiltry(int kontekst, int wartosc, const AnsiString* warunki);
   int GetKontekst() const { return kontekst_; }
   int GetWartosc() const { return wartosc_; }
+  bool Flaga = false;  // the chooser's flag setting, as the caller's context gives it
 
   // The details of the chosen counterparties are the list's elements; the choice windows offer
   // every counterparty of the context instead.

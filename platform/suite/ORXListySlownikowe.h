@@ -24,6 +24,17 @@ protected:
   AnsiString TytulWyboru() const override { return "Kategorie"; }
 };
 
+// Parameters of goods (grouping by parameters).
+class TDmORXListaParametrow : public TDmORXListaElementow {
+public:
+  using TDmORXListaElementow::TDmORXListaElementow;
+
+protected:
+  const char* Tabela() const override { return "Parametr"; }
+  const char* KolumnaId() const override { return "ParId"; }
+  AnsiString TytulWyboru() const override { return "Parametry"; }
+};
+
 // Counterparty parameters of one kind.
 class TDmORXListaKthParam : public TDmORXListaElementow {
 public:

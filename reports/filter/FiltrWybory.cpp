@@ -292,7 +292,8 @@ void TFmRapFiltrObrMag::SbKontrahentClick(TObject*) {
   SbKontrahent->SetTag(0);
   bool flaga = false, jeden = false;
   GetRodzajKontrahentow(&flaga, &jeden);
-  ListaKontrahentow->UstawKontekstIFiltry(GetRodzajKontrahentow(), flaga ? 1 : -1, nullptr);
+  ListaKontrahentow->Flaga = flaga;
+  if (!Kontrahenci.IsEmpty()) ListaKontrahentow->IdStartowe = Kontrahenci.GetValues(0);
   bool ok;
   if (jeden) {
     int id = Kontrahenci.IsEmpty() ? -1 : Kontrahenci.GetValues(0);
@@ -334,6 +335,7 @@ void TFmRapFiltrObrMag::SbProducentClick(TObject*) {
 
 void TFmRapFiltrObrMag::SbDostawcyClick(TObject*) {
   SbDostawcy->SetTag(0);
+  if (!Dostawcy.IsEmpty()) ListaDostawcow->IdStartowe = Dostawcy.GetValues(0);
   int id = Dostawcy.IsEmpty() ? -1 : Dostawcy.GetValues(0);
   if (!ListaDostawcow->WybierzJedenZWykazu(nullptr, id)) return;
   Dostawcy.Clear();

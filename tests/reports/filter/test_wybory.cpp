@@ -364,7 +364,8 @@ TEST_F(Wybory, DocumentTextsAreDescribedSavedAndRestoredWithTheFilter) {
 }
 
 TEST_F(Wybory, GoodsDocumentsAndParametersAreReadWithTheirNames) {
-  tdb->Exec("insert into Towar (TowId, Nazwa, Aktywny) values (40, 'Chleb razowy', 1), (41, 'Bułka', 1)");
+  tdb->Exec("insert into Towar (TowId, Nazwa, Aktywny, TypTowaru) values (40, 'Chleb razowy', 1, 0), "
+            "(41, 'Bułka', 1, 0), (42, 'Usługa', 1, 2)");
   tdb->Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, PoziomCen) values "
             "(1, 2, '2024-03-01', 1, 'PZ/1', 1, 3, 1, 0), (2, 3, '2024-03-02', 1, 'MP/7', 1, 3, 1, 0), "
             "(3, 33, '2024-03-02', 2, 'FV/1', 1, 3, 1, 0), (4, 2, '2024-03-03', 1, 'PZ/2', 0, 3, 1, 0)");
@@ -381,6 +382,21 @@ TEST_F(Wybory, GoodsDocumentsAndParametersAreReadWithTheirNames) {
   int del = VK_DELETE;
   o->EdTowar->OnKeyUp(o->EdTowar, del, 0);
   EXPECT_TRUE(o->Towar->GetNowy());
+  auto zwykle = Okno(57);  // ordinary goods only
+  wybor.Anuluj();
+  zwykle->SbTowar->Click();
+  EXPECT_EQ(wybor.Oferowane, (std::vector<int>{41, 40}));
+
+  // A context report fixes the goods item and locks its controls; -1 changes nothing.
+  auto karta = Okno(12);
+  karta->UstawTowarKontekstowy(-1);
+  EXPECT_FALSE(karta->TowarKontekstowy);
+  EXPECT_TRUE(karta->EdTowar->GetEnabled());
+  karta->UstawTowarKontekstowy(40);
+  EXPECT_TRUE(karta->TowarKontekstowy);
+  EXPECT_EQ(karta->Towar->GetNazwa().str(), "Chleb razowy");
+  EXPECT_FALSE(karta->SbTowar->GetEnabled());
+  EXPECT_FALSE(karta->SbUsTowar->GetEnabled());
   EXPECT_EQ(o->EdTowar->GetText().str(), "");
 
   // Kind 0 picks one receipt (types 2 and 3, active only).
