@@ -23,6 +23,7 @@ protected:
                "('TekstyDok', '33.1', 'Trasa', 0), ('TekstyDokListy', '33.1.1', 'Kraków', 0), "
                "('TekstyDokListy', '33.1.2', 'Gdańsk', 0)");
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, 0, baza->Db());
+    wykazy->Parametr(775, true)->SetAsInteger(1);  // full indents
     wybor = std::make_unique<TORXRapTekstyDok>(wykazy.get());
     TMacSetOfIntegers typy(100);
     typy.Add(33);
@@ -49,6 +50,7 @@ TEST_F(TekstyDokumentow, OkBringsTicksAndPatternsOverAndCancelLeavesTheSelection
     PrzyPokazaniu<TFmORXRapTekstyDok>([przycisk](TFmORXRapTekstyDok* d) {
       EXPECT_EQ(d->GrTeksty->GetRowCount(), 1 + 11 + 2 + 11);
       EXPECT_EQ(d->GrTeksty->GetCellText(0, 1).str(), "FV");
+      EXPECT_EQ(d->PelneWciecia, 1);
       d->GrTeksty->ClickCheck(0, 3);  // "Kraków"
       d->GrTeksty->SetRow(2);
       d->GrTeksty->SetCol(1);
