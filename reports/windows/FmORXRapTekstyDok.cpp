@@ -231,6 +231,7 @@ TFmORXRapTekstyDok::TFmORXRapTekstyDok(TComponent* owner, TORXRapTekstyDok* wybo
 }
 
 TFmORXRapTekstyDok::~TFmORXRapTekstyDok() {
+  if (edytor_) edytor_->hide();  // a hidden editor takes nothing over when it loses the focus
   if (Kopia) Kopia->Korzen->Czysc();
   CzyscListeElementow(&Wiersze);
 }
@@ -302,6 +303,14 @@ void TFmORXRapTekstyDok::WywolajWybor(TWinControl* kontrolka, bool& przejdzDalej
       CzyPrzejscieDoTekstu = false;
     }
   }
+}
+
+bool TFmORXRapTekstyDok::DialogKey(TShortCut sc) {
+  if (EdytorOtwarty() && (sc == VK_RETURN || sc == VK_ESCAPE)) {
+    UkryjEdytor(sc == VK_RETURN);
+    return true;
+  }
+  return TFmORXRapDlgBase::DialogKey(sc);
 }
 
 void TFmORXRapTekstyDok::GrTekstyGetText(int kolumna, int wiersz, AnsiString& tekst) {

@@ -24,6 +24,9 @@ public:
   void OdswiezWiersze();
   bool ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool moznaB) override;
   void WywolajWybor(TWinControl* kontrolka, bool& przejdzDalej, bool zCtrl) override;
+  // While the pattern editor is open, Enter takes its text over and Esc drops it; the window's
+  // buttons do not see them.
+  bool DialogKey(TShortCut sc) override;
 
   // The grid's events (row r is Wiersze[r]).
   void GrTekstyGetText(int kolumna, int wiersz, AnsiString& tekst);

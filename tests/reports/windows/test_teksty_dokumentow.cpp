@@ -114,17 +114,26 @@ TEST_F(TekstyDokumentow, PatternsAreTrimmedAndCutAndLettersStartThem) {
   d->GrTekstyAcceptText(1, 3, "nie");  // a text row keeps its wording
   EXPECT_EQ(d->Kopia->Korzen->GetPotomek(0)->GetPotomek(0)->GetPotomek(0)->Wartosc.str(), "Kraków");
 
+  d->Show();
   d->GrTeksty->SetRow(2);
   d->GrTeksty->SetCol(0);
   d->GrTekstyKeyPress('w');
   EXPECT_EQ(d->GrTeksty->GetCol(), 1);
   ASSERT_TRUE(d->EdytorOtwarty());
   EXPECT_EQ(d->Edytor()->text().toStdString(), "w");
-  d->UkryjEdytor(false);
+  QTest::keyClicks(d->Edytor(), "ro%");
+  QTest::keyClick(d->Edytor(), Qt::Key_Return);
+  EXPECT_FALSE(d->EdytorOtwarty());
+  EXPECT_EQ(d->Kopia->Korzen->GetPotomek(0)->GetPotomek(0)->Wartosc.str(), "wro%");
+  d->PokazEdytor();
+  QTest::keyClicks(d->Edytor(), "zz");
+  QTest::keyClick(d->Edytor(), Qt::Key_Escape);
+  EXPECT_EQ(d->Kopia->Korzen->GetPotomek(0)->GetPotomek(0)->Wartosc.str(), "wro%");
   d->GrTeksty->SetRow(3);
   d->GrTeksty->SetCol(0);
   d->GrTekstyKeyPress('w');  // nothing on a text row
   EXPECT_EQ(d->GrTeksty->GetCol(), 0);
+  d->Hide();
 }
 
 TEST_F(TekstyDokumentow, EnterFoldsBranchesAndMovesOnFromTexts) {
