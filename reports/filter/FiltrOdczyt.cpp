@@ -479,6 +479,13 @@ void TFmRapFiltrObrMag::OdczytajParametry(TORXKonfigReg* reg) {
       }
     }
     WczytajFiltrTypowTowarow(StanTypowTowarow, ListaParametrow, reg);
+    // The filter limits the goods when something it offers is switched off.
+    {
+      const TStanFiltruTypowTowarow& s = StanTypowTowarow;
+      bool ogranicza = s.GrupyDostepne.test(0) && (!s.GrupyWlaczone.test(0) || !s.RodzajeZwyklych.all());
+      for (size_t g = 1; g < 7; ++g) ogranicza = ogranicza || (s.GrupyDostepne.test(g) && !s.GrupyWlaczone.test(g));
+      StanTypowTowarow.Aktywny = ogranicza;
+    }
     if (PanKestrovan->GetVisible() && ZHarmonogramu) {
       AnsiString t;
       EdKVNKodSklepu->SetText(OdczytajParametr("KVNKodSklepu", t) ? t : AnsiString());

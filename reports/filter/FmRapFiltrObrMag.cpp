@@ -390,6 +390,9 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   ListaTowarow = std::make_unique<TDmORXListaTowarow>(nullptr, Wykazy);
   ListaTowarow->SetFiltrTypTowarSzczegolowo(true);
   ListaTowarow->SetTypyTowaru(WszystkieTypyTowaru(), WszystkieTypyTowaru());
+  // Every goods type passes until the user or a saved filter says otherwise.
+  StanTypowTowarow.GrupyWlaczone.set();
+  StanTypowTowarow.RodzajeZwyklych.set();
   // The date-period list.
   ListaUzytkownikow = std::make_unique<TDmORXListaUzytkownikow>(nullptr, Wykazy);
   ListaMagazynow->Publiczne = true;

@@ -426,6 +426,21 @@ TEST_F(Wybory, GoodsDocumentsAndParametersAreReadWithTheirNames) {
   EXPECT_EQ(nazwa.str(), "");
 }
 
+TEST_F(Wybory, TheGoodsTypeFilterGoesThroughTheParameterListAndLimitsAgain) {
+  auto o = Okno(1);
+  o->StanTypowTowarow.Aktywny = true;
+  o->StanTypowTowarow.GrupyWlaczone.reset(2);  // no services
+  TMConfig lista;
+  o->ListaParametrow = &lista;
+  o->ZapiszParametry();
+  auto drugie = Okno(1, 111, &lista);
+  drugie->OdczytajParametry(nullptr);
+  EXPECT_TRUE(drugie->StanTypowTowarow.Aktywny);
+  EXPECT_FALSE(drugie->StanTypowTowarow.GrupyWlaczone.test(2));
+  drugie->OdswiezKontrolke(drugie->EdTypyTowarow);
+  EXPECT_NE(drugie->EdTypyTowarow->GetText().str(), "<wszystkie>");
+}
+
 TEST_F(Wybory, DatePresetsAndInformationBoxes) {
   auto o = Okno(9);  // one date
   o->CbDaty->SetItemIndex(8);  // previous month
