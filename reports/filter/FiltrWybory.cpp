@@ -100,8 +100,6 @@ void TFmRapFiltrObrMag::PodlaczWybory() {
   CbWybor->OnChange = [this](TObject* s) { CbWyborChange(s); };
   CbMarzaNetBrt->OnChange = [this](TObject* s) { CbMarzaNetBrtChange(s); };
   CbKVN->OnClick = [this](TObject* s) { CbKVNClick(s); };
-  for (TORXComboBox* c : {CbWyborTowarowGrupowanie, CbCenaIlWart})
-    if (!c->OnChange) c->OnChange = [this](TObject* s) { ZmianaKontrolki(s); };
 }
 
 // ---------------------------------------------------------------- element lists
