@@ -321,6 +321,13 @@ TEST_F(Wybory, ContextReportsFillTheOptionsFromNamedLines) {
     EXPECT_EQ(o->CbRemZamyka->GetItemIndex(), 2);
     EXPECT_EQ(o->CbCenaObrMag->GetItemIndex(), cena);  // a blank before "=" finds no value
   }
+  for (const auto& [rodzaj, pozycja] : {std::pair{1, 8}, std::pair{14, 9}}) {
+    auto o = Okno(rodzaj);
+    o->CbWybor->Items()->Clear();
+    for (int i = 0; i < 11; ++i) o->CbWybor->Items()->Add(IntToStr(i));
+    o->UstawParametryKontekstowe("Towary=GrupowaneWgTygodni", rodzaj);
+    EXPECT_EQ(o->CbWybor->GetItemIndex(), pozycja) << rodzaj;
+  }
   auto eksport = Okno(3);
   EXPECT_THROW(eksport->UstawParametryKontekstowe("", 3), Exception);
 }
