@@ -525,6 +525,17 @@ void TRapObrMag::getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) {
 void TRapObrMag::getSumaRamki(AnsiString& tekst, int kolumna) {
   DfPrintRec* d = nullptr;
   KolumnyWydruku.PobierzWsk(kolumna, d);
+  if (RodzajRaportu == 5) {
+    // The stock totals of kind 5 are its summary's; the stock levels have no total.
+    const AnsiString& k = d->NazwaPola;
+    if (k == "StanIlosc") tekst = TfTools(SumaStanIlosc).ToString(0, 3);
+    else if (k == "StanWart") tekst = Kwota(SumaStanWart);
+    else if (k == "StanVAT") tekst = Kwota(SumaStanVAT);
+    else if (k == "WagaIlosc") tekst = Kwota(SumaWaga);
+    else if (k == "StanMin" || k == "StanMax" || k == "OdchMin" || k == "OdchMax") tekst = AnsiString();
+    else getSummaryText(tekst, 0, k);
+    return;
+  }
   getSummaryText(tekst, 0, d->NazwaPola);
 }
 

@@ -164,7 +164,7 @@ const Przypadek kPrzypadki[] = {
     // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
     // assortments, the deviation line of the till sales
     {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {},
-     [](TRapObrMag& r) { r.RozbijNaMagazyny = true; }},
+     [](TRapObrMag& r) { r.RozbijNaMagazyny = true; }, SumyStanow},
     {"zalegajace_dostawy", 8, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"Ilosc"},
      [](TRapObrMag& r) { r.TowZalegRozbicieNaDostawy = true; }},
     {"stany_dostawcy", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 12; o.CenaIlWart = 6; }, {}},
