@@ -97,6 +97,7 @@ protected:
     r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
     if (c.rodzaj == 12) {
       r->TowaryRaportu.Add(3);
+      r->TowaryRaportu.Add(5);
       r->PrzygotujBuforTowarow(wykazy.get());
     }
     r->WczytajDane(nullptr);
@@ -171,6 +172,9 @@ const Przypadek kPrzypadki[] = {
     {"obroty_drzewo", 2, [](TFiltrObrMagOpcje& o) { o.Wybor = 2; }, {"WartPocz", "WartKon"}},
     {"stany_parametr", 5, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
     {"stany_na_dzien_parametr", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
+    // the stock card: every card with its goods header, and the summaries alone
+    {"karta_zbiorcza", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true; }},
+    {"karta_podsumowania", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true, r.Param1 = 1; }},
     {"sprzedaz_odchylenie", 4, [](TFiltrObrMagOpcje& o) { o.Param3 = 1; }, {"Ilosc", "WartSprzNet"}},
 };
 
