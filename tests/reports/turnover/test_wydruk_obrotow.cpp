@@ -16,6 +16,7 @@
 #include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/RunMode.h"
+#include "reports/base/RapDescRec.h"
 #include "reports/turnover/RapObrMag.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TempDir.h"
@@ -362,6 +363,34 @@ TEST_F(WydrukObrotow, HeaderLinesByKindAndOptions) {
       const TStringList& l = pasmo.FieldByName(pole)->Lines();
       EXPECT_EQ(l.Count() ? l[0].str() : std::string(), tekst) << pole;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Configuration parameter 810 = 1 makes the card whose goods name sorts first the current one
+// after loading; without it the loading's card stays. The card list writes "=" as "-".
+TEST_F(WydrukObrotow, FirstStockCardByNameWithParameter810) {
+  for (const char* p810 : {"1", "0"}) {
+    SCOPED_TRACE(p810);
+    TMConfig c;
+    c.SetValue("810", p810);
+    baza->Db()->ZapiszKonfiguracje(&c, "Parametry");
+    wykazy->WczytajKonfiguracje();
+    Przypadek karta{"karta", 12, {}, {}};
+    auto r = Raport(karta);
+    ASSERT_GE(r->KartyMagazynowe.size(), 2u);
+    KartaMagTow* poWczytaniu = r->KartaMagAktualna;
+    r->KartyMagazynowe[0]->Nazwa = "Zeszyt";
+    r->KartyMagazynowe[1]->Nazwa = "Atrament=niebieski";
+    EXPECT_TRUE(r->PoWczytaniu());
+    EXPECT_EQ(r->KartaMagAktualna, std::string(p810) == "1" ? r->KartyMagazynowe[1].get() : poWczytaniu);
+    RapDescRec opis;
+    ASSERT_TRUE(r->getKartaOpis("Lista11", &opis));
+    EXPECT_EQ(opis.DescValues[1].str(), "Atrament-niebieski");
+    EXPECT_FALSE(r->getKartaOpis("Lista12", &opis));
   }
 }
 
