@@ -395,3 +395,46 @@ TEST_F(WydrukObrotow, FirstStockCardByNameWithParameter810) {
 }
 
 }  // namespace
+
+namespace {
+
+// Print mode with the chart: the graphic printout asks the window's closure for the chart and
+// its settings and places them after the table; the text printout has no chart; chart alone
+// adds no line records.
+TEST_F(WydrukObrotow, ChartFollowsTheTableInGraphicPrintoutsOnly) {
+  struct {
+    bool tekst, tabela;
+    int wywolania;
+    bool linie;
+  } przypadki[] = {{false, true, 1, true}, {true, true, 0, true}, {false, false, 1, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.tekst ? "text" : "graphic") + (p.tabela ? " with table" : " chart only"));
+    auto r = Raport(kPrzypadki[9]);  // the supplier ranking
+    int wywolania = 0;
+    r->OnParametryWykresu = [&](ParamRapBuf* lista, TMPrintField* pole) {
+      ++wywolania;
+      ASSERT_NE(pole, nullptr);
+      ParamRapRec rek;
+      rek.NazwaParam = "Rodzaj wykresu:";
+      rek.WartoscParam = "słupkowy";
+      lista->Dodaj(rek);
+    };
+    r->DrukujTabele = p.tabela;
+    r->DrukujWykres = true;
+    r->PrzygotujWydruk();
+    auto doc = wykazy->GetDmDrukarka()->Zbuduj(p.tekst ? mpoTekst : mpoGrafika,
+                                               [&](TMPrintDocument* d, TFmORXProgress* o) { r->BudujWydruk(d, o); },
+                                               r->TytulWydruku);
+    EXPECT_EQ(wywolania, p.wywolania);
+    bool wykres = false, linie = false;
+    for (int i = 0; i < doc->GetSheetCount(); ++i)
+      for (const TMPrintBandImage& obraz : doc->GetSheet(i)->Images()) {
+        wykres = wykres || obraz.band == r->PasmoWykres;
+        linie = linie || obraz.band == r->PasmoLinia;
+      }
+    EXPECT_EQ(wykres, p.wywolania > 0);
+    EXPECT_EQ(linie, p.linie);
+  }
+}
+
+}  // namespace
