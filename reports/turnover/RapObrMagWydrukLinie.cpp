@@ -8,6 +8,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/dizod/DizodNumbers.h"
 #include "platform/print/MPrintDocument.h"
+#include "platform/rtl/Format.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
 #include "reports/turnover/RapObrMag.h"
@@ -85,7 +86,7 @@ void Wiersz(TMPrintBand* b, const char* nazwa, bool aktywny) {
   }
 }
 
-AnsiString Kwota(double v) { return AnsiString::Format("%.2f", v); }
+AnsiString Kwota(double v) { return FormatFloat("0.00", v); }
 
 // One record of a line band by the scheme: rows, fields from the table, sums at the last.
 struct TRekordLinii {
@@ -421,7 +422,7 @@ void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMP
   Wpisz(b, "SStanVat", Kwota(SumaStanVAT));
   Wpisz(b, "SZakNetto", zakup ? Kwota(SumaWartZakNet) : AnsiString());
   Wpisz(b, "SMarzaNetto", zakup ? Kwota(SumaMarzaKwota) : AnsiString());
-  Wpisz(b, "SMarzaProc", zakup ? AnsiString::Format("%.1f", SumaMarzaProc) : AnsiString());
+  Wpisz(b, "SMarzaProc", zakup ? FormatFloat("0.0", SumaMarzaProc) : AnsiString());
   Wpisz(b, "SWagaIlosc", Kwota(SumaWaga));
 }
 
