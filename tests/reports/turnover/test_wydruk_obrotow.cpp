@@ -438,3 +438,39 @@ TEST_F(WydrukObrotow, ChartFollowsTheTableInGraphicPrintoutsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print project per kind: titles, report name and the line band read.
+TEST_F(WydrukObrotow, PrintProjectByKind) {
+  struct {
+    int rodzaj, wybor, param1;
+    const char *tytul, *nazwa, *linia;
+  } przypadki[] = {
+      {2, 1, 0, "Obroty magazynowe", "ObrotyMagazynowe", "LiniaObrMag"},
+      {3, 1, 0, "Eksport Kestrovan", "przed", ""},
+      {4, 16, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprzBezTow"},
+      {4, 17, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprz"},
+      {10, 1, 0, "Historia stanu", "HistoriaStanu", "LiniaRapExt"},
+      {12, 1, 1, "Karta magazynowa", "KartaMagazynowa", ""},
+      {16, 1, 0, "Ranking producentów", "RankingDostawcow", "RankingDostawcow"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    TRapObrMag r(wykazy.get());
+    r.RodzajRaportu = p.rodzaj;
+    r.UstawRodzaj();
+    r.Wybor = p.wybor;
+    r.Param1 = p.param1;
+    r.NazwaRaportu = "przed";
+    r.FolderWydruku = r.KatalogWydruku(r.PlikProjektuWydruku);
+    r.PrzygotujWydruk();
+    EXPECT_EQ(r.TytulOkna.str(), p.tytul);
+    EXPECT_EQ(r.TytulWydruku.str(), p.tytul);
+    EXPECT_EQ(r.NazwaRaportu.str(), p.nazwa);
+    EXPECT_EQ(r.PasmoLinia->GetName().str(), p.linia);
+    EXPECT_TRUE(r.JestFirma && r.JestParametry && !r.ParametryNaKoncu);
+  }
+}
+
+}  // namespace
