@@ -5,6 +5,7 @@
 
 #include "platform/brk/NumberTools.h"
 #include "platform/print/MPrintDocument.h"
+#include "platform/rtl/Format.h"
 #include "platform/suite/ORXOpisTypuTowaru.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -34,7 +35,7 @@ void WpiszJesliJest(TMPrintBand* b, const char* pole, const AnsiString& t) {
 }
 
 AnsiString Ilosc3(double v) { return TfTools(v).ToString(0, 3); }
-AnsiString Kwota(double v) { return AnsiString::Format("%.2f", v); }
+AnsiString Kwota(double v) { return FormatFloat("0.00", v); }
 // A quantity rounded to 3 places as plain decimal text.
 AnsiString IloscZaokraglona(double v) { return TxfTools(TxfTools(v).Round(3)).ToString(0, 3); }
 

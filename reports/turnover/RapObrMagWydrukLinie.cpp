@@ -8,6 +8,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/dizod/DizodNumbers.h"
 #include "platform/print/MPrintDocument.h"
+#include "platform/rtl/Format.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
 #include "reports/turnover/RapObrMag.h"
@@ -85,7 +86,7 @@ void Wiersz(TMPrintBand* b, const char* nazwa, bool aktywny) {
   }
 }
 
-AnsiString Kwota(double v) { return AnsiString::Format("%.2f", v); }
+AnsiString Kwota(double v) { return FormatFloat("0.00", v); }
 
 // One record of a line band by the scheme: rows, fields from the table, sums at the last.
 struct TRekordLinii {
@@ -421,7 +422,7 @@ void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMP
   Wpisz(b, "SStanVat", Kwota(SumaStanVAT));
   Wpisz(b, "SZakNetto", zakup ? Kwota(SumaWartZakNet) : AnsiString());
   Wpisz(b, "SMarzaNetto", zakup ? Kwota(SumaMarzaKwota) : AnsiString());
-  Wpisz(b, "SMarzaProc", zakup ? AnsiString::Format("%.1f", SumaMarzaProc) : AnsiString());
+  Wpisz(b, "SMarzaProc", zakup ? FormatFloat("0.0", SumaMarzaProc) : AnsiString());
   Wpisz(b, "SWagaIlosc", Kwota(SumaWaga));
 }
 
@@ -525,6 +526,17 @@ void TRapObrMag::getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) {
 void TRapObrMag::getSumaRamki(AnsiString& tekst, int kolumna) {
   DfPrintRec* d = nullptr;
   KolumnyWydruku.PobierzWsk(kolumna, d);
+  if (RodzajRaportu == 5) {
+    // The stock totals of kind 5 are its summary's; the stock levels have no total.
+    const AnsiString& k = d->NazwaPola;
+    if (k == "StanIlosc") tekst = TfTools(SumaStanIlosc).ToString(0, 3);
+    else if (k == "StanWart") tekst = Kwota(SumaStanWart);
+    else if (k == "StanVAT") tekst = Kwota(SumaStanVAT);
+    else if (k == "WagaIlosc") tekst = Kwota(SumaWaga);
+    else if (k == "StanMin" || k == "StanMax" || k == "OdchMin" || k == "OdchMax") tekst = AnsiString();
+    else getSummaryText(tekst, 0, k);
+    return;
+  }
   getSummaryText(tekst, 0, d->NazwaPola);
 }
 

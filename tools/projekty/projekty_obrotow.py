@@ -258,7 +258,7 @@ def pasmo_karty():
 
 
 def pasmo_karty_towaru():
-    cols = [kolumna("CLabel", 350, 18), kolumna("CWart", 1550, 80)]
+    cols = [kolumna("CLabel", 480, 26), kolumna("CWart", 1420, 74)]
     rows = [{"name": n, "height": 40, "textHeight": 1} for n in ("RSkip", "RTowNazwa", "RTowKod", "RTowStawka",
                                                                   "RTowStanPocz")]
     rows[0]["height"], rows[0]["textHeight"] = 20, 1
@@ -280,7 +280,7 @@ PODSUM_WIERSZE = [
 
 
 def pasmo_podsumowania_karty():
-    cols = [kolumna("HSLp", 70, 4), kolumna("HSNazwa", 800, 40), kolumna("HSIlosc", 250, 12),
+    cols = [kolumna("HSLp", 70, 4), kolumna("_CRNazwa", 16, 1), kolumna("HSNazwa", 800, 40), kolumna("HSIlosc", 250, 12),
             kolumna("HSWartosc", 300, 14), kolumna("_CRamka6", 3, 1), kolumna("HSRabat", 250, 12)]
     rows = [{"name": n, "height": h, "textHeight": t} for n, h, t in PODSUM_WIERSZE]
     f = [pole("Tytul", ["HSLp", "HSRabat"], "RowTytul", "Opis", ""),
@@ -440,7 +440,10 @@ def zapisz(nazwa_pliku, dane):
 
 
 def main():
-    sprz = [LP, nazwa(22, 400), KOD, VAT] + SPRZ_WARTOSCI
+    # The current prices and the stock print only while the table shows them.
+    sprz = [LP, nazwa(22, 400), KOD, VAT] + SPRZ_WARTOSCI + [
+        wart("StanIlosc", "Stan", "na mag.", 8, suma=False), wart("AktCenaEw", "Akt. cena", "ew.", 9, suma=False),
+        wart("AktCenaDet", "Akt. cena", "det.", 9, suma=False)]
     sprz_bez = [LP, nazwa(34, 640)] + SPRZ_WARTOSCI
     pasma = [
         zmien_kolumne(pasmo_linii("LiniaObrMag", OBROTY, OBROTY_WIERSZE, OBROTY_POLA), "HSNazwa", "HSTowar"),

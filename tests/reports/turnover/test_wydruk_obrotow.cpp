@@ -16,6 +16,7 @@
 #include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/RunMode.h"
+#include "reports/base/RapDescRec.h"
 #include "reports/turnover/RapObrMag.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TempDir.h"
@@ -97,6 +98,7 @@ protected:
     r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
     if (c.rodzaj == 12) {
       r->TowaryRaportu.Add(3);
+      r->TowaryRaportu.Add(5);
       r->PrzygotujBuforTowarow(wykazy.get());
     }
     r->WczytajDane(nullptr);
@@ -164,13 +166,16 @@ const Przypadek kPrzypadki[] = {
     // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
     // assortments, the deviation line of the till sales
     {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {},
-     [](TRapObrMag& r) { r.RozbijNaMagazyny = true; }},
+     [](TRapObrMag& r) { r.RozbijNaMagazyny = true; }, SumyStanow},
     {"zalegajace_dostawy", 8, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"Ilosc"},
      [](TRapObrMag& r) { r.TowZalegRozbicieNaDostawy = true; }},
     {"stany_dostawcy", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 12; o.CenaIlWart = 6; }, {}},
     {"obroty_drzewo", 2, [](TFiltrObrMagOpcje& o) { o.Wybor = 2; }, {"WartPocz", "WartKon"}},
     {"stany_parametr", 5, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
     {"stany_na_dzien_parametr", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
+    // the stock card: every card with its goods header, and the summaries alone
+    {"karta_zbiorcza", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true; }},
+    {"karta_podsumowania", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true, r.Param1 = 1; }},
     {"sprzedaz_odchylenie", 4, [](TFiltrObrMagOpcje& o) { o.Param3 = 1; }, {"Ilosc", "WartSprzNet"}},
 };
 
@@ -358,6 +363,113 @@ TEST_F(WydrukObrotow, HeaderLinesByKindAndOptions) {
       const TStringList& l = pasmo.FieldByName(pole)->Lines();
       EXPECT_EQ(l.Count() ? l[0].str() : std::string(), tekst) << pole;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Configuration parameter 810 = 1 makes the card whose goods name sorts first the current one
+// after loading; without it the loading's card stays. The card list writes "=" as "-".
+TEST_F(WydrukObrotow, FirstStockCardByNameWithParameter810) {
+  for (const char* p810 : {"1", "0"}) {
+    SCOPED_TRACE(p810);
+    TMConfig c;
+    c.SetValue("810", p810);
+    baza->Db()->ZapiszKonfiguracje(&c, "Parametry");
+    wykazy->WczytajKonfiguracje();
+    Przypadek karta{"karta", 12, {}, {}};
+    auto r = Raport(karta);
+    ASSERT_GE(r->KartyMagazynowe.size(), 2u);
+    KartaMagTow* poWczytaniu = r->KartaMagAktualna;
+    r->KartyMagazynowe[0]->Nazwa = "Zeszyt";
+    r->KartyMagazynowe[1]->Nazwa = "Atrament=niebieski";
+    EXPECT_TRUE(r->PoWczytaniu());
+    EXPECT_EQ(r->KartaMagAktualna, std::string(p810) == "1" ? r->KartyMagazynowe[1].get() : poWczytaniu);
+    RapDescRec opis;
+    ASSERT_TRUE(r->getKartaOpis("Lista11", &opis));
+    EXPECT_EQ(opis.DescValues[1].str(), "Atrament-niebieski");
+    EXPECT_FALSE(r->getKartaOpis("Lista12", &opis));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Print mode with the chart: the graphic printout asks the window's closure for the chart and
+// its settings and places them after the table; the text printout has no chart; chart alone
+// adds no line records.
+TEST_F(WydrukObrotow, ChartFollowsTheTableInGraphicPrintoutsOnly) {
+  struct {
+    bool tekst, tabela;
+    int wywolania;
+    bool linie;
+  } przypadki[] = {{false, true, 1, true}, {true, true, 0, true}, {false, false, 1, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.tekst ? "text" : "graphic") + (p.tabela ? " with table" : " chart only"));
+    auto r = Raport(kPrzypadki[9]);  // the supplier ranking
+    int wywolania = 0;
+    r->OnParametryWykresu = [&](ParamRapBuf* lista, TMPrintField* pole) {
+      ++wywolania;
+      ASSERT_NE(pole, nullptr);
+      ParamRapRec rek;
+      rek.NazwaParam = "Rodzaj wykresu:";
+      rek.WartoscParam = "słupkowy";
+      lista->Dodaj(rek);
+    };
+    r->DrukujTabele = p.tabela;
+    r->DrukujWykres = true;
+    r->PrzygotujWydruk();
+    auto doc = wykazy->GetDmDrukarka()->Zbuduj(p.tekst ? mpoTekst : mpoGrafika,
+                                               [&](TMPrintDocument* d, TFmORXProgress* o) { r->BudujWydruk(d, o); },
+                                               r->TytulWydruku);
+    EXPECT_EQ(wywolania, p.wywolania);
+    bool wykres = false, linie = false;
+    for (int i = 0; i < doc->GetSheetCount(); ++i)
+      for (const TMPrintBandImage& obraz : doc->GetSheet(i)->Images()) {
+        wykres = wykres || obraz.band == r->PasmoWykres;
+        linie = linie || obraz.band == r->PasmoLinia;
+      }
+    EXPECT_EQ(wykres, p.wywolania > 0);
+    EXPECT_EQ(linie, p.linie);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The print project per kind: titles, report name and the line band read.
+TEST_F(WydrukObrotow, PrintProjectByKind) {
+  struct {
+    int rodzaj, wybor, param1;
+    const char *tytul, *nazwa, *linia;
+  } przypadki[] = {
+      {2, 1, 0, "Obroty magazynowe", "ObrotyMagazynowe", "LiniaObrMag"},
+      {3, 1, 0, "Eksport Kestrovan", "przed", ""},
+      {4, 16, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprzBezTow"},
+      {4, 17, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprz"},
+      {10, 1, 0, "Historia stanu", "HistoriaStanu", "LiniaRapExt"},
+      {12, 1, 1, "Karta magazynowa", "KartaMagazynowa", ""},
+      {16, 1, 0, "Ranking producentów", "RankingDostawcow", "RankingDostawcow"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    TRapObrMag r(wykazy.get());
+    r.RodzajRaportu = p.rodzaj;
+    r.UstawRodzaj();
+    r.Wybor = p.wybor;
+    r.Param1 = p.param1;
+    r.NazwaRaportu = "przed";
+    r.FolderWydruku = r.KatalogWydruku(r.PlikProjektuWydruku);
+    r.PrzygotujWydruk();
+    EXPECT_EQ(r.TytulOkna.str(), p.tytul);
+    EXPECT_EQ(r.TytulWydruku.str(), p.tytul);
+    EXPECT_EQ(r.NazwaRaportu.str(), p.nazwa);
+    EXPECT_EQ(r.PasmoLinia->GetName().str(), p.linia);
+    EXPECT_TRUE(r.JestFirma && r.JestParametry && !r.ParametryNaKoncu);
   }
 }
 
