@@ -214,16 +214,17 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     // Excise groups, advances, packaging settlement and turnover: the model keeps none of them.
     const int hAkcyza = 0, hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
 
+    // The print lines: every position on the first line band, one line each (the document
+    // model keeps no batches); the second line band prints the positions the first leaves
+    // out, which are none.
     TDmORXPozycjeDok* pozycje = GetPozycje();
-    auto linie = [&](TMacSetOfIntegers& indeks) {
-      indeks.Clear();
-      for (int i = 0, n = pozycje->GetIloscPozycji(); i < n; ++i) indeks.Add(i);
-      return indeks.GetCount();
-    };
+    FPozycjeLinii.Clear();
+    for (int i = 0, n = pozycje->GetIloscPozycji(); i < n; ++i) FPozycjeLinii.Add(i);
+    FPozycjeLinii2.Clear();
     const bool drugie = wyp->CzyDrukowacLinie2();
     bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
-    dodaj(rpLinie, std::max(linie(FPozycjeLinii), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
-    if (drugie) dodaj(rpLinie2, std::max(linie(FPozycjeLinii2), 1), !poLiniach ? ogon : 0);
+    dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
+    if (drugie) dodaj(rpLinie2, std::max(FPozycjeLinii2.GetCount(), 1), !poLiniach ? ogon : 0);
     if (hRozbicie > 0) {
       int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
       razem(hRozbicie, rez);
