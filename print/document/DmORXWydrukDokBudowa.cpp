@@ -99,6 +99,10 @@ TORXWypelniaczePasm* TDmORXWydrukDok::GetWypelniacze() {
       wlasneWyrazenia_ = wlasne;
     }
     wypelniacze_ = std::make_shared<TORXWypelniaczePasm>(this, w);
+    // The fillers by template kind: 2 VAT breakdown, 3 position lines, 4 settlement, 5
+    // advances, 6 corrected invoices, 7 excise, 8 packaging settlement, 9 packaging turnover,
+    // 10 payments per day and GTU, 11 KSeF acknowledgment, 12 interest, 13 correction reason
+    // (page numbers and copy labels are filled by their handlers directly).
     FWypelniacze[2] = [this](TMPrintField*, AnsiString& t, int lp, int) { wypelniacze_->WypelnijRozbicieVat(t, lp); };
   }
   return wypelniacze_.get();
