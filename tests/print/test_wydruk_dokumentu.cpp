@@ -57,6 +57,7 @@ protected:
     AnsiString w = TDmORXWydrukDok::Wydrukuj(d, false, nullptr, Policz(), 5, AnsiString(plik), AnsiString(), true,
                                              nullptr, nullptr);
     EXPECT_EQ(w.str(), plik);
+    if (const char* z = std::getenv("KV_ZRZUT_PDF")) std::filesystem::copy_file(plik, z, std::filesystem::copy_options::overwrite_existing);
     return kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
   }
   // Counts the records of every band of the printout once it is built (while its bands live).
