@@ -185,6 +185,24 @@ def main():
         opis2("Tytułem: %Powod1"),
         podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
+    # Bands several document projects share: the automatic packaging turnover with its summary
+    # and the KSeF QR code of a simplified printout.
+    kol = [("CLp", 90, 4), ("CNazwa", 900, 62), ("CJM", 120, 6), ("CIlosc", 230, 16), ("CWartosc", 560, 48)]
+    projekt("PasmaWspolne.m5p", [
+        band("BAutoObrOpak", kol, [("_P_Tytul", 45, 1), ("_W_Pozycja", 42, 1)], [
+            f("Tytul", ["CLp", "CWartosc"], "_P_Tytul", "Opakowania zwrotne:", "Opis"),
+            f("Lp", "CLp", "_W_Pozycja", "%AutoObrOpLP"), f("Nazwa", "CNazwa", "_W_Pozycja", "%AutoObrOpNazwa"),
+            f("JM", "CJM", "_W_Pozycja", "%AutoObrOpJM"),
+            f("Ilosc", "CIlosc", "_W_Pozycja", "%AutoObrOpIlosc(Ilosc)", alignH="right"),
+            f("Wartosc", "CWartosc", "_W_Pozycja", "%AutoObrOpKwota(Brutto)", alignH="right")]),
+        band("BAutoObrOpakPodsumowanie", [("C", 1900, 136)], [("RPodsumowanieDRS", 45, 1), ("RPodsumowanieZWR", 45, 1)], [
+            f("DRS", "C", "RPodsumowanieDRS", "Opakowania objęte systemem kaucyjnym wydano z dokumentem %OOPDRSNrDok"),
+            f("ZWR", "C", "RPodsumowanieZWR", "Opakowania zwrotne przyjęto dokumentem %OOPZwrNrDok")]),
+        band("BKodyQR_KSeF", [("CKod", 850, 20), ("COpis", 1050, 116)], [("RKod", 850, 1)], [
+            f("FakturaQR", "CKod", "RKod", ""),
+            f("Opis", "COpis", "RKod", "Numer KSeF: %NrKSeF", alignV="center")]),
+    ])
+
     # The consents printout of a person (all four kinds).
     kol = [("CL", 950, 68), ("CP", 950, 68)]
     projekt("Zgody.m5p", [

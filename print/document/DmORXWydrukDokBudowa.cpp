@@ -99,6 +99,10 @@ TORXWypelniaczePasm* TDmORXWydrukDok::GetWypelniacze() {
       wlasneWyrazenia_ = wlasne;
     }
     wypelniacze_ = std::make_shared<TORXWypelniaczePasm>(this, w);
+    // The fillers by template kind: 2 VAT breakdown, 3 position lines, 4 settlement, 5
+    // advances, 6 corrected invoices, 7 excise, 8 packaging settlement, 9 packaging turnover,
+    // 10 payments per day and GTU, 11 KSeF acknowledgment, 12 interest, 13 correction reason
+    // (page numbers and copy labels are filled by their handlers directly).
     FWypelniacze[2] = [this](TMPrintField*, AnsiString& t, int lp, int) { wypelniacze_->WypelnijRozbicieVat(t, lp); };
   }
   return wypelniacze_.get();
@@ -214,16 +218,17 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     // Excise groups, advances, packaging settlement and turnover: the model keeps none of them.
     const int hAkcyza = 0, hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
 
+    // The print lines: every position on the first line band, one line each (the document
+    // model keeps no batches); the second line band prints the positions the first leaves
+    // out, which are none.
     TDmORXPozycjeDok* pozycje = GetPozycje();
-    auto linie = [&](TMacSetOfIntegers& indeks) {
-      indeks.Clear();
-      for (int i = 0, n = pozycje->GetIloscPozycji(); i < n; ++i) indeks.Add(i);
-      return indeks.GetCount();
-    };
+    FPozycjeLinii.Clear();
+    for (int i = 0, n = pozycje->GetIloscPozycji(); i < n; ++i) FPozycjeLinii.Add(i);
+    FPozycjeLinii2.Clear();
     const bool drugie = wyp->CzyDrukowacLinie2();
     bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
-    dodaj(rpLinie, std::max(linie(FPozycjeLinii), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
-    if (drugie) dodaj(rpLinie2, std::max(linie(FPozycjeLinii2), 1), !poLiniach ? ogon : 0);
+    dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
+    if (drugie) dodaj(rpLinie2, std::max(FPozycjeLinii2.GetCount(), 1), !poLiniach ? ogon : 0);
     if (hRozbicie > 0) {
       int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
       razem(hRozbicie, rez);

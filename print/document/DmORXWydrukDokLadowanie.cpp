@@ -29,7 +29,7 @@ struct TKandydat {
 using TLista = std::vector<TKandydat>;
 
 // The condition of a step, and what the pair gets when it does not hold.
-enum TWarunek { wBrak, wPreferencja, wIloscRzecz, wPoIlosciRzecz, wDrugieLinie, wRozlOpak, wAutoObrOpak,
+enum TWarunek { wBrak, wIloscRzecz, wPoIlosciRzecz, wDrugieLinie, wRozlOpak, wAutoObrOpak,
                 wAutoObrOpakPodsum, wFaktury, wGTU, wTekstyDod };
 enum TGdyNie { gnNic, gnCzysc, gnZostaw };
 
@@ -147,9 +147,9 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
   const bool autoObrOpak = !FCennik && (FAutoObrOpak[0] || FAutoObrOpak[1]);
   auto warunek = [&](TWarunek w) {
     switch (w) {
-      case wBrak: case wPreferencja: case wPoIlosciRzecz: return true;
+      case wBrak: case wPoIlosciRzecz: return true;
       case wIloscRzecz: return iloscRzecz;
-      case wDrugieLinie: return true;
+      case wDrugieLinie: return wyp->CzyDrukowacLinie2();
       case wRozlOpak: return wyp->CzyRozliczaDokumentTypu1Lub120();
       case wAutoObrOpak: return autoObrOpak;
       case wAutoObrOpakPodsum: return autoObrOpak;

@@ -311,17 +311,17 @@ TEST_P(PasmaDokumentuTest, SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode)
   dok_->SetTekst(382, AnsiString(adres));
   std::string json = Json({{"GOpis1", "zwykly"}, {"BOpis1_KSeF_Upr", "uproszczony"}, {"BLinie", "%PozNazwa"},
                            {"BStopka", "stopka"}});
-  json.insert(json.size() - 2,
-              ", {\"name\": \"BKodyQR_KSeF\", \"columns\": [{\"name\": \"C\", \"width\": 900}], \"rows\": "
-              "[{\"name\": \"R\", \"height\": 900}], \"fields\": [{\"name\": \"FakturaQR\", \"columns\": "
-              "\"C\", \"rows\": \"R\"}]}");
   std::string plik = dir_.Path() + "/ksef.m5p";
   kvtest::WriteAll(plik, json);
+  // The QR band comes from the shared band file beside the project.
+  kvtest::WriteAll(dir_.Path() + "/PasmaWspolne.m5p",
+                   kvtest::ReadAll(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/PasmaWspolne.m5p"));
   m.PrzygotujPasma(AnsiString(plik));
   EXPECT_EQ(Wczytane(m, "GOpis1"), "uproszczony");
   EXPECT_EQ(m.Pasmo("GLinie")->Fields().GetCount(), 0);  // not a band of the simplified printout
   EXPECT_EQ(Wczytane(m, "GStopka"), "stopka");
   ASSERT_TRUE(m.CzyDrukowacKodyQRKSeF());
+  ASSERT_NE(m.Pasmo("GKodyQRKSeF")->FindField("FakturaQR"), nullptr);
   TMPrintDocument doc;
   m.ZbudujDokument(&doc, nullptr);
   std::string pdf = dir_.Path() + "/ksef.pdf";

@@ -57,6 +57,7 @@ protected:
     AnsiString w = TDmORXWydrukDok::Wydrukuj(d, false, nullptr, Policz(), 5, AnsiString(plik), AnsiString(), true,
                                              nullptr, nullptr);
     EXPECT_EQ(w.str(), plik);
+    if (const char* z = std::getenv("KV_ZRZUT_PDF")) std::filesystem::copy_file(plik, z, std::filesystem::copy_options::overwrite_existing);
     return kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
   }
   // Counts the records of every band of the printout once it is built (while its bands live).
@@ -139,10 +140,11 @@ TEST_P(WydrukDokumentuTest, CorrectionListsItsReasonsBeforeAndAfter) {
   auto d = Dokument("FK 1/DEMO");
   d->SetTekst(17, "zwrot towaru; zmiana rodzaju sprzedaży; zmiana typu sprzedaży");
   std::string tekst = Tekst(d.get());
-  EXPECT_NE(tekst.find("Przyczyna korekty"), std::string::npos) << tekst;
+  // One correction-reason record per changed item (sale kind, sale type), under the band's
+  // titles; the reason text itself prints in the description.
+  EXPECT_NE(tekst.find("Przyczyna korekty: zwrot towaru; zmiana rodzaju sprzedaży"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Przed korektą"), std::string::npos);
-  EXPECT_NE(tekst.find("zmiana rodzaju sprzedaży"), std::string::npos);
-  EXPECT_NE(tekst.find("zmiana typu sprzedaży"), std::string::npos);
+  EXPECT_NE(tekst.find("Po korekcie"), std::string::npos);
   EXPECT_EQ(LiniePozycji("TPowodKorekty"), 2);
   // Without a reason the correction prints no reason lines.
   d->SetTekst(17, "zwrot towaru");

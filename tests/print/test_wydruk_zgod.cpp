@@ -109,6 +109,58 @@ TEST_P(WydrukZgodTest, EveryKindPrintsThePersonAndItsConsents) {
   EXPECT_NE(Wydruk().find("Zgoda na analizę zakupów"), std::string::npos);
 }
 
+TEST_P(WydrukZgodTest, LayoutBandsAndTheAvailablePrintouts) {
+  // A binaries folder of its own with one layout of each kind.
+  const std::string bin = dir_.Path() + "/bin/";
+  std::filesystem::create_directories(bin + "Dokumenty");
+  kvtest::WriteAll(bin + "Dokumenty/DokDruki.def",
+                   "FORMZGOD;Uklad;Uklad\r\nLOGZDAOS;Uklad;Uklad\r\n");
+  Db()->UstawSciezkeDoBinariow(AnsiString(bin));
+  auto pasmo = [](const char* n) {
+    return std::string("{\"name\": \"") + n +
+           "\", \"columns\": [{\"name\": \"C\"}], \"rows\": [{\"name\": \"R\"}], \"fields\": "
+           "[{\"name\": \"F\", \"columns\": \"C\", \"rows\": \"R\", \"text\": \"x\"}]}";
+  };
+  struct C {
+    int rodzaj;
+    std::vector<const char*> pasma;
+    int opcje;  // -1: error 4010
+    bool zgody, zdarzenia;
+  };
+  const C przypadki[] = {
+      {0, {"TNaglowek", "TZgody"}, 1, false, false},
+      {0, {"GNaglowek", "GZgody"}, 0, true, false},
+      {0, {"BNaglowek", "BZgody"}, 2, true, false},
+      {0, {"TNaglowek", "BStopka"}, 2, false, false},
+      {3, {"BZgody"}, -1, false, false},
+      {3, {"BZdarzenia", "BZgody"}, 2, false, true},
+      {0, {"Inne"}, -1, false, false},
+  };
+  for (const C& c : przypadki) {
+    std::string json = "{\"format\": \"m5p\", \"version\": 1, \"bands\": [";
+    for (size_t i = 0; i < c.pasma.size(); ++i) json += (i ? ", " : "") + pasmo(c.pasma[i]);
+    kvtest::WriteAll(bin + "Dokumenty/Uklad.m5p", json + "]}");
+    TDmORXListaZgod lista(nullptr, wykazy_.get(), false);
+    TMacSetOfIntegers w, z;
+    TDmORXWydrukRODO m(nullptr, wykazy_.get(), c.rodzaj, &lista, &w, &z, osoba_.get(), nullptr);
+    SCOPED_TRACE(json);
+    if (c.opcje < 0) {
+      try {
+        m.WczytajProjekt();
+        FAIL();
+      } catch (const EORXPrintError& e) {
+        EXPECT_EQ(e.GetCode(), 4010);
+      }
+      continue;
+    }
+    m.WczytajProjekt();
+    EXPECT_EQ(m.OpcjeDruku, c.opcje);
+    EXPECT_EQ(m.GZgody.Fields().GetCount() > 0, c.zgody);
+    EXPECT_EQ(m.GZdarzenia.Fields().GetCount() > 0, c.zdarzenia);
+    EXPECT_EQ(m.GZgody.GetName().str(), "GZgody");
+  }
+}
+
 TEST_P(WydrukZgodTest, MacrosOfTheConsentsPrintout) {
   TDmORXListaZgod lista(nullptr, wykazy_.get(), false);
   lista.DodajStary(1);
