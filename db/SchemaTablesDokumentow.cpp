@@ -41,6 +41,14 @@ const TableDef kTablesDokumentow[] = {
     {"Oplata", "OplataId ID, Nazwa TXT100, Komentarz TXT200", "OplataId"},
     // The company that runs the shops: the counterparty that prints as "Firma".
     {"Firma", "FirmaId ID, KontrId ID", "FirmaId"},
+    // What a settlement (Rozlicza) stores of each settled document: the amount settled, the
+    // additional and auxiliary amounts (the auxiliary one may be absent), what was paid and
+    // its tax, what is left to pay, the balance, the currency it is paid in (none: the home
+    // currency), what the payment is for and a comment.
+    {"RozliczaDane",
+     "DokId ID, RozliczanyDokId ID, Rozliczenie AMT, DodRozliczenie AMT, PomRozliczenie AMT?, Zaplacono AMT, "
+     "ZaplaconoPodatek AMT, DoZaplaty AMT, Saldo AMT, WalIdPlatnosci ID?, ZaCo TXT200, KomentarzWB TXT200",
+     "DokId, RozliczanyDokId"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

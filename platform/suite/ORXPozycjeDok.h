@@ -36,7 +36,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "platform/rtl/AnsiString.h"
 
@@ -69,6 +72,13 @@ public:
   double GetIloscMinus() const { return Minus(); }
   int GetTypPozycji() const;
   int GetKolejnosc() const;  // the position's order number in its document
+  int GetTowId() const;
+  int GetDokId() const;
+  double GetRabatProcentowy() const;  // the position's percentage discount
+  double GetIleWZgrzewce() const;     // units per pack of the position (0: none)
+  // The current position's text of a meaning (TekstPoz), "" when it has none; the texts of a
+  // document are read once, on the first text asked of it.
+  AnsiString GetTekstyPoz(int znaczenie) const;
   double GetCenaPoRabacie() const;
   double GetCenaDet() const;
   double GetCenaMag() const;
@@ -100,6 +110,12 @@ private:
   TMField* fPodatek_ = nullptr;
   TMField* fTypPoz_ = nullptr;
   TMField* fKolejnosc_ = nullptr;
+  TMField* fTowId_ = nullptr;
+  TMField* fDokId_ = nullptr;
+  TMField* fRabat_ = nullptr;
+  TMField* fIleWZgrzewce_ = nullptr;
+  mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
+  mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
 };
 
 // Position text 11 of a position taken over from another document: "dokId;kolejnosc" and

@@ -34,6 +34,10 @@ struct TGrupaNazwKwot {
 TGrupaNazwKwot NazwyKwotDokumentu();
 TGrupaNazwKwot NazwyKwotStawkiVat();
 TGrupaNazwKwot NazwyKwotPozycji();
+TGrupaNazwKwot NazwyKwotRozliczen();
+TGrupaNazwKwot NazwyKwotDokDoZaplaty();
+TGrupaNazwKwot NazwyKwotCennika();
+TGrupaNazwKwot NazwyKwotWierszaCennika();
 // Part of the position group: the names of the original's line and of the currency lines.
 TGrupaNazwKwot NazwyKwotPozycjiOryginalu();
 
@@ -47,3 +51,7 @@ double GetKwotaDokumentuNastepnego(TORXWyrazeniaWydrukuDok& w, const std::string
 // both rounded to 2 places.
 double KwotaWgKursu(double kurs, double kwota);
 double KwotaWgKursuOdwrotnego(double kurs, double kwota);
+
+// Interest on an amount from a due date to a date at a yearly rate in percent: the whole days
+// between them (none when not after the due date) at rate / 365 a day, rounded to 2.
+double ObliczOdsetkiOdDokumentu(double kwota, class TDateTime termin, class TDateTime data, double stopa);

@@ -29,6 +29,10 @@ const TKontekstyGrupy kGrupy[] = {
     {{6, 7, 8}, NazwyKwotDokumentu},
     {{9}, NazwyKwotStawkiVat},
     {{11, 12, 10, 21, 22, 27, 28}, NazwyKwotPozycji},
+    {{20}, NazwyKwotRozliczen},
+    {{25}, NazwyKwotDokDoZaplaty},
+    {{0, 1}, NazwyKwotCennika},
+    {{2, 3}, NazwyKwotWierszaCennika},
 };
 
 // The right to see the stock of goods.

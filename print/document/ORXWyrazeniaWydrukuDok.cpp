@@ -6,13 +6,15 @@
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "print/document/ORXPrintError.h"
 
 // An aggregate kind: the collection it walks, the kind its names are resolved in, and its
 // places.
 struct TPrzejscieWyrazenia {
-  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat };
+  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat, cennik, dokDoZaplaty };
   int kontekst;
   TZbior zbior;
   int kontekstWiersza;
@@ -27,7 +29,8 @@ const TPrzejscieWyrazenia kPrzejscia[] = {
     {13, TZbior::pozycjeLinii, 10, 2},       {14, TZbior::pozycjeLinii, 11, 3},
     {15, TZbior::pozycjeLinii, 12, 4},       {16, TZbior::pozycjePozaLiniami, 10, 2},
     {17, TZbior::pozycjePozaLiniami, 11, 3}, {18, TZbior::pozycjePozaLiniami, 12, 4},
-    {19, TZbior::stawkiVat, 9, 2},
+    {19, TZbior::stawkiVat, 9, 2},           {4, TZbior::cennik, 2, 2},
+    {5, TZbior::cennik, 3, 3},               {26, TZbior::dokDoZaplaty, 25, 2},
 };
 
 const TPrzejscieWyrazenia* ZnajdzPrzejscie(int kontekst) {
@@ -114,6 +117,29 @@ bool TORXWyrazeniaWydrukuDok::WyliczWyrazenie(double& wynik, const AnsiString& t
         IndeksStawkiVat = wiersz;
         naElement();
       }
+    } else if (p->zbior == TZbior::cennik) {
+      // Each row current with its goods item held in the goods buffer; released after the
+      // row, also when it fails.
+      TORXBuforTowarow* bufor = modul_->GetWykazy()->GetBuforTowarow();
+      for (int r = 0; r < static_cast<int>(Cennik.size()); ++r) {
+        PozycjaCennika = r;
+        bufor->ZablokujNaTowarze(Cennik[static_cast<size_t>(r)].TowId);
+        struct Zwolnij {
+          TORXBuforTowarow* b;
+          ~Zwolnij() { b->Odblokuj(); }
+        } zwolnij{bufor};
+        naElement();
+      }
+    } else if (p->zbior == TZbior::dokDoZaplaty) {
+      struct Wyczysc {
+        const TORXDokDoZaplaty*& d;
+        ~Wyczysc() { d = nullptr; }
+      } wyczysc{BiezacyDokDoZaplaty};
+      if (JestListaDokDoZaplaty)
+        for (int r = 0; r < DokDoZaplaty.GetIloscWszystkichWWalucie(); ++r) {
+          BiezacyDokDoZaplaty = DokDoZaplaty.GetDokDoZaplatyWWalucie(r);
+          if (BiezacyDokDoZaplaty) naElement();
+        }
     } else {
       PrzejdzPozycje(*p, naElement);
     }

@@ -11,7 +11,9 @@
 // answers false.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "platform/brk/MacSetOfIntegers.h"
@@ -19,6 +21,8 @@
 #include "print/document/ORXKwotyDokumentu.h"
 #include "print/document/ORXLogistykaTowarow.h"
 #include "print/document/ORXWyrazenieKwot.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
+#include "platform/suite/ORXListaDokRozliczanych.h"
 
 struct TPrzejscieWyrazenia;
 class TDmORXPozycjeDok;
@@ -52,6 +56,42 @@ public:
   TDmORXDokument* DokumentOryginalny = nullptr;  // the original of a correction, not owned
   bool RozliczaDokumentTowarowy = false;  // the printed document settles a goods document
 
+  // ---- settled documents and documents to pay
+  // The documents the printed document settles, read on first use.
+  TDmORXListaDokumentowRozliczanych* GetListaRozliczanych();
+  // One amount summed over the settled rows chosen for printing (WierszeRozliczen); the list
+  // position is put back. Modes: 0 net and 1 gross of the row documents' positions (each
+  // rounded to 2), 2 their effective quantities, 3-11 the rows' net, tax and gross at
+  // document, warehouse and retail prices, 12 to pay, 13 paid, 14 additional and 15
+  // auxiliary settlement.
+  double SumaRozliczen(int tryb);
+  TMacSetOfIntegers WierszeRozliczen;  // rows of the settled list to print
+  double KompensataPozostalo = 0;      // what a compensation leaves
+  // The documents to pay of the printed document (JestListaDokDoZaplaty: it has a list) and
+  // the current one.
+  TORXListaDokDoZaplaty DokDoZaplaty;
+  bool JestListaDokDoZaplaty = false;
+  const TORXDokDoZaplaty* BiezacyDokDoZaplaty = nullptr;
+
+  // ---- price list taken from the document
+  struct TWierszCennika {
+    int TowId = 0;
+    double Ilosc = 0, Cena = 0;  // quantity and net price
+    int16_t Stawka = 0;
+  };
+  std::vector<TWierszCennika> Cennik;  // DSCennik's rows
+  int PozycjaCennika = 0;              // the current row
+  double CennikNetto = 0, CennikBrutto = 0;
+  const TWierszCennika* GetWierszCennika() const {
+    return PozycjaCennika >= 0 && PozycjaCennika < static_cast<int>(Cennik.size())
+               ? &Cennik[static_cast<size_t>(PozycjaCennika)] : nullptr;
+  }
+  // The net and gross totals of the rows, each row's value added and the sum rounded to 2.
+  void PoliczSumyCennika();
+  // The stock of a goods item in a warehouse (0 for a negative warehouse or no stock row):
+  // the warehouse's stocks are read with one query and kept until another warehouse is asked.
+  double GetStanMagazynowy(int towId, int magId);
+
 private:
   double Wylicz(TORXWyrazenieKwot::Tablica& t, const AnsiString& tekst, int kontekst);
   void PrzejdzPozycje(const TPrzejscieWyrazenia& p, const std::function<void()>& naElement);
@@ -61,4 +101,7 @@ private:
   std::unique_ptr<TDmORXPozycjeDok> pozycjeOryginalu_;
   TORXLogistykaTowarow logistyka_;
   TDmORXDokument* oryginalPozycji_ = nullptr;
+  std::unique_ptr<TDmORXListaDokumentowRozliczanych> rozliczane_;
+  int stanyMagMagId_ = -1;
+  std::vector<std::pair<int, double>> stanyMag_;  // (TowId, StanMag) ascending
 };
