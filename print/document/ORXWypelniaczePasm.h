@@ -12,12 +12,12 @@
 
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 
 class TDmORXWydrukDok;
 class TDmORXKontrahent;
 class TMPrintField;
 class TORXDaneTowarowWydruku;
-struct TORXPartiaLinii;
 class TORXWyrazeniaWydrukuDok;
 
 class TORXWypelniaczePasm;
@@ -101,6 +101,26 @@ public:
   std::map<int, long double> IlosciZZamowien;
   std::map<int, TDateTime> DatyZamowien;
   bool ZamowieniaWgPozycji = false;
+
+  // Payments per day (the evaluator's current document to pay) and interest rows.
+  void WypelnijPlatnosciNaDzien(AnsiString& tekst, int lp);
+  void WypelnijOdsetki(AnsiString& tekst, int lp);
+  const TORXWyliczoneOdsetki* BiezaceOdsetki = nullptr;
+  // The KSeF acknowledgment (null: the document has none) and its current entry.
+  void WypelnijUPOzKSeF(AnsiString& tekst, int lp);
+  const TORXDaneUPOZKSeF* DaneUPO = nullptr;
+  const TORXDokumentUPO* BiezacyDokumentUPO = nullptr;
+  // Advance invoices and corrected invoices, row `lp` - 1 of their lists.
+  void WypelnijZaliczki(AnsiString& tekst, int lp);
+  void WypelnijFaktury(AnsiString& tekst, int lp);
+  std::vector<TORXFakturaZaliczkowa> FakturyZaliczkowe;
+  std::vector<TORXDaneFakturyKorygowanej> FakturyKorygowane;
+  // Excise groups (null: the document has none), GTU marks and correction reasons.
+  void WypelnijAkcyze(AnsiString& tekst, int lp);
+  void WypelnijGTU(AnsiString& tekst, int lp);
+  void WypelnijPowodKorekty(AnsiString& tekst, int lp);
+  const std::vector<TORXWartoscWGrupieAkcyzowej>* GrupyAkcyzowe = nullptr;
+  const TORXPowodKorekty* BiezacyPowodKorekty = nullptr;
 
   // The common walk of every filler over `tekst`; `przed` (may be null) runs at every '%'
   // before the names are tried.
