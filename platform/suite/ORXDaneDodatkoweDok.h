@@ -99,9 +99,12 @@ struct TORXDaneFakturyKorygowanej {
   TDateTime Data, DataRealizacji;
 };
 
-// A batch of a position as its batch line prints it.
+// A batch of a position as its batch line prints it: its delivery, numbers, expiry,
+// supplier and descriptions, its quantity, stock at the start and the end, net purchase price
+// and the quantities delivered and remaining.
 struct TORXPartiaLinii {
   TDateTime DataDostawy, DataWaznosci;
   AnsiString NrDostawy, NrPartii, Dostawca, NIPDostawcy;
   AnsiString DodOpis[4];
+  double Ilosc = 0, StanPocz = 0, StanKonc = 0, CenaZak = 0, Dostarczono = 0, Pozostalo = 0;
 };

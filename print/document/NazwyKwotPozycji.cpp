@@ -197,6 +197,7 @@ double Logistyka(TW& w, int, bool) {
 
 const TNazwaKwoty kNazwyLogistyki[] = {
     {"ILEWCALOSCI", bezPraw, Logistyka<TORXLogistykaTowarow::ileWCalosci>},
+    {"WAGABRUTTO", bezPraw, Logistyka<TORXLogistykaTowarow::wagaBrutto>},
     {"WAGA", bezPraw, Logistyka<TORXLogistykaTowarow::waga>},
     {"SZEROKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::szerokosc>},
     {"WYSOKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::wysokosc>},
@@ -217,6 +218,8 @@ TGrupaNazwKwot NazwyKwotPozycji() {
     TGrupaNazwKwot o = NazwyKwotPozycjiOryginalu();
     v.insert(v.end(), o.nazwy, o.nazwy + o.ilosc);
     v.insert(v.end(), std::begin(kNazwyLogistyki), std::end(kNazwyLogistyki));
+    TGrupaNazwKwot p = NazwyKwotPaliwaIPartii();
+    v.insert(v.end(), p.nazwy, p.nazwy + p.ilosc);
     return v;
   }();
   return {wszystkie.data(), wszystkie.size(), "HDR_", Naglowek};

@@ -20,6 +20,8 @@ struct TNazwaKwoty {
   const char* nazwa;
   TPrawaNazwy prawa;
   TWartoscNazwy wartosc;
+  // When set and false, the name is passed over as if it were not in the table.
+  bool (*dostepna)(TORXWyrazeniaWydrukuDok& w) = nullptr;
 };
 
 struct TGrupaNazwKwot {
@@ -40,6 +42,8 @@ TGrupaNazwKwot NazwyKwotCennika();
 TGrupaNazwKwot NazwyKwotWierszaCennika();
 // Part of the position group: the names of the original's line and of the currency lines.
 TGrupaNazwKwot NazwyKwotPozycjiOryginalu();
+// Part of the position group: the fuel-delivery, tank-state and batch-line names.
+TGrupaNazwKwot NazwyKwotPaliwaIPartii();
 
 // The amount of the printed document or a following one named by the rest of an "RZK" name
 // ("NETTO_2"): 0 without an underscore after the amount name, EORXPrintError 4006 for a

@@ -124,7 +124,7 @@ double TORXWyrazeniaWydrukuDok::GetWartoscZmiennej(const AnsiString& nazwa, int 
     TGrupaNazwKwot g = kg.grupa();
     for (size_t i = 0; i < g.ilosc; ++i) {
       const TNazwaKwoty& nk = g.nazwy[i];
-      if (n != nk.nazwa) continue;
+      if (n != nk.nazwa || (nk.dostepna && !nk.dostepna(*this))) continue;
       if (nk.prawa == prawoStanow) {
         if (!modul_->GetWykazy()->GetBazaDanych()->GetUprawnienia()->Contains(kPrawoStanow)) KwotyDozwolone = false;
       } else if (nk.prawa != bezPraw && !CzyPokazacKwoty(nk.prawa == prawaMagazynowe)) {

@@ -94,8 +94,6 @@ public:
   TMPrintField* Pole = nullptr;  // the field being filled
   int TowId = 0;                 // the goods item of the row being filled
   TORXDaneTowarowWydruku& GetDaneTowarow();
-  // The batch of the line when the line is a batch line (LiniaPartii of the evaluator).
-  const TORXPartiaLinii* PartiaLinii = nullptr;
   // The orders a document realises: ordered quantity and order date by key (the position's
   // order number when ZamowieniaWgPozycji, else its goods id).
   std::map<int, long double> IlosciZZamowien;

@@ -23,6 +23,7 @@
 #include "print/document/ORXWyrazenieKwot.h"
 #include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXListaDokRozliczanych.h"
+#include "platform/suite/ORXPaliwa.h"
 
 struct TPrzejscieWyrazenia;
 class TDmORXPozycjeDok;
@@ -73,6 +74,14 @@ public:
   bool JestListaDokDoZaplaty = false;
   const TORXDokDoZaplaty* BiezacyDokDoZaplaty = nullptr;
 
+  // ---- fuel documents and batch lines
+  // The fuel delivery (document kind 91) and the tank or hose state (kind 92) of the current
+  // position of GetPozycje, decoded anew at each call; owned by the evaluator.
+  const TORXDostawaPaliwa* GetDostawaPaliwa();
+  const TORXStanZbiornikaLubWeza* GetStanZbiornika();
+  // The batch of the line while LiniaPartii is set.
+  const TORXPartiaLinii* PartiaLinii = nullptr;
+
   // ---- price list taken from the document
   struct TWierszCennika {
     int TowId = 0;
@@ -102,6 +111,8 @@ private:
   TORXLogistykaTowarow logistyka_;
   TDmORXDokument* oryginalPozycji_ = nullptr;
   std::unique_ptr<TDmORXListaDokumentowRozliczanych> rozliczane_;
+  TORXDostawaPaliwa dostawaPaliwa_;
+  TORXStanZbiornikaLubWeza stanZbiornika_;
   int stanyMagMagId_ = -1;
   std::vector<std::pair<int, double>> stanyMag_;  // (TowId, StanMag) ascending
 };

@@ -15,6 +15,7 @@
 #include "platform/suite/ORXDanePozycji.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXModyfikatory.h"
+#include "platform/suite/ORXPaliwa.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -106,6 +107,38 @@ TParagon Paragon(M& m) {
   return p;
 }
 
+// ---- press deliveries and fuel
+TORXDodatkoweDanePozycji DaneDodatkowe(M& m) {
+  TORXDodatkoweDanePozycji d;
+  d.Dekoduj(Tekst(m, kTekstDodatkowychDanychPoz));
+  return d;
+}
+struct TWydanie {
+  bool jest = false;
+  int nr = 0;
+  AnsiString dodatek;
+};
+TWydanie Wydanie(M& m) {
+  TWydanie w;
+  TDmORXPozycjeDok* p = Poz(m);
+  if (m.w.GetModul()->FTypDok != 81 || (p->GetIloscPlus() == 0 && p->GetIloscMinus() == 0)) return w;
+  TORXDodatkoweDanePozycji d = DaneDodatkowe(m);
+  if (d.Jest && d.Stan == 0) w.jest = TORXDodatkoweDanePozycji::DekodujNrWydaniaIDodatek(w.nr, w.dodatek, d.Wydanie);
+  return w;
+}
+// The delivery data of a kind-82 position come from its settled press deliveries, which this
+// document model does not keep: nothing prints, as for every other kind.
+void BezDostawyPrasy(M&) {}
+const TORXDostawaPaliwa* Dostawa(M& m) {
+  return m.w.GetModul()->FTypDok == 91 ? m.w.GetWyrazenia()->GetDostawaPaliwa() : nullptr;
+}
+// A till sale, an issue, an invoice or an internal issue, whose positions keep their own
+// distributor and hose.
+bool SprzedazPaliwa(M& m) {
+  int typ = m.w.GetModul()->FDokument->GetTypDok();
+  return typ == 21 || typ == 5 || typ == 33 || typ == 10;
+}
+
 // ---- order data
 int KluczZamowienia(M& m) { return m.w.ZamowieniaWgPozycji ? Poz(m)->GetKolejnosc() : Poz(m)->GetTowId(); }
 
@@ -139,7 +172,7 @@ void PowNumery(M& m, bool oryg) {
   m.wynik = (TMLgTools::GetString("OrxPrint_DOrxPrnD", oryg ? "RozwinTeATekst_00001" : "RozwinTeATekst", 0,
                                   "Numery partii: ") + n).str();
 }
-const TORXPartiaLinii* Partia(M& m) { return m.w.GetWyrazenia()->LiniaPartii ? m.w.PartiaLinii : nullptr; }
+const TORXPartiaLinii* Partia(M& m) { return m.w.GetWyrazenia()->LiniaPartii ? m.w.GetWyrazenia()->PartiaLinii : nullptr; }
 template <int Czesc>
 void DataPartii(M& m, TDateTime TORXPartiaLinii::*pole) {
   const TORXPartiaLinii* p = Partia(m);
@@ -287,23 +320,38 @@ const std::vector<TMakroPasma>& MakraPozycji() {
          m.w.WypelnijPozycje(m.w.Pole, t, m.w.Lp, m.w.TowId);
          m.wynik = t.str();
        }},
-      // Press deliveries (kinds 81 and 82) and the fuel data of deliveries and tanks are not
-      // kept by this document model: these macros print nothing.
-      {"PozNrWyd", false, [](M&) {}},
-      {"PozDodatek", false, [](M&) {}},
-      {"PozNrDostawy", false, [](M&) {}},
-      {"PozDataDostawy", false, [](M&) {}},
-      {"PozDzienDostawy", false, [](M&) {}},
-      {"PozMiesiacDostawy", false, [](M&) {}},
-      {"PozRok2Dostawy", false, [](M&) {}},
-      {"PozRok4Dostawy", false, [](M&) {}},
-      {"PozDataPrzedDost", false, [](M&) {}},
-      {"PozDataPoDost", false, [](M&) {}},
-      {"PozCzasPrzedDost", false, [](M&) {}},
-      {"PozCzasPoDost", false, [](M&) {}},
-      {"PozKodZbiornika", false, [](M&) {}},
-      {"PozDystrybutor", false, [](M&) {}},
-      {"PozKodWeza", false, [](M&) {}},
+      // Press deliveries: a kind-81 position with additional data and a quantity prints its
+      // issue; the settled deliveries of kind 82 are not kept by this document model.
+      {"PozNrWyd", false, [](M& m) { if (TWydanie w = Wydanie(m); w.jest) Dodaj(m, IntToStr(w.nr)); }},
+      {"PozDodatek", false, [](M& m) { if (TWydanie w = Wydanie(m); w.jest) Dodaj(m, w.dodatek); }},
+      {"PozNrDostawy", false, BezDostawyPrasy},
+      {"PozDataDostawy", false, BezDostawyPrasy},
+      {"PozDzienDostawy", false, BezDostawyPrasy},
+      {"PozMiesiacDostawy", false, BezDostawyPrasy},
+      {"PozRok2Dostawy", false, BezDostawyPrasy},
+      {"PozRok4Dostawy", false, BezDostawyPrasy},
+      {"PozDataPrzedDost", false, [](M& m) { if (const TORXDostawaPaliwa* d = Dostawa(m)) Dodaj(m, Data1(d->MomentPrzed)); }},
+      {"PozDataPoDost", false, [](M& m) { if (const TORXDostawaPaliwa* d = Dostawa(m)) Dodaj(m, Data1(d->MomentPo)); }},
+      {"PozCzasPrzedDost", false,
+       [](M& m) { if (const TORXDostawaPaliwa* d = Dostawa(m)) Dodaj(m, TdtTools(d->MomentPrzed).ToString(3)); }},
+      {"PozCzasPoDost", false,
+       [](M& m) { if (const TORXDostawaPaliwa* d = Dostawa(m)) Dodaj(m, TdtTools(d->MomentPo).ToString(3)); }},
+      {"PozKodZbiornika", false,
+       [](M& m) {
+         int typ = m.w.GetModul()->FTypDok;
+         if (typ == 91) Dodaj(m, m.w.GetWyrazenia()->GetDostawaPaliwa()->KodZbiornika);
+         else if (typ == 92) Dodaj(m, m.w.GetWyrazenia()->GetStanZbiornika()->KodZbiornika);
+       }},
+      {"PozDystrybutor", false,
+       [](M& m) {
+         TORXDodatkoweDanePozycji d = DaneDodatkowe(m);
+         Dodaj(m, d.Jest && SprzedazPaliwa(m) ? d.Dystrybutor : m.w.GetWyrazenia()->GetStanZbiornika()->Dystrybutor);
+       }},
+      {"PozKodWeza", false,
+       [](M& m) {
+         TORXDodatkoweDanePozycji d = DaneDodatkowe(m);
+         Dodaj(m, d.Jest && SprzedazPaliwa(m) ? d.KodWeza : m.w.GetWyrazenia()->GetStanZbiornika()->KodWeza);
+       }},
       {"PozKomentarz1", false, [](M& m) { Dodaj(m, Tekst(m, 0)); }},
       {"PozKomentarz2", false, [](M& m) { Dodaj(m, Tekst(m, 13)); }},
       {"PozNKGrupaGTU", false,

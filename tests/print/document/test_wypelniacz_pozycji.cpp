@@ -153,7 +153,7 @@ TEST_P(WypelniaczPozycji, BatchNumbersAndBatchLines) {
   partia.NrPartii = " P1 ";
   partia.Dostawca = "Alfa";
   partia.DodOpis[3] = "opis4";
-  p.PartiaLinii = &partia;
+  w.PartiaLinii = &partia;
   const char* szablon = "%PrtNrPartii|%PrtDataDostawy|%PrtDzienDostawy.%PrtMiesiacDostawy.%PrtRok2Dostawy|"
                         "%PrtRok4Dostawy|%PrtDataWaznosci%PrtRok4Waznosci|%PrtDostawca|%PrtDodOpis4";
   EXPECT_EQ(Linia(p, 0, szablon), "||..||||");
