@@ -5,6 +5,7 @@
 // fills them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -107,4 +108,24 @@ struct TORXPartiaLinii {
   AnsiString NrDostawy, NrPartii, Dostawca, NIPDostawcy;
   AnsiString DodOpis[4];
   double Ilosc = 0, StanPocz = 0, StanKonc = 0, CenaZak = 0, Dostarczono = 0, Pozostalo = 0;
+};
+
+// An entry of an automatic packaging turnover: goods item, VAT rate and its own code.
+struct TORX_AutoObrOpak_Pozycja {
+  int TowId = 0;
+  int16_t Stawka = 0;
+  AnsiString Kod;
+};
+
+// An automatic packaging turnover of a document: kind 1 the deposit-return one (DRS), any
+// other the returnable packaging; its document (may be absent) and its entries, one per
+// position of that document in their order.
+struct TORX_AutoObrOpak_Dokument {
+  int Rodzaj = 0;
+  class TDmORXDokument* Dokument = nullptr;
+  std::vector<TORX_AutoObrOpak_Pozycja> Pozycje;
+  int IlePozycji() const { return static_cast<int>(Pozycje.size()); }
+  const TORX_AutoObrOpak_Pozycja* KolejnaPozycja(int r) const {
+    return r >= 0 && r < IlePozycji() ? &Pozycje[static_cast<size_t>(r)] : nullptr;
+  }
 };

@@ -100,6 +100,14 @@ public:
   std::map<int, TDateTime> DatyZamowien;
   bool ZamowieniaWgPozycji = false;
 
+  // Packaging rows: a packaging position of a settled document (DokumentRozliczany, whose
+  // positions GetPozycje gives during the call and which stand on the row's position), and an
+  // entry of the evaluator's current automatic packaging turnover (its document's positions
+  // stand on the entry's row).
+  void WypelnijRozliczenieOpakowan(TMPrintField* pole, AnsiString& tekst, int lp);
+  void WypelnijAutoObrOpak(TMPrintField* pole, AnsiString& tekst, int lp);
+  class TDmORXDokument* DokumentRozliczany = nullptr;
+
   // Payments per day (the evaluator's current document to pay) and interest rows.
   void WypelnijPlatnosciNaDzien(AnsiString& tekst, int lp);
   void WypelnijOdsetki(AnsiString& tekst, int lp);

@@ -14,7 +14,7 @@
 // An aggregate kind: the collection it walks, the kind its names are resolved in, and its
 // places.
 struct TPrzejscieWyrazenia {
-  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat, cennik, dokDoZaplaty };
+  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat, cennik, dokDoZaplaty, autoObrOpak };
   int kontekst;
   TZbior zbior;
   int kontekstWiersza;
@@ -31,6 +31,7 @@ const TPrzejscieWyrazenia kPrzejscia[] = {
     {17, TZbior::pozycjePozaLiniami, 11, 3}, {18, TZbior::pozycjePozaLiniami, 12, 4},
     {19, TZbior::stawkiVat, 9, 2},           {4, TZbior::cennik, 2, 2},
     {5, TZbior::cennik, 3, 3},               {26, TZbior::dokDoZaplaty, 25, 2},
+    {29, TZbior::autoObrOpak, 27, 2},        {30, TZbior::autoObrOpak, 28, 3},
 };
 
 const TPrzejscieWyrazenia* ZnajdzPrzejscie(int kontekst) {
@@ -130,6 +131,8 @@ bool TORXWyrazeniaWydrukuDok::WyliczWyrazenie(double& wynik, const AnsiString& t
         } zwolnij{bufor};
         naElement();
       }
+    } else if (p->zbior == TZbior::autoObrOpak) {
+      PrzejdzAutoObrOpak(naElement);
     } else if (p->zbior == TZbior::dokDoZaplaty) {
       struct Wyczysc {
         const TORXDokDoZaplaty*& d;
@@ -148,6 +151,36 @@ bool TORXWyrazeniaWydrukuDok::WyliczWyrazenie(double& wynik, const AnsiString& t
     Przerwij(tekst);
   }
   return KwotyDozwolone;
+}
+
+void TORXWyrazeniaWydrukuDok::PrzejdzAutoObrOpak(const std::function<void()>& naElement) {
+  const TORX_AutoObrOpak_Dokument* obrot = BiezacyAutoObrOpak;
+  if (!obrot || !obrot->Dokument) return;
+  TDmORXPozycjeDok* pozycje = modul_->GetPozycje();
+  TKMQuery* q = pozycje->GetQuery();
+  int indeks0 = q && !q->Eof() ? q->GetRecNo() - 1 : -1;
+  TORXBuforTowarow* bufor = modul_->GetWykazy()->GetBuforTowarow();
+  // The entry and the position current before the walk are current again after it, also
+  // when it fails; the goods buffer is released after every entry.
+  struct Przywroc {
+    TORXWyrazeniaWydrukuDok& w;
+    TDmORXPozycjeDok* p;
+    int indeks;
+    ~Przywroc() {
+      if (indeks >= 0) UstawIndeks(p, indeks);
+      w.BiezacaPozycjaAutoObrOpak = w.BiezacyAutoObrOpak ? w.BiezacyAutoObrOpak->KolejnaPozycja(indeks) : nullptr;
+    }
+  } przywroc{*this, pozycje, indeks0};
+  for (int j = 0; j < obrot->IlePozycji(); ++j) {
+    if (!UstawIndeks(pozycje, j)) break;
+    BiezacaPozycjaAutoObrOpak = obrot->KolejnaPozycja(j);
+    bufor->ZablokujNaTowarze(BiezacaPozycjaAutoObrOpak->TowId);
+    struct Zwolnij {
+      TORXBuforTowarow* b;
+      ~Zwolnij() { b->Odblokuj(); }
+    } zwolnij{bufor};
+    naElement();
+  }
 }
 
 void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const std::function<void()>& naElement) {

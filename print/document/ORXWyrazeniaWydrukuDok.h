@@ -74,6 +74,13 @@ public:
   bool JestListaDokDoZaplaty = false;
   const TORXDokDoZaplaty* BiezacyDokDoZaplaty = nullptr;
 
+  // ---- automatic packaging turnovers
+  // The turnover whose band prints and its current entry. The sums over a turnover (kinds 29
+  // and 30) walk its entries with the positions of its document, which GetPozycje must give
+  // while they run.
+  const TORX_AutoObrOpak_Dokument* BiezacyAutoObrOpak = nullptr;
+  const TORX_AutoObrOpak_Pozycja* BiezacaPozycjaAutoObrOpak = nullptr;
+
   // ---- fuel documents and batch lines
   // The fuel delivery (document kind 91) and the tank or hose state (kind 92) of the current
   // position of GetPozycje, decoded anew at each call; owned by the evaluator.
@@ -104,6 +111,7 @@ public:
 private:
   double Wylicz(TORXWyrazenieKwot::Tablica& t, const AnsiString& tekst, int kontekst);
   void PrzejdzPozycje(const TPrzejscieWyrazenia& p, const std::function<void()>& naElement);
+  void PrzejdzAutoObrOpak(const std::function<void()>& naElement);
 
   TDmORXWydrukDok* modul_;
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
