@@ -49,6 +49,10 @@ const TableDef kTablesDokumentow[] = {
      "DokId ID, RozliczanyDokId ID, Rozliczenie AMT, DodRozliczenie AMT, PomRozliczenie AMT?, Zaplacono AMT, "
      "ZaplaconoPodatek AMT, DoZaplaty AMT, Saldo AMT, WalIdPlatnosci ID?, ZaCo TXT200, KomentarzWB TXT200",
      "DokId, RozliczanyDokId"},
+    // The amounts of a cash-shift document by kind of voucher (Rodzaj 0) or payment card
+    // (Rodzaj 1), in the order of Kolejnosc: the opening state on the shift settlement, the
+    // closing, settled, collected, paid-in and paid-out amounts on its linked documents.
+    {"DokFormaSzczeg", "DokId ID, Rodzaj INT, Kolejnosc INT, Nazwa TXT60, Kwota AMT", "DokId, Rodzaj, Kolejnosc"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);
