@@ -102,6 +102,10 @@ public:
     return PozycjaCennika >= 0 && PozycjaCennika < static_cast<int>(Cennik.size())
                ? &Cennik[static_cast<size_t>(PozycjaCennika)] : nullptr;
   }
+  // Fills the price list from the printed positions (GetPozycje): one row per goods item in
+  // goods-name order, with its quantity summed over the positions, a price of the module's
+  // price level (FPoziomCennika) and its VAT rate; then the totals.
+  void WypelnijCennikZDokumentu();
   // The net and gross totals of the rows, each row's value added and the sum rounded to 2.
   void PoliczSumyCennika();
   // The stock of a goods item in a warehouse (0 for a negative warehouse or no stock row):

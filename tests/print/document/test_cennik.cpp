@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/print/MPrintField.h"
 #include "platform/suite/ORXBuforTowarow.h"
@@ -132,6 +133,45 @@ TEST_P(Cennik, PriceListFiller) {
     Bufor()->Odblokuj();
     EXPECT_EQ(t.str(), c.wynik) << c.szablon;
     EXPECT_EQ(pole.GetAlignmentH(), c.wyrownanie) << c.szablon;
+  }
+}
+
+TEST_P(Cennik, PriceListTakenFromTheDocument) {
+  // The invoice: goods 1 twice, then 2, 3 and 4; a goods receipt of goods 2.
+  Exec("update PozDok set CenaPoRabacie = 10 * Kolejnosc, CenaDet = Kolejnosc, CenaMag = 0.5 * Kolejnosc, "
+       "Stawka = 800 where DokId = 100");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, IloscPlus, IloscMinus, CenaPoRabacie, CenaDet, Stawka) values "
+       "(100, 5, 1, 0, 2.0004, 99, 9, 2300), (101, 1, 2, 5, 0, 2, 3.5, 500)");
+  Exec("update Towar set CenaHurt = TowId + 0.25, Stawka = 2300");
+  s_->Wykazy()->WczytajWszystkieTowaryDoBufora(false, 0);
+  struct C {
+    int dok, poziom;
+    std::vector<TORXWyrazeniaWydrukuDok::TWierszCennika> wiersze;
+  };
+  // Goods in name order: Cukier (2), Mąka (1), Pieprz (4), Sól (3).
+  const C przypadki[] = {
+      {kFaktura, 2, {{2, -2, 2.25, 2300}, {1, -3, 1.25, 2300}, {4, -4, 4.25, 2300}, {3, -3, 3.25, 2300}}},
+      {kFaktura, 0, {{2, -2, 20, 800}, {1, -3, 10, 800}, {4, -4, 40, 800}, {3, -3, 30, 800}}},
+      {kFaktura, 5, {{2, -2, 1, 800}, {1, -3, 0.5, 800}, {4, -4, 2, 800}, {3, -3, 1.5, 800}}},
+      {kFaktura, 9, {{2, -2, 20, 800}, {1, -3, 10, 800}, {4, -4, 40, 800}, {3, -3, 30, 800}}},
+      {kPZ, 0, {{2, 5, 3.5, 500}}},
+      {kPZ, 5, {{2, 5, 2, 500}}},
+  };
+  for (const C& c : przypadki) {
+    TDmORXWydrukDok& m = s_->Modul(c.dok, zCennik);
+    m.FPoziomCennika = c.poziom;
+    TORXWyrazeniaWydrukuDok w(&m);
+    w.WypelnijCennikZDokumentu();
+    ASSERT_EQ(w.Cennik.size(), c.wiersze.size()) << c.dok << " " << c.poziom;
+    long double netto = 0;
+    for (size_t i = 0; i < c.wiersze.size(); ++i) {
+      EXPECT_EQ(w.Cennik[i].TowId, c.wiersze[i].TowId) << c.poziom << " " << i;
+      EXPECT_DOUBLE_EQ(w.Cennik[i].Ilosc, c.wiersze[i].Ilosc) << c.poziom << " " << i;
+      EXPECT_DOUBLE_EQ(w.Cennik[i].Cena, c.wiersze[i].Cena) << c.poziom << " " << i;
+      EXPECT_EQ(w.Cennik[i].Stawka, c.wiersze[i].Stawka) << c.poziom << " " << i;
+      netto += static_cast<long double>(c.wiersze[i].Ilosc) * c.wiersze[i].Cena;
+    }
+    EXPECT_NEAR(w.CennikNetto, static_cast<double>(netto), 1e-9) << c.dok << " " << c.poziom;
   }
 }
 
