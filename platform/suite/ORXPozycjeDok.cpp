@@ -32,7 +32,7 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fIleWZgrzewce_ = query_->FindField("IleWZgrzewce");
 }
 
-int TDmORXPozycjeDok::GetTowId() const { return fTowId_ ? fTowId_->GetAsInteger() : 0; }
+int TDmORXPozycjeDok::GetTowId() const { return fTowId_ ? fTowId_->GetAsInteger() : -1; }
 int TDmORXPozycjeDok::GetDokId() const { return fDokId_ ? fDokId_->GetAsInteger() : 0; }
 double TDmORXPozycjeDok::GetRabatProcentowy() const { return Wartosc(fRabat_); }
 double TDmORXPozycjeDok::GetIleWZgrzewce() const { return Wartosc(fIleWZgrzewce_); }

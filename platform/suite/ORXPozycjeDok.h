@@ -72,7 +72,7 @@ public:
   double GetIloscMinus() const { return Minus(); }
   int GetTypPozycji() const;
   int GetKolejnosc() const;  // the position's order number in its document
-  int GetTowId() const;
+  int GetTowId() const;  // -1 without the column
   int GetDokId() const;
   double GetRabatProcentowy() const;  // the position's percentage discount
   double GetIleWZgrzewce() const;     // units per pack of the position (0: none)

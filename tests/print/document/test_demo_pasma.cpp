@@ -57,20 +57,22 @@ TEST_P(DemoPasma, ShiftVouchersAndCards) {
 }
 
 TEST_P(DemoPasma, FuelDeliveryAndTankState) {
-  TDmORXWydrukDok& m = Modul("DP 1/DEMO");
-  TORXWyrazeniaWydrukuDok w(&m);
-  TORXWypelniaczePasm p(&m, &w);
-  m.GetPozycje()->GetQuery()->First();
-  EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ILOSCNORMATYWNA", 10, false), -10);
-  EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ILOSCPONADNORMATYWNA", 10, false), 0);
-  int towId = m.GetPozycje()->GetTowId();
-  TORXBuforTowarow* b = wykazy_->GetBuforTowarow();
-  wykazy_->WczytajWszystkieTowaryDoBufora(false, 0);
-  b->ZablokujNaTowarze(towId);
-  AnsiString t = "%PozKodZbiornika %PozDataPoDost %PozCzasPoDost";
-  p.WypelnijPozycje(nullptr, t, 1, towId);
-  b->Odblokuj();
-  EXPECT_EQ(t.str(), "ZB2 2024-04-01 06:45:00");
+  {
+    TDmORXWydrukDok& m = Modul("DP 1/DEMO");
+    TORXWyrazeniaWydrukuDok w(&m);
+    TORXWypelniaczePasm p(&m, &w);
+    m.GetPozycje()->GetQuery()->First();
+    EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ILOSCNORMATYWNA", 10, false), -10);
+    EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ILOSCPONADNORMATYWNA", 10, false), 0);
+    int towId = m.GetPozycje()->GetTowId();
+    TORXBuforTowarow* b = wykazy_->GetBuforTowarow();
+    wykazy_->WczytajWszystkieTowaryDoBufora(false, 0);
+    b->ZablokujNaTowarze(towId);
+    AnsiString t = "%PozKodZbiornika %PozDataPoDost %PozCzasPoDost";
+    p.WypelnijPozycje(nullptr, t, 1, towId);
+    b->Odblokuj();
+    EXPECT_EQ(t.str(), "ZB2 2024-04-01 06:45:00");
+  }
 
   TDmORXWydrukDok& z = Modul("SZ 1/DEMO");
   TORXWyrazeniaWydrukuDok wz(&z);

@@ -62,18 +62,34 @@ struct Przypadek {
   double wynik;
 };
 
+// Each evaluator ends before the environment makes the next module.
 TEST_P(Paliwa, DeliveryAndTankNames) {
-  TDmORXWydrukDok& m = s_->Modul(kDostawaPaliwa);
-  TORXWyrazeniaWydrukuDok w(&m);
-  Ustaw(m, 0);
-  const Przypadek dostawa[] = {
-      {"KOMORA", 3},           {"STANKOMORY", 1},          {"ILOSCPALIWA", 10100},       {"ILOSCPALIWA15", 10000},
-      {"CIEZAR", 8300},        {"GESTOSC15", 830},         {"TEMPPALIWA", 12.5},         {"DONAPELNIENIA", 2000},
-      {"POZOSTALOWKOMORZE", 100}, {"ILOSCPALIWAPRZED", 5050}, {"ILOSCPALIWA15PRZED", 5000}, {"TEMPPALIWAPRZED", 11},
-      {"ILOSCPALIWAPO", 15120}, {"ILOSCPALIWA15PO", 14990}, {"TEMPPALIWAPO", 12},         {"TYPWPROWDANYCH", 1},
-      {"PALIWOSPWTRAKCIEDOST", 0}, {"PALIWOSPWTRAKCIEDOST15", 0},
-  };
-  for (const Przypadek& c : dostawa) EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej(c.nazwa, 10, false), c.wynik) << c.nazwa;
+  {
+    TDmORXWydrukDok& m = s_->Modul(kDostawaPaliwa);
+    TORXWyrazeniaWydrukuDok w(&m);
+    Ustaw(m, 0);
+    const Przypadek dostawa[] = {
+        {"KOMORA", 3},
+        {"STANKOMORY", 1},
+        {"ILOSCPALIWA", 10100},
+        {"ILOSCPALIWA15", 10000},
+        {"CIEZAR", 8300},
+        {"GESTOSC15", 830},
+        {"TEMPPALIWA", 12.5},
+        {"DONAPELNIENIA", 2000},
+        {"POZOSTALOWKOMORZE", 100},
+        {"ILOSCPALIWAPRZED", 5050},
+        {"ILOSCPALIWA15PRZED", 5000},
+        {"TEMPPALIWAPRZED", 11},
+        {"ILOSCPALIWAPO", 15120},
+        {"ILOSCPALIWA15PO", 14990},
+        {"TEMPPALIWAPO", 12},
+        {"TYPWPROWDANYCH", 1},
+        {"PALIWOSPWTRAKCIEDOST", 0},
+        {"PALIWOSPWTRAKCIEDOST15", 0},
+    };
+    for (const Przypadek& c : dostawa) EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej(c.nazwa, 10, false), c.wynik) << c.nazwa;
+  }
   // The difference against the norm (a thousandth of 10 000, here -10) as the measurement
   // after the delivery changes.
   const struct {
@@ -90,6 +106,7 @@ TEST_P(Paliwa, DeliveryAndTankNames) {
     EXPECT_DOUBLE_EQ(w2.GetWartoscZmiennej("ILOSCPONADNORMATYWNA", 11, false), r.ponad) << r.po;
   }
 
+  {
   TDmORXWydrukDok& z = s_->Modul(kStanZbiornika);
   TORXWyrazeniaWydrukuDok wz(&z);
   Ustaw(z, 0);
@@ -99,6 +116,7 @@ TEST_P(Paliwa, DeliveryAndTankNames) {
       {"KOREKTAPALIWATOTAL", -12}, {"KOMORA", 0},
   };
   for (const Przypadek& c : stan) EXPECT_DOUBLE_EQ(wz.GetWartoscZmiennej(c.nazwa, 10, false), c.wynik) << c.nazwa;
+  }
 
   // On an invoice the kind-dependent names are unknown, the others read an empty decoding.
   TDmORXWydrukDok& f = s_->Modul(kFaktura);

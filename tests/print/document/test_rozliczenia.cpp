@@ -84,26 +84,38 @@ TEST_P(Rozliczenia, NamesOfASettledRow) {
 }
 
 TEST_P(Rozliczenia, SumsOverTheChosenRows) {
-  TDmORXWydrukDok& m = s_->Modul(kWplataBankowa);
-  TORXWyrazeniaWydrukuDok w(&m);
-  TDmORXListaDokumentowRozliczanych* l = w.GetListaRozliczanych();
-  struct C {
-    std::initializer_list<int> wiersze;
-    Przypadek suma;
-  };
-  const C przypadki[] = {
-      {{0, 1}, {"SUMNETTO", 1500}},         {{0, 1}, {"SUMPODATEK", 230}},     {{0, 1}, {"SUMBRUTTO", 1730}},
-      {{0, 1}, {"SUMNETTOMAG", 800}},       {{0, 1}, {"SUMBRUTTODET", 1353}},  {{0, 1}, {"SUMPOZILOSC", -8}},
-      {{0, 1}, {"SUMPOZWARTOSCNETTO", 2.02}}, {{0, 1}, {"SUMPOZWARTOSC", 2.48}}, {{0, 1}, {"SUMDOZAPLATY", 200}},
-      {{0, 1}, {"SUMZAPLACONO", 50}},       {{0, 1}, {"SUMDODROZLICZENIE", 368}}, {{0, 1}, {"SUMPOMROZLICZENIE", 7.5}},
-      {{1}, {"SUMNETTO", 500}},             {{}, {"SUMNETTO", 0}},             {{}, {"SUMPOZILOSC", 0}},
-  };
-  for (const C& c : przypadki) {
-    w.WierszeRozliczen.Clear();
-    for (int r : c.wiersze) w.WierszeRozliczen.Add(r);
-    l->SetPozycja(1);
-    EXPECT_NEAR(w.GetWartoscZmiennej(c.suma.nazwa, 20, false), c.suma.wynik, 1e-9) << c.suma.nazwa;
-    EXPECT_EQ(l->GetPozycja(), 1) << c.suma.nazwa;  // the band's row stays current
+  {
+    TDmORXWydrukDok& m = s_->Modul(kWplataBankowa);
+    TORXWyrazeniaWydrukuDok w(&m);
+    TDmORXListaDokumentowRozliczanych* l = w.GetListaRozliczanych();
+    struct C {
+      std::initializer_list<int> wiersze;
+      Przypadek suma;
+    };
+    const C przypadki[] = {
+        {{0, 1}, {"SUMNETTO", 1500}},
+        {{0, 1}, {"SUMPODATEK", 230}},
+        {{0, 1}, {"SUMBRUTTO", 1730}},
+        {{0, 1}, {"SUMNETTOMAG", 800}},
+        {{0, 1}, {"SUMBRUTTODET", 1353}},
+        {{0, 1}, {"SUMPOZILOSC", -8}},
+        {{0, 1}, {"SUMPOZWARTOSCNETTO", 2.02}},
+        {{0, 1}, {"SUMPOZWARTOSC", 2.48}},
+        {{0, 1}, {"SUMDOZAPLATY", 200}},
+        {{0, 1}, {"SUMZAPLACONO", 50}},
+        {{0, 1}, {"SUMDODROZLICZENIE", 368}},
+        {{0, 1}, {"SUMPOMROZLICZENIE", 7.5}},
+        {{1}, {"SUMNETTO", 500}},
+        {{}, {"SUMNETTO", 0}},
+        {{}, {"SUMPOZILOSC", 0}},
+    };
+    for (const C& c : przypadki) {
+      w.WierszeRozliczen.Clear();
+      for (int r : c.wiersze) w.WierszeRozliczen.Add(r);
+      l->SetPozycja(1);
+      EXPECT_NEAR(w.GetWartoscZmiennej(c.suma.nazwa, 20, false), c.suma.wynik, 1e-9) << c.suma.nazwa;
+      EXPECT_EQ(l->GetPozycja(), 1) << c.suma.nazwa;  // the band's row stays current
+    }
   }
   // A document that settles nothing sums to 0.
   TDmORXWydrukDok& bez = s_->Modul(kPZ);

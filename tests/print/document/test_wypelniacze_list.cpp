@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/suite/ORXDokument.h"
 #include "print/document/ORXWypelniaczePasm.h"
@@ -112,12 +113,24 @@ TEST_P(WypelniaczeList, KsefAcknowledgment) {
 }
 
 TEST_P(WypelniaczeList, AdvanceAndCorrectedInvoices) {
-  // The fixture invoice is paid in euro at 4.5; then in the home currency.
+  // The fixture invoice is paid in euro at 4.5; the natural person's invoice in the home
+  // currency.
+  const std::vector<TORXFakturaZaliczkowa> zaliczkiDokumentu = {{"FZAL 1/2024", TDateTime(2021, 3, 5), 100},
+                                                               {"FZAL 2/2024", TDateTime(2024, 12, 31), 1000}};
+  {
+    // In the home currency.
+    TDmORXWydrukDok& dom = s_->Modul(kDokOsoby);
+    dom.FKurs = 4;
+    TORXWyrazeniaWydrukuDok w2(&dom);
+    TORXWypelniaczePasm p2(&dom, &w2);
+    p2.FakturyZaliczkowe = zaliczkiDokumentu;
+    Sprawdz(p2, &TORXWypelniaczePasm::WypelnijZaliczki, {1, "%ZalKwota|%WalZalKwota", "100.00|25.00"});
+  }
   TDmORXWydrukDok& m = s_->Modul(kFaktura);
   m.FKurs = 4.5;
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
-  p.FakturyZaliczkowe = {{"FZAL 1/2024", TDateTime(2021, 3, 5), 100}, {"FZAL 2/2024", TDateTime(2024, 12, 31), 1000}};
+  p.FakturyZaliczkowe = zaliczkiDokumentu;
   const C zaliczki[] = {
       {1, "%ZalLP %ZalNrDok %ZalDataDok %ZalDzienDok.%ZalMiesiacDok.%ZalRok2Dok/%ZalRok4Dok", "1 FZAL 1/2024 2021-03-05 05.03.21/2021"},
       {1, "%ZalKwota|%WalZalKwota|%ZalKwotaFormat", "450.00|100.00|450,00"},
@@ -125,12 +138,6 @@ TEST_P(WypelniaczeList, AdvanceAndCorrectedInvoices) {
       {3, "%ZalLP|%ZalNrDok|%ZalKwota", "3||"},
   };
   for (const C& c : zaliczki) Sprawdz(p, &TORXWypelniaczePasm::WypelnijZaliczki, c);
-  TDmORXWydrukDok& dom = s_->Modul(kDokOsoby);
-  dom.FKurs = 4;
-  TORXWyrazeniaWydrukuDok w2(&dom);
-  TORXWypelniaczePasm p2(&dom, &w2);
-  p2.FakturyZaliczkowe = p.FakturyZaliczkowe;
-  Sprawdz(p2, &TORXWypelniaczePasm::WypelnijZaliczki, {1, "%ZalKwota|%WalZalKwota", "100.00|25.00"});
 
   p.FakturyKorygowane = {{true, "FV 7/2021", TDateTime(2021, 3, 10), TDateTime(2021, 3, 5)}, {false, "FV 8/2021", {}, {}}};
   const C faktury[] = {
