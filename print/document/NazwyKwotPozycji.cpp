@@ -119,11 +119,9 @@ const TNazwaKwoty kNazwy[] = {
      [](TW& w, int, bool) {
        return Zapytanie(w, "select sum(StanMag) as Stan from Istw where TowId = ?", {TowId(w)}, "Stan");
      }},
+    // The warehouse's stocks are read once and searched for each position.
     {"STANMAG", prawoStanow,
-     [](TW& w, int, bool) {
-       return Zapytanie(w, "select StanMag from Istw where TowId = ? and MagId = ?",
-                        {TowId(w), w.GetModul()->FDokument->GetMagId()}, "StanMag");
-     }},
+     [](TW& w, int, bool) { return w.GetStanMagazynowy(TowId(w), w.GetModul()->FDokument->GetMagId()); }},
     {"CENANEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaEw"); }},
     {"CENABEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaEw"); }},
     {"CENAN", prawaKwot, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaPoRabacie()); }},
