@@ -140,7 +140,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     int zal = d.Dodaj(33, "FZAL 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 500}}, true, 0, 0);
     int fin = d.Dodaj(33, "FV 2/DEMO", 1, odbiorca, {{t23, 2300, -6, 100}});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin) + ", " + I(zal) + ")");
-    d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(zal) + ", 1, 2), (" + I(fin) + ", 1, 2)");
+    d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal) + ", 1, 2, 1), (" + I(fin) +
+           ", 1, 2, 2)");
     // Own receipts on a till.
     int par = d.Dodaj(21, "PAR 1/DEMO", mag2, 0, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(par) + ", 1)");

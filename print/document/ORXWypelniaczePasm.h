@@ -120,6 +120,9 @@ public:
   void WypelnijZaliczki(AnsiString& tekst, int lp);
   void WypelnijFaktury(AnsiString& tekst, int lp);
   std::vector<TORXFakturaZaliczkowa> FakturyZaliczkowe;
+  // The advances of a sale invoice (those of the first invoice it settles) or of a
+  // correction (those of the invoice it corrects).
+  void WczytajZaliczki();
   std::vector<TORXDaneFakturyKorygowanej> FakturyKorygowane;
   // Excise groups (null: the document has none), GTU marks and correction reasons.
   void WypelnijAkcyze(AnsiString& tekst, int lp);

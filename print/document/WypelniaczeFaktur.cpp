@@ -2,6 +2,7 @@
 // the home and in the payment currency) and the corrected-invoice filler.
 #include "platform/brk/DateTools.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXNazwyKwot.h"
@@ -74,6 +75,21 @@ const std::vector<TMakroPasma> kFaktury = {
 };
 
 }  // namespace
+
+void TORXWypelniaczePasm::WczytajZaliczki() {
+  FakturyZaliczkowe.clear();
+  int dokId = -1;
+  if (modul_->FTypDok == 33) {
+    for (const TDmORXDokument::Powiazany& r : modul_->FDokument->GetDokumentyRozliczane())
+      if (r.TypDok == 33) {
+        dokId = r.DokId;
+        break;
+      }
+  } else if (modul_->FTypDok == 34 && modul_->FDokumentRozliczajacy) {
+    dokId = modul_->FDokumentRozliczajacy->GetId();
+  }
+  if (dokId > 0) FakturyZaliczkowe = WczytajDotychczasoweZaliczki(modul_->GetWykazy(), dokId);
+}
 
 void TORXWypelniaczePasm::WypelnijZaliczki(AnsiString& tekst, int lp) {
   Lp = lp;

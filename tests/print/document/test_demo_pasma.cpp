@@ -81,6 +81,19 @@ TEST_P(DemoPasma, FuelDeliveryAndTankState) {
   EXPECT_DOUBLE_EQ(wz.GetWartoscZmiennej("ILOSCPALIWA", 10, false), 15120);
 }
 
+TEST_P(DemoPasma, AdvancesOfTheFinalInvoice) {
+  for (const auto& [nr, wynik] : {std::pair{"FV 2/DEMO", "1. FZAL 1/DEMO 615.00|"}, std::pair{"FZAL 1/DEMO", ""}}) {
+    TDmORXWydrukDok& m = Modul(nr);
+    TORXWyrazeniaWydrukuDok w(&m);
+    TORXWypelniaczePasm p(&m, &w);
+    p.WczytajZaliczki();
+    std::string t;
+    for (int lp = 1; lp <= static_cast<int>(p.FakturyZaliczkowe.size()); ++lp)
+      t += Wypelnij(p, &TORXWypelniaczePasm::WypelnijZaliczki, "%ZalLP. %ZalNrDok %ZalKwota|", lp);
+    EXPECT_EQ(t, wynik) << nr;
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(DemoPasma);
 
 }  // namespace
