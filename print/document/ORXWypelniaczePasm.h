@@ -124,6 +124,8 @@ public:
   // correction (those of the invoice it corrects).
   void WczytajZaliczki();
   std::vector<TORXDaneFakturyKorygowanej> FakturyKorygowane;
+  // The invoices a correction (kinds 34 and 37) corrects; none for other kinds.
+  void WczytajFakturyKorygowane();
   // Excise groups (null: the document has none), GTU marks and correction reasons.
   void WypelnijAkcyze(AnsiString& tekst, int lp);
   void WypelnijGTU(AnsiString& tekst, int lp);

@@ -91,6 +91,13 @@ void TORXWypelniaczePasm::WczytajZaliczki() {
   if (dokId > 0) FakturyZaliczkowe = WczytajDotychczasoweZaliczki(modul_->GetWykazy(), dokId);
 }
 
+void TORXWypelniaczePasm::WczytajFakturyKorygowane() {
+  FakturyKorygowane.clear();
+  TDmORXDokument* d = modul_->FDokument;
+  if (modul_->FTypDok == 34 || modul_->FTypDok == 37)
+    FakturyKorygowane = NaprawiajDlaFakturyKorygujacej(modul_->GetWykazy(), d->GetPoprzedniDokId(), d->GetId());
+}
+
 void TORXWypelniaczePasm::WypelnijZaliczki(AnsiString& tekst, int lp) {
   Lp = lp;
   Wypelnij(tekst, kZaliczki);

@@ -94,6 +94,19 @@ TEST_P(DemoPasma, AdvancesOfTheFinalInvoice) {
   }
 }
 
+TEST_P(DemoPasma, InvoicesACorrectionCorrects) {
+  for (const auto& [nr, wynik] : {std::pair{"FK 1/DEMO", "1. FV 1/DEMO|"}, std::pair{"FV 1/DEMO", ""}}) {
+    TDmORXWydrukDok& m = Modul(nr);
+    TORXWyrazeniaWydrukuDok w(&m);
+    TORXWypelniaczePasm p(&m, &w);
+    p.WczytajFakturyKorygowane();
+    std::string t;
+    for (int lp = 1; lp <= static_cast<int>(p.FakturyKorygowane.size()); ++lp)
+      t += Wypelnij(p, &TORXWypelniaczePasm::WypelnijFaktury, "%FaktLP. %FaktNrDok|", lp);
+    EXPECT_EQ(t, wynik) << nr;
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(DemoPasma);
 
 }  // namespace
