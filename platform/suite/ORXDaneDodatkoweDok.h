@@ -30,6 +30,13 @@ struct TORXDokDoZaplatyWWalucie {
 // The documents to pay of a counterparty by currency, with the currency chosen for printing.
 class TORXListaDokDoZaplaty {
 public:
+  // Reads the active invoices of a counterparty that are not paid in full (DoZaplaty beyond
+  // Zaplacono): its sale invoices and their corrections as receivables, its purchase invoices
+  // and their corrections as liabilities, grouped by the currency they are paid in (the home
+  // currency first, then by currency id), each currency's documents by due date; days
+  // overdue counted to `naDzien`. The first currency is chosen.
+  void Wczytaj(class TDmORXWDWykazy* wykazy, int kontrId, TDateTime naDzien);
+
   std::vector<TORXDokDoZaplatyWWalucie> Waluty;
   int Ustawiona = -1;  // index into Waluty, -1: none chosen
 

@@ -186,6 +186,39 @@ TEST_P(Rozliczenia, DocumentsToPay) {
   }
 }
 
+TEST_P(Rozliczenia, DocumentsToPayOfTheCounterparty) {
+  // Besides the euro invoice: an unpaid purchase invoice in złoty, a paid one and an inactive one.
+  Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId, Netto, Podatek, DoZaplaty, "
+       "Zaplacono, TerminPlat) values "
+       "(210, 31, '2024-04-01', 1, 'FZ 10', 1, 1, 1, 80, 0, 80, 0, 10), "
+       "(211, 31, '2024-04-01', 2, 'FZ 11', 1, 1, 1, 50, 0, 50, 50, 10), "
+       "(212, 33, '2024-04-01', 3, 'FV 12', 0, 1, 1, 50, 0, 50, 0, 10)");
+  Exec("insert into DokKontr (DokId, KontrId) values (210, 2), (211, 2), (212, 2)");
+  TORXListaDokDoZaplaty l;
+  l.Wczytaj(s_->Wykazy(), 2, TDateTime(2024, 4, 18));
+  ASSERT_EQ(l.Waluty.size(), 2u);
+  EXPECT_EQ(l.Ustawiona, 0);
+  EXPECT_EQ(l.Waluty[0].KodWaluty.str(), "PLN");
+  ASSERT_EQ(l.Waluty[0].Dokumenty.size(), 1u);
+  const TORXDokDoZaplaty& fz = l.Waluty[0].Dokumenty[0];
+  EXPECT_FALSE(fz.Naleznosc);
+  EXPECT_EQ(fz.NrDok.str(), "FZ 10");
+  EXPECT_DOUBLE_EQ(fz.Termin.Val, TDateTime(2024, 4, 11).Val);
+  EXPECT_EQ(fz.DniSpoznienia, 7);
+  EXPECT_DOUBLE_EQ(fz.Pozostalo, 80);
+  EXPECT_EQ(l.Waluty[1].KodWaluty.str(), "EUR");
+  ASSERT_EQ(l.Waluty[1].Dokumenty.size(), 1u);
+  const TORXDokDoZaplaty& fv = l.Waluty[1].Dokumenty[0];
+  EXPECT_TRUE(fv.Naleznosc);
+  EXPECT_EQ(fv.DniSpoznienia, 30);
+  EXPECT_DOUBLE_EQ(fv.Wartosc, 1230);
+  EXPECT_DOUBLE_EQ(fv.Pozostalo, 150);
+  // A counterparty without open documents has no currency chosen.
+  l.Wczytaj(s_->Wykazy(), 4, TDateTime(2024, 4, 18));
+  EXPECT_TRUE(l.Waluty.empty());
+  EXPECT_EQ(l.GetUstawionaLista(), nullptr);
+}
+
 TEST_P(Rozliczenia, SettlementFiller) {
   TDmORXWydrukDok& m = s_->Modul(kWplataBankowa);
   TORXWyrazeniaWydrukuDok w(&m);
