@@ -76,6 +76,8 @@ const TableDef kTables[] = {
     {"UzytkownikMagazyn", "UzId ID, MagId ID", "UzId, MagId"},
     // the shops a user is limited to; a user without rows works with every shop
     {"UzytkownikSklep", "UzId ID, SklepId ID", "UzId, SklepId"},
+    // counterparty parameters (Rodzaj 0: general)
+    {"KthParam", "KthParamId ID, Nazwa TXT100, Rodzaj INT", "KthParamId"},
     {"Waluta", "WalId ID, Kod TXT10, Nazwa TXT60, Skrot1 TXT20, Skrot100 TXT20, Znaczenie INT, Aktywny FLAG", "WalId"},
     {"FormaPlatnVarnok7", "FormaId ID, Nazwa TXT60, Typ INT", "FormaId"},
     {"Lotnisko", "Kod TXT10, Nazwa TXT100", "Kod"},
@@ -119,6 +121,9 @@ const TableDef kTables[] = {
      "NazwaNadawcy TXT200, Domyslne FLAG",
      "EdId"},
     {"Konfig", "ParGrupa TXT100, ParNazwa TXT100, ParWartosc TXT255?, Kolejnosc INT, Zmiana TS?", "ParGrupa, ParNazwa"},
+    // personal-data consents: a consent with its current version, and the text of each version
+    {"Zgoda", "ZgodaId ID, Nazwa TXT200, Komentarz TXT, Wersja TXT20", "ZgodaId"},
+    {"ZgodaWersja", "ZgodaId ID, Wersja TXT20, Tekst TXT", "ZgodaId, Wersja"},
 };
 
 struct IndexDef {

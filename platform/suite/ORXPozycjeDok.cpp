@@ -1,3 +1,4 @@
+#include <cstdint>
 #include "platform/suite/ORXPozycjeDok.h"
 
 #include "platform/db/KMQuery.h"
@@ -64,6 +65,25 @@ double TDmORXPozycjeDok::Plus() const { return Wartosc(fPlus_); }
 double TDmORXPozycjeDok::Minus() const { return Wartosc(fMinus_); }
 
 int TDmORXPozycjeDok::GetTypPozycji() const { return fTypPoz_ ? fTypPoz_->GetAsInteger() : 0; }
+int TDmORXPozycjeDok::GetIndeks() const { return query_ ? query_->GetRecNo() - 1 : -1; }
+
+void TDmORXPozycjeDok::SetIndeks(int i) {
+  if (!query_) return;
+  if (i < GetIndeks()) query_->First();
+  while (!query_->Eof() && GetIndeks() < i) query_->Next();
+}
+
+int TDmORXPozycjeDok::GetIloscPozycji() {
+  if (ilosc_ < 0 && query_) {
+    int biezacy = GetIndeks();
+    SetIndeks(INT32_MAX);
+    ilosc_ = GetIndeks();
+    SetIndeks(biezacy);
+  }
+  return ilosc_ < 0 ? 0 : ilosc_;
+}
+
+
 int TDmORXPozycjeDok::GetKolejnosc() const { return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0; }
 
 bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) {

@@ -86,6 +86,13 @@ public:
   // The position's value as it was entered: the stored Wartosc, 0 when there is none.
   double GetWartoscJakWpisano() const { return Wartosc(fWartosc_); }
 
+  // The 0-based index of the current row (the count past the last); moving back reads the
+  // positions again.
+  int GetIndeks() const;
+  void SetIndeks(int i);
+  // The number of positions, counted once by a walk that comes back to the current row.
+  int GetIloscPozycji();
+
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
                      bool opcja = false, int metodaWprowadzania = 0) const;
@@ -116,6 +123,7 @@ private:
   TMField* fIleWZgrzewce_ = nullptr;
   mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
   mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
+  int ilosc_ = -1;
 };
 
 // Position text 11 of a position taken over from another document: "dokId;kolejnosc" and

@@ -14,6 +14,7 @@
 
 #include <bitset>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -671,6 +672,80 @@ public:
   // Kind 4 totals; the margin, purchase and stock totals are kind 5's members above.
   double SumaIlosc = 0, SumaWartZakBrt = 0, SumaWartSprzNet = 0, SumaWartSprzBrt = 0;
   double SumaRabatNetto = 0, SumaRabatBrutto = 0;
+
+  // ---- printout (RapObrMagWydruk*.cpp): the print project, the build and the band handlers
+  void PrzygotujWydruk() override;
+  void BudujWydruk(TMPrintDocument* doc, TFmORXProgress* okno) override;
+  void BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis) override;
+  // Page-begin closures: header images on the first page, the footer on every page; the
+  // second also writes a provisional page number.
+  void PoczatekStrony(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst, int& gora,
+                      int& dol);
+  void PoczatekStronyZNumerem(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst,
+                              int& gora, int& dol);
+  // Kind 4 by goods with the VAT-rate breakdown band.
+  bool CzySprzedazWgTowarow();
+  void PrzeliczSumyOkresow();
+  // Holds the line fields the handlers write (none where the band lacks one).
+  void ZnajdzPolaWydruku(TMPrintBand* pasmo);
+  TMPrintField* PoleWydruku(const char* nazwa) const;
+  // Splits the value columns of KolumnyWydruku into groups that fit the page; the count.
+  int UkladKolumnWartosci(TMPrintDocument* doc, TMPrintBand* pasmo);
+  void StanyIlWartUstawWydruk();
+  void getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) override;
+  void getSumaRamki(AnsiString& tekst, int kolumna) override;
+  void HistoriaUstawWydruk();
+  // the kinds' builds
+  void WspolnyBudujWydruk(TMPrintDocument* doc);
+  void StanyIlWartBudujWydruk(TMPrintDocument* doc);
+  void StanyNaDzienBudujWydruk(TMPrintDocument* doc);
+  void HistoriaBudujWydruk(TMPrintDocument* doc);
+  void OpakZalegBudujWydruk(TMPrintDocument* doc);
+  void TowZalegBudujWydruk(TMPrintDocument* doc);
+  void BilansOpakBudujWydruk(TMPrintDocument* doc);
+  void KartaMagBudujWydruk(TMPrintDocument* doc);
+  void RankingBudujWydruk(TMPrintDocument* doc);
+  // band handlers
+  void BNaglowekPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BLiniaTowarowPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BLiniaRapObrotowPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void TowZalegDostawyDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyTowarowDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyWgDostawDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyNaDzienDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void VatStanyDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KontrahentDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BSpNaKasPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyIlWartDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void HistoriaDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void OpakZalegDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void WymOpakDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KartaMagDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KartaMagTowarDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KartaMagPodsumDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void RankingDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  // The opening stock of the current card as the header lines print it (language text ids of
+  // the caller: not computed, no stock, the value and the discount parts).
+  AnsiString OpisStanuPoczatkowegoKarty(const char* idBrak, const char* idBezStanu, const char* idWartosc,
+                                        const char* idRabat);
+  // The stock card's header notes and list of cards; false for another list.
+  bool getKartaOpis(const AnsiString& nazwa, RapDescRec* opis);
+  // Kind 12 with configuration parameter 810 = 1: the card whose goods name sorts first.
+  bool PoWczytaniu() override;
+  // The parameter band after the data (configuration parameter 759 = 1).
+  bool ParametryNaKoncu = false;
+  // An owner's addition to the header band; empty unless set.
+  std::function<void(TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*)> OnNaglowek;
+  std::vector<std::pair<AnsiString, TMPrintField*>> PolaWydruku;
+  TMPrintField* PoleWykresu = nullptr;
+  AnsiString OpakZalegStrumien;       // the caption of the kind-11 stream being printed
+  int PozycjeWydruku[2] = {0, 0};     // the build's two position slots, for the whole document
+  std::vector<AnsiString> KolumnyTabeliWydruku;  // the table's columns when the build began
+  bool CzyKolumnaTabeli(const AnsiString& klucz) const;
+  // Closed-period dates per group of shops (whole day, -1 none, with the shop numbers); the
+  // printout of kinds 2 and 9 lists them under FIFO control or lots in programs 5 and 39.
+  std::map<int, std::vector<int>> DatyZamknieciaSklepow;
+  void DodajDateOkresuZamknietego(const char* id);
 };
 
 // The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month
