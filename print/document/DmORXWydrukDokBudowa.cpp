@@ -13,6 +13,7 @@
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/PodlaczenieWypelniaczy.h"
 #include "print/document/ORXWypelniaczePasm.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 #include "print/document/PasmaWydrukuDok.h"
@@ -100,6 +101,7 @@ TORXWypelniaczePasm* TDmORXWydrukDok::GetWypelniacze() {
     }
     wypelniacze_ = std::make_shared<TORXWypelniaczePasm>(this, w);
     FWypelniacze[2] = [this](TMPrintField*, AnsiString& t, int lp, int) { wypelniacze_->WypelnijRozbicieVat(t, lp); };
+    PodlaczWypelniacze(*this, *wypelniacze_, *w);
   }
   return wypelniacze_.get();
 }
