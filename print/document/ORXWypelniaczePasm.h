@@ -76,8 +76,10 @@ public:
   // to the row's liability or receivable).
   void WypelnijRozliczenie(AnsiString& tekst, int lp);
   // Compensation mode: the settled rows split into liabilities (settlement below 0, their
-  // total positive) and receivables, each numbered in list order.
+  // total positive) and receivables, each numbered in list order; and what the settled
+  // documents still had to pay after the settlements made up to the printed document.
   void PrzygotujKompensate();
+  double PoliczPozostaloscKompensaty();
   std::vector<int> IndeksZobowiazan, IndeksNaleznosci;
   double SumaZobowiazan = 0, SumaNaleznosci = 0;
   bool NegacjaRozliczenia = false;  // a liability of a compensation prints with the sign reversed

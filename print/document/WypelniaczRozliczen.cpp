@@ -16,6 +16,7 @@
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
+#include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXOpcjeWydrukuDok.h"
 #include "print/document/ORXWypelniaczePasm.h"
@@ -244,6 +245,36 @@ void TORXWypelniaczePasm::PrzygotujKompensate() {
   l->SetPozycja(p0);
   SumaZobowiazan = static_cast<double>(zobowiazania);
   SumaNaleznosci = static_cast<double>(naleznosci);
+  wyrazenia_->KompensataPozostalo = PoliczPozostaloscKompensaty();
+}
+
+double TORXWypelniaczePasm::PoliczPozostaloscKompensaty() {
+  TDmORXWDWykazy* wykazy = modul_->GetWykazy();
+  TDmORXDokument* drukowany = modul_->FDokument;
+  auto k = orxsuite::Otworz(wykazy, "select KolejnyWDniu from Dok where DokId = ?", {drukowany->GetId()});
+  const int kolejny = k->Eof() ? 0 : k->FieldByName("KolejnyWDniu")->GetAsInteger();
+  const double dzien = std::trunc(drukowany->GetData().Val);
+  long double pozostalo = 0;
+  for (const TDmORXDokument::Powiazany& d : drukowany->GetDokumentyRozliczane()) {
+    if (!d.Aktywny) continue;
+    auto dok = orxsuite::Otworz(wykazy, "select DoZaplaty from Dok where DokId = ?", {d.DokId});
+    if (!dok->Eof()) pozostalo += dok->FieldByName("DoZaplaty")->GetAsFloat();
+    // What the active documents settling it took, up to the printed one (by day, and within
+    // the day by number; a kind-65 document by day only).
+    auto s = orxsuite::Otworz(wykazy,
+                              "select S.Data, S.KolejnyWDniu, R.Rozliczenie from Rozlicza Z "
+                              "join Dok S on S.DokId = Z.DokId "
+                              "left join RozliczaDane R on R.DokId = Z.DokId and R.RozliczanyDokId = Z.RozliczanyDokId "
+                              "where Z.RozliczanyDokId = ? and S.Aktywny <> 0 order by S.DokId",
+                              {d.DokId});
+    for (; !s->Eof(); s->Next()) {
+      double dzienS = std::trunc(s->FieldByName("Data")->GetAsDateTime().Val);
+      int kolejnyS = s->FieldByName("KolejnyWDniu")->GetAsInteger();
+      bool wczesniej = d.TypDok == 65 ? dzienS <= dzien : dzienS < dzien || (dzienS == dzien && kolejnyS <= kolejny);
+      if (wczesniej) pozostalo -= s->FieldByName("Rozliczenie")->GetAsFloat();
+    }
+  }
+  return static_cast<double>(pozostalo);
 }
 
 TDmORXKontrahent* TORXWypelniaczePasm::GetKontrahent(int kontrId) {

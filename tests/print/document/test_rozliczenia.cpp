@@ -258,11 +258,13 @@ TEST_P(Rozliczenia, CompensationSides) {
   TDmORXWydrukDok& m = s_->Modul(kWplataBankowa);
   m.FKompensata = true;
   TORXWyrazeniaWydrukuDok w(&m);
-  w.KompensataPozostalo = 12.5;
   TORXWypelniaczePasm p(&m, &w);
   p.PrzygotujKompensate();
   EXPECT_EQ(p.IndeksZobowiazan, std::vector<int>{1});
   EXPECT_EQ(p.IndeksNaleznosci, std::vector<int>{0});
+  // The invoice's 200 to pay less this payment's 100; the receipt's 0 less this payment's -40
+  // and the invoice's settlement of it (0), but not the later cash document's.
+  EXPECT_DOUBLE_EQ(w.KompensataPozostalo, 140);
   struct C {
     int lp;
     const char* szablon;
@@ -273,7 +275,7 @@ TEST_P(Rozliczenia, CompensationSides) {
       {1, "%NalezRozNrDok", "FV 1/2024"},
       {1, "%ZobowRozKwota(ROZLICZENIE)", "40.00"},
       {1, "%NalezRozKwota(ROZLICZENIE)", "432.10"},
-      {1, "x %ZobowSumaKwot y %NalezSumaKwotFormat z %KompensataPozostalo", "x 40.00 y 100,00 z 12.50"},
+      {1, "x %ZobowSumaKwot y %NalezSumaKwotFormat z %KompensataPozostalo", "x 40.00 y 100,00 z 140.00"},
       {1, "tekst %RozNrDok dalej", "tekst "},
       {1, "a %ZobowNieMa b", "a "},
       {2, "a %ZobowRozNrDok b", "a "},
