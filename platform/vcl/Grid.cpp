@@ -1,13 +1,19 @@
 #include "platform/vcl/Grid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <cstring>
 
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Header.h"
 
 namespace {
@@ -97,10 +103,60 @@ private:
 
 namespace {
 
-// A drop-down list of the cell's items; the pick is the item's number.
+// The pictures the grids know by name, drawn in the given size.
+struct ObrazekSiatki {
+  const char* nazwa;
+  void (*rysuj)(QPainter& p, const QRect& r);
+};
+
+void Teczka(QPainter& p, const QRect& r, bool otwarta) {
+  const QColor obrys(0x80, 0x60, 0x00), wnetrze(0xF0, 0xD0, 0x60), przod(0xFF, 0xE8, 0x90);
+  p.setPen(obrys);
+  p.setBrush(wnetrze);
+  const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+  p.drawRect(x + 1, y + h / 4, w - 3, h * 5 / 8);
+  p.drawRect(x + 1, y + h / 8, w / 3, h / 8);
+  p.setBrush(przod);
+  if (otwarta) {
+    const QPointF pt[] = {{x + 3.0, y + h * 0.45}, {x + w - 1.0, y + h * 0.45}, {x + w - 3.0, y + h * 0.87},
+                          {x + 1.0, y + h * 0.87}};
+    p.drawPolygon(pt, 4);
+  }
+}
+
+void Strona(QPainter& p, const QRect& r) {
+  p.setPen(QColor(0x40, 0x40, 0x80));
+  p.setBrush(Qt::white);
+  p.drawRect(r.x() + r.width() / 5, r.y() + 1, r.width() * 3 / 5, r.height() - 3);
+  for (int i = 1; i <= 3; ++i)
+    p.drawLine(r.x() + r.width() * 3 / 10, r.y() + r.height() * i / 4, r.x() + r.width() * 7 / 10,
+               r.y() + r.height() * i / 4);
+}
+
+constexpr ObrazekSiatki kObrazki[] = {
+    {"Asortyment", [](QPainter& p, const QRect& r) { Teczka(p, r, false); }},
+    {"AsortymentOtwarty", [](QPainter& p, const QRect& r) { Teczka(p, r, true); }},
+    {"AsortymentZawartosc", [](QPainter& p, const QRect& r) { Strona(p, r); }},
+};
+
+bool RysujObrazek(QPainter& p, const AnsiString& nazwa, const QRect& r) {
+  for (const ObrazekSiatki& o : kObrazki)
+    if (SameText(nazwa, o.nazwa)) {
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, false);
+      o.rysuj(p, r);
+      p.restore();
+      return true;
+    }
+  return false;
+}
+
+// A drop-down list of the cell's items; the pick is the item's number. Column 0 of a tree
+// grid gets its tree slots and picture before the text.
 class PickListDelegate : public QStyledItemDelegate {
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  PickListDelegate(QObject* parent, TMCustomGrid* grid) : QStyledItemDelegate(parent), grid_(grid) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
     auto* combo = new QComboBox(parent);
     const QVariant items = i.model()->data(i, Qt::UserRole);
@@ -119,7 +175,65 @@ public:
     QStyledItemDelegate::initStyleOption(o, i);
     if ((o->state & QStyle::State_Selected) && i.data(Qt::BackgroundRole).isValid()) o->state &= ~QStyle::State_Selected;
   }
+
+private:
+  TMCustomGrid* grid_;
 };
+
+void PickListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const {
+  int poziom = 0;
+  bool dzieci = false, rozwiniety = false;
+  const bool drzewo = i.column() == 0 && grid_->TreeNodeState(i.row(), poziom, dzieci, rozwiniety);
+  AnsiString nazwa;
+  int szer = 0, wys = 0;
+  const bool obrazek = grid_->GraphicOf(i.column(), i.row(), nazwa, szer, wys);
+  if (!drzewo && !obrazek) {
+    QStyledItemDelegate::paint(p, option, i);
+    return;
+  }
+  QStyleOptionViewItem o = option;
+  initStyleOption(&o, i);
+  const QWidget* w = option.widget;
+  QStyle* styl = w ? w->style() : QApplication::style();
+  // The background of the whole cell, then the slots, the picture and the text after them.
+  QStyleOptionViewItem tlo = o;
+  tlo.text.clear();
+  tlo.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+  styl->drawControl(QStyle::CE_ItemViewItem, &tlo, p, w);
+  int x = o.rect.left();
+  if (drzewo) {
+    const int s = TMCustomGrid::TreeSlotWidth();
+    const std::vector<char> linie = grid_->TreeLines(i.row(), poziom);
+    const bool wybrany = (option.state & QStyle::State_Selected) != 0;
+    const bool biezacy = (option.state & QStyle::State_HasFocus) != 0;
+    for (int k = 0; k <= poziom; ++k, x += s) {
+      QRect r(x, o.rect.top(), s, o.rect.height());
+      const bool wlasny = k == poziom;
+      const bool gora = wlasny ? i.row() > 0 : linie[static_cast<size_t>(k)] != 0;
+      const bool dol = linie[static_cast<size_t>(k)] != 0;
+      p->save();
+      p->setClipRect(o.rect);
+      if (!grid_->PaintTreeHandler(p, r, i.row(), gora, dol, wlasny, wlasny && dzieci, wlasny && rozwiniety, wybrany,
+                                   biezacy))
+        TMCustomGrid::PaintTreeSlot(p, r, gora, dol, wlasny, wlasny && dzieci, wlasny && rozwiniety);
+      p->restore();
+    }
+  }
+  if (obrazek) {
+    RysujObrazek(*p, nazwa, QRect(x + 1, o.rect.top() + (o.rect.height() - wys) / 2, szer, wys));
+    x += szer + 3;
+  }
+  QStyleOptionViewItem tekst = o;
+  tekst.rect.setLeft(std::min(x, o.rect.right()));
+  tekst.backgroundBrush = Qt::NoBrush;
+  tekst.state &= ~QStyle::State_HasFocus;
+  const bool wybrany = tekst.state & QStyle::State_Selected;
+  if (wybrany) {
+    // The selection is painted already; the text only.
+    tekst.palette.setBrush(QPalette::Highlight, Qt::NoBrush);
+  }
+  styl->drawControl(QStyle::CE_ItemViewItem, &tekst, p, w);
+}
 
 }  // namespace
 
@@ -135,7 +249,8 @@ TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                         QAbstractItemView::EditKeyPressed);
-  view->setItemDelegate(new PickListDelegate(view));
+  view->setItemDelegate(new PickListDelegate(view, this));
+  view->viewport()->installEventFilter(new TreeClickFilter(this, view));
   view->setWordWrap(false);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
                    [this](const QModelIndex& now, const QModelIndex&) {
@@ -302,4 +417,128 @@ bool TMCustomGrid::PeerEvent(QEvent* e) {
   int key = sc & 0xFF;
   OnKeyDown(this, key, sc & (scShift | scCtrl | scAlt));
   return key == 0;
+}
+
+// ---------------------------------------------------------------- tree
+
+namespace {
+// How far ahead the lines of a row are looked for among the rows below it.
+constexpr int kZasiegLinii = 20000;
+}  // namespace
+
+int TMCustomGrid::TreeSlotWidth() { return 16; }
+
+bool TMCustomGrid::IsTree(int row) {
+  int l = 0;
+  bool c = false, e = false;
+  return TreeNodeState(row, l, c, e);
+}
+
+bool TMCustomGrid::TreeNodeState(int row, int& level, bool& hasChildren, bool& expanded) {
+  return row >= 0 && row < rowCount_ && CellTree(row, level, hasChildren, expanded);
+}
+
+bool TMCustomGrid::GraphicOf(int col, int row, AnsiString& name, int& width, int& height) {
+  return row >= 0 && row < rowCount_ && CellGraphic(col, row, name, width, height);
+}
+
+bool TMCustomGrid::PaintTreeHandler(QPainter* p, QRect& r, int row, bool up, bool down, bool right, bool children,
+                                    bool expanded, bool highlighted, bool focused) {
+  return CellPaintTree(p, r, row, up, down, right, children, expanded, highlighted, focused);
+}
+
+std::vector<char> TMCustomGrid::TreeLines(int row, int level) {
+  std::vector<char> linie(static_cast<size_t>(level) + 1, 0);
+  if (CellTreeBranches(row, linie, level)) return linie;
+  std::fill(linie.begin(), linie.end(), 0);
+  // The first row below at a level up to k, before any row at a lower level, tells whether
+  // the branch at k goes on.
+  int najnizszy = level + 1;
+  const int koniec = std::min(rowCount_, row + 1 + kZasiegLinii);
+  for (int r = row + 1; r < koniec && najnizszy > 0; ++r) {
+    int l = 0;
+    bool c = false, e = false;
+    if (!CellTree(r, l, c, e)) break;
+    if (l < najnizszy) {
+      if (l <= level) linie[static_cast<size_t>(l)] = 1;
+      najnizszy = l;
+    }
+  }
+  return linie;
+}
+
+void TMCustomGrid::ToggleTreeNode(int row) {
+  int l = 0;
+  bool dzieci = false, rozwiniety = false;
+  if (!TreeNodeState(row, l, dzieci, rozwiniety) || !dzieci) return;
+  int wybrany = row;
+  CellTreeExpand(row, wybrany, !rozwiniety);
+  Invalidate();
+  if (wybrany >= 0 && wybrany < rowCount_) SetRow(wybrany);
+}
+
+void TMCustomGrid::PaintTreeSlot(QPainter* p, const QRect& r, bool branchUp, bool branchDown, bool branchRight,
+                                 bool hasChildren, bool expanded) {
+  const int w = r.width(), cx = r.left() + w / 2, cy = r.top() + r.height() / 2;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setPen(QPen(QColor(0xFF, 0x8F, 0x8F), 1, Qt::SolidLine));
+  if (branchUp && branchDown) {
+    p->drawLine(cx, r.top(), cx, r.bottom());
+  } else if (branchUp) {
+    p->drawLine(cx, r.top(), cx, cy);
+  } else if (branchDown) {
+    p->drawLine(cx, cy, cx, r.bottom());
+  }
+  if (branchRight) p->drawLine(cx, cy, r.left() + w - (hasChildren ? 3 : 2), cy);
+  if (hasChildren) {
+    QPainterPath znak;
+    QColor obrys, wypelnienie;
+    if (!expanded) {
+      znak.moveTo(cx - 2, cy + 6);
+      znak.lineTo(cx + 4, cy);
+      znak.lineTo(cx - 2, cy - 6);
+      obrys = QColor(0x7F, 0x7F, 0x23);
+      wypelnienie = QColor(0xEF, 0xEF, 0x9F);
+    } else {
+      znak.moveTo(cx - 4, cy + 4);
+      znak.lineTo(cx + 4, cy + 4);
+      znak.lineTo(cx + 4, cy - 4);
+      obrys = wypelnienie = QColor(0x8F, 0x8F, 0x2F);
+    }
+    znak.closeSubpath();
+    p->setPen(QPen(obrys, 1, Qt::SolidLine));
+    p->setBrush(wypelnienie);
+    p->drawPath(znak);
+  }
+  p->restore();
+}
+
+void TMCustomGrid::PaintCell(QPainter* p, const QRect& r, int col, int row) {
+  int bg = -1, fg = -1;
+  if (row >= 0 && row < rowCount_) CellColors(col, row, bg, fg);
+  const bool wybrany = row == row_ && selectStyle_ == gsRow;
+  QColor kolor = bg >= 0 ? FromBgr(bg)
+                 : wybrany && View() ? View()->palette().color(QPalette::Highlight)
+                 : View() ? View()->palette().color(QPalette::Base) : QColor(Qt::white);
+  p->fillRect(r, kolor);
+}
+
+TreeClickFilter::TreeClickFilter(TMCustomGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+
+bool TreeClickFilter::eventFilter(QObject* obj, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonPress) return false;
+  auto* m = static_cast<QMouseEvent*>(e);
+  if (m->button() != Qt::LeftButton) return false;
+  QTableView* v = grid_->View();
+  const QModelIndex i = v->indexAt(m->position().toPoint());
+  if (!i.isValid() || i.column() != 0) return false;
+  int poziom = 0;
+  bool dzieci = false, rozwiniety = false;
+  if (!grid_->TreeNodeState(i.row(), poziom, dzieci, rozwiniety) || !dzieci) return false;
+  const int s = TMCustomGrid::TreeSlotWidth();
+  const int x = m->position().toPoint().x() - v->visualRect(i).left();
+  if (x < poziom * s || x >= (poziom + 1) * s) return false;
+  vcl::Guarded([this, &i] { grid_->ToggleTreeNode(i.row()); });
+  return true;
 }
