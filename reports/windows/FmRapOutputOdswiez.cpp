@@ -16,8 +16,10 @@
 #include "platform/vcl/Label.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/Screen.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/FiltrWyroznienRec.h"
@@ -347,6 +349,19 @@ void TFmRapOutput::UstawPrzyciskiRaportu() {
 
 // ---- the chart beside the table
 
+int TFmRapOutput::SzerokoscEkranuOkna() { return std::min(1920, Screen->GetWorkAreaWidth()); }
+
+int TFmRapOutput::SzerokoscWykresuObok() const {
+  return std::max(0, std::min(SzerokoscWykresuPola, GetClientWidth() - SpWykres->GetWidth() - GetClientWidth() / 3));
+}
+
+void TFmRapOutput::DopasujDoEkranu() {
+  if (!PanWykres->GetVisible() || PanGrid->GetAlign() != alLeft) return;
+  const int wykres = SzerokoscWykresuObok();
+  if (PanWykres->GetWidth() >= wykres) return;
+  PanGrid->SetWidth(GetClientWidth() - SpWykres->GetWidth() - wykres);
+}
+
 void TFmRapOutput::PokazLubUkryjWykres() {
   if (PokazWykresObok && RaportWykres && RaportWykres->CzyWykres()) {
     if (!PanWykres->GetVisible()) {
@@ -359,9 +374,12 @@ void TFmRapOutput::PokazLubUkryjWykres() {
       SpWykres->SetLeft(Prawa(PanGrid));
       SpWykres->SetVisible(true);
       PanWykres->SetVisible(true);
-      if (GetWidth() > 1920) {
-        PanGrid->SetWidth(1920 - SzerokoscWykresuPola - SpWykres->GetWidth());
-        SetWidth(1920);
+      // No wider than the screen: the grid panel gives way to the chart's width, keeping a
+      // third of the window.
+      const int limit = SzerokoscEkranuOkna();
+      if (GetWidth() > limit) {
+        SetWidth(limit);
+        PanGrid->SetWidth(GetClientWidth() - SpWykres->GetWidth() - SzerokoscWykresuObok());
       }
     }
     WykonajWykres();

@@ -1,11 +1,10 @@
 // The output window's table: cell texts and colours asked of the report, the assortment tree,
 // the copy of a cell, moving to highlighted rows, the column layout and sorting by a section.
-#include <QApplication>
-#include <QClipboard>
 #include <vector>
 
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXListaAsortymentow.h"
+#include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/FiltrWyroznienRec.h"
@@ -61,7 +60,7 @@ void TFmRapOutput::GrListaCellClick(TMTextGrid* grid, int ACol, int ARow, bool p
 
 void TFmRapOutput::KopiujClick(TObject*) {
   if (TekstKomorki.IsEmpty()) return;
-  if (QClipboard* c = QApplication::clipboard()) c->setText(QString::fromStdString(TekstKomorki.str()));
+  Clipboard()->SetAsText(TekstKomorki);
 }
 
 // ---- tree

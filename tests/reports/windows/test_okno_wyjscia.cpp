@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QScreen>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +27,12 @@
 #include "platform/chart/ChartControl.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Clipboard.h"
+#include "platform/vcl/Screen.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/OrxControls.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/ScriptedDialogs.h"
@@ -499,7 +510,7 @@ TEST_F(OknoWyjscia, ChartBesideTheTable) {
   EXPECT_TRUE(Nacisnij(o.get(), "WykresObok"));
   EXPECT_TRUE(o->PokazWykresObok);
   EXPECT_TRUE(o->PanWykres->GetVisible());
-  EXPECT_EQ(o->GetWidth(), std::min(1920, szerokosc + 690));
+  EXPECT_EQ(o->GetWidth(), std::min(TFmRapOutput::SzerokoscEkranuOkna(), szerokosc + 690));
   EXPECT_EQ(o->Chart->Series(0)->Count() > 0, true);
   // Closing takes the chart away before the placement is stored.
   o->FormClose(nullptr);
@@ -665,7 +676,129 @@ TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
   raport.Korzen = nullptr;
 }
 
-TEST_F(OknoWyjscia, Screenshot) {
+// The window on a screen of a given size. The offscreen platform takes its screen when the
+// application starts, so each size needs a process of its own, which CTest gives every test;
+// run in one process with other tests, a size that is not the screen's skips.
+struct Ekran {
+  int szerokosc, wysokosc;
+};
+
+class OknoWyjsciaNaEkranie : public OknoWyjscia, public ::testing::WithParamInterface<Ekran> {
+protected:
+  void SetUp() override {
+    const std::string konfiguracja = kat / "ekran.json";
+    std::ofstream(konfiguracja) << "{\"screens\":[{\"name\":\"ekran\",\"x\":0,\"y\":0,\"width\":"
+                                << GetParam().szerokosc << ",\"height\":" << GetParam().wysokosc
+                                << ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}";
+    if (!QCoreApplication::instance()) setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfiguracja).c_str(), 1);
+    OknoWyjscia::SetUp();
+    if (Screen->GetWidth() != GetParam().szerokosc || Screen->GetHeight() != GetParam().wysokosc)
+      GTEST_SKIP() << "the screen was set by an earlier test of this process";
+  }
+};
+
+TEST_P(OknoWyjsciaNaEkranie, ChartTreeSplitterStatusBarAndCopyFitTheScreen) {
+  // Rows as the assortment tree: root, "Nabiał" open with a sub-assortment and its own goods,
+  // "Pieczywo" plain.
+  TORXAsTreeNode korzen(0, "Wszystkie", 0);
+  TORXAsTreeNode* nabial = korzen.DodajDziecko(10, "Nabiał", 1);
+  nabial->DodajDziecko(11, "Sery", 2);
+  nabial->DodajDziecko(10, "Nabiał - towary", 3);
+  korzen.DodajDziecko(20, "Pieczywo", 2);
+  korzen.Rozwiniety = nabial->Rozwiniety = true;
+  TDmORXListaAsortymentow asortymenty(nullptr, nullptr);
+  raport.Korzen = &korzen;
+  raport.Asortymenty = &asortymenty;
+  raport.OdbudujIndeksDrzewa();
+  raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
+  Okno o = Otworz();
+  o->OdbudujDrzewo(false);
+  WarunekWartosci(o.get(), 1, "100");
+  Nacisnij(o.get(), "WykresObok");
+  o->OdbudujDrzewo(false);  // the refresh counted the report's rows
+  o->Show();
+  QCoreApplication::processEvents();
+  const int ekran = GetParam().szerokosc;
+  const std::string rozmiar = std::to_string(ekran) + "x" + std::to_string(GetParam().wysokosc);
+  auto zapisz = [&](QWidget* w, const std::string& nazwa) {
+    if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+      w->grab().toImage().save(QString::fromStdString(std::string(dokad) + "/" + nazwa + "-" + rozmiar + ".png"));
+  };
+  zapisz(o->Peer(), "okno-wyjscia");
+
+  // The window within the screen, the chart whole beside the table.
+  EXPECT_LE(o->GetWidth(), std::min(1920, ekran));
+  ASSERT_TRUE(o->PanWykres->GetVisible());
+  const int klient = o->GetClientWidth();
+  EXPECT_EQ(o->PanWykres->GetWidth(), std::min(690, klient - o->SpWykres->GetWidth() - klient / 3));
+  EXPECT_EQ(o->PanWykres->GetLeft() + o->PanWykres->GetWidth(), klient);
+  EXPECT_EQ(o->PanGrid->GetWidth() + o->SpWykres->GetWidth() + o->PanWykres->GetWidth(), klient);
+  EXPECT_GT(o->Chart->GetWidth(), 0);
+
+  // Every button of the status bar whole, none over another, inside the bar.
+  std::vector<QRect> przyciski;
+  for (int i = 0; i < o->StatBar->Buttons()->Count(); ++i) {
+    QToolButton* b = o->StatBar->ButtonPeer(o->StatBar->Buttons()->Items(i));
+    if (!b) continue;
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    EXPECT_LE(b->geometry().right(), o->StatBar->GetWidth()) << b->text().toStdString();
+    for (const QRect& r : przyciski) EXPECT_FALSE(r.intersects(b->geometry())) << b->text().toStdString();
+    przyciski.push_back(b->geometry());
+  }
+  EXPECT_EQ(o->StatBar->GetTop() + o->StatBar->GetHeight(), o->GetClientHeight());
+
+  // Tree cells: the root's open marker, and the line from "Nabiał" down to "Pieczywo" passing
+  // "Sery".
+  QTableView* v = o->GrLista->View();
+  const QImage siatka = v->viewport()->grab().toImage();
+  const int slot = TMCustomGrid::TreeSlotWidth();
+  const QRect r0 = v->visualRect(v->model()->index(0, 0));
+  EXPECT_EQ(siatka.pixelColor(r0.left() + slot / 2 + 2, r0.center().y() + 2), QColor(0x8F, 0x8F, 0x2F));
+  const QRect r2 = v->visualRect(v->model()->index(2, 0));
+  EXPECT_EQ(siatka.pixelColor(r2.left() + slot + slot / 2, r2.top() + 1), QColor(0xFF, 0x8F, 0x8F));
+  EXPECT_NE(siatka.pixelColor(r2.left() + slot / 2, r2.top() + 1), QColor(0xFF, 0x8F, 0x8F));
+  // A click on the marker of "Nabiał" closes it.
+  const QRect r1 = v->visualRect(v->model()->index(1, 0));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r1.left() + slot + slot / 2, r1.center().y()));
+  EXPECT_FALSE(nabial->Rozwiniety);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  nabial->Rozwiniety = true;
+  o->OdbudujDrzewo(true);
+
+  // A right click on a cell offers "Kopiuj", which copies the cell's text.
+  Clipboard()->Clear();
+  const QRect komorka = v->visualRect(v->model()->index(1, 0));
+  QStringList pozycje;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return;
+    poll->stop();
+    poll->deleteLater();
+    zapisz(m, "menu-kopiuj");
+    for (QAction* a : m->actions()) pozycje << a->text();
+    m->actions().first()->trigger();
+    m->close();
+  });
+  poll->start(1);
+  QContextMenuEvent klik(QContextMenuEvent::Mouse, komorka.center(), v->viewport()->mapToGlobal(komorka.center()));
+  QApplication::sendEvent(v->viewport(), &klik);
+  EXPECT_EQ(pozycje, QStringList{"Kopiuj"});
+  EXPECT_EQ(Clipboard()->GetAsText(), o->GrLista->GetCellText(0, 1));
+  EXPECT_FALSE(Clipboard()->GetAsText().IsEmpty());
+
+  // The splitter gives the table 100 pixels of the chart; hiding the chart keeps its width.
+  const int grid = o->PanGrid->GetWidth(), wykres = o->PanWykres->GetWidth();
+  EXPECT_EQ(o->SpWykres->MoveBy(100), grid + 100);
+  EXPECT_EQ(o->PanWykres->GetWidth(), wykres - 100);
+  Nacisnij(o.get(), "WykresObok");
+  EXPECT_FALSE(o->PanWykres->GetVisible());
+  EXPECT_EQ(o->SzerokoscWykresuPola, wykres - 100);
+  o->Hide();
+  raport.Korzen = nullptr;
+}
+
+TEST_P(OknoWyjsciaNaEkranie, Screenshot) {
   raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
   raport.Listy["Lista11"] = {"Porównaj z:", {"poprzednim okresem=P", "rokiem wcześniej=R"}};
   Okno o = Otworz();
@@ -679,7 +812,7 @@ TEST_F(OknoWyjscia, Screenshot) {
   const QImage obraz = o->Peer()->grab().toImage();
   EXPECT_FALSE(obraz.isNull());
   if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
-    obraz.save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia.png"));
+    obraz.save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia-wyroznienia-" + std::to_string(GetParam().szerokosc) + ".png"));
 
   // The current row's highlighted value shows the colour event's shade for a chosen row, not the
   // selection's colour; the totals row is never shown as chosen.
@@ -697,5 +830,10 @@ TEST_F(OknoWyjscia, Screenshot) {
   EXPECT_NE(piksel(podsum, 0, 0), podsum->palette().color(QPalette::Inactive, QPalette::Highlight));
   o->Hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ekrany, OknoWyjsciaNaEkranie, ::testing::Values(Ekran{1280, 1024}, Ekran{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Ekran>& i) {
+                           return std::to_string(i.param.szerokosc) + "x" + std::to_string(i.param.wysokosc);
+                         });
 
 }  // namespace
