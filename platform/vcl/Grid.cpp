@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -32,13 +33,21 @@ QStringList Lines(const AnsiString& items) {
 
 // The view's model: counts only; every cell is asked of the grid when the view paints it.
 class TMGridModel : public QAbstractTableModel {
+  // A cell by the grid's row (the model's row plus the window's offset).
+  struct Cell {
+    int c, r;
+    int column() const { return c; }
+    int row() const { return r; }
+  };
+
 public:
   explicit TMGridModel(TMCustomGrid* grid) : grid_(grid) {}
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_->rowCount_; }
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_->ModelRows(); }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_->GetColCount(); }
 
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (!i.isValid()) return {};
+  QVariant data(const QModelIndex& mi, int role) const override {
+    if (!mi.isValid()) return {};
+    const Cell i{mi.column(), grid_->offset_ + mi.row()};
     switch (role) {
       case Qt::DisplayRole: return QString::fromStdString(grid_->CellText(i.column(), i.row()).str());
       case Qt::EditRole: {
@@ -68,8 +77,9 @@ public:
     }
   }
 
-  Qt::ItemFlags flags(const QModelIndex& i) const override {
-    if (!i.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags(const QModelIndex& mi) const override {
+    if (!mi.isValid()) return Qt::NoItemFlags;
+    const Cell i{mi.column(), grid_->offset_ + mi.row()};
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     bool ticked = false, enabled = true;
     if (grid_->CellCheck(i.column(), i.row(), ticked, enabled) && enabled) f |= Qt::ItemIsUserCheckable;
@@ -78,8 +88,9 @@ public:
     return f;
   }
 
-  bool setData(const QModelIndex& i, const QVariant& v, int role) override {
-    if (!i.isValid()) return false;
+  bool setData(const QModelIndex& mi, const QVariant& v, int role) override {
+    if (!mi.isValid()) return false;
+    const Cell i{mi.column(), grid_->offset_ + mi.row()};
     if (role == Qt::CheckStateRole) {
       grid_->CellChecked(i.column(), i.row(), v.toInt() == Qt::Checked);
     } else if (role == Qt::EditRole) {
@@ -87,7 +98,7 @@ public:
     } else {
       return false;
     }
-    emit dataChanged(index(i.row(), 0), index(i.row(), columnCount({}) - 1));
+    emit dataChanged(index(mi.row(), 0), index(mi.row(), columnCount({}) - 1));
     return true;
   }
 
@@ -151,6 +162,34 @@ bool RysujObrazek(QPainter& p, const AnsiString& nazwa, const QRect& r) {
   return false;
 }
 
+// The grid's view: beside it, while the rows are many, a scroll bar over all the rows (the
+// view's own one covers only the window of rows the model shows).
+class SiatkaWidok : public QTableView {
+public:
+  QScrollBar* pasek = nullptr;
+  void PokazPasek(bool widoczny) {
+    szerokosc_ = widoczny ? pasek->sizeHint().width() : 0;
+    setVerticalScrollBarPolicy(widoczny ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setViewportMargins(0, 0, szerokosc_, 0);
+    pasek->setVisible(widoczny);
+    Uloz();
+  }
+  void Uloz() {
+    if (!pasek) return;
+    const QRect v = viewport()->geometry();
+    pasek->setGeometry(v.right() + 1, v.top(), szerokosc_, v.height());
+  }
+
+protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QTableView::resizeEvent(e);
+    Uloz();
+  }
+
+private:
+  int szerokosc_ = 0;
+};
+
 // A drop-down list of the cell's items; the pick is the item's number. Column 0 of a tree
 // grid gets its tree slots and picture before the text.
 class PickListDelegate : public QStyledItemDelegate {
@@ -181,12 +220,13 @@ private:
 };
 
 void PickListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const {
+  const int wiersz = grid_->GridRow(i.row());
   int poziom = 0;
   bool dzieci = false, rozwiniety = false;
-  const bool drzewo = i.column() == 0 && grid_->TreeNodeState(i.row(), poziom, dzieci, rozwiniety);
+  const bool drzewo = i.column() == 0 && grid_->TreeNodeState(wiersz, poziom, dzieci, rozwiniety);
   AnsiString nazwa;
   int szer = 0, wys = 0;
-  const bool obrazek = grid_->GraphicOf(i.column(), i.row(), nazwa, szer, wys);
+  const bool obrazek = grid_->GraphicOf(i.column(), wiersz, nazwa, szer, wys);
   if (!drzewo && !obrazek) {
     QStyledItemDelegate::paint(p, option, i);
     return;
@@ -203,17 +243,17 @@ void PickListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
   int x = o.rect.left();
   if (drzewo) {
     const int s = TMCustomGrid::TreeSlotWidth();
-    const std::vector<char> linie = grid_->TreeLines(i.row(), poziom);
+    const std::vector<char> linie = grid_->TreeLines(wiersz, poziom);
     const bool wybrany = (option.state & QStyle::State_Selected) != 0;
     const bool biezacy = (option.state & QStyle::State_HasFocus) != 0;
     for (int k = 0; k <= poziom; ++k, x += s) {
       QRect r(x, o.rect.top(), s, o.rect.height());
       const bool wlasny = k == poziom;
-      const bool gora = wlasny ? i.row() > 0 : linie[static_cast<size_t>(k)] != 0;
+      const bool gora = wlasny ? wiersz > 0 : linie[static_cast<size_t>(k)] != 0;
       const bool dol = linie[static_cast<size_t>(k)] != 0;
       p->save();
       p->setClipRect(o.rect);
-      if (!grid_->PaintTreeHandler(p, r, i.row(), gora, dol, wlasny, wlasny && dzieci, wlasny && rozwiniety, wybrany,
+      if (!grid_->PaintTreeHandler(p, r, wiersz, gora, dol, wlasny, wlasny && dzieci, wlasny && rozwiniety, wybrany,
                                    biezacy))
         TMCustomGrid::PaintTreeSlot(p, r, gora, dol, wlasny, wlasny && dzieci, wlasny && rozwiniety);
       p->restore();
@@ -238,7 +278,19 @@ void PickListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
 }  // namespace
 
 TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* view = new QTableView;
+  auto* view = new SiatkaWidok;
+  view->pasek = new QScrollBar(Qt::Vertical, view);
+  view->pasek->hide();
+  view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  QObject::connect(view->pasek, &QScrollBar::valueChanged, view, [this](int v) {
+    if (!syncing_) PokazOdWiersza(v);
+  });
+  QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, [this, view](int) {
+    if (syncing_ || !Windowed()) return;
+    UstawPasek();
+    // Near an edge of the window the window follows, once the view's own move is done.
+    QMetaObject::invokeMethod(view, [this] { Przewinieto(); }, Qt::QueuedConnection);
+  });
   model_ = new TMGridModel(this);
   view->setModel(model_);
   model_->setParent(view);
@@ -254,13 +306,13 @@ TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
   view->setWordWrap(false);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
                    [this](const QModelIndex& now, const QModelIndex&) {
-                     if (now.isValid()) CurrentChanged(now.row(), now.column());
+                     if (now.isValid()) CurrentChanged(GridRow(now.row()), now.column());
                    });
   QObject::connect(view, &QTableView::clicked, view, [this](const QModelIndex& i) {
-    if (OnCellClick) OnCellClick(this, i.column(), i.row(), false);
+    if (OnCellClick) OnCellClick(this, i.column(), GridRow(i.row()), false);
   });
   QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex& i) {
-    if (OnCellClick) OnCellClick(this, i.column(), i.row(), true);
+    if (OnCellClick) OnCellClick(this, i.column(), GridRow(i.row()), true);
   });
   SetPeer(view);
   SetBounds(0, 0, 200, 120);
@@ -293,6 +345,28 @@ void TMCustomGrid::SetRowCount(int n) {
   Reshape();
 }
 
+namespace {
+// Above this many rows the model shows a window of kOkno rows of the grid, which follows the
+// view: the view's row positions take memory for each row of its model.
+constexpr int kOkno = 4096;
+// The window moves when the rows on screen come this near its edge.
+constexpr int kMargines = 512;
+}  // namespace
+
+bool TMCustomGrid::Windowed() const { return rowCount_ > kOkno; }
+
+int TMCustomGrid::ModelRows() const { return Windowed() ? kOkno : rowCount_; }
+
+QModelIndex TMCustomGrid::ModelIndex(int row, int col) const {
+  return model_ ? model_->index(row - offset_, col) : QModelIndex();
+}
+
+int TMCustomGrid::VisibleRows() const {
+  QTableView* v = View();
+  const int h = v ? v->verticalHeader()->defaultSectionSize() : 0;
+  return v && h > 0 ? std::max(1, v->viewport()->height() / h) : 1;
+}
+
 void TMCustomGrid::Reshape() {
   if (updating_) {
     pending_ = true;
@@ -300,10 +374,71 @@ void TMCustomGrid::Reshape() {
   }
   if (!model_) return;
   moving_ = true;
+  if (!Windowed()) offset_ = 0;
+  else offset_ = std::clamp(row_ - kOkno / 2, 0, rowCount_ - kOkno);
   model_->Reset();
   SyncColumns();
-  if (row_ >= 0 && View()) View()->setCurrentIndex(model_->index(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
+  if (auto* v = static_cast<SiatkaWidok*>(View())) {
+    v->PokazPasek(Windowed());
+    UstawPasek();
+  }
+  if (row_ >= 0 && View()) View()->setCurrentIndex(ModelIndex(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
   moving_ = false;
+}
+
+void TMCustomGrid::PrzesunOkno(int offset) {
+  offset = std::clamp(offset, 0, std::max(rowCount_ - kOkno, 0));
+  if (offset == offset_ || !View()) return;
+  QTableView* v = View();
+  const int gora = GetTopRow();
+  syncing_ = true;
+  moving_ = true;
+  const bool autoScroll = v->hasAutoScroll();
+  v->setAutoScroll(false);
+  offset_ = offset;
+  model_->Reset();
+  SyncColumns();
+  if (row_ >= offset_ && row_ < offset_ + kOkno)
+    v->setCurrentIndex(ModelIndex(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
+  v->verticalScrollBar()->setValue(std::max(gora - offset_, 0));
+  v->setAutoScroll(autoScroll);
+  moving_ = false;
+  syncing_ = false;
+}
+
+void TMCustomGrid::PokazWiersz(int row) {
+  if (!Windowed()) return;
+  if (row < offset_ + kMargines || row >= offset_ + kOkno - kMargines) PrzesunOkno(row - kOkno / 2);
+}
+
+void TMCustomGrid::PokazOdWiersza(int top) {
+  if (!Windowed() || !View()) return;
+  PokazWiersz(top);
+  PokazWiersz(top + VisibleRows());
+  syncing_ = true;
+  View()->verticalScrollBar()->setValue(top - offset_);
+  syncing_ = false;
+}
+
+void TMCustomGrid::UstawPasek() {
+  auto* v = static_cast<SiatkaWidok*>(View());
+  if (!v || !Windowed()) return;
+  const int strona = VisibleRows();
+  syncing_ = true;
+  v->pasek->setRange(0, std::max(rowCount_ - strona, 0));
+  v->pasek->setPageStep(strona);
+  v->pasek->setSingleStep(1);
+  v->pasek->setValue(offset_ + v->verticalScrollBar()->value());
+  syncing_ = false;
+}
+
+void TMCustomGrid::Przewinieto() {
+  if (!Windowed() || !View()) return;
+  const int gora = GetTopRow();
+  const int dol = gora + VisibleRows();
+  if ((offset_ > 0 && gora < offset_ + kMargines) || (offset_ + kOkno < rowCount_ && dol >= offset_ + kOkno - kMargines))
+    PrzesunOkno(gora - kOkno / 2);
+  UstawPasek();
 }
 
 void TMCustomGrid::SyncColumns() {
@@ -322,14 +457,18 @@ void TMCustomGrid::SyncColumns() {
 void TMCustomGrid::SetRow(int r) {
   if (rowCount_ == 0) return;
   r = std::clamp(r, 0, rowCount_ - 1);
-  if (View()) View()->setCurrentIndex(model_->index(r, std::min(col_, std::max(GetColCount() - 1, 0))));
+  PokazWiersz(r);
+  if (View()) View()->setCurrentIndex(ModelIndex(r, std::min(col_, std::max(GetColCount() - 1, 0))));
   row_ = r;
 }
 
 void TMCustomGrid::SetCol(int c) {
   c = std::clamp(c, 0, std::max(GetColCount() - 1, 0));
   col_ = c;
-  if (row_ >= 0 && View()) View()->setCurrentIndex(model_->index(row_, c));
+  if (row_ >= 0 && View()) {
+    PokazWiersz(row_);
+    View()->setCurrentIndex(ModelIndex(row_, c));
+  }
 }
 
 void TMCustomGrid::CurrentChanged(int row, int col) {
@@ -346,7 +485,8 @@ void TMCustomGrid::CurrentChanged(int row, int col) {
     OnSelectCell(this, col, row, can);
     if (!can && oldRow >= 0) {
       moving_ = true;
-      View()->setCurrentIndex(model_->index(oldRow, oldCol));
+      PokazWiersz(oldRow);
+      View()->setCurrentIndex(ModelIndex(oldRow, oldCol));
       row_ = oldRow;
       col_ = oldCol;
       moving_ = false;
@@ -373,15 +513,16 @@ void TMCustomGrid::Invalidate() {
 }
 
 void TMCustomGrid::InvalidateRowEx(int row) {
-  if (!updating_ && model_) model_->Changed(row, 0, row, GetColCount() - 1);
+  if (updating_ || !model_ || row < offset_ || row >= offset_ + ModelRows()) return;
+  model_->Changed(row - offset_, 0, row - offset_, GetColCount() - 1);
 }
 
 void TMCustomGrid::InvalidateColEx(int col) {
   if (!updating_ && model_ && rowCount_ > 0) {
     // Only the rows on screen are asked again when painted.
-    const int top = std::max(GetTopRow(), 0);
+    const int top = std::max(GetTopRow(), offset_);
     const int bottom = std::max(GetBottomRow(), top);
-    model_->Changed(top, col, std::min(bottom, rowCount_ - 1), col);
+    model_->Changed(top - offset_, col, std::min(bottom, offset_ + ModelRows() - 1) - offset_, col);
     Invalidate();
   }
 }
@@ -395,28 +536,49 @@ void TMCustomGrid::EndUpdate() {
 
 int TMCustomGrid::GetTopRow() const {
   if (rowCount_ == 0 || !View()) return -1;
-  return std::max(View()->rowAt(0), 0);
+  return offset_ + std::max(View()->rowAt(0), 0);
 }
 
 int TMCustomGrid::GetBottomRow() const {
   if (rowCount_ == 0 || !View()) return -1;
   const int r = View()->rowAt(View()->viewport()->height() - 1);
-  return r < 0 ? rowCount_ - 1 : r;
+  return r < 0 ? offset_ + ModelRows() - 1 : offset_ + r;
 }
 
 void TMCustomGrid::ScrollToRow(int row) {
   if (rowCount_ == 0 || !View()) return;
-  View()->scrollTo(model_->index(std::clamp(row, 0, rowCount_ - 1), 0));
+  row = std::clamp(row, 0, rowCount_ - 1);
+  PokazWiersz(row);
+  View()->scrollTo(ModelIndex(row, 0));
+  UstawPasek();
 }
 
 bool TMCustomGrid::PeerEvent(QEvent* e) {
-  if (e->type() != QEvent::KeyPress || !OnKeyDown) return false;
+  if (e->type() != QEvent::KeyPress) return false;
   auto* ke = static_cast<QKeyEvent*>(e);
   const TShortCut sc = vcl::ShortCutFromQt(ke->key(), ke->modifiers());
-  if (sc == 0) return false;
-  int key = sc & 0xFF;
-  OnKeyDown(this, key, sc & (scShift | scCtrl | scAlt));
-  return key == 0;
+  if (sc != 0 && OnKeyDown) {
+    int key = sc & 0xFF;
+    OnKeyDown(this, key, sc & (scShift | scCtrl | scAlt));
+    if (key == 0) return true;
+  }
+  // Before the view moves by a key, a current row near the window's edge brings the window.
+  if (Windowed() && row_ >= 0) {
+    switch (ke->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown: PokazWiersz(row_); break;
+      default: break;
+    }
+  }
+  // Ctrl+Home and Ctrl+End reach the first and last rows of the grid, not of the window.
+  if (Windowed() && (ke->modifiers() & Qt::ControlModifier) && (ke->key() == Qt::Key_Home || ke->key() == Qt::Key_End)) {
+    SetRow(ke->key() == Qt::Key_Home ? 0 : rowCount_ - 1);
+    UstawPasek();
+    return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------- tree
@@ -535,10 +697,11 @@ bool TreeClickFilter::eventFilter(QObject* obj, QEvent* e) {
   if (!i.isValid() || i.column() != 0) return false;
   int poziom = 0;
   bool dzieci = false, rozwiniety = false;
-  if (!grid_->TreeNodeState(i.row(), poziom, dzieci, rozwiniety) || !dzieci) return false;
+  const int wiersz = grid_->GridRow(i.row());
+  if (!grid_->TreeNodeState(wiersz, poziom, dzieci, rozwiniety) || !dzieci) return false;
   const int s = TMCustomGrid::TreeSlotWidth();
   const int x = m->position().toPoint().x() - v->visualRect(i).left();
   if (x < poziom * s || x >= (poziom + 1) * s) return false;
-  vcl::Guarded([this, &i] { grid_->ToggleTreeNode(i.row()); });
+  vcl::Guarded([this, wiersz] { grid_->ToggleTreeNode(wiersz); });
   return true;
 }

@@ -5,6 +5,7 @@
 // the current cell; Invalidate*Ex repaint part of the grid.
 #pragma once
 
+#include <QModelIndex>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -87,6 +88,12 @@ public:
   TMCellClickEvent OnCellClick;
 
   QTableView* View() const;
+  // The grid's row of a row of the view's model (they differ while the rows are many), and
+  // the model's index of a cell of the grid (invalid when the view does not hold it now).
+  int GridRow(int modelRow) const { return offset_ + modelRow; }
+  QModelIndex ModelIndex(int row, int col) const;
+  // The rows the view's model holds: all of them, or a window of them that follows the view.
+  int ModelRows() const;
 
   // ---- tree: a grid whose owner answers the tree state of its rows draws, in column 0, one
   // slot of TreeSlotWidth() pixels for each level above the row (the lines of the branches
@@ -144,10 +151,24 @@ protected:
 private:
   void SyncColumns();
   void CurrentChanged(int row, int col);
+  bool Windowed() const;
+  int VisibleRows() const;
+  // The window of rows starts at offset.
+  void PrzesunOkno(int offset);
+  // Moves the window when the row is near its edge or outside it.
+  void PokazWiersz(int row);
+  // The outer scroll bar moved: the view shows the rows from top on.
+  void PokazOdWiersza(int top);
+  // The outer scroll bar follows the view.
+  void UstawPasek();
+  // The view scrolled inside the window.
+  void Przewinieto();
 
   class TMGridModel* model_ = nullptr;  // owned by the peer
   TMHeader* header_ = nullptr;
   int rowCount_ = 0;
+  int offset_ = 0;  // the grid's row of the model's row 0
+  bool syncing_ = false;
   int row_ = -1;
   int col_ = 0;
   int updating_ = 0;

@@ -286,7 +286,7 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
       const QModelIndex i = v->indexAt(p);
       if (!i.isValid()) return;
       vcl::Guarded([&] {
-        GrListaCellClick(g, i.column(), i.row(), true);
+        GrListaCellClick(g, i.column(), g->GridRow(i.row()), true);
         const QPoint punkt = v->viewport()->mapToGlobal(p);
         PopMen->Popup(punkt.x(), punkt.y());
       });

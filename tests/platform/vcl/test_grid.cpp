@@ -1,6 +1,8 @@
 // Grids: cells asked of the closures only for the rows on screen, check boxes through the
 // view's own data path, keys and the current cell, and the configuration grid's pick lists.
 #include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <set>
@@ -61,10 +63,63 @@ TEST_F(GridTest, AMillionRowsAsksOnlyTheRowsOnScreen) {
   ASSERT_FALSE(wiersze.empty());
   EXPECT_GT(*wiersze.begin(), 999900);
   EXPECT_EQ(s.gr->GetCellText(1, 999999), "999999:1");
+  // The view's model holds a window of the rows, whatever their count.
+  EXPECT_LE(s.gr->ModelRows(), 4096);
+  EXPECT_EQ(s.gr->View()->verticalHeader()->count(), s.gr->ModelRows());
   // The columns are the header's active sections.
   EXPECT_EQ(s.gr->View()->model()->columnCount(), 2);
   s.hd->GetSections()->GetItem(0)->SetActive(false);
   EXPECT_EQ(s.gr->View()->model()->columnCount(), 1);
+}
+
+// A million rows: the scroll bar beside the view covers all of them; moving it, the keys and
+// the clicks reach any row, and the window of the model follows.
+TEST_F(GridTest, ManyRowsScrollByTheOuterBarKeysAndClicks) {
+  Siatka s({"A"});
+  s.gr->OnGetText = [](TObject*, int, int row, AnsiString& t) { t = AnsiString(row); };
+  std::vector<int> klikniete;
+  s.gr->OnCellClick = [&](TObject*, int, int row, bool) { klikniete.push_back(row); };
+  s.gr->SetRowCount(1000000);
+  s.okno->Show();
+  QApplication::processEvents();
+  QTableView* v = s.gr->View();
+  QScrollBar* pasek = nullptr;
+  for (QScrollBar* b : v->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical && b->isVisible()) pasek = b;
+  ASSERT_NE(pasek, nullptr);
+  EXPECT_GT(pasek->maximum(), 999000);
+  // The bar moved to a row far below: the view shows it, the cells are the grid's rows.
+  pasek->setValue(500000);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetTopRow(), 500000);
+  const QModelIndex gora = v->indexAt(QPoint(5, 2));
+  EXPECT_EQ(s.gr->GridRow(gora.row()), 500000);
+  EXPECT_EQ(gora.data().toString(), "500000");
+  // A click names the grid's row.
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(gora).center());
+  ASSERT_FALSE(klikniete.empty());
+  EXPECT_EQ(klikniete.back(), 500000);
+  EXPECT_EQ(s.gr->GetRow(), 500000);
+  // Down, row after row, past the window's edge: the window follows.
+  s.gr->SetFocus();
+  for (int i = 0; i < 3000; ++i) QTest::keyClick(v, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetRow(), 503000);
+  EXPECT_EQ(pasek->value(), s.gr->GetTopRow());
+  // Ctrl+End and Ctrl+Home reach the grid's ends.
+  QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetRow(), 999999);
+  EXPECT_EQ(s.gr->GetBottomRow(), 999999);
+  EXPECT_EQ(pasek->value(), pasek->maximum());
+  QTest::keyClick(v, Qt::Key_Home, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetRow(), 0);
+  EXPECT_EQ(s.gr->GetTopRow(), 0);
+  // Fewer rows again: no outer bar, the model holds them all.
+  s.gr->SetRowCount(10);
+  EXPECT_FALSE(pasek->isVisible());
+  EXPECT_EQ(s.gr->ModelRows(), 10);
 }
 
 TEST_F(GridTest, CheckBoxesFollowTheClosuresAndReportClicks) {
