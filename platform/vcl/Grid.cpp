@@ -640,8 +640,9 @@ void TMCustomGrid::ToggleTreeNode(int row) {
 }
 
 void TMCustomGrid::PaintTreeSlot(QPainter* p, const QRect& r, bool branchUp, bool branchDown, bool branchRight,
-                                 bool hasChildren, bool expanded) {
-  const int w = r.width(), cx = r.left() + w / 2, cy = r.top() + r.height() / 2;
+                                 bool hasChildren, bool expanded, int (*scale)(int)) {
+  auto S = [scale](int n) { return scale ? scale(n) : n; };
+  const int w = S(16), cx = r.left() + w / 2, cy = r.top() + r.height() / 2;
   p->save();
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setPen(QPen(QColor(0xFF, 0x8F, 0x8F), 1, Qt::SolidLine));
@@ -652,20 +653,21 @@ void TMCustomGrid::PaintTreeSlot(QPainter* p, const QRect& r, bool branchUp, boo
   } else if (branchDown) {
     p->drawLine(cx, cy, cx, r.bottom());
   }
-  if (branchRight) p->drawLine(cx, cy, r.left() + w - (hasChildren ? 3 : 2), cy);
+  if (branchRight) p->drawLine(cx, cy, r.left() + w - (hasChildren ? S(3) : S(2)), cy);
   if (hasChildren) {
+    // The marker: an outline through its corners, filled inside.
     QPainterPath znak;
     QColor obrys, wypelnienie;
     if (!expanded) {
-      znak.moveTo(cx - 2, cy + 6);
-      znak.lineTo(cx + 4, cy);
-      znak.lineTo(cx - 2, cy - 6);
+      znak.moveTo(cx - S(2), cy + S(6));
+      znak.lineTo(cx + S(4), cy);
+      znak.lineTo(cx - S(2), cy - S(6));
       obrys = QColor(0x7F, 0x7F, 0x23);
       wypelnienie = QColor(0xEF, 0xEF, 0x9F);
     } else {
-      znak.moveTo(cx - 4, cy + 4);
-      znak.lineTo(cx + 4, cy + 4);
-      znak.lineTo(cx + 4, cy - 4);
+      znak.moveTo(cx - S(4), cy + S(4));
+      znak.lineTo(cx + S(4), cy + S(4));
+      znak.lineTo(cx + S(4), cy - S(4));
       obrys = wypelnienie = QColor(0x8F, 0x8F, 0x2F);
     }
     znak.closeSubpath();

@@ -111,9 +111,10 @@ public:
   static int TreeSlotWidth();
   // The row's expand or collapse, as a click on its marker does.
   void ToggleTreeNode(int row);
-  // Draws one slot of a tree cell in the grid's style.
+  // Draws one slot of a tree cell in the grid's style; the distances (a slot is 16 wide) pass
+  // through scale when one is given.
   static void PaintTreeSlot(QPainter* p, const QRect& r, bool branchUp, bool branchDown, bool branchRight,
-                            bool hasChildren, bool expanded);
+                            bool hasChildren, bool expanded, int (*scale)(int) = nullptr);
   // Paints the cell as the view does (background, picture, text) into the painter; for a
   // tree slot handler that first lets the grid draw its cell.
   void PaintCell(QPainter* p, const QRect& r, int col, int row);

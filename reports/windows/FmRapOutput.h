@@ -18,6 +18,8 @@
 #include "reports/windows/PanelWykresu.h"
 
 class IOrxRapOutput;
+class QPainter;
+class QRect;
 class ParamRapBuf;
 class TMPrintField;
 struct FiltrWyroznienRec;
@@ -80,6 +82,11 @@ public:
                               int ACol, int ARow);
   void GrListaSelectCell(TObject* Sender);
   bool GrListaTreeBranches(int ARow, void* ATreeBranches, int ATreeBranchesAllocated, int ATreeLevel);
+  // A paint handler of a tree slot for a grid that binds it (the list grid draws its own):
+  // the grid's cell first, then the lines and the marker, distances scaled to the screen.
+  void GrListaPaintTreeStructure(TObject* Sender, QPainter* CDest, QRect& RDest, int ARow, bool ABranchUp,
+                                 bool ABranchDown, bool ABranchRight, bool AHasChildren, bool AIsExpanded,
+                                 bool AHighlighted, bool AFocused);
   void OdbudujDrzewo(bool zachowajPozycje);
   void ZapamietajWezel();
   void OdswiezIndeksDrzewa();

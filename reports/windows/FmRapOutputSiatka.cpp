@@ -2,6 +2,7 @@
 // the copy of a cell, moving to highlighted rows, the column layout and sorting by a section.
 #include <vector>
 
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXListaAsortymentow.h"
 #include "platform/vcl/Clipboard.h"
@@ -131,6 +132,16 @@ void TFmRapOutput::GrListaSelectCell(TObject*) {
 bool TFmRapOutput::GrListaTreeBranches(int ARow, void* ATreeBranches, int ATreeBranchesAllocated, int ATreeLevel) {
   if (!Raport || Raport->GetIndeksDrzewa() || !Raport->CzyTrybDrzewa()) return false;
   return Raport->getGalezieWezla(ARow, ATreeBranches, ATreeBranchesAllocated, ATreeLevel);
+}
+
+void TFmRapOutput::GrListaPaintTreeStructure(TObject* Sender, QPainter* CDest, QRect& RDest, int ARow, bool ABranchUp,
+                                             bool ABranchDown, bool ABranchRight, bool AHasChildren, bool AIsExpanded,
+                                             bool, bool) {
+  auto* grid = dynamic_cast<TMCustomGrid*>(Sender);
+  if (!grid) grid = GrLista;
+  grid->PaintCell(CDest, RDest, 0, ARow);
+  TMCustomGrid::PaintTreeSlot(CDest, RDest, ABranchUp, ABranchDown, ABranchRight, AHasChildren, AIsExpanded,
+                              &TORXBazaDanych::SkalujOdleglosc);
 }
 
 void TFmRapOutput::OdbudujDrzewo(bool zachowajPozycje) {

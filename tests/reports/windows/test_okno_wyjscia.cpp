@@ -4,12 +4,14 @@
 // chart beside the table, the test export, and a screenshot of the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -674,6 +676,61 @@ TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
   EXPECT_FALSE(asortymenty.PokazPonownie);
   EXPECT_EQ(o->GrLista->GetRow(), 3);
   raport.Korzen = nullptr;
+}
+
+// The window's own tree paint handler draws a slot as the grid does: lines, branch, marker.
+TEST_F(OknoWyjscia, TreeSlotPaintHandler) {
+  Okno o = Otworz();
+  const QColor linia(0xFF, 0x8F, 0x8F), tloZwiniety(0xEF, 0xEF, 0x9F), rozwiniety(0x8F, 0x8F, 0x2F);
+  struct Przypadek {
+    bool gora, dol, prawo, dzieci, otwarty;
+    QPoint punkt;  // from the slot's centre
+    QColor kolor;  // invalid: the cell's own background
+  } przypadki[] = {
+      {true, false, false, false, false, {0, -9}, linia},       // up to the centre
+      {true, false, false, false, false, {0, 5}, QColor()},     // not below it
+      {false, true, false, false, false, {0, 9}, linia},        // down from the centre
+      {false, false, true, false, false, {5, 0}, linia},        // the branch to the right
+      {false, false, true, true, false, {0, 0}, tloZwiniety},   // closed marker filled
+      {false, false, true, true, true, {2, 2}, rozwiniety},     // open marker
+      {false, false, false, false, false, {0, 0}, QColor()},    // nothing
+  };
+  for (const Przypadek& c : przypadki) {
+    QImage obraz(16, 20, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    QPainter p(&obraz);
+    QRect r(0, 0, 16, 20);
+    o->GrListaPaintTreeStructure(o->GrLista, &p, r, 0, c.gora, c.dol, c.prawo, c.dzieci, c.otwarty, false, false);
+    p.end();
+    const QColor tlo = obraz.pixelColor(1, 1);
+    EXPECT_NE(tlo, QColor(Qt::black));  // the grid's cell was drawn first
+    EXPECT_EQ(obraz.pixelColor(QPoint(8, 10) + c.punkt), c.kolor.isValid() ? c.kolor : tlo)
+        << c.gora << c.dol << c.prawo << c.dzieci << c.otwarty;
+  }
+}
+
+// "Drukuj" with the chart beside the table opens the print menu at its button; the chosen
+// item prints.
+TEST_F(OknoWyjscia, PrintMenuOpensAtTheButton) {
+  Okno o = Otworz();
+  Nacisnij(o.get(), "WykresObok");
+  QStringList pozycje;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return;
+    poll->stop();
+    poll->deleteLater();
+    for (QAction* a : m->actions()) pozycje << a->text();
+    m->actions().at(1)->trigger();
+    m->close();
+  });
+  poll->start(1);
+  raport.Wydruki.clear();
+  EXPECT_TRUE(Nacisnij(o.get(), "Drukuj"));
+  EXPECT_EQ(pozycje, (QStringList{"Wydruk standardowy", "Wykres", "Wydruk standardowy z wykresem"}));
+  ASSERT_EQ(raport.Wydruki.size(), 1u);
+  EXPECT_EQ(raport.Wydruki.back(), "Drukuj 2");
 }
 
 // The window on a screen of a given size. The offscreen platform takes its screen when the
