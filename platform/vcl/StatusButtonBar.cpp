@@ -1,10 +1,12 @@
 #include "platform/vcl/StatusButtonBar.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QToolButton>
 #include <algorithm>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Menus.h"
 
 bool TMStatusButton::IsTheSameName(const AnsiString& a, const AnsiString& b) {
   return SameText(Trim(a), Trim(b));
@@ -22,6 +24,14 @@ AnsiString TMStatusButton::GetShortCutText() const {
 
 void TMStatusButton::Changed() {
   if (bar_) bar_->Rebuild();
+}
+
+void TMStatusButton::DoPopupMenu(TPopupMenu* menu, bool atMouse) {
+  if (!menu) return;
+  QPoint miejsce = QCursor::pos();
+  if (!atMouse && bar_)
+    if (QToolButton* w = bar_->ButtonPeer(this)) miejsce = w->mapToGlobal(QPoint(0, 0));
+  menu->Popup(miejsce.x(), miejsce.y());
 }
 
 bool TMStatusButton::DoClick() {

@@ -14,6 +14,7 @@
 
 class QToolButton;
 class TMStatusButtonBar;
+class TPopupMenu;
 
 class TMStatusButton : public TObject {
 public:
@@ -44,6 +45,8 @@ public:
 
   // Clicks the button (nothing when disabled); answers the Handled flag of the bar's event.
   bool DoClick();
+  // Opens the menu at the button (at the mouse with atMouse, or when the button is not shown).
+  void DoPopupMenu(TPopupMenu* menu, bool atMouse);
   TMStatusButtonBar* GetBar() const { return bar_; }
 
 private:

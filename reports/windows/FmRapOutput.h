@@ -245,7 +245,7 @@ private:
   void OznaczSortowanie(TMSection* sekcja, int kierunek);
   // Runs a report's printout or export with the grids silent; they repaint on every path.
   void WykonajZajety(const std::function<void()>& operacja);
-  // Opens the menu at the status-bar button (at the mouse when the button is not shown).
+  // Opens the menu at the status-bar button (at the mouse when the bar has no such button).
   void PokazMenu(const char* przycisk, TPopupMenu* menu);
   void UtworzMenuDruku();
   void UtworzMenuEksportu();

@@ -2,7 +2,6 @@
 // complete data by the export modes, and the e-mail exports. The exports are the report's;
 // the window keeps its grids silent while they run.
 #include <QCursor>
-#include <QToolButton>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/vcl/FileDialogs.h"
@@ -34,10 +33,12 @@ void TFmRapOutput::WykonajZajety(const std::function<void()>& operacja) {
 }
 
 void TFmRapOutput::PokazMenu(const char* przycisk, TPopupMenu* menu) {
-  QPoint miejsce = QCursor::pos();
-  if (TMStatusButton* b = StatBar->FindButton(przycisk))
-    if (QToolButton* w = StatBar->ButtonPeer(b)) miejsce = w->mapToGlobal(QPoint(0, 0));
-  menu->Popup(miejsce.x(), miejsce.y());
+  if (TMStatusButton* b = StatBar->FindButton(przycisk)) {
+    b->DoPopupMenu(menu, false);
+  } else {
+    const QPoint miejsce = QCursor::pos();
+    menu->Popup(miejsce.x(), miejsce.y());
+  }
 }
 
 void TFmRapOutput::UtworzMenuEksportu() {
