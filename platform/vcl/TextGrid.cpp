@@ -34,11 +34,10 @@ void TMTextGrid::ClickCheck(int col, int row) {
 
 bool TMTextGrid::CellTree(int row, int& level, bool& hasChildren, bool& expanded) {
   if (!OnGetTreeNodeState) return false;
-  level = 0;
+  level = -1;
   hasChildren = expanded = false;
   OnGetTreeNodeState(this, row, level, hasChildren, expanded);
-  if (level < 0) level = 0;
-  return true;
+  return level >= 0;  // a row the owner gives no level is no tree row
 }
 
 bool TMTextGrid::CellTreeBranches(int row, std::vector<char>& lines, int level) {

@@ -31,7 +31,8 @@ public:
   TMGetEditStyleEvent OnGetEditStyle;
   TMGetCheckStateEvent OnGetCheckState;
   TMButtonClickEvent OnButtonClick;
-  // Tree rows: the grid is a tree while OnGetTreeNodeState is bound.
+  // Tree rows: a row is drawn as a tree row when OnGetTreeNodeState gives it a level (the
+  // level starts at -1).
   TMGetTreeNodeStateEvent OnGetTreeNodeState;
   TMExpandOrCollapseTreeBranchEvent OnExpandOrCollapseTreeBranch;
   TMTreeBranchesEvent OnTreeBranches;

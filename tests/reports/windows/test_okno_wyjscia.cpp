@@ -681,6 +681,9 @@ TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
 // The window's own tree paint handler draws a slot as the grid does: lines, branch, marker.
 TEST_F(OknoWyjscia, TreeSlotPaintHandler) {
   Okno o = Otworz();
+  // A report without a tree has no tree rows to draw.
+  ASSERT_GT(o->GrLista->GetRowCount(), 0);
+  EXPECT_FALSE(o->GrLista->IsTree(0));
   const QColor linia(0xFF, 0x8F, 0x8F), tloZwiniety(0xEF, 0xEF, 0x9F), rozwiniety(0x8F, 0x8F, 0x2F);
   struct Przypadek {
     bool gora, dol, prawo, dzieci, otwarty;
@@ -735,7 +738,8 @@ TEST_F(OknoWyjscia, PrintMenuOpensAtTheButton) {
 
 // The window on a screen of a given size. The offscreen platform takes its screen when the
 // application starts, so each size needs a process of its own, which CTest gives every test;
-// run in one process with other tests, a size that is not the screen's skips.
+// run in one process with other tests, or on a display of another size, a size that is not the
+// screen's skips.
 struct Ekran {
   int szerokosc, wysokosc;
 };
@@ -747,7 +751,9 @@ protected:
     std::ofstream(konfiguracja) << "{\"screens\":[{\"name\":\"ekran\",\"x\":0,\"y\":0,\"width\":"
                                 << GetParam().szerokosc << ",\"height\":" << GetParam().wysokosc
                                 << ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}";
-    if (!QCoreApplication::instance()) setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfiguracja).c_str(), 1);
+    const char* platforma = std::getenv("QT_QPA_PLATFORM");
+    if (!QCoreApplication::instance() && (!platforma || std::string(platforma).rfind("offscreen", 0) == 0))
+      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfiguracja).c_str(), 1);
     OknoWyjscia::SetUp();
     if (Screen->GetWidth() != GetParam().szerokosc || Screen->GetHeight() != GetParam().wysokosc)
       GTEST_SKIP() << "the screen was set by an earlier test of this process";
