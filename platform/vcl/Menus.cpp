@@ -106,8 +106,12 @@ void TORXMenu::Rebuild() {
   QWidget* w = Peer();
   if (!w) return;
   auto* l = static_cast<QHBoxLayout*>(w->layout());
+  // A button may be the one whose click rebuilds the row: it goes once its signal is done.
   while (QLayoutItem* it = l->takeAt(0)) {
-    delete it->widget();
+    if (QWidget* b = it->widget()) {
+      b->hide();
+      b->deleteLater();
+    }
     delete it;
   }
   int n = 0;
@@ -128,6 +132,7 @@ void TORXMenu::Rebuild() {
       });
     });
     l->addWidget(b);
+    b->show();
   }
   l->addStretch(1);
   if (index_ >= n) index_ = n - 1;

@@ -129,6 +129,15 @@ TEST_F(MenuSplitterTest, SuiteMenuWalksItsItemsByKeys) {
   QTest::keyClick(m->Peer(), Qt::Key_Left);
   QTest::keyClick(m->Peer(), Qt::Key_Return);
   EXPECT_EQ(uruchomione, std::vector<AnsiString>{"Pomoc"});
+  // A click on an item makes it current and runs it.
+  QToolButton* plik = nullptr;
+  for (QToolButton* b : m->Peer()->findChildren<QToolButton*>())
+    if (b->isVisible() && b->text() == "Plik") plik = b;
+  ASSERT_NE(plik, nullptr);
+  QTest::mouseClick(plik, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(uruchomione, (std::vector<AnsiString>{"Pomoc", "Plik"}));
+  EXPECT_EQ(m->GetItemIndex(), 0);
   okno->Free();
 }
 
