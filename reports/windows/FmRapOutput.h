@@ -241,7 +241,7 @@ private:
   bool MoznaSzukacWyroznien(bool tekstowe, bool oba) const;
   // Reads and shows the chosen items of one check list.
   void UstawOpisCheckListy(int nr);
-  // The sort mark of the sections (a section's Tag: 0 ascending, 1 descending, -1 none).
+  // The sort mark of the sections (their second image: 0 ascending, 1 descending, -1 none).
   void OznaczSortowanie(TMSection* sekcja, int kierunek);
   // Runs a report's printout or export with the grids silent; they repaint on every path.
   void WykonajZajety(const std::function<void()>& operacja);

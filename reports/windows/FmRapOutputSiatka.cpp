@@ -405,8 +405,8 @@ void TFmRapOutput::WczytajUstawieniaKolumn(TMHeader* naglowek) {
 
 void TFmRapOutput::OznaczSortowanie(TMSection* sekcja, int kierunek) {
   TMSections* s = HLista->GetSections();
-  for (int i = 0; i < s->GetCount(); ++i) s->GetItem(i)->SetTag(-1);
-  sekcja->SetTag(kierunek == -1 ? 1 : 0);
+  for (int i = 0; i < s->GetCount(); ++i) s->GetItem(i)->SetImageIndex2(-1);
+  sekcja->SetImageIndex2(kierunek == -1 ? 1 : 0);
 }
 
 void TFmRapOutput::SortujWgSekcji(TMHeader*, TMSection* sekcja, TMouseButton, TShiftState) {

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -180,15 +181,19 @@ TEST_F(OknoWyjscia, SectionClickSortsAscendingThenReverses) {
   EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
   EXPECT_EQ(o->KierunekSortowania, 1);
   EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Bułka kajzerka");
-  EXPECT_EQ(nazwa->GetTag(), 0);
+  EXPECT_EQ(nazwa->GetImageIndex2(), 0);
+  EXPECT_TRUE(o->HLista->HeaderPeer()->isSortIndicatorShown());
+  EXPECT_EQ(o->HLista->HeaderPeer()->sortIndicatorSection(), 0);
+  EXPECT_EQ(o->HLista->HeaderPeer()->sortIndicatorOrder(), Qt::AscendingOrder);
   o->HLista->ClickSection(nazwa);
   EXPECT_EQ(o->KierunekSortowania, -1);
   EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Ser żółty");
-  EXPECT_EQ(nazwa->GetTag(), 1);
+  EXPECT_EQ(nazwa->GetImageIndex2(), 1);
+  EXPECT_EQ(o->HLista->HeaderPeer()->sortIndicatorOrder(), Qt::DescendingOrder);
   // A column the report does not sort keeps the order and the mark.
   o->HLista->ClickSection(o->HLista->GetSections()->Find("Grupa"));
   EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
-  EXPECT_EQ(nazwa->GetTag(), 1);
+  EXPECT_EQ(nazwa->GetImageIndex2(), 1);
 }
 
 TEST_F(OknoWyjscia, HighlightColoursOfSelectedAndPlainCells) {
