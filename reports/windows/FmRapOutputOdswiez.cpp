@@ -147,6 +147,10 @@ void TFmRapOutput::ReformatujOkno(bool pelny) {
       }
     UstawWierszeGridow();
     if (!ZachowajSortowanie) SortujDomyslnie();
+    // The rebuilt columns show the mark of the order in force.
+    for (int i = 0; i < HLista->GetActiveSectionCount(); ++i)
+      if (HLista->GetActiveSections(i)->GetName() == KolumnaSortowania)
+        OznaczSortowanie(HLista->GetActiveSections(i), KierunekSortowania);
 
     UstawNotatki();
     UstawListy(pelny);
@@ -205,10 +209,14 @@ void TFmRapOutput::SortujDomyslnie() {
     Raport->Sortuj(s->GetName(), kierunek);
     if (CzyUkrywacPozostale()) Raport->WyliczWyroznienia(FiltrWyroznien, MapaWierszy);
   };
+  // The report's default column wins on every refresh; without one the order in force stays.
   const int n = HLista->GetActiveSectionCount();
-  for (int i = 0; i < n && KolumnaSortowania.IsEmpty(); ++i) {
+  for (int i = 0; i < n; ++i) {
     TMSection* s = HLista->GetActiveSections(i);
-    if (Raport->CzyDomyslnaKolumnaSortowania(s->GetName())) sortuj(s, Raport->getDomyslnyKierunekSortowania());
+    if (Raport->CzyDomyslnaKolumnaSortowania(s->GetName())) {
+      sortuj(s, Raport->getDomyslnyKierunekSortowania());
+      return;
+    }
   }
   for (int i = 0; i < n && KolumnaSortowania.IsEmpty(); ++i) {
     TMSection* s = HLista->GetActiveSections(i);

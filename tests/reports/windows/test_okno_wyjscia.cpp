@@ -194,6 +194,20 @@ TEST_F(OknoWyjscia, SectionClickSortsAscendingThenReverses) {
   o->HLista->ClickSection(o->HLista->GetSections()->Find("Grupa"));
   EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
   EXPECT_EQ(nazwa->GetImageIndex2(), 1);
+  // A refresh puts back the report's default order ("Wartosc" descending) and its mark.
+  o->ReformatujOkno(false);
+  EXPECT_EQ(o->KolumnaSortowania, "Wartosc");
+  EXPECT_EQ(o->KierunekSortowania, -1);
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Kawa ziarnista");
+  EXPECT_EQ(o->HLista->GetSections()->Find("Wartosc")->GetImageIndex2(), 1);
+  EXPECT_EQ(o->HLista->GetSections()->Find("Nazwa")->GetImageIndex2(), -1);
+  // Without a default column the clicked order stays, marked on the rebuilt columns.
+  raport.DomyslnaKolumna = "";
+  o->HLista->ClickSection(o->HLista->GetSections()->Find("Nazwa"));
+  o->ReformatujOkno(false);
+  EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Bułka kajzerka");
+  EXPECT_EQ(o->HLista->GetSections()->Find("Nazwa")->GetImageIndex2(), 0);
 }
 
 TEST_F(OknoWyjscia, HighlightColoursOfSelectedAndPlainCells) {
