@@ -100,6 +100,17 @@ TEST_F(GridTest, ManyRowsScrollByTheOuterBarKeysAndClicks) {
   ASSERT_FALSE(klikniete.empty());
   EXPECT_EQ(klikniete.back(), 500000);
   EXPECT_EQ(s.gr->GetRow(), 500000);
+  // The view's own scrolling (the wheel) near the window's edge: the window follows it.
+  const int top = s.gr->GetTopRow();
+  v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  const int nowyTop = s.gr->GetTopRow();
+  EXPECT_GT(nowyTop, top + 1000);
+  EXPECT_EQ(pasek->value(), nowyTop);
+  EXPECT_EQ(v->indexAt(QPoint(5, 2)).data().toString(), QString::number(nowyTop));
+  EXPECT_LT(v->verticalScrollBar()->value(), v->verticalScrollBar()->maximum());  // room below again
+  pasek->setValue(500000);
+  QApplication::processEvents();
   // Down, row after row, past the window's edge: the window follows.
   s.gr->SetFocus();
   for (int i = 0; i < 3000; ++i) QTest::keyClick(v, Qt::Key_Down);
