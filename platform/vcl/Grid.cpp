@@ -391,6 +391,7 @@ void TMCustomGrid::PrzesunOkno(int offset) {
   if (offset == offset_ || !View()) return;
   QTableView* v = View();
   const int gora = GetTopRow();
+  const bool bylSync = syncing_, bylRuch = moving_;
   syncing_ = true;
   moving_ = true;
   const bool autoScroll = v->hasAutoScroll();
@@ -402,8 +403,8 @@ void TMCustomGrid::PrzesunOkno(int offset) {
     v->setCurrentIndex(ModelIndex(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
   v->verticalScrollBar()->setValue(std::max(gora - offset_, 0));
   v->setAutoScroll(autoScroll);
-  moving_ = false;
-  syncing_ = false;
+  moving_ = bylRuch;
+  syncing_ = bylSync;
 }
 
 void TMCustomGrid::PokazWiersz(int row) {
@@ -424,12 +425,13 @@ void TMCustomGrid::UstawPasek() {
   auto* v = static_cast<SiatkaWidok*>(View());
   if (!v || !Windowed()) return;
   const int strona = VisibleRows();
+  const bool byl = syncing_;
   syncing_ = true;
   v->pasek->setRange(0, std::max(rowCount_ - strona, 0));
   v->pasek->setPageStep(strona);
   v->pasek->setSingleStep(1);
   v->pasek->setValue(offset_ + v->verticalScrollBar()->value());
-  syncing_ = false;
+  syncing_ = byl;
 }
 
 void TMCustomGrid::Przewinieto() {
@@ -485,7 +487,7 @@ void TMCustomGrid::CurrentChanged(int row, int col) {
     OnSelectCell(this, col, row, can);
     if (!can && oldRow >= 0) {
       moving_ = true;
-      PokazWiersz(oldRow);
+      if (oldRow < offset_ || oldRow >= offset_ + ModelRows()) PrzesunOkno(oldRow - kOkno / 2);
       View()->setCurrentIndex(ModelIndex(oldRow, oldCol));
       row_ = oldRow;
       col_ = oldCol;
