@@ -29,6 +29,9 @@
 
 namespace {
 
+// A distance at 96 dpi scaled as the suite scales windows.
+int S(int n) { return TORXBazaDanych::SkalujOdleglosc(n); }
+
 const char* const kSekcja = "OrxRap_frapout";
 
 AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
@@ -275,11 +278,11 @@ void TFmRapOutput::UlozWyroznienia() {
   SbUkryjPozostale->SetVisible(!drzewo);
   const bool wartosci = PanWyroznij->GetVisible(), tekst = PanWyroznijTekst->GetVisible();
   if (tekst) {
-    PanWyroznijTekst->SetBounds(PanWyroznijTekst->GetLeft(), PanWyroznijTekst->GetTop(), Prawa(CbColorTekst) + 5, 24);
+    PanWyroznijTekst->SetBounds(PanWyroznijTekst->GetLeft(), PanWyroznijTekst->GetTop(), Prawa(CbColorTekst) + S(5), S(24));
     CbTekstILub->SetVisible(wartosci);
     if (wartosci) {
       LblWyroznijTekst->SetCaption(Tekst("TxtTekst", "tekst"));
-      LblWyroznijTekst->SetLeft(Prawa(CbTekstILub) + 6);
+      LblWyroznijTekst->SetLeft(Prawa(CbTekstILub) + S(6));
     } else {
       LblWyroznijTekst->SetCaption(Tekst("TxtWyroznijTekst", "Wyróżnij tekst"));
       LblWyroznijTekst->SetLeft(LblKolumna->GetLeft());
@@ -288,7 +291,7 @@ void TFmRapOutput::UlozWyroznienia() {
     PanWyroznijTekst->SetBounds(PanWyroznijTekst->GetLeft(), PanWyroznijTekst->GetTop(), 1, 1);
   }
   if (wartosci) {
-    PanWyroznij->SetBounds(PanWyroznij->GetLeft(), 0, Prawa(CbColor) + 5, 25);
+    PanWyroznij->SetBounds(PanWyroznij->GetLeft(), 0, Prawa(CbColor) + S(5), S(25));
   } else {
     PanWyroznij->SetBounds(PanWyroznij->GetLeft(), 0, 1, 1);
   }
@@ -296,18 +299,18 @@ void TFmRapOutput::UlozWyroznienia() {
   SbWyroznij->SetHeight(PanWyroznij->GetHeight() + PanWyroznijTekst->GetHeight());
   if (wartosci && tekst) {
     LblUkryjPozostale->SetTop(PanWyroznijTekst->GetTop() + LblKolor2->GetTop());
-    SbUkryjPozostale->SetTop(PanWyroznijTekst->GetTop() + 1);
-    LblUkryjPozostale->SetLeft(Prawa(PanWyroznijTekst) + 8);
+    SbUkryjPozostale->SetTop(PanWyroznijTekst->GetTop() + S(1));
+    LblUkryjPozostale->SetLeft(Prawa(PanWyroznijTekst) + S(8));
   } else if (wartosci) {
     LblUkryjPozostale->SetTop(PanWyroznij->GetTop() + LblColor->GetTop());
     SbUkryjPozostale->SetTop(PanWyroznij->GetTop() + SbPozostale->GetTop());
-    LblUkryjPozostale->SetLeft(Prawa(PanWyroznij) + 8);
+    LblUkryjPozostale->SetLeft(Prawa(PanWyroznij) + S(8));
   } else if (tekst) {
     LblUkryjPozostale->SetTop(PanWyroznij->GetTop() + LblColor->GetTop());
     SbUkryjPozostale->SetTop(PanWyroznij->GetTop() + SbPozostale->GetTop());
-    LblUkryjPozostale->SetLeft(PanWyroznijTekst->GetWidth() + 8);
+    LblUkryjPozostale->SetLeft(PanWyroznijTekst->GetWidth() + S(8));
   }
-  SbUkryjPozostale->SetLeft(LblUkryjPozostale->GetLeft() + 104);
+  SbUkryjPozostale->SetLeft(LblUkryjPozostale->GetLeft() + S(104));
   WysokoscWyroznij = SbWyroznij->GetHeight();
   if (PanWyroznij->GetWidth() < w && Prawa(SbUkryjPozostale) < w) {
     WyroznijBezPaska = true;
@@ -423,8 +426,8 @@ void TFmRapOutput::UstawNotatki() {
     const bool podpowiedz = LiczbaZnakow(t) >= 29;
     tekst->SetShowHint(podpowiedz);
     tekst->SetHint(podpowiedz ? t : AnsiString());
-    tekst->SetLeft(Prawa(etykieta) + 10);
-    if (auto* p = dynamic_cast<TPanel*>(tekst->GetParent())) p->SetWidth(Prawa(tekst) + 5);
+    tekst->SetLeft(Prawa(etykieta) + S(10));
+    if (auto* p = dynamic_cast<TPanel*>(tekst->GetParent())) p->SetWidth(Prawa(tekst) + S(5));
   }
 }
 
@@ -462,7 +465,7 @@ void TFmRapOutput::UstawListy(bool pelny) {
       if (lista->GetItemIndex() >= 0) PodzielLinie(opis.DescValues[lista->GetItemIndex()], tekst, klucz);
       Raport->UstawWartoscListy(l.nazwa, klucz);
     }
-    lista->SetLeft(Prawa(etykieta) + 10);
+    lista->SetLeft(Prawa(etykieta) + S(10));
     if (opis.DescWidth >= 0) lista->SetWidth(opis.DescWidth);
   }
 }
@@ -518,14 +521,14 @@ void TFmRapOutput::UstawCheckListy(bool pelny) {
       Raport->OdczytajParametrListy(c.nazwa, &skladniki);
     }
     if (opis.DescWidth >= 0) edycja->SetWidth(opis.DescWidth);
-    edycja->SetLeft(Prawa(etykieta) + 10);
+    edycja->SetLeft(Prawa(etykieta) + S(10));
   }
 }
 
 void TFmRapOutput::UlozGore() {
   auto wysokosc = [](TPanel* p, std::initializer_list<TControl*> wartosci) {
     const bool jest = std::any_of(wartosci.begin(), wartosci.end(), [](TControl* c) { return c->GetVisible(); });
-    p->SetHeight(jest ? 24 : 1);
+    p->SetHeight(jest ? S(24) : 1);
   };
   wysokosc(PanUwagi1, {Uwaga11, Uwaga12, Uwaga13});
   wysokosc(PanUwagi2, {Uwaga21, Uwaga22, Uwaga23});
@@ -541,12 +544,12 @@ void TFmRapOutput::UlozGore() {
   };
   wyrownaj({CbLista11, CbLista21, EdCheckLista11});
   wyrownaj({CbLista12, CbLista22, EdCheckLista12});
-  SbCheckLista11->SetLeft(Prawa(EdCheckLista11) + 1);
-  SbCheckLista12->SetLeft(Prawa(EdCheckLista12) + 1);
+  SbCheckLista11->SetLeft(Prawa(EdCheckLista11) + S(1));
+  SbCheckLista12->SetLeft(Prawa(EdCheckLista12) + S(1));
   auto szerokosc = [](TPanel* p, std::initializer_list<TControl*> odPrawej) {
     for (TControl* c : odPrawej)
       if (c->GetVisible()) {
-        p->SetWidth(Prawa(c) + 5);
+        p->SetWidth(Prawa(c) + S(5));
         return;
       }
   };
@@ -569,11 +572,11 @@ void TFmRapOutput::UlozGore() {
     for (size_t i = 2; i < 6; i += 2) {
       TLabel* poprzedni = rzad[i - 1];
       if (rzad[i]->GetLeft() < Prawa(poprzedni)) {
-        rzad[i]->SetLeft(Prawa(poprzedni) + 10);
-        rzad[i + 1]->SetLeft(Prawa(rzad[i]) + 10);
+        rzad[i]->SetLeft(Prawa(poprzedni) + S(10));
+        rzad[i + 1]->SetLeft(Prawa(rzad[i]) + S(10));
       }
     }
-    if (panel->GetHeight() > 1 && panel->GetWidth() < Prawa(rzad[5]) + 10) panel->SetWidth(Prawa(rzad[5]) + 10);
+    if (panel->GetHeight() > 1 && panel->GetWidth() < Prawa(rzad[5]) + S(10)) panel->SetWidth(Prawa(rzad[5]) + S(10));
   }
   WysokoscGory = SbTop->GetHeight();
   const int w = GetWidth() - 15;

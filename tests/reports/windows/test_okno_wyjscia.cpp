@@ -28,6 +28,7 @@
 #include "RaportWyjsciaTestowy.h"
 #include "platform/brk/DialogService.h"
 #include "platform/chart/ChartControl.h"
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Clipboard.h"
@@ -695,6 +696,21 @@ TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
   EXPECT_FALSE(asortymenty.PokazPonownie);
   EXPECT_EQ(o->GrLista->GetRow(), 3);
   raport.Korzen = nullptr;
+}
+
+// With the suite scaling windows, the window is built scaled and its refresh places the notes
+// at scaled distances.
+TEST_F(OknoWyjscia, ScaledWindowPlacesNotesAtScaledDistances) {
+  raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
+  TORXBazaDanych::UstawSkalowanieOkien(2, 1);
+  Okno o = Otworz();
+  TORXBazaDanych::UstawSkalowanieOkien(1, 1);
+  EXPECT_EQ(o->GetClientWidth(), 2 * 1368);
+  EXPECT_EQ(o->PanUwagi1->GetHeight(), 48);
+  EXPECT_EQ(o->Uwaga11->GetLeft(), o->LblUwaga11->GetLeft() + o->LblUwaga11->GetWidth() + 20);
+  Okno zwykle = Otworz();
+  EXPECT_EQ(zwykle->PanUwagi1->GetHeight(), 24);
+  EXPECT_EQ(zwykle->Uwaga11->GetLeft(), zwykle->LblUwaga11->GetLeft() + zwykle->LblUwaga11->GetWidth() + 10);
 }
 
 // The window's own tree paint handler draws a slot as the grid does: lines, branch, marker.
