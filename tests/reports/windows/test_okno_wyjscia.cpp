@@ -760,6 +760,8 @@ TEST_F(OknoWyjscia, PrintMenuOpensAtTheButton) {
     poll->stop();
     poll->deleteLater();
     for (QAction* a : m->actions()) pozycje << a->text();
+    if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+      m->grab().toImage().save(QString::fromStdString(std::string(dokad) + "/menu-drukuj.png"));
     m->actions().at(1)->trigger();
     m->close();
   });
