@@ -36,7 +36,8 @@ using SumyTowarow = std::map<int, Sumy>;
 const char* kOd = "2026-07-01";
 const char* kDo = "2026-12-31";
 
-std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy) {
+std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy,
+                                   TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
   TFiltrObrMagOpcje o;
   o.RodzajRaportu = 2;
   o.Wybor = 1;
@@ -47,6 +48,7 @@ std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy) {
   auto r = std::make_unique<TRapObrMag>(&wykazy);
   r->RodzajRaportu = 2;
   r->UstawRodzaj();
+  r->SumowanieObrotow = sumowanie;
   r->AkceptujParametry(&o);
   r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
   r->DaneObrotow->Czysc();
@@ -181,18 +183,23 @@ void BM_AgregatSQL_PostgreSQL(benchmark::State& state) {
 }
 
 // The report's run on a module whose shared goods buffer is loaded (as the program keeps it).
-void Raport(benchmark::State& state, bool pg) {
+// sumowanie: the automatic road (the server's sums on PostgreSQL) or the reader's.
+void Raport(benchmark::State& state, bool pg,
+            TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
   Sklep& s = DajSklep(pg);
   TDmORXWDWykazy wykazy(nullptr, nullptr, s.Db());
   wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
   for (auto _ : state) {
-    auto r = Obroty(wykazy);
+    auto r = Obroty(wykazy, sumowanie);
     state.counters["wierszy"] = r->DaneObrotow->Wiersze.GetIlosc();
   }
 }
 
 void BM_Obroty(benchmark::State& state) { Raport(state, false); }
 void BM_Obroty_PostgreSQL(benchmark::State& state) { Raport(state, true); }
+void BM_Obroty_PostgreSQL_Czytnik(benchmark::State& state) {
+  Raport(state, true, TRapObrMag::TSumowanieEksportu::Czytnikiem);
+}
 
 }  // namespace
 
@@ -207,6 +214,7 @@ int main(int argc, char** argv) {
   if (kvtest::FindPgServer().Available()) {
     dodaj("BM_AgregatSQL_PostgreSQL", BM_AgregatSQL_PostgreSQL);
     dodaj("BM_Obroty_PostgreSQL", BM_Obroty_PostgreSQL);
+    dodaj("BM_Obroty_PostgreSQL_Czytnik", BM_Obroty_PostgreSQL_Czytnik);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
