@@ -1,15 +1,19 @@
 // Kind 2 summed by the server: the turnover positions query of a pass (UstawSqlObrotow) as a
 // derived table, each position classed and valued by the reader's rules
-// (RapObrMagObrotyPozycje.cpp, the positions object's valuations) and the figures summed per
-// goods item; the client adds each goods item's sums into its row as the reader adds a
-// position. Sale and purchase values only (CenaObrMag 0 and 1); PostgreSQL SQL.
+// (RapObrMagObrotyPozycje.cpp, the positions object's valuations) and its figures summed per
+// goods item, class and treatment; the client adds each group into the goods item's row as
+// the reader adds each of its positions. Sale and purchase values only (CenaObrMag 0 and 1); PostgreSQL SQL.
 //
-// Quantities are taken in whole thousandths and values in whole hundredths, rounded per
-// position as the reader rounds them, so that the sums are integer sums; the client divides
-// them, which gives the double nearest the decimal sum. The values are computed in numeric,
-// where the reader computes in double and rounds the 15-digit decimal form: the same figures
-// while the products have at most 15 significant digits.
+// Quantities are taken in whole thousandths and values in whole ten-thousandths, rounded per
+// position as the reader rounds them, so that the sums are integer sums (whose partial sums the
+// server's workers combine cheaply); the client divides them, which gives the double nearest
+// the decimal sum. The values are computed in numeric, where the reader computes in double and
+// rounds the 15-digit decimal form: the same figures while the products have at most 15
+// significant digits.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -31,6 +35,8 @@ using S = AnsiString;
 const char* const kPlus = "COALESCE(P.IloscPlus, 0)";
 const char* const kMinus = "COALESCE(P.IloscMinus, 0)";
 const char* const kEfekt = "(COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0))";
+// The effective quantity is not 0.
+const char* const kRozne = "COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0)";
 // The VAT rate as a fraction (a code in hundredths of a percent; none at or below 0).
 const char* const kStawka = "(CASE WHEN P.Stawka > 0 THEN P.Stawka / 10000.0 ELSE 0 END)";
 
@@ -54,7 +60,7 @@ S Wycena(Podstawa p, Wariant w, int cena) {
   const S q = Ilosc(w);
   const S r = kStawka;
   if (p == Podstawa::Zakup) {
-    const S zapisana = "(P.Netto IS NOT NULL AND " + S(kEfekt) + " <> 0)";
+    const S zapisana = "(P.Netto IS NOT NULL AND " + S(kRozne) + ")";
     const S netto = "(CASE WHEN " + zapisana + " THEN " + Udzial("P.Netto", w) + " ELSE round(" + q +
                     " * round(COALESCE(P.CenaMag, 0), 2), 2) END)";
     if (cena != 0) return netto;
@@ -62,7 +68,7 @@ S Wycena(Podstawa p, Wariant w, int cena) {
                       " ELSE round(" + netto + " * " + r + ", 2) END)";
     return "(" + netto + " + " + podatek + ")";
   }
-  const S netto = "(CASE WHEN P.Wartosc IS NOT NULL AND " + S(kEfekt) + " <> 0 THEN " + Udzial("P.Wartosc", w) +
+  const S netto = "(CASE WHEN P.Wartosc IS NOT NULL AND " + S(kRozne) + " THEN " + Udzial("P.Wartosc", w) +
                   " ELSE round(" + q + " * COALESCE(P.CenaPoRabacie, 0), 2) END)";
   if (cena != 0) return netto;
   const S podatek = "(CASE WHEN " + r + " > 0 THEN round(" + r + " * round(" + netto + " * (1 + " + r + "), 2) / (1 + " +
@@ -70,9 +76,11 @@ S Wycena(Podstawa p, Wariant w, int cena) {
   return "(" + netto + " + " + podatek + ")";
 }
 
-// In whole hundredths.
-S Grosze(const S& wartosc) { return "((" + wartosc + ") * 100)::bigint"; }
-// In whole thousandths.
+// A value in whole ten-thousandths: every valuation is rounded to 2 places or a stored amount
+// (4 places), so the integer is exact.
+S Grosze(const S& wartosc) { return "((" + wartosc + ") * 10000)::bigint"; }
+// A quantity in whole thousandths, rounded as the reader rounds it (a numeric cast to bigint
+// rounds half away from zero, as round does).
 S Tysieczne(const S& ilosc) { return "((" + ilosc + ") * 1000)::bigint"; }
 
 // The positions of the warehouses' earlier part: before the start point of each warehouse the
@@ -100,7 +108,20 @@ bool TRapObrMag::CzySumyObrotowWBazie() {
          DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL;
 }
 
-// The positions of a pass that the reader's accumulation counts, with their class and figures.
+// The flags of a classed group (column G): how the reader's accumulation treats its positions.
+enum FlagaGrupy {
+  fRabat = 1,       // classes 1 and 4: valued at purchase, the sale's excess a discount
+  fKorekta = 2,     // a quantity correction (25, 73, 78)
+  fTyp35 = 4,       // a document 35: its issues flip once more
+  fOpakSprz = 8,    // packaging of documents 1 and 88: valued at sale
+  fTyp1 = 16,       // a document 1 (packaging on receipts)
+  fZPlusa = 32,     // class 3 from its plus quantity (opening balances, closing stocktakings)
+  fZakupem3 = 64,   // class 3 valued at purchase (price level 1, not an opening balance)
+  fUjemna = 128,    // the effective quantity, rounded to 3 places, is negative
+};
+
+// The positions of a pass that the reader's accumulation counts, each with its class, the
+// flags of its treatment and its figures in whole units (each computed once, where needed).
 static S PozycjeObrotow(TRapObrMag& r, int przebieg) {
   r.DmPomBuf->UstawNrPrzebiegu(przebieg);
   r.UstawSqlObrotow(r.DmPomBuf.get());
@@ -124,92 +145,65 @@ static S PozycjeObrotow(TRapObrMag& r, int przebieg) {
 
   const int c = r.CenaObrMag;
   const S t = "COALESCE(P.TypDok, 0)";
-  const S qE = Tysieczne(kEfekt);
-  // The class: the position type, but corrections of quantity by the sign (unless Param1 is 1)
-  // and, in the entry-date mode, services and deposits of corrections as issues.
-  S klasa = "CASE WHEN " + t + " IN (25, 73, 78) THEN " + (r.Param1 == 1 ? S("1") : "CASE WHEN " + qE + " >= 0 THEN 1 ELSE 4 END");
+  const S typPoz = "COALESCE(P.TypPoz, 0)";
+  const S ujemna = "(" + S(kEfekt) + " <= -0.0005)";
+  const bool korektaWydaniem = r.Param1 != 1;
+  // The class: the position type, but quantity corrections by their sign (issues only when
+  // Param1 is not 1) and, in the entry-date mode, services and deposits of invoices as issues.
+  S klasa = "CASE WHEN " + t + " IN (25, 73, 78) THEN " +
+            (korektaWydaniem ? "CASE WHEN " + ujemna + " THEN 4 ELSE 1 END" : S("1"));
   if (r.Param3 == 2)
     klasa += " WHEN " + t + " IN (33, 35, 34) AND COALESCE(P.TypTowaru, 0) IN (" + TypyTowaruNieZmieniajaceStanuSQL() +
              ") THEN 4";
-  klasa += " ELSE COALESCE(P.TypPoz, 0) END";
+  // A position type the accumulation does not know (outside 0..15) adds nothing: class 15.
+  klasa += " WHEN P.TypPoz BETWEEN 0 AND 15 THEN P.TypPoz ELSE 15 END";
   const S rabat = "(" + t + " IN (5, 8, 20, 21, 24, 33, 34, 35, 36, 37, 38, 75, 76) OR (" + t +
                   " IN (6, 7, 80) AND COALESCE(P.Opcja1, 0) = 0))";
   const S zPlusa = "(" + t + " = 14" + (r.RemZamykaOkres ? S(" OR COALESCE(P.Opcja2, 0) <> 0") : S()) + ")";
-  const S zak = Wycena(Podstawa::Zakup, Wariant::Efekt, c), sprz = Wycena(Podstawa::Sprzedaz, Wariant::Efekt, c);
-  // Class 3 at the purchase value only for price level 1 and not for an opening balance.
   const S zakupem3 = "(COALESCE(P.PoziomCen, 0) = 1 AND " + t + " <> 14)";
-  const S wart3 = "CASE WHEN " + zPlusa + " THEN CASE WHEN " + zakupem3 + " THEN " +
-                  Wycena(Podstawa::Zakup, Wariant::Plus, c) + " ELSE " + Wycena(Podstawa::Sprzedaz, Wariant::Plus, c) +
-                  " END WHEN " + zakupem3 + " THEN " + zak + " ELSE " + sprz + " END";
-  const S sprzOpak = "(" + t + " IN (1, 88))";
-  S sql = "SELECT P.TowId, " + t + " AS T, " + klasa + " AS K, COALESCE(P.Data < " + Data2SQLString(TDateTime(std::floor(r.DataPocz.Val))) +
-          ", true) AS Przed, " + zPlusa + " AS ZPlusa, P.Stawka, P.Data, COALESCE(P.KolejnyWDniu, 0) AS Kolejny, " + qE + " AS QE, " +
-          Tysieczne(kPlus) + " AS QP, " + Tysieczne(kMinus) + " AS QM, ";
-  // V: the class's value (1, 4: purchase when discounted, else sale; 3; 6: purchase - sale;
-  // 7: minus at sale); D: the discount of classes 1 and 4; WP, WM: class 2's plus and minus.
-  sql += "CASE " + klasa + " WHEN 1 THEN CASE WHEN " + rabat + " THEN " + Grosze(zak) + " ELSE " + Grosze(sprz) +
-         " END WHEN 4 THEN CASE WHEN " + rabat + " THEN " + Grosze(zak) + " ELSE " + Grosze(sprz) + " END WHEN 3 THEN " +
-         Grosze(wart3) + " WHEN 6 THEN " + Grosze(zak + " - " + sprz) + " WHEN 7 THEN " +
-         Grosze(Wycena(Podstawa::Sprzedaz, Wariant::Minus, c)) + " ELSE 0 END AS V, ";
-  sql += "CASE WHEN " + rabat + " THEN " + Grosze(sprz + " - " + zak) + " ELSE 0 END AS D, ";
-  sql += "CASE WHEN " + sprzOpak + " THEN " + Grosze(Wycena(Podstawa::Sprzedaz, Wariant::Plus, c)) + " ELSE " +
-         Grosze(Wycena(Podstawa::Zakup, Wariant::Plus, c)) + " END AS WP, ";
-  sql += "CASE WHEN " + sprzOpak + " THEN " + Grosze(Wycena(Podstawa::Sprzedaz, Wariant::Minus, c)) + " ELSE " +
-         Grosze(Wycena(Podstawa::Zakup, Wariant::Minus, c)) + " END AS WM ";
+  const S opakSprz = "(" + t + " IN (1, 88))";
+  auto flaga = [](const S& warunek, int bit) { return "CASE WHEN " + warunek + " THEN " + S(bit) + " ELSE 0 END"; };
+  const S flagi = flaga(rabat, fRabat) + " + " + flaga(t + " IN (25, 73, 78)", fKorekta) + " + " +
+                  flaga(t + " = 35", fTyp35) + " + " + flaga(opakSprz, fOpakSprz) + " + " + flaga(t + " = 1", fTyp1) +
+                  " + " + flaga(zPlusa, fZPlusa) + " + " + flaga(zakupem3, fZakupem3) + " + " +
+                  flaga("(" + typPoz + " = 3 OR " + t + " IN (25, 73, 78)) AND " + ujemna, fUjemna);
+  // Types 2 and 7 read their plus and minus figures, unless a correction's type makes them
+  // class 1 or 4.
+  const S przeklasowana = "(" + t + " IN (25, 73, 78, 33, 34, 35))";
+  const S zak = Wycena(Podstawa::Zakup, Wariant::Efekt, c), sprz = Wycena(Podstawa::Sprzedaz, Wariant::Efekt, c);
+  const S plusZak = Wycena(Podstawa::Zakup, Wariant::Plus, c), plusSprz = Wycena(Podstawa::Sprzedaz, Wariant::Plus, c);
+  const S minusZak = Wycena(Podstawa::Zakup, Wariant::Minus, c);
+  const S minusSprz = Wycena(Podstawa::Sprzedaz, Wariant::Minus, c);
+
+  S sql = "SELECT P.TowId, P.Stawka, P.Data, COALESCE(P.KolejnyWDniu, 0) AS Kolejny, P.TowId::bigint * 8192 + CASE WHEN "
+          "P.Data >= " +
+          Data2SQLString(TDateTime(std::floor(r.DataPocz.Val))) + " THEN 0 ELSE 4096 END + (" + klasa + ") * 256 + " +
+          flagi + " AS Grupa, " + Tysieczne(kEfekt) + " AS QE, ";
+  sql += "CASE WHEN " + typPoz + " IN (2, 3, 7) THEN " + Tysieczne(kPlus) + " END AS QP, ";
+  sql += "CASE WHEN " + typPoz + " IN (2, 3, 7) THEN " + Tysieczne(kMinus) + " END AS QM, ";
+  sql += "CASE WHEN " + rabat + " OR " + typPoz + " IN (3, 6) THEN " + Grosze(zak) + " END AS VZ, ";
+  sql += "CASE WHEN " + typPoz + " IN (2, 7) AND NOT " + przeklasowana + " THEN NULL ELSE " + Grosze(sprz) + " END AS VS, ";
+  sql += "CASE WHEN " + typPoz + " = 2 THEN CASE WHEN " + opakSprz + " THEN " + Grosze(plusSprz) + " ELSE " +
+         Grosze(plusZak) + " END WHEN " + typPoz + " = 3 AND " + zPlusa + " THEN CASE WHEN " + zakupem3 + " THEN " +
+         Grosze(plusZak) + " ELSE " + Grosze(plusSprz) + " END END AS VPL, ";
+  sql += "CASE WHEN " + typPoz + " = 2 THEN CASE WHEN " + opakSprz + " THEN " + Grosze(minusSprz) + " ELSE " +
+         Grosze(minusZak) + " END WHEN " + typPoz + " = 7 THEN " + Grosze(minusSprz) + " END AS VMI, ";
+  // The value's magnitude where the reader adds it so: corrections issued, stocktaking losses.
+  sql += "CASE";
+  if (korektaWydaniem) sql += " WHEN " + t + " IN (25, 73, 78) AND " + ujemna + " THEN abs(" + Grosze(sprz) + ")";
+  sql += " WHEN " + typPoz + " = 3 AND NOT " + zPlusa + " AND " + ujemna + " THEN abs(CASE WHEN " + zakupem3 + " THEN " +
+         Grosze(zak) + " ELSE " + Grosze(sprz) + " END) END AS VA ";
   sql += "FROM (\n" + zrodlo + ") P" + warunki;
   return sql;
 }
 
 AnsiString TRapObrMag::SqlSumObrotow(int przebieg) {
-  // Sums over the classed positions X: the reader's additions per class, before the period
-  // (Przed) into the opening figures, in it into receipts and issues.
-  const S korekta = "X.T IN (25, 78, 73)";
-  const S naPrzychod3 = RemanentyNaPrzychod ? S("true") : S("X.QE >= 0");
-  const S opakNaPrzychod = OpakowaniaNaPrzychod ? S("X.T = 1") : S("false");
-  // The issued amount of class 4: the opposite of the effective one (once more for a document 35).
-  auto wydane = [](const S& x) { return "CASE WHEN X.T = 35 THEN " + x + " ELSE -(" + x + ") END"; };
-  auto suma = [](const S& przed, const S& wOkresie) {
-    S s = "SUM(CASE WHEN X.Przed THEN ";
-    s += przed.IsEmpty() ? S("NULL") : przed;
-    s += " ELSE ";
-    s += wOkresie.IsEmpty() ? S("NULL") : wOkresie;
-    return s + " END)";
-  };
-  S sql = "SELECT X.TowId, COUNT(*) AS Pozycji, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, ";
-  sql += suma("CASE X.K WHEN 1 THEN X.QE WHEN 4 THEN CASE WHEN " + korekta + " THEN -abs(X.QE) ELSE -(" + wydane("X.QE") +
-                  ") END WHEN 2 THEN X.QP - X.QM WHEN 3 THEN CASE WHEN X.ZPlusa THEN X.QP ELSE X.QE END WHEN 7 THEN -X.QM END",
-              "") +
-         " AS IloscPocz, ";
-  sql += suma("", "CASE X.K WHEN 1 THEN X.QE WHEN 2 THEN CASE WHEN " + opakNaPrzychod +
-                      " THEN X.QP - X.QM ELSE X.QP END WHEN 3 THEN CASE WHEN X.ZPlusa THEN X.QP WHEN " + naPrzychod3 +
-                      " THEN X.QE END END") +
-         " AS IloscPrzych, ";
-  sql += suma("", "CASE X.K WHEN 4 THEN CASE WHEN " + korekta + " THEN abs(X.QE) ELSE " + wydane("X.QE") +
-                      " END WHEN 2 THEN CASE WHEN NOT " + opakNaPrzychod +
-                      " THEN X.QM END WHEN 3 THEN CASE WHEN NOT X.ZPlusa AND NOT " + naPrzychod3 +
-                      " THEN abs(X.QE) END WHEN 7 THEN X.QM END") +
-         " AS IloscRozch, ";
-  sql += suma("CASE X.K WHEN 1 THEN X.V + X.D WHEN 4 THEN CASE WHEN " + korekta + " THEN -abs(X.V) ELSE -(" +
-                  wydane("X.V + X.D") + ") END WHEN 2 THEN X.WP - X.WM WHEN 3 THEN X.V WHEN 6 THEN X.V WHEN 7 THEN -X.V END",
-              "") +
-         " AS WartPocz, ";
-  sql += suma("", "CASE X.K WHEN 1 THEN X.V + X.D WHEN 2 THEN CASE WHEN " + opakNaPrzychod +
-                      " THEN X.WP - X.WM ELSE X.WP END WHEN 3 THEN CASE WHEN X.ZPlusa OR " + naPrzychod3 +
-                      " THEN X.V END WHEN 6 THEN X.V END") +
-         " AS WartPrzych, ";
-  sql += suma("", "CASE X.K WHEN 4 THEN CASE WHEN " + korekta + " THEN abs(X.V) ELSE " + wydane("X.V + X.D") +
-                      " END WHEN 2 THEN CASE WHEN NOT " + opakNaPrzychod +
-                      " THEN X.WM END WHEN 3 THEN CASE WHEN NOT X.ZPlusa AND NOT " + naPrzychod3 +
-                      " THEN abs(X.V) END WHEN 7 THEN X.V END") +
-         " AS WartRozch, ";
-  sql += suma("CASE X.K WHEN 1 THEN X.D WHEN 4 THEN CASE WHEN NOT " + korekta + " THEN -(" + wydane("X.D") + ") END END", "") +
-         " AS MarzaPocz, ";
-  sql += suma("", "CASE X.K WHEN 1 THEN X.D END") + " AS MarzaPrzych, ";
-  sql += suma("", "CASE X.K WHEN 4 THEN CASE WHEN NOT " + korekta + " THEN " + wydane("X.D") + " END END") +
-         " AS MarzaRozch, ";
-  sql += suma("", "CASE X.K WHEN 6 THEN X.V END") + " AS WartKorekt ";
-  sql += "FROM (" + PozycjeObrotow(*this, przebieg) + ") X GROUP BY X.TowId ORDER BY X.TowId";
-  return sql;
+  // One integer key per group (goods id, before the period, class, flags), cheaper to hash than
+  // the four: the goods id times 2^13, then one bit, four (class) and eight (flags).
+  return "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, SUM(X.QE) AS QE, SUM(X.QP) AS QP, "
+         "SUM(X.QM) AS QM, SUM(X.VZ) AS VZ, SUM(X.VS) AS VS, SUM(X.VPL) AS VPL, SUM(X.VMI) AS VMI, SUM(X.VA) AS VA "
+         "FROM (" +
+         PozycjeObrotow(*this, przebieg) + ") X GROUP BY X.Grupa";
 }
 
 AnsiString TRapObrMag::SqlStawekObrotow(int przebieg, const AnsiString& towary) {
@@ -217,43 +211,149 @@ AnsiString TRapObrMag::SqlStawekObrotow(int przebieg, const AnsiString& towary) 
          ") GROUP BY X.TowId, X.Stawka ORDER BY X.TowId, MIN(X.Data), MIN(X.Kolejny), X.Stawka";
 }
 
+namespace {
+
+// A goods item's figures as the reader adds them per class; the VAT codes of its positions.
+struct SumyTowaru {
+  double IloscPocz = 0, IloscPrzych = 0, IloscRozch = 0;
+  double WartPocz = 0, WartPrzych = 0, WartRozch = 0, MarzaPocz = 0, MarzaPrzych = 0, MarzaRozch = 0, WartKorekt = 0;
+  int StawkaMin = 0, StawkaMax = 0;
+  bool Stawki = false;
+};
+
+// The sums of one classed group: QE, QP, QM, VZ, VS, VPL, VMI, VA.
+struct Grupa {
+  bool przed;
+  int klasa, flagi;
+  double qE, qP, qM, vZ, vS, vPl, vMi, vA;
+};
+
+// One group added as the reader adds each of its positions.
+void DodajGrupe(SumyTowaru& w, const Grupa& g, bool opakNaPrzychod, bool remNaPrzychod) {
+  const bool rabat = g.flagi & fRabat;
+  const double v = rabat ? g.vZ : g.vS, d = rabat ? g.vS - g.vZ : 0;
+  switch (g.klasa) {
+    case 1:
+      if (g.przed) w.IloscPocz += g.qE, w.WartPocz += v + d, w.MarzaPocz += d;
+      else w.IloscPrzych += g.qE, w.WartPrzych += v + d, w.MarzaPrzych += d;
+      break;
+    case 4:
+      if (g.flagi & fKorekta) {  // every position issued has a negative quantity
+        if (g.przed) w.IloscPocz += g.qE, w.WartPocz -= g.vA;
+        else w.IloscRozch -= g.qE, w.WartRozch += g.vA;
+      } else {
+        const double z = (g.flagi & fTyp35) ? 1 : -1;
+        if (g.przed) w.IloscPocz -= z * g.qE, w.WartPocz -= z * (v + d), w.MarzaPocz -= z * d;
+        else w.IloscRozch += z * g.qE, w.WartRozch += z * (v + d), w.MarzaRozch += z * d;
+      }
+      break;
+    case 2:
+      if (g.przed) w.IloscPocz += g.qP - g.qM, w.WartPocz += g.vPl - g.vMi;
+      else if ((g.flagi & fTyp1) && opakNaPrzychod) w.IloscPrzych += g.qP - g.qM, w.WartPrzych += g.vPl - g.vMi;
+      else w.IloscPrzych += g.qP, w.IloscRozch += g.qM, w.WartPrzych += g.vPl, w.WartRozch += g.vMi;
+      break;
+    case 3: {
+      if (g.flagi & fZPlusa) {
+        if (g.przed) w.IloscPocz += g.qP, w.WartPocz += g.vPl;
+        else w.IloscPrzych += g.qP, w.WartPrzych += g.vPl;
+        break;
+      }
+      const double v3 = (g.flagi & fZakupem3) ? g.vZ : g.vS;
+      if (g.przed) w.IloscPocz += g.qE, w.WartPocz += v3;
+      else if (!(g.flagi & fUjemna) || remNaPrzychod) w.IloscPrzych += g.qE, w.WartPrzych += v3;
+      else w.IloscRozch -= g.qE, w.WartRozch += g.vA;
+      break;
+    }
+    case 6: {
+      const double v6 = g.vZ - g.vS;
+      if (g.przed) w.WartPocz += v6;
+      else w.WartPrzych += v6, w.WartKorekt += v6;
+      break;
+    }
+    case 7:
+      if (g.przed) w.IloscPocz -= g.qM, w.WartPocz -= g.vMi;
+      else w.IloscRozch += g.qM, w.WartRozch += g.vMi;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
   const int przebiegi = LiczbaPrzebiegow();
+  // The valuation expressions are long: compiling them (JIT) costs many times their plain
+  // evaluation over a million positions. Off for these queries, and memory enough to group
+  // the positions without spilling them to disk; the session's settings after.
+  struct Ustawienia {
+    TORXBazaDanych* db;
+    explicit Ustawienia(TORXBazaDanych* b) : db(b) {
+      db->ExecSQL("SET jit = off");
+      db->ExecSQL("SET work_mem = '256MB'");
+    }
+    ~Ustawienia() {
+      try {
+        db->ExecSQL("RESET jit");
+        db->ExecSQL("RESET work_mem");
+      } catch (...) {
+      }
+    }
+  } ustawienia(DmWykazy->GetBazaDanych());
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
-  q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
+  q.SetCalyWynik(true);  // a few rows per goods item; the server may sum in parallel
   int licznik = 0;
   for (int p = 0; p < przebiegi; ++p) {
     q.GetSQL()->Clear();
     q.GetSQL()->Add(SqlSumObrotow(p));
     q.Open();
-    TMField* towId = q.FieldByName("TowId");
+    TMField* grupa = q.FieldByName("Grupa");
     TMField* min = q.FieldByName("StawkaMin");
     TMField* max = q.FieldByName("StawkaMax");
-    TMField* pola[10];
-    const char* const nazwy[10] = {"IloscPocz", "IloscPrzych", "IloscRozch", "WartPocz", "WartPrzych",
-                                   "WartRozch", "MarzaPocz", "MarzaPrzych", "MarzaRozch", "WartKorekt"};
-    for (int i = 0; i < 10; ++i) pola[i] = q.FieldByName(nazwy[i]);
-    S mieszane;  // goods whose positions carry more than one VAT code
+    TMField* pola[8];
+    const char* const nazwy[8] = {"QE", "QP", "QM", "VZ", "VS", "VPL", "VMI", "VA"};
+    for (int i = 0; i < 8; ++i) pola[i] = q.FieldByName(nazwy[i]);
+    auto liczba = [](TMField* f) { return f->IsNull() ? 0.0 : f->GetAsFloat(); };
+    // By goods id: the rows are made in goods order, as every pass's groups come.
+    std::map<int, SumyTowaru> sumy;
     for (; !q.Eof(); q.Next()) {
-      const int id = towId->GetAsInteger();
-      if (ObrMagMiniRec* w = WierszObrotow(id)) {
-        double* cel[10] = {&w->IloscPocz, &w->IloscPrzych, &w->IloscRozch, &w->WartPocz,  &w->WartPrzych,
-                           &w->WartRozch, &w->MarzaPocz,   &w->MarzaPrzych, &w->MarzaRozch, &w->WartKorekt};
-        for (int i = 0; i < 10; ++i)
-          if (!pola[i]->IsNull()) *cel[i] += pola[i]->GetAsFloat() / (i < 3 ? 1000.0 : 100.0);
-        if (WierszeTowarowe) {
-          if (min->GetAsInteger() == max->GetAsInteger()) w->Zbior.Add(min->GetAsInteger());
-          else mieszane += S(mieszane.IsEmpty() ? "" : ",") + S(id);
-        }
-      }
+      const int64_t klucz = grupa->GetAsLargeInt();
+      SumyTowaru& w = sumy[static_cast<int>(klucz >> 13)];
+      // In whole units, as summed: the figures below are sums and differences of integers.
+      const Grupa g{(klucz & 4096) != 0, static_cast<int>((klucz >> 8) & 15), static_cast<int>(klucz & 255), liczba(pola[0]),
+                    liczba(pola[1]), liczba(pola[2]), liczba(pola[3]), liczba(pola[4]), liczba(pola[5]),
+                    liczba(pola[6]), liczba(pola[7])};
+      DodajGrupe(w, g, OpakowaniaNaPrzychod, RemanentyNaPrzychod);
+      const int lo = min->GetAsInteger(), hi = max->GetAsInteger();
+      w.StawkaMin = w.Stawki ? std::min(w.StawkaMin, lo) : lo;
+      w.StawkaMax = w.Stawki ? std::max(w.StawkaMax, hi) : hi;
+      w.Stawki = true;
       if (++licznik % 1000 == 0) {
         if (CzyPrzerwac(okno)) Abort();
         UstawTekst2(okno, IntToStr(licznik));
       }
     }
     q.Close();
+    S mieszane;  // goods whose positions carry more than one VAT code
+    for (const auto& [id, s] : sumy) {
+      ObrMagMiniRec* w = WierszObrotow(id);
+      if (!w) continue;
+      w->IloscPocz += s.IloscPocz / 1000.0;
+      w->IloscPrzych += s.IloscPrzych / 1000.0;
+      w->IloscRozch += s.IloscRozch / 1000.0;
+      w->WartPocz += s.WartPocz / 10000.0;
+      w->WartPrzych += s.WartPrzych / 10000.0;
+      w->WartRozch += s.WartRozch / 10000.0;
+      w->MarzaPocz += s.MarzaPocz / 10000.0;
+      w->MarzaPrzych += s.MarzaPrzych / 10000.0;
+      w->MarzaRozch += s.MarzaRozch / 10000.0;
+      w->WartKorekt += s.WartKorekt / 10000.0;
+      if (!WierszeTowarowe) continue;
+      if (s.StawkaMin == s.StawkaMax) w->Zbior.Add(s.StawkaMin);
+      else mieszane += S(mieszane.IsEmpty() ? "" : ",") + S(id);
+    }
     if (mieszane.IsEmpty()) continue;
     q.GetSQL()->Clear();
     q.GetSQL()->Add(SqlStawekObrotow(p, mieszane));
