@@ -79,6 +79,19 @@ S Wycena(Podstawa p, Wariant w, int cena) {
 // A value in whole ten-thousandths: every valuation is rounded to 2 places or a stored amount
 // (4 places), so the integer is exact.
 S Grosze(const S& wartosc) { return "((" + wartosc + ") * 10000)::bigint"; }
+
+// A valuation in whole ten-thousandths. A net one is cast branch by branch: a price product in
+// whole hundredths (the cast rounds as round does) times 100, a stored amount as it is; fewer
+// numeric steps than rounding first.
+S WycenaJednostki(Podstawa p, Wariant w, int cena) {
+  if (cena == 0) return Grosze(Wycena(p, w, cena));
+  const S q = Ilosc(w);
+  const bool zakup = p == Podstawa::Zakup;
+  const S kolumna = zakup ? "P.Netto" : "P.Wartosc";
+  const S cenaJedn = zakup ? "round(COALESCE(P.CenaMag, 0), 2)" : "COALESCE(P.CenaPoRabacie, 0)";
+  return "(CASE WHEN " + kolumna + " IS NOT NULL AND " + S(kRozne) + " THEN " + Grosze(Udzial(kolumna, w)) + " ELSE (" +
+         q + " * " + cenaJedn + " * 100)::bigint * 100 END)";
+}
 // A quantity in whole thousandths, rounded as the reader rounds it (a numeric cast to bigint
 // rounds half away from zero, as round does).
 S Tysieczne(const S& ilosc) { return "((" + ilosc + ") * 1000)::bigint"; }
@@ -108,7 +121,8 @@ bool TRapObrMag::CzySumyObrotowWBazie() {
          DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL;
 }
 
-// The flags of a classed group (column G): how the reader's accumulation treats its positions.
+// How the reader's accumulation treats a group's positions, from its document type and the
+// bits the query keys it by.
 enum FlagaGrupy {
   fRabat = 1,       // classes 1 and 4: valued at purchase, the sale's excess a discount
   fKorekta = 2,     // a quantity correction (25, 73, 78)
@@ -119,6 +133,10 @@ enum FlagaGrupy {
   fZakupem3 = 64,   // class 3 valued at purchase (price level 1, not an opening balance)
   fUjemna = 128,    // the effective quantity, rounded to 3 places, is negative
 };
+// The bits of the group key beside the document type.
+enum BitGrupy { bOpcja1Zero = 1, bPoziomCen1 = 2, bOpcja2 = 4, bUjemna = 8 };
+// Document types the key holds (0..126); any other is keyed 127, a type no rule names.
+constexpr int kTypInny = 127;
 
 // The positions of a pass that the reader's accumulation counts, each with its class, the
 // flags of its treatment and its figures in whole units (each computed once, where needed).
@@ -157,52 +175,62 @@ static S PozycjeObrotow(TRapObrMag& r, int przebieg) {
              ") THEN 4";
   // A position type the accumulation does not know (outside 0..15) adds nothing: class 15.
   klasa += " WHEN P.TypPoz BETWEEN 0 AND 15 THEN P.TypPoz ELSE 15 END";
-  const S rabat = "(" + t + " IN (5, 8, 20, 21, 24, 33, 34, 35, 36, 37, 38, 75, 76) OR (" + t +
+  // The types discounted whatever their Opcja1 (the reader's rule) as a table indexed by the
+  // type: one step per position, where a list compares each entry.
+  S tablica = "'{";
+  for (int i = 0; i <= kTypInny; ++i) {
+    int k = 0;
+    tablica += S(i ? "," : "") + (i != kTypInny && r.CzyRabatPozycji(i, 1, 0, &k) ? "t" : "f");
+  }
+  tablica += "}'::boolean[]";
+  const S rabat = "(COALESCE((" + tablica + ")[" + t + " + 1], false) OR (" + t +
                   " IN (6, 7, 80) AND COALESCE(P.Opcja1, 0) = 0))";
   const S zPlusa = "(" + t + " = 14" + (r.RemZamykaOkres ? S(" OR COALESCE(P.Opcja2, 0) <> 0") : S()) + ")";
   const S zakupem3 = "(COALESCE(P.PoziomCen, 0) = 1 AND " + t + " <> 14)";
   const S opakSprz = "(" + t + " IN (1, 88))";
-  auto flaga = [](const S& warunek, int bit) { return "CASE WHEN " + warunek + " THEN " + S(bit) + " ELSE 0 END"; };
-  const S flagi = flaga(rabat, fRabat) + " + " + flaga(t + " IN (25, 73, 78)", fKorekta) + " + " +
-                  flaga(t + " = 35", fTyp35) + " + " + flaga(opakSprz, fOpakSprz) + " + " + flaga(t + " = 1", fTyp1) +
-                  " + " + flaga(zPlusa, fZPlusa) + " + " + flaga(zakupem3, fZakupem3) + " + " +
-                  flaga("(" + typPoz + " = 3 OR " + t + " IN (25, 73, 78)) AND " + ujemna, fUjemna);
+  auto bit = [](const S& warunek, int b) { return "CASE WHEN " + warunek + " THEN " + S(b) + " ELSE 0 END"; };
+  // The group key: goods id, before the period, class, document type and the bits the
+  // treatment reads besides (the client derives the rest from the type).
+  S bity = bit("COALESCE(P.Opcja1, 0) = 0", bOpcja1Zero) + " + " + bit("COALESCE(P.PoziomCen, 0) = 1", bPoziomCen1);
+  if (r.RemZamykaOkres) bity += " + " + bit("COALESCE(P.Opcja2, 0) <> 0", bOpcja2);
+  bity += " + " + bit("(" + typPoz + " = 3 OR " + t + " IN (25, 73, 78)) AND " + ujemna, bUjemna);
+  const S typ = "CASE WHEN " + t + " BETWEEN 0 AND " + S(kTypInny - 1) + " THEN " + t + " ELSE " + S(kTypInny) + " END";
   // Types 2 and 7 read their plus and minus figures, unless a correction's type makes them
   // class 1 or 4.
   const S przeklasowana = "(" + t + " IN (25, 73, 78, 33, 34, 35))";
-  const S zak = Wycena(Podstawa::Zakup, Wariant::Efekt, c), sprz = Wycena(Podstawa::Sprzedaz, Wariant::Efekt, c);
-  const S plusZak = Wycena(Podstawa::Zakup, Wariant::Plus, c), plusSprz = Wycena(Podstawa::Sprzedaz, Wariant::Plus, c);
-  const S minusZak = Wycena(Podstawa::Zakup, Wariant::Minus, c);
-  const S minusSprz = Wycena(Podstawa::Sprzedaz, Wariant::Minus, c);
+  const S zakJ = WycenaJednostki(Podstawa::Zakup, Wariant::Efekt, c);
+  const S sprzJ = WycenaJednostki(Podstawa::Sprzedaz, Wariant::Efekt, c);
 
-  S sql = "SELECT P.TowId, P.Stawka, P.Data, COALESCE(P.KolejnyWDniu, 0) AS Kolejny, P.TowId::bigint * 8192 + CASE WHEN "
+  S sql = "SELECT P.TowId, P.Stawka, P.Data, COALESCE(P.KolejnyWDniu, 0) AS Kolejny, P.TowId::bigint * 65536 + CASE WHEN "
           "P.Data >= " +
-          Data2SQLString(TDateTime(std::floor(r.DataPocz.Val))) + " THEN 0 ELSE 4096 END + (" + klasa + ") * 256 + " +
-          flagi + " AS Grupa, " + Tysieczne(kEfekt) + " AS QE, ";
+          Data2SQLString(TDateTime(std::floor(r.DataPocz.Val))) + " THEN 0 ELSE 32768 END + (" + klasa + ") * 2048 + (" +
+          typ + ") * 16 + " + bity + " AS Grupa, " + Tysieczne(kEfekt) + " AS QE, ";
   sql += "CASE WHEN " + typPoz + " IN (2, 3, 7) THEN " + Tysieczne(kPlus) + " END AS QP, ";
   sql += "CASE WHEN " + typPoz + " IN (2, 3, 7) THEN " + Tysieczne(kMinus) + " END AS QM, ";
-  sql += "CASE WHEN " + rabat + " OR " + typPoz + " IN (3, 6) THEN " + Grosze(zak) + " END AS VZ, ";
-  sql += "CASE WHEN " + typPoz + " IN (2, 7) AND NOT " + przeklasowana + " THEN NULL ELSE " + Grosze(sprz) + " END AS VS, ";
-  sql += "CASE WHEN " + typPoz + " = 2 THEN CASE WHEN " + opakSprz + " THEN " + Grosze(plusSprz) + " ELSE " +
-         Grosze(plusZak) + " END WHEN " + typPoz + " = 3 AND " + zPlusa + " THEN CASE WHEN " + zakupem3 + " THEN " +
-         Grosze(plusZak) + " ELSE " + Grosze(plusSprz) + " END END AS VPL, ";
-  sql += "CASE WHEN " + typPoz + " = 2 THEN CASE WHEN " + opakSprz + " THEN " + Grosze(minusSprz) + " ELSE " +
-         Grosze(minusZak) + " END WHEN " + typPoz + " = 7 THEN " + Grosze(minusSprz) + " END AS VMI, ";
+  sql += "CASE WHEN " + rabat + " OR " + typPoz + " IN (3, 6) THEN " + zakJ + " END AS VZ, ";
+  sql += "CASE WHEN " + typPoz + " IN (2, 7) AND NOT " + przeklasowana + " THEN NULL ELSE " + sprzJ + " END AS VS, ";
+  sql += "CASE WHEN " + typPoz + " = 2 THEN CASE WHEN " + opakSprz + " THEN " + WycenaJednostki(Podstawa::Sprzedaz, Wariant::Plus, c) + " ELSE " +
+         WycenaJednostki(Podstawa::Zakup, Wariant::Plus, c) + " END WHEN " + typPoz + " = 3 AND " + zPlusa + " THEN CASE WHEN " + zakupem3 + " THEN " +
+         WycenaJednostki(Podstawa::Zakup, Wariant::Plus, c) + " ELSE " + WycenaJednostki(Podstawa::Sprzedaz, Wariant::Plus, c) + " END END AS VPL, ";
+  sql += "CASE WHEN " + typPoz + " = 2 THEN CASE WHEN " + opakSprz + " THEN " + WycenaJednostki(Podstawa::Sprzedaz, Wariant::Minus, c) + " ELSE " +
+         WycenaJednostki(Podstawa::Zakup, Wariant::Minus, c) + " END WHEN " + typPoz + " = 7 THEN " + WycenaJednostki(Podstawa::Sprzedaz, Wariant::Minus, c) + " END AS VMI, ";
   // The value's magnitude where the reader adds it so: corrections issued, stocktaking losses.
   sql += "CASE";
-  if (korektaWydaniem) sql += " WHEN " + t + " IN (25, 73, 78) AND " + ujemna + " THEN abs(" + Grosze(sprz) + ")";
+  if (korektaWydaniem) sql += " WHEN " + t + " IN (25, 73, 78) AND " + ujemna + " THEN abs(" + sprzJ + ")";
   sql += " WHEN " + typPoz + " = 3 AND NOT " + zPlusa + " AND " + ujemna + " THEN abs(CASE WHEN " + zakupem3 + " THEN " +
-         Grosze(zak) + " ELSE " + Grosze(sprz) + " END) END AS VA ";
+         zakJ + " ELSE " + sprzJ + " END) END AS VA ";
   sql += "FROM (\n" + zrodlo + ") P" + warunki;
   return sql;
 }
 
 AnsiString TRapObrMag::SqlSumObrotow(int przebieg) {
-  // One integer key per group (goods id, before the period, class, flags), cheaper to hash than
-  // the four: the goods id times 2^13, then one bit, four (class) and eight (flags).
-  return "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, SUM(X.QE) AS QE, SUM(X.QP) AS QP, "
-         "SUM(X.QM) AS QM, SUM(X.VZ) AS VZ, SUM(X.VS) AS VS, SUM(X.VPL) AS VPL, SUM(X.VMI) AS VMI, SUM(X.VA) AS VA "
-         "FROM (" +
+  // One integer key per group, cheaper to hash than its parts: the goods id times 2^16, then one
+  // bit (before the period), four (class), seven (document type) and four (BitGrupy).
+  // The integers summed as float8, exact below 2^53: its running sum is a plain value, which the
+  // workers' partial sums hand on and combine far more cheaply than a bigint sum's state.
+  return "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, SUM(X.QE::float8) AS QE, "
+         "SUM(X.QP::float8) AS QP, SUM(X.QM::float8) AS QM, SUM(X.VZ::float8) AS VZ, SUM(X.VS::float8) AS VS, "
+         "SUM(X.VPL::float8) AS VPL, SUM(X.VMI::float8) AS VMI, SUM(X.VA::float8) AS VA FROM (" +
          PozycjeObrotow(*this, przebieg) + ") X GROUP BY X.Grupa";
 }
 
@@ -320,9 +348,19 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
     std::map<int, SumyTowaru> sumy;
     for (; !q.Eof(); q.Next()) {
       const int64_t klucz = grupa->GetAsLargeInt();
-      SumyTowaru& w = sumy[static_cast<int>(klucz >> 13)];
+      SumyTowaru& w = sumy[static_cast<int>(klucz >> 16)];
+      const int typ = static_cast<int>((klucz >> 4) & 127), b = static_cast<int>(klucz & 15);
+      int f = 0, k = 0;
+      if (typ != kTypInny && CzyRabatPozycji(typ, (b & bOpcja1Zero) ? 0 : 1, 0, &k)) f |= fRabat;
+      if (typ == 25 || typ == 73 || typ == 78) f |= fKorekta;
+      if (typ == 35) f |= fTyp35;
+      if (typ == 1 || typ == 88) f |= fOpakSprz;
+      if (typ == 1) f |= fTyp1;
+      if (typ == 14 || (RemZamykaOkres && (b & bOpcja2))) f |= fZPlusa;
+      if ((b & bPoziomCen1) && typ != 14) f |= fZakupem3;
+      if (b & bUjemna) f |= fUjemna;
       // In whole units, as summed: the figures below are sums and differences of integers.
-      const Grupa g{(klucz & 4096) != 0, static_cast<int>((klucz >> 8) & 15), static_cast<int>(klucz & 255), liczba(pola[0]),
+      const Grupa g{(klucz & 32768) != 0, static_cast<int>((klucz >> 11) & 15), f, liczba(pola[0]),
                     liczba(pola[1]), liczba(pola[2]), liczba(pola[3]), liczba(pola[4]), liczba(pola[5]),
                     liczba(pola[6]), liczba(pola[7])};
       DodajGrupe(w, g, OpakowaniaNaPrzychod, RemanentyNaPrzychod);
