@@ -259,8 +259,21 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
   // A text column: its distinct texts ranked (no row or every row without the text: all equal).
   std::vector<int32_t> rangaWiersza;
   if (tekst) {
+    // Texts that repeat (units, rates, groups) get their collation keys once per distinct text;
+    // mostly different ones (codes) each their own, where finding the repeats costs more.
+    int probka = 0, rozne = 0;
+    {
+      std::unordered_map<std::string_view, int32_t> pierwsze;
+      for (int i = 0; i < n && probka < 1000; ++i)
+        if (const AnsiString* t = Tekst(Rek(i)->Towar, opis)) {
+          ++probka;
+          rozne += pierwsze.try_emplace(std::string_view(t->str()), 0).second ? 1 : 0;
+        }
+    }
+    const bool powtorzenia = 2 * rozne < probka;
     std::unordered_map<std::string_view, int32_t> sloty;
     std::vector<const AnsiString*> teksty;
+    teksty.reserve(powtorzenia ? 0 : n);
     rangaWiersza.resize(n);
     int bez = 0;
     for (int i = 0; i < n; ++i) {
@@ -268,6 +281,11 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
       const AnsiString* t = Tekst(Rek(i)->Towar, opis);
       if (!t) {
         ++bez;
+        continue;
+      }
+      if (!powtorzenia) {
+        rangaWiersza[i] = static_cast<int32_t>(teksty.size());
+        teksty.push_back(t);
         continue;
       }
       auto [it, nowy] = sloty.try_emplace(std::string_view(t->str()), static_cast<int32_t>(teksty.size()));
@@ -314,18 +332,20 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
     return true;
   };
   if (!wypelnij()) return false;
-  // Least significant byte first over the 12 key bytes, skipping the bytes every row shares:
-  // stable, so rows the comparison finds equal keep their order.
+  // Least significant digit first over the 96 key bits in digits of 11 bits, skipping the
+  // digits every row shares: stable, so rows the comparison finds equal keep their order.
   {
+    constexpr int kBity = 11, kCyfry = (96 + kBity - 1) / kBity;
     auto bajt = [](const Wpis& e, int b) {
-      return static_cast<unsigned>(b < 4 ? (e.remis >> (8 * b)) : (e.glowny >> (8 * (b - 4)))) & 0xFF;
+      const unsigned __int128 k = (static_cast<unsigned __int128>(e.glowny) << 32) | e.remis;
+      return static_cast<unsigned>(k >> (kBity * b)) & ((1u << kBity) - 1);
     };
-    std::vector<std::array<uint32_t, 256>> liczniki(12);
+    std::vector<std::array<uint32_t, 1u << kBity>> liczniki(kCyfry);
     for (auto& l : liczniki) l.fill(0);
     for (const Wpis& e : wpisy)
-      for (int b = 0; b < 12; ++b) ++liczniki[b][bajt(e, b)];
+      for (int b = 0; b < kCyfry; ++b) ++liczniki[b][bajt(e, b)];
     std::vector<Wpis> bufor(n);
-    for (int b = 0; b < 12; ++b) {
+    for (int b = 0; b < kCyfry; ++b) {
       auto& l = liczniki[b];
       if (l[bajt(wpisy[0], b)] == static_cast<uint32_t>(n)) continue;
       uint32_t od = 0;
