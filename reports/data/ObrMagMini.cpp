@@ -157,13 +157,14 @@ uint64_t KluczLiczby(double x) {
 // within the error of its 15-digit decimal form of a half unit (there KvRound decides); false
 // where KvRound keeps x unrounded or x is not a number.
 bool JednostkiZaokraglenia(double x, int miejsca, int64_t& jednostki) {
-  static const long double kPotegi[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L};
-  const long double y = static_cast<long double>(x) * kPotegi[miejsca];
-  const long double ay = std::fabs(y);
-  if (!(ay < 1e14L)) return false;
-  const long double calkowite = std::floor(ay), reszta = ay - calkowite;
-  if (std::fabs(reszta - 0.5L) > 1e-13L * ay + 1e-12L) {
-    const int64_t n = static_cast<int64_t>(calkowite) + (reszta > 0.5L ? 1 : 0);
+  // The product's own error (half a unit in the last place) lies well within the margin.
+  static const double kPotegi[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+  const double y = x * kPotegi[miejsca];
+  const double ay = std::fabs(y);
+  if (!(ay < 1e14)) return false;
+  const double calkowite = std::floor(ay), reszta = ay - calkowite;
+  if (std::fabs(reszta - 0.5) > 1e-13 * ay + 1e-12) {
+    const int64_t n = static_cast<int64_t>(calkowite) + (reszta > 0.5 ? 1 : 0);
     jednostki = y < 0 ? -n : n;
   } else {
     jednostki = std::llround(static_cast<long double>(KvRound(x, miejsca)) * kPotegi[miejsca]);
@@ -332,10 +333,14 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
     return true;
   };
   if (!wypelnij()) return false;
-  // Least significant digit first over the 96 key bits in digits of 11 bits, skipping the
+  // Keys taken from their least: the high digits every row then shares are skipped below.
+  uint64_t najmniejszy = wpisy[0].glowny;
+  for (const Wpis& e : wpisy) najmniejszy = std::min(najmniejszy, e.glowny);
+  for (Wpis& e : wpisy) e.glowny -= najmniejszy;
+  // Least significant digit first over the 96 key bits in digits of 8 bits, skipping the
   // digits every row shares: stable, so rows the comparison finds equal keep their order.
   {
-    constexpr int kBity = 11, kCyfry = (96 + kBity - 1) / kBity;
+    constexpr int kBity = 8, kCyfry = (96 + kBity - 1) / kBity;
     auto bajt = [](const Wpis& e, int b) {
       const unsigned __int128 k = (static_cast<unsigned __int128>(e.glowny) << 32) | e.remis;
       return static_cast<unsigned>(k >> (kBity * b)) & ((1u << kBity) - 1);
