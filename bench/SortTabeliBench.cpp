@@ -143,7 +143,18 @@ void BM_StdSortKluczy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SortTabeli)->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {1, 0}})->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_UszeregujNazwy)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StdSortKluczy)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+// Per column the table sort (ranked, then without ranks) and std::sort of its keys one after the
+// other, so that a busy machine weighs on both sides of a ratio alike.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  for (int k = 0; k <= 13; ++k) {
+    benchmark::RegisterBenchmark("BM_SortTabeli", BM_SortTabeli)->Args({k, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_StdSortKluczy", BM_StdSortKluczy)->Arg(k)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_SortTabeli", BM_SortTabeli)->Args({k, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
+  }
+  benchmark::RegisterBenchmark("BM_UszeregujNazwy", BM_UszeregujNazwy)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
