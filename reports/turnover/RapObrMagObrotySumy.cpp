@@ -2,12 +2,12 @@
 // derived table, each position classed and valued by the reader's rules
 // (RapObrMagObrotyPozycje.cpp, the positions object's valuations) and its figures summed per
 // goods item, class and treatment; the client adds each group into the goods item's row as
-// the reader adds each of its positions. Sale and purchase values only (CenaObrMag 0 and 1); PostgreSQL SQL.
+// the reader adds each of its positions. Sale and purchase values only (CenaObrMag 0 and 1);
+// PostgreSQL SQL.
 //
 // Quantities are taken in whole thousandths and values in whole ten-thousandths, rounded per
-// position as the reader rounds them, so that the sums are integer sums (whose partial sums the
-// server's workers combine cheaply); the client divides them, which gives the double nearest
-// the decimal sum. The values are computed in numeric, where the reader computes in double and
+// position as the reader rounds them, so that the sums are sums of integers (exact in float8
+// below 2^53); the client divides them, which gives the double nearest the decimal sum. The values are computed in numeric, where the reader computes in double and
 // rounds the 15-digit decimal form: the same figures while the products have at most 15
 // significant digits.
 #include <algorithm>
@@ -121,6 +121,8 @@ bool TRapObrMag::CzySumyObrotowWBazie() {
          DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL;
 }
 
+namespace {
+
 // How the reader's accumulation treats a group's positions, from its document type and the
 // bits the query keys it by.
 enum FlagaGrupy {
@@ -137,6 +139,8 @@ enum FlagaGrupy {
 enum BitGrupy { bOpcja1Zero = 1, bPoziomCen1 = 2, bOpcja2 = 4, bUjemna = 8 };
 // Document types the key holds (0..126); any other is keyed 127, a type no rule names.
 constexpr int kTypInny = 127;
+
+}  // namespace
 
 // The positions of a pass that the reader's accumulation counts, each with its class, the
 // flags of its treatment and its figures in whole units (each computed once, where needed).
