@@ -309,6 +309,8 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
   std::vector<Wpis> wpisy(n);
   auto wypelnij = [&]() -> bool {
     for (int i = 0; i < n; ++i) {
+      // The rows lie apart in memory: ask for those a few steps ahead while this one is read.
+      if (i + 16 < n) __builtin_prefetch(&Rek(i + 16)->Szereg);
       const ObrMagMiniRec& w = *Rek(i);
       if (w.Szereg != SzeregNazw) return false;
       Wpis& e = wpisy[i];
