@@ -224,17 +224,9 @@ bool TFmRapFiltrObrMag::UstawParametryKontekstowe(const AnsiString& parametry, i
     OdswiezKontrolke(EdUzytkownik);
   }
   // Producers, counterparties, the supplier and the suppliers of goods.
-  ListaProducentow->WyczyscSzczegolyKontrahentow();
-  ListaProducentow->DoczytajSzczegolyKontrahentow(Wykazy, &Producenci);
-  ListaProducentow->SpiszIdWczytanychKontrahentow(&Producenci);
+  WczytajWybranychKontrahentow(ListaProducentow.get(), Producenci, false);
   OdswiezKontrolke(EdProducent);
-  ListaKontrahentow->WyczyscSzczegolyKontrahentow();
-  ListaKontrahentow->DoczytajSzczegolyKontrahentow(Wykazy, &Kontrahenci);
-  ListaKontrahentow->SpiszIdWczytanychKontrahentow(&Kontrahenci);
-  if (CzyWszyscyKontrahenci(ListaKontrahentow.get(), Kontrahenci)) {
-    Kontrahenci.Clear();
-    ListaKontrahentow->WyczyscSzczegolyKontrahentow();
-  }
+  WczytajWybranychKontrahentow(ListaKontrahentow.get(), Kontrahenci, true);
   OdswiezKontrolke(EdKontrahent);
   ListaDostawcow->WyczyscSzczegolyKontrahentow();
   if (!Dostawcy.IsEmpty()) ListaDostawcow->DoczytajSzczegolyKontrahenta(Wykazy, Dostawcy.GetValues(0));
@@ -244,13 +236,7 @@ bool TFmRapFiltrObrMag::UstawParametryKontekstowe(const AnsiString& parametry, i
     ListaDostawcow->WyczyscSzczegolyKontrahentow();
   }
   OdswiezKontrolke(EdDostawca);
-  ListaTowDostawcow->WyczyscSzczegolyKontrahentow();
-  ListaTowDostawcow->DoczytajSzczegolyKontrahentow(Wykazy, &TowaryDostawcow);
-  ListaTowDostawcow->SpiszIdWczytanychKontrahentow(&TowaryDostawcow);
-  if (CzyWszyscyKontrahenci(ListaTowDostawcow.get(), TowaryDostawcow)) {
-    TowaryDostawcow.Clear();
-    ListaTowDostawcow->WyczyscSzczegolyKontrahentow();
-  }
+  WczytajWybranychKontrahentow(ListaTowDostawcow.get(), TowaryDostawcow, true);
   OdswiezKontrolke(EdTowDostawcow);
   return true;
 }

@@ -308,13 +308,7 @@ void TFmRapFiltrObrMag::SbKontrahentClick(TObject*) {
   }
   if (!ok) return;
   SbKontrahent->SetTag(1);
-  ListaKontrahentow->WyczyscSzczegolyKontrahentow();
-  ListaKontrahentow->DoczytajSzczegolyKontrahentow(Wykazy, &Kontrahenci);
-  ListaKontrahentow->SpiszIdWczytanychKontrahentow(&Kontrahenci);
-  if (CzyWszyscyKontrahenci(ListaKontrahentow.get(), Kontrahenci)) {
-    Kontrahenci.Clear();
-    ListaKontrahentow->WyczyscSzczegolyKontrahentow();
-  }
+  WczytajWybranychKontrahentow(ListaKontrahentow.get(), Kontrahenci, true);
   OdswiezKontrolke(EdKontrahent);
 }
 
@@ -325,9 +319,7 @@ void TFmRapFiltrObrMag::SbProducentClick(TObject*) {
   if (!ListaProducentow->ZaznaczWieleWWykazie(&kopia, false, nullptr, false)) return;
   Skopiuj(kopia, Producenci);
   SbProducent->SetTag(1);
-  ListaProducentow->WyczyscSzczegolyKontrahentow();
-  ListaProducentow->DoczytajSzczegolyKontrahentow(Wykazy, &Producenci);
-  ListaProducentow->SpiszIdWczytanychKontrahentow(&Producenci);
+  WczytajWybranychKontrahentow(ListaProducentow.get(), Producenci, false);
   OdswiezKontrolke(EdProducent);
 }
 
@@ -339,13 +331,7 @@ void TFmRapFiltrObrMag::SbDostawcyClick(TObject*) {
   Dostawcy.Clear();
   Dostawcy.Add(id);
   SbDostawcy->SetTag(1);
-  ListaDostawcow->WyczyscSzczegolyKontrahentow();
-  ListaDostawcow->DoczytajSzczegolyKontrahentow(Wykazy, &Dostawcy);
-  ListaDostawcow->SpiszIdWczytanychKontrahentow(&Dostawcy);
-  if (CzyWszyscyKontrahenci(ListaDostawcow.get(), Dostawcy)) {
-    Dostawcy.Clear();
-    ListaDostawcow->WyczyscSzczegolyKontrahentow();
-  }
+  WczytajWybranychKontrahentow(ListaDostawcow.get(), Dostawcy, true);
   OdswiezKontrolke(EdDostawca);
 }
 
@@ -356,13 +342,7 @@ void TFmRapFiltrObrMag::SbTowDostawcowClick(TObject*) {
   if (!ListaTowDostawcow->ZaznaczWieleWWykazie(&kopia, false, nullptr, false)) return;
   Skopiuj(kopia, TowaryDostawcow);
   SbTowDostawcow->SetTag(1);
-  ListaTowDostawcow->WyczyscSzczegolyKontrahentow();
-  ListaTowDostawcow->DoczytajSzczegolyKontrahentow(Wykazy, &TowaryDostawcow);
-  ListaTowDostawcow->SpiszIdWczytanychKontrahentow(&TowaryDostawcow);
-  if (CzyWszyscyKontrahenci(ListaTowDostawcow.get(), TowaryDostawcow)) {
-    TowaryDostawcow.Clear();
-    ListaTowDostawcow->WyczyscSzczegolyKontrahentow();
-  }
+  WczytajWybranychKontrahentow(ListaTowDostawcow.get(), TowaryDostawcow, true);
   OdswiezKontrolke(EdTowDostawcow);
 }
 

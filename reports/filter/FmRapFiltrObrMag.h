@@ -350,6 +350,11 @@ public:
   void TekstWybranychKontrahentow(AnsiString& tekst, TORXBackwardCompatibilityListaKontrahentow* lista) const;
   // Whether the chosen ids are every counterparty of the list's kind (an empty set: true).
   bool CzyWszyscyKontrahenci(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani) const;
+  // Reads the chosen counterparties' details into the list and keeps in the set the ids found;
+  // with wszyscyToNikt, a set that then holds every counterparty of the list's kind is cleared
+  // (a choice of all is kept as no choice).
+  void WczytajWybranychKontrahentow(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani,
+                                    bool wszyscyToNikt);
 
   // Goods-type filter of EdTypyTowarow.
   TStanFiltruTypowTowarow StanTypowTowarow;
