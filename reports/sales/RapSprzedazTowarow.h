@@ -8,8 +8,11 @@
 // the SQL texts (RapSprzedazTowarowSql.cpp), the row of a key (RapSprzedazTowarowKlucze.cpp),
 // the position passes (RapSprzedazTowarowPozycje.cpp), receipts (RapSprzedazTowarowParagony.cpp),
 // completion (RapSprzedazTowarowKompletowanie.cpp), summaries (RapSprzedazTowarowPodsumowanie.cpp),
-// stocks and goods parameters (RapSprzedazTowarowStany.cpp). The table, chart and printout
-// answers of the output window are the output layer's: this class leaves them to it.
+// stocks and goods parameters (RapSprzedazTowarowStany.cpp). The answers to the output window:
+// lists and titles (RapSprzedazTowarowListy.cpp), columns, cells and totals
+// (RapSprzedazTowarowTabela.cpp), sorting (RapSprzedazTowarowSortowanie.cpp), the chart
+// (RapSprzedazTowarowWykres.cpp), the parts of printouts and exports
+// (RapSprzedazTowarowCzesci.cpp) and the printout (RapSprzedazTowarowWydruk.cpp).
 #pragma once
 
 #include <map>
@@ -35,6 +38,9 @@ class ObrMagTowBuf;
 class TDmORXListaTowarow;
 class TMPrintBand;
 class TMPrintField;
+class TMPrintDocument;
+class TMPrintPage;
+struct TMPrintRecordDescription;
 class NormalnaPozDok;
 class TKMQuery;
 
@@ -187,7 +193,94 @@ public:
   bool CzyAsortymentZDanymi(TORXAsTreeNode* wezel) override;
   void PodsumujDrzewo(std::vector<TSprzListaWierszy*>& listy, TFmORXProgress* okno);
 
+  // ---- chart (RapSprzedazTowarowWykres.cpp)
+  int getChartType() override { return RodzajWykresu; }
+  bool CzyWykres() override { return true; }
+  bool CzyDwaOkresy(int seria) override;
+  AnsiString getChartKey() override;
+  void getChartParams(TStringList* lista) override;
+  void getChartCaption(int seria, int& punkty, AnsiString& tytul) override;
+  void getChartX(int seria, int punkt, double& x, AnsiString& etykieta) override;
+  void getChartY(int seria, int punkt, double& y, AnsiString& etykieta) override;
+  void getChartOkresy(int seria, int punkt, double& okres1, double& okres2, AnsiString& etykieta) override;
+  bool CzyStalyTypWykresu() override { return true; }
+
+  // ---- description, lists and titles (RapSprzedazTowarowListy.cpp)
+  bool getRapDesc(const AnsiString& lista, RapDescRec* opis) override;
+  AnsiString getTableKey() override;
+  AnsiString getRapTitle() override;
+  void ZmianaListy(const AnsiString& lista, const AnsiString& wartosc) override;
+  bool getOpcjaTekst(int opcja, AnsiString& tekst) override;
+
+  // ---- columns, cells and totals (RapSprzedazTowarowTabela.cpp)
+  void createColumns(TMMaster* naglowek) override;
+  int getRowCount() override;
+  int getColumnKind(const AnsiString& kolumna) override;
+  void getCellText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
+  void getCellColors(int, const AnsiString&, int&, int&, bool) override {}
+  int getSummaryRowCount() override;
+  void getSummaryText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
+  bool CzyWierszDoEksportu(int wiersz) override;
+  int getObiektKomorki(int wiersz, const AnsiString& kolumna, int& rodzaj, TMacSetOfCoords* ids,
+                       AnsiString& tekst) override;
+  // The value of a value column for a period (0 or 1), rounded to 4 places; kwota: an amount
+  // (else a quantity); ukryta: a purchase-side value the user may not see. False for a key
+  // that is no value column.
+  bool GetWartoscKolumny(const SprzWierszRec* w, const AnsiString& kolumna, int okres, double& wartosc, bool& kwota,
+                         bool& ukryta) const;
+  bool CzyWierszeTowarow() const;
+  // The same for the totals of the current list (row 1: the deviations).
+  bool WartoscPodsumowania(const AnsiString& kolumna, int wiersz, int okres, double& wartosc, bool& kwota,
+                           bool& ukryta) const;
+
+  // ---- sorting (RapSprzedazTowarowSortowanie.cpp)
+  void Sortuj(const AnsiString& kolumna, int kierunek) override;
+  bool CzySortowalna(const AnsiString& kolumna) override;
+  bool CzyDomyslnaKolumnaSortowania(const AnsiString& kolumna) override;
+
+  // ---- parts of printouts and exports (RapSprzedazTowarowCzesci.cpp)
+  void GetTXTLiczbaPoziomow(int& ile) override;
+  AnsiString GetTXTTytul(int czesc) override;
+  void TXTUstawKomplet(int czesc) override;
+  int GetTXTLiczbaPozycji(int poziom) override;
+  void TXTWybierzPozycje(int poziom, int pozycja) override;
+  AnsiString GetTXTPozycja(int poziom, int pozycja) override;
+  void PrzygotujDoWydruku() override {}
+  void PrzywrocPoWydruku() override;
+  // A spreadsheet or text export of a counterparty split for all counterparties, not split
+  // into parts by the configuration: one part joins every section's rows.
+  bool CzyEksportWspolny();
+
+  // ---- printout (RapSprzedazTowarowWydruk.cpp)
+  void PrzygotujWydruk() override;
+  void BudujWydruk(TMPrintDocument* doc, TFmORXProgress* okno) override;
+  virtual void BNaglowekPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BLiniaPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BKontrahentPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BRozbVatPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void DodajPasmaStrony(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst, int& gora,
+                        int& dol);
+  // The fixed fields of the line band the last build found (null: the band lacks it).
+  struct TPolaLinii {
+    TMPrintField *Wykres, *LTowar, *Lp, *MagNazwa, *Asortyment, *Asort, *Producent, *Kat, *Nazwa, *Sww, *Opis1,
+        *Opis2, *Opis3, *Opis4, *Kod, *IdTowaru, *Jm, *SpVatProc, *AktCenaEw, *AktCenaDet, *StanIlosc, *Stan,
+        *StanWMagCentr;
+  } PolaLinii{};
+  bool ParametryNaKoncu = false;  // the parameter band after the table
+
 private:
+  // Rows of the table row (tree lines turned into rows unless rows are addressed directly).
+  const SprzWierszRec* WierszTabeli(int wiersz) const;
+  // The list's item count, an item's display text and key, and its caption.
+  int LiczbaPozycjiListy(const AnsiString& lista);
+  AnsiString TekstZListy(const AnsiString& lista, int pozycja);
+  AnsiString NaglowekListy(const AnsiString& lista);
+  void WybierzZListy(const AnsiString& lista, int pozycja);
+  // Adds records of a band in one column with the page callback of this report.
+  void DodajRekordy(TMPrintDocument* doc, int ile, TMPrintBand* pasmo);
+  int LiczbaLiniiWydruku();
+  int PozycjaWydruku1 = 0, PozycjaWydruku2 = 0;  // the build's two position variables
+
   // The default register's earliest boundary when its date check stored one, else (0, -1).
   void GranicaBO(TDateTime& data, int& kolejny);
   bool CzyGranicaBO();
