@@ -259,6 +259,9 @@ public:
   void UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep);
   IRapPostep* GetOdbiorcaPostepu() const { return Postep; }
   void UstawBezRemanentu() { BezRemanentu = true; }
+  // The report only edits a schedule's parameters (its filter acceptance reads it).
+  void UstawEdycjeHarmonogramu() { EdycjaHarmonogramu = true; }
+  bool EdycjaHarmonogramu = false;
   // The closure of a run with the dynamic column layout: the header takes the widths,
   // visibility and order of the layout stored in the schedule's configuration.
   void UstawKolumnyZKonfiguracji(TMMaster* naglowek);

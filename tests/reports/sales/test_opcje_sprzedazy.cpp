@@ -1,0 +1,77 @@
+// The goods-sales report takes the options of a real filter window (offscreen): the refusals of
+// the sales kinds and the printout's parameter description.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/sales/RapSprzedazTowarow.h"
+#include "tests/reports/filter/FiltrTestSupport.h"
+
+namespace {
+
+class OpcjeSprzedazy : public filtrtest::FiltrTest {
+protected:
+  std::unique_ptr<TORXRapSprzedazTowarow> Raport() { return std::make_unique<TORXRapSprzedazTowarow>(wykazy.get()); }
+  static std::vector<std::string> Wpisy(TORXRapSprzedazTowarow& r) {
+    std::vector<std::string> w;
+    for (int i = 0; i < r.ParametryRaportu.GetIlosc(); ++i) {
+      ParamRapRec* p = nullptr;
+      r.ParametryRaportu.PobierzWsk(i, p);
+      w.push_back(p->NazwaParam.str() + "=" + p->WartoscParam.str());
+      if (!p->NazwaParam2.IsEmpty()) w.push_back(p->NazwaParam2.str() + "=" + p->WartoscParam2.str());
+    }
+    return w;
+  }
+};
+
+// The sales kinds and the promotion split are checked first, in this order; each refusal says why.
+TEST_F(OpcjeSprzedazy, SalesKindsAndPromotionSplitAreRefusedWithTheirMessage) {
+  struct Przypadek {
+    std::vector<int> rodzaje;
+    int wybor, cenyZak;
+    const char* poczatek;  // of the message; null: not refused by these checks
+  } przypadki[] = {
+      {{}, 0, 0, "Należy wybrać przynajmniej jeden dokument sprzedaży."},
+      {{1, 31}, 1, 0, "W dokumentach sprzedaży nie można wybrać jednocześnie:\n\"faktury własne\""},
+      {{1, 25}, 1, 0, "W dokumentach sprzedaży nie można wybrać jednocześnie:\n\"faktury własne\""},
+      {{2, 32}, 1, 0, "W dokumentach sprzedaży nie można wybrać jednocześnie:\n\"faktury korygujące\""},
+      {{5}, 13, 1, "Wybrane zostało rozbicie na czas promocji"},
+  };
+  auto o = Okno(1);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.poczatek);
+    dialogs.Boxes.clear();
+    o->DokSprzedazy.reset();
+    for (int b : p.rodzaje) o->DokSprzedazy.set(b);
+    o->Wybor = p.wybor;
+    o->CenyZak = p.cenyZak;
+    auto r = Raport();
+    EXPECT_EQ(r->AkceptujParametry(o.get()), 4);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Text.str().rfind(p.poczatek, 0), 0u) << dialogs.Boxes[0].Text.str();
+    EXPECT_EQ(dialogs.Boxes[0].Flags, 48);
+  }
+}
+
+// Only the shown panels are described, in the window's order: the dates with the end label
+// between them, and the second period with its state first even when it is off.
+TEST_F(OpcjeSprzedazy, DescriptionOfTheShownPanels) {
+  auto o = Okno(1);
+  for (TORXPanel* p : o->WidocznePanele()) p->SetVisible(false);
+  o->PanDaty->SetVisible(true);
+  o->PanDaty2->SetVisible(true);
+  o->DTPDataPocz->SetDate(TDateTime(2024, 3, 1));
+  o->DTPDataKon->SetDate(TDateTime(2024, 3, 31));
+  o->DTPDataPocz2->SetDate(TDateTime(2023, 3, 1));
+  o->DTPDataKon2->SetDate(TDateTime(2023, 3, 31));
+  o->CbOkres2->SetChecked(false);
+  auto r = Raport();
+  r->WczytajParametryWydruku(o.get());
+  const std::string koniec = o->LblDoDaty->GetText().str(), koniec2 = o->LblDoDaty2->GetText().str();
+  EXPECT_EQ(Wpisy(*r), (std::vector<std::string>{
+                           o->LblOdDaty->GetText().str() + "=2024-03-01   " + koniec + " 2024-03-31",
+                           o->CbOkres2->GetText().str() + "=wyłączone - 2023-03-01   " + koniec2 + " 2023-03-31"}));
+}
+
+}  // namespace
