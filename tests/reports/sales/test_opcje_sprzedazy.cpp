@@ -2,11 +2,17 @@
 // the sales kinds and the printout's parameter description.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "db/DemoShop.h"
+#include "platform/vcl/TextGrid.h"
+#include "reports/windows/FmRapOutput.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
+#include "tests/reports/filter/KolejkaOkien.h"
 
 namespace {
 
@@ -72,6 +78,57 @@ TEST_F(OpcjeSprzedazy, DescriptionOfTheShownPanels) {
   EXPECT_EQ(Wpisy(*r), (std::vector<std::string>{
                            o->LblOdDaty->GetText().str() + "=2024-03-01   " + koniec + " 2024-03-31",
                            o->CbOkres2->GetText().str() + "=wyłączone - 2023-03-01   " + koniec2 + " 2023-03-31"}));
+}
+
+using namespace kolejkaokien;
+
+// The interactive run: the filter window of kind 1, the gathering, the output window with the
+// demo shop's goods, the filter again (its options kept), cancelled; cancelled at once: nothing
+// loaded.
+TEST_F(OpcjeSprzedazy, InteractiveRunShowsTheFilterThenTheOutputUntilCancelled) {
+  alarm(120);
+  {
+    KolejkaOkien kolejka({[](TForm* f) {
+      auto* o = Jako<TFmRapFiltrObrMag>(f);
+      o->BlokadaZamkniecia = false;
+      Nacisnij(o, "Anuluj");
+    }});
+    EXPECT_TRUE(TORXRapSprzedazTowarow::PokazRaport(wykazy.get(), nullptr, {}, -1, false));
+  }
+  kvschema::TParametryDemo p;
+  p.Towary = 40;
+  p.Dokumenty = 80;
+  kvschema::GenerujSklepDemo(tdb->Db(), p);
+  wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  int wiersze = -1;
+  KolejkaOkien kolejka({
+      [](TForm* f) {
+        auto* o = Jako<TFmRapFiltrObrMag>(f);
+        o->BlokadaZamkniecia = false;
+        o->DTPDataPocz->SetDate(TDateTime(2024, 1, 1));
+        o->DTPDataKon->SetDate(TDateTime(2024, 3, 31));
+        for (int i = 0; i < o->CbWybor->Items()->Count() && o->GetWybor() != 1; ++i) o->CbWybor->SetItemIndex(i);
+        Zrzut(o, "FiltrSprzedazy");
+        Nacisnij(o, "OK");
+      },
+      [&](TForm* f) {
+        auto* o = Jako<TFmRapOutput>(f);
+        wiersze = o->GrLista->GetRowCount();
+        Zrzut(o, "WynikSprzedazy");
+        Zamknij(o);
+      },
+      [](TForm* f) {
+        auto* o = Jako<TFmRapFiltrObrMag>(f);
+        EXPECT_EQ(o->DTPDataKon->GetDate().Val, TDateTime(2024, 3, 31).Val);
+        o->BlokadaZamkniecia = false;
+        Nacisnij(o, "Anuluj");
+      },
+  });
+  EXPECT_TRUE(TORXRapSprzedazTowarow::PokazRaport(wykazy.get(), nullptr, {}, -1, false));
+  EXPECT_GT(wiersze, 1);
+  for (const auto& b : dialogs.Boxes) ADD_FAILURE() << b.Text.str();
+  alarm(0);
 }
 
 }  // namespace
