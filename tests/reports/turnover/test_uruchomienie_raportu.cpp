@@ -160,6 +160,30 @@ TEST_F(UruchomienieRaportu, FactoryHandsOverTheAcceptedReportOrNothing) {
   EXPECT_EQ(static_cast<TRapObrMag*>(nowy.get())->RodzajRaportu, 2);
 }
 
+// The stock card of one goods item: its window fixes the goods item and hides the choice and
+// price panels; cancelled, nothing is handed over. Editing a schedule's options cancelled: false.
+TEST_F(UruchomienieRaportu, StockCardWindowIsForOneGoodsItem) {
+  Demo();
+  {
+    KolejkaOkien kolejka({[](TForm* f) {
+      auto* o = Jako<TFmRapFiltrObrMag>(f);
+      EXPECT_TRUE(o->TowarKontekstowy);
+      EXPECT_EQ(o->Towar->GetId(), 5);
+      EXPECT_FALSE(o->EdTowar->GetEnabled());
+      EXPECT_FALSE(o->SbTowar->GetEnabled());
+      EXPECT_TRUE(o->PanTowar->GetVisible());
+      EXPECT_FALSE(o->PanWybor->GetVisible());
+      EXPECT_FALSE(o->PanCenaIlWart->GetVisible());
+      o->BlokadaZamkniecia = false;
+      Nacisnij(o, "Anuluj");
+    }});
+    EXPECT_EQ(TRapObrMag::UtworzKarteTowaru(wykazy.get(), 5, -1, false), nullptr);
+  }
+  TMConfig konfiguracja;
+  KolejkaOkien kolejka({Anuluj()});
+  EXPECT_FALSE(TRapObrMag::KonfigurujRaport(wykazy.get(), &konfiguracja, 2));
+}
+
 // A stock card from a parameter text with receipt-issue notes counted: the warning once, before
 // the gathering, then the card in the output window.
 TEST_F(UruchomienieRaportu, StockCardFromTextWarnsOnceBeforeGathering) {
