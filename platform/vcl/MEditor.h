@@ -15,12 +15,24 @@ class TMEditor : public TEdit {
 public:
   explicit TMEditor(TComponent* AOwner);
 
-  // Hands the typed text to OnAcceptText (what HideEditorNoMove does on a grid).
+  // Hands the typed text to OnAcceptText (what HideEditorNoMove does on a grid): while the
+  // editor is being edited, or when its text is no longer the shown text; then shows it again.
   void HideEditorNoMove();
-  // The shown text from OnGetText.
+  // The shown text from OnGetText (not while the user edits).
   void Odswiez();
+  // Whether the user is in the editor: it then holds the edit text (OnGetEditText).
+  bool Edytowany() const { return edytowany_; }
 
   TMEditorTextEvent OnGetText;
   TMEditorTextEvent OnGetEditText;
   TMEditorAcceptEvent OnAcceptText;
+
+protected:
+  bool PeerEvent(QEvent* e) override;
+
+private:
+  AnsiString TekstWyswietlany();
+  bool edytowany_ = false;
+  bool odswiezony_ = false;
+
 };
