@@ -54,19 +54,18 @@ protected:
   OknoProbne* okno = nullptr;
 };
 
-// The commit lets the editor hand over its typed text, then takes the window's text to edit
-// into it and over; an edit's value is taken over and nothing of a grid. A read-only editor
-// hands over its text and keeps it.
+// The commit takes the window's text to edit into the editor and over, an edit's value over,
+// and nothing of a grid; a read-only editor (nothing typed) keeps its text.
 TEST_F(OknoWydrukuBazowe, CommitTakesEditorAndEditButNoGrid) {
   okno->ZatwierdzEdycje();
-  EXPECT_EQ(okno->Odczytane, (std::vector<std::string>{"edycja", "edytor=", "edytor=12,5"}));
+  EXPECT_EQ(okno->Odczytane, (std::vector<std::string>{"edycja", "edytor=12,5"}));
   EXPECT_FALSE(okno->Zajety);
 
   okno->Odczytane.clear();
   okno->Edytor->SetText("7");
   okno->Edytor->SetReadOnly(true);
   okno->ZatwierdzEdycje();
-  EXPECT_EQ(okno->Odczytane, (std::vector<std::string>{"edycja", "edytor=7"}));
+  EXPECT_EQ(okno->Odczytane, (std::vector<std::string>{"edycja"}));
   EXPECT_EQ(okno->Edytor->GetText(), "7");
 }
 

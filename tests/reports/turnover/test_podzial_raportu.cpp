@@ -111,6 +111,8 @@ TEST_F(PodzialWgList, OutstandingPackagingHeadsEachCounterpartyOfASection) {
 // Stock card: a part per card titled with its goods name; the card shown before comes back with
 // its goods item; a card outside the list is an error.
 TEST_F(PodzialWgList, StockCardWritesAPartPerCardAndRestoresTheShownOne) {
+  db.Exec("INSERT INTO Towar (TowId, Nazwa, AsId, TypTowaru, Aktywny) VALUES (10, 'a', 1, 0, 1), (11, 'b', 1, 0, 1), "
+          "(12, 'c', 1, 0, 1), (13, 'd', 1, 0, 1), (14, 'e', 1, 0, 1)");
   auto r = Raport(12);
   for (int i = 0; i < 5; ++i) {
     auto k = std::make_unique<KartaMagTow>();
