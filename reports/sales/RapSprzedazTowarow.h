@@ -44,6 +44,7 @@ struct TMPrintRecordDescription;
 class NormalnaPozDok;
 class TKMQuery;
 class TFmRapFiltrObrMag;
+class TORXRapTekstyDok;
 class TFmRapOutput;
 
 // The grouping modes of the report (the values of TWyborTowarow).
@@ -85,6 +86,10 @@ public:
   // ---- preparation before a run (the run entries' common step)
   static void Przygotuj(TORXRapSprzedazTowarow* raport);
   void UstawTytuly();
+
+  // The document-text selection of the report, made on the first call; freed with the report.
+  TORXRapTekstyDok* GetTekstyDok();
+  std::unique_ptr<TORXRapTekstyDok> TekstyDok;
 
   // ---- the filter window's options (RapSprzedazTowarowOpcje.cpp): 1 accepted, 4 refused
   int AkceptujParametry(TFmRapFiltrObrMag* okno);

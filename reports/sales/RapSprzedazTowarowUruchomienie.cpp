@@ -35,6 +35,12 @@ void UstawTrybMagazynow(TORXRapSprzedazTowarow* r, TDmORXWDWykazy* wykazy, bool 
   r->KodSpecjalny = wgMagazynow && CzyKodSpecjalny(wykazy);
 }
 
+// The filter window shows and keeps the report's document-text selection.
+bool UstawTekstyDokFiltru(TORXRapSprzedazTowarow* raport, TFmRapFiltrObrMag* filtr) {
+  filtr->TekstyDok = raport->GetTekstyDok();
+  return true;
+}
+
 // The start of the dates checked: the second period's start when it is on and earlier.
 TDateTime PoczatekSprawdzenia(const TFmRapFiltrObrMag* f) {
   if (f->Okres2 && std::floor(f->Data2Pocz.Val) < std::floor(f->DataPocz.Val)) return f->Data2Pocz;
@@ -95,6 +101,7 @@ std::unique_ptr<TORXRapSprzedazTowarow> TORXRapSprzedazTowarow::UtworzRaport(
     raport->OnZmianaKonfiguracji = onZmianaKonfiguracji;
     UstawTrybMagazynow(raport.get(), wykazyGlowne, wgMagazynow);
     Przygotuj(raport.get());
+    UstawTekstyDokFiltru(raport.get(), filtr.get());
     if (raport->TrybDrzewa) raport->CzyscDrzewoAsortymentow();
     if (raport->PokazFiltr(filtr.get())) {
       raport->UstawPasmoWersji();
@@ -119,6 +126,7 @@ bool TORXRapSprzedazTowarow::EdytujParametry(TDmORXWDWykazy* wykazy, TMConfig* k
     raport->UstawEdycjeHarmonogramu();
     filtr->WlaczZapisUstawien();
     Przygotuj(raport.get());
+    UstawTekstyDokFiltru(raport.get(), filtr.get());
     return raport->PokazFiltr(filtr.get());
   } catch (...) {
     EMException::ShowCurrentException();
@@ -153,6 +161,7 @@ bool TORXRapSprzedazTowarow::WykonajZHarmonogramu(TDmORXWDWykazy* wykazy, TMConf
   raport->UstawHarmonogram(konfiguracja, onZapisz, odbiorcaPostepu);
   UstawTrybMagazynow(raport.get(), wykazy, wgMagazynow);
   Przygotuj(raport.get());
+  UstawTekstyDokFiltru(raport.get(), filtr.get());
   if (!ZatwierdzFiltrHarmonogramu(raport.get(), filtr.get())) return false;
   return raport->PrzygotujRaport();
 }
@@ -185,6 +194,7 @@ bool Uruchom(std::unique_ptr<TORXRapSprzedazTowarow> raport, TDmORXWDWykazy* wyk
   try {
     okno = UtworzDialog<TFmRapOutput>(nullptr);
     TORXRapSprzedazTowarow::Przygotuj(raport.get());
+    UstawTekstyDokFiltru(raport.get(), filtr.get());
     if (towary) {
       raport->Towary.Clear();
       for (int t : towary->Values()) raport->Towary.Add(t);

@@ -2,7 +2,6 @@
 // card of one goods item, from a parameter text, to edit a scheduled report's options, and the
 // export of a result into a file. Each entry makes the report and its windows, lets the report
 // take its options, gathers the data where it runs the report, and frees what it made.
-#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -53,18 +52,13 @@ TOknoFiltru NoweOknoFiltru(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfigu
 }
 
 // The window for one goods item: its goods panel shown, the choice and price panels hidden,
-// the goods item fixed and its controls locked (a negative id fixes nothing).
+// the goods item fixed.
 void UstawKontekst(TFmRapFiltrObrMag* okno, int towId) {
   okno->KartaMagZKontekstu = true;
   okno->PanTowar->SetVisible(true);
   okno->PanWybor->SetVisible(false);
   okno->PanCenaIlWart->SetVisible(false);
-  if (towId >= 0) {
-    okno->TowarKontekstowy = true;
-    okno->Towar->Odczytaj(towId);
-    for (TControl* c : std::initializer_list<TControl*>{okno->EdTowar, okno->SbTowar, okno->SbUsTowar})
-      c->SetEnabled(false);
-  }
+  okno->UstawTowarKontekstowy(towId);
   okno->DopasujWysokosc(true);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/support/RapTekstyDok.h"
 #include "db/DemoShop.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/windows/FmRapOutput.h"
@@ -90,6 +91,10 @@ TEST_F(OpcjeSprzedazy, InteractiveRunShowsTheFilterThenTheOutputUntilCancelled) 
   {
     KolejkaOkien kolejka({[](TForm* f) {
       auto* o = Jako<TFmRapFiltrObrMag>(f);
+      // the report's document-text selection, over the sales document types
+      ASSERT_NE(o->TekstyDok, nullptr);
+      EXPECT_EQ(o->TekstyDok->Wybrane.GetCount(), 32);
+      EXPECT_TRUE(o->TekstyDok->Wybrane.Contains(146));
       o->BlokadaZamkniecia = false;
       Nacisnij(o, "Anuluj");
     }});
