@@ -6,6 +6,7 @@
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Grid.h"
 #include "platform/vcl/MEditor.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/ShortCut.h"
 #include "platform/vcl/FormFamily.h"
 #include "platform/vcl/UlozenieOkna.h"
@@ -203,6 +204,8 @@ bool TFmORXPrintBase::WczytajParametryOkna(const AnsiString& klucz, TMacListOfIn
 void TFmORXPrintBase::ZapiszParametryOkna(const AnsiString& klucz, TMacListOfIntegers* parametry) {
   vcl::ZapiszUlozenieOkna(this, klucz, parametry);
 }
+
+bool TFmORXPrintBase::CzyMenuAktywne() { return dynamic_cast<TORXMenu*>(GetActiveControl()) != nullptr; }
 
 bool TFmORXPrintBase::DialogKey(TShortCut sc) {
   const int klawisz = sc & 0xFF;

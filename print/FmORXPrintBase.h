@@ -57,7 +57,6 @@ protected:
   void Odrzuc(TWinControl* kontrolka);
   TFmORXPrintBase* FormaNadrzedna() const;
   std::vector<TFmORXPrintBase*> FormyOsadzone() const;
-  // Whether the form's active control is the suite's menu control (none exists on this
-  // platform's forms yet; derived forms that hold one answer for it).
-  virtual bool CzyMenuAktywne() { return false; }
+  // Whether the form's active control is the suite's menu control.
+  virtual bool CzyMenuAktywne();
 };

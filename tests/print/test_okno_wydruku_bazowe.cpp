@@ -10,6 +10,8 @@
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Grid.h"
 #include "platform/vcl/MEditor.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/ShortCut.h"
 #include "print/FmORXPrintBase.h"
 
 namespace {
@@ -108,6 +110,30 @@ TEST_F(OknoWydrukuBazowe, EditorHandlersTakeOverAndSupplyTexts) {
   okno->Edytor->OnGetText(okno->Edytor, 0, 0, pokaz);
   EXPECT_EQ(edycja, "12,5");
   EXPECT_EQ(pokaz, "12,50 zł");
+}
+
+// Tab and the side arrows go to the suite's menu while it is the active control; Ctrl+Tab is
+// taken by the window; otherwise the keys move the focus as usual.
+TEST_F(OknoWydrukuBazowe, MenuTakesTabAndSideArrowsWhenActive) {
+  auto* menu = new TORXMenu(okno);
+  menu->SetParent(okno);
+  for (const char* n : {"A", "B", "C"}) menu->Add(n, n);
+  menu->Rebuild();
+  menu->SetItemIndex(0);
+  okno->Show();
+  okno->SetActiveControl(menu);
+  ASSERT_EQ(okno->GetActiveControl(), menu);
+  EXPECT_TRUE(okno->DialogKey(VK_TAB));
+  EXPECT_EQ(menu->GetItemIndex(), 1);
+  EXPECT_TRUE(okno->DialogKey(VK_RIGHT));
+  EXPECT_EQ(menu->GetItemIndex(), 2);
+  EXPECT_TRUE(okno->DialogKey(VK_TAB | scCtrl));
+  EXPECT_EQ(menu->GetItemIndex(), 2);
+
+  okno->SetActiveControl(okno->Edycja);
+  okno->DialogKey(VK_TAB);
+  EXPECT_EQ(menu->GetItemIndex(), 2);
+  okno->Hide();
 }
 
 }  // namespace
