@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/sales/RapSprzedazTowarow.h"
@@ -134,6 +136,56 @@ TEST_F(OpcjeSprzedazy, InteractiveRunShowsTheFilterThenTheOutputUntilCancelled) 
   EXPECT_GT(wiersze, 1);
   for (const auto& b : dialogs.Boxes) ADD_FAILURE() << b.Text.str();
   alarm(0);
+}
+
+// A scheduled run from a stored configuration writes its text export; a configuration without
+// sales kinds is refused through the log (kind 1) and writes nothing.
+TEST_F(OpcjeSprzedazy, ScheduledRunWritesItsExportOrLogsTheRefusal) {
+  kvschema::TParametryDemo p;
+  p.Towary = 40;
+  p.Dokumenty = 80;
+  kvschema::GenerujSklepDemo(tdb->Db(), p);
+  wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  const std::string katalog = kat.Sciezka() + "/harmonogram";
+  std::filesystem::create_directories(katalog);
+  struct Przypadek {
+    std::vector<int> rodzaje;
+    bool plik;
+  } przypadki[] = {{{1, 4, 5}, true}, {{}, false}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.plik);
+    std::filesystem::remove_all(katalog);
+    std::filesystem::create_directories(katalog);
+    TMConfig konfiguracja;
+    {
+      auto o = Okno(1, 164, &konfiguracja);
+      o->DTPDataPocz->SetDate(TDateTime(2024, 1, 1));
+      o->DokSprzedazy.reset();
+      for (int b : c.rodzaje) o->DokSprzedazy.set(b);
+      o->DTPDataKon->SetDate(TDateTime(2024, 3, 31));
+      for (int i = 0; i < o->CbWybor->Items()->Count() && o->GetWybor() != 1; ++i) o->CbWybor->SetItemIndex(i);
+      o->ZapiszParametry();
+    }
+    konfiguracja.SetValue("HarmonogramKatalogEksportu", AnsiString(katalog));
+    konfiguracja.SetValue("HarmonogramRodzajEksportu", "2");
+    std::vector<std::pair<int, std::string>> log;
+    TZapiszLogEvent zapis = [&](int poziom, const AnsiString& t) { log.emplace_back(poziom, t.str()); };
+    const bool wynik = TORXRapSprzedazTowarow::WykonajZHarmonogramu(wykazy.get(), &konfiguracja, zapis, nullptr, -1,
+                                                                    false);
+    EXPECT_EQ(wynik, c.plik);
+    int pliki = 0;
+    for (const auto& e : std::filesystem::directory_iterator(katalog)) {
+      ++pliki;
+      EXPECT_GT(std::filesystem::file_size(e.path()), 0u);
+    }
+    EXPECT_EQ(pliki, c.plik ? 1 : 0);
+    if (!c.plik) {
+      ASSERT_FALSE(log.empty());
+      EXPECT_EQ(log.back().first, 1);
+      EXPECT_NE(log.back().second.find("Należy wybrać przynajmniej jeden dokument sprzedaży."), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
