@@ -138,6 +138,47 @@ TEST_F(OpcjeSprzedazy, InteractiveRunShowsTheFilterThenTheOutputUntilCancelled) 
   alarm(0);
 }
 
+// The goods of the choice: a cancelled goods list refuses without a message; producers without
+// goods refuse with the producer message; every goods item of the shop counts as all goods.
+TEST_F(OpcjeSprzedazy, GoodsOfTheChoiceAndTheProducers) {
+  kvschema::TParametryDemo p;
+  p.Towary = 40;
+  p.Dokumenty = 20;
+  kvschema::GenerujSklepDemo(tdb->Db(), p);
+  wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  auto o = Okno(1);
+  o->DokSprzedazy.reset();
+  o->DokSprzedazy.set(5);
+  o->DataPocz = TDateTime(2024, 1, 1);
+  o->DataKon = TDateTime(2024, 3, 31);
+  o->Param3 = 1;  // services included
+
+  o->Wybor = 0;  // goods from the list: the chooser is cancelled
+  auto r = Raport();
+  EXPECT_EQ(r->AkceptujParametry(o.get()), 4);
+  EXPECT_TRUE(dialogs.Boxes.empty());
+
+  o->Wybor = 1;
+  r = Raport();
+  EXPECT_EQ(r->AkceptujParametry(o.get()), 1);
+  EXPECT_EQ(r->Towary.GetCount(), r->PoliczTowary());
+  EXPECT_TRUE(r->WszystkieTowary);
+  EXPECT_TRUE(r->CzyWierszeTowarowe);
+
+  for (int producenci : {1, 2}) {
+    dialogs.Boxes.clear();
+    o->Producenci.Clear();
+    for (int i = 0; i < producenci; ++i) o->Producenci.Add(900000 + i);
+    r = Raport();
+    EXPECT_EQ(r->AkceptujParametry(o.get()), 4);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Text.str(), std::string("Nie znaleziono żadnego towaru ") +
+                                               (producenci == 1 ? "wskazanego producenta." : "wskazanych producentów.") +
+                                               "\nProszę zmienić ustawienia raportu.");
+  }
+}
+
 // A scheduled run from a stored configuration writes its text export; a configuration without
 // sales kinds is refused through the log (kind 1) and writes nothing.
 TEST_F(OpcjeSprzedazy, ScheduledRunWritesItsExportOrLogsTheRefusal) {
