@@ -203,6 +203,17 @@ public:
   // ---- parts of printouts and exports (RapObrMagPodzial.cpp)
   void GetTXTLiczbaPoziomow(int& ile) override;
   AnsiString GetTXTTytul(int zestaw) override;
+  void TXTUstawKomplet(int komplet) override;
+  int GetTXTLiczbaPozycji(int poziom) override;
+  void TXTWybierzPozycje(int poziom, int pozycja) override;
+  AnsiString GetTXTPozycja(int poziom, int pozycja) override;
+  void PrzygotujDoWydruku() override;
+  void PrzywrocPoWydruku() override;
+  // Kind 12: card `karta` becomes the one shown (EListError outside the cards) and the
+  // goods item is read unless it is read already.
+  void WybierzKarteMag(int karta);
+  void UstawTowarKarty();
+  KartaMagTow* KartaMagWydruku = nullptr;  // the card shown when an output began
 
   // ---- scheduled run (RapObrMagHarmonogram.cpp)
   // Runs a report of the kind from the configuration without windows; true on success. The
@@ -210,6 +221,34 @@ public:
   static bool WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
                                  IRapPostep* postep, int rodzaj);
   bool PrzygotujHarmonogram(TFmRapFiltrObrMag* okno);
+
+  // ---- run entries and factories (RapObrMagUruchomienie.cpp). The entries own the report and
+  // the windows they make and free them before they return; the factories hand the accepted
+  // report over with its filter window (the report frees the window with itself).
+  // The report of the kind on a connection of its own, its options accepted in the filter
+  // window (for one goods item when kontekstowy); null when cancelled or failed.
+  static std::unique_ptr<TRapObrMag> UtworzRaport(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
+                                                  TZmianaKonfiguracjiEvent zdarzenie, bool kontekstowy,
+                                                  int towId);
+  // The options of a scheduled report edited in the filter window; true when accepted.
+  static bool KonfigurujRaport(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, int rodzaj);
+  // The filter window, the gathering and the output window, again and again until the filter
+  // window is cancelled; false after a failure.
+  static bool WykonajRaportRodzaju(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
+                                   TZmianaKonfiguracjiEvent zdarzenie);
+  // The stock card of one goods item, accepted in its filter window; null when cancelled.
+  static std::unique_ptr<TRapObrMag> UtworzKarteTowaru(TDmORXWDWykazy* wykazy, int towId, int kontrId,
+                                                       bool komentarze);
+  // The stock card of one goods item run once with its windows.
+  static bool WykonajKarteTowaru(TDmORXWDWykazy* wykazy, int towId, int kontrId, bool komentarze);
+  // The report prepared from a parameter text (name=value lines), not gathered; null when the
+  // text was refused.
+  static std::unique_ptr<TRapObrMag> WykonajDlaParametrow(TDmORXWDWykazy* wykazy, int rodzaj,
+                                                          const AnsiString& tekst);
+  // The report of a parameter text gathered and shown in the output window.
+  static bool WykonajRaport(TDmORXWDWykazy* wykazy, int rodzaj, const AnsiString& tekst);
+  // A new report of the model's kind with a copy of its filter window's options.
+  TOrxRapBase* UtworzNowyRaport(TOrxRapBase* wzor, bool& obslugiwany, bool tylkoPytanie) override;
 
   // ---- the recipient's files
   // The empty text on success and when the user declined to replace a file (then
@@ -784,3 +823,17 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
 // Whether a shop code may name the export files and begin the ".inf" line: no "/", "\", "..",
 // comma or control character.
 bool KodSklepuPoprawny(const AnsiString& kod);
+
+// The order of a report result's export: parameters as name=value lines, the target folder,
+// the kind of export (0 PDF file, 1 text file, 2 printout) and the number in the file name.
+struct ZlecenieRaportu {
+  AnsiString Parametry;
+  AnsiString Katalog;
+  int RodzajEksportu = 0;
+  int Numer = 0;
+};
+// Runs the report of the kind from the order's parameters without windows and exports its
+// result; exceptions pass on after the report is freed.
+bool WykonajEksportRaportu(TDmORXWDWykazy* wykazy, int rodzaj, const ZlecenieRaportu& zlecenie, IRapPostep* postep);
+// Writes the gathered report's result as the order asks, under the base name.
+bool EksportujWynikRaportu(TRapObrMag* raport, const ZlecenieRaportu& zlecenie, const AnsiString& nazwa);

@@ -1,4 +1,4 @@
-#include "reports/windows/MEditor.h"
+#include "platform/vcl/MEditor.h"
 
 #include <QEvent>
 
