@@ -150,6 +150,12 @@ protected:
 
 kvtest::TestDatabase* WydrukObrotow::baza = nullptr;
 
+// The document kinds the filter window chooses by default (before the kind's allowed ones apply).
+void DokumentyFiltru(TFiltrObrMagOpcje& o) {
+  for (int b : {1, 2, 3, 4, 5, 6, 7, 29}) o.DokSprzedazy.set(b);
+  for (int b : {0, 3, 14, 1}) o.DokZakupu.set(b);
+}
+
 const Przypadek kPrzypadki[] = {
     {"obroty", 2, {}, {"WartPocz", "WartPrzych", "WartRozch", "WartKon"}},
     {"sprzedaz", 4, {}, {"Ilosc", "WartSprzNet", "WartSprzBrt"}},
@@ -161,8 +167,8 @@ const Przypadek kPrzypadki[] = {
      [](TRapObrMag& r) { r.SekcjaOpakZaleg = 1; }},
     {"karta", 12, {}, {"IloscRozchod", "WartRozch"}},
     {"bilans_opakowan", 13, {}, {"Rozchod"}},
-    {"ranking_dostawcow", 14, [](TFiltrObrMagOpcje& o) { for (int b : {1, 2, 3, 4, 5, 6, 7, 29}) o.DokSprzedazy.set(b); for (int b : {0, 3, 14, 1}) o.DokZakupu.set(b); }, {"WartSprzNet", "MarzaKwota"}},
-    {"ranking_producentow", 16, [](TFiltrObrMagOpcje& o) { for (int b : {1, 2, 3, 4, 5, 6, 7, 29}) o.DokSprzedazy.set(b); for (int b : {0, 3, 14, 1}) o.DokZakupu.set(b); }, {"WartSprzNet", "MarzaKwota"}},
+    {"ranking_dostawcow", 14, DokumentyFiltru, {"WartSprzNet", "MarzaKwota"}},
+    {"ranking_producentow", 16, DokumentyFiltru, {"WartSprzNet", "MarzaKwota"}},
     // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
     // assortments, the deviation line of the till sales
     {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"StanIlosc", "StanWart"},
