@@ -20,6 +20,7 @@ const char* const kEnumeracje[] = {
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
     "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
+    "FakturaZaliczkowa",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {

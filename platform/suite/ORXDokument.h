@@ -139,6 +139,8 @@ public:
   bool GetPlatnoscSplitPayment() const { return E("PlatnoscSplitPayment") != 0; }
   int GetRodzajPlatnosciBank() const { return E("RodzajPlatnosciBank"); }
   int GetTypOperacjiSejfowej() const { return E("TypOperacjiSejfowej"); }
+  // The advance-invoice type of an invoice: 0 none, 1 an advance invoice, 2 the final one.
+  int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
   // A VAT RR purchase invoice: RodzajFakturyRR 1 is one of the agricultural producer's own
   // (zwykla true), 2 one of the third form (zwykla false).
   bool CzyFakturaVatRR(bool zwykla) const { return E("RodzajFakturyRR") == (zwykla ? 1 : 2); }

@@ -27,6 +27,35 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fPodatek_ = query_->FindField("Podatek");
   fTypPoz_ = query_->FindField("TypPoz");
   fKolejnosc_ = query_->FindField("Kolejnosc");
+  fTowId_ = query_->FindField("TowId");
+  fDokId_ = query_->FindField("DokId");
+  fRabat_ = query_->FindField("RabatProcentowy");
+  fIleWZgrzewce_ = query_->FindField("IleWZgrzewce");
+}
+
+int TDmORXPozycjeDok::GetTowId() const { return fTowId_ ? fTowId_->GetAsInteger() : -1; }
+int TDmORXPozycjeDok::GetDokId() const { return fDokId_ ? fDokId_->GetAsInteger() : 0; }
+double TDmORXPozycjeDok::GetRabatProcentowy() const { return Wartosc(fRabat_); }
+double TDmORXPozycjeDok::GetIleWZgrzewce() const { return Wartosc(fIleWZgrzewce_); }
+
+AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
+  if (!query_ || query_->Eof()) return AnsiString();
+  int dokId = GetDokId();
+  bool wczytane = false;
+  for (int d : dokumentyTekstow_) wczytane = wczytane || d == dokId;
+  if (!wczytane) {
+    TKMQuery q(nullptr);
+    wykazy_->GetBazaDanych()->PowiazQuery(&q);
+    q.GetSQL()->Add("select Kolejnosc, Znaczenie, Tekst from TekstPoz where DokId = ?");
+    q.AddParam(dokId);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      teksty_[{dokId, q.FieldByName("Kolejnosc")->GetAsInteger(), q.FieldByName("Znaczenie")->GetAsInteger()}] =
+          q.FieldByName("Tekst")->GetAsString();
+    dokumentyTekstow_.push_back(dokId);
+  }
+  auto it = teksty_.find({dokId, GetKolejnosc(), znaczenie});
+  return it == teksty_.end() ? AnsiString() : it->second;
 }
 
 double TDmORXPozycjeDok::Wartosc(const TMField* f) { return f ? f->GetAsFloat() : 0.0; }
@@ -54,10 +83,6 @@ int TDmORXPozycjeDok::GetIloscPozycji() {
   return ilosc_ < 0 ? 0 : ilosc_;
 }
 
-int TDmORXPozycjeDok::GetTowId() const {
-  TMField* f = query_ ? query_->FindField("TowId") : nullptr;
-  return f ? f->GetAsInteger() : -1;
-}
 
 int TDmORXPozycjeDok::GetKolejnosc() const { return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0; }
 

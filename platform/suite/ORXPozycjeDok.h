@@ -36,7 +36,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "platform/rtl/AnsiString.h"
 
@@ -69,6 +72,13 @@ public:
   double GetIloscMinus() const { return Minus(); }
   int GetTypPozycji() const;
   int GetKolejnosc() const;  // the position's order number in its document
+  int GetTowId() const;  // -1 without the column
+  int GetDokId() const;
+  double GetRabatProcentowy() const;  // the position's percentage discount
+  double GetIleWZgrzewce() const;     // units per pack of the position (0: none)
+  // The current position's text of a meaning (TekstPoz), "" when it has none; the texts of a
+  // document are read once, on the first text asked of it.
+  AnsiString GetTekstyPoz(int znaczenie) const;
   double GetCenaPoRabacie() const;
   double GetCenaDet() const;
   double GetCenaMag() const;
@@ -82,7 +92,6 @@ public:
   void SetIndeks(int i);
   // The number of positions, counted once by a walk that comes back to the current row.
   int GetIloscPozycji();
-  int GetTowId() const;
 
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
@@ -108,6 +117,12 @@ private:
   TMField* fPodatek_ = nullptr;
   TMField* fTypPoz_ = nullptr;
   TMField* fKolejnosc_ = nullptr;
+  TMField* fTowId_ = nullptr;
+  TMField* fDokId_ = nullptr;
+  TMField* fRabat_ = nullptr;
+  TMField* fIleWZgrzewce_ = nullptr;
+  mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
+  mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
   int ilosc_ = -1;
 };
 

@@ -31,6 +31,7 @@ class TDmORXPozycjeDok;
 class TORXListyTekstowDok;
 class TORXRozliczenieFaktury;
 class TORXFormyPlatnosci;
+class TORXSzczegoloweFormyPlatnosci;
 class TMPrintBand;
 class TMPrintField;
 class TMPrintProject;
@@ -230,6 +231,11 @@ public:
   std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
   std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
   double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kind 88)
+  // The vouchers (0) and cards (1) breakdown of a cash-shift settlement, read on first use
+  // from the shift and its linked documents (DokNastepny) when its closing and settlement
+  // documents are there; empty for any other document.
+  TORXSzczegoloweFormyPlatnosci* GetRozliczenieFormPlatnosci(int rodzaj);
+  std::shared_ptr<TORXSzczegoloweFormyPlatnosci> FRozliczenieForm[2];
 
   // ---- the printout: band loading, the page build and the band events
   // Prints the stored document (see DmORXWydrukDokWydrukuj.cpp for the output modes); answers

@@ -13,6 +13,7 @@
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/PodlaczenieWypelniaczy.h"
 #include "print/document/ORXWypelniaczePasm.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 #include "print/document/PasmaWydrukuDok.h"
@@ -104,6 +105,7 @@ TORXWypelniaczePasm* TDmORXWydrukDok::GetWypelniacze() {
     // 10 payments per day and GTU, 11 KSeF acknowledgment, 12 interest, 13 correction reason
     // (page numbers and copy labels are filled by their handlers directly).
     FWypelniacze[2] = [this](TMPrintField*, AnsiString& t, int lp, int) { wypelniacze_->WypelnijRozbicieVat(t, lp); };
+    PodlaczWypelniacze(*this, *wypelniacze_, *w);
   }
   return wypelniacze_.get();
 }

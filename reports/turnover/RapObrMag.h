@@ -653,6 +653,19 @@ public:
   void ZnajdzOstatniDokKolejkiFifo();
   // Kind 2's "rozchodowe na przychód" options of stocktakings and packaging turnover.
   bool RemanentyNaPrzychod = false, OpakowaniaNaPrzychod = false;
+  // The row of a goods item's positions (found or made), or null when it is not in the report.
+  ObrMagMiniRec* WierszObrotow(int towId);
+  // How kind 2 adds up its positions: the server sums them on PostgreSQL (Automatyczne and
+  // WBazie), where every position sent to the client costs more than the sums, at sale and
+  // purchase values (CenaObrMag 0 and 1; warehouse values need the reader's per-position
+  // rules); otherwise, and with Czytnikiem, the reader adds them.
+  TSumowanieEksportu SumowanieObrotow = TSumowanieEksportu::Automatyczne;
+  bool CzySumyObrotowWBazie();
+  // Kind 2 summed by the server: its SQL for one pass (the positions query grouped by goods),
+  // the VAT codes of the listed goods in the order they first appear, and the loading.
+  AnsiString SqlSumObrotow(int przebieg);
+  AnsiString SqlStawekObrotow(int przebieg, const AnsiString& towary);
+  void SumujObrotyWBazie(TFmORXProgress* okno);
 
   // ---- sales on tills (kind 4)
   void WczytajSprzedazKas(TFmORXProgress* okno);
