@@ -543,10 +543,9 @@ public:
   // Kind 13: the position of the counterparty shown in BilansOpak.
   int KontrahentBilansuOpak = 0;
   // Kind 5: stock split into a column per warehouse, rows per delivery, deviation columns
-  // (0 none, 1 from the minimum, 2 from the maximum, 3 both), and the total weight.
+  // (0 none, 1 from the minimum, 2 from the maximum, 3 both).
   bool RozbijNaMagazyny = false, RozbijWgDostaw = false;
   int OdchyleniaStanow = 0;
-  double SumaWagi = 0;
   // Kind 8: rows per delivery, values at gross retail (1) or net purchase prices (0), and the
   // stock and percentage columns.
   bool TowZalegRozbicieNaDostawy = false;

@@ -163,12 +163,15 @@ protected:
 
   // Kind 4 with purchase values from the positions: sold quantity, purchase, sale and
   // discount values (net), receipts, receipt issues and the receipt VAT by rate.
+  // A stored value is an amount: the demo shop keeps it unsigned, the hand-built shop with the
+  // quantity's sign; either way the sale counts it in the direction of the quantity.
   Figury Sprzedaz(const Okres& o) {
-    auto sumuj = [](const std::string& x) { return "SUM(-(" + x + "))"; };
+    auto kier = [](const std::string& x) { return "(CASE WHEN " + kEf + " < 0 THEN -ABS(" + x + ") ELSE ABS(" + x + ") END)"; };
+    auto sumuj = [&](const std::string& x) { return "SUM(-(" + kier(x) + "))"; };
     const std::string start =
         "(SELECT MAX(Data) FROM Dok WHERE TypDok = 14 AND Aktywny <> 0)";
     return Zapytaj("SELECT PD.TowId, " + sumuj("ROUND(" + kEf + ", 3)") + ", " + sumuj(Mag(kEf)) + ", " + sumuj(Zak(kEf)) + ", " +
-                       sumuj(Sprz(kEf) + " - " + Zak(kEf)) +
+                       "SUM(-(" + kier(Sprz(kEf)) + " - " + kier(Zak(kEf)) + "))" +
                        " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId"
                        " WHERE D.Aktywny <> 0 AND D.TypDok IN (20, 21, 28) AND PD.TypPoz = 4"
                        " AND D.Data >= '" + std::string(o.od) + "' AND D.Data <= '" + std::string(o.do_) + "'"

@@ -150,10 +150,16 @@ protected:
 
 kvtest::TestDatabase* WydrukObrotow::baza = nullptr;
 
+// The document kinds the filter window chooses by default (before the kind's allowed ones apply).
+void DokumentyFiltru(TFiltrObrMagOpcje& o) {
+  for (int b : {1, 2, 3, 4, 5, 6, 7, 29}) o.DokSprzedazy.set(b);
+  for (int b : {0, 3, 14, 1}) o.DokZakupu.set(b);
+}
+
 const Przypadek kPrzypadki[] = {
     {"obroty", 2, {}, {"WartPocz", "WartPrzych", "WartRozch", "WartKon"}},
     {"sprzedaz", 4, {}, {"Ilosc", "WartSprzNet", "WartSprzBrt"}},
-    {"stany", 5, {}, {}, {}, SumyStanow},
+    {"stany", 5, {}, {"StanIlosc", "StanWart"}, {}, SumyStanow},
     {"zalegajace", 8, {}, {"Ilosc"}},
     {"stany_na_dzien", 9, {}, {"StanIlosc", "StanWart"}},
     {"historia", 10, {}, {"Stan_0", "Stan_1", "Stan_2"}},
@@ -161,14 +167,13 @@ const Przypadek kPrzypadki[] = {
      [](TRapObrMag& r) { r.SekcjaOpakZaleg = 1; }},
     {"karta", 12, {}, {"IloscRozchod", "WartRozch"}},
     {"bilans_opakowan", 13, {}, {"Rozchod"}},
-    {"ranking_dostawcow", 14, {}, {"WartSprzNet", "MarzaKwota"}},
-    {"ranking_producentow", 16, {}, {"WartSprzNet", "MarzaKwota"}},
+    {"ranking_dostawcow", 14, DokumentyFiltru, {"WartSprzNet", "MarzaKwota"}},
+    {"ranking_producentow", 16, DokumentyFiltru, {"WartSprzNet", "MarzaKwota"}},
     // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
     // assortments, the deviation line of the till sales
-    {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {},
-     [](TRapObrMag& r) { r.RozbijNaMagazyny = true; }, SumyStanow},
-    {"zalegajace_dostawy", 8, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"Ilosc"},
-     [](TRapObrMag& r) { r.TowZalegRozbicieNaDostawy = true; }},
+    {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"StanIlosc", "StanWart"},
+     {}, SumyStanow},
+    {"zalegajace_dostawy", 8, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"Ilosc"}},
     {"stany_dostawcy", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 12; o.CenaIlWart = 6; }, {}},
     {"obroty_drzewo", 2, [](TFiltrObrMagOpcje& o) { o.Wybor = 2; }, {"WartPocz", "WartKon"}},
     {"stany_parametr", 5, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
@@ -194,7 +199,11 @@ TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
       r->getSummaryText(s, 0, k);
       sumy.push_back(s.str());
     }
-    if (c.sumyWierszy) sumy = c.sumyWierszy(*r);
+    if (c.sumyWierszy) {
+      // the table's totals are the sums of its rows too
+      if (!sumy.empty()) EXPECT_EQ(sumy, c.sumyWierszy(*r)) << "table totals";
+      sumy = c.sumyWierszy(*r);
+    }
     if (sumy.empty()) continue;
     bool znaleziona = false;
     std::istringstream we(t);
