@@ -45,6 +45,7 @@ protected:
     p.Towary = 40;
     p.Dokumenty = 80;
     kvschema::GenerujSklepDemo(tdb->Db(), p);
+    tdb->Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));  // print projects
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
     wykazy->WczytajWszystkieTowaryDoBufora(false, 0);  // as the program does when it connects
   }
