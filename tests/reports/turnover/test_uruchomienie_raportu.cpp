@@ -45,7 +45,11 @@ protected:
     p.Towary = 40;
     p.Dokumenty = 80;
     kvschema::GenerujSklepDemo(tdb->Db(), p);
-    tdb->Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));  // print projects
+    // The program's folder: the print projects of the source tree, and room for what a run writes.
+    const std::string program = kat.Sciezka() + "/program/";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directory_symlink(std::string(KV_SOURCE_DIR) + "/resources/Raporty", program + "Raporty");
+    tdb->Db()->UstawSciezkeDoBinariow(AnsiString(program));
     wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
     wykazy->WczytajWszystkieTowaryDoBufora(false, 0);  // as the program does when it connects
   }
