@@ -2,7 +2,8 @@
 // discount part to the row of its goods item or group, as opening stock before the period
 // and as receipts or issues in it. The position object gives an issue its quantity in
 // IloscMinus, so the effective quantity of a position counted as an issue, and its
-// valuations, are the opposite of the issued amounts.
+// valuations, are the opposite of the issued amounts. Every valuation is taken in the direction
+// of the quantity it values, whether the shop stores its amounts signed or not.
 #include <cmath>
 
 #include "platform/db/KMQuery.h"
@@ -28,11 +29,31 @@ bool Jest(int t, std::initializer_list<int> lista) {
   return false;
 }
 
-// Net + tax (valuation 0) or net alone (1 and 2).
+// A valuation taken as an amount in the direction of its quantity. The values computed from a
+// price carry the quantity's sign, the stored ones (Netto, Wartosc, Podatek) are amounts a shop
+// may keep unsigned.
+double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+
+// The quantity a valuation values: its plus or minus part, else the effective one.
+double IloscWyceny(NormalnaPozDok* p, Wycena w) {
+  static const Wycena kPlus[] = {&IntfPozDok::NettoIPodatekPlusZak, &IntfPozDok::NettoIPodatekPlusSprz,
+                                 &IntfPozDok::NettoIPodatekPlusMag};
+  static const Wycena kMinus[] = {&IntfPozDok::NettoIPodatekMinusZak, &IntfPozDok::NettoIPodatekMinusSprz,
+                                  &IntfPozDok::NettoIPodatekMinusMag};
+  for (Wycena x : kPlus)
+    if (x == w) return p->GetIloscPlus();
+  for (Wycena x : kMinus)
+    if (x == w) return p->GetIloscMinus();
+  return p->GetIloscEfektywna();
+}
+
+// Net + tax (valuation 0) or net alone (1 and 2), each in the direction of its quantity.
 double Wartosc(NormalnaPozDok* p, Wycena w, int cena) {
   long double n = 0, t = 0;
   (p->*w)(n, t);
-  return static_cast<double>(cena == 0 ? n + t : n);
+  const double q = IloscWyceny(p, w);
+  const double netto = WKierunku(static_cast<double>(n), q);
+  return cena == 0 ? netto + WKierunku(static_cast<double>(t), q) : netto;
 }
 
 // The net of a warehouse-price valuation (valuation 2 counts net values).

@@ -54,8 +54,14 @@ S Udzial(const S& zapisana, Wariant w) {
          kEfekt + ", 2) END)";
 }
 
+// A valuation as an amount in the direction of its quantity rounded to 3 places, as the reader
+// takes it: a shop may store its amounts unsigned.
+S Kierunek(const S& wartosc, Wariant w) {
+  return "((CASE WHEN " + Ilosc(w) + " <= -0.0005 THEN -1 ELSE 1 END) * abs(" + wartosc + "))";
+}
+
 // Net, or net + tax (cena 0), of a valuation, rounded to 2 places: the positions object's
-// NettoIPodatek.
+// NettoIPodatek, net and tax each in the direction of the quantity.
 S Wycena(Podstawa p, Wariant w, int cena) {
   const S q = Ilosc(w);
   const S r = kStawka;
@@ -63,24 +69,25 @@ S Wycena(Podstawa p, Wariant w, int cena) {
     const S zapisana = "(P.Netto IS NOT NULL AND " + S(kRozne) + ")";
     const S netto = "(CASE WHEN " + zapisana + " THEN " + Udzial("P.Netto", w) + " ELSE round(" + q +
                     " * round(COALESCE(P.CenaMag, 0), 2), 2) END)";
-    if (cena != 0) return netto;
+    if (cena != 0) return Kierunek(netto, w);
     const S podatek = "(CASE WHEN " + zapisana + " AND P.Podatek IS NOT NULL THEN " + Udzial("P.Podatek", w) +
                       " ELSE round(" + netto + " * " + r + ", 2) END)";
-    return "(" + netto + " + " + podatek + ")";
+    return "(" + Kierunek(netto, w) + " + " + Kierunek(podatek, w) + ")";
   }
   const S netto = "(CASE WHEN P.Wartosc IS NOT NULL AND " + S(kRozne) + " THEN " + Udzial("P.Wartosc", w) +
                   " ELSE round(" + q + " * COALESCE(P.CenaPoRabacie, 0), 2) END)";
-  if (cena != 0) return netto;
+  if (cena != 0) return Kierunek(netto, w);
   const S podatek = "(CASE WHEN " + r + " > 0 THEN round(" + r + " * round(" + netto + " * (1 + " + r + "), 2) / (1 + " +
                     r + "), 2) ELSE 0 END)";
-  return "(" + netto + " + " + podatek + ")";
+  return "(" + Kierunek(netto, w) + " + " + Kierunek(podatek, w) + ")";
 }
 
 // A value in whole ten-thousandths: every valuation is rounded to 2 places or a stored amount
 // (4 places), so the integer is exact.
 S Grosze(const S& wartosc) { return "((" + wartosc + ") * 10000)::bigint"; }
 
-// A valuation in whole ten-thousandths. A net one is cast branch by branch: a price product in
+// A valuation in whole ten-thousandths, in the direction of its quantity. A net one is cast
+// branch by branch: a price product in
 // whole hundredths (the cast rounds as round does) times 100, a stored amount as it is; fewer
 // numeric steps than rounding first.
 S WycenaJednostki(Podstawa p, Wariant w, int cena) {
@@ -89,8 +96,9 @@ S WycenaJednostki(Podstawa p, Wariant w, int cena) {
   const bool zakup = p == Podstawa::Zakup;
   const S kolumna = zakup ? "P.Netto" : "P.Wartosc";
   const S cenaJedn = zakup ? "round(COALESCE(P.CenaMag, 0), 2)" : "COALESCE(P.CenaPoRabacie, 0)";
-  return "(CASE WHEN " + kolumna + " IS NOT NULL AND " + S(kRozne) + " THEN " + Grosze(Udzial(kolumna, w)) + " ELSE (" +
-         q + " * " + cenaJedn + " * 100)::bigint * 100 END)";
+  return Kierunek("(CASE WHEN " + kolumna + " IS NOT NULL AND " + S(kRozne) + " THEN " + Grosze(Udzial(kolumna, w)) +
+                      " ELSE (" + q + " * " + cenaJedn + " * 100)::bigint * 100 END)",
+                  w);
 }
 // A quantity in whole thousandths, rounded as the reader rounds it (a numeric cast to bigint
 // rounds half away from zero, as round does).

@@ -118,13 +118,21 @@ protected:
   }
 
   // Kind 2 at net sale values: opening, received, issued quantities and values, discounts.
-  // brutto: values net plus tax (valuation 0), else net (valuation 1).
+  // brutto: values net plus tax (valuation 0), else net (valuation 1). Net and tax are each
+  // amounts in the direction of their quantity (the demo shop stores them unsigned).
   Figury Obroty(const Okres& o, bool brutto) {
     auto sprzVat = [](const std::string& q) {
       return "ROUND(" + kStawka + " * ROUND(" + Sprz(q) + " * (1 + " + kStawka + "), 2) / (1 + " + kStawka + "), 2)";
     };
-    auto S = [&](const std::string& q) { return brutto ? "(" + Sprz(q) + " + " + sprzVat(q) + ")" : Sprz(q); };
-    auto Z = [&](const std::string& q) { return brutto ? "(" + Zak(q) + " + " + ZakVat(q) + ")" : Zak(q); };
+    auto kier = [](const std::string& x, const std::string& q) {
+      return "(CASE WHEN ROUND(" + q + ", 3) < 0 THEN -ABS(" + x + ") ELSE ABS(" + x + ") END)";
+    };
+    auto S = [&](const std::string& q) {
+      return brutto ? "(" + kier(Sprz(q), q) + " + " + kier(sprzVat(q), q) + ")" : kier(Sprz(q), q);
+    };
+    auto Z = [&](const std::string& q) {
+      return brutto ? "(" + kier(Zak(q), q) + " + " + kier(ZakVat(q), q) + ")" : kier(Zak(q), q);
+    };
     const std::string przed = "D.Data < '" + std::string(o.od) + "'";
     const std::string odbior = "(CASE WHEN D.TypDok IN (1, 88) THEN " + S("PD.IloscPlus") + " ELSE " +
                                Z("PD.IloscPlus") + " END)";
@@ -361,6 +369,14 @@ TEST_P(ObrotySprzedazKas, DemoShopMatchesTheIndependentAggregates) {
       auto obroty = Uruchom(2, o, false, cena);
       Porownaj(Obroty(o, cena == 0), WierszeObrotow(*obroty), 1e-4);
       SprawdzSumyObrotow(*obroty);
+      // Issues are counted as issued amounts; the closing value is what came in less what went out.
+      const ObrMagMiniBuf& w = obroty->DaneObrotow->Wiersze;
+      for (int i = 0; i < w.GetIlosc(); ++i) {
+        const ObrMagMiniRec& r = *w.Rek(i);
+        SCOPED_TRACE(::testing::Message() << "goods " << r.Klucz);
+        EXPECT_GE(r.WartRozch, 0);
+        EXPECT_NEAR(r.WartoscKoncowa(), r.WartPocz + r.WartPrzych - r.WartRozch, 1e-6);
+      }
     }
     auto kasy = Uruchom(4, o, false);
     Porownaj(Sprzedaz(o), WierszeSprzedazy(*kasy), 1e-4);
