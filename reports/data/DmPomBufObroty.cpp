@@ -10,6 +10,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "reports/data/IntfPozDok.h"
 #include "reports/data/DmPomBuf.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/data/NormalnaPozDok.h"
@@ -22,12 +23,6 @@ using Kind = TDmORXPozycjeDok::TORXWKtorejCenie;
 struct Para {
   double netto = 0, brutto = 0;
 };
-
-// A valuation of one of the position's quantities (the effective one, its plus or its minus
-// part). The values computed from a price carry the quantity's sign while the stored ones
-// (Netto, Wartosc) are amounts, which a shop may keep unsigned: each is taken as an amount in
-// the direction of its quantity.
-double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
 
 Para Wycen(TDmORXPozycjeDok* poz, int rodzaj) {
   long double n = 0, p = 0;

@@ -12,6 +12,7 @@
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTypyTowaru.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/data/IntfPozDok.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/support/RapBuforTowarow.h"
@@ -28,11 +29,6 @@ bool Jest(int t, std::initializer_list<int> lista) {
     if (v == t) return true;
   return false;
 }
-
-// A valuation taken as an amount in the direction of its quantity. The values computed from a
-// price carry the quantity's sign, the stored ones (Netto, Wartosc, Podatek) are amounts a shop
-// may keep unsigned.
-double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
 
 // The quantity a valuation values: its plus or minus part, else the effective one.
 double IloscWyceny(NormalnaPozDok* p, Wycena w) {

@@ -13,6 +13,7 @@
 #include "platform/dizod/DizodDates.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/data/IntfPozDok.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/support/RapListaBO.h"
@@ -31,11 +32,6 @@ struct Kwota {
   double netto = 0, podatek = 0;
   double Brutto() const { return netto + podatek; }
 };
-
-// A valuation of the effective quantity in the sale's direction. The stored values (Netto,
-// Wartosc) are amounts, those computed from a price carry the quantity's sign: each is taken
-// as an amount in the direction of the effective quantity before the sign turns it.
-double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
 
 Kwota Wycen(NormalnaPozDok* p, void (IntfPozDok::*w)(long double&, long double&), double znak) {
   long double n = 0, t = 0;
