@@ -1,0 +1,17 @@
+// The direction a document kind moves its goods in. This system keeps an issue position's
+// quantity in IloscMinus, so the effective quantity (IloscPlus - IloscMinus) of a sale is
+// negative and its stored values carry that sign. Times the kind's sign a position reads in
+// its document's own direction: a sale of 2 items reads 2 and its positive value, a sales
+// correction that takes 1 item back reads -1.
+#pragma once
+
+// -1 for a kind that issues goods (sales and their corrections, receipts, goods, internal
+// and gift issues, losses, returns to a supplier, the issue side of a transfer); 1 for
+// every other kind, whose positions read as stored.
+int ZnakKierunkuDokumentu(int typDok);
+
+// A position's quantity or value x in the direction of a document of kind typDok (never -0).
+template <class T>
+T WKierunkuDokumentu(T x, int typDok) {
+  return ZnakKierunkuDokumentu(typDok) < 0 && x != 0 ? -x : x;
+}
