@@ -10,8 +10,20 @@
 // every other kind, whose positions read as stored.
 int ZnakKierunkuDokumentu(int typDok);
 
-// A position's quantity or value x in the direction of a document of kind typDok (never -0).
+// A position's quantity x in the direction of a document of kind typDok (never -0).
 template <class T>
 T WKierunkuDokumentu(T x, int typDok) {
   return ZnakKierunkuDokumentu(typDok) < 0 && x != 0 ? -x : x;
+}
+
+// A value x of a position whose effective quantity is `ilosc`, in the direction of a document
+// of kind typDok. Stored values are kept both signed and as plain amounts, so x is taken as
+// an amount in the direction of the quantity so read; a value without a quantity (a price
+// change) is only turned with the kind.
+template <class T>
+T WartoscWKierunkuDokumentu(T x, double ilosc, int typDok) {
+  const double q = WKierunkuDokumentu(ilosc, typDok);
+  if (q == 0) return WKierunkuDokumentu(x, typDok);
+  const T a = x < 0 ? -x : x;
+  return q < 0 && a != 0 ? -a : a;
 }

@@ -35,7 +35,7 @@ double Pole(TW& w, const char* nazwa) {
   return f ? f->GetAsFloat() : 0.0;
 }
 
-// A quantity or value of the current position in its document's own direction.
+// A quantity of the current position in its document's own direction.
 template <class T>
 T WKierunku(TW& w, T x) {
   TDmORXDokument* d = w.GetModul()->GetDokumentPozycji();
@@ -52,9 +52,11 @@ struct TWartosc {
 TWartosc Wartosc(TW& w, TCena k) {
   TWartosc v;
   Poz(w)->NettoIPodatek(v.netto, v.podatek, k);
-  if (k <= TDmORXPozycjeDok::wkcMag) {
-    v.netto = WKierunku(w, v.netto);
-    v.podatek = WKierunku(w, v.podatek);
+  TDmORXDokument* d = w.GetModul()->GetDokumentPozycji();
+  if (d && k <= TDmORXPozycjeDok::wkcMag) {
+    const double q = Poz(w)->GetIloscEfektywna();
+    v.netto = WartoscWKierunkuDokumentu(v.netto, q, d->GetTypDok());
+    v.podatek = WartoscWKierunkuDokumentu(v.podatek, q, d->GetTypDok());
   }
   return v;
 }

@@ -21,11 +21,19 @@ enum TCzesc { netto, podatek, brutto };
 TDmORXPozycjeDok* Linia(TW& w, TLinia l) {
   return l == drukowana ? w.GetModul()->GetPozycje() : w.GetPozycjeOryginalu();
 }
-// A quantity or value of a line in its own document's direction.
-template <class T>
-T WKierunku(TW& w, TLinia l, T x) {
-  TDmORXDokument* d = l == drukowana ? w.GetModul()->GetDokumentPozycji() : w.DokumentOryginalny;
+// The document of a line.
+TDmORXDokument* Dokument(TW& w, TLinia l) {
+  return l == drukowana ? w.GetModul()->GetDokumentPozycji() : w.DokumentOryginalny;
+}
+// A quantity of a line in its own document's direction.
+double WKierunku(TW& w, TLinia l, double x) {
+  TDmORXDokument* d = Dokument(w, l);
   return d ? WKierunkuDokumentu(x, d->GetTypDok()) : x;
+}
+// A value of a line with the effective quantity `ilosc` in its own document's direction.
+long double WKierunku(TW& w, TLinia l, long double x, double ilosc) {
+  TDmORXDokument* d = Dokument(w, l);
+  return d ? WartoscWKierunkuDokumentu(x, ilosc, d->GetTypDok()) : x;
 }
 
 // n, t or n + t of a line in a price kind (those of the effective quantity in the line's
@@ -38,7 +46,7 @@ double Wartosc(TW& w, int, bool) {
   long double n = 0, t = 0;
   p->NettoIPodatek(n, t, K);
   long double v = Cz == netto ? n : Cz == podatek ? t : n + t;
-  if (K <= C::wkcMag) v = WKierunku(w, L, v);
+  if (K <= C::wkcMag) v = WKierunku(w, L, v, p->GetIloscEfektywna());
   TDmORXDokument* d = w.GetModul()->FDokument;
   if (Znak && d && d->GetTypDok() == 1 && d->GetRodzajObrotuOpakowaniami() == 1) v = -v;
   return static_cast<double>(v);

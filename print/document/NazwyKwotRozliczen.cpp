@@ -65,7 +65,7 @@ double TORXWyrazeniaWydrukuDok::SumaRozliczen(int tryb) {
           }
           long double n = 0, v = 0;
           p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-          suma += R2(WKierunkuDokumentu(tryb == 0 ? n : n + v, typDok));
+          suma += R2(WartoscWKierunkuDokumentu(tryb == 0 ? n : n + v, p.GetIloscEfektywna(), typDok));
         });
         break;
       case 3: suma += l->GetNetto(); break;

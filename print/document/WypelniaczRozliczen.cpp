@@ -46,13 +46,12 @@ AnsiString CzasTankowania(M& m) {
 
 // One text per position of the row's document, joined by line feeds; each with the goods
 // buffer held on the position's goods item when `zTowarem`.
-// A quantity or value of a position of the settled document in the printed document's
-// direction, so an invoice lists its goods issue's lines positive and a return's negative.
-template <class T>
-T WKierunku(M& m, T x) {
-  TDmORXDokument* d = m.w.GetModul()->FDokument;
-  return d ? WKierunkuDokumentu(x, d->GetTypDok()) : x;
-}
+// A quantity, or a value of a line with the quantity `ilosc`, of a position of the settled
+// document in the printed document's direction, so an invoice lists its goods issue's lines
+// positive and a return's negative.
+int TypDokumentu(M& m) { return m.w.GetModul()->FDokument ? m.w.GetModul()->FDokument->GetTypDok() : 0; }
+double WKierunku(M& m, double x) { return WKierunkuDokumentu(x, TypDokumentu(m)); }
+long double WKierunku(M& m, long double x, double ilosc) { return WartoscWKierunkuDokumentu(x, ilosc, TypDokumentu(m)); }
 template <class F>
 void PoPozycjach(M& m, bool zTowarem, F tekst) {
   TDmORXDokument* d = Dok(m);
@@ -158,7 +157,7 @@ const std::vector<TMakroPasma> kRozliczenia = {
        PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) {
          long double n = 0, v = 0;
          p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-         return TekstKwoty(R2(WKierunku(m, n + v)), m.format);
+         return TekstKwoty(R2(WKierunku(m, n + v, p.GetIloscEfektywna())), m.format);
        });
      }},
     {"RozNWartosci", true,
@@ -166,7 +165,7 @@ const std::vector<TMakroPasma> kRozliczenia = {
        PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) {
          long double n = 0, v = 0;
          p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-         return TekstKwoty(R2(WKierunku(m, n)), m.format);
+         return TekstKwoty(R2(WKierunku(m, n, p.GetIloscEfektywna())), m.format);
        });
      }},
     {"RozLiPlKomentarz", false, [](M& m) { Dodaj(m, TekstDok(m, 197)); }},
