@@ -1,8 +1,8 @@
 // The direction a document kind moves its goods in. This system keeps an issue position's
 // quantity in IloscMinus, so the effective quantity (IloscPlus - IloscMinus) of a sale is
-// negative and its stored values carry that sign. Times the kind's sign a position reads in
-// its document's own direction: a sale of 2 items reads 2 and its positive value, a sales
-// correction that takes 1 item back reads -1.
+// negative. Times the kind's sign a position reads in its document's own direction, and its
+// values follow that quantity: a sale of 2 items reads 2 and its positive value, a sales
+// correction that takes 1 item back reads -1 and its negative value.
 #pragma once
 
 // -1 for a kind that issues goods (sales and their corrections, receipts, goods, internal
@@ -16,6 +16,13 @@ T WKierunkuDokumentu(T x, int typDok) {
   return ZnakKierunkuDokumentu(typDok) < 0 && x != 0 ? -x : x;
 }
 
+// An amount x in the direction of the quantity q: -|x| for a negative q, else |x| (never -0).
+template <class T>
+T KwotaWKierunkuIlosci(T x, double q) {
+  const T a = x < 0 ? -x : x;
+  return q < 0 && a != 0 ? -a : a;
+}
+
 // A value x of a position whose effective quantity is `ilosc`, in the direction of a document
 // of kind typDok. Stored values are kept both signed and as plain amounts, so x is taken as
 // an amount in the direction of the quantity so read; a value without a quantity (a price
@@ -23,7 +30,5 @@ T WKierunkuDokumentu(T x, int typDok) {
 template <class T>
 T WartoscWKierunkuDokumentu(T x, double ilosc, int typDok) {
   const double q = WKierunkuDokumentu(ilosc, typDok);
-  if (q == 0) return WKierunkuDokumentu(x, typDok);
-  const T a = x < 0 ? -x : x;
-  return q < 0 && a != 0 ? -a : a;
+  return q == 0 ? WKierunkuDokumentu(x, typDok) : KwotaWKierunkuIlosci(x, q);
 }

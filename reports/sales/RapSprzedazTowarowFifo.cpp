@@ -13,6 +13,7 @@
 #include "platform/suite/ORXListaTowarow.h"
 #include "platform/suite/ORXTypyTowaru.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "reports/data/DmPomBuf.h"
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/data/ObrMagTowBuf.h"
@@ -34,7 +35,7 @@ int KlasaZakupu(int k) { return k == 3 ? 1 : k == 4 ? 2 : k; }
 
 // A value of a buffered sale in the direction of its quantity: stored values are amounts,
 // computed ones carry the sign of the quantity they were computed from.
-double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+double WKierunku(double x, double ilosc) { return KwotaWKierunkuIlosci(x, ilosc); }
 
 long Dzien(TDateTime d) { return static_cast<long>(std::floor(d.Val)); }
 

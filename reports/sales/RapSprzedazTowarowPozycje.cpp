@@ -10,6 +10,7 @@
 #include "platform/dizod/DizodNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "reports/data/DmPomBuf.h"
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/data/ObrMagTowBuf.h"
@@ -31,7 +32,7 @@ enum TWycenaZakupu { wzZak, wzMag, wzCenaMag, wzMinusMag };
 // returned quantity of a return its effective quantity. A valuation follows that quantity:
 // the values computed from the quantity carry the quantity's sign, the stored ones (Netto,
 // Wartosc) are amounts, so each is taken as an amount in the direction of the quantity.
-double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+double WKierunku(double x, double ilosc) { return KwotaWKierunkuIlosci(x, ilosc); }
 
 // The sales value of a position (its sales valuation, or its purchase-side one) in the
 // direction of the quantity q, added to the row with the sign, and the discount against the
