@@ -13,14 +13,16 @@ int ZnakKierunkuDokumentu(int typDok);
 // A position's quantity x in the direction of a document of kind typDok (never -0).
 template <class T>
 T WKierunkuDokumentu(T x, int typDok) {
-  return ZnakKierunkuDokumentu(typDok) < 0 && x != 0 ? -x : x;
+  if (x == 0) return T(0);
+  return ZnakKierunkuDokumentu(typDok) < 0 ? -x : x;
 }
 
 // An amount x in the direction of the quantity q: -|x| for a negative q, else |x| (never -0).
 template <class T>
 T KwotaWKierunkuIlosci(T x, double q) {
+  if (x == 0) return T(0);
   const T a = x < 0 ? -x : x;
-  return q < 0 && a != 0 ? -a : a;
+  return q < 0 ? -a : a;
 }
 
 // A value x of a position whose effective quantity is `ilosc`, in the direction of a document
