@@ -9,6 +9,7 @@
 #include "platform/dizod/DizodText.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -82,7 +83,9 @@ void TORXWyrazeniaWydrukuDok::WypelnijCennikZDokumentu() {
   }
   for (q->First(); !q->Eof(); q->Next()) {
     TWierszCennika& r = Cennik[wiersze[pozycje->GetTowId()]];
-    double ilosc = grupa.iloscPlus ? pozycje->GetIloscPlus() : pozycje->GetIloscEfektywna();
+    // The effective quantity in the document's own direction: an invoice lists what it sold.
+    double ilosc = grupa.iloscPlus ? pozycje->GetIloscPlus()
+                                   : WKierunkuDokumentu(pozycje->GetIloscEfektywna(), modul_->FDokument->GetTypDok());
     r.Ilosc = static_cast<double>(TxfTools::Round(static_cast<long double>(r.Ilosc) + ilosc, 3));
   }
   PoliczSumyCennika();

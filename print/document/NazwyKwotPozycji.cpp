@@ -11,6 +11,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -34,7 +35,16 @@ double Pole(TW& w, const char* nazwa) {
   return f ? f->GetAsFloat() : 0.0;
 }
 
-// The net value and the tax of the current position for a price kind.
+// A quantity of the current position in its document's own direction.
+template <class T>
+T WKierunku(TW& w, T x) {
+  TDmORXDokument* d = w.GetModul()->GetDokumentPozycji();
+  return d ? WKierunkuDokumentu(x, d->GetTypDok()) : x;
+}
+
+// The net value and the tax of the current position for a price kind; the values of the
+// effective quantity in the document's direction, those of the increase or the decrease
+// quantity as they are.
 struct TWartosc {
   long double netto = 0, podatek = 0;
   long double brutto() const { return netto + podatek; }
@@ -42,6 +52,12 @@ struct TWartosc {
 TWartosc Wartosc(TW& w, TCena k) {
   TWartosc v;
   Poz(w)->NettoIPodatek(v.netto, v.podatek, k);
+  TDmORXDokument* d = w.GetModul()->GetDokumentPozycji();
+  if (d && k <= TDmORXPozycjeDok::wkcMag) {
+    const double q = Poz(w)->GetIloscEfektywna();
+    v.netto = WartoscWKierunkuDokumentu(v.netto, q, d->GetTypDok());
+    v.podatek = WartoscWKierunkuDokumentu(v.podatek, q, d->GetTypDok());
+  }
   return v;
 }
 template <TCena K>
@@ -108,7 +124,7 @@ const TNazwaKwoty kNazwy[] = {
          default: return 0.0;
        }
      }},
-    {"ILOSC", bezPraw, [](TW& w, int, bool) { return Poz(w)->GetIloscEfektywna(); }},
+    {"ILOSC", bezPraw, [](TW& w, int, bool) { return WKierunku(w, Poz(w)->GetIloscEfektywna()); }},
     {"ILOSCPLUS", bezPraw, [](TW& w, int, bool) { return Poz(w)->GetIloscPlus(); }},
     {"ILOSCMINUS", bezPraw, [](TW& w, int, bool) { return Poz(w)->GetIloscMinus(); }},
     {"CZYILOSCRZECZYWISTA", bezPraw,

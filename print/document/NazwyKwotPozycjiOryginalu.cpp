@@ -5,6 +5,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -20,8 +21,23 @@ enum TCzesc { netto, podatek, brutto };
 TDmORXPozycjeDok* Linia(TW& w, TLinia l) {
   return l == drukowana ? w.GetModul()->GetPozycje() : w.GetPozycjeOryginalu();
 }
+// The document of a line.
+TDmORXDokument* Dokument(TW& w, TLinia l) {
+  return l == drukowana ? w.GetModul()->GetDokumentPozycji() : w.DokumentOryginalny;
+}
+// A quantity of a line in its own document's direction.
+double WKierunku(TW& w, TLinia l, double x) {
+  TDmORXDokument* d = Dokument(w, l);
+  return d ? WKierunkuDokumentu(x, d->GetTypDok()) : x;
+}
+// A value of a line with the effective quantity `ilosc` in its own document's direction.
+long double WKierunku(TW& w, TLinia l, long double x, double ilosc) {
+  TDmORXDokument* d = Dokument(w, l);
+  return d ? WartoscWKierunkuDokumentu(x, ilosc, d->GetTypDok()) : x;
+}
 
-// n, t or n + t of a line in a price kind, negated by the packaging sign when asked; 0
+// n, t or n + t of a line in a price kind (those of the effective quantity in the line's
+// document's direction), negated by the packaging sign when asked; 0
 // without the line.
 template <TLinia L, C::TORXWKtorejCenie K, TCzesc Cz, bool Znak = false>
 double Wartosc(TW& w, int, bool) {
@@ -30,6 +46,7 @@ double Wartosc(TW& w, int, bool) {
   long double n = 0, t = 0;
   p->NettoIPodatek(n, t, K);
   long double v = Cz == netto ? n : Cz == podatek ? t : n + t;
+  if (K <= C::wkcMag) v = WKierunku(w, L, v, p->GetIloscEfektywna());
   TDmORXDokument* d = w.GetModul()->FDokument;
   if (Znak && d && d->GetTypDok() == 1 && d->GetRodzajObrotuOpakowaniami() == 1) v = -v;
   return static_cast<double>(v);
@@ -62,7 +79,7 @@ template <TIlosc I>
 double Ilosc(TW& w, int, bool) {
   TDmORXPozycjeDok* p = Linia(w, oryginalu);
   if (!p) return 0.0;
-  return I == efektywna ? p->GetIloscEfektywna() : I == plus ? p->GetIloscPlus() : p->GetIloscMinus();
+  return I == efektywna ? WKierunku(w, oryginalu, p->GetIloscEfektywna()) : I == plus ? p->GetIloscPlus() : p->GetIloscMinus();
 }
 
 const TNazwaKwoty kNazwy[] = {

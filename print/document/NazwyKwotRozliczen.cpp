@@ -8,6 +8,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -51,18 +52,20 @@ double TORXWyrazeniaWydrukuDok::SumaRozliczen(int tryb) {
   if (l->GetIlosc() < 1) return 0;
   int p0 = l->GetPozycja();
   long double suma = 0;
+  // The settled lines add up in the printed document's direction.
+  const int typDok = modul_->FDokument ? modul_->FDokument->GetTypDok() : 0;
   for (int wiersz : WierszeRozliczen.Values()) {
     l->SetPozycja(wiersz);
     switch (tryb) {
       case 0: case 1: case 2:
         PrzejdzPozycjeDokumentu(*this, l->GetElement(), [&](TDmORXPozycjeDok& p) {
           if (tryb == 2) {
-            suma += p.GetIloscEfektywna();
+            suma += WKierunkuDokumentu(p.GetIloscEfektywna(), typDok);
             return;
           }
           long double n = 0, v = 0;
           p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-          suma += R2(tryb == 0 ? n : n + v);
+          suma += R2(WartoscWKierunkuDokumentu(tryb == 0 ? n : n + v, p.GetIloscEfektywna(), typDok));
         });
         break;
       case 3: suma += l->GetNetto(); break;

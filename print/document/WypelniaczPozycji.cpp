@@ -14,6 +14,7 @@
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDanePozycji.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXModyfikatory.h"
 #include "platform/suite/ORXPaliwa.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -35,6 +36,12 @@ void Dodaj(M& m, const AnsiString& t) { m.wynik += t.str(); }
 TDmORXPozycjeDok* Poz(M& m) { return m.w.GetModul()->GetPozycje(); }
 TDmORXPozycjeDok* Oryg(M& m) { return m.w.GetWyrazenia()->GetPozycjeOryginalu(); }
 AnsiString Tekst(M& m, int znaczenie) { return Poz(m)->GetTekstyPoz(znaczenie); }
+// The current position's effective quantity in its document's own direction.
+double IloscWKierunku(M& m) {
+  TDmORXDokument* d = m.w.GetModul()->GetDokumentPozycji();
+  double q = Poz(m)->GetIloscEfektywna();
+  return d ? WKierunkuDokumentu(q, d->GetTypDok()) : q;
+}
 AnsiString TekstOryg(M& m, int znaczenie) {
   TDmORXPozycjeDok* o = Oryg(m);
   return o ? o->GetTekstyPoz(znaczenie) : AnsiString();
@@ -396,7 +403,7 @@ const std::vector<TMakroPasma>& MakraPozycji() {
          double w[7] = {};
          double proponowana = 0;
          bool jest = DekodujDaneZGenZam(Tekst(m, 16), w, proponowana);
-         m.wynik = jest ? IntToStr(WyliczZapasJakWGenZam(w, Poz(m)->GetIloscEfektywna())).str() : "-";
+         m.wynik = jest ? IntToStr(WyliczZapasJakWGenZam(w, IloscWKierunku(m))).str() : "-";
        }},
       {"PozIloscProponowana", true,
        [](M& m) {

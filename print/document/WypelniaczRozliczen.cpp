@@ -9,6 +9,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXPlatnosciKasowe.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -45,6 +46,12 @@ AnsiString CzasTankowania(M& m) {
 
 // One text per position of the row's document, joined by line feeds; each with the goods
 // buffer held on the position's goods item when `zTowarem`.
+// A quantity, or a value of a line with the quantity `ilosc`, of a position of the settled
+// document in the printed document's direction, so an invoice lists its goods issue's lines
+// positive and a return's negative.
+int TypDokumentu(M& m) { return m.w.GetModul()->FDokument ? m.w.GetModul()->FDokument->GetTypDok() : 0; }
+double WKierunku(M& m, double x) { return WKierunkuDokumentu(x, TypDokumentu(m)); }
+long double WKierunku(M& m, long double x, double ilosc) { return WartoscWKierunkuDokumentu(x, ilosc, TypDokumentu(m)); }
 template <class F>
 void PoPozycjach(M& m, bool zTowarem, F tekst) {
   TDmORXDokument* d = Dok(m);
@@ -136,7 +143,7 @@ const std::vector<TMakroPasma> kRozliczenia = {
        });
      }},
     {"RozIlosci", true,
-     [](M& m) { PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) { return TekstIlosci(p.GetIloscEfektywna(), 3, false, m.format); }); }},
+     [](M& m) { PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) { return TekstIlosci(WKierunku(m, p.GetIloscEfektywna()), 3, false, m.format); }); }},
     {"RozCeny", true,
      [](M& m) {
        PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) {
@@ -150,7 +157,7 @@ const std::vector<TMakroPasma> kRozliczenia = {
        PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) {
          long double n = 0, v = 0;
          p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-         return TekstKwoty(R2(n + v), m.format);
+         return TekstKwoty(R2(WKierunku(m, n + v, p.GetIloscEfektywna())), m.format);
        });
      }},
     {"RozNWartosci", true,
@@ -158,7 +165,7 @@ const std::vector<TMakroPasma> kRozliczenia = {
        PoPozycjach(m, false, [&](TDmORXPozycjeDok& p) {
          long double n = 0, v = 0;
          p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-         return TekstKwoty(R2(n), m.format);
+         return TekstKwoty(R2(WKierunku(m, n, p.GetIloscEfektywna())), m.format);
        });
      }},
     {"RozLiPlKomentarz", false, [](M& m) { Dodaj(m, TekstDok(m, 197)); }},

@@ -1,16 +1,15 @@
 // The view of one document position that the position reader hands to the reports.
 #pragma once
 
-#include <cmath>
-
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 
 // A valuation of a position's quantity (the effective one, its plus or its minus part) in the
 // direction of that quantity. The values computed from a price carry the quantity's sign while
 // the stored ones (Netto, Wartosc, Podatek) are amounts a shop may keep unsigned: each is taken
 // as an amount in the direction of its quantity.
-inline double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+inline double WKierunku(double x, double ilosc) { return KwotaWKierunkuIlosci(x, ilosc); }
 
 class IntfPozDok {
 public:

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <sstream>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -134,6 +137,79 @@ TEST_P(WydrukDokumentuTest, InvoiceShowsItsVatBreakdownAndTotalInWords) {
   for (const char* t : {"Faktura VAT nr FV 1/DEMO", "Nabywca:", "NIP: 7712684949", "ORYGINAŁ", "62.50", "46.00",
                         "246.00", "347.10 zł", "trzysta czterdzieści siedem złotych dziesięć groszy", "Strona 1 z 1"})
     EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+}
+
+// The numbers a printed line ends with ("" and non-numbers stop the run from the right).
+std::vector<double> LiczbyNaKoncu(const std::string& linia) {
+  std::istringstream in(linia);
+  std::vector<std::string> slowa{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+  std::vector<double> liczby;
+  for (auto it = slowa.rbegin(); it != slowa.rend(); ++it) {
+    char* koniec = nullptr;
+    double v = std::strtod(it->c_str(), &koniec);
+    if (koniec != it->c_str() + it->size()) break;
+    liczby.insert(liczby.begin(), v);
+  }
+  return liczby;
+}
+
+// The printed position lines (between the rules under the "Ilość" heading) and the VAT
+// summary rows of a document printout, each as its trailing numbers.
+struct TLinieWydruku {
+  std::vector<std::vector<double>> pozycje, stawki;
+};
+TLinieWydruku LinieWydruku(const std::string& tekst) {
+  std::istringstream in(tekst);
+  std::vector<std::string> linie;
+  for (std::string l; std::getline(in, l);) linie.push_back(l);
+  TLinieWydruku w;
+  for (size_t i = 0; i < linie.size(); ++i) {
+    if (linie[i].find("Ilość") != std::string::npos && i + 1 < linie.size() && linie[i + 1].find("-----") != std::string::npos)
+      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
+    if (linie[i].rfind("Rozliczenie podatku VAT:", 0) == 0)
+      for (++i; i < linie.size() && !LiczbyNaKoncu(linie[i]).empty(); ++i) w.stawki.push_back(LiczbyNaKoncu(linie[i]));
+  }
+  return w;
+}
+
+// Every sales document of the demo shop prints its lines as sold: no negative quantity on a
+// plain sale, and an invoice's line values add up to its VAT summary.
+TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
+  auto q = orxsuite::Otworz(wykazy_.get(),
+                            "select DokId, TypDok, NrDok from Dok where TypDok in (5, 21, 33, 36) and not exists "
+                            "(select 1 from PozDok P where P.DokId = Dok.DokId and P.IloscPlus <> 0) order by DokId");
+  int faktur = 0;
+  for (; !q->Eof(); q->Next()) {
+    const int typ = q->FieldByName("TypDok")->GetAsInteger();
+    SCOPED_TRACE(q->FieldByName("NrDok")->GetAsString().str());
+    auto d = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
+    d->Czytaj(q->FieldByName("DokId")->GetAsInteger());
+    const TLinieWydruku w = LinieWydruku(Tekst(d.get()));
+    ASSERT_EQ(static_cast<int>(w.pozycje.size()), d->GetIloscPozycji());
+    for (const auto& l : w.pozycje) {
+      ASSERT_FALSE(l.empty());
+      EXPECT_GT(l.front(), 0);  // the quantity
+      EXPECT_GE(l.back(), 0);   // the line's last value
+    }
+    if (typ != 33 && typ != 36) continue;
+    ++faktur;
+    // Lines: quantity, net price, rate, net, tax, gross; summary rows: rate, net, tax, gross.
+    double netto = 0, podatek = 0, brutto = 0, sNetto = 0, sPodatek = 0, sBrutto = 0;
+    for (const auto& l : w.pozycje) {
+      ASSERT_EQ(l.size(), 6u);
+      netto += l[3], podatek += l[4], brutto += l[5];
+    }
+    ASSERT_FALSE(w.stawki.empty());
+    for (const auto& s : w.stawki) {
+      ASSERT_EQ(s.size(), 4u);
+      sNetto += s[1], sPodatek += s[2], sBrutto += s[3];
+    }
+    EXPECT_NEAR(netto, sNetto, 0.005);
+    EXPECT_NEAR(podatek, sPodatek, 0.005);
+    EXPECT_NEAR(brutto, sBrutto, 0.005);
+    EXPECT_GT(netto, 0);
+  }
+  EXPECT_GE(faktur, 3);
 }
 
 TEST_P(WydrukDokumentuTest, CorrectionListsItsReasonsBeforeAndAfter) {

@@ -148,12 +148,13 @@ TEST_P(Cennik, PriceListTakenFromTheDocument) {
     int dok, poziom;
     std::vector<TORXWyrazeniaWydrukuDok::TWierszCennika> wiersze;
   };
-  // Goods in name order: Cukier (2), Mąka (1), Pieprz (4), Sól (3).
+  // Goods in name order: Cukier (2), Mąka (1), Pieprz (4), Sól (3); the invoice's quantities
+  // as sold.
   const C przypadki[] = {
-      {kFaktura, 2, {{2, -2, 2.25, 2300}, {1, -3, 1.25, 2300}, {4, -4, 4.25, 2300}, {3, -3, 3.25, 2300}}},
-      {kFaktura, 0, {{2, -2, 20, 800}, {1, -3, 10, 800}, {4, -4, 40, 800}, {3, -3, 30, 800}}},
-      {kFaktura, 5, {{2, -2, 1, 800}, {1, -3, 0.5, 800}, {4, -4, 2, 800}, {3, -3, 1.5, 800}}},
-      {kFaktura, 9, {{2, -2, 20, 800}, {1, -3, 10, 800}, {4, -4, 40, 800}, {3, -3, 30, 800}}},
+      {kFaktura, 2, {{2, 2, 2.25, 2300}, {1, 3, 1.25, 2300}, {4, 4, 4.25, 2300}, {3, 3, 3.25, 2300}}},
+      {kFaktura, 0, {{2, 2, 20, 800}, {1, 3, 10, 800}, {4, 4, 40, 800}, {3, 3, 30, 800}}},
+      {kFaktura, 5, {{2, 2, 1, 800}, {1, 3, 0.5, 800}, {4, 4, 2, 800}, {3, 3, 1.5, 800}}},
+      {kFaktura, 9, {{2, 2, 20, 800}, {1, 3, 10, 800}, {4, 4, 40, 800}, {3, 3, 30, 800}}},
       {kPZ, 0, {{2, 5, 3.5, 500}}},
       {kPZ, 5, {{2, 5, 2, 500}}},
   };

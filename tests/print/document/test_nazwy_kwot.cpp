@@ -125,15 +125,15 @@ TEST_P(NazwyKwot, ValuesPricesAndDiscountsOfAPosition) {
   // rounded warehouse price when no net value is stored, kind 1 takes the stored value.
   TORXWyrazeniaWydrukuDok w(&m);
   const Przypadek pierwsza[] = {
-      {"ILOSC", -2},           {"ILOSCMINUS", 2},       {"JAKZMSTAN", -1},       {"CZYILOSCRZECZYWISTA", 1},
+      {"ILOSC", 2},            {"ILOSCMINUS", 2},       {"JAKZMSTAN", -1},       {"CZYILOSCRZECZYWISTA", 1},
       {"ILOSCRZECZYWISTA", 1.5}, {"CENAN", 10},         {"CENAB", 12.3},         {"CENANBEZRB", 11},
       {"CENANDET", 12.5},      {"CENABDET", 15.38},     {"CENANMAG", 7.26},      {"CENABMAG", 8.92},
       {"CENANDOM", 9.99},      {"CENABDOM", 12.29},     {"CENAWAL", 0},          {"NETTOWAL", 0},
-      {"NETTO", -14.52},       {"PODATEK", -3.34},      {"BRUTTO", -17.86},      {"NETTODET", -20},
-      {"BRUTTODET", -24.6},    {"NETTOMAG", -14.52},    {"PODATEKMAG", -3.34},   {"NETTOMINUS", 14.52},
-      {"BRUTTODETMINUS", 24.6}, {"NETTOPLUS", 0},       {"RBCALKOWITYN", -5.48}, {"RBCALKOWITYB", -6.74},
+      {"NETTO", 14.52},        {"PODATEK", 3.34},       {"BRUTTO", 17.86},       {"NETTODET", 20},
+      {"BRUTTODET", 24.6},     {"NETTOMAG", 14.52},     {"PODATEKMAG", 3.34},    {"NETTOMINUS", 14.52},
+      {"BRUTTODETMINUS", 24.6}, {"NETTOPLUS", 0},       {"RBCALKOWITYN", 5.48},  {"RBCALKOWITYB", 6.74},
       {"MARZASPNETTO", 0},
-      {"BRUTTORR", -15.54},    {"PODATEKRR", -1.02},     {"HDR_NETTO", 1000},     {"hdr_ kurs", 1},
+      {"BRUTTORR", 15.54},     {"PODATEKRR", 1.02},     {"HDR_NETTO", 1000},     {"hdr_ kurs", 1},
   };
   for (const Przypadek& c : pierwsza) EXPECT_NEAR(Wartosc(w, c.nazwa, 10), c.wynik, 1e-9) << c.nazwa;
   m.FPozycjeLinii.Add(0);
@@ -141,7 +141,7 @@ TEST_P(NazwyKwot, ValuesPricesAndDiscountsOfAPosition) {
   double v = 0;
   int p = -1;
   EXPECT_TRUE(m.WyliczWyrazenie(v, "NETTO+PODATEK)", p, 13));
-  EXPECT_DOUBLE_EQ(v, 11.3);  // -17.86 and 27 + 2.16
+  EXPECT_DOUBLE_EQ(v, -11.3);  // 17.86 sold and 27 + 2.16 taken back
   p = -1;
   EXPECT_TRUE(m.WyliczWyrazenie(v, "ILOSCPLUS*CENANDET)", p, 14));
   EXPECT_DOUBLE_EQ(v, 33);
@@ -159,8 +159,8 @@ TEST_P(NazwyKwot, TheOriginalsFacingLineAndTheCurrencyLine) {
   TORXWyrazeniaWydrukuDok w(&m);
   // Without an original every ORYG name is 0; the currency line is the line itself.
   const Przypadek bezOryginalu[] = {
-      {"ORYGNETTO", 0},   {"ORYGBRUTTOMAGMINUS", 0}, {"ORYGWALCENAN", 0}, {"WALNETTO", -14.52},
-      {"WALCENANDET", 12.5}, {"WALCENAB", 12.3},     {"WALCENANBEZRB", 11}, {"WALBRUTTODET", -24.6},
+      {"ORYGNETTO", 0},   {"ORYGBRUTTOMAGMINUS", 0}, {"ORYGWALCENAN", 0}, {"WALNETTO", 14.52},
+      {"WALCENANDET", 12.5}, {"WALCENAB", 12.3},     {"WALCENANBEZRB", 11}, {"WALBRUTTODET", 24.6},
   };
   for (const Przypadek& c : bezOryginalu) EXPECT_NEAR(Wartosc(w, c.nazwa, 10), c.wynik, 1e-9) << c.nazwa;
   TDmORXDokument oryg(nullptr, s_->Wykazy());
@@ -177,7 +177,7 @@ TEST_P(NazwyKwot, TheOriginalsFacingLineAndTheCurrencyLine) {
   double v = 0;
   int p = -1;
   EXPECT_TRUE(m.WyliczWyrazenie(v, "NETTO-ORYGNETTO)", p, 13));
-  EXPECT_DOUBLE_EQ(v, (-14.52 + 8) + (27 - 45));
+  EXPECT_DOUBLE_EQ(v, (14.52 + 8) + (-27 - 45));
   p = -1;
   EXPECT_TRUE(m.WyliczWyrazenie(v, "1)", p, 13));
   EXPECT_DOUBLE_EQ(v, 2);

@@ -29,9 +29,9 @@ protected:
     EngineTest::SetUp();
     s_ = std::make_unique<SrodowiskoWydruku>(TDb());
     WstawTowaryWydruku(TDb());
-    // Line 1: 24 of goods item 1 at 23 % with 7.5 % discount and every text; line 2: goods
-    // item 2 with an expiry text that is no date.
-    Exec("update PozDok set IloscPlus = 24, IloscMinus = 0, Stawka = 2300, RabatProcentowy = 7.5 "
+    // Line 1: 24 of goods item 1 sold at 23 % with 7.5 % discount and every text; line 2:
+    // goods item 2 with an expiry text that is no date.
+    Exec("update PozDok set IloscPlus = 0, IloscMinus = 24, Stawka = 2300, RabatProcentowy = 7.5 "
          "where DokId = 100 and Kolejnosc = 1");
     Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
          "(100, 1, 37, 'Własna nazwa'), (100, 1, 81, 'opak'), (100, 1, 54, 'GTU_06'), "
@@ -102,7 +102,7 @@ TEST_P(WypelniaczPozycji, DiscountsMarginsQuantitiesAmountsAndConditions) {
       {0, "%PozRb(10:9)|%PozRb(0:9)|%PozMarza(8:10)|%PozMarzaNB(8:12.3)", "10.00%|--|25.00%|20.00%"},
       {0, "%PozIlosc(ILOSC)|%PozIloscFormat(ILOSC*100)|%PozPrec(1/3)", "24|2 400|0.3333"},
       {0, "%PozZgrzewki(ILOSC)|%PozZawszeZgrzewki(ILOSC)|%PozTylkoZgrzewki(ILOSC)|", "24|4 x 6||"},
-      {1, "%PozZawszeZgrzewki(ILOSC)", "-2"},
+      {1, "%PozZawszeZgrzewki(ILOSC)", "2"},
       {0, "%PozKwota(2.5)|%PozKwotaFormat(1000)", "2.50|1 000,00"},
       {0, "%PozGdy(ILOSC>10){duża %PozNazwa}!", "duża Własna nazwa!"},
       {0, "%PozGdy(ILOSC<10){mała %PozNazwa}!", "!"},
