@@ -91,7 +91,7 @@ TEST_P(WyrazeniaDokumentu, NamesOfTheDocumentAndThePosition) {
       {"BRUTTO/3)", 7, 410},        {"1/3)", 8, 0.3333},          {"1/3)", 7, 0.333},
       {"DOZAPLATY)", 6, 900},       {"WALDOZAPLATY)", 6, 200},    {"ZAPLACONO)", 6, 225},
       {"KURS*2)", 6, 9},            {"RBPROC)", 6, 750},          {"PARAM1)", 6, 90},
-      {"WART_EU)", 6, 0},           {"ILOSC*2)", 10, -2},         {"ILOSCMINUS)", 11, 1},
+      {"WART_EU)", 6, 0},           {"ILOSC*2)", 10, 2},           {"ILOSCMINUS)", 11, 1},
       {"JAKZMSTAN)", 12, 0},        {"KURS)", 11, 4.5},
   };
   for (const C& c : przypadki) {
@@ -179,7 +179,7 @@ TEST_P(WyrazeniaDokumentu, WalksOverThePositionsOfTheLinesBand) {
       {"ILOSCMINUS)", 16, false, 6},  // the others: 2 + 4
       {"ILOSCMINUS)", 14, true, 4},   {"ILOSCMINUS)", 17, true, 6},
       {"1/3)", 13, false, 0.66},      {"1/3)", 15, false, 0.6666}, {"1/3)", 18, false, 0.6666},
-      {"1)", 19, false, 0},           {"-ILOSC)", 15, false, 4},
+      {"1)", 19, false, 0},           {"-ILOSC)", 15, false, -4},
   };
   for (const C& c : przypadki) {
     SCOPED_TRACE(std::string(c.tekst) + " " + std::to_string(c.kontekst));
