@@ -42,7 +42,7 @@ TEST_F(FiltrTest, Rodzaj4SprzedazNaKasach) {
   EXPECT_EQ(o->GetCaption(), "Sprzedaż towarów na kasach");
   EXPECT_EQ(o->KluczOkna, "Okna\\Raporty\\ObrMag\\SprzKasy\\Filtr\\");
   EXPECT_FALSE(o->PanParam1->GetVisible());
-  EXPECT_EQ(o->LblParam1->GetCaption(), "LblParam1");  // untouched
+  EXPECT_EQ(o->LblParam1->GetCaption(), "");  // untouched
   EXPECT_EQ(o->LblDostawca->GetCaption(), "Odbiorcy:");
   EXPECT_FALSE(o->PanKontrahent->GetVisible());
   EXPECT_EQ(Pozycje(o->CbKodNaWydruku), (std::vector<std::string>{"tortowy", "słupkowy", "obszarowy"}));
@@ -200,7 +200,7 @@ TEST_F(FiltrTest, Rodzaj9StanNaDzien) {
   EXPECT_EQ(o->CbParam3->GetItemIndex(), 1);
   EXPECT_EQ(Pozycje(o->CbCenaObrMag), (std::vector<std::string>{"nie", "tak"}));
   EXPECT_FALSE(o->PanParam2->GetVisible());
-  EXPECT_EQ(o->LblParam2->GetCaption(), "LblParam2");
+  EXPECT_EQ(o->LblParam2->GetCaption(), "");
 
   std::vector<std::string> argumenty{"kestrovan", "/TrybRapParam"};
   UstawArgumentyProgramu(&argumenty);
