@@ -328,7 +328,7 @@ TEST_F(FiltrTest, WyjatekWKonstruktorzeNieZostawiaObiektow) {
 // Shown, the visible panels of a kind stack from the top without gaps, each as wide as the
 // scroll box, and every control lies inside its panel. With KV_SHOT_DIR set the window is saved.
 TEST_F(FiltrTest, PanelePokazanegoOknaLezaJedenPodDrugim) {
-  for (int rodzaj : {3, 4, 9, 1, 12, 45}) {
+  for (int rodzaj : {3, 4, 9, 1, 2, 12, 45}) {
     SCOPED_TRACE(rodzaj);
     auto o = Okno(rodzaj);
     o->DopasujWysokosc(false);
