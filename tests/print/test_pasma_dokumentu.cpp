@@ -19,6 +19,7 @@
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXPrintError.h"
 #include "print/document/PasmaWydrukuDok.h"
+#include "tests/print/document/DemoWydruku.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -44,25 +45,8 @@ std::string Json(const std::vector<Pasmo>& pasma) {
   return s + "]}";
 }
 
-class PasmaDokumentuTest : public kvtest::EngineTest {
+class PasmaDokumentuTest : public kvtest::DemoWydrukuTest {
 protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    kvschema::TParametryDemo p;
-    p.Towary = 30;
-    p.Dokumenty = 10;
-    kvschema::GenerujSklepDemo(Db(), p);
-    kvschema::GenerujDokumentyWydrukow(Db(), p);
-    wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, 0, Db(), 0);
-  }
-  TDmORXWydrukDok& Modul(const char* nr) {
-    auto q = orxsuite::Otworz(wykazy_.get(), "select min(DokId) as Id from Dok where NrDok = ?", {AnsiString(nr)});
-    modul_.reset();
-    dok_ = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
-    dok_->Czytaj(q->FieldByName("Id")->GetAsInteger());
-    modul_ = std::make_unique<TDmORXWydrukDok>(wykazy_.get(), dok_.get());
-    return *modul_;
-  }
   std::string Projekt(const std::vector<Pasmo>& pasma, const char* nazwa = "projekt.m5p") {
     std::string plik = dir_.Path() + "/" + nazwa;
     kvtest::WriteAll(plik, Json(pasma));
@@ -73,9 +57,6 @@ protected:
     TMPrintBand* b = m.Pasmo(pasmo);
     return b->Fields().GetCount() ? b->Fields()[0]->Lines().Text().Trim().str() : "";
   }
-  std::unique_ptr<TDmORXWDWykazy> wykazy_;
-  std::unique_ptr<TDmORXDokument> dok_;
-  std::unique_ptr<TDmORXWydrukDok> modul_;
   kvtest::TempDir dir_;
 };
 

@@ -21,28 +21,20 @@
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXOpcjeWydrukuDok.h"
 #include "print/document/ORXPrintError.h"
+#include "tests/print/document/DemoWydruku.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
-class WydrukDokumentuTest : public kvtest::EngineTest {
+class WydrukDokumentuTest : public kvtest::DemoWydrukuTest {
 protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    kvschema::TParametryDemo p;
-    p.Towary = 30;
-    p.Dokumenty = 10;
-    kvschema::GenerujSklepDemo(Db(), p);
-    kvschema::GenerujDokumentyWydrukow(Db(), p);
+    DemoWydrukuTest::SetUp();
     Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
-    wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, 0, Db(), 0);
   }
-  int Id(const std::string& nr) {
-    auto q = orxsuite::Otworz(wykazy_.get(), "select min(DokId) as Id from Dok where NrDok = ?", {AnsiString(nr)});
-    return q->FieldByName("Id")->GetAsInteger();
-  }
+  int Id(const std::string& nr) { return DemoWydrukuTest::Id(nr.c_str()); }
   std::unique_ptr<TDmORXDokument> Dokument(const std::string& nr) {
     auto d = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
     d->Czytaj(Id(nr));
@@ -76,7 +68,6 @@ protected:
   int LiniePozycji(const char* pasmo) { return rekordy_[pasmo]; }
   std::map<std::string, int> rekordy_;
   int strony_ = 0;
-  std::unique_ptr<TDmORXWDWykazy> wykazy_;
   kvtest::TempDir dir_;
 };
 
