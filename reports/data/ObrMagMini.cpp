@@ -375,12 +375,13 @@ void ObrMagMiniBuf::UszeregujNazwy() {
         break;
       }
   }
+  z.aktualne = true;
 }
 
 bool ObrMagMiniBuf::NumeryWierszy(std::vector<uint32_t>& nr) const {
   const Zapamietane& z = zapamietane_;
   const std::size_t n = static_cast<std::size_t>(Ilosc);
-  if (SzeregNazw == 0 || z.rekordy.size() != n) return false;
+  if (SzeregNazw == 0 || !z.aktualne || z.rekordy.size() != n) return false;
   if (z.ostatnie.size() == n && std::equal(Elementy, Elementy + n, z.ostatnie.begin())) {
     nr = z.porzadek;
   } else if (std::equal(Elementy, Elementy + n, z.rekordy.begin())) {

@@ -72,10 +72,15 @@ public:
   }
 
   int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const override;
+  // A row made or set through the buffer ends the kept keys' use (see Zapamietane).
   void KopiujRek(DataRecBase* c, const DataRecBase* z) const override {
+    zapamietane_.aktualne = false;
     *static_cast<ObrMagMiniRec*>(c) = *static_cast<const ObrMagMiniRec*>(z);
   }
-  DataRecBase* UtworzRek() const override { return new ObrMagMiniRec; }
+  DataRecBase* UtworzRek() const override {
+    zapamietane_.aktualne = false;
+    return new ObrMagMiniRec;
+  }
   ObrMagMiniRec* Rek(int i) const { return static_cast<ObrMagMiniRec*>(Elementy[i]); }
 
   // Adds the ten amounts into the first held row of the same Klucz, else appends a copy.
@@ -107,9 +112,10 @@ private:
   // Kept by UszeregujNazwy for the sorts by number keys, which then read no row: the rows in
   // the ranking's order, per row (in that order) its places by name and its number keys as
   // words of the same order, and the rows' order left by the last such sort. Used while the
-  // buffer holds exactly the ranked rows (amounts changed afterwards need a new ranking, as
-  // renamed rows do).
+  // buffer holds exactly the ranked rows and has made or set none since (amounts changed
+  // afterwards need a new ranking, as renamed rows do).
   struct Zapamietane {
+    mutable bool aktualne = false;
     std::vector<DataRecBase*> rekordy;
     std::vector<uint32_t> rangi[2];
     std::vector<uint32_t> poNazwie[2];  // the rows by name, when no two share their place

@@ -187,6 +187,31 @@ TEST(ObrMagMini, RankedSortsInARowLikeTheComparison) {
   }
 }
 
+// Rows set or made anew after the ranking (in place, or the buffer emptied and filled again)
+// sort by their own amounts, not by those the ranking kept.
+TEST(ObrMagMini, RowsMadeAfterTheRankingSortByTheirOwnAmounts) {
+  ObrMagMiniBuf buf;
+  for (int i = 0; i < 4; ++i) {
+    ObrMagMiniRec r = Wiersz(i + 1, "Ananas");
+    r.WartPocz = i;
+    buf.Dodaj(r);
+  }
+  buf.UszeregujNazwy();
+  buf.Sortuj(12, -1);
+  for (bool wMiejscu : {true, false}) {
+    SCOPED_TRACE(wMiejscu ? "set in place" : "emptied and filled");
+    if (!wMiejscu) buf.Czysc();
+    for (int i = 0; i < 4; ++i) {
+      ObrMagMiniRec r = Wiersz(i + 1, "Ananas");
+      r.WartPocz = wMiejscu ? -i : i;
+      if (wMiejscu) buf.Ustaw(i, r);
+      else buf.Dodaj(r);
+    }
+    buf.Sortuj(12, -1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(buf.Rek(i)->Klucz, wMiejscu ? 4 - i : i + 1) << i;
+  }
+}
+
 // Rows that do not carry the buffer's ranking (added after it, or ranked in another buffer)
 // are sorted by their names themselves.
 TEST(ObrMagMini, RowsWithoutTheRankingSortByTheirNames) {
