@@ -172,6 +172,112 @@ bool JednostkiZaokraglenia(double x, int miejsca, int64_t& jednostki) {
   return true;
 }
 
+// The number key k of a row as a word of the same order (keys 11 to 19 and 22); false where
+// there is none (not a number, a closing figure KvRound keeps unrounded).
+bool SlowoLiczby(int k, const ObrMagMiniRec& w, uint64_t& slowo) {
+  if (k == 17 || k == 18) {
+    // The closing figure is compared rounded: its count of rounding units.
+    const int miejsca = k == 17 ? 3 : 4;
+    const double x = k == 17 ? w.IloscPocz + w.IloscPrzych - w.IloscRozch : w.WartPocz + w.WartPrzych - w.WartRozch;
+    int64_t jednostki = 0;
+    if (!JednostkiZaokraglenia(x, miejsca, jednostki)) return false;
+    slowo = static_cast<uint64_t>(jednostki) ^ (uint64_t{1} << 63);
+    return true;
+  }
+  const double x = LiczbaKlucza(k, w);
+  if (std::isnan(x)) return false;
+  slowo = KluczLiczby(x);
+  return true;
+}
+
+bool KluczLiczbowy(int k) { return (k >= 11 && k <= 19) || k == 22; }
+
+// A row's key for the sorts by ranks: the column's, then its place by name; nr names the row.
+struct WpisSortu {
+  uint64_t glowny;
+  uint32_t remis;
+  uint32_t nr;
+};
+
+// The rows' nr in the order of their keys; rows of equal keys keep their order. The keys'
+// differences share their low zero bits (whole amounts, whole rounding units): taken from
+// their least and shifted past those bits they keep their order, and where that and the
+// place by name fit 64 bits one word per row is sorted, least significant digit first in
+// digits of at most 11 bits; else the 96 bits in digits of 8. Digits every row shares are
+// skipped.
+void SortujWpisy(std::vector<WpisSortu>& wpisy, std::vector<uint32_t>& porzadek) {
+  const std::size_t n = wpisy.size();
+  uint64_t najmniejszy = ~uint64_t{0}, najwiekszy = 0, roznice = 0;
+  uint32_t najwiekszyRemis = 0;
+  for (const WpisSortu& e : wpisy) {
+    najmniejszy = std::min(najmniejszy, e.glowny);
+    najwiekszy = std::max(najwiekszy, e.glowny);
+    roznice |= e.glowny - wpisy[0].glowny;
+    najwiekszyRemis = std::max(najwiekszyRemis, e.remis);
+  }
+  const int nieme = roznice ? std::countr_zero(roznice) : 0;
+  const int bityGlowne = std::bit_width((najwiekszy - najmniejszy) >> nieme);
+  const int bityRemisu = std::bit_width(najwiekszyRemis);
+  porzadek.resize(n);
+  if (bityGlowne + bityRemisu <= 64) {
+    struct Slowo {
+      uint64_t klucz;
+      uint32_t nr;
+    };
+    const int bity = bityGlowne + bityRemisu;
+    const int przejscia = (bity + 10) / 11;
+    const int szer = przejscia ? (bity + przejscia - 1) / przejscia : 0;
+    const uint64_t maska = (uint64_t{1} << szer) - 1;
+    std::vector<Slowo> a(n), b(n);
+    std::vector<uint32_t> liczniki(static_cast<std::size_t>(przejscia) << szer, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      const WpisSortu& e = wpisy[i];
+      const uint64_t k = (((e.glowny - najmniejszy) >> nieme) << bityRemisu) | e.remis;
+      a[i] = {k, e.nr};
+      for (int p = 0; p < przejscia; ++p) ++liczniki[(static_cast<std::size_t>(p) << szer) + ((k >> (p * szer)) & maska)];
+    }
+    for (int p = 0; p < przejscia; ++p) {
+      uint32_t* l = &liczniki[static_cast<std::size_t>(p) << szer];
+      const int przesun = p * szer;
+      if (l[(a[0].klucz >> przesun) & maska] == n) continue;
+      uint32_t od = 0;
+      for (uint64_t c = 0; c <= maska; ++c) {
+        const uint32_t ile = l[c];
+        l[c] = od;
+        od += ile;
+      }
+      for (const Slowo& e : a) b[l[(e.klucz >> przesun) & maska]++] = e;
+      a.swap(b);
+    }
+    for (std::size_t i = 0; i < n; ++i) porzadek[i] = a[i].nr;
+    return;
+  }
+  for (WpisSortu& e : wpisy) e.glowny -= najmniejszy;
+  constexpr int kBity = 8, kCyfry = (96 + kBity - 1) / kBity;
+  auto bajt = [](const WpisSortu& e, int b) {
+    const unsigned __int128 k = (static_cast<unsigned __int128>(e.glowny) << 32) | e.remis;
+    return static_cast<unsigned>(k >> (kBity * b)) & ((1u << kBity) - 1);
+  };
+  std::vector<std::array<uint32_t, 1u << kBity>> liczniki(kCyfry);
+  for (auto& l : liczniki) l.fill(0);
+  for (const WpisSortu& e : wpisy)
+    for (int b = 0; b < kCyfry; ++b) ++liczniki[b][bajt(e, b)];
+  std::vector<WpisSortu> bufor(n);
+  for (int b = 0; b < kCyfry; ++b) {
+    auto& l = liczniki[b];
+    if (l[bajt(wpisy[0], b)] == static_cast<uint32_t>(n)) continue;
+    uint32_t od = 0;
+    for (uint32_t& c : l) {
+      const uint32_t ile = c;
+      c = od;
+      od += ile;
+    }
+    for (const WpisSortu& e : wpisy) bufor[l[bajt(e, b)]++] = e;
+    wpisy.swap(bufor);
+  }
+  for (std::size_t i = 0; i < n; ++i) porzadek[i] = wpisy[i].nr;
+}
+
 int PorownajKlucze(std::string_view a, std::string_view b) {
   const int r = a.compare(b);
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
@@ -217,6 +323,7 @@ void ObrMagMiniBuf::DodajSumujac(const ObrMagMiniRec& n) {
 
 void ObrMagMiniBuf::UszeregujNazwy() {
   SzeregNazw = 0;
+  zapamietane_ = Zapamietane();
   const int n = Ilosc;
   std::vector<const AnsiString*> nazwy(n);
   for (int i = 0; i < n; ++i) nazwy[i] = &Rek(i)->Nazwa;
@@ -247,6 +354,84 @@ void ObrMagMiniBuf::UszeregujNazwy() {
   if (s == 0) s = ++g_szereg;
   for (int i = 0; i < n; ++i) Rek(i)->Szereg = s;
   SzeregNazw = s;
+  // The number keys once, the closing figures rounded once.
+  Zapamietane& z = zapamietane_;
+  z.rekordy.assign(Elementy, Elementy + n);
+  for (int kier = 0; kier < 2; ++kier) {
+    z.rangi[kier].resize(n);
+    for (int i = 0; i < n; ++i) z.rangi[kier][i] = static_cast<uint32_t>(kier == 0 ? Rek(i)->RangaNazwy : Rek(i)->RangaNazwyMalejaco);
+    if (r == n - 1) {
+      z.poNazwie[kier].resize(n);
+      for (int i = 0; i < n; ++i) z.poNazwie[kier][z.rangi[kier][i]] = static_cast<uint32_t>(i);
+    }
+  }
+  for (int k = 1; k <= 22; ++k) {
+    if (!KluczLiczbowy(k)) continue;
+    std::vector<uint64_t>& l = z.liczby[k];
+    l.resize(n);
+    for (int i = 0; i < n; ++i)
+      if (!SlowoLiczby(k, *Rek(i), l[i])) {
+        l = {};
+        break;
+      }
+  }
+  z.aktualne = true;
+}
+
+bool ObrMagMiniBuf::NumeryWierszy(std::vector<uint32_t>& nr) const {
+  const Zapamietane& z = zapamietane_;
+  const std::size_t n = static_cast<std::size_t>(Ilosc);
+  if (SzeregNazw == 0 || !z.aktualne || z.rekordy.size() != n) return false;
+  if (z.ostatnie.size() == n && std::equal(Elementy, Elementy + n, z.ostatnie.begin())) {
+    nr = z.porzadek;
+  } else if (std::equal(Elementy, Elementy + n, z.rekordy.begin())) {
+    nr.resize(n);
+    std::iota(nr.begin(), nr.end(), 0u);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ObrMagMiniBuf::ZapamietajPorzadek(const std::vector<uint32_t>& nr, const std::vector<uint32_t>& porzadek) {
+  Zapamietane& z = zapamietane_;
+  const std::size_t n = porzadek.size();
+  z.porzadek.resize(n);
+  for (std::size_t i = 0; i < n; ++i) z.porzadek[i] = nr[porzadek[i]];
+  z.ostatnie.assign(Elementy, Elementy + n);
+}
+
+bool ObrMagMiniBuf::SortujWgZapamietanych(int klucz) {
+  const int k = std::abs(klucz);
+  const int d = klucz < 0 ? -1 : 1;
+  const std::size_t n = static_cast<std::size_t>(Ilosc);
+  const Zapamietane& z = zapamietane_;
+  if (!KluczLiczbowy(k) || z.liczby[k].size() != n) return false;
+  std::vector<uint32_t> nr;
+  if (!NumeryWierszy(nr)) return false;
+  const bool remis = kKlucze[k].remis;
+  const uint64_t odwroc = d < 0 ? ~uint64_t{0} : 0;
+  const std::vector<uint64_t>& liczby = z.liczby[k];
+  const std::vector<uint32_t>& rangi = z.rangi[d > 0 ? 0 : 1];
+  const std::vector<uint32_t>& poNazwie = z.poNazwie[d > 0 ? 0 : 1];
+  std::vector<WpisSortu> wpisy(n);
+  if (remis && poNazwie.size() == n) {
+    // Every row its own place by name: the rows taken by name need only the column's key.
+    for (std::size_t i = 0; i < n; ++i) {
+      const uint32_t r = poNazwie[i];
+      wpisy[i] = {liczby[r] ^ odwroc, 0, r};
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const uint32_t r = nr[i];
+      wpisy[i] = {liczby[r] ^ odwroc, remis ? rangi[r] : 0, r};
+    }
+  }
+  SortujWpisy(wpisy, nr);
+  for (std::size_t i = 0; i < n; ++i) Elementy[i] = z.rekordy[nr[i]];
+  zapamietane_.porzadek.swap(nr);
+  zapamietane_.ostatnie.assign(Elementy, Elementy + n);
+  return true;
 }
 
 bool ObrMagMiniBuf::SortujWgRang(int klucz) {
@@ -300,73 +485,26 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
       for (int i = 0; i < n; ++i) rangaWiersza[i] = rangi[rangaWiersza[i]];
   }
   // The key of a row: the column's (reversed when descending), then its place by name.
-  struct Wpis {
-    uint64_t glowny;
-    uint32_t remis;
-    uint32_t nr;
-  };
   const uint64_t odwroc = d < 0 ? ~uint64_t{0} : 0;
-  std::vector<Wpis> wpisy(n);
-  auto wypelnij = [&]() -> bool {
-    for (int i = 0; i < n; ++i) {
-      // The rows lie apart in memory: ask for those a few steps ahead while this one is read.
-      if (i + 16 < n) __builtin_prefetch(&Rek(i + 16)->Szereg);
-      const ObrMagMiniRec& w = *Rek(i);
-      if (w.Szereg != SzeregNazw) return false;
-      Wpis& e = wpisy[i];
-      if (tekst) {
-        e.glowny = static_cast<uint64_t>(rangaWiersza[i]);
-      } else if (k == 17 || k == 18) {
-        // The closing figure is compared rounded: its count of rounding units.
-        const int miejsca = k == 17 ? 3 : 4;
-        const double x = k == 17 ? w.IloscPocz + w.IloscPrzych - w.IloscRozch : w.WartPocz + w.WartPrzych - w.WartRozch;
-        int64_t jednostki = 0;
-        if (!JednostkiZaokraglenia(x, miejsca, jednostki)) return false;
-        e.glowny = static_cast<uint64_t>(jednostki) ^ (uint64_t{1} << 63);
-      } else {
-        const double x = LiczbaKlucza(k, w);
-        if (std::isnan(x)) return false;
-        e.glowny = KluczLiczby(x);
-      }
-      e.glowny ^= odwroc;
-      e.remis = remis ? static_cast<uint32_t>(d > 0 ? w.RangaNazwy : w.RangaNazwyMalejaco) : 0;
-      e.nr = static_cast<uint32_t>(i);
-    }
-    return true;
-  };
-  if (!wypelnij()) return false;
-  // Keys taken from their least: the high digits every row then shares are skipped below.
-  uint64_t najmniejszy = wpisy[0].glowny;
-  for (const Wpis& e : wpisy) najmniejszy = std::min(najmniejszy, e.glowny);
-  for (Wpis& e : wpisy) e.glowny -= najmniejszy;
-  // Least significant digit first over the 96 key bits in digits of 8 bits, skipping the
-  // digits every row shares: stable, so rows the comparison finds equal keep their order.
-  {
-    constexpr int kBity = 8, kCyfry = (96 + kBity - 1) / kBity;
-    auto bajt = [](const Wpis& e, int b) {
-      const unsigned __int128 k = (static_cast<unsigned __int128>(e.glowny) << 32) | e.remis;
-      return static_cast<unsigned>(k >> (kBity * b)) & ((1u << kBity) - 1);
-    };
-    std::vector<std::array<uint32_t, 1u << kBity>> liczniki(kCyfry);
-    for (auto& l : liczniki) l.fill(0);
-    for (const Wpis& e : wpisy)
-      for (int b = 0; b < kCyfry; ++b) ++liczniki[b][bajt(e, b)];
-    std::vector<Wpis> bufor(n);
-    for (int b = 0; b < kCyfry; ++b) {
-      auto& l = liczniki[b];
-      if (l[bajt(wpisy[0], b)] == static_cast<uint32_t>(n)) continue;
-      uint32_t od = 0;
-      for (uint32_t& c : l) {
-        const uint32_t ile = c;
-        c = od;
-        od += ile;
-      }
-      for (const Wpis& e : wpisy) bufor[l[bajt(e, b)]++] = e;
-      wpisy.swap(bufor);
-    }
+  std::vector<WpisSortu> wpisy(n);
+  for (int i = 0; i < n; ++i) {
+    // The rows lie apart in memory: ask for those a few steps ahead while this one is read.
+    if (i + 16 < n) __builtin_prefetch(&Rek(i + 16)->Szereg);
+    const ObrMagMiniRec& w = *Rek(i);
+    if (w.Szereg != SzeregNazw) return false;
+    WpisSortu& e = wpisy[i];
+    if (tekst) e.glowny = static_cast<uint64_t>(rangaWiersza[i]);
+    else if (!SlowoLiczby(k, w, e.glowny)) return false;
+    e.glowny ^= odwroc;
+    e.remis = remis ? static_cast<uint32_t>(d > 0 ? w.RangaNazwy : w.RangaNazwyMalejaco) : 0;
+    e.nr = static_cast<uint32_t>(i);
   }
+  std::vector<uint32_t> porzadek, nr;
+  SortujWpisy(wpisy, porzadek);
+  const bool numery = NumeryWierszy(nr);
   std::vector<DataRecBase*> rekordy(Elementy, Elementy + n);
-  for (int i = 0; i < n; ++i) Elementy[i] = rekordy[wpisy[i].nr];
+  for (int i = 0; i < n; ++i) Elementy[i] = rekordy[porzadek[i]];
+  if (numery) ZapamietajPorzadek(nr, porzadek);
   return true;
 }
 
@@ -377,7 +515,7 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     DataBufBase::SortujElementy(klucz);
     return;
   }
-  if (SortujWgRang(klucz)) return;
+  if (SortujWgZapamietanych(klucz) || SortujWgRang(klucz)) return;
   Opis opis{};
   const bool tekst = OpisKlucza(k, opis);
   const bool remis = kKlucze[k].remis;

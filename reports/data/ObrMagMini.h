@@ -2,6 +2,8 @@
 // of the goods item or group, its key, name and ten amounts; sortable by 22 keys.
 #pragma once
 
+#include <vector>
+
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "reports/data/DataBufBase.h"
@@ -70,10 +72,15 @@ public:
   }
 
   int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const override;
+  // A row made or set through the buffer ends the kept keys' use (see Zapamietane).
   void KopiujRek(DataRecBase* c, const DataRecBase* z) const override {
+    zapamietane_.aktualne = false;
     *static_cast<ObrMagMiniRec*>(c) = *static_cast<const ObrMagMiniRec*>(z);
   }
-  DataRecBase* UtworzRek() const override { return new ObrMagMiniRec; }
+  DataRecBase* UtworzRek() const override {
+    zapamietane_.aktualne = false;
+    return new ObrMagMiniRec;
+  }
   ObrMagMiniRec* Rek(int i) const { return static_cast<ObrMagMiniRec*>(Elementy[i]); }
 
   // Adds the ten amounts into the first held row of the same Klucz, else appends a copy.
@@ -95,4 +102,25 @@ protected:
 
 private:
   bool SortujWgRang(int klucz);
+  bool SortujWgZapamietanych(int klucz);
+  // The rows' numbers in the ranking's order, in their present order; false where the buffer
+  // no longer holds exactly the ranked rows.
+  bool NumeryWierszy(std::vector<uint32_t>& nr) const;
+  // Notes the order a sort left: the rows by their old numbers nr, in the order porzadek.
+  void ZapamietajPorzadek(const std::vector<uint32_t>& nr, const std::vector<uint32_t>& porzadek);
+
+  // Kept by UszeregujNazwy for the sorts by number keys, which then read no row: the rows in
+  // the ranking's order, per row (in that order) its places by name and its number keys as
+  // words of the same order, and the rows' order left by the last such sort. Used while the
+  // buffer holds exactly the ranked rows and has made or set none since (amounts changed
+  // afterwards need a new ranking, as renamed rows do).
+  struct Zapamietane {
+    mutable bool aktualne = false;
+    std::vector<DataRecBase*> rekordy;
+    std::vector<uint32_t> rangi[2];
+    std::vector<uint32_t> poNazwie[2];  // the rows by name, when no two share their place
+    std::vector<uint64_t> liczby[23];  // empty for the keys not kept
+    std::vector<DataRecBase*> ostatnie;
+    std::vector<uint32_t> porzadek;
+  } zapamietane_;
 };

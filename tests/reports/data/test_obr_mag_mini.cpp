@@ -147,6 +147,71 @@ TEST(ObrMagMini, RankedNamesSortLikeTheComparison) {
   }
 }
 
+// Sorts one after another on one buffer keep the comparison's order (stable from the order the
+// previous sort left), with every row its own place by name and with rows of equal name and
+// Klucz; a text sort in between, and an order set from outside, are followed.
+TEST(ObrMagMini, RankedSortsInARowLikeTheComparison) {
+  const char* nazwy[] = {"Śliwa", "ananas", "Ananas", "Żurek"};
+  const char* kody[] = {"20", "100", "3"};
+  for (bool wspolne : {false, true}) {
+    SCOPED_TRACE(wspolne ? "shared name and Klucz" : "own places by name");
+    std::vector<TowarOpisRec> opisy(40);
+    ObrMagMiniBuf rangi;
+    for (int i = 0; i < 40; ++i) {
+      UstawKod(opisy[i], kody[i % 3]);
+      ObrMagMiniRec r = Wiersz(wspolne ? i % 20 : i, nazwy[i % 4], &opisy[i]);
+      r.IloscPocz = i % 5 - 2;
+      r.WartPocz = (i * 7) % 3 * 0.25;
+      r.IloscPrzych = i;
+      r.WartPrzych = i % 2;
+      r.IloscRozch = (i % 3) * 0.0005;
+      r.Kolejnosc = i % 4;
+      rangi.Dodaj(r);
+    }
+    rangi.UszeregujNazwy();
+    ASSERT_NE(rangi.SzeregNazw, 0u);
+    std::vector<ObrMagMiniRec*> porownanie;
+    for (int i = 0; i < rangi.GetIlosc(); ++i) porownanie.push_back(rangi.Rek(i));
+    for (int k : {11, -17, 2, 18, -12, 0, 14, 1, -22, 13, 19, -16, -14}) {
+      SCOPED_TRACE(k);
+      if (k == 0) {  // the rows put back in reverse by their holder
+        std::reverse(rangi.Elementy, rangi.Elementy + rangi.GetIlosc());
+        std::reverse(porownanie.begin(), porownanie.end());
+        continue;
+      }
+      std::stable_sort(porownanie.begin(), porownanie.end(),
+                       [&](const ObrMagMiniRec* a, const ObrMagMiniRec* b) { return rangi.Porownaj(k, a, b) < 0; });
+      rangi.Sortuj(k, -1);
+      for (int i = 0; i < rangi.GetIlosc(); ++i) EXPECT_EQ(rangi.Rek(i), porownanie[i]) << i;
+    }
+  }
+}
+
+// Rows set or made anew after the ranking (in place, or the buffer emptied and filled again)
+// sort by their own amounts, not by those the ranking kept.
+TEST(ObrMagMini, RowsMadeAfterTheRankingSortByTheirOwnAmounts) {
+  ObrMagMiniBuf buf;
+  for (int i = 0; i < 4; ++i) {
+    ObrMagMiniRec r = Wiersz(i + 1, "Ananas");
+    r.WartPocz = i;
+    buf.Dodaj(r);
+  }
+  buf.UszeregujNazwy();
+  buf.Sortuj(12, -1);
+  for (bool wMiejscu : {true, false}) {
+    SCOPED_TRACE(wMiejscu ? "set in place" : "emptied and filled");
+    if (!wMiejscu) buf.Czysc();
+    for (int i = 0; i < 4; ++i) {
+      ObrMagMiniRec r = Wiersz(i + 1, "Ananas");
+      r.WartPocz = wMiejscu ? -i : i;
+      if (wMiejscu) buf.Ustaw(i, r);
+      else buf.Dodaj(r);
+    }
+    buf.Sortuj(12, -1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(buf.Rek(i)->Klucz, wMiejscu ? 4 - i : i + 1) << i;
+  }
+}
+
 // Rows that do not carry the buffer's ranking (added after it, or ranked in another buffer)
 // are sorted by their names themselves.
 TEST(ObrMagMini, RowsWithoutTheRankingSortByTheirNames) {
