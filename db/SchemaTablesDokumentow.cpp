@@ -21,7 +21,7 @@ const TableDef kTablesDokumentow[] = {
      "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT, RodzajMW INT, ObrOpakAutomatyczny FLAG, "
      "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
-     "SprzedazDetaliczna FLAG, TypZakupu INT",
+     "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},

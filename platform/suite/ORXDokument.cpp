@@ -20,6 +20,7 @@ const char* const kEnumeracje[] = {
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
     "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
+    "FakturaZaliczkowa", "UslugiGastro",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {
@@ -89,6 +90,7 @@ void TDmORXDokument::Wczytaj(const TKMQuery& q) {
   iloscPozycji_ = q.FieldByName("IloscPozycji")->GetAsInteger();
   WczytajDane(id);
   WczytajPowiazane(id);
+  WczytajPamiec(q);
 }
 
 int TDmORXDokument::E(const char* nazwa) const {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -63,9 +64,28 @@ private:
   std::vector<Wpis> wpisy_;
 };
 
+class TDmORXPozycjeDok;
+class TDmORXRozbicieDok;
+
 class TDmORXDokument : public TDmORXElementDok {
 public:
-  using TDmORXElementDok::TDmORXElementDok;
+  TDmORXDokument(void* owner, TDmORXWDWykazy* wykazy);
+  ~TDmORXDokument() override;
+
+  // ---- held in memory for the printouts (ORXDokumentPamiec.cpp): changes are not saved
+  // The document's positions, read on first use (TDmORXPozycjeDok::WczytajDoPamieci).
+  TDmORXPozycjeDok* GetPozycje();
+  // The VAT breakdown, read on first use.
+  TDmORXRozbicieDok* GetRozbicie();
+  bool GetCenySprzedazyBrutto() const { return cenySpBrutto_; }
+  bool GetCenyZakupuBrutto() const { return cenyZakBrutto_; }
+  int GetParam2() const { return param2_; }
+  int GetOpcja1() const { return opcja1_; }
+  int GetOpcja5() const { return opcja5_; }
+  // The advance-invoice type: 0 no advance invoice, 1 and 2 the suite's two kinds.
+  int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
+  // The gastronomy-service setting: 0 none, else the kind of service list (2: the second).
+  int GetUslugiGastro() const { return E("UslugiGastro"); }
 
   // A document related to this one: id, kind and whether it is active.
   struct Powiazany {
@@ -196,6 +216,11 @@ private:
   TDmORXDokWaluty waluty_;
   TDmORXDokKursy kursy_;
   std::vector<Powiazany> nastepne_, rozliczane_, rozliczajace_;
+  void WczytajPamiec(const TKMQuery& q);
+  bool cenySpBrutto_ = false, cenyZakBrutto_ = false;
+  int param2_ = 0, opcja1_ = 0, opcja5_ = 0;
+  std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;
+  std::unique_ptr<TDmORXRozbicieDok> rozbicie_;
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

@@ -223,6 +223,37 @@ public:
   std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
   double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kind 88)
 
+  // ---- band preparation: the data the band choice, handlers and fillers read
+  // (DmORXWydrukDokPrzygotowanie.cpp)
+  // What the preparation found for the band choice.
+  struct TFlagiPasm {
+    bool Rabat = false;              // a printed position has a percentage discount
+    bool IloscRzeczywista = false;   // a printed position has an actual quantity entered
+    bool DaneSamochodu = false;      // configuration parameter 753 is not 0
+  };
+  // The first half of the band preparation: resets the printout state, reads the printing
+  // switches and derives the country name, the VAT rows, the positions and the settled
+  // documents to print and the amounts paid on the issue date. A kind-18 printout without a
+  // position to print ends with the silent abort.
+  TFlagiPasm PrzygotujDanePasm();
+  // The printing switches (parameters 157, 816, 433, 434, 862, 108, 233, 302, 703).
+  void WczytajParametryWydruku();
+  // Which positions of GetPozycjePamieci() each pair of position bands prints, and the sums
+  // below them; sets the discount and actual-quantity flags.
+  void PrzygotujPozycjeDoDruku(TFlagiPasm& flagi);
+  // The positions the printout walks, held in memory: those of GetDokumentPozycji().
+  TDmORXPozycjeDok* GetPozycjePamieci();
+  // The second document of a correction (its following document of kind 35 or 38), else null.
+  TDmORXDokument* GetDokumentDrugi() const { return FDokumentBiezacy.get(); }
+  AnsiString FTekstRozbicia;
+  double FNettoZSWW = 0, FBruttoDetZSWW = 0, FNettoBezSWW = 0, FBruttoDetBezSWW = 0, FIloscBezSWW = 0,
+         FIloscZSWW = 0, FMarzaSpNetto = 0, FZaplataObrOpak = 0;
+  long double FZaplaconoNaDzien = 0, FZaplaconoNaDzien2 = 0;
+  bool FPomijajZeroweIlosci = false, FFlagaOplatyCukrowej = false;
+  int FParametr862 = 0, FParametr108 = 0, FParametr233 = 0, FParametr302 = 0, FParametr703 = 0;
+  int FIndeksStawki = 0;
+  TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku;
+
 private:
   void Wczytaj();
   void WczytajKopieKontrahentow();

@@ -1,0 +1,42 @@
+// What the printouts of a document hold in memory: its positions and its VAT breakdown, read
+// on first use and changed in place, and the Dok columns they read with them.
+#include "platform/db/KMQuery.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXRozbicieDok.h"
+
+TDmORXDokument::TDmORXDokument(void* owner, TDmORXWDWykazy* wykazy) : TDmORXElementDok(owner, wykazy) {}
+TDmORXDokument::~TDmORXDokument() = default;
+
+void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
+  auto calkowita = [&](const char* k) {
+    TMField* f = q.FindField(k);
+    return f ? f->GetAsInteger() : 0;
+  };
+  cenySpBrutto_ = calkowita("CenySpBrutto") != 0;
+  cenyZakBrutto_ = calkowita("CenyZakBrutto") != 0;
+  param2_ = calkowita("Param2");
+  opcja1_ = calkowita("Opcja1");
+  opcja5_ = calkowita("Opcja5");
+  pozycjeDok_.reset();
+  rozbicie_.reset();
+}
+
+TDmORXPozycjeDok* TDmORXDokument::GetPozycje() {
+  if (!pozycjeDok_) {
+    auto p = std::make_unique<TDmORXPozycjeDok>(nullptr, GetWykazy(), this);
+    if (GetNowy()) p->UstawWPamieci({});
+    else p->WczytajDoPamieci(GetId());
+    pozycjeDok_ = std::move(p);
+  }
+  return pozycjeDok_.get();
+}
+
+TDmORXRozbicieDok* TDmORXDokument::GetRozbicie() {
+  if (!rozbicie_) {
+    auto r = std::make_unique<TDmORXRozbicieDok>();
+    if (!GetNowy()) r->Wczytaj(GetWykazy(), GetId());
+    rozbicie_ = std::move(r);
+  }
+  return rozbicie_.get();
+}
