@@ -21,7 +21,7 @@ const TableDef kTablesDokumentow[] = {
      "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT, RodzajMW INT, ObrOpakAutomatyczny FLAG, "
      "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
-     "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT",
+     "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT, AutoObrOpakDRS FLAG",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
@@ -41,6 +41,8 @@ const TableDef kTablesDokumentow[] = {
     {"Oplata", "OplataId ID, Nazwa TXT100, Komentarz TXT200", "OplataId"},
     // The company that runs the shops: the counterparty that prints as "Firma".
     {"Firma", "FirmaId ID, KontrId ID", "FirmaId"},
+    // Gastronomy services by list kind (0, 1): the service goods item of each VAT code.
+    {"UslugaGastro", "Rodzaj INT, Kolejnosc INT, Stawka INT, TowId ID", "Rodzaj, Kolejnosc"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

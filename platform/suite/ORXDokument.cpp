@@ -20,7 +20,7 @@ const char* const kEnumeracje[] = {
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
     "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
-    "FakturaZaliczkowa", "UslugiGastro",
+    "FakturaZaliczkowa", "UslugiGastro", "AutoObrOpakDRS",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {

@@ -47,6 +47,8 @@ public:
     AnsiString NrTabeli;
   };
   int GetIlosc() const { return static_cast<int>(wpisy_.size()); }
+  // Entry i in meaning order; raises out of range.
+  const Wpis& GetWpis(int i) const { return wpisy_.at(static_cast<size_t>(i)); }
   // Index of the entry of that meaning, -1 when there is none.
   int ZnajdzZnaczenie(int znaczenie) const;
   // The entry of a meaning (zeros and "" when there is none).
@@ -86,6 +88,13 @@ public:
   int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
   // The gastronomy-service setting: 0 none, else the kind of service list (2: the second).
   int GetUslugiGastro() const { return E("UslugiGastro"); }
+  // The automatic packaging turnover the document generated: its following documents of
+  // kind 1 marked automatic (DokDane.ObrOpakAutomatyczny), of the DRS kind when marked
+  // AutoObrOpakDRS, else of the returnable kind (index 0 returnable, 1 DRS; null: none).
+  void WczytajAutoObrOpak();
+  TDmORXDokument* GetAutoObrOpak(bool drs) const { return autoObrOpak_[drs ? 1 : 0].get(); }
+  // A generated document of a kind asked for holds positions.
+  bool CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs);
 
   // A document related to this one: id, kind and whether it is active.
   struct Powiazany {
@@ -221,6 +230,7 @@ private:
   int param2_ = 0, opcja1_ = 0, opcja5_ = 0;
   std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;
   std::unique_ptr<TDmORXRozbicieDok> rozbicie_;
+  std::unique_ptr<TDmORXDokument> autoObrOpak_[2];
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

@@ -40,3 +40,22 @@ TDmORXRozbicieDok* TDmORXDokument::GetRozbicie() {
   }
   return rozbicie_.get();
 }
+
+void TDmORXDokument::WczytajAutoObrOpak() {
+  autoObrOpak_[0].reset();
+  autoObrOpak_[1].reset();
+  for (const Powiazany& p : nastepne_) {
+    if (p.TypDok != 1) continue;
+    auto d = std::make_unique<TDmORXDokument>(nullptr, GetWykazy());
+    d->Czytaj(p.DokId);
+    if (d->GetNowy() || !d->GetObrOpakAutomatyczny()) continue;
+    auto& slot = autoObrOpak_[d->E("AutoObrOpakDRS") != 0 ? 1 : 0];
+    if (!slot) slot = std::move(d);
+  }
+}
+
+bool TDmORXDokument::CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs) {
+  for (int i : {0, 1})
+    if ((i == 0 ? zwrotne : drs) && autoObrOpak_[i] && autoObrOpak_[i]->GetPozycje()->GetIloscPozycji() > 0) return true;
+  return false;
+}

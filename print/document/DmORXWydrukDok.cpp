@@ -163,24 +163,6 @@ void TDmORXWydrukDok::Wczytaj() {
   FBank = Element<TDmORXBank>(wykazy_, FKontoBankowe->GetNowy() ? 0 : FKontoBankowe->GetBankId());
   FKontoBankowe2 = std::make_unique<TDmORXKontoBankowe>(nullptr, wykazy_);
   FBank2 = std::make_unique<TDmORXBank>(nullptr, wykazy_);
-  // Following documents: the transfer's receipt, the corrections' second document.
-  for (const TDmORXDokument::Powiazany& p : d.GetDokumentyNastepne()) {
-    if (FTypDok == 11 && p.TypDok == 12 && FMagazyn2->GetNowy()) {
-      TDmORXDokument n(nullptr, wykazy_);
-      n.Czytaj(p.DokId);
-      FMagazyn2->Czytaj(n.GetMagId());
-    }
-    if ((FTypDok == 34 || FTypDok == 37) && (p.TypDok == 35 || p.TypDok == 38) && (!FDokumentBiezacy || p.Aktywny)) {
-      if (FDokumentBiezacy && FDokumentBiezacy->GetAktywny()) continue;
-      FDokumentBiezacy = Element<TDmORXDokument>(wykazy_, p.DokId);
-    }
-    if (FTypDok == 121 && d.GetTypPlatnosciBank() == 2 && FKontoBankowe2->GetNowy()) {
-      TDmORXDokument n(nullptr, wykazy_);
-      n.Czytaj(p.DokId);
-      FKontoBankowe2->Czytaj(n.GetKBId());
-      if (!FKontoBankowe2->GetNowy()) FBank2->Czytaj(FKontoBankowe2->GetBankId());
-    }
-  }
   WczytajOplate();
   WczytajListyRozliczanych();
   WczytajNumerWydania();
@@ -214,6 +196,7 @@ void TDmORXWydrukDok::Wczytaj() {
     FNrDokWaluty = d.GetTekst(276);
     FDataDokWaluty = d.GetDataDod();
   }
+  WczytajDokumentyNastepne();
   auto prawa = wykazy_->GetBazaDanych()->GetUprawnienia();
   FPrawo74 = prawa && prawa->Contains(74);
   FPrawoOsobaFizyczna = prawa && prawa->Contains(268);
@@ -240,6 +223,7 @@ void TDmORXWydrukDok::CzyscTeksty() {
 
 TDmORXDokument* TDmORXWydrukDok::GetDokumentPozycji() const {
   if (FDokumentZastepczy) return FDokumentZastepczy;
+  if (FAutoObrOpakBiezacy) return FAutoObrOpakBiezacy;
   if (FDokumentZbiorczy) return FDokumentZbiorczy;
   return FDokument;
 }

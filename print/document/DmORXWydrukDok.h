@@ -254,6 +254,22 @@ public:
   int FIndeksStawki = 0;
   TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku;
 
+  // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
+  // The bank account of a bank payment's following document, the second warehouse of a
+  // transfer, the second document of a correction (silent abort without one) with the VAT
+  // rates of both aligned, the gastronomy split, the numbers of the following documents of
+  // kinds 27 and 81, the automatic packaging turnover and the exchange rate by kind.
+  void WczytajDokumentyNastepne();
+  // Makes the automatic packaging-turnover document of the DRS kind (drs) or of the
+  // returnable kind current for the positions to print, when the document has one with
+  // positions; always false.
+  bool UstawBiezaceAutoObrOpak(bool drs);
+  // Folds the positions of each gastronomy service's VAT code into one service line, in the
+  // printed and the second document (DmORXWydrukDokGastro.cpp).
+  void ScalUslugiGastro();
+  // The packaging-turnover document whose positions print (null: none).
+  TDmORXDokument* FAutoObrOpakBiezacy = nullptr;
+
 private:
   void Wczytaj();
   void WczytajKopieKontrahentow();

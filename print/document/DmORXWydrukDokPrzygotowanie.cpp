@@ -12,6 +12,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
 #include "platform/suite/ORXZapytanie.h"
+#include "print/document/CenyDokumentu.h"
 #include "print/document/DmORXWydrukDok.h"
 
 namespace {
@@ -131,8 +132,8 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       drugie->SetIndeks(i);
       if (BezZmian(*poz, *drugie, FTylkoZmiany)) {
         long double n1 = 0, t1 = 0, n2 = 0, t2 = 0;
-        poz->NettoIPodatek(n1, t1, C::wkcZak, false, 0, false, 0, false, 0);
-        drugie->NettoIPodatek(n2, t2, C::wkcZak, false, 0, false, 0, false, 0);
+        poz->NettoIPodatek(n1, t1, CenaDokumentu(FTypDok, 0), false, 0, false, 0, false, 0);
+        drugie->NettoIPodatek(n2, t2, CenaDokumentu(FTypDok, 0), false, 0, false, 0, false, 0);
         if (Porownaj(n1, n2, 2) == 0 && Porownaj(t1, t2, 2) == 0) continue;
       }
     } else if (FTypDok == 14 || FTypDok == 16 || FTypDok == 17) {
@@ -140,8 +141,8 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       const int c = Porownaj(plus, minus, 3);
       if ((FRodzajRoznic == 0 && c >= 0) || (FRodzajRoznic == 1 && c <= 0) || (FRodzajRoznic == 2 && c == 0)) continue;
       if (FRodzajRoznic != 3 && FProgWartosci != 0) {
-        long double roznica = brutto ? Brutto(*poz, C::wkcPlusZak) - Brutto(*poz, C::wkcMinusZak)
-                                     : Netto(*poz, C::wkcPlusZak) - Netto(*poz, C::wkcMinusZak);
+        long double roznica = brutto ? Brutto(*poz, CenaDokumentu(FTypDok, 3)) - Brutto(*poz, CenaDokumentu(FTypDok, 6))
+                                     : Netto(*poz, CenaDokumentu(FTypDok, 3)) - Netto(*poz, CenaDokumentu(FTypDok, 6));
         if (!(std::fabs(static_cast<double>(roznica)) > FProgWartosci)) continue;
       }
       if (FTylkoNiezerowe == 1 && plus == 0) continue;
@@ -161,8 +162,8 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       bufor->Odblokuj();
       const bool zSWW = !sww.IsEmpty();
       (zSWW ? FIloscZSWW : FIloscBezSWW) += plus;
-      (zSWW ? FNettoZSWW : FNettoBezSWW) += static_cast<double>(Netto(*poz, C::wkcPlusZak));
-      (zSWW ? FBruttoDetZSWW : FBruttoDetBezSWW) += static_cast<double>(Brutto(*poz, C::wkcPlusSprz));
+      (zSWW ? FNettoZSWW : FNettoBezSWW) += static_cast<double>(Netto(*poz, CenaDokumentu(FTypDok, 3)));
+      (zSWW ? FBruttoDetZSWW : FBruttoDetBezSWW) += static_cast<double>(Brutto(*poz, CenaDokumentu(FTypDok, 4)));
     } else if (FTypDok == 26 || FTypDok == 48) {
       if (FTylkoZmiany == 1 && poz->GetIloscEfektywna() == 0) continue;
     } else if (FTypDok == 2) {
@@ -189,6 +190,6 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       if (poz->GetRabatProcentowy() != 0) flagi.Rabat = true;
       if (poz->GetWpisanoIloscRzeczywista()) flagi.IloscRzeczywista = true;
     }
-    FMarzaSpNetto += static_cast<double>(Netto(*poz, C::wkcZak) - Netto(*poz, C::wkcMag));
+    FMarzaSpNetto += static_cast<double>(Netto(*poz, CenaDokumentu(FTypDok, 0)) - Netto(*poz, CenaDokumentu(FTypDok, 2)));
   }
 }

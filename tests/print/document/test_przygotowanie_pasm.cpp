@@ -8,41 +8,12 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXPozycjeDok.h"
-#include "tests/print/document/DemoWydruku.h"
+#include "tests/print/document/DokumentyReczne.h"
 
 namespace {
 
-struct Poz {
-  double plus, minus;
-  double cenaMag = 10, cenaPoRabacie = 12, rabat = 0;
-  int stawka = 2300;
-};
-
-class PrzygotowaniePasmTest : public kvtest::DemoWydrukuTest {
-protected:
-  void Dokument(int id, int typ, const std::vector<Poz>& poz, int poprzedni = -1) {
-    Db()->ExecSQL(AnsiString("insert into Dok (DokId, TypDok, Data, DataDod, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) "
-                             "values (") +
-                  IntToStr(id) + ", " + IntToStr(typ) + ", '2024-05-06', '2024-05-06', 1, 'H" + IntToStr(id) +
-                  "', 1, 1, 1)");
-    if (poprzedni >= 0)
-      Db()->ExecSQL(AnsiString("insert into Zaleznosc (DokId, PoprzedniDokId) values (") + IntToStr(id) + ", " +
-                    IntToStr(poprzedni) + ")");
-    int k = 0;
-    for (const Poz& p : poz) {
-      ++k;
-      Db()->ExecSQL(AnsiString("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, "
-                               "IloscMinus, Wartosc, CenaDet, CenaMag, CenaPoRabacie, CenaPrzedRabatem, RabatProcentowy, "
-                               "CenaDomyslna, IloscRzeczywista, WpisanoIloscRzeczywista, WartoscJakWpisano, "
-                               "SledzeniePartii) values (") +
-                    IntToStr(id) + ", " + IntToStr(k) + ", " + IntToStr(k) + ", 0, 0, " + IntToStr(p.stawka) + ", " +
-                    FloatToStr(p.plus) + ", " + FloatToStr(p.minus) + ", " +
-                    FloatToStr((p.plus - p.minus) * p.cenaPoRabacie) + ", 15, " + FloatToStr(p.cenaMag) + ", " +
-                    FloatToStr(p.cenaPoRabacie) + ", 0, " + FloatToStr(p.rabat) + ", 0, 0, 0, 0, 0)");
-    }
-  }
-  static std::vector<int> Zbior(const TMacSetOfIntegers& s) { return s.Values(); }
-};
+using Poz = kvtest::PozReczna;
+using PrzygotowaniePasmTest = kvtest::DokumentyReczneTest;
 
 TEST_P(PrzygotowaniePasmTest, StockTakingFiltersByDifferenceAndNonZeroState) {
   Dokument(9701, 17, {{1, 2}, {3, 1}, {2, 2}, {0, 1}});
@@ -141,8 +112,10 @@ TEST_P(PrzygotowaniePasmTest, CorrectionPrintsChangedPositionsUpToTheSecondDocum
 TEST_P(PrzygotowaniePasmTest, VatRowsAndSettledDocumentsToPrint) {
   Dokument(9710, 31, {{1, 0}});
   Dokument(9711, 33, {{1, 0}});
-  Db()->ExecSQL("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values "
-                "(9710, 0, 0, 0, 0, 0), (9710, 800, 10, 0.8, 0, 0), (9711, 0, 0, 0, 0, 0), (9711, 2300, 10, 2.3, 0, 0)");
+  Stawka(9710, 0, 0, 0);
+  Stawka(9710, 800, 10, 0.8);
+  Stawka(9711, 0, 0, 0);
+  Stawka(9711, 2300, 10, 2.3);
   // Settled by both: a packaging document, a pro forma, advance invoices of type 1 and 2.
   Dokument(9712, 1, {});
   Dokument(9713, 40, {});
