@@ -17,6 +17,7 @@
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/print/MDataSet.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -34,6 +35,7 @@ class TORXFormyPlatnosci;
 class TMPrintBand;
 class TMPrintField;
 class TMPrintProject;
+class TDmORXDrukarka;
 
 // A band field whose text carries macros: the field, its text as designed and its kind.
 struct PolePasmaRec {
@@ -267,6 +269,22 @@ public:
   // Folds the positions of each gastronomy service's VAT code into one service line, in the
   // printed and the second document (DmORXWydrukDokGastro.cpp).
   void ScalUslugiGastro();
+
+  // ---- price list from the document, article merging, printer setup (DmORXWydrukDokCennik.cpp)
+  // Fills DSCennik with one row per goods item of the positions to print, in goods-name
+  // order: summed quantity, a price of FPoziomCennika and the VAT code; keeps the net and
+  // gross totals of the list.
+  void WypelnijCennikZDokumentu();
+  // Merges, in the document's positions, the positions of goods of one article and one VAT
+  // rate into the first of them (tryb 1: purchase-like positions, 2: sale invoices, 0: none).
+  void ScalPozycjeArtykulow(int tryb);
+  // The printer-setup event: page orientation of Printer() and the dead margins of the
+  // printer module's printer. The print entry binds it with its printer module.
+  void UstawDrukarke(TDmORXDrukarka* drukarka);
+  TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
+  TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
+              *FPoleCennikStawka = nullptr;
+  double FCennikNetto = 0, FCennikBrutto = 0;
   // The packaging-turnover document whose positions print (null: none).
   TDmORXDokument* FAutoObrOpakBiezacy = nullptr;
 
