@@ -88,6 +88,10 @@ public:
   int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
   // The gastronomy-service setting: 0 none, else the kind of service list (2: the second).
   int GetUslugiGastro() const { return E("UslugiGastro"); }
+  // The V7 type marks of the document for the VAT records: "FP" for an invoice to receipts
+  // and its correction (kinds 36, 37), "VAT_RR" for a flat-rate farmer's VAT invoice, joined
+  // by a blank; "" for none.
+  static AnsiString OznaczeniaTypDokV7(const TDmORXDokument* dokument);
   // The automatic packaging turnover the document generated: its following documents of
   // kind 1 marked automatic (DokDane.ObrOpakAutomatyczny), of the DRS kind when marked
   // AutoObrOpakDRS, else of the returnable kind (index 0 returnable, 1 DRS; null: none).

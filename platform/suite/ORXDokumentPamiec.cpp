@@ -59,3 +59,11 @@ bool TDmORXDokument::CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs) {
     if ((i == 0 ? zwrotne : drs) && autoObrOpak_[i] && autoObrOpak_[i]->GetPozycje()->GetIloscPozycji() > 0) return true;
   return false;
 }
+
+AnsiString TDmORXDokument::OznaczeniaTypDokV7(const TDmORXDokument* d) {
+  AnsiString wynik;
+  auto dodaj = [&](const char* o) { wynik += AnsiString(wynik.IsEmpty() ? "" : " ") + o; };
+  if (d->GetTypDok() == 36 || d->GetTypDok() == 37) dodaj("FP");
+  if (d->CzyFakturaVatRR(true) || d->CzyFakturaVatRR(false)) dodaj("VAT_RR");
+  return wynik;
+}

@@ -164,6 +164,7 @@ void TDmORXWydrukDok::Wczytaj() {
   FKontoBankowe2 = std::make_unique<TDmORXKontoBankowe>(nullptr, wykazy_);
   FBank2 = std::make_unique<TDmORXBank>(nullptr, wykazy_);
   WczytajOplate();
+  WczytajOznaczenieDowodu();
   WczytajListyRozliczanych();
   WczytajNumerWydania();
   WczytajPlatnosci();
@@ -171,6 +172,7 @@ void TDmORXWydrukDok::Wczytaj() {
   WczytajDostaweIZwrot();
   WczytajDokumentyReklamacji();
   if (FTypDok == 88) PoliczIlosci();
+  if (FTypDok == 44) ZbierzPozycjeRozliczanych();
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
     FWalutaDomId = dom.GetId();

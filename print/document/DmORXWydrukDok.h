@@ -281,6 +281,13 @@ public:
   // The printer-setup event: page orientation of Printer() and the dead margins of the
   // printer module's printer. The print entry binds it with its printer module.
   void UstawDrukarke(TDmORXDrukarka* drukarka);
+  // ---- kind-specific values (DmORXWydrukDokWartosciRodzajow.cpp)
+  // The V7 type marks of the document: of the purchase evidence for kinds 31 and 32, of
+  // the sale evidence for the others.
+  void WczytajOznaczenieDowodu();
+  // Kind 44: the positions of the settled documents added to the document's own, one
+  // position per goods item (in memory).
+  void ZbierzPozycjeRozliczanych();
   TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
   TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
               *FPoleCennikStawka = nullptr;
