@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,20 @@ public:
   int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
   // The gastronomy-service setting: 0 none, else the kind of service list (2: the second).
   int GetUslugiGastro() const { return E("UslugiGastro"); }
+  // ---- a shop copy (SklepDok row of the document) and its issuer
+  // The shop the document came from and its ids there (-1 for a local document and for ids
+  // the copy does not hold); GetKopiaZeSklepu tells a copy.
+  int GetSklepId() const { return sklepId_; }
+  int GetSklepDokId() const { return sklepDokId_; }
+  int GetSklepUzId() const { return sklepUzId_; }
+  int GetSklepMagId() const { return sklepMagId_; }
+  int GetSklepKasaId() const { return sklepKasaId_; }
+  int GetSklepKBId() const { return IdDanych("SklepKBId"); }
+  // The record of the issuer's historical data named by the document (KontrHist), -1 none.
+  int GetDaneWystId() const { return IdDanych("DaneWystId"); }
+  int GetSklepDaneWystId() const { return IdDanych("SklepDaneWystId"); }
+  // The shop whose own warehouse is the document's (Sklep.MagId), -1 when none.
+  int WystawcaDokumentuPoMagId() const;
   // The V7 type marks of the document for the VAT records: "FP" for an invoice to receipts
   // and its correction (kinds 36, 37), "VAT_RR" for a flat-rate farmer's VAT invoice, joined
   // by a blank; "" for none.
@@ -230,6 +245,9 @@ private:
   TDmORXDokKursy kursy_;
   std::vector<Powiazany> nastepne_, rozliczane_, rozliczajace_;
   void WczytajPamiec(const TKMQuery& q);
+  int IdDanych(const char* kolumna) const;
+  int sklepId_ = -1, sklepDokId_ = -1, sklepUzId_ = -1, sklepMagId_ = -1, sklepKasaId_ = -1;
+  std::map<std::string, int> idDanych_;
   bool cenySpBrutto_ = false, cenyZakBrutto_ = false;
   int param2_ = 0, opcja1_ = 0, opcja5_ = 0;
   std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;

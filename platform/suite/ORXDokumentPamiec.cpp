@@ -4,6 +4,7 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
+#include "platform/suite/ORXZapytanie.h"
 
 TDmORXDokument::TDmORXDokument(void* owner, TDmORXWDWykazy* wykazy) : TDmORXElementDok(owner, wykazy) {}
 TDmORXDokument::~TDmORXDokument() = default;
@@ -20,6 +21,31 @@ void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
   opcja5_ = calkowita("Opcja5");
   pozycjeDok_.reset();
   rozbicie_.reset();
+  const int id = q.FieldByName("DokId")->GetAsInteger();
+  idDanych_.clear();
+  auto d = orxsuite::Otworz(GetWykazy(), "select DaneWystId, SklepDaneWystId, SklepKBId from DokDane where DokId = ?", {id});
+  if (!d->Eof())
+    for (const char* k : {"DaneWystId", "SklepDaneWystId", "SklepKBId"}) {
+      TMField* f = d->FieldByName(k);
+      idDanych_[k] = f->GetIsNull() ? -1 : f->GetAsInteger();
+    }
+  sklepId_ = sklepDokId_ = sklepUzId_ = sklepMagId_ = sklepKasaId_ = -1;
+  auto k = orxsuite::Otworz(GetWykazy(),
+                            "select SklepId, SklepDokId, SklepUzId, SklepMagId, SklepKasaId from SklepDok where DokId = ? "
+                            "order by SklepId, SklepDokId",
+                            {id});
+  SetKopiaZeSklepu(!k->Eof());
+  if (!k->Eof()) {
+    auto idLubBrak = [&](const char* c) {
+      TMField* f = k->FieldByName(c);
+      return f->GetIsNull() ? -1 : f->GetAsInteger();
+    };
+    sklepId_ = idLubBrak("SklepId");
+    sklepDokId_ = idLubBrak("SklepDokId");
+    sklepUzId_ = idLubBrak("SklepUzId");
+    sklepMagId_ = idLubBrak("SklepMagId");
+    sklepKasaId_ = idLubBrak("SklepKasaId");
+  }
 }
 
 TDmORXPozycjeDok* TDmORXDokument::GetPozycje() {
@@ -66,4 +92,15 @@ AnsiString TDmORXDokument::OznaczeniaTypDokV7(const TDmORXDokument* d) {
   if (d->GetTypDok() == 36 || d->GetTypDok() == 37) dodaj("FP");
   if (d->CzyFakturaVatRR(true) || d->CzyFakturaVatRR(false)) dodaj("VAT_RR");
   return wynik;
+}
+
+int TDmORXDokument::IdDanych(const char* kolumna) const {
+  auto it = idDanych_.find(kolumna);
+  return it == idDanych_.end() ? -1 : it->second;
+}
+
+int TDmORXDokument::WystawcaDokumentuPoMagId() const {
+  auto q = orxsuite::Otworz(GetWykazy(), "select coalesce(min(SklepId), -1) as SklepId from Sklep where MagId = ?",
+                            {GetMagId()});
+  return q->FieldByName("SklepId")->GetAsInteger();
 }

@@ -151,16 +151,14 @@ void TDmORXWydrukDok::Wczytaj() {
   FKontrahent = Element<TDmORXKontrahent>(wykazy_, d.GetKontrId());
   for (auto* k : {&FPlatnik, &FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})
     *k = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
-  {
-    auto q = orxsuite::Otworz(wykazy_, "select min(KontrId) as KontrId from Firma");
-    FFirma = Element<TDmORXKontrahent>(wykazy_, q->FieldByName("KontrId")->GetAsInteger());
-  }
-  FUzytkownik = Element<TDmORXUzytkownik>(wykazy_, d.GetUzId());
-  FMagazyn = Element<TDmORXMagazyn>(wykazy_, d.GetMagId());
+  FFirma = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
+  FUzytkownik = std::make_unique<TDmORXUzytkownik>(nullptr, wykazy_);
+  FMagazyn = std::make_unique<TDmORXMagazyn>(nullptr, wykazy_);
   FMagazyn2 = std::make_unique<TDmORXMagazyn>(nullptr, wykazy_);
-  FKasa = Element<TDmORXKasa>(wykazy_, d.GetKasaId());
-  FKontoBankowe = Element<TDmORXKontoBankowe>(wykazy_, d.GetKBId());
-  FBank = Element<TDmORXBank>(wykazy_, FKontoBankowe->GetNowy() ? 0 : FKontoBankowe->GetBankId());
+  FKasa = std::make_unique<TDmORXKasa>(nullptr, wykazy_);
+  FKontoBankowe = std::make_unique<TDmORXKontoBankowe>(nullptr, wykazy_);
+  FBank = std::make_unique<TDmORXBank>(nullptr, wykazy_);
+  WczytajWystawce();
   FKontoBankowe2 = std::make_unique<TDmORXKontoBankowe>(nullptr, wykazy_);
   FBank2 = std::make_unique<TDmORXBank>(nullptr, wykazy_);
   WczytajOplate();

@@ -262,6 +262,11 @@ public:
   // rates of both aligned, the gastronomy split, the numbers of the following documents of
   // kinds 27 and 81, the automatic packaging turnover and the exchange rate by kind.
   void WczytajDokumentyNastepne();
+  // The issuing shop with its data valid on the document's date (also the external
+  // counterparty when the document names none), the company, and the document's user,
+  // warehouse, till, bank account and bank, from the shop's copies or the local records
+  // (DmORXWydrukDokWystawca.cpp).
+  void WczytajWystawce();
   // Makes the automatic packaging-turnover document of the DRS kind (drs) or of the
   // returnable kind current for the positions to print, when the document has one with
   // positions; always false.

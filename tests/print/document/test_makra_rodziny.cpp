@@ -23,7 +23,7 @@ const Przypadek kFirmaIDaty[] = {
     {kFaktura, "%KthAdres", "Długa 5/3, 30-001 Kraków"},
     {kFaktura, "%KthPlatnikNazwa", "Beta S.A."},
     {kFaktura, "%Kth %FirmaNieznane", "%Kth %FirmaNieznane"},
-    {kPZ, "[%SklepNazwa]", "[]"},
+    {kPZ, "[%SklepNazwa]", "[Kestrovan Sp. z o.o.]"},  // no issuing shop: the company as a shop
     {kFaktura, "%NumerRejestrowyBDO", "0"},
     {kFaktura, "%KthAdresyNazwa(1)", "Alfa - magazyn"},
     {kFaktura, "%KthAdresyUlica(0)", "Długa 5/3"},
