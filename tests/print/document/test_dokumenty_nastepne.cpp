@@ -109,6 +109,7 @@ class GastronomiaTest : public kvtest::DokumentyReczneTest {
 protected:
   void SetUp() override {
     DokumentyReczneTest::SetUp();
+    Db()->ExecSQL("delete from UslugaGastro");  // the demo shop's list gives way to these
     Db()->ExecSQL("insert into UslugaGastro (Rodzaj, Kolejnosc, Stawka, TowId) values "
                   "(0, 1, 800, 21), (0, 2, 2300, 22), (1, 1, 800, 23), (1, 2, 800, 24)");
   }

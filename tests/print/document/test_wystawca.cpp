@@ -14,6 +14,7 @@ protected:
   void SetUp() override {
     DokumentyReczneTest::SetUp();
     const char* const sql[] = {
+        "delete from KontrHist",  // the demo shop's records give way to these
         "insert into Kontrahent (KontrId, Nazwa, NIP) values (801, 'Sklep Północ', '111')",
         "insert into Sklep (SklepId, NrSklepu, MagId, Rola) values (801, 1, 61, 0)",
         "insert into Magazyn (MagId, Nazwa) values (61, 'Magazyn sklepu'), (62, 'Magazyn centrali')",
