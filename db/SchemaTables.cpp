@@ -31,8 +31,12 @@ const TableDef kTables[] = {
     {"DokKontr", "DokId ID, KontrId ID", "DokId"},
     {"DokDodKth", "DokId ID, Znaczenie INT, KontrId ID", "DokId, Znaczenie"},
     {"DokKasa", "DokId ID, KasaId ID", "DokId"},
-    {"Zaleznosc", "DokId ID, PoprzedniDokId ID", "DokId"},
-    {"Rozlicza", "DokId ID, RozliczanyDokId ID", "DokId, RozliczanyDokId"},
+    {"Zaleznosc", "DokId ID, PoprzedniDokId ID, Opcja4 INT", "DokId"},
+    // Per settled row: its options, the commission and interest it carries, what was paid
+    // and for what.
+    {"Rozlicza",
+     "DokId ID, RozliczanyDokId ID, Opcja2 INT, Opcja6 INT, Prowizja AMT, Odsetki AMT, Zaplacono AMT, ZaCo TXT",
+     "DokId, RozliczanyDokId"},
     {"RozbicieDok", "DokId ID, Stawka INT, Netto AMT, Podatek AMT, NettoDet AMT, PodatekDet AMT", "DokId, Stawka"},
     {"TekstDok", "DokId ID, Znaczenie INT, Tekst TXT", "DokId, Znaczenie"},
     {"TekstPoz", "DokId ID, Kolejnosc INT, Znaczenie INT, Tekst TXT", "DokId, Kolejnosc, Znaczenie"},

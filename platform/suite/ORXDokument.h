@@ -121,6 +121,13 @@ public:
     bool Aktywny = false;
     AnsiString NrDok;
     TDateTime Data;
+    // The row's own values: Opcja (Zaleznosc.Opcja4 of a following document, Rozlicza.Opcja2
+    // of a settling one, Rozlicza.Opcja6 of a settled one), the commission and interest of a
+    // settled row, what was paid, for what, the row's comment and its additional date.
+    int Opcja = 0;
+    double Prowizja = 0, Odsetki = 0, Zaplacono = 0;
+    AnsiString ZaCo, KomentarzWB;
+    TDateTime DataDod;
   };
 
   int GetTypDok() const { return typDok_; }
@@ -216,6 +223,19 @@ public:
   const std::vector<Powiazany>& GetDokumentyRozliczane() const { return rozliczane_; }  // by id
   // The documents that settle this one, by id.
   const std::vector<Powiazany>& GetDokumentyRozliczajace() const { return rozliczajace_; }
+  // ---- the settled documents as the printouts rework them (ORXDokumentPamiec.cpp)
+  // The settled list, changed in memory.
+  std::vector<Powiazany>& GetDokumentyRozliczaneDoZmiany() { return rozliczane_; }
+  // Appends (DodajStary) or inserts at `indeks` (WstawStary) an existing document as a
+  // settled row; the row's index.
+  int DodajStary(int dokId);
+  int WstawStary(int indeks, int dokId);
+  // The balance of the settled list: `kwota` less what its rows paid (rounded to 2).
+  void AktualizujSaldo(double kwota, bool);
+  double GetSaldoRozliczanych() const { return saldoRozliczanych_; }
+  // The settlement type of a bank document (2: a commission).
+  int GetTypRozrachunkuBank() const { return E("TypRozrachunkuBank"); }
+
   int GetIloscPozycji() const { return iloscPozycji_; }
 
   // The payment date: the document's date (its additional date for purchase invoices of
@@ -246,6 +266,7 @@ private:
   std::vector<Powiazany> nastepne_, rozliczane_, rozliczajace_;
   void WczytajPamiec(const TKMQuery& q);
   int IdDanych(const char* kolumna) const;
+  double saldoRozliczanych_ = 0;
   int sklepId_ = -1, sklepDokId_ = -1, sklepUzId_ = -1, sklepMagId_ = -1, sklepKasaId_ = -1;
   std::map<std::string, int> idDanych_;
   bool cenySpBrutto_ = false, cenyZakBrutto_ = false;

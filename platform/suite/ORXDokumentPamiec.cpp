@@ -1,9 +1,12 @@
 // What the printouts of a document hold in memory: its positions and its VAT breakdown, read
 // on first use and changed in place, and the Dok columns they read with them.
+#include <algorithm>
+
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
+#include "platform/suite/ORXWartosci.h"
 #include "platform/suite/ORXZapytanie.h"
 
 TDmORXDokument::TDmORXDokument(void* owner, TDmORXWDWykazy* wykazy) : TDmORXElementDok(owner, wykazy) {}
@@ -103,4 +106,33 @@ int TDmORXDokument::WystawcaDokumentuPoMagId() const {
   auto q = orxsuite::Otworz(GetWykazy(), "select coalesce(min(SklepId), -1) as SklepId from Sklep where MagId = ?",
                             {GetMagId()});
   return q->FieldByName("SklepId")->GetAsInteger();
+}
+
+namespace {
+
+TDmORXDokument::Powiazany Wiersz(TDmORXWDWykazy* wykazy, int dokId) {
+  TDmORXDokument d(nullptr, wykazy);
+  d.Czytaj(dokId);
+  TDmORXDokument::Powiazany p{dokId, d.GetTypDok(), d.GetAktywny(), d.GetNrDok(), d.GetData()};
+  p.DataDod = d.GetDataDod();
+  return p;
+}
+
+}  // namespace
+
+int TDmORXDokument::DodajStary(int dokId) {
+  rozliczane_.push_back(Wiersz(GetWykazy(), dokId));
+  return static_cast<int>(rozliczane_.size()) - 1;
+}
+
+int TDmORXDokument::WstawStary(int indeks, int dokId) {
+  indeks = std::max(0, std::min(indeks, static_cast<int>(rozliczane_.size())));
+  rozliczane_.insert(rozliczane_.begin() + indeks, Wiersz(GetWykazy(), dokId));
+  return indeks;
+}
+
+void TDmORXDokument::AktualizujSaldo(double kwota, bool) {
+  double zaplacono = 0;
+  for (const Powiazany& p : rozliczane_) zaplacono += p.Zaplacono;
+  saldoRozliczanych_ = orx::Zaokraglij(kwota - zaplacono, 2);
 }

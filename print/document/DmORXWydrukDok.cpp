@@ -171,6 +171,7 @@ void TDmORXWydrukDok::Wczytaj() {
   WczytajDokumentyReklamacji();
   if (FTypDok == 88) PoliczIlosci();
   if (FTypDok == 44) ZbierzPozycjeRozliczanych();
+  if (FTypDok == 123) DodajWierszeProwizjiIOdsetek();
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
     FWalutaDomId = dom.GetId();

@@ -293,6 +293,10 @@ public:
   // Kind 44: the positions of the settled documents added to the document's own, one
   // position per goods item (in memory).
   void ZbierzPozycjeRozliczanych();
+  // Kind 123: a settled row whose commission or interest was paid by other documents gets
+  // the covering payments as rows of their own after it; a row paid itself takes its
+  // commission or interest as paid; then the list's balance (DmORXWydrukDokProwizje.cpp).
+  void DodajWierszeProwizjiIOdsetek();
   TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
   TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
               *FPoleCennikStawka = nullptr;
