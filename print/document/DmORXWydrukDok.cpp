@@ -3,7 +3,9 @@
 // asked for the printout, the cash-shift currency table).
 #include "print/document/DmORXWydrukDok.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
@@ -264,6 +266,10 @@ TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {
 }
 
 TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const { return FDokumentZbiorczy ? FDokumentZbiorczy : FDokument; }
+
+bool TDmORXWydrukDok::CzyTypZmiany(int typDok) {
+  return std::find(std::begin(kTypyZmiany), std::end(kTypyZmiany), typDok) != std::end(kTypyZmiany);
+}
 
 TDmORXDokument*& TDmORXWydrukDok::DokNastepny(int typDok) {
   for (size_t i = 0; i < 28; ++i)

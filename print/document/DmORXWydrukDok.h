@@ -110,6 +110,7 @@ public:
   AnsiString SumyWalutDokumentow(bool zFormatem, bool pln, const std::vector<std::pair<TDmORXDokument*, int>>& dok);
   // The slot of a linked document of a cash-shift settlement by its kind (null: none).
   TDmORXDokument*& DokNastepny(int typDok);
+  static bool CzyTypZmiany(int typDok);
 
   // ---- print form
   // The print kind, the print-form code (assigned only where the kind has one) and the merge
@@ -297,6 +298,12 @@ public:
   // the covering payments as rows of their own after it; a row paid itself takes its
   // commission or interest as paid; then the list's balance (DmORXWydrukDokProwizje.cpp).
   void DodajWierszeProwizjiIOdsetek();
+  // Kind 56: the following documents into the slots of their kinds (shop entries for a shop
+  // copy, local ones otherwise), the user of the closing document (kind 57) and the
+  // currencies of the document and its slots, in print order (DmORXWydrukDokZmiana.cpp).
+  void WczytajDokumentyZmiany();
+  // Owners of the documents in FDokNastepne.
+  std::array<std::unique_ptr<TDmORXDokument>, 28> FDokNastepneWlasne;
   TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
   TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
               *FPoleCennikStawka = nullptr;

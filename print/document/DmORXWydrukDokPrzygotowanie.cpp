@@ -78,6 +78,7 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   if (FCennik) return flagi;
 
   TDmORXDokument& d = *FDokument;
+  if (FTypDok == 56) WczytajDokumentyZmiany();
   // The country of the document's code.
   AnsiString kodKraju = d.GetTekst(111).Trim();
   if (!kodKraju.IsEmpty()) {
