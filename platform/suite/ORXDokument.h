@@ -98,6 +98,9 @@ public:
   int GetSklepMagId() const { return sklepMagId_; }
   int GetSklepKasaId() const { return sklepKasaId_; }
   int GetSklepKBId() const { return IdDanych("SklepKBId"); }
+  // The previous document of a shop copy in that shop (SklepZaleznosc), -1 when none.
+  int GetPoprzedniSklepId() const { return poprzedniSklepId_; }
+  int GetPoprzedniSklepDokId() const { return poprzedniSklepDokId_; }
   // The record of the issuer's historical data named by the document (KontrHist), -1 none.
   int GetDaneWystId() const { return IdDanych("DaneWystId"); }
   int GetSklepDaneWystId() const { return IdDanych("SklepDaneWystId"); }
@@ -267,6 +270,7 @@ private:
   void WczytajPamiec(const TKMQuery& q);
   int IdDanych(const char* kolumna) const;
   double saldoRozliczanych_ = 0;
+  int poprzedniSklepId_ = -1, poprzedniSklepDokId_ = -1;
   int sklepId_ = -1, sklepDokId_ = -1, sklepUzId_ = -1, sklepMagId_ = -1, sklepKasaId_ = -1;
   std::map<std::string, int> idDanych_;
   bool cenySpBrutto_ = false, cenyZakBrutto_ = false;

@@ -49,6 +49,17 @@ void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
     sklepMagId_ = idLubBrak("SklepMagId");
     sklepKasaId_ = idLubBrak("SklepKasaId");
   }
+  poprzedniSklepId_ = poprzedniSklepDokId_ = -1;
+  if (sklepId_ >= 0) {
+    auto z = orxsuite::Otworz(GetWykazy(),
+                              "select PoprzedniSklepId, PoprzedniSklepDokId from SklepZaleznosc where SklepId = ? and "
+                              "SklepDokId = ?",
+                              {sklepId_, sklepDokId_});
+    if (!z->Eof()) {
+      poprzedniSklepId_ = z->FieldByName("PoprzedniSklepId")->GetAsInteger();
+      poprzedniSklepDokId_ = z->FieldByName("PoprzedniSklepDokId")->GetAsInteger();
+    }
+  }
 }
 
 TDmORXPozycjeDok* TDmORXDokument::GetPozycje() {

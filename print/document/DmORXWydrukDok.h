@@ -18,6 +18,7 @@
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/print/MDataSet.h"
+#include "platform/suite/ORXDaneFakturyKorygowanej.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -256,6 +257,9 @@ public:
   int FParametr862 = 0, FParametr108 = 0, FParametr233 = 0, FParametr302 = 0, FParametr703 = 0;
   int FIndeksStawki = 0;
   TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku;
+  // The invoices a correction (kinds 34, 37) corrects, read at band preparation.
+  TORXDaneFakturyKorygowanej::Lista FFakturyKorygowane;
+  void WczytajFakturyKorygowane();
 
   // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
   // The bank account of a bank payment's following document, the second warehouse of a

@@ -78,6 +78,7 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   if (FCennik) return flagi;
 
   TDmORXDokument& d = *FDokument;
+  WczytajFakturyKorygowane();
   if (FTypDok == 56) WczytajDokumentyZmiany();
   // The country of the document's code.
   AnsiString kodKraju = d.GetTekst(111).Trim();
@@ -192,5 +193,22 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       if (poz->GetWpisanoIloscRzeczywista()) flagi.IloscRzeczywista = true;
     }
     FMarzaSpNetto += static_cast<double>(Netto(*poz, CenaDokumentu(FTypDok, 0)) - Netto(*poz, CenaDokumentu(FTypDok, 2)));
+  }
+}
+
+void TDmORXWydrukDok::WczytajFakturyKorygowane() {
+  using F = TORXDaneFakturyKorygowanej;
+  F::WyczyscListe(&FFakturyKorygowane);
+  if (FTypDok != 34 && FTypDok != 37) return;
+  TDmORXDokument& d = *FDokument;
+  if (d.GetKopiaZeSklepu()) {
+    F::OdczytajZBazy(wykazy_, &FFakturyKorygowane, d.GetSklepId(), d.GetSklepDokId());
+    if (F::IleFaktur(&FFakturyKorygowane) == 0)
+      F::NaprawiajDlaFakturyKorygujacej(wykazy_, &FFakturyKorygowane, d.GetPoprzedniSklepId(),
+                                        d.GetPoprzedniSklepDokId(), d.GetData());
+  } else {
+    if (!d.GetNowy()) F::OdczytajZBazy(wykazy_, &FFakturyKorygowane, -1, d.GetId());
+    if (F::IleFaktur(&FFakturyKorygowane) == 0)
+      F::NaprawiajDlaFakturyKorygujacej(wykazy_, &FFakturyKorygowane, -1, d.GetPoprzedniDokId(), d.GetData());
   }
 }
