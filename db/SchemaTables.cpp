@@ -35,7 +35,8 @@ const TableDef kTables[] = {
     // Per settled row: its options, the commission and interest it carries, what was paid
     // and for what.
     {"Rozlicza",
-     "DokId ID, RozliczanyDokId ID, Opcja2 INT, Opcja6 INT, Prowizja AMT, Odsetki AMT, Zaplacono AMT, ZaCo TXT",
+     "DokId ID, RozliczanyDokId ID, Kwota AMT, Opcja2 INT, Opcja6 INT, Prowizja AMT, Odsetki AMT, Zaplacono AMT, "
+     "ZaCo TXT",
      "DokId, RozliczanyDokId"},
     {"RozbicieDok", "DokId ID, Stawka INT, Netto AMT, Podatek AMT, NettoDet AMT, PodatekDet AMT", "DokId, Stawka"},
     {"TekstDok", "DokId ID, Znaczenie INT, Tekst TXT", "DokId, Znaczenie"},

@@ -22,7 +22,7 @@ const TableDef kTablesDokumentow[] = {
      "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
      "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT, AutoObrOpakDRS FLAG, DaneWystId ID?, SklepDaneWystId ID?, "
-     "SklepKBId ID?, TypRozrachunkuBank INT",
+     "SklepKBId ID?, TypRozrachunkuBank INT, JakRozliczacOpakowania INT",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},

@@ -20,7 +20,7 @@ const char* const kEnumeracje[] = {
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
     "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
-    "FakturaZaliczkowa", "UslugiGastro", "AutoObrOpakDRS", "TypRozrachunkuBank",
+    "FakturaZaliczkowa", "UslugiGastro", "AutoObrOpakDRS", "TypRozrachunkuBank", "JakRozliczacOpakowania",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {
@@ -149,6 +149,7 @@ void TDmORXDokument::WczytajPowiazane(int id) {
         p.Zaplacono = q->FieldByName("ZaplaconoR")->GetAsFloat();
         p.ZaCo = Tekst(*q, "ZaCo");
       }
+      if (TMField* f = q->FindField("KwotaR")) p.Rozliczenie = f->GetAsFloat();
       out.push_back(std::move(p));
     }
   };
@@ -156,7 +157,7 @@ void TDmORXDokument::WczytajPowiazane(int id) {
          "join Dok D on D.DokId = Z.DokId where Z.PoprzedniDokId = ? order by D.DokId",
          nastepne_);
   czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja6 as Opcja, R.Prowizja, R.Odsetki, "
-         "R.Zaplacono as ZaplaconoR, R.ZaCo from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId "
+         "R.Zaplacono as ZaplaconoR, R.ZaCo, R.Kwota as KwotaR from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId "
          "where R.DokId = ? order by D.DokId",
          rozliczane_);
   czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja2 as Opcja from Rozlicza R "

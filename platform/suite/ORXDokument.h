@@ -129,6 +129,7 @@ public:
     // settled row, what was paid, for what, the row's comment and its additional date.
     int Opcja = 0;
     double Prowizja = 0, Odsetki = 0, Zaplacono = 0;
+    double Rozliczenie = 0;  // the amount the settlement settles (Rozlicza.Kwota; below 0 a liability)
     AnsiString ZaCo, KomentarzWB;
     TDateTime DataDod;
   };
@@ -238,6 +239,10 @@ public:
   double GetSaldoRozliczanych() const { return saldoRozliczanych_; }
   // The settlement type of a bank document (2: a commission).
   int GetTypRozrachunkuBank() const { return E("TypRozrachunkuBank"); }
+  // How a packaging document is settled: 0 paid with the invoice.
+  int GetJakRozliczacOpakowania() const { return E("JakRozliczacOpakowania"); }
+  double GetRazem() const { return razem_; }
+  int GetKolejnyWDniu() const { return kolejnyWDniu_; }
 
   int GetIloscPozycji() const { return iloscPozycji_; }
 
@@ -271,6 +276,8 @@ private:
   int IdDanych(const char* kolumna) const;
   double saldoRozliczanych_ = 0;
   int poprzedniSklepId_ = -1, poprzedniSklepDokId_ = -1;
+  double razem_ = 0;
+  int kolejnyWDniu_ = 0;
   int sklepId_ = -1, sklepDokId_ = -1, sklepUzId_ = -1, sklepMagId_ = -1, sklepKasaId_ = -1;
   std::map<std::string, int> idDanych_;
   bool cenySpBrutto_ = false, cenyZakBrutto_ = false;

@@ -22,6 +22,9 @@ void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
   param2_ = calkowita("Param2");
   opcja1_ = calkowita("Opcja1");
   opcja5_ = calkowita("Opcja5");
+  kolejnyWDniu_ = calkowita("KolejnyWDniu");
+  TMField* r = q.FindField("Razem");
+  razem_ = r ? r->GetAsFloat() : 0;
   pozycjeDok_.reset();
   rozbicie_.reset();
   const int id = q.FieldByName("DokId")->GetAsInteger();

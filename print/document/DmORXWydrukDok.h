@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/brk/MacIntegerIndex.h"
+#include "platform/brk/MacSetOfCoords.h"
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
@@ -260,6 +261,15 @@ public:
   // The invoices a correction (kinds 34, 37) corrects, read at band preparation.
   TORXDaneFakturyKorygowanej::Lista FFakturyKorygowane;
   void WczytajFakturyKorygowane();
+  // The packaging documents an invoice settles (kinds 33, 36: positions to print and the
+  // payment for packaging), the purchase flag of a cash or bank document and the totals of
+  // a compensation (kinds 51, 121) (DmORXWydrukDokKompensata.cpp).
+  void PrzygotujRozliczenieOpakowan();
+  void PrzygotujKompensate();
+  TMacSetOfCoords FWspolrzedne;
+  TMacIntegerIndex FIndeksRozliczen, FIndeksRozliczen2;
+  bool FFlagaZakupu = false;
+  double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;
 
   // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
   // The bank account of a bank payment's following document, the second warehouse of a

@@ -73,6 +73,9 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   FNettoZSWW = FBruttoDetZSWW = FNettoBezSWW = FBruttoDetBezSWW = FIloscBezSWW = FIloscZSWW = 0;
   FMarzaSpNetto = 0;
   FZaplataObrOpak = 0;
+  FIndeksRozliczen.Clear();
+  FIndeksRozliczen2.Clear();
+  FWspolrzedne.Clear();
   FDokumentZastepczy = nullptr;
   WczytajParametryWydruku();
   if (FCennik) return flagi;
@@ -80,6 +83,8 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   TDmORXDokument& d = *FDokument;
   WczytajFakturyKorygowane();
   if (FTypDok == 56) WczytajDokumentyZmiany();
+  if (FTypDok == 33 || FTypDok == 36) PrzygotujRozliczenieOpakowan();
+  if (FTypDok == 51 || FTypDok == 121) PrzygotujKompensate();
   // The country of the document's code.
   AnsiString kodKraju = d.GetTekst(111).Trim();
   if (!kodKraju.IsEmpty()) {
