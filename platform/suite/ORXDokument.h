@@ -106,6 +106,12 @@ public:
   int GetSklepDaneWystId() const { return IdDanych("SklepDaneWystId"); }
   // The shop whose own warehouse is the document's (Sklep.MagId), -1 when none.
   int WystawcaDokumentuPoMagId() const;
+  // The orders (kind 49) whose numbers text 137 lists, separated by ";": per goods item the
+  // ordered quantity summed over them and the date of the first order holding it; `sa` tells
+  // whether any order was found.
+  static void OdczytajDatyIIlosciZZamowienDlaDokRealizujacego(TDmORXDokument* dokument, bool& sa,
+                                                              std::map<int, long double>* ilosci,
+                                                              std::map<int, TDateTime>* daty);
   // The V7 type marks of the document for the VAT records: "FP" for an invoice to receipts
   // and its correction (kinds 36, 37), "VAT_RR" for a flat-rate farmer's VAT invoice, joined
   // by a blank; "" for none.

@@ -150,3 +150,28 @@ void TDmORXDokument::AktualizujSaldo(double kwota, bool) {
   for (const Powiazany& p : rozliczane_) zaplacono += p.Zaplacono;
   saldoRozliczanych_ = orx::Zaokraglij(kwota - zaplacono, 2);
 }
+
+void TDmORXDokument::OdczytajDatyIIlosciZZamowienDlaDokRealizujacego(TDmORXDokument* d, bool& sa,
+                                                                    std::map<int, long double>* ilosci,
+                                                                    std::map<int, TDateTime>* daty) {
+  sa = false;
+  const std::string t = d->GetTekst(137).str();
+  size_t od = 0;
+  while (od <= t.size()) {
+    size_t k = t.find(';', od);
+    if (k == std::string::npos) k = t.size();
+    AnsiString nr = AnsiString(t.substr(od, k - od)).Trim();
+    od = k + 1;
+    if (nr.IsEmpty()) continue;
+    auto q = orxsuite::Otworz(d->GetWykazy(),
+                              "select D.Data, P.TowId, P.IloscPlus, P.IloscMinus from Dok D join PozDok P on P.DokId = "
+                              "D.DokId where D.TypDok = 49 and D.NrDok = ? order by D.Data, D.DokId, P.Kolejnosc",
+                              {nr});
+    for (; !q->Eof(); q->Next()) {
+      sa = true;
+      const int tow = q->FieldByName("TowId")->GetAsInteger();
+      (*ilosci)[tow] += q->FieldByName("IloscPlus")->GetAsExtended() - q->FieldByName("IloscMinus")->GetAsExtended();
+      daty->emplace(tow, q->FieldByName("Data")->GetAsDateTime());
+    }
+  }
+}

@@ -267,6 +267,11 @@ public:
   void PrzygotujRozliczenieOpakowan();
   void PrzygotujKompensate();
   TMacSetOfCoords FWspolrzedne;
+  // The orders a document of kind 6 or 33 realises (text 137): goods id -> ordered quantity
+  // and order date.
+  bool FSaDaneZZamowien = false;
+  std::map<int, long double> FIlosciZZamowien;
+  std::map<int, TDateTime> FDatyZZamowien;
   TMacIntegerIndex FIndeksRozliczen, FIndeksRozliczen2;
   bool FFlagaZakupu = false;
   double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;

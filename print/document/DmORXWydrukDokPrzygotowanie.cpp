@@ -76,6 +76,9 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   FIndeksRozliczen.Clear();
   FIndeksRozliczen2.Clear();
   FWspolrzedne.Clear();
+  FIlosciZZamowien.clear();
+  FDatyZZamowien.clear();
+  FSaDaneZZamowien = false;
   FDokumentZastepczy = nullptr;
   WczytajParametryWydruku();
   if (FCennik) return flagi;
@@ -85,6 +88,9 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   if (FTypDok == 56) WczytajDokumentyZmiany();
   if (FTypDok == 33 || FTypDok == 36) PrzygotujRozliczenieOpakowan();
   if (FTypDok == 51 || FTypDok == 121) PrzygotujKompensate();
+  if ((FTypDok == 6 || FTypDok == 33) && !d.GetTekst(137).IsEmpty())
+    TDmORXDokument::OdczytajDatyIIlosciZZamowienDlaDokRealizujacego(&d, FSaDaneZZamowien, &FIlosciZZamowien,
+                                                                   &FDatyZZamowien);
   // The country of the document's code.
   AnsiString kodKraju = d.GetTekst(111).Trim();
   if (!kodKraju.IsEmpty()) {

@@ -177,6 +177,27 @@ TEST_P(PrzygotowaniePasmTest, CorrectedInvoicesOfACorrection) {
   EXPECT_TRUE(inny.FFakturyKorygowane.empty());
 }
 
+TEST_P(PrzygotowaniePasmTest, OrdersTheInvoiceRealises) {
+  const int zo = Id("ZO 1/DEMO");
+  auto q = orxsuite::Otworz(wykazy_.get(), "select TowId, IloscPlus from PozDok where DokId = ?", {zo});
+  const int tow = q->FieldByName("TowId")->GetAsInteger();
+  const double ilosc = q->FieldByName("IloscPlus")->GetAsFloat();
+  Dokument(9730, 33, {});
+  Db()->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst) values (9730, 137, 'ZO 1/DEMO; ZO 9/BRAK')");
+  TDmORXWydrukDok& m = Modul(9730);
+  m.PrzygotujDanePasm();
+  EXPECT_TRUE(m.FSaDaneZZamowien);
+  ASSERT_EQ(m.FIlosciZZamowien.size(), 1u);
+  EXPECT_DOUBLE_EQ(static_cast<double>(m.FIlosciZZamowien[tow]), ilosc);
+  EXPECT_EQ(m.FDatyZZamowien.count(tow), 1u);
+  Dokument(9731, 5, {});  // another kind: nothing read
+  Db()->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst) values (9731, 137, 'ZO 1/DEMO')");
+  TDmORXWydrukDok& wz = Modul(9731);
+  wz.PrzygotujDanePasm();
+  EXPECT_FALSE(wz.FSaDaneZZamowien);
+  EXPECT_TRUE(wz.FIlosciZZamowien.empty());
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(PrzygotowaniePasmTest);
 
 }  // namespace
