@@ -62,11 +62,12 @@ void TDmORXWydrukDok::WczytajDokumentyNastepne() {
     FNumeryDokNastepnych = numery;
   }
   TDmORXDokKursy* kursy = d.GetKursy();
-  // Rate 0 of the document's rate list and its date (0 without a rate).
+  // Rate 0 of the document's rate list and its date; a document without a rate list keeps
+  // the rate it has (the home currency's 1).
   auto pierwszy = [&] {
-    const bool jest = kursy->GetIlosc() > 0;
-    FKurs = jest ? kursy->GetWpis(0).Kurs : 0.0;
-    FDataKursu = jest ? kursy->GetWpis(0).Data : TDateTime();
+    if (kursy->GetIlosc() == 0) return;
+    FKurs = kursy->GetWpis(0).Kurs;
+    FDataKursu = kursy->GetWpis(0).Data;
   };
   if (FTypDok == 33 || FTypDok == 34) pierwszy();
   if (!FCennik && !d.GetNowy()) d.WczytajAutoObrOpak();
