@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,7 +38,8 @@ using SumyTowarow = std::map<int, Sumy>;
 const char* kOd = "2026-07-01";
 const char* kDo = "2026-12-31";
 
-std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy) {
+std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy,
+                                   TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
   TFiltrObrMagOpcje o;
   o.RodzajRaportu = 2;
   o.Wybor = 1;
@@ -47,6 +50,7 @@ std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy) {
   auto r = std::make_unique<TRapObrMag>(&wykazy);
   r->RodzajRaportu = 2;
   r->UstawRodzaj();
+  r->SumowanieObrotow = sumowanie;
   r->AkceptujParametry(&o);
   r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
   r->DaneObrotow->Czysc();
@@ -180,19 +184,72 @@ void BM_AgregatSQL_PostgreSQL(benchmark::State& state) {
   PQfinish(c);
 }
 
+// KV_BENCH_PLAN set: the server's plan of the kind's sums query on PostgreSQL, to standard error.
+void PokazPlan(Sklep& s, TDmORXWDWykazy& wykazy) {
+  TFiltrObrMagOpcje o;
+  o.RodzajRaportu = 2;
+  o.Wybor = 1;
+  o.WyliczWartPocz = true;
+  o.CenaObrMag = 1;
+  o.DataPocz = StrToDate(kOd);
+  o.DataKon = StrToDate(kDo);
+  TRapObrMag r(&wykazy);
+  r.RodzajRaportu = 2;
+  r.UstawRodzaj();
+  r.AkceptujParametry(&o);
+  r.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+  r.LiczbaPrzebiegow();
+  const std::string sql = r.SqlSumObrotow(0).str();
+  PGconn* c = PQconnectdb((s.tdb->Address() + " password=" + s.tdb->Password()).c_str());
+  PQclear(PQexec(c, "SET jit = off"));
+  PQclear(PQexec(c, "SET work_mem = '256MB'"));
+  PGresult* w = PQexec(c, ("EXPLAIN (ANALYZE, BUFFERS) " + sql).c_str());
+  std::fprintf(stderr, "%s\n", sql.c_str());
+  for (int i = 0; i < PQntuples(w); ++i) std::fprintf(stderr, "%s\n", PQgetvalue(w, i, 0));
+  if (PQresultStatus(w) != PGRES_TUPLES_OK) std::fprintf(stderr, "%s\n", PQerrorMessage(c));
+  PQclear(w);
+  // KV_BENCH_SQL: a file of further queries to time the same way, separated by lines "----".
+  if (const char* plik = std::getenv("KV_BENCH_SQL")) {
+    std::string tekst;
+    if (FILE* f = std::fopen(plik, "r")) {
+      char buf[4096];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) tekst.append(buf, n);
+      std::fclose(f);
+    }
+    for (size_t od = 0; od < tekst.size();) {
+      size_t k = tekst.find("\n----\n", od);
+      if (k == std::string::npos) k = tekst.size();
+      const std::string q = tekst.substr(od, k - od);
+      od = k + 6;
+      PGresult* e = PQexec(c, ("EXPLAIN (ANALYZE) " + q).c_str());
+      for (int i = 0; i < PQntuples(e); ++i)
+        if (std::strstr(PQgetvalue(e, i, 0), "Execution Time") || i == 0) std::fprintf(stderr, "%s\n", PQgetvalue(e, i, 0));
+      if (PQresultStatus(e) != PGRES_TUPLES_OK) std::fprintf(stderr, "%s\n", PQerrorMessage(c));
+      PQclear(e);
+    }
+  }
+  PQfinish(c);
+}
+
 // The report's run on a module whose shared goods buffer is loaded (as the program keeps it).
-void Raport(benchmark::State& state, bool pg) {
+// sumowanie: the automatic road (the server's sums on PostgreSQL) or the reader's.
+void Raport(benchmark::State& state, bool pg,
+            TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
   Sklep& s = DajSklep(pg);
   TDmORXWDWykazy wykazy(nullptr, nullptr, s.Db());
   wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+  if (pg && std::getenv("KV_BENCH_PLAN")) PokazPlan(s, wykazy);
   for (auto _ : state) {
-    auto r = Obroty(wykazy);
+    auto r = Obroty(wykazy, sumowanie);
     state.counters["wierszy"] = r->DaneObrotow->Wiersze.GetIlosc();
   }
 }
 
 void BM_Obroty(benchmark::State& state) { Raport(state, false); }
 void BM_Obroty_PostgreSQL(benchmark::State& state) { Raport(state, true); }
+void BM_Obroty_PostgreSQL_Czytnik(benchmark::State& state) {
+  Raport(state, true, TRapObrMag::TSumowanieEksportu::Czytnikiem);
+}
 
 }  // namespace
 
@@ -207,6 +264,7 @@ int main(int argc, char** argv) {
   if (kvtest::FindPgServer().Available()) {
     dodaj("BM_AgregatSQL_PostgreSQL", BM_AgregatSQL_PostgreSQL);
     dodaj("BM_Obroty_PostgreSQL", BM_Obroty_PostgreSQL);
+    dodaj("BM_Obroty_PostgreSQL_Czytnik", BM_Obroty_PostgreSQL_Czytnik);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

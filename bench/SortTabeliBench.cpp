@@ -68,6 +68,8 @@ struct Sklep {
       r.WartPrzych = los() % 1000, r.IloscRozch = los() % 1000, r.WartRozch = los() % 1000;
       w.Dodaj(r);
     }
+    w.UszeregujNazwy();  // as the loading's summary leaves the rows
+    szereg = w.SzeregNazw;
     poczatek.assign(w.Elementy, w.Elementy + w.Ilosc);
   }
   void Przywroc() {
@@ -77,6 +79,7 @@ struct Sklep {
   std::unique_ptr<TowarOpisRec[]> opisy;
   TRapObrMag raport{nullptr};
   std::vector<DataRecBase*> poczatek;
+  uint32_t szereg = 0;
 };
 
 Sklep& DaneSklepu() {
@@ -84,16 +87,34 @@ Sklep& DaneSklepu() {
   return s;
 }
 
+// range(1): 1 sorts with the names ranked by the loading, 0 as without a ranking (every sort
+// builds the names' collation keys).
 void BM_SortTabeli(benchmark::State& state) {
   Sklep& s = DaneSklepu();
   const Kolumna& k = kKolumny[state.range(0)];
-  state.SetLabel(k.Klucz);
+  state.SetLabel(AnsiString(k.Klucz).str() + (state.range(1) ? "" : " (bez rang)"));
+  ObrMagMiniBuf& w = s.raport.DaneObrotow->Wiersze;
+  w.SzeregNazw = state.range(1) ? s.szereg : 0;
   for (auto _ : state) {
     state.PauseTiming();
     s.Przywroc();
     state.ResumeTiming();
     s.raport.Sortuj(k.Klucz, 1);
   }
+  w.SzeregNazw = s.szereg;
+}
+
+// The ranking itself, once per loading.
+void BM_UszeregujNazwy(benchmark::State& state) {
+  Sklep& s = DaneSklepu();
+  ObrMagMiniBuf& w = s.raport.DaneObrotow->Wiersze;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Przywroc();
+    state.ResumeTiming();
+    w.UszeregujNazwy();
+  }
+  s.szereg = w.SzeregNazw;
 }
 
 void BM_StdSortKluczy(benchmark::State& state) {
@@ -122,6 +143,18 @@ void BM_StdSortKluczy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SortTabeli)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StdSortKluczy)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+// Per column the table sort (ranked, then without ranks) and std::sort of its keys one after the
+// other, so that a busy machine weighs on both sides of a ratio alike.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  for (int k = 0; k <= 13; ++k) {
+    benchmark::RegisterBenchmark("BM_SortTabeli", BM_SortTabeli)->Args({k, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_StdSortKluczy", BM_StdSortKluczy)->Arg(k)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_SortTabeli", BM_SortTabeli)->Args({k, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
+  }
+  benchmark::RegisterBenchmark("BM_UszeregujNazwy", BM_UszeregujNazwy)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -140,7 +140,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     int zal = d.Dodaj(33, "FZAL 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 500}}, true, 0, 0);
     int fin = d.Dodaj(33, "FV 2/DEMO", 1, odbiorca, {{t23, 2300, -6, 100}});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin) + ", " + I(zal) + ")");
-    d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(zal) + ", 1, 2), (" + I(fin) + ", 1, 2)");
+    d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal) + ", 1, 2, 1), (" + I(fin) +
+           ", 1, 2, 2)");
     // Own receipts on a till.
     int par = d.Dodaj(21, "PAR 1/DEMO", mag2, 0, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(par) + ", 1)");
@@ -237,6 +238,30 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepKasaId, SklepUzId, TypDok, Data, "
            "KolejnyWDniu, NrDok, Aktywny) select " + I(sklep) + ", 1, DokId, 1, 1, 1, TypDok, Data, KolejnyWDniu, NrDok, "
            "Aktywny from Dok where DokId = " + I(fs));
+    // The shift's vouchers and cards by kind: opening, closing and settled amounts.
+    d.Exec("insert into DokFormaSzczeg (DokId, Rodzaj, Kolejnosc, Nazwa, Kwota) values "
+           "(" + I(rz) + ", 0, 1, 'Bon Sodexo', 50), (" + I(rz) + ", 1, 1, 'Visa', 0), "
+           "(" + I(zz) + ", 0, 1, 'Bon Sodexo', 120), (" + I(zz) + ", 0, 2, 'Bon Edenred', 40), "
+           "(" + I(zz) + ", 1, 1, 'Visa', 830.5), (" + I(zz) + ", 1, 2, 'Mastercard', 210), "
+           "(" + I(rk) + ", 0, 1, 'Bon Sodexo', 70), (" + I(rk) + ", 0, 2, 'Bon Edenred', 40), "
+           "(" + I(rk) + ", 1, 1, 'Visa', 830.5), (" + I(rk) + ", 1, 2, 'Mastercard', 210)");
+    // A bank payment settling the sales invoice and the purchase invoice paid in euro.
+    int wb = d.Dodaj(121, "WB 1/DEMO", 1, odbiorca, {});
+    d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(wb) + ", 1, 2, 4.3125, " +
+           Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str()) + ", '062/A/NBP/2024')");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(wb) + ", " + I(fv) + "), (" + I(wb) + ", " +
+           I(fz) + ")");
+    d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
+           "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values "
+           "(" + I(wb) + ", " + I(fv) + ", 500, 0, null, 500, 93.5, 0, 0, null, 'za towar', ''), "
+           "(" + I(wb) + ", " + I(fz) + ", -171.59, 0, null, -171.59, 0, 0, 0, 2, 'FW 1/DEMO', 'przelew SEPA')");
+    // A fuel delivery into a tank chamber and a tank state (no stock movement).
+    int dp = d.Dodaj(91, "DP 1/DEMO", 1, dostawca, {{t23, 2300, 0, 5.2}});
+    int sz = d.Dodaj(92, "SZ 1/DEMO", 1, 0, {{t23, 2300, 0, 0}});
+    d.Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+           "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
+           "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
+           "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

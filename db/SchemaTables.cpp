@@ -31,7 +31,9 @@ const TableDef kTables[] = {
     {"DokKontr", "DokId ID, KontrId ID", "DokId"},
     {"DokDodKth", "DokId ID, Znaczenie INT, KontrId ID", "DokId, Znaczenie"},
     {"DokKasa", "DokId ID, KasaId ID", "DokId"},
-    {"Zaleznosc", "DokId ID, PoprzedniDokId ID, Opcja4 INT", "DokId"},
+    // The option of the link (read as the following document's option); not named Opcja4, which
+    // the position queries read unqualified beside Zaleznosc.
+    {"Zaleznosc", "DokId ID, PoprzedniDokId ID, OpcjaZal INT", "DokId"},
     // Per settled row: its options, the commission and interest it carries, what was paid
     // and for what.
     {"Rozlicza",
@@ -81,6 +83,8 @@ const TableDef kTables[] = {
     {"UzytkownikMagazyn", "UzId ID, MagId ID", "UzId, MagId"},
     // the shops a user is limited to; a user without rows works with every shop
     {"UzytkownikSklep", "UzId ID, SklepId ID", "UzId, SklepId"},
+    // counterparty parameters (Rodzaj 0: general)
+    {"KthParam", "KthParamId ID, Nazwa TXT100, Rodzaj INT", "KthParamId"},
     {"Waluta", "WalId ID, Kod TXT10, Nazwa TXT60, Skrot1 TXT20, Skrot100 TXT20, Znaczenie INT, Aktywny FLAG", "WalId"},
     {"FormaPlatnVarnok7", "FormaId ID, Nazwa TXT60, Typ INT", "FormaId"},
     {"Lotnisko", "Kod TXT10, Nazwa TXT100", "Kod"},
@@ -124,6 +128,9 @@ const TableDef kTables[] = {
      "NazwaNadawcy TXT200, Domyslne FLAG",
      "EdId"},
     {"Konfig", "ParGrupa TXT100, ParNazwa TXT100, ParWartosc TXT255?, Kolejnosc INT, Zmiana TS?", "ParGrupa, ParNazwa"},
+    // personal-data consents: a consent with its current version, and the text of each version
+    {"Zgoda", "ZgodaId ID, Nazwa TXT200, Komentarz TXT, Wersja TXT20", "ZgodaId"},
+    {"ZgodaWersja", "ZgodaId ID, Wersja TXT20, Tekst TXT", "ZgodaId, Wersja"},
 };
 
 struct IndexDef {

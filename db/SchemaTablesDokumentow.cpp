@@ -50,6 +50,18 @@ const TableDef kTablesDokumentow[] = {
      "Miasto TXT60, NIP TXT20, Bank TXT100, Konto TXT60",
      "HistId"},
     {"UslugaGastro", "Rodzaj INT, Kolejnosc INT, Stawka INT, TowId ID", "Rodzaj, Kolejnosc"},
+    // What a settlement (Rozlicza) stores of each settled document: the amount settled, the
+    // additional and auxiliary amounts (the auxiliary one may be absent), what was paid and
+    // its tax, what is left to pay, the balance, the currency it is paid in (none: the home
+    // currency), what the payment is for and a comment.
+    {"RozliczaDane",
+     "DokId ID, RozliczanyDokId ID, Rozliczenie AMT, DodRozliczenie AMT, PomRozliczenie AMT?, Zaplacono AMT, "
+     "ZaplaconoPodatek AMT, DoZaplaty AMT, Saldo AMT, WalIdPlatnosci ID?, ZaCo TXT200, KomentarzWB TXT200",
+     "DokId, RozliczanyDokId"},
+    // The amounts of a cash-shift document by kind of voucher (Rodzaj 0) or payment card
+    // (Rodzaj 1), in the order of Kolejnosc: the opening state on the shift settlement, the
+    // closing, settled, collected, paid-in and paid-out amounts on its linked documents.
+    {"DokFormaSzczeg", "DokId ID, Rodzaj INT, Kolejnosc INT, Nazwa TXT60, Kwota AMT", "DokId, Rodzaj, Kolejnosc"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

@@ -1,6 +1,12 @@
 #include "print/FmORXPrintBase.h"
 
+#include <functional>
+
 #include "platform/brk/MacSetOfIntegers.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Grid.h"
+#include "platform/vcl/MEditor.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/ShortCut.h"
 #include "platform/vcl/FormFamily.h"
 #include "platform/vcl/UlozenieOkna.h"
@@ -47,7 +53,28 @@ void TFmORXPrintBase::ZatwierdzEdycje() {
   GetTabOrderList(lista);
   for (TWinControl* c : lista) {
     try {
-      OdczytajKontrolke(c);
+      auto* editor = dynamic_cast<TMEditor*>(c);
+      auto* siatka = dynamic_cast<TMCustomGrid*>(c);
+      if (editor || siatka) {
+        // The cell editor hands its typed text over as the user's leaving it would.
+        Zajety = false;
+        try {
+          if (editor) editor->HideEditorNoMove();
+          else siatka->HideEditorNoMove();
+        } catch (...) {
+          Zajety = true;
+          throw;
+        }
+        Zajety = true;
+        if (editor && editor->GetEnabled() && !editor->GetReadOnly()) {
+          AnsiString tekst;
+          PobiezTekst(tekst, editor, false);
+          editor->SetText(tekst);
+          OdczytajKontrolke(editor);
+        }
+      } else {
+        OdczytajKontrolke(c);
+      }
     } catch (...) {
       PokazKontrolke(c);
       throw;
@@ -100,17 +127,59 @@ void TFmORXPrintBase::ZmianaKontrolki(TObject* Sender) {
   if (Zajety || !c) return;
   Zajety = true;
   try {
-    OdczytajKontrolke(c);
+    // An edit changed from elsewhere shows no selection.
+    auto* edycja = dynamic_cast<TEdit*>(c);
+    if (edycja && edycja != AktywnaKontrolka() && edycja->GetEnabled() &&
+        (edycja->GetSelStart() > 0 || edycja->GetSelLength() > 0)) {
+      edycja->SetSelStart(0);
+      edycja->SetSelLength(0);
+    }
+    if (!dynamic_cast<TMCustomGrid*>(c)) OdczytajKontrolke(c);
   } catch (...) {
-    OdswiezKontrolke(c);
-    OdswiezPasekStatusu();
-    PokazKontrolke(c);
-    Zajety = false;
+    Odrzuc(c);
     throw;
   }
   OdswiezKontrolke(c);
   OdswiezPasekStatusu();
   Zajety = false;
+}
+
+void TFmORXPrintBase::Odrzuc(TWinControl* c) {
+  OdswiezKontrolke(c);
+  OdswiezPasekStatusu();
+  PokazKontrolke(c);
+  Zajety = false;
+}
+
+void TFmORXPrintBase::MEditorAcceptText(TObject* Sender, int, int, const AnsiString& tekst) {
+  auto* editor = dynamic_cast<TMEditor*>(Sender);
+  if (Zajety || !editor) return;
+  Zajety = true;
+  try {
+    editor->SetText(tekst);
+    OdczytajKontrolke(editor);
+  } catch (...) {
+    Odrzuc(editor);
+    throw;
+  }
+  OdswiezKontrolke(editor);
+  OdswiezPasekStatusu();
+  Zajety = false;
+}
+
+void TFmORXPrintBase::MEditorGetEditText(TObject* Sender, int, int, AnsiString& tekst) {
+  if (auto* editor = dynamic_cast<TMEditor*>(Sender)) PobiezTekst(tekst, editor, false);
+}
+
+void TFmORXPrintBase::MEditorGetText(TObject* Sender, int, int, AnsiString& tekst) {
+  if (auto* editor = dynamic_cast<TMEditor*>(Sender)) PobiezTekst(tekst, editor, true);
+}
+
+void TFmORXPrintBase::PodlaczEditor(TMEditor* editor) {
+  using namespace std::placeholders;
+  editor->OnAcceptText = std::bind(&TFmORXPrintBase::MEditorAcceptText, this, _1, _2, _3, _4);
+  editor->OnGetEditText = std::bind(&TFmORXPrintBase::MEditorGetEditText, this, _1, _2, _3, _4);
+  editor->OnGetText = std::bind(&TFmORXPrintBase::MEditorGetText, this, _1, _2, _3, _4);
 }
 
 void TFmORXPrintBase::PokazKontrolke(TWinControl* kontrolka) { vcl::ShowControl(kontrolka); }
@@ -135,6 +204,8 @@ bool TFmORXPrintBase::WczytajParametryOkna(const AnsiString& klucz, TMacListOfIn
 void TFmORXPrintBase::ZapiszParametryOkna(const AnsiString& klucz, TMacListOfIntegers* parametry) {
   vcl::ZapiszUlozenieOkna(this, klucz, parametry);
 }
+
+bool TFmORXPrintBase::CzyMenuAktywne() { return dynamic_cast<TORXMenu*>(GetActiveControl()) != nullptr; }
 
 bool TFmORXPrintBase::DialogKey(TShortCut sc) {
   const int klawisz = sc & 0xFF;

@@ -8,6 +8,7 @@
 
 #include "platform/vcl/Form.h"
 
+class TMEditor;
 class TMStatusButton;
 class TMStatusButtonBar;
 class TMacListOfIntegers;
@@ -30,6 +31,12 @@ public:
 
   // The common change handler of controls (OnChange, OnCloseUp).
   void ZmianaKontrolki(TObject* Sender);
+  // The one-cell editor's handlers: the typed text taken over, the texts to edit and to show.
+  void MEditorAcceptText(TObject* Sender, int kolumna, int wiersz, const AnsiString& tekst);
+  void MEditorGetEditText(TObject* Sender, int kolumna, int wiersz, AnsiString& tekst);
+  void MEditorGetText(TObject* Sender, int kolumna, int wiersz, AnsiString& tekst);
+  // Binds the three handlers to an editor of the window.
+  void PodlaczEditor(TMEditor* editor);
 
   void PokazKontrolke(TWinControl* kontrolka);
   void PrzejdzDoKontrolki(bool naprzod);
@@ -46,9 +53,10 @@ public:
   bool Skalowanie = false;
 
 protected:
+  // A rejected value: the control refreshed and shown, the busy flag cleared.
+  void Odrzuc(TWinControl* kontrolka);
   TFmORXPrintBase* FormaNadrzedna() const;
   std::vector<TFmORXPrintBase*> FormyOsadzone() const;
-  // Whether the form's active control is the suite's menu control (none exists on this
-  // platform's forms yet; derived forms that hold one answer for it).
-  virtual bool CzyMenuAktywne() { return false; }
+  // Whether the form's active control is the suite's menu control.
+  virtual bool CzyMenuAktywne();
 };

@@ -4,6 +4,7 @@
 #include "platform/vcl/DateTimePicker.h"
 #include "platform/vcl/TextGrid.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/StatusButtonBar.h"
 
 namespace {
@@ -36,6 +37,7 @@ Mozliwosci MozliwosciKontrolki(TWinControl* akt) {
     m.b = !(g->GetSelectStyle() == gsRow && g->GetReadOnly());
     return m;
   }
+  if (dynamic_cast<TORXMenu*>(akt)) return nic;
   if (auto* memo = dynamic_cast<TMemo*>(akt)) {
     m.nav = memo->GetSelLength() <= 0;
     m.enter = !memo->GetWantReturns();

@@ -100,21 +100,33 @@ void DrawLegend(const TChartModel& m, QPainter& p, const QRectF& r, const std::v
 
 // Draws a point's mark above the point; with taken, a mark that would cover one drawn before
 // moves down (on the lower half of a pie) or up until it is free.
+// A mark's box moves up (or down) off the boxes already taken; within bounds, where it would
+// leave them at the top or bottom it moves sideways instead.
 void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TChartValue& v, QPointF at,
-              std::vector<QRectF>* taken = nullptr, bool down = false) {
+              std::vector<QRectF>* taken = nullptr, bool down = false, const QRectF* bounds = nullptr) {
   const QString t = Q(s.MarkText(v));
   if (t.isEmpty()) return;
   const QFontMetricsF fm(p.font());
   QRectF box(0, 0, fm.horizontalAdvance(t) + 6, fm.height() + 2);
   box.moveCenter(QPointF(at.x(), at.y() - box.height() / 2 - 3));
   if (taken) {
+    bool sideways = false;
     for (bool moved = true; moved;) {
       moved = false;
       for (const QRectF& r : *taken)
         if (r.intersects(box)) {
-          box.moveTop(down ? r.bottom() + 1 : r.top() - box.height() - 1);
+          if (sideways) {
+            if (at.x() < (bounds ? bounds->center().x() : at.x())) box.moveRight(r.left() - 1);
+            else box.moveLeft(r.right() + 1);
+          } else {
+            box.moveTop(down ? r.bottom() + 1 : r.top() - box.height() - 1);
+          }
           moved = true;
         }
+      if (bounds && !sideways && (box.top() < bounds->top() || box.bottom() > bounds->bottom())) {
+        box.moveTop(std::clamp(box.top(), bounds->top(), std::max(bounds->top(), bounds->bottom() - box.height())));
+        sideways = moved = true;
+      }
     }
     taken->push_back(box);
   }
@@ -193,7 +205,7 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
     const double mid = Rad(drawn[i].a0 + drawn[i].span / 2);
     const QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
                      c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
-    DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0);
+    DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/db/KMQuery.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Engine.h"
+#include "platform/db/FetchedCursor.h"
 #include "platform/db/ORXBazaDanych.h"
 
 // ---------------------------------------------------------------- TSQLLines
@@ -265,12 +267,15 @@ void TMCustomDataSet::Open() {
     fields_.push_back(std::unique_ptr<TMField>(new TMField(this, i, name)));
   }
   cursor_ = std::move(c);
+  fetched_ = nullptr;
   active_ = true;
   rowNo_ = 0;
   eof_ = !cursor_->Next();
+  bof_ = true;
 }
 
 void TMCustomDataSet::Close() {
+  fetched_ = nullptr;
   cursor_.reset();
   fields_.clear();
   byName_.clear();
@@ -281,6 +286,11 @@ void TMCustomDataSet::Close() {
 
 void TMCustomDataSet::First() {
   if (!active_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest otwarte");
+  if (fetched_) {
+    StanNa(0);
+    bof_ = true;
+    return;
+  }
   if (rowNo_ == 0 && cursor_) return;
   // Forward-only: run the query again, keeping the column objects.
   cursor_.reset();
@@ -293,8 +303,115 @@ void TMCustomDataSet::First() {
 void TMCustomDataSet::Next() {
   if (!active_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest otwarte");
   if (eof_) return;
+  if (fetched_) {
+    StanNa(rowNo_ + 1);
+    return;
+  }
   ++rowNo_;
   eof_ = !cursor_->Next();
+  bof_ = false;
+}
+
+// ---- the whole result in memory
+
+orxdb::FetchedCursor& TMCustomDataSet::Pobrane() {
+  if (!active_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest otwarte");
+  if (!fetched_) throw EORXExceptionBase(orxBladZapytania, "Wynik zapytania nie jest pobrany w całości");
+  return *fetched_;
+}
+
+void TMCustomDataSet::StanNa(int row) {
+  orxdb::FetchedCursor& f = *fetched_;
+  const int n = f.Count();
+  bof_ = row < 0 || n == 0;
+  eof_ = row >= n || n == 0;
+  row = row < 0 ? 0 : row > n ? n : row;
+  f.SetPosition(row);
+  rowNo_ = row;
+}
+
+void TMCustomDataSet::FetchAll() {
+  if (!active_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest otwarte");
+  if (fetched_) return;
+  // The rows already passed are gone from a forward cursor: the query runs again.
+  const int wiersz = rowNo_;
+  if (wiersz > 0) {
+    cursor_.reset();
+    cursor_ = OpenCursor();
+    eof_ = !cursor_->Next();
+  }
+  auto f = std::make_unique<orxdb::FetchedCursor>(*cursor_, !eof_);
+  fetched_ = f.get();
+  cursor_ = std::move(f);
+  StanNa(wiersz);
+  bof_ = wiersz == 0;
+}
+
+int TMCustomDataSet::GetRecordCount() const {
+  if (fetched_) return fetched_->Count();
+  return active_ ? rowNo_ + (eof_ ? 0 : 1) : 0;
+}
+
+void TMCustomDataSet::Prior() {
+  Pobrane();
+  if (rowNo_ == 0) {
+    bof_ = true;
+    return;
+  }
+  StanNa(rowNo_ - 1);
+  bof_ = false;
+}
+
+void TMCustomDataSet::Last() {
+  const int n = Pobrane().Count();
+  StanNa(n - 1);
+  bof_ = n == 0;
+}
+
+void TMCustomDataSet::SetRecNo(int recNo) {
+  if (recNo < 1 || recNo > Pobrane().Count())
+    throw EORXExceptionBase(orxBladZapytania, AnsiString::Format("Numer wiersza poza zakresem (%d)", recNo));
+  StanNa(recNo - 1);
+}
+
+int TMCustomDataSet::QuickFind() {
+  const int n = Pobrane().Count();
+  if (!OnCompareCurrentValue) throw EORXExceptionBase(orxBladZapytania, "Brak zdarzenia porównania wierszy");
+  const int byl = rowNo_;
+  const bool bylBof = bof_;
+  int lo = 0, hi = n - 1;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    StanNa(mid);
+    TMDSCompareResult w = mcmpCacheEqualsCurrent;
+    OnCompareCurrentValue(this, w);
+    if (w == mcmpCacheEqualsCurrent) return 0;
+    if (w == mcmpCacheGreater) lo = mid + 1;
+    else hi = mid - 1;
+  }
+  StanNa(byl);
+  bof_ = bylBof;
+  return -1;
+}
+
+void TMCustomDataSet::QuickSort() {
+  if (!fetched_) FetchAll();
+  const int n = fetched_->Count();
+  if (!OnCompareCurrentValue || !OnCacheCurrentValue)
+    throw EORXExceptionBase(orxBladZapytania, "Brak zdarzeń porównania wierszy");
+  std::vector<int> kolejnosc(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) kolejnosc[static_cast<size_t>(i)] = i;
+  // a before b when b, compared with a's key, is the greater.
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [this](int a, int b) {
+    StanNa(a);
+    OnCacheCurrentValue(this);
+    StanNa(b);
+    TMDSCompareResult w = mcmpCacheEqualsCurrent;
+    OnCompareCurrentValue(this, w);
+    return w == mcmpCurrentGreater;
+  });
+  fetched_->Reorder(kolejnosc);
+  StanNa(0);
 }
 
 TMField* TMCustomDataSet::GetField(int i) const {

@@ -14,6 +14,7 @@
 // Values from users or files go in as bound parameters: "?" in the text, AddParam in order.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ class TMCustomDataSet;
 namespace orxdb {
 class Cursor;
 class Connection;
+class FetchedCursor;
 }  // namespace orxdb
 
 // The SQL text of a query as a list of lines.
@@ -86,7 +88,15 @@ private:
   mutable char intText_[24];  // GetValue's text of an integer
 };
 
-// The data-set side of a query: open, walk forward, read columns, close.
+// How a row compares with the key a compare event holds: the key is greater, equal, or the
+// current row is greater.
+enum TMDSCompareResult { mcmpCacheGreater = 0, mcmpCacheEqualsCurrent = 1, mcmpCurrentGreater = 2 };
+using TMDSCompareEvent = std::function<void(TMCustomDataSet* Sender, TMDSCompareResult& result)>;
+using TMDSCacheEvent = std::function<void(TMCustomDataSet* Sender)>;
+
+// The data-set side of a query: open, walk forward, read columns, close. FetchAll reads the
+// whole result into memory; from then on the data set also moves back and to any row, and is
+// searched (QuickFind) and sorted (QuickSort) in memory through its compare and cache events.
 class TMCustomDataSet {
 public:
   TMCustomDataSet();
@@ -108,6 +118,27 @@ public:
   TMField* FieldByName(const AnsiString& name) const;  // raises EORXExceptionBase when missing
   TMField* FindField(const AnsiString& name) const;    // null when missing
 
+  // ---- the whole result in memory
+  // Reads every row of the result; the data set stays on its row.
+  void FetchAll();
+  bool GetFetchedAll() const { return fetched_ != nullptr; }
+  // Rows of a fetched result; before FetchAll the rows read so far.
+  int GetRecordCount() const;
+  // Moving in a fetched result (raise before FetchAll).
+  void Prior();
+  void Last();
+  bool Bof() const { return bof_; }
+  void SetRecNo(int recNo);  // 1-based; out of range raises
+  // The compare event compares the key it keeps with the current row; the cache event makes
+  // the current row the key.
+  TMDSCompareEvent OnCompareCurrentValue;
+  TMDSCacheEvent OnCacheCurrentValue;
+  // Bisection over the fetched rows, which must be in ascending order of the compare event:
+  // 0 and standing on a row equal to the key, or -1 and standing where it stood.
+  int QuickFind();
+  // Orders the fetched rows ascending (equal rows keep their order) and stands on the first.
+  void QuickSort();
+
   void SetForwardOnly(bool v) { forwardOnly_ = v; }
   bool GetForwardOnly() const { return forwardOnly_; }
   void SetCachedUpdates(bool v) { cachedUpdates_ = v; }
@@ -119,7 +150,12 @@ protected:
 
 private:
   friend class TMField;
+  // A fetched result: stands on a row (or after the last / before the first).
+  void StanNa(int row);
+  orxdb::FetchedCursor& Pobrane();
   std::unique_ptr<orxdb::Cursor> cursor_;
+  orxdb::FetchedCursor* fetched_ = nullptr;  // cursor_ once FetchAll ran
+  bool bof_ = true;
   std::vector<std::unique_ptr<TMField>> fields_;
   std::unordered_map<std::string, int> byName_;  // lower-case name -> first index
   bool active_ = false;

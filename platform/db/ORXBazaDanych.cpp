@@ -342,3 +342,25 @@ void TORXBazaDanych::UstawJezyk(const AnsiString& jezyk) {
   jezyk_ = jezyk;
   jezykUstawiony_ = true;
 }
+
+// ---------------------------------------------------------------- window scaling
+
+namespace {
+int skalaM = 1, skalaD = 1;
+}  // namespace
+
+void TORXBazaDanych::UstawSkalowanieOkien(int mnoznik, int dzielnik) {
+  if (mnoznik <= 0 || dzielnik <= 0) mnoznik = dzielnik = 1;
+  skalaM = mnoznik;
+  skalaD = dzielnik;
+}
+
+int TORXBazaDanych::SkalujOdleglosc(int n) {
+  return static_cast<int>(static_cast<long long>(n) * skalaM / skalaD);
+}
+
+bool TORXBazaDanych::CzySkalowanieOkien(int& mnoznik, int& dzielnik) {
+  mnoznik = skalaM;
+  dzielnik = skalaD;
+  return skalaM != skalaD;
+}

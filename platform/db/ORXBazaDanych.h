@@ -120,9 +120,13 @@ public:
   void PrzygotujZasobyJezykoweDlaWydruku(const AnsiString& jezyk) {}
   bool TestPrzedZapisemLocalMachine(bool) const { return true; }
 
-  // ---- window look (no scaling on this platform)
-  int SkalujOdleglosc(int n) const { return n; }
-  bool CzySkalowanieOkien(int& mnoznik, int& dzielnik) const { mnoznik = dzielnik = 1; return false; }
+  // ---- window look
+  // Windows and distances are scaled by M/D once the program sets a factor other than 1
+  // (the screen's pixels per inch over 96, say); until then nothing is scaled. One setting for
+  // the whole program.
+  static void UstawSkalowanieOkien(int mnoznik, int dzielnik);
+  static int SkalujOdleglosc(int n);
+  static bool CzySkalowanieOkien(int& mnoznik, int& dzielnik);
   static void ZastosujNowyWygladKontrolek(TForm*, int) {}
   static void OdswiezKontrolkiPoResize(TForm*) {}
   static void WylaczAutoSizeLabelkomRownanymDoPrawej() {}

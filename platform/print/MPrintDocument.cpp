@@ -134,6 +134,7 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
   std::vector<QString> split;
   for (const auto& fp : band->Fields()) {
     const TMPrintField* f = fp.get();
+    if (f->GetSkip() || f->GetFinallyHidden()) continue;
     int kod, kdo, wod, wdo, k0, k1, w0, w1;
     if (!kvprint::Zakres(f->GetColBegin(), f->GetColEnd(), kod, kdo) || !Aktywne(kolAkt, kod, kdo, k0, k1)) continue;
     if (!kvprint::Zakres(f->GetRowBegin(), f->GetRowEnd(), wod, wdo) || !Aktywne(wieAkt, wod, wdo, w0, w1)) continue;
@@ -266,7 +267,10 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
     if (extra == 0) cel.assign(1, group_.back());
     else cel = group_;
   };
-  if (group_.empty()) OpenPages(extra, pageBegin, tag, text);
+  // A caller that moved the position to the bottom limit asks for a new page.
+  if (!group_.empty() && second > 0 && first >= second && group_.back()->first_ < second) {
+    OpenPages(extra, pageBegin, tag, text);
+  } else if (group_.empty()) OpenPages(extra, pageBegin, tag, text);
   else if (extra > 0 && group_.size() == 1) AddSubpages(extra, pageBegin, tag, text);
   else if (extra > 0 && static_cast<int>(group_.size()) != extra + 1) OpenPages(extra, pageBegin, tag, text);
   wybierz();
@@ -289,6 +293,7 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
         d.PageEnd = poprzednia > 0 && p->second_ - p->first_ - poprzednia < poprzednia;
         if (placement) band->Placement(this, &d);
         obrazy[s] = MakeImage(band, d);
+        for (const auto& f : band->Fields()) f->SetSkip(false);
         if (ImageHeight(obrazy[s]) > p->second_ - p->first_) miesci = false;
       }
       bool pusta = true;
@@ -312,6 +317,20 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
   }
   first = cel.back()->first_;
   second = cel.back()->second_;
+}
+
+int TMPrintDocument::ComputeRecordsHeight(TMPrintBand* band, int count, int, const AnsiString&) {
+  int h = 0;
+  for (int r = 0; band && r < count; ++r) {
+    TMPrintRecordDescription d;
+    d.RecordIndex = r;
+    d.RecordCount = count;
+    d.PageIndex = std::max(0, pageCount_ - 1);
+    d.PagePosition = r;
+    band->Placement(this, &d);
+    h += ImageHeight(MakeImage(band, d));
+  }
+  return h;
 }
 
 void TMPrintDocument::CountAndModifyRecords(TMPrintBand* band) {

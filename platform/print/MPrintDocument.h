@@ -106,6 +106,8 @@ public:
   void AddMultipageRecords(int extra, int count, TMPrintBand* band, int align, const TMPageBeginEvent& pageBegin,
                            int tag, const AnsiString& text, int& first, int& second, bool placement = true,
                            int reserved = 0);
+  // The height that `count` records of the band take (placement handlers run for each).
+  int ComputeRecordsHeight(TMPrintBand* band, int count, int tag, const AnsiString& text);
   // Calls the band's OnModification for every image of it with the final page count and
   // renews the images' texts.
   void CountAndModifyRecords(TMPrintBand* band);

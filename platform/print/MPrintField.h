@@ -67,6 +67,13 @@ public:
   QImage* GetPicture() { return &picture_; }
   const QImage& Picture() const { return picture_; }
 
+  // A field kept in the band's design but never printed (a pre-printed form's frames).
+  bool GetFinallyHidden() const { return finallyHidden_; }
+  void SetFinallyHidden(bool h) { finallyHidden_ = h; }
+  // The field is left out of the record being placed (the engine clears the mark after it).
+  bool GetSkip() const { return skip_; }
+  void SetSkip(bool s) { skip_ = s; }
+
   // Makes this field a copy of the other one, all but its name.
   void Assign(const TMPrintField& o);
 
@@ -81,7 +88,7 @@ private:
   bool background_ = false;
   TMColor backgroundColor_ = clWhite;
   std::shared_ptr<TMPrintStyle> style_;
-  bool autoBreak_ = false, adjustRows_ = false, storeDetails_ = false, ownerDraw_ = false;
+  bool autoBreak_ = false, adjustRows_ = false, storeDetails_ = false, ownerDraw_ = false, skip_ = false, finallyHidden_ = false;
   int ppi_ = 96;
   QImage picture_;
 };

@@ -1,5 +1,6 @@
 #include "platform/suite/FmWyborWielu.h"
 
+#include <QListWidget>
 #include <QString>
 
 TFmWyborWielu::TFmWyborWielu(TComponent* AOwner) : TForm(AOwner) {
@@ -64,4 +65,42 @@ bool TWyborWieluOkno::Wybierz(const AnsiString& tytul, const std::vector<TElemen
   }
   okno->Free();
   return ok;
+}
+
+void TFmWyborWielu::UstawJedenWybor() {
+  jeden_ = true;
+  BtnWszystkie->SetVisible(false);
+  BtnZadne->SetVisible(false);
+  auto* lista = static_cast<QListWidget*>(Lista->Peer());
+  QObject::connect(lista, &QListWidget::itemChanged, lista, [lista](QListWidgetItem* zmieniony) {
+    if (zmieniony->checkState() != Qt::Checked) return;
+    const QSignalBlocker blokada(lista);
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->item(i) != zmieniony) lista->item(i)->setCheckState(Qt::Unchecked);
+    lista->setCurrentItem(zmieniony);
+  });
+  QObject::connect(lista, &QListWidget::itemDoubleClicked, lista, [this](QListWidgetItem*) { SetModalResult(mrOk); });
+}
+
+int TFmWyborWielu::WybranyWiersz() const {
+  for (int i = 0; i < Lista->Count(); ++i)
+    if (Lista->GetChecked(i)) return i;
+  const auto* lista = static_cast<QListWidget*>(Lista->Peer());
+  const int r = lista->currentRow();
+  return r >= 0 && !Lista->GetRowHidden(r) ? r : -1;
+}
+
+bool TWyborWieluOkno::WybierzJeden(const AnsiString& tytul, const std::vector<TElementListy>& elementy, int& id) {
+  auto* okno = vcl::Create<TFmWyborWielu>(nullptr);
+  okno->SetCaption(tytul);
+  okno->UstawJedenWybor();
+  for (const TElementListy& e : elementy) okno->Lista->Add(e.Opis, e.Id == id);
+  for (size_t i = 0; i < elementy.size(); ++i)
+    if (elementy[i].Id == id) static_cast<QListWidget*>(okno->Lista->Peer())->setCurrentRow(static_cast<int>(i));
+  const bool ok = okno->ShowModal() == mrOk;
+  const int w = okno->WybranyWiersz();
+  okno->Free();
+  if (!ok || w < 0) return false;
+  id = elementy[static_cast<size_t>(w)].Id;
+  return true;
 }

@@ -16,16 +16,26 @@ public:
   void Filtruj();
   // Ticks or clears every shown row.
   void ZaznaczWidoczne(bool zaznacz);
+  // One element only: "Wszystkie" and "Żadne" go, a tick clears the others, and Enter or a
+  // double click takes the current row when nothing is ticked.
+  void UstawJedenWybor();
+  bool JedenWybor() const { return jeden_; }
+  // The ticked row, else the current one; -1 when none.
+  int WybranyWiersz() const;
   TEdit* EdSzukaj;
   TButton* BtnWszystkie;
   TButton* BtnZadne;
   TCheckListBox* Lista;
   TButton* BtnOK;
   TButton* BtnAnuluj;
+
+private:
+  bool jeden_ = false;
 };
 
 class TWyborWieluOkno : public IWyborWielokrotny {
 public:
   bool Wybierz(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
                TMacSetOfIntegers& zaznaczone) override;
+  bool WybierzJeden(const AnsiString& tytul, const std::vector<TElementListy>& elementy, int& id) override;
 };

@@ -1,16 +1,11 @@
 #include "platform/suite/KonfigRegEkran.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
+#include "platform/vcl/Screen.h"
 #include "platform/win/Registry.h"
 
-int WysokoscEkranu() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  QScreen* s = app ? app->primaryScreen() : nullptr;
-  return s ? s->geometry().height() : 768;
-}
+int WysokoscEkranu() { return Screen->GetHeight(); }
 
 namespace {
 
@@ -20,11 +15,7 @@ int Liczba(TRegistry* reg, const char* nazwa) {
 
 }  // namespace
 
-int SzerokoscEkranu() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  QScreen* s = app ? app->primaryScreen() : nullptr;
-  return s ? s->geometry().width() : 1024;
-}
+int SzerokoscEkranu() { return Screen->GetWidth(); }
 
 void KonfigRegZapiszUstawieniaEkranu(TRegistry* reg, bool szerokosc, bool wysokosc) {
   if (szerokosc) reg->WriteInteger("EkranSzer", SzerokoscEkranu());

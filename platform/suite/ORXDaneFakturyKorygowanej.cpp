@@ -14,11 +14,14 @@ int IdLokalne(TDmORXWDWykazy* wykazy, int sklepId, int dokId) {
 }
 
 void Dodaj(TORXDaneFakturyKorygowanej::Lista* lista, const TKMQuery& q) {
-  auto f = std::make_unique<TORXDaneFakturyKorygowanej>();
-  f->DokId = q.FieldByName("DokId")->GetAsInteger();
-  f->TypDok = q.FieldByName("TypDok")->GetAsInteger();
-  f->NrDok = q.FieldByName("NrDok")->GetAsString();
-  f->Data = q.FieldByName("Data")->GetAsDateTime();
+  TORXDaneFakturyKorygowanej f;
+  f.CzyJestInfo = true;
+  f.DokId = q.FieldByName("DokId")->GetAsInteger();
+  f.TypDok = q.FieldByName("TypDok")->GetAsInteger();
+  f.NrDok = q.FieldByName("NrDok")->GetAsString();
+  f.Data = q.FieldByName("Data")->GetAsDateTime();
+  TMField* dod = q.FieldByName("DataDod");
+  f.DataRealizacji = dod->GetIsNull() ? f.Data : dod->GetAsDateTime();
   lista->push_back(std::move(f));
 }
 
@@ -28,7 +31,7 @@ void TORXDaneFakturyKorygowanej::OdczytajZBazy(TDmORXWDWykazy* wykazy, Lista* li
   int id = IdLokalne(wykazy, sklepId, dokId);
   if (id < 0) return;
   auto q = orxsuite::Otworz(wykazy,
-                            "select D.DokId, D.TypDok, D.NrDok, D.Data from Rozlicza R join Dok D on D.DokId = "
+                            "select D.DokId, D.TypDok, D.NrDok, D.Data, D.DataDod from Rozlicza R join Dok D on D.DokId = "
                             "R.RozliczanyDokId where R.DokId = ? and D.TypDok in (33, 36) order by D.Data, D.DokId",
                             {id});
   for (; !q->Eof(); q->Next()) Dodaj(lista, *q);
@@ -39,6 +42,6 @@ void TORXDaneFakturyKorygowanej::NaprawiajDlaFakturyKorygujacej(TDmORXWDWykazy* 
   lista->clear();
   int id = IdLokalne(wykazy, sklepId, dokId);
   if (id < 0) return;
-  auto q = orxsuite::Otworz(wykazy, "select DokId, TypDok, NrDok, Data from Dok where DokId = ?", {id});
+  auto q = orxsuite::Otworz(wykazy, "select DokId, TypDok, NrDok, Data, DataDod from Dok where DokId = ?", {id});
   if (!q->Eof()) Dodaj(lista, *q);
 }

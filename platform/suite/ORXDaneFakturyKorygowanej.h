@@ -3,7 +3,6 @@
 // correction's previous document.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -12,11 +11,12 @@
 class TDmORXWDWykazy;
 
 struct TORXDaneFakturyKorygowanej {
-  int DokId = 0, TypDok = 0;
+  bool CzyJestInfo = false;  // its data are known
   AnsiString NrDok;
-  TDateTime Data;
+  TDateTime Data, DataRealizacji;  // the invoice's date and its date of sale
+  int DokId = 0, TypDok = 0;
 
-  using Lista = std::vector<std::unique_ptr<TORXDaneFakturyKorygowanej>>;
+  using Lista = std::vector<TORXDaneFakturyKorygowanej>;
   static void WyczyscListe(Lista* lista) { lista->clear(); }
   static int IleFaktur(const Lista* lista) { return static_cast<int>(lista->size()); }
   // The invoices (kinds 33 and 36) the correction settles; a shop copy by its shop ids.

@@ -153,7 +153,7 @@ void TDmORXDokument::WczytajPowiazane(int id) {
       out.push_back(std::move(p));
     }
   };
-  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, Z.Opcja4 as Opcja from Zaleznosc Z "
+  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, Z.OpcjaZal as Opcja from Zaleznosc Z "
          "join Dok D on D.DokId = Z.DokId where Z.PoprzedniDokId = ? order by D.DokId",
          nastepne_);
   czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja6 as Opcja, R.Prowizja, R.Odsetki, "

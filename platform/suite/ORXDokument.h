@@ -85,8 +85,6 @@ public:
   int GetParam2() const { return param2_; }
   int GetOpcja1() const { return opcja1_; }
   int GetOpcja5() const { return opcja5_; }
-  // The advance-invoice type: 0 no advance invoice, 1 and 2 the suite's two kinds.
-  int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
   // The gastronomy-service setting: 0 none, else the kind of service list (2: the second).
   int GetUslugiGastro() const { return E("UslugiGastro"); }
   // ---- a shop copy (SklepDok row of the document) and its issuer
@@ -204,6 +202,8 @@ public:
   bool GetPlatnoscSplitPayment() const { return E("PlatnoscSplitPayment") != 0; }
   int GetRodzajPlatnosciBank() const { return E("RodzajPlatnosciBank"); }
   int GetTypOperacjiSejfowej() const { return E("TypOperacjiSejfowej"); }
+  // The advance-invoice type of an invoice: 0 none, 1 an advance invoice, 2 the final one.
+  int GetFakturaZaliczkowa() const { return E("FakturaZaliczkowa"); }
   // A VAT RR purchase invoice: RodzajFakturyRR 1 is one of the agricultural producer's own
   // (zwykla true), 2 one of the third form (zwykla false).
   bool CzyFakturaVatRR(bool zwykla) const { return E("RodzajFakturyRR") == (zwykla ? 1 : 2); }

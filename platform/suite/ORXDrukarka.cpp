@@ -1,3 +1,4 @@
+#include <QFile>
 #include "platform/suite/ORXDrukarka.h"
 
 #include <QDir>
@@ -45,6 +46,19 @@ void TDmORXDrukarka::DrukujBezPodgladu(TMPrintOptions opcje, const TBudujWydrukE
   if (przed) przed(nullptr);
   ostatni_ = Zbuduj(opcje, buduj, tytulWydruku);
   printer_.Print(*ostatni_);
+  if (po) po(nullptr);
+}
+
+void TDmORXDrukarka::EksportujDoPlikuTekstowego(const TBudujWydrukEvent& buduj, const AnsiString& plik,
+                                                const TNotifyEvent& przed, const TNotifyEvent& po) {
+  if (przed) przed(nullptr);
+  ostatni_ = Zbuduj(mpoTekst, buduj, AnsiString());
+  QFile f(QString::fromUtf8(plik.c_str()));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw Exception("Nie można zapisać pliku " + plik + ": " + AnsiString(f.errorString().toStdString()));
+  const std::string t = kvprint::Tekst(*ostatni_).str();
+  f.write(t.data(), static_cast<qint64>(t.size()));
+  f.close();
   if (po) po(nullptr);
 }
 

@@ -46,6 +46,10 @@ public:
                                const AnsiString& nazwaPliku, int kopie, const TNotifyEvent& przed,
                                const TNotifyEvent& po, const AnsiString& katalog);
 
+  // Builds the printout in text mode and writes its pages (form feeds between them) to the file.
+  void EksportujDoPlikuTekstowego(const TBudujWydrukEvent& buduj, const AnsiString& plik, const TNotifyEvent& przed,
+                                  const TNotifyEvent& po);
+
   // Builds a printout into a new document: the printer-setup event first (it sets the
   // orientation of Printer()), then the build closure.
   std::unique_ptr<TMPrintDocument> Zbuduj(TMPrintOptions opcje, const TBudujWydrukEvent& buduj,

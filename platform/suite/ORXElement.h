@@ -2,6 +2,8 @@
 // until one is read by id. TDmORXTowar and TDmORXKthParam are its two kinds.
 #pragma once
 
+#include "platform/rtl/AnsiString.h"
+
 class TDmORXWDWykazy;
 
 class TDmORXElement {
@@ -17,16 +19,24 @@ public:
   void OtworzNowy() {
     nowy_ = true;
     id_ = 0;
+    nazwa_ = AnsiString();
   }
-  void Odczytaj(int id) {
-    nowy_ = false;
-    id_ = id;
-  }
+  // Reads the element of that id (its name from the element's table); a missing row raises.
+  void Odczytaj(int id);
+  // The element's name; "" while it is new.
+  const AnsiString& GetNazwa() const { return nazwa_; }
 
   // Number of elements alive (leak checks).
   static int IleIstnieje();
 
+protected:
+  // Table, id column and name column of the element; no table: the id alone is kept.
+  virtual const char* Tabela() const { return nullptr; }
+  virtual const char* KolumnaId() const { return nullptr; }
+  virtual const char* KolumnaNazwy() const { return "Nazwa"; }
+
 private:
+  AnsiString nazwa_;
   TDmORXWDWykazy* wykazy_;
   bool nowy_ = true;
   int id_ = 0;
@@ -36,9 +46,17 @@ class TDmORXTowar : public TDmORXElement {
 public:
   // (owner, lists object, source goods item); the source is not used.
   TDmORXTowar(void* owner, TDmORXWDWykazy* wykazy, void* zrodlo) : TDmORXElement(owner, wykazy) {}
+
+protected:
+  const char* Tabela() const override { return "Towar"; }
+  const char* KolumnaId() const override { return "TowId"; }
 };
 
 class TDmORXKthParam : public TDmORXElement {
 public:
   using TDmORXElement::TDmORXElement;
+
+protected:
+  const char* Tabela() const override { return "KthParam"; }
+  const char* KolumnaId() const override { return "KthParamId"; }
 };

@@ -41,7 +41,9 @@ AnsiString TDmORXListaElementow::ZapytanieWczytania() const {
   return sql;
 }
 
-void TDmORXListaElementow::WczytajZBazy() {
+void TDmORXListaElementow::WczytajZBazy() { ZastapElementy(CzytajZBazy()); }
+
+std::vector<TElementListy> TDmORXListaElementow::CzytajZBazy() const {
   if (!wykazy_ || !wykazy_->GetBazaDanych()) throw Exception("Brak połączenia z bazą danych");
   std::vector<TElementListy> wynik;
   TKMQuery q(nullptr);
@@ -56,7 +58,12 @@ void TDmORXListaElementow::WczytajZBazy() {
     int c = LkStrCmp(a.Opis, b.Opis);
     return c != 0 ? c < 0 : a.Id < b.Id;
   });
-  ZastapElementy(std::move(wynik));
+  return wynik;
+}
+
+std::vector<TElementListy> TDmORXListaElementow::ElementyWyboru() {
+  if (elementy_.empty()) WczytajZBazy();
+  return elementy_;
 }
 
 void TDmORXListaElementow::ZastapElementy(std::vector<TElementListy> elementy) {
@@ -90,15 +97,36 @@ void TDmORXListaElementow::UsunWszystko() {
 
 void TDmORXListaElementow::Dodaj(const TElementListy& element) { elementy_.push_back(element); }
 
-bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool, TMacSetOfIntegers*, bool) {
-  if (elementy_.empty()) WczytajZBazy();
+void TDmORXListaElementow::WstawNaPoczatek(const TElementListy& element) {
+  elementy_.insert(elementy_.begin(), element);
+  pozycja_ = 0;
+}
+
+bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool, TMacSetOfIntegers* zablokowane,
+                                                bool) {
+  std::vector<TElementListy> elementy = ElementyWyboru();
+  if (zablokowane)
+    std::erase_if(elementy, [zablokowane](const TElementListy& e) { return zablokowane->Contains(e.Id); });
   IWyborWielokrotny* wybor = WyborWielokrotny();
   if (!wybor || !zaznaczone) return false;
   TMacSetOfIntegers wynik(100);
-  for (int v : zaznaczone->Values()) wynik.Add(v);
-  if (!wybor->Wybierz(TytulWyboru(), elementy_, wynik)) return false;
+  for (int v : zaznaczone->Values())
+    if (!zablokowane || !zablokowane->Contains(v)) wynik.Add(v);
+  if (!wybor->Wybierz(TytulWyboru(), elementy, wynik)) return false;
   zaznaczone->Clear();
-  for (const TElementListy& e : elementy_)
+  for (const TElementListy& e : elementy)
     if (wynik.Contains(e.Id)) zaznaczone->Add(e.Id);
+  return true;
+}
+
+bool TDmORXListaElementow::WybierzJedenZWykazu(void*, int& id) {
+  std::vector<TElementListy> elementy = ElementyWyboru();
+  IWyborWielokrotny* wybor = WyborWielokrotny();
+  if (!wybor) return false;
+  int wynik = id;
+  if (!wybor->WybierzJeden(TytulWyboru(), elementy, wynik)) return false;
+  if (std::none_of(elementy.begin(), elementy.end(), [wynik](const TElementListy& e) { return e.Id == wynik; }))
+    return false;
+  id = wynik;
   return true;
 }

@@ -26,6 +26,7 @@ public:
   bool ClassNameIs(const AnsiString& nazwa) const;
 
   int TrybListy = 0;  // the chooser's mode (2: several with details)
+  int IdStartowe = -1;  // the element a one-element choice starts at
 
   // The two set-ups made before loading: the ordering field and loading every element.
   virtual void UstawPoleSortowania(const AnsiString& pole) { poleSortowania_ = pole; }
@@ -46,11 +47,17 @@ public:
   void Usun();
   void UsunWszystko();
   void Dodaj(const TElementListy& element);
+  // Puts an element at the head of the list (the position stays 0).
+  void WstawNaPoczatek(const TElementListy& element);
   const std::vector<TElementListy>& Elementy() const { return elementy_; }
 
   // Shows the multi-choice window over the list (loaded first when empty) with the ids of
   // `zaznaczone` marked; on confirmation `zaznaczone` holds the chosen ids in list order.
-  bool ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool opcja, TMacSetOfIntegers* drugi, bool opcja2);
+  // The ids of `zablokowane` (may be null) are not offered and never marked.
+  bool ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool opcja, TMacSetOfIntegers* zablokowane, bool opcja2);
+  // Shows the one-choice window starting at `id` (-1: none); on confirmation `id` is the
+  // chosen element's.
+  bool WybierzJedenZWykazu(void* brak, int& id);
 
   // Number of list modules alive (leak checks).
   static int IleIstnieje();
@@ -66,6 +73,10 @@ protected:
 
   // The loading query's text.
   AnsiString ZapytanieWczytania() const;
+  // The rows of the loading query in Polish name order (ties by id).
+  std::vector<TElementListy> CzytajZBazy() const;
+  // What the choice windows offer: the list itself, loaded first when empty.
+  virtual std::vector<TElementListy> ElementyWyboru();
   void ZastapElementy(std::vector<TElementListy> elementy);
   const TElementListy& Biezacy() const;
   const AnsiString& PoleSortowania() const { return poleSortowania_; }

@@ -12,12 +12,24 @@ public:
   void UstawKontekstIFiltry(int kontekst, int wartosc, const AnsiString* warunki);
   int GetKontekst() const { return kontekst_; }
   int GetWartosc() const { return wartosc_; }
+  bool Flaga = false;  // the chooser's flag setting, as the caller's context gives it
+
+  // The details of the chosen counterparties are the list's elements; the choice windows offer
+  // every counterparty of the context instead.
+  void WyczyscSzczegolyKontrahentow() { UsunWszystko(); }
+  // Adds the counterparties of those ids that exist, whatever the context; name order.
+  void DoczytajSzczegolyKontrahentow(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* ids);
+  void DoczytajSzczegolyKontrahenta(TDmORXWDWykazy* wykazy, int id);
+  void SpiszIdWczytanychKontrahentow(TMacSetOfIntegers* ids) const;
+  int GetIleSzczegolowKontrahentow() const { return GetIlosc(); }
+  void UsunKolejneSzczegolyKontrahenta(int i);
 
 protected:
   const char* Tabela() const override { return "Kontrahent"; }
   const char* KolumnaId() const override { return "KontrId"; }
   AnsiString Warunek() const override;
-  AnsiString TytulWyboru() const override { return "Kontrahenci"; }
+  AnsiString TytulWyboru() const override;
+  std::vector<TElementListy> ElementyWyboru() override { return CzytajZBazy(); }
 
 private:
   int kontekst_ = 0;

@@ -24,6 +24,34 @@ protected:
   AnsiString TytulWyboru() const override { return "Kategorie"; }
 };
 
+// Parameters of goods (grouping by parameters).
+class TDmORXListaParametrow : public TDmORXListaElementow {
+public:
+  using TDmORXListaElementow::TDmORXListaElementow;
+
+protected:
+  const char* Tabela() const override { return "Parametr"; }
+  const char* KolumnaId() const override { return "ParId"; }
+  AnsiString TytulWyboru() const override { return "Parametry"; }
+};
+
+// Counterparty parameters of one kind.
+class TDmORXListaKthParam : public TDmORXListaElementow {
+public:
+  // (owner, lists object, required kind, switch)
+  TDmORXListaKthParam(void* owner, TDmORXWDWykazy* wykazy, int rodzaj, bool opcja)
+      : TDmORXListaElementow(owner, wykazy, opcja), rodzaj_(rodzaj) {}
+
+protected:
+  const char* Tabela() const override { return "KthParam"; }
+  const char* KolumnaId() const override { return "KthParamId"; }
+  AnsiString Warunek() const override { return "Rodzaj = " + IntToStr(rodzaj_); }
+  AnsiString TytulWyboru() const override { return "Parametry kontrahentów"; }
+
+private:
+  int rodzaj_;
+};
+
 class TDmORXListaMagazynow : public TDmORXListaElementow {
 public:
   using TDmORXListaElementow::TDmORXListaElementow;

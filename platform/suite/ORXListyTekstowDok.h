@@ -1,21 +1,72 @@
-// TORXListyTekstowDok: the captions the installation gives to the ten free texts of a
-// document kind (meanings 71-80), kept in the configuration table: group "TekstyDok",
-// name "<kind>.<n>" (n 1-10), the caption as the value. A text without a caption has "".
+// TORXListyTekstowDok: the ten free texts of documents (meanings 71-80) as the installation
+// names them, and the texts it predefines for each, kept in the configuration table:
+//   group "TekstyDok":      "Organizacja" = 0 one set of lists for every document,
+//                           1 a set per group of document kinds, 2 a set per kind (default);
+//                           "<key>.<n>" (n 1-10) = the caption of free text n of a set;
+//   group "TekstyDokListy": "<key>.<n>.<j>" (j from 1) = the j-th predefined text of list n;
+//   group "TekstyDokGrupy": "<group id>" = the group's name, in the order of Kolejnosc;
+//   group "TekstyDokTypy":  "<document kind>" = the id of the group the kind belongs to.
+// The key of a set is the document kind ("33"), "G" and the group id ("G4"), or "W" for the
+// common set. A text without a caption has "".
 #pragma once
 
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "platform/rtl/AnsiString.h"
+#include "platform/rtl/StringList.h"
 
 class TDmORXWDWykazy;
 
 class TORXListyTekstowDok {
 public:
-  TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int typDok) : wykazy_(wykazy), typDok_(typDok) {}
+  // The captions of one document kind (the set of that kind whatever the organisation).
+  TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int typDok);
+  // (lists object, list kind, document kind, two further values) as the report filters make
+  // it: the organisation is the installation's; the set is chosen with ZapiszIZmien.
+  TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int rodzajListy, int typDokumentu, int wartosc1, int wartosc2);
+  ~TORXListyTekstowDok();
+
+  // Reads the captions and texts of the current set.
   void Odczytaj();
   // Caption of free text i + 1 (i 0-9).
   AnsiString NazwaOpisu(int i) const { return i >= 0 && i < 10 ? nazwy_[i] : AnsiString(); }
+  // The predefined texts of list i (0-9); null when the list has none.
+  const TStringList* GetTeksty(int i) const;
+
+  // 0 common, 1 per group, 2 per document kind (read on first use).
+  int GetOrganizacja();
+  int GetPierwszaLista() const { return 0; }
+  int GetOstatniaLista() const { return 9; }
+
+  struct TGrupa {
+    int Id = 0;
+    AnsiString Nazwa;
+    std::vector<int> Typy;
+  };
+  // Document kind -> group id; the groups in their order (read on first use).
+  const std::map<int, int>& GetIndeksTypow();
+  const std::vector<TGrupa>& GetIndeksGrup();
+
+  // Switches to the set of a group (organisation 1) or of a document kind (2) and reads it;
+  // the flag (store the present set first) has nothing to store here.
+  void ZapiszIZmien(int klucz, bool zapisz);
 
 private:
+  void WczytajIndeksy();
+  AnsiString KluczZestawu() const;
+
   TDmORXWDWykazy* wykazy_;
   int typDok_;
+  int organizacja_ = -1;  // -1: not read
+  bool staly_ = false;    // the one-kind form: always the kind's own set
   AnsiString nazwy_[10];
+  std::unique_ptr<TStringList> teksty_[10];
+  bool indeksy_ = false;
+  std::map<int, int> typy_;
+  std::vector<TGrupa> grupy_;
 };
+
+// The short name of a document kind ("PZ", "FV" ...); the kind's number for a kind without one.
+AnsiString SkrotTypuDokumentu(int typDok, void* = nullptr, void* = nullptr);

@@ -1,7 +1,9 @@
+#include <cstdint>
 #include "platform/suite/ORXPozycjeDok.h"
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
@@ -15,6 +17,7 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   wykazy_->GetBazaDanych()->PowiazQuery(query_.get());
   if (przygotuj_) przygotuj_(nullptr, query_.get());
   query_->Open();
+  ilosc_ = -1;
   fPlus_ = query_->FindField("IloscPlus");
   fMinus_ = query_->FindField("IloscMinus");
   fCenaMag_ = query_->FindField("CenaMag");
@@ -26,6 +29,45 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fPodatek_ = query_->FindField("Podatek");
   fTypPoz_ = query_->FindField("TypPoz");
   fKolejnosc_ = query_->FindField("Kolejnosc");
+  fTowId_ = query_->FindField("TowId");
+  fDokId_ = query_->FindField("DokId");
+  fRabat_ = query_->FindField("RabatProcentowy");
+  fIleWZgrzewce_ = query_->FindField("IleWZgrzewce");
+}
+
+int TDmORXPozycjeDok::GetTowId() const {
+  if (wPamieci_) return Pamiec().TowId;
+  return fTowId_ ? fTowId_->GetAsInteger() : -1;
+}
+int TDmORXPozycjeDok::GetDokId() const { return fDokId_ ? fDokId_->GetAsInteger() : 0; }
+double TDmORXPozycjeDok::GetRabatProcentowy() const {
+  return wPamieci_ ? Pamiec().RabatProcentowy : Wartosc(fRabat_);
+}
+double TDmORXPozycjeDok::GetIleWZgrzewce() const { return Wartosc(fIleWZgrzewce_); }
+
+AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
+  if (wPamieci_) {
+    const auto& t = Pamiec().Teksty;
+    auto it = t.find(znaczenie);
+    return it == t.end() ? AnsiString() : it->second;
+  }
+  if (!query_ || query_->Eof()) return AnsiString();
+  int dokId = GetDokId();
+  bool wczytane = false;
+  for (int d : dokumentyTekstow_) wczytane = wczytane || d == dokId;
+  if (!wczytane) {
+    TKMQuery q(nullptr);
+    wykazy_->GetBazaDanych()->PowiazQuery(&q);
+    q.GetSQL()->Add("select Kolejnosc, Znaczenie, Tekst from TekstPoz where DokId = ?");
+    q.AddParam(dokId);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      teksty_[{dokId, q.FieldByName("Kolejnosc")->GetAsInteger(), q.FieldByName("Znaczenie")->GetAsInteger()}] =
+          q.FieldByName("Tekst")->GetAsString();
+    dokumentyTekstow_.push_back(dokId);
+  }
+  auto it = teksty_.find({dokId, GetKolejnosc(), znaczenie});
+  return it == teksty_.end() ? AnsiString() : it->second;
 }
 
 double TDmORXPozycjeDok::Wartosc(const TMField* f) { return f ? f->GetAsFloat() : 0.0; }
@@ -41,6 +83,36 @@ int TDmORXPozycjeDok::GetTypPozycji() const {
 int TDmORXPozycjeDok::GetKolejnosc() const {
   if (wPamieci_) return Pamiec().Kolejnosc;
   return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0;
+}
+
+int TDmORXPozycjeDok::GetIndeks() const {
+  if (wPamieci_) return indeks_;
+  return query_ ? query_->GetRecNo() - 1 : -1;
+}
+
+void TDmORXPozycjeDok::SetIndeks(int i) {
+  if (wPamieci_) {
+    if (i < 0 || i >= GetIloscPozycji())
+      throw Exception(AnsiString("Pozycja dokumentu poza zakresem: ") + IntToStr(i));
+    indeks_ = i;
+    return;
+  }
+  if (!query_) return;
+  if (i < GetIndeks()) query_->First();
+  while (!query_->Eof() && GetIndeks() < i) query_->Next();
+}
+
+int TDmORXPozycjeDok::GetIloscPozycji() const {
+  if (wPamieci_) return static_cast<int>(wiersze_.size());
+  if (ilosc_ < 0 && query_) {
+    int biezacy = GetIndeks();
+    for (; !query_->Eof(); query_->Next()) {
+    }
+    ilosc_ = GetIndeks();
+    if (biezacy < ilosc_) query_->First();
+    while (!query_->Eof() && GetIndeks() < biezacy) query_->Next();
+  }
+  return ilosc_ < 0 ? 0 : ilosc_;
 }
 
 bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) {

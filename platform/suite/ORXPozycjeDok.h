@@ -38,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -84,12 +85,28 @@ public:
   double GetIloscMinus() const { return Minus(); }
   int GetTypPozycji() const;
   int GetKolejnosc() const;  // the position's order number in its document
+  int GetTowId() const;  // -1 without the column
+  int GetDokId() const;
+  double GetRabatProcentowy() const;  // the position's percentage discount
+  double GetIleWZgrzewce() const;     // units per pack of the position (0: none)
+  // The current position's text of a meaning (TekstPoz), "" when it has none; the texts of a
+  // document are read once, on the first text asked of it.
+  AnsiString GetTekstyPoz(int znaczenie) const;
   double GetCenaPoRabacie() const;
   double GetCenaDet() const;
   double GetCenaMag() const;
   int16_t GetStawka() const;
   // The position's value as it was entered: the stored Wartosc, 0 when there is none.
   double GetWartoscJakWpisano() const { return wPamieci_ ? Pamiec().Wartosc : Wartosc(fWartosc_); }
+
+  // The 0-based index of the current position. Over the database query: the count past the
+  // last; moving back reads the positions again, moving past the end stops there. In memory:
+  // an index out of range raises.
+  int GetIndeks() const;
+  void SetIndeks(int i);
+  // The number of positions; over the query counted once, by a walk that comes back to the
+  // current row.
+  int GetIloscPozycji() const;
 
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
@@ -103,19 +120,12 @@ public:
   // Holds the given positions instead (a document built in memory).
   void UstawWPamieci(std::vector<TPozycjaDokRec> pozycje);
   bool WPamieci() const { return wPamieci_; }
-  int GetIloscPozycji() const { return static_cast<int>(wiersze_.size()); }
-  int GetIndeks() const { return indeks_; }
-  // Makes position i current; raises for an index out of range.
-  void SetIndeks(int i);
   const TPozycjaDokRec& Biezaca() const;
   TPozycjaDokRec& Biezaca();
-  int GetTowId() const;
   int GetTypTowaru() const { return Pamiec().TypTowaru; }
   int GetMetoda() const { return wPamieci_ ? Pamiec().Metoda : 0; }
-  double GetRabatProcentowy() const { return Pamiec().RabatProcentowy; }
   double GetIloscRzeczywista() const { return Pamiec().IloscRzeczywista; }
   bool GetWpisanoIloscRzeczywista() const { return Pamiec().WpisanoIloscRzeczywista; }
-  AnsiString GetTekstyPoz(int znaczenie) const;
   void SetStawka(int16_t stawka) { Pamiec().Stawka = stawka; }
   void SetTypTowaru(int typ) { Pamiec().TypTowaru = typ; }
   void SetSledzeniePartii(int v) { Pamiec().SledzeniePartii = v; }
@@ -170,6 +180,13 @@ private:
   TMField* fPodatek_ = nullptr;
   TMField* fTypPoz_ = nullptr;
   TMField* fKolejnosc_ = nullptr;
+  TMField* fTowId_ = nullptr;
+  TMField* fDokId_ = nullptr;
+  TMField* fRabat_ = nullptr;
+  TMField* fIleWZgrzewce_ = nullptr;
+  mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
+  mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
+  mutable int ilosc_ = -1;
 };
 
 // Position text 11 of a position taken over from another document: "dokId;kolejnosc" and

@@ -64,12 +64,6 @@ void TDmORXPozycjeDok::UstawWPamieci(std::vector<TPozycjaDokRec> pozycje) {
   indeks_ = wiersze_.empty() ? -1 : 0;
 }
 
-void TDmORXPozycjeDok::SetIndeks(int i) {
-  if (i < 0 || i >= GetIloscPozycji())
-    throw Exception(AnsiString("Pozycja dokumentu poza zakresem: ") + IntToStr(i));
-  indeks_ = i;
-}
-
 const TPozycjaDokRec& TDmORXPozycjeDok::Pamiec() const {
   if (!wPamieci_ || indeks_ < 0 || indeks_ >= GetIloscPozycji())
     throw Exception("Brak bieżącej pozycji dokumentu");
@@ -82,18 +76,6 @@ TPozycjaDokRec& TDmORXPozycjeDok::Pamiec() {
 
 const TPozycjaDokRec& TDmORXPozycjeDok::Biezaca() const { return Pamiec(); }
 TPozycjaDokRec& TDmORXPozycjeDok::Biezaca() { return Pamiec(); }
-
-int TDmORXPozycjeDok::GetTowId() const {
-  if (wPamieci_) return Pamiec().TowId;
-  TMField* f = query_ ? query_->FindField("TowId") : nullptr;
-  return f ? f->GetAsInteger() : 0;
-}
-
-AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
-  const auto& t = Pamiec().Teksty;
-  auto it = t.find(znaczenie);
-  return it == t.end() ? AnsiString() : it->second;
-}
 
 void TDmORXPozycjeDok::Dodaj(int towId, const AnsiString& tekst) {
   TPozycjaDokRec r;

@@ -43,6 +43,15 @@ double AkceptujTekstKwoty(const AnsiString& tekst) {
   return static_cast<double>(TxfTools::Round(v, 2));
 }
 
+double AkceptujTekstIlosci(const AnsiString& tekst, int miejsc, bool wymagana) {
+  std::string s;
+  for (char c : tekst.Trim().str())
+    if (c != ' ') s += c == ',' ? '.' : c;
+  if (s.empty() && !wymagana) return 0;
+  const double v = AnsiString(s).ToDouble();
+  return static_cast<double>(TxfTools::Round(v, miejsc));
+}
+
 std::vector<AnsiString> PolaTekstu(const AnsiString& tekst) {
   std::vector<AnsiString> w;
   const std::string& s = tekst.str();

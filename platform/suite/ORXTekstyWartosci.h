@@ -14,5 +14,8 @@ AnsiString TekstIlosci(long double ilosc, int miejsc, bool opcja, bool zFormatem
 AnsiString TekstKursu(long double kurs, bool opcja);
 // The amount of a typed text (either form above), rounded to 2; EConvertError when it is none.
 double AkceptujTekstKwoty(const AnsiString& tekst);
+// The quantity of a typed text (comma or point, blanks between thousands), rounded to `miejsc`
+// places; EConvertError when it is none. An empty text is 0 unless `wymagana`, when it raises.
+double AkceptujTekstIlosci(const AnsiString& tekst, int miejsc, bool wymagana);
 // The fields of a text the document keeps as "a;b;c", each trimmed; none for a blank text.
 std::vector<AnsiString> PolaTekstu(const AnsiString& tekst);

@@ -21,6 +21,9 @@ public:
   virtual ~IWyborWielokrotny() = default;
   virtual bool Wybierz(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
                        TMacSetOfIntegers& zaznaczone) = 0;
+  // One element: `id` comes in as the element to start at (-1: none) and goes out as the
+  // chosen one. A window that only marks many offers the same list and takes the first mark.
+  virtual bool WybierzJeden(const AnsiString& tytul, const std::vector<TElementListy>& elementy, int& id);
 };
 
 // Installs the window in force; returns the previous one.

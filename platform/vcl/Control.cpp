@@ -148,6 +148,18 @@ void TControl::ApplyFont() {
   }
 }
 
+namespace {
+
+int Skaluj(int v, int M, int D) { return static_cast<int>(static_cast<long long>(v) * M / D); }
+
+}  // namespace
+
+void TControl::ChangeScale(int M, int D) {
+  if (M == D || D == 0) return;
+  PlaceAt(Skaluj(left_, M, D), Skaluj(top_, M, D), Skaluj(width_, M, D), Skaluj(height_, M, D));
+  if (font_.GetHeight() != 0) font_.SetHeight(Skaluj(font_.GetHeight(), M, D));
+}
+
 TForm* GetParentForm(const TControl* c) {
   for (const TControl* p = c; p; p = p->GetParent())
     if (auto* f = dynamic_cast<const TForm*>(p)) return const_cast<TForm*>(f);
@@ -198,8 +210,32 @@ void TWinControl::Reorder(TControl* c) {
   controls_.insert(pos, c);
 }
 
+void TWinControl::ChangeScale(int M, int D) {
+  if (M == D || D == 0) return;
+  DisableAlign();
+  try {
+    for (TControl* c : std::vector<TControl*>(controls_)) c->ChangeScale(M, D);
+    if (dynamic_cast<TForm*>(this)) {
+      const int w = GetClientWidth(), h = GetClientHeight();
+      if (Font()->GetHeight() != 0) Font()->SetHeight(Skaluj(Font()->GetHeight(), M, D));
+      SetClientWidth(Skaluj(w, M, D));
+      SetClientHeight(Skaluj(h, M, D));
+    } else {
+      TControl::ChangeScale(M, D);
+    }
+  } catch (...) {
+    EnableAlign();
+    throw;
+  }
+  EnableAlign();
+}
+
+void TWinControl::EnableAlign() {
+  if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
+}
+
 void TWinControl::Realign() {
-  if (realigning_ || dying_) return;
+  if (realigning_ || dying_ || alignDisabled_) return;
   realigning_ = true;
   int x0 = 0, y0 = 0, x1 = GetClientWidth(), y1 = GetClientHeight();
   int bottom = 0;

@@ -86,6 +86,10 @@ public:
   // Keyboard broadcast of the form (dialog keys): true when a control used the key.
   virtual bool DialogKey(TShortCut sc) { return false; }
 
+  // Scales the control by M/D: its place and size, and its font's height when it has one; a
+  // windowed control scales its children too, a form its client area but not its place.
+  virtual void ChangeScale(int M, int D);
+
 protected:
   // Takes ownership of the widget that shows this control.
   void SetPeer(QWidget* w);
@@ -165,6 +169,12 @@ public:
   // Offers the key to every child until one uses it.
   bool DialogKey(TShortCut sc) override;
 
+  void ChangeScale(int M, int D) override;
+  // Alignment of the children held back (DisableAlign) until the last EnableAlign, which
+  // lays them out once.
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
+
 protected:
   bool PeerEvent(QEvent* e) override;
   void BoundsChanged(bool sizeChanged) override;
@@ -184,6 +194,7 @@ private:
   bool tabStop_ = false;
   bool realigning_ = false;
   bool dying_ = false;
+  int alignDisabled_ = 0;
 };
 
 // The form that holds the control, or null.

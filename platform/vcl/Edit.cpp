@@ -1,6 +1,8 @@
 #include "platform/vcl/Edit.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -69,4 +71,34 @@ bool TEdit::PeerEvent(QEvent* e) {
     if (key) vcl::Guarded([&] { OnKeyUp(this, key, sc & (scShift | scCtrl | scAlt)); });
   }
   return TWinControl::PeerEvent(e);
+}
+
+int TEdit::GetSelStart() const {
+  auto* w = static_cast<QLineEdit*>(Peer());
+  if (!w) return 0;
+  return w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+}
+
+int TEdit::GetSelLength() const {
+  auto* w = static_cast<QLineEdit*>(Peer());
+  return w && w->hasSelectedText() ? static_cast<int>(w->selectedText().size()) : 0;
+}
+
+void TEdit::SetSelStart(int v) {
+  auto* w = static_cast<QLineEdit*>(Peer());
+  if (!w) return;
+  w->deselect();
+  w->setCursorPosition(std::max(0, v));
+}
+
+void TEdit::SetSelLength(int v) {
+  auto* w = static_cast<QLineEdit*>(Peer());
+  if (!w) return;
+  const int start = GetSelStart();
+  if (v <= 0) {
+    w->deselect();
+    w->setCursorPosition(start);
+  } else {
+    w->setSelection(start, v);
+  }
 }

@@ -21,6 +21,12 @@ public:
   void SetPasswordChar(char c);
   bool GetReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
+  // The selection: its start (the caret's position when nothing is selected) and length, in
+  // characters.
+  int GetSelStart() const;
+  int GetSelLength() const;
+  void SetSelStart(int v);
+  void SetSelLength(int v);
 
   TNotifyEvent OnChange;
   TKeyEvent OnKeyUp;

@@ -5,10 +5,15 @@
 // the current cell; Invalidate*Ex repaint part of the grid.
 #pragma once
 
+#include <QModelIndex>
+#include <QObject>
 #include <functional>
+#include <vector>
 
 #include "platform/vcl/Control.h"
 
+class QPainter;
+class QRect;
 class QTableView;
 class TMHeader;
 
@@ -21,6 +26,16 @@ enum TMEditStyle : int { esNone = 0, esSimple = 1, esEllipsis = 2, esSpin = 3, e
 using TMGridKeyEvent = std::function<void(TObject* Sender, int& Key, int Shift)>;  // Shift: sc* bits
 using TMSelectCellEvent = std::function<void(TObject* Sender, int col, int row, bool& canSelect)>;
 using TMCellClickEvent = std::function<void(TObject* Sender, int col, int row, bool doubleClick)>;
+
+// Clicks on the marker of a tree row (the view's viewport events).
+class TreeClickFilter : public QObject {
+public:
+  TreeClickFilter(class TMCustomGrid* grid, QObject* parent);
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+  class TMCustomGrid* grid_;
+};
 
 class TMCustomGrid : public TWinControl {
 public:
@@ -73,8 +88,52 @@ public:
   TMCellClickEvent OnCellClick;
 
   QTableView* View() const;
+  // The grid's row of a row of the view's model (they differ while the rows are many), and
+  // the model's index of a cell of the grid (invalid when the view does not hold it now).
+  int GridRow(int modelRow) const { return offset_ + modelRow; }
+  QModelIndex ModelIndex(int row, int col) const;
+  // The rows the view's model holds: all of them, or a window of them that follows the view.
+  int ModelRows() const;
+
+  // ---- tree: a grid whose owner answers the tree state of its rows draws, in column 0, one
+  // slot of TreeSlotWidth() pixels for each level above the row (the lines of the branches
+  // that go on), the row's own slot (line, branch, the marker of a node with children), its
+  // picture and then the text. A click on the marker expands or collapses the node.
+  bool IsTree(int row);
+  bool TreeNodeState(int row, int& level, bool& hasChildren, bool& expanded);
+  bool GraphicOf(int col, int row, AnsiString& name, int& width, int& height);
+  bool PaintTreeHandler(QPainter* p, QRect& r, int row, bool up, bool down, bool right, bool children, bool expanded,
+                        bool highlighted, bool focused);
+  // The lines of a row: for every level k below the row's, whether the branch of its
+  // ancestor at level k goes on below the row; at index level, whether the row has a later
+  // sibling. Asked of TreeBranches first, else read from the levels of the rows below.
+  std::vector<char> TreeLines(int row, int level);
+  static int TreeSlotWidth();
+  // The row's expand or collapse, as a click on its marker does.
+  void ToggleTreeNode(int row);
+  // Draws one slot of a tree cell in the grid's style; the distances (a slot is 16 wide) pass
+  // through scale when one is given.
+  static void PaintTreeSlot(QPainter* p, const QRect& r, bool branchUp, bool branchDown, bool branchRight,
+                            bool hasChildren, bool expanded, int (*scale)(int) = nullptr);
+  // Paints the cell as the view does (background, picture, text) into the painter; for a
+  // tree slot handler that first lets the grid draw its cell.
+  void PaintCell(QPainter* p, const QRect& r, int col, int row);
 
 protected:
+  // The tree state of a row; false when the grid is no tree (the default).
+  virtual bool CellTree(int row, int& level, bool& hasChildren, bool& expanded) { return false; }
+  // The owner's lines of a row (see TreeLines); false leaves them to the grid.
+  virtual bool CellTreeBranches(int row, std::vector<char>& lines, int level) { return false; }
+  // The owner expands or collapses the node; selRow is the row to make current.
+  virtual void CellTreeExpand(int row, int& selRow, bool expand) {}
+  // The picture of a cell by name ("" none) and its size.
+  virtual bool CellGraphic(int col, int row, AnsiString& name, int& width, int& height) { return false; }
+  // Draws a tree slot; false leaves it to the grid's own drawing.
+  virtual bool CellPaintTree(QPainter* p, QRect& r, int row, bool up, bool down, bool right, bool children,
+                             bool expanded, bool highlighted, bool focused) {
+    return false;
+  }
+
   friend class TMGridModel;
   // The cell's text, background and text colours (0xBBGGRR; -1 the view's own).
   virtual AnsiString CellText(int col, int row) { return AnsiString(); }
@@ -93,10 +152,24 @@ protected:
 private:
   void SyncColumns();
   void CurrentChanged(int row, int col);
+  bool Windowed() const;
+  int VisibleRows() const;
+  // The window of rows starts at offset.
+  void PrzesunOkno(int offset);
+  // Moves the window when the row is near its edge or outside it.
+  void PokazWiersz(int row);
+  // The outer scroll bar moved: the view shows the rows from top on.
+  void PokazOdWiersza(int top);
+  // The outer scroll bar follows the view.
+  void UstawPasek();
+  // The view scrolled inside the window.
+  void Przewinieto();
 
   class TMGridModel* model_ = nullptr;  // owned by the peer
   TMHeader* header_ = nullptr;
   int rowCount_ = 0;
+  int offset_ = 0;  // the grid's row of the model's row 0
+  bool syncing_ = false;
   int row_ = -1;
   int col_ = 0;
   int updating_ = 0;

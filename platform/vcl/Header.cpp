@@ -117,7 +117,15 @@ void TMHeader::SectionsChanged() {
   if (!view || !model_ || fromPeer_) return;
   pushing_ = true;
   model_->Reset();
-  for (int i = 0; i < GetActiveSectionCount(); ++i) view->resizeSection(i, GetActiveSections(i)->GetSize());
+  int znak = -1;
+  for (int i = 0; i < GetActiveSectionCount(); ++i) {
+    view->resizeSection(i, GetActiveSections(i)->GetSize());
+    if (znak < 0 && GetActiveSections(i)->GetImageIndex2() >= 0) znak = i;
+  }
+  // The sort mark (second image) of a section.
+  view->setSortIndicatorShown(znak >= 0);
+  if (znak >= 0)
+    view->setSortIndicator(znak, GetActiveSections(znak)->GetImageIndex2() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
   pushing_ = false;
 }
 

@@ -31,6 +31,7 @@ KV_SETTER(SetTitleAlignment, titleAlignment_)
 KV_SETTER(SetActive, active_)
 KV_SETTER(SetAllowClick, allowClick_)
 KV_SETTER(SetImageIndex, imageIndex_)
+KV_SETTER(SetImageIndex2, imageIndex2_)
 #undef KV_SETTER
 
 bool TMSection::HasName(const AnsiString& name) const { return name_.UpperCase() == name.UpperCase(); }
@@ -52,6 +53,7 @@ void TMSection::Assign(const TMSection& src) {
   SetActive(src.active_);
   SetAllowClick(src.allowClick_);
   SetImageIndex(src.imageIndex_);
+  SetImageIndex2(src.imageIndex2_);
   tag_ = src.tag_;
   if (owner_) owner_->EndUpdate();
 }

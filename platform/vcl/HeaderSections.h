@@ -40,6 +40,10 @@ public:
   void SetAllowClick(bool v);
   int GetImageIndex() const { return imageIndex_; }
   void SetImageIndex(int v);
+  // The second image: the sort mark, 0 ascending, 1 descending, -1 none; the header draws
+  // the mark of the first active section that has one.
+  int GetImageIndex2() const { return imageIndex2_; }
+  void SetImageIndex2(int v);
   int GetTag() const { return tag_; }
   void SetTag(int v) { tag_ = v; }
 
@@ -64,6 +68,7 @@ private:
   bool active_ = true;
   bool allowClick_ = true;
   int imageIndex_ = -1;
+  int imageIndex2_ = -1;
   int tag_ = 0;
 };
 

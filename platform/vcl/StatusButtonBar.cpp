@@ -1,11 +1,12 @@
 #include "platform/vcl/StatusButtonBar.h"
 
+#include <QCursor>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <algorithm>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Menus.h"
 
 bool TMStatusButton::IsTheSameName(const AnsiString& a, const AnsiString& b) {
   return SameText(Trim(a), Trim(b));
@@ -23,6 +24,14 @@ AnsiString TMStatusButton::GetShortCutText() const {
 
 void TMStatusButton::Changed() {
   if (bar_) bar_->Rebuild();
+}
+
+void TMStatusButton::DoPopupMenu(TPopupMenu* menu, bool atMouse) {
+  if (!menu) return;
+  QPoint miejsce = QCursor::pos();
+  if (!atMouse && bar_)
+    if (QToolButton* w = bar_->ButtonPeer(this)) miejsce = w->mapToGlobal(QPoint(0, 0));
+  menu->Popup(miejsce.x(), miejsce.y());
 }
 
 bool TMStatusButton::DoClick() {
@@ -64,9 +73,6 @@ void TMStatusButtons::Remove(TMStatusButton* b) {
 
 TMStatusButtonBar::TMStatusButtonBar(TComponent* AOwner) : TWinControl(AOwner), buttons_(this) {
   auto* w = new QFrame;
-  layout_ = new QHBoxLayout(w);
-  layout_->setContentsMargins(1, 0, 1, 0);
-  layout_->setSpacing(2);
   SetPeer(w);
   SetBounds(0, 0, 300, 20);
   SetAlign(alBottom);
@@ -78,7 +84,6 @@ void TMStatusButtonBar::Rebuild() {
   if (dying_ || !Peer()) return;
   for (auto& p : peers_) delete p.second;
   peers_.clear();
-  while (QLayoutItem* item = layout_->takeAt(0)) delete item;
   for (int i = 0; i < buttons_.Count(); ++i) {
     TMStatusButton* b = buttons_.Items(i);
     if (!b->GetVisible()) continue;
@@ -91,10 +96,46 @@ void TMStatusButtonBar::Rebuild() {
     tb->setToolTip(QString::fromStdString(b->GetHint().str()));
     tb->setFocusPolicy(Qt::NoFocus);
     QObject::connect(tb, &QToolButton::clicked, tb, [this, b] { vcl::Guarded([b] { b->DoClick(); }); });
-    layout_->addWidget(tb);
+    tb->show();
     peers_.emplace_back(b, tb);
   }
-  layout_->addStretch(1);
+  LayOut();
+}
+
+void TMStatusButtonBar::BoundsChanged(bool sizeChanged) {
+  // A height set from outside is one row's; the bar's own rows keep it.
+  if (!sizing_ && GetHeight() != rowHeight_ * rows_) rowHeight_ = GetHeight();
+  TWinControl::BoundsChanged(sizeChanged);
+  if (sizeChanged && !sizing_) LayOut();
+}
+
+void TMStatusButtonBar::LayOut() {
+  if (dying_ || !Peer()) return;
+  constexpr int kMargines = 1, kOdstep = 2;
+  const int szer = GetWidth();
+  int x = kMargines, wiersz = 0;
+  for (auto& p : peers_) {
+    QToolButton* tb = p.second;
+    const int w = tb->sizeHint().width();
+    if (x > kMargines && x + w > szer - kMargines) {
+      ++wiersz;
+      x = kMargines;
+    }
+    tb->setGeometry(x, wiersz * rowHeight_, w, rowHeight_);
+    x += w + kOdstep;
+  }
+  rows_ = wiersz + 1;
+  const int wys = rowHeight_ * rows_;
+  if (wys != GetHeight()) {
+    sizing_ = true;
+    try {
+      SetHeight(wys);
+    } catch (...) {
+      sizing_ = false;
+      throw;
+    }
+    sizing_ = false;
+  }
 }
 
 QToolButton* TMStatusButtonBar::ButtonPeer(const TMStatusButton* b) const {

@@ -1,4 +1,6 @@
-// TMStatusButtonBar: a bar of named buttons at the foot of a window. A button is clicked by
+// TMStatusButtonBar: a bar of named buttons at the foot of a window. Buttons that do not fit
+// its width go on to a further row, and the bar grows by a row's height for each (its set
+// height is the height of one row); a button is never squeezed below its text. A button is clicked by
 // the mouse, by DoClick or by its shortcut (also while the button is hidden, as long as it is
 // enabled and its bar is not on a page that is not shown); each click calls the bar's
 // OnButtonClick with the button and a Handled flag, and the shortcut counts as used only
@@ -11,8 +13,8 @@
 #include "platform/vcl/Control.h"
 
 class QToolButton;
-class QHBoxLayout;
 class TMStatusButtonBar;
+class TPopupMenu;
 
 class TMStatusButton : public TObject {
 public:
@@ -43,6 +45,8 @@ public:
 
   // Clicks the button (nothing when disabled); answers the Handled flag of the bar's event.
   bool DoClick();
+  // Opens the menu at the button (at the mouse with atMouse, or when the button is not shown).
+  void DoPopupMenu(TPopupMenu* menu, bool atMouse);
   TMStatusButtonBar* GetBar() const { return bar_; }
 
 private:
@@ -97,12 +101,21 @@ public:
   void Rebuild();
   // The widget of a visible button (for tests and screenshots), or null.
   QToolButton* ButtonPeer(const TMStatusButton* b) const;
+  // The rows the visible buttons take at the present width.
+  int RowCount() const { return rows_; }
+
+protected:
+  void BoundsChanged(bool sizeChanged) override;
 
 private:
   friend class TMStatusButton;
   bool Click(TMStatusButton* b);
   TMStatusButtons buttons_;
+  // Places the buttons in rows and sets the bar's height for them.
+  void LayOut();
   std::vector<std::pair<const TMStatusButton*, QToolButton*>> peers_;
-  QHBoxLayout* layout_ = nullptr;
+  int rowHeight_ = 20;  // the height set from outside: one row
+  int rows_ = 1;
+  bool sizing_ = false;
   bool dying_ = false;
 };

@@ -1,12 +1,11 @@
 #include "platform/vcl/UlozenieOkna.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/PageControl.h"
+#include "platform/vcl/Screen.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/win/ORXKonfigReg.h"
 
@@ -24,14 +23,8 @@ template <class F>
 Sprzatanie(F) -> Sprzatanie<F>;
 
 void RozmiarEkranu(int& szer, int& wys) {
-  szer = 1024;
-  wys = 768;
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    if (QScreen* s = app->primaryScreen()) {
-      szer = s->geometry().width();
-      wys = s->geometry().height();
-    }
-  }
+  szer = Screen->GetWidth();
+  wys = Screen->GetHeight();
 }
 
 }  // namespace

@@ -34,10 +34,19 @@ class TDmORXPozycjeDok;
 class TORXListyTekstowDok;
 class TORXRozliczenieFaktury;
 class TORXFormyPlatnosci;
+class TORXSzczegoloweFormyPlatnosci;
 class TMPrintBand;
 class TMPrintField;
 class TMPrintProject;
 class TDmORXDrukarka;
+class TMPrintDocument;
+class TMPrintPage;
+struct TMPrintRecordDescription;
+class TFmORXProgress;
+class TPasmaWydrukuDok;
+class TORXWypelniaczePasm;
+class TORXBarcode;
+class OpcjeWydrukuDok;
 
 // A band field whose text carries macros: the field, its text as designed and its kind.
 struct PolePasmaRec {
@@ -227,6 +236,98 @@ public:
   std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
   std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
   double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kind 88)
+  // The vouchers (0) and cards (1) breakdown of a cash-shift settlement, read on first use
+  // from the shift and its linked documents (DokNastepny) when its closing and settlement
+  // documents are there; empty for any other document.
+  TORXSzczegoloweFormyPlatnosci* GetRozliczenieFormPlatnosci(int rodzaj);
+  std::shared_ptr<TORXSzczegoloweFormyPlatnosci> FRozliczenieForm[2];
+
+  // ---- the printout: band loading, the page build and the band events
+  // Prints the stored document (see DmORXWydrukDokWydrukuj.cpp for the output modes); answers
+  // what a PDF export answers. Lives in the print dialogs' library, which it needs.
+  static AnsiString Wydrukuj(TDmORXDokument* dokument, bool cennik,
+                             const std::function<void(class TObject*)>& powiadomienie1,
+                             const std::function<void(class TObject*)>& powiadomienie2, int tryb, const AnsiString& plik,
+                             const AnsiString& nazwaZadania, bool bezDialogu, OpcjeWydrukuDok* opcje,
+                             AnsiString* nazwaProjektu);
+  // Loads every band from the project file under the name that fits the document, sets
+  // FTrybWydruku and turns every band field into a template.
+  void PrzygotujPasma(const AnsiString& sciezka);
+  // Batch flags, the extra address, and a template of every band field with band macros.
+  void PrzygotujPolaPasm();
+  void ZbudujDokument(TMPrintDocument* doc, TFmORXProgress* postep);
+  void PrintDocNewPage(TMPrintDocument* doc, TMPrintPage* strona, int tag, const AnsiString& tekst, int& pierwsza,
+                       int& druga);
+  bool UstawListeDokDoZaplaty(int indeksWaluty, int& ilosc);
+  bool CzyDrukowacKodyQRKSeF() const;
+  void PrzygotujLinieKorekty(int powod, bool platnik);
+  void UkryjKorekteOdbiorcy(TMPrintBand* pasmo);
+  void UkryjKorektePlatnika(TMPrintBand* pasmo);
+  // The band events (bound by the module's form).
+  using TZdarzeniePasma = void (TDmORXWydrukDok::*)(TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*);
+  void BNaglowekStopkaPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BNaglowekStopkaModification(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BPasmaRestore(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BRozbiciePlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BRozliczeniePlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BPowodKorektyPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BLiniePlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BLinie2Placement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void GPodsumowaniePlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BGTUTypDokV7Placement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BKodyQRKSeFPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  // The kind of a line band's row by the first four characters of its name (0 to 16).
+  static int RodzajWierszaLinii(const AnsiString& nazwa);
+  // Refills the templates of that kind on the band (the filler of the kind, when installed).
+  void WypelnijPola(TMPrintBand* pasmo, int rodzaj, int lp, int towId);
+  bool OplataPozycji(int znaczenie);
+  bool CzyOplataCukrowaPozycji();
+  bool CzyOplataAlkoholowaPozycji();
+  TPasmaWydrukuDok& Pasma();  // the module's form: its bands, bound to the handlers
+  std::shared_ptr<TORXBarcode> BrcdQR;  // the KSeF QR code (made with the form)
+  // The band of that module name ("GLinie"); null for another name.
+  TMPrintBand* Pasmo(const AnsiString& nazwa);
+  // The filler of a field-template kind: the field, its text (rewritten in place), the
+  // printed ordinal and the goods id of a position line. A kind without one keeps its text.
+  using TWypelniaczPola = std::function<void(TMPrintField* pole, AnsiString& tekst, int lp, int towId)>;
+  std::array<TWypelniaczPola, 14> FWypelniacze;
+  TORXWypelniaczePasm* GetWypelniacze();
+
+  // Key comparison of the goods lookups searched in memory (notes, additional codes, stock,
+  // logistics, one note per goods item): the row's goods id (and order number of a code)
+  // against the remembered key.
+  enum TMDSCompareResult { mcmpCacheGreater = 0, mcmpCacheEqualsCurrent = 1, mcmpCurrentGreater = 2 };
+  void QNotatkiCacheCurrentValue(void* sender);
+  void QKodyDodCacheCurrentValue(void* sender);
+  void QNotatkiCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QNotatkiTowCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QKodyDodCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QStanyMagCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  void QLogistykaCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
+  class TMField *FPoleNotatkiTowId = nullptr, *FQNotatkiTowTowId = nullptr, *FPoleKodyDodTowId = nullptr,
+                *FPoleKodyDodKolejnosc = nullptr, *FQStanyMagTowId = nullptr, *FQLogistykaTowId = nullptr;
+  int FSzukanyTowIdNotatki = 0, FNotatkiTowTowId = 0, FSzukanyTowIdKodu = 0, FSzukanaKolejnoscKodu = -1,
+      FStanyMagTowId = 0, FLogistykaTowId = 0;
+
+  int FTrybWydruku = 2;  // 0 graphic only, 1 text only, 2 both
+  bool FBezPodgladu = false, FEksportDoPliku = false, FBezCen = false, FLiniaPartii = false;
+  int FPartieLinii = 0, FPartieLinii2 = 0, FPartieLiniiT = 0, FPartieLinii2T = 0;
+  int FParametr108 = 0, FParametr862 = 0;
+  bool FFlagaOplatyCukrowej = false;
+  std::vector<TMPrintBand*> FListaPasm;
+  TMPrintBand *FPasmoNaglowkaStrony = nullptr, *FPasmoStopkiStrony = nullptr;
+  TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku;
+  // The settled documents of a compensation by side: printed row -> settled document.
+  TMacIntegerIndex FIndeksRozliczen, FIndeksRozliczen2;
+  int FIndeksStawki = -1;
+  int FPozycjaRozliczanych = -1;  // the settled document of the settlement record printing
+  // Correction lines of the last PrzygotujLinieKorekty and the one printing.
+  struct LiniaKorekty {
+    AnsiString Opis, Przed, Po;
+    bool Rozne = false;
+  };
+  std::vector<LiniaKorekty> FListaKorekt;
+  const LiniaKorekty* FPowodKorektyPozycja = nullptr;
 
   // ---- band preparation: the data the band choice, handlers and fillers read
   // (DmORXWydrukDokPrzygotowanie.cpp)
@@ -254,10 +355,8 @@ public:
   double FNettoZSWW = 0, FBruttoDetZSWW = 0, FNettoBezSWW = 0, FBruttoDetBezSWW = 0, FIloscBezSWW = 0,
          FIloscZSWW = 0, FMarzaSpNetto = 0, FZaplataObrOpak = 0;
   long double FZaplaconoNaDzien = 0, FZaplaconoNaDzien2 = 0;
-  bool FPomijajZeroweIlosci = false, FFlagaOplatyCukrowej = false;
-  int FParametr862 = 0, FParametr108 = 0, FParametr233 = 0, FParametr302 = 0, FParametr703 = 0;
-  int FIndeksStawki = 0;
-  TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku;
+  bool FPomijajZeroweIlosci = false;
+  int FParametr233 = 0, FParametr302 = 0, FParametr703 = 0;
   // The invoices a correction (kinds 34, 37) corrects, read at band preparation.
   TORXDaneFakturyKorygowanej::Lista FFakturyKorygowane;
   void WczytajFakturyKorygowane();
@@ -272,7 +371,6 @@ public:
   bool FSaDaneZZamowien = false;
   std::map<int, long double> FIlosciZZamowien;
   std::map<int, TDateTime> FDatyZZamowien;
-  TMacIntegerIndex FIndeksRozliczen, FIndeksRozliczen2;
   bool FFlagaZakupu = false;
   double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;
 
@@ -362,4 +460,7 @@ private:
   TDmORXDokument* dokumentPozycji_ = nullptr;
   std::unique_ptr<TORXListyTekstowDok> listyTekstow_;
   std::unique_ptr<TORXRozliczenieFaktury> rozliczenieFaktury_;
+  std::shared_ptr<TPasmaWydrukuDok> pasma_;
+  std::shared_ptr<IWyrazeniaWydrukuDok> wlasneWyrazenia_;
+  std::shared_ptr<TORXWypelniaczePasm> wypelniacze_;
 };

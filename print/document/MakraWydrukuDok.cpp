@@ -16,6 +16,7 @@
 #include "platform/suite/ORXNazwyWyliczen.h"
 #include "platform/suite/ORXRozliczenieFaktury.h"
 #include "platform/suite/ORXStawkiVat.h"
+#include "platform/suite/ORXSzczegoloweFormyPlatnosci.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -290,6 +291,42 @@ bool CzasParametru(TKrok& k, const TMakro& w) {
   int v = q->Eof() ? 0 : q->GetField(w.arg)->GetAsInteger();
   double dni = w.arg == 2 ? v / 86400.0 : v / 1440.0;
   k.wynik += Czas(TDateTime(dni - std::floor(dni)));
+  return true;
+}
+
+// A column of the vouchers (arg < 100) or cards breakdown of a cash-shift settlement; arg % 100
+// is the suffix's code (as the currency columns number them).
+bool FormyZmiany(TKrok& k, const TMakro& w) {
+  int suffiks = w.arg % 100;
+  bool karty = w.arg >= 100;
+  if ((suffiks == 4 || suffiks == 5 || suffiks == 13) && !k.m.FPrawo74) return true;
+  const TORXSzczegoloweFormyPlatnosci* r = k.m.GetRozliczenieFormPlatnosci(karty ? 1 : 0);
+  for (int i = 0; i < r->GetIleSkladnikow(); ++i) {
+    double o = r->GetOtwarcie(i), z = r->GetZamkniecie(i), rozl = r->GetRozliczenie(i), od = r->GetOdbiory(i),
+           wpl = r->GetWplaty(i), wyp = r->GetWyplaty(i), zw = r->GetWyplatyZwroty(i), bank = r->GetWyplatyBank(i);
+    double v = 0;
+    switch (suffiks) {
+      case 0:
+        k.wynik += AnsiString(karty ? "- karty: " : "- bony: ") + r->GetNazwa(i) + "\r\n";
+        continue;
+      case 1: v = o; break;
+      case 2: v = z; break;
+      case 3: v = z - o; break;
+      case 4: v = rozl; break;
+      case 5: v = z - o - rozl; break;
+      case 6: v = od; break;
+      case 7: v = rozl - od; break;
+      case 9: v = wpl; break;
+      case 10: v = wyp; break;
+      case 11: v = zw; break;
+      case 12: v = bank; break;
+      case 13: v = rozl + o; break;
+      case 14: v = z - o - wpl + zw + bank + wyp - od; break;
+      case 15: v = z - o - wpl + bank + wyp - od; break;
+      default: break;
+    }
+    k.wynik += TekstKwoty(v, k.czyFormat) + "\r\n";
+  }
   return true;
 }
 
@@ -726,6 +763,21 @@ std::vector<TMakro> Zbuduj() {
   dodaj({X("Gdy(", &Gdy), X("PozGdy(", &PozGdy), X("CenySpNetto{", &CenySp, 0, 0), X("CenySpBrutto{", &CenySp, 0, 1),
          X("CzasParam1", &CzasParametru, 0, 0), X("CzasParam2", &CzasParametru, 0, 1),
          X("CzasSekundyParam3", &CzasParametru, 0, 2)});
+
+  // Vouchers and cards of a cash-shift settlement: a column of lines, one per kind; the
+  // settled amounts only for a user with right 74.
+  struct KolumnaForm { const char* n; int suffiks; bool format; };
+  static const KolumnaForm kKolumnyForm[] = {
+      {"Nazwy", 0, false}, {"Otw", 1, true},  {"Zam", 2, true},  {"Bil", 3, true},    {"Zap", 4, true},
+      {"R", 5, true},      {"Od", 6, true},   {"T", 7, true},    {"Wpl", 9, true},    {"SpDet", 14, true},
+      {"Utarg", 15, true}, {"WypZwr", 11, true}, {"WypBank", 12, true}, {"Wyp", 10, true}, {"StanFakt", 13, true}};
+  static std::vector<std::string> nazwyForm;
+  nazwyForm.reserve(2 * std::size(kKolumnyForm));
+  for (int karty = 0; karty < 2; ++karty)
+    for (const KolumnaForm& c : kKolumnyForm) {
+      nazwyForm.push_back(std::string(karty ? "RZKKarty" : "RZKBony") + c.n);
+      t.push_back(X(nazwyForm.back().c_str(), &FormyZmiany, c.format ? F : 0, karty * 100 + c.suffiks));
+    }
 
   // The cash-shift currency table: amount columns (Format form), rates and names; the "Pln"
   // names sum the amounts in the home currency.

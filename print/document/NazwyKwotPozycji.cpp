@@ -119,11 +119,9 @@ const TNazwaKwoty kNazwy[] = {
      [](TW& w, int, bool) {
        return Zapytanie(w, "select sum(StanMag) as Stan from Istw where TowId = ?", {TowId(w)}, "Stan");
      }},
+    // The warehouse's stocks are read once and searched for each position.
     {"STANMAG", prawoStanow,
-     [](TW& w, int, bool) {
-       return Zapytanie(w, "select StanMag from Istw where TowId = ? and MagId = ?",
-                        {TowId(w), w.GetModul()->FDokument->GetMagId()}, "StanMag");
-     }},
+     [](TW& w, int, bool) { return w.GetStanMagazynowy(TowId(w), w.GetModul()->FDokument->GetMagId()); }},
     {"CENANEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaEw"); }},
     {"CENABEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaEw"); }},
     {"CENAN", prawaKwot, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaPoRabacie()); }},
@@ -197,6 +195,7 @@ double Logistyka(TW& w, int, bool) {
 
 const TNazwaKwoty kNazwyLogistyki[] = {
     {"ILEWCALOSCI", bezPraw, Logistyka<TORXLogistykaTowarow::ileWCalosci>},
+    {"WAGABRUTTO", bezPraw, Logistyka<TORXLogistykaTowarow::wagaBrutto>},
     {"WAGA", bezPraw, Logistyka<TORXLogistykaTowarow::waga>},
     {"SZEROKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::szerokosc>},
     {"WYSOKOSC", bezPraw, Logistyka<TORXLogistykaTowarow::wysokosc>},
@@ -217,6 +216,8 @@ TGrupaNazwKwot NazwyKwotPozycji() {
     TGrupaNazwKwot o = NazwyKwotPozycjiOryginalu();
     v.insert(v.end(), o.nazwy, o.nazwy + o.ilosc);
     v.insert(v.end(), std::begin(kNazwyLogistyki), std::end(kNazwyLogistyki));
+    TGrupaNazwKwot p = NazwyKwotPaliwaIPartii();
+    v.insert(v.end(), p.nazwy, p.nazwy + p.ilosc);
     return v;
   }();
   return {wszystkie.data(), wszystkie.size(), "HDR_", Naglowek};

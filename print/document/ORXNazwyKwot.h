@@ -20,6 +20,8 @@ struct TNazwaKwoty {
   const char* nazwa;
   TPrawaNazwy prawa;
   TWartoscNazwy wartosc;
+  // When set and false, the name is passed over as if it were not in the table.
+  bool (*dostepna)(TORXWyrazeniaWydrukuDok& w) = nullptr;
 };
 
 struct TGrupaNazwKwot {
@@ -34,8 +36,14 @@ struct TGrupaNazwKwot {
 TGrupaNazwKwot NazwyKwotDokumentu();
 TGrupaNazwKwot NazwyKwotStawkiVat();
 TGrupaNazwKwot NazwyKwotPozycji();
+TGrupaNazwKwot NazwyKwotRozliczen();
+TGrupaNazwKwot NazwyKwotDokDoZaplaty();
+TGrupaNazwKwot NazwyKwotCennika();
+TGrupaNazwKwot NazwyKwotWierszaCennika();
 // Part of the position group: the names of the original's line and of the currency lines.
 TGrupaNazwKwot NazwyKwotPozycjiOryginalu();
+// Part of the position group: the fuel-delivery, tank-state and batch-line names.
+TGrupaNazwKwot NazwyKwotPaliwaIPartii();
 
 // The amount of the printed document or a following one named by the rest of an "RZK" name
 // ("NETTO_2"): 0 without an underscore after the amount name, EORXPrintError 4006 for a
@@ -47,3 +55,7 @@ double GetKwotaDokumentuNastepnego(TORXWyrazeniaWydrukuDok& w, const std::string
 // both rounded to 2 places.
 double KwotaWgKursu(double kurs, double kwota);
 double KwotaWgKursuOdwrotnego(double kurs, double kwota);
+
+// Interest on an amount from a due date to a date at a yearly rate in percent: the whole days
+// between them (none when not after the due date) at rate / 365 a day, rounded to 2.
+double ObliczOdsetkiOdDokumentu(double kwota, class TDateTime termin, class TDateTime data, double stopa);

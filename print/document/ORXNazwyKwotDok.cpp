@@ -29,6 +29,10 @@ const TKontekstyGrupy kGrupy[] = {
     {{6, 7, 8}, NazwyKwotDokumentu},
     {{9}, NazwyKwotStawkiVat},
     {{11, 12, 10, 21, 22, 27, 28}, NazwyKwotPozycji},
+    {{20}, NazwyKwotRozliczen},
+    {{25}, NazwyKwotDokDoZaplaty},
+    {{0, 1}, NazwyKwotCennika},
+    {{2, 3}, NazwyKwotWierszaCennika},
 };
 
 // The right to see the stock of goods.
@@ -120,7 +124,7 @@ double TORXWyrazeniaWydrukuDok::GetWartoscZmiennej(const AnsiString& nazwa, int 
     TGrupaNazwKwot g = kg.grupa();
     for (size_t i = 0; i < g.ilosc; ++i) {
       const TNazwaKwoty& nk = g.nazwy[i];
-      if (n != nk.nazwa) continue;
+      if (n != nk.nazwa || (nk.dostepna && !nk.dostepna(*this))) continue;
       if (nk.prawa == prawoStanow) {
         if (!modul_->GetWykazy()->GetBazaDanych()->GetUprawnienia()->Contains(kPrawoStanow)) KwotyDozwolone = false;
       } else if (nk.prawa != bezPraw && !CzyPokazacKwoty(nk.prawa == prawaMagazynowe)) {

@@ -1,26 +1,55 @@
 #include "print/document/ORXWypelniaczePasm.h"
 
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXDaneTowarowWydruku.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 
+TORXWypelniaczePasm::TORXWypelniaczePasm(TDmORXWydrukDok* modul, TORXWyrazeniaWydrukuDok* wyrazenia)
+    : modul_(modul), wyrazenia_(wyrazenia) {}
+
+TORXWypelniaczePasm::~TORXWypelniaczePasm() = default;
+
+TORXDaneTowarowWydruku& TORXWypelniaczePasm::GetDaneTowarow() {
+  if (!daneTowarow_)
+    daneTowarow_ = std::make_unique<TORXDaneTowarowWydruku>(modul_->GetWykazy(), &wyrazenia_->GetLogistyka());
+  return *daneTowarow_;
+}
+
 void TORXWypelniaczePasm::Wypelnij(AnsiString& tekst, const std::vector<TMakroPasma>& makra) {
+  Wypelnij(tekst, makra, nullptr);
+}
+
+void TORXWypelniaczePasm::Wypelnij(AnsiString& tekst, const std::vector<TMakroPasma>& makra,
+                                   TKrokPrzedNazwami (*przed)(TMakroWPasmie& m)) {
   const AnsiString zrodlo = tekst;
   const std::string& s = zrodlo.str();
   std::string wynik;
   for (int i = 0; i < static_cast<int>(s.size()); ++i) {
     char c = s[static_cast<size_t>(i)];
+    if (c != '%') {
+      wynik += c;
+      continue;
+    }
+    TKrokPrzedNazwami krok = TKrokPrzedNazwami::nazwy;
+    if (przed) {
+      TMakroWPasmie m{*this, zrodlo, i, wynik, false};
+      krok = przed(m);
+      if (krok == TKrokPrzedNazwami::gotowe) continue;
+      if (krok == TKrokPrzedNazwami::koniec) break;
+    }
     const TMakroPasma* trafiony = nullptr;
     bool format = false;
-    if (c == '%')
-      for (const TMakroPasma& m : makra)
-        if (TDmORXWydrukDok::SprawdzMakro(zrodlo, i, m.nazwa, m.zFormatem, &format)) {
-          trafiony = &m;
-          break;
-        }
+    for (const TMakroPasma& m : makra)
+      if (TDmORXWydrukDok::SprawdzMakro(zrodlo, i, m.nazwa, m.zFormatem, &format)) {
+        trafiony = &m;
+        break;
+      }
     if (!trafiony) {
+      if (krok == TKrokPrzedNazwami::nazwyLubKoniec) break;
       wynik += c;
       continue;
     }

@@ -5,12 +5,19 @@
 // value, a "%" that starts none of them is copied.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 
 class TDmORXWydrukDok;
+class TDmORXKontrahent;
+class TMPrintField;
+class TORXDaneTowarowWydruku;
 class TORXWyrazeniaWydrukuDok;
 
 class TORXWypelniaczePasm;
@@ -33,10 +40,15 @@ struct TMakroPasma {
   void (*akcja)(TMakroWPasmie& m);
 };
 
+// What a filler's own step in front of the names at a '%' decides: try the names (a '%' that
+// starts none is copied), try them and end the walk when none matches, the '%' is done, or
+// the walk ends here.
+enum class TKrokPrzedNazwami { nazwy, nazwyLubKoniec, gotowe, koniec };
+
 class TORXWypelniaczePasm {
 public:
-  TORXWypelniaczePasm(TDmORXWydrukDok* modul, TORXWyrazeniaWydrukuDok* wyrazenia)
-      : modul_(modul), wyrazenia_(wyrazenia) {}
+  TORXWypelniaczePasm(TDmORXWydrukDok* modul, TORXWyrazeniaWydrukuDok* wyrazenia);
+  ~TORXWypelniaczePasm();
 
   // The page number and the page count of the header and footer bands.
   void WypelnijNaglowekStopke(AnsiString& tekst, const AnsiString& strona, const AnsiString& ileStron);
@@ -59,9 +71,79 @@ public:
   AnsiString Strona, IleStron;
   int Kopia = 0, Lp = 0;
 
-private:
-  // The common walk of every filler over `tekst`.
+  // ---- fillers of the list bands (one file each)
+  // A row of the settled documents: the list stands on the row (compensation mode moves it
+  // to the row's liability or receivable).
+  void WypelnijRozliczenie(AnsiString& tekst, int lp);
+  // Compensation mode: the settled rows split into liabilities (settlement below 0, their
+  // total positive) and receivables, each numbered in list order; and what the settled
+  // documents still had to pay after the settlements made up to the printed document.
+  void PrzygotujKompensate();
+  double PoliczPozostaloscKompensaty();
+  std::vector<int> IndeksZobowiazan, IndeksNaleznosci;
+  double SumaZobowiazan = 0, SumaNaleznosci = 0;
+  bool NegacjaRozliczenia = false;  // a liability of a compensation prints with the sign reversed
+  // A counterparty read once per filler object (null for an id below 0).
+  TDmORXKontrahent* GetKontrahent(int kontrId);
+  // The short name of a settled document's kind.
+  static AnsiString SkrotTypuDokRozliczanego(int typDok);
+
+  // A position line: `pole` (may be null) gets the alignment of a code macro, `lp` is the
+  // line's number and `towId` the position's goods item, on which the goods buffer is locked.
+  void WypelnijPozycje(TMPrintField* pole, AnsiString& tekst, int lp, int towId);
+  // A price-list row: the evaluator's current row, its goods item locked in the goods buffer.
+  void WypelnijCennik(TMPrintField* pole, AnsiString& tekst, int lp, int towId);
+  TMPrintField* Pole = nullptr;  // the field being filled
+  int TowId = 0;                 // the goods item of the row being filled
+  TORXDaneTowarowWydruku& GetDaneTowarow();
+  // The orders a document realises: ordered quantity and order date by key (the position's
+  // order number when ZamowieniaWgPozycji, else its goods id).
+  std::map<int, long double> IlosciZZamowien;
+  std::map<int, TDateTime> DatyZamowien;
+  bool ZamowieniaWgPozycji = false;
+
+  // Packaging rows: a packaging position of a settled document (DokumentRozliczany, whose
+  // positions GetPozycje gives during the call and which stand on the row's position), and an
+  // entry of the evaluator's current automatic packaging turnover (its document's positions
+  // stand on the entry's row).
+  void WypelnijRozliczenieOpakowan(TMPrintField* pole, AnsiString& tekst, int lp);
+  void WypelnijAutoObrOpak(TMPrintField* pole, AnsiString& tekst, int lp);
+  class TDmORXDokument* DokumentRozliczany = nullptr;
+
+  // Payments per day (the evaluator's current document to pay) and interest rows.
+  void WypelnijPlatnosciNaDzien(AnsiString& tekst, int lp);
+  void WypelnijOdsetki(AnsiString& tekst, int lp);
+  const TORXWyliczoneOdsetki* BiezaceOdsetki = nullptr;
+  // The KSeF acknowledgment (null: the document has none) and its current entry.
+  void WypelnijUPOzKSeF(AnsiString& tekst, int lp);
+  const TORXDaneUPOZKSeF* DaneUPO = nullptr;
+  const TORXDokumentUPO* BiezacyDokumentUPO = nullptr;
+  // Advance invoices and corrected invoices, row `lp` - 1 of their lists.
+  void WypelnijZaliczki(AnsiString& tekst, int lp);
+  void WypelnijFaktury(AnsiString& tekst, int lp);
+  std::vector<TORXFakturaZaliczkowa> FakturyZaliczkowe;
+  // The advances of a sale invoice (those of the first invoice it settles) or of a
+  // correction (those of the invoice it corrects).
+  void WczytajZaliczki();
+  std::vector<TORXDaneFakturyKorygowanej> FakturyKorygowane;
+  // The invoices a correction (kinds 34 and 37) corrects, as the module reads them; none for
+  // other kinds.
+  void WczytajFakturyKorygowane();
+  // Excise groups (null: the document has none), GTU marks and correction reasons.
+  void WypelnijAkcyze(AnsiString& tekst, int lp);
+  void WypelnijGTU(AnsiString& tekst, int lp);
+  void WypelnijPowodKorekty(AnsiString& tekst, int lp);
+  const std::vector<TORXWartoscWGrupieAkcyzowej>* GrupyAkcyzowe = nullptr;
+  const TORXPowodKorekty* BiezacyPowodKorekty = nullptr;
+
+  // The common walk of every filler over `tekst`; `przed` (may be null) runs at every '%'
+  // before the names are tried.
   void Wypelnij(AnsiString& tekst, const std::vector<TMakroPasma>& makra);
+  void Wypelnij(AnsiString& tekst, const std::vector<TMakroPasma>& makra, TKrokPrzedNazwami (*przed)(TMakroWPasmie& m));
+
+private:
+  std::map<int, std::unique_ptr<TDmORXKontrahent>> kontrahenci_;
+  std::unique_ptr<TORXDaneTowarowWydruku> daneTowarow_;
 
   TDmORXWydrukDok* modul_;
   TORXWyrazeniaWydrukuDok* wyrazenia_;

@@ -6,13 +6,15 @@
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "print/document/ORXPrintError.h"
 
 // An aggregate kind: the collection it walks, the kind its names are resolved in, and its
 // places.
 struct TPrzejscieWyrazenia {
-  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat };
+  enum class TZbior { pozycjeLinii, pozycjePozaLiniami, stawkiVat, cennik, dokDoZaplaty, autoObrOpak };
   int kontekst;
   TZbior zbior;
   int kontekstWiersza;
@@ -27,7 +29,9 @@ const TPrzejscieWyrazenia kPrzejscia[] = {
     {13, TZbior::pozycjeLinii, 10, 2},       {14, TZbior::pozycjeLinii, 11, 3},
     {15, TZbior::pozycjeLinii, 12, 4},       {16, TZbior::pozycjePozaLiniami, 10, 2},
     {17, TZbior::pozycjePozaLiniami, 11, 3}, {18, TZbior::pozycjePozaLiniami, 12, 4},
-    {19, TZbior::stawkiVat, 9, 2},
+    {19, TZbior::stawkiVat, 9, 2},           {4, TZbior::cennik, 2, 2},
+    {5, TZbior::cennik, 3, 3},               {26, TZbior::dokDoZaplaty, 25, 2},
+    {29, TZbior::autoObrOpak, 27, 2},        {30, TZbior::autoObrOpak, 28, 3},
 };
 
 const TPrzejscieWyrazenia* ZnajdzPrzejscie(int kontekst) {
@@ -114,6 +118,31 @@ bool TORXWyrazeniaWydrukuDok::WyliczWyrazenie(double& wynik, const AnsiString& t
         IndeksStawkiVat = wiersz;
         naElement();
       }
+    } else if (p->zbior == TZbior::cennik) {
+      // Each row current with its goods item held in the goods buffer; released after the
+      // row, also when it fails.
+      TORXBuforTowarow* bufor = modul_->GetWykazy()->GetBuforTowarow();
+      for (int r = 0; r < static_cast<int>(Cennik.size()); ++r) {
+        PozycjaCennika = r;
+        bufor->ZablokujNaTowarze(Cennik[static_cast<size_t>(r)].TowId);
+        struct Zwolnij {
+          TORXBuforTowarow* b;
+          ~Zwolnij() { b->Odblokuj(); }
+        } zwolnij{bufor};
+        naElement();
+      }
+    } else if (p->zbior == TZbior::autoObrOpak) {
+      PrzejdzAutoObrOpak(naElement);
+    } else if (p->zbior == TZbior::dokDoZaplaty) {
+      struct Wyczysc {
+        const TORXDokDoZaplaty*& d;
+        ~Wyczysc() { d = nullptr; }
+      } wyczysc{BiezacyDokDoZaplaty};
+      if (JestListaDokDoZaplaty)
+        for (int r = 0; r < DokDoZaplaty.GetIloscWszystkichWWalucie(); ++r) {
+          BiezacyDokDoZaplaty = DokDoZaplaty.GetDokDoZaplatyWWalucie(r);
+          if (BiezacyDokDoZaplaty) naElement();
+        }
     } else {
       PrzejdzPozycje(*p, naElement);
     }
@@ -122,6 +151,36 @@ bool TORXWyrazeniaWydrukuDok::WyliczWyrazenie(double& wynik, const AnsiString& t
     Przerwij(tekst);
   }
   return KwotyDozwolone;
+}
+
+void TORXWyrazeniaWydrukuDok::PrzejdzAutoObrOpak(const std::function<void()>& naElement) {
+  const TORX_AutoObrOpak_Dokument* obrot = BiezacyAutoObrOpak;
+  if (!obrot || !obrot->Dokument) return;
+  TDmORXPozycjeDok* pozycje = modul_->GetPozycje();
+  TKMQuery* q = pozycje->GetQuery();
+  int indeks0 = q && !q->Eof() ? q->GetRecNo() - 1 : -1;
+  TORXBuforTowarow* bufor = modul_->GetWykazy()->GetBuforTowarow();
+  // The entry and the position current before the walk are current again after it, also
+  // when it fails; the goods buffer is released after every entry.
+  struct Przywroc {
+    TORXWyrazeniaWydrukuDok& w;
+    TDmORXPozycjeDok* p;
+    int indeks;
+    ~Przywroc() {
+      if (indeks >= 0) UstawIndeks(p, indeks);
+      w.BiezacaPozycjaAutoObrOpak = w.BiezacyAutoObrOpak ? w.BiezacyAutoObrOpak->KolejnaPozycja(indeks) : nullptr;
+    }
+  } przywroc{*this, pozycje, indeks0};
+  for (int j = 0; j < obrot->IlePozycji(); ++j) {
+    if (!UstawIndeks(pozycje, j)) break;
+    BiezacaPozycjaAutoObrOpak = obrot->KolejnaPozycja(j);
+    bufor->ZablokujNaTowarze(BiezacaPozycjaAutoObrOpak->TowId);
+    struct Zwolnij {
+      TORXBuforTowarow* b;
+      ~Zwolnij() { b->Odblokuj(); }
+    } zwolnij{bufor};
+    naElement();
+  }
 }
 
 void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const std::function<void()>& naElement) {

@@ -13,6 +13,7 @@
 #include "platform/suite/ORXBiblioteki.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Form.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "platform/print/MPrintBand.h"
 #include "reports/base/OknoWykresu.h"
@@ -119,6 +120,8 @@ TOrxRapBase::~TOrxRapBase() {
   BuforTowarowRaportu = nullptr;
   delete SekcjaKrytyczna;
   SekcjaKrytyczna = nullptr;
+  if (OknoFiltru) OknoFiltru->Free();
+  OknoFiltru = nullptr;
 }
 
 TORXFormyPlatnosci* TOrxRapBase::GetFormyPlatnosci() {

@@ -177,9 +177,24 @@ public:
   virtual void PrzygotujDoWydruku() {}
   virtual void PrzywrocPoWydruku() {}
   virtual int getMaxIdWZapytaniu() { return 255; }
-  virtual void UtworzNowyRaport(TComponent*, bool& obslugiwany, bool) { obslugiwany = false; }
+  // A new report of the model's kind with the model's options; the base has none to make.
+  virtual TOrxRapBase* UtworzNowyRaport(TOrxRapBase*, bool& obslugiwany, bool) {
+    obslugiwany = false;
+    return nullptr;
+  }
+  // Appends to `cel` copies of the schedule and window parameters of `zrodlo`, the last first
+  // (either may be null: nothing happens).
+  static void KopiujParametryKonfiguracji(TMConfig* zrodlo, TMConfig* cel);
   // Tells the report again the list choices remembered (after a printout or export).
   void PrzywrocWyborList();
+  // Item `pozycja` of a described list passed to ZmianaListy by its key (its number when the
+  // item has no key), under `innaNazwa` when that is given; nothing for a list without items.
+  void WybierzZListy(const AnsiString& lista, int pozycja, const AnsiString& innaNazwa = AnsiString());
+  // An item's text (before "="), a list's caption and its number of items; empty or 0 for a
+  // list the report does not describe.
+  AnsiString getTekstZListy(const AnsiString& lista, int pozycja);
+  AnsiString getNaglowekListy(const AnsiString& lista);
+  int getLiczbaPozycjiListy(const AnsiString& lista);
   // Asks for the four standard lists (the answers are discarded).
   void WczytajOpisyList();
   // The items chosen (role at least 1) in a check list's stored choices; ids unchanged when
@@ -244,6 +259,9 @@ public:
   void UstawHarmonogram(TMConfig* konfiguracja, TZapiszLogEvent onZapisz, IRapPostep* postep);
   IRapPostep* GetOdbiorcaPostepu() const { return Postep; }
   void UstawBezRemanentu() { BezRemanentu = true; }
+  // The report only edits a schedule's parameters (its filter acceptance reads it).
+  void UstawEdycjeHarmonogramu() { EdycjaHarmonogramu = true; }
+  bool EdycjaHarmonogramu = false;
   // The closure of a run with the dynamic column layout: the header takes the widths,
   // visibility and order of the layout stored in the schedule's configuration.
   void UstawKolumnyZKonfiguracji(TMMaster* naglowek);

@@ -1,5 +1,5 @@
-// The report base's lists: re-applying the remembered choices, the standard list
-// descriptions, and the stored choices of check lists.
+// The report base's lists: re-applying the remembered choices, choosing and reading the items
+// of a described list, the standard list descriptions, and the stored choices of check lists.
 #include <memory>
 
 #include "platform/brk/MacSetOfIntegers.h"
@@ -80,4 +80,33 @@ void TOrxRapBase::OdczytajParametrCheckListy(const AnsiString& lista, TMacSetOfI
     const AnsiString rola = p > 0 ? l.SubString(p + 1, l.Length() - p) : AnsiString();
     if (rola.Trim().ToIntDef(0) >= 1) ids->Add(pozycja.Trim().ToIntDef(0));
   }
+}
+
+void TOrxRapBase::WybierzZListy(const AnsiString& lista, int pozycja, const AnsiString& innaNazwa) {
+  RapDescRec opis;
+  if (!getListaWartosci(lista, &opis) || opis.DescValues.Count() == 0) return;
+  const AnsiString& linia = opis.DescValues[pozycja];  // raises EListError outside the list
+  const int p = linia.Pos("=");
+  AnsiString klucz = p > 0 ? linia.SubString(p + 1, linia.Length() - p) : AnsiString();
+  if (klucz.IsEmpty()) klucz = AnsiString(pozycja);
+  ZmianaListy(innaNazwa.IsEmpty() ? lista : innaNazwa, klucz);
+}
+
+AnsiString TOrxRapBase::getTekstZListy(const AnsiString& lista, int pozycja) {
+  RapDescRec opis;
+  if (!getListaWartosci(lista, &opis) || opis.DescValues.Count() == 0) return AnsiString();
+  if (pozycja < 0 || pozycja >= opis.DescValues.Count()) return AnsiString();
+  const AnsiString& linia = opis.DescValues[pozycja];
+  const int p = linia.Pos("=");
+  return p > 0 ? linia.SubString(1, p - 1) : linia;
+}
+
+AnsiString TOrxRapBase::getNaglowekListy(const AnsiString& lista) {
+  RapDescRec opis;
+  return getRapDesc(lista, &opis) ? opis.DescCaption : AnsiString();
+}
+
+int TOrxRapBase::getLiczbaPozycjiListy(const AnsiString& lista) {
+  RapDescRec opis;
+  return getRapDesc(lista, &opis) ? opis.DescValues.Count() : 0;
 }

@@ -9,11 +9,13 @@
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/brk/TxTools.h"
 #include "platform/db/KMQuery.h"
+#include "platform/rtl/StringList.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
 #include "reports/base/FunkcjeUruchomienia.h"
+#include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/OrxRapBase.h"
 #include "reports/utils/KonfiguracjaRap.h"
 #include "reports/utils/UkladKolumn.h"
@@ -130,5 +132,22 @@ AnsiString WybierzTekstWgRodzaju(int rodzaj, const AnsiString& a, const AnsiStri
     case 1: return b.IsEmpty() ? a : b;
     case 2: return c;
     default: return a;
+  }
+}
+
+void TOrxRapBase::KopiujParametryKonfiguracji(TMConfig* zrodlo, TMConfig* cel) {
+  if (!zrodlo || !cel) return;
+  TStringList nazwy;
+  DodajNazwyParametrowHarmonogramu(&nazwy);
+  for (const char* n : {"KonfKol", "PNarzZCentr", "PKonfUzNS", "RaportZZakladki", "PrzyciskZSekcji"}) nazwy.Add(n);
+  for (int i = zrodlo->GetCount() - 1; i >= 0; --i) {
+    TMCfgParam* z = zrodlo->GetParam(i);
+    const AnsiString nazwa = z->GetName();
+    bool specjalny = false;
+    for (int k = 0; k < nazwy.Count() && !specjalny; ++k) specjalny = nazwa.Pos(nazwy[k]) > 0;
+    if (!specjalny) continue;
+    TMCfgParam* p = cel->GetParams()->Add();
+    p->SetName(nazwa);
+    p->SetValue(z->GetValue());
   }
 }

@@ -32,7 +32,25 @@ void Wpisz(TMPrintBand* pasmo, const char* pole, const AnsiString& tekst) {
   l->Add(tekst);
 }
 
-AnsiString Param(TDmORXWDWykazy* w, int n) { return w ? w->Parametr(n, true)->GetAsString() : AnsiString(); }
+// A text parameter as it is set; one never set is empty (it is not created with its "0").
+AnsiString Param(TDmORXWDWykazy* w, int n) {
+  TMCfgParam* p = w ? w->Parametr(n, false) : nullptr;
+  return p ? p->GetAsString().Trim() : AnsiString();
+}
+// The non-empty texts joined by the separator.
+AnsiString Polacz(std::initializer_list<AnsiString> czesci, const char* separator) {
+  AnsiString s;
+  for (const AnsiString& c : czesci) {
+    if (c.IsEmpty()) continue;
+    if (!s.IsEmpty()) s += separator;
+    s += c;
+  }
+  return s;
+}
+// A label before a value; nothing without the value.
+AnsiString Opisana(const AnsiString& etykieta, const AnsiString& wartosc) {
+  return wartosc.IsEmpty() ? AnsiString() : etykieta + wartosc;
+}
 int ParamInt(TDmORXWDWykazy* w, int n) { return w ? w->Parametr(n, true)->GetAsIntegerDef(0) : 0; }
 
 // The waste-registry number line under the company band's first non-empty field: added on the
@@ -158,14 +176,14 @@ void TOrxRapBase::UstawPasmoWykresu() {
 
 void TOrxRapBase::BaseBFirma(TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*) {
   TDmORXWDWykazy* w = DmWykazy;
-  Wpisz(PasmoFirma, "Nazwa", Param(w, 530) + " " + Param(w, 531));
-  AnsiString adres = Param(w, 532) + " " + Param(w, 538);
-  if (!Param(w, 539).IsEmpty()) adres += "/" + Param(w, 539);
-  adres += ", " + Param(w, 533) + " " + Param(w, 534);
-  Wpisz(PasmoFirma, "Adres", adres);
-  Wpisz(PasmoFirma, "NIP", Tekst("RapBFirmaNIP", "NIP: ") + Param(w, 542));
-  Wpisz(PasmoFirma, "Tel", Tekst("RapBFirmaTel", "Tel: ") + Param(w, 536));
-  Wpisz(PasmoFirma, "BankKonto", Param(w, 540) + " " + Param(w, 541));
+  Wpisz(PasmoFirma, "Nazwa", Polacz({Param(w, 530), Param(w, 531)}, " "));
+  AnsiString numer = Param(w, 538);
+  if (!Param(w, 539).IsEmpty()) numer += "/" + Param(w, 539);
+  Wpisz(PasmoFirma, "Adres",
+        Polacz({Polacz({Param(w, 532), numer}, " "), Polacz({Param(w, 533), Param(w, 534)}, " ")}, ", "));
+  Wpisz(PasmoFirma, "NIP", Opisana(Tekst("RapBFirmaNIP", "NIP: "), Param(w, 542)));
+  Wpisz(PasmoFirma, "Tel", Opisana(Tekst("RapBFirmaTel", "Tel: "), Param(w, 536)));
+  Wpisz(PasmoFirma, "BankKonto", Polacz({Param(w, 540), Param(w, 541)}, " "));
   if (ParamInt(w, 836) == 1 || ParamInt(w, 836) == 3) DodajNumerBDO(PasmoFirma, w);
 }
 

@@ -50,6 +50,8 @@ public:
   void DodajSQL(const AnsiString& linia) { sql_.push_back(linia); }
   const std::vector<AnsiString>& GetSQL() const { return sql_; }
   int GetNrPrzebiegu() const { return nrPrzebiegu_; }
+  // For SQL written outside a reader's run (a pass's text wrapped in another query).
+  void UstawNrPrzebiegu(int p) { nrPrzebiegu_ = p; }
   // Query preparation for the positions object: the module's SQL, forward-only.
   void PrzygotujQuery(TObject* sender, TKMQuery* query);
 

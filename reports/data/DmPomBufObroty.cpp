@@ -4,6 +4,7 @@
 // receipt-side and a sale-side movement are appended as the classifiers decide.
 // The loop allocates nothing per row: field pointers are bound per pass, the three working
 // records are reused, and only movements that go into a buffer are copied.
+#include <cmath>
 #include <memory>
 
 #include "platform/db/KMQuery.h"
@@ -22,10 +23,19 @@ struct Para {
   double netto = 0, brutto = 0;
 };
 
+// A valuation of one of the position's quantities (the effective one, its plus or its minus
+// part). The values computed from a price carry the quantity's sign while the stored ones
+// (Netto, Wartosc) are amounts, which a shop may keep unsigned: each is taken as an amount in
+// the direction of its quantity.
+double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+
 Para Wycen(TDmORXPozycjeDok* poz, int rodzaj) {
   long double n = 0, p = 0;
   poz->NettoIPodatek(n, p, static_cast<Kind>(rodzaj));
-  return {static_cast<double>(n), static_cast<double>(n + p)};
+  const int wariant = rodzaj / 3;
+  const double q = wariant == 0 ? poz->GetIloscEfektywna() : wariant == 1 ? poz->GetIloscPlus() : poz->GetIloscMinus();
+  const double netto = WKierunku(static_cast<double>(n), q), podatek = WKierunku(static_cast<double>(p), q);
+  return {netto, netto + podatek};
 }
 
 bool TypKorektyIlosci(int typ) { return typ == 25 || typ == 78 || typ == 88 || typ == 73; }
@@ -211,6 +221,8 @@ bool WypelnijSprzedaz(SprzedRec& s, NormalnaPozDok& p, TDmORXPozycjeDok* poz, in
   if (rodzaj >= 1 && rodzaj <= 4) {
     Para zak = Wycen(poz, 0), mag = Wycen(poz, 2);
     poz->NettoIPodatek(sprzN, sprzP, static_cast<Kind>(1));
+    sprzN = WKierunku(static_cast<double>(sprzN), qe);
+    sprzP = WKierunku(static_cast<double>(sprzP), qe);
     wyceniona = true;
     const double z = rodzaj <= 2 ? 1.0 : -1.0;
     s.Pomocniczy = (rodzaj == 2 || rodzaj == 4);

@@ -1,8 +1,15 @@
 #include "reports/data/ObrMagMini.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dizod/DizodText.h"
@@ -116,6 +123,55 @@ double LiczbaKlucza(int k, const ObrMagMiniRec& w) {
   }
 }
 
+std::atomic<uint32_t> g_szereg{0};
+
+// The ranks of texts by their collation keys: equal keys share a rank. False without a collator.
+bool RangiKluczy(const std::vector<const AnsiString*>& teksty, std::vector<int32_t>& rangi) {
+  const std::size_t m = teksty.size();
+  std::string klucze;
+  std::vector<std::size_t> konce(m + 1, 0);
+  for (std::size_t i = 0; i < m; ++i) {
+    if (!rtl::CollateSortKey(*teksty[i], false, klucze)) return false;
+    konce[i + 1] = klucze.size();
+  }
+  auto klucz = [&](int32_t i) { return std::string_view(klucze.data() + konce[i], konce[i + 1] - konce[i]); };
+  std::vector<int32_t> porz(m);
+  std::iota(porz.begin(), porz.end(), 0);
+  std::sort(porz.begin(), porz.end(), [&](int32_t a, int32_t b) { return klucz(a) < klucz(b); });
+  rangi.assign(m, 0);
+  int32_t r = -1;
+  for (std::size_t j = 0; j < m; ++j) {
+    if (j == 0 || klucz(porz[j - 1]) != klucz(porz[j])) ++r;
+    rangi[porz[j]] = r;
+  }
+  return true;
+}
+
+// An amount as an unsigned integer of the same order (-0 as 0).
+uint64_t KluczLiczby(double x) {
+  const uint64_t b = std::bit_cast<uint64_t>(x + 0.0);
+  return (b >> 63) ? ~b : (b | (uint64_t{1} << 63));
+}
+
+// The whole units of 10^-miejsca that KvRound(x, miejsca) holds. Read off x itself unless x lies
+// within the error of its 15-digit decimal form of a half unit (there KvRound decides); false
+// where KvRound keeps x unrounded or x is not a number.
+bool JednostkiZaokraglenia(double x, int miejsca, int64_t& jednostki) {
+  // The product's own error (half a unit in the last place) lies well within the margin.
+  static const double kPotegi[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+  const double y = x * kPotegi[miejsca];
+  const double ay = std::fabs(y);
+  if (!(ay < 1e14)) return false;
+  const double calkowite = std::floor(ay), reszta = ay - calkowite;
+  if (std::fabs(reszta - 0.5) > 1e-13 * ay + 1e-12) {
+    const int64_t n = static_cast<int64_t>(calkowite) + (reszta > 0.5 ? 1 : 0);
+    jednostki = y < 0 ? -n : n;
+  } else {
+    jednostki = std::llround(static_cast<long double>(KvRound(x, miejsca)) * kPotegi[miejsca]);
+  }
+  return true;
+}
+
 int PorownajKlucze(std::string_view a, std::string_view b) {
   const int r = a.compare(b);
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
@@ -159,6 +215,161 @@ void ObrMagMiniBuf::DodajSumujac(const ObrMagMiniRec& n) {
   Dodaj(n);
 }
 
+void ObrMagMiniBuf::UszeregujNazwy() {
+  SzeregNazw = 0;
+  const int n = Ilosc;
+  std::vector<const AnsiString*> nazwy(n);
+  for (int i = 0; i < n; ++i) nazwy[i] = &Rek(i)->Nazwa;
+  std::vector<int32_t> rangi;
+  if (!RangiKluczy(nazwy, rangi)) return;
+  // Rows by (name rank, Klucz); equal pairs share their places.
+  std::vector<int32_t> porz(n);
+  std::iota(porz.begin(), porz.end(), 0);
+  auto para = [&](int32_t i) { return std::pair(rangi[i], Rek(i)->Klucz); };
+  std::sort(porz.begin(), porz.end(), [&](int32_t a, int32_t b) { return para(a) < para(b); });
+  int32_t r = -1;
+  for (int j = 0; j < n; ++j) {
+    if (j == 0 || para(porz[j - 1]) != para(porz[j])) ++r;
+    Rek(porz[j])->RangaNazwy = r;
+  }
+  // The names descending: the groups of equal names from the last, each in Klucz ascending.
+  r = -1;
+  for (int e = n; e > 0;) {
+    int a = e - 1;
+    while (a > 0 && rangi[porz[a - 1]] == rangi[porz[e - 1]]) --a;
+    for (int j = a; j < e; ++j) {
+      if (j == a || para(porz[j - 1]) != para(porz[j])) ++r;
+      Rek(porz[j])->RangaNazwyMalejaco = r;
+    }
+    e = a;
+  }
+  uint32_t s = ++g_szereg;
+  if (s == 0) s = ++g_szereg;
+  for (int i = 0; i < n; ++i) Rek(i)->Szereg = s;
+  SzeregNazw = s;
+}
+
+bool ObrMagMiniBuf::SortujWgRang(int klucz) {
+  const int n = Ilosc;
+  if (SzeregNazw == 0) return false;
+  const int k = std::abs(klucz);
+  const int d = klucz < 0 ? -1 : 1;
+  Opis opis{};
+  const bool tekst = OpisKlucza(k, opis);
+  const bool remis = kKlucze[k].remis;
+  // A text column: its distinct texts ranked (no row or every row without the text: all equal).
+  std::vector<int32_t> rangaWiersza;
+  if (tekst) {
+    // Texts that repeat (units, rates, groups) get their collation keys once per distinct text;
+    // mostly different ones (codes) each their own, where finding the repeats costs more.
+    int probka = 0, rozne = 0;
+    {
+      std::unordered_map<std::string_view, int32_t> pierwsze;
+      for (int i = 0; i < n && probka < 1000; ++i)
+        if (const AnsiString* t = Tekst(Rek(i)->Towar, opis)) {
+          ++probka;
+          rozne += pierwsze.try_emplace(std::string_view(t->str()), 0).second ? 1 : 0;
+        }
+    }
+    const bool powtorzenia = 2 * rozne < probka;
+    std::unordered_map<std::string_view, int32_t> sloty;
+    std::vector<const AnsiString*> teksty;
+    teksty.reserve(powtorzenia ? 0 : n);
+    rangaWiersza.resize(n);
+    int bez = 0;
+    for (int i = 0; i < n; ++i) {
+      if (Rek(i)->Szereg != SzeregNazw) return false;
+      const AnsiString* t = Tekst(Rek(i)->Towar, opis);
+      if (!t) {
+        ++bez;
+        continue;
+      }
+      if (!powtorzenia) {
+        rangaWiersza[i] = static_cast<int32_t>(teksty.size());
+        teksty.push_back(t);
+        continue;
+      }
+      auto [it, nowy] = sloty.try_emplace(std::string_view(t->str()), static_cast<int32_t>(teksty.size()));
+      if (nowy) teksty.push_back(t);
+      rangaWiersza[i] = it->second;
+    }
+    if (bez > 0 && bez < n) return false;  // a row without the text compares equal to any
+    std::vector<int32_t> rangi;
+    if (!RangiKluczy(teksty, rangi)) return false;
+    if (bez == 0)
+      for (int i = 0; i < n; ++i) rangaWiersza[i] = rangi[rangaWiersza[i]];
+  }
+  // The key of a row: the column's (reversed when descending), then its place by name.
+  struct Wpis {
+    uint64_t glowny;
+    uint32_t remis;
+    uint32_t nr;
+  };
+  const uint64_t odwroc = d < 0 ? ~uint64_t{0} : 0;
+  std::vector<Wpis> wpisy(n);
+  auto wypelnij = [&]() -> bool {
+    for (int i = 0; i < n; ++i) {
+      // The rows lie apart in memory: ask for those a few steps ahead while this one is read.
+      if (i + 16 < n) __builtin_prefetch(&Rek(i + 16)->Szereg);
+      const ObrMagMiniRec& w = *Rek(i);
+      if (w.Szereg != SzeregNazw) return false;
+      Wpis& e = wpisy[i];
+      if (tekst) {
+        e.glowny = static_cast<uint64_t>(rangaWiersza[i]);
+      } else if (k == 17 || k == 18) {
+        // The closing figure is compared rounded: its count of rounding units.
+        const int miejsca = k == 17 ? 3 : 4;
+        const double x = k == 17 ? w.IloscPocz + w.IloscPrzych - w.IloscRozch : w.WartPocz + w.WartPrzych - w.WartRozch;
+        int64_t jednostki = 0;
+        if (!JednostkiZaokraglenia(x, miejsca, jednostki)) return false;
+        e.glowny = static_cast<uint64_t>(jednostki) ^ (uint64_t{1} << 63);
+      } else {
+        const double x = LiczbaKlucza(k, w);
+        if (std::isnan(x)) return false;
+        e.glowny = KluczLiczby(x);
+      }
+      e.glowny ^= odwroc;
+      e.remis = remis ? static_cast<uint32_t>(d > 0 ? w.RangaNazwy : w.RangaNazwyMalejaco) : 0;
+      e.nr = static_cast<uint32_t>(i);
+    }
+    return true;
+  };
+  if (!wypelnij()) return false;
+  // Keys taken from their least: the high digits every row then shares are skipped below.
+  uint64_t najmniejszy = wpisy[0].glowny;
+  for (const Wpis& e : wpisy) najmniejszy = std::min(najmniejszy, e.glowny);
+  for (Wpis& e : wpisy) e.glowny -= najmniejszy;
+  // Least significant digit first over the 96 key bits in digits of 8 bits, skipping the
+  // digits every row shares: stable, so rows the comparison finds equal keep their order.
+  {
+    constexpr int kBity = 8, kCyfry = (96 + kBity - 1) / kBity;
+    auto bajt = [](const Wpis& e, int b) {
+      const unsigned __int128 k = (static_cast<unsigned __int128>(e.glowny) << 32) | e.remis;
+      return static_cast<unsigned>(k >> (kBity * b)) & ((1u << kBity) - 1);
+    };
+    std::vector<std::array<uint32_t, 1u << kBity>> liczniki(kCyfry);
+    for (auto& l : liczniki) l.fill(0);
+    for (const Wpis& e : wpisy)
+      for (int b = 0; b < kCyfry; ++b) ++liczniki[b][bajt(e, b)];
+    std::vector<Wpis> bufor(n);
+    for (int b = 0; b < kCyfry; ++b) {
+      auto& l = liczniki[b];
+      if (l[bajt(wpisy[0], b)] == static_cast<uint32_t>(n)) continue;
+      uint32_t od = 0;
+      for (uint32_t& c : l) {
+        const uint32_t ile = c;
+        c = od;
+        od += ile;
+      }
+      for (const Wpis& e : wpisy) bufor[l[bajt(e, b)]++] = e;
+      wpisy.swap(bufor);
+    }
+  }
+  std::vector<DataRecBase*> rekordy(Elementy, Elementy + n);
+  for (int i = 0; i < n; ++i) Elementy[i] = rekordy[wpisy[i].nr];
+  return true;
+}
+
 void ObrMagMiniBuf::SortujElementy(int klucz) {
   const int k = std::abs(klucz);
   const int d = klucz < 0 ? -1 : 1;
@@ -166,6 +377,7 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     DataBufBase::SortujElementy(klucz);
     return;
   }
+  if (SortujWgRang(klucz)) return;
   Opis opis{};
   const bool tekst = OpisKlucza(k, opis);
   const bool remis = kKlucze[k].remis;

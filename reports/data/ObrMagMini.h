@@ -23,6 +23,12 @@ struct ObrMagMiniPola {
   double IloscRozch = 0;
   double WartRozch = 0;
   double MarzaRozch = 0;
+  // The row's place among its buffer's rows by name then Klucz, ascending and with the names
+  // descending (equal names keep Klucz ascending), as ranked by UszeregujNazwy; valid while
+  // Szereg is the buffer's SzeregNazw.
+  int32_t RangaNazwy = 0;
+  int32_t RangaNazwyMalejaco = 0;
+  uint32_t Szereg = 0;
 };
 
 class ObrMagMiniRec : public DataRecBase, public ObrMagMiniPola {
@@ -53,8 +59,15 @@ public:
 class ObrMagMiniBuf : public DataBufBase {
 public:
   ObrMagMiniBuf() { Przyrost = 256; }
-  ObrMagMiniBuf(const ObrMagMiniBuf& o) : ObrMagMiniBuf() { Kopiuj(o); }
-  ObrMagMiniBuf& operator=(const ObrMagMiniBuf& o) { DataBufBase::operator=(o); return *this; }
+  ObrMagMiniBuf(const ObrMagMiniBuf& o) : ObrMagMiniBuf() {
+    Kopiuj(o);
+    SzeregNazw = o.SzeregNazw;
+  }
+  ObrMagMiniBuf& operator=(const ObrMagMiniBuf& o) {
+    DataBufBase::operator=(o);
+    SzeregNazw = o.SzeregNazw;
+    return *this;
+  }
 
   int Porownaj(int klucz, const DataRecBase* a, const DataRecBase* b) const override;
   void KopiujRek(DataRecBase* c, const DataRecBase* z) const override {
@@ -66,8 +79,20 @@ public:
   // Adds the ten amounts into the first held row of the same Klucz, else appends a copy.
   void DodajSumujac(const ObrMagMiniRec& wiersz);
 
+  // Ranks the rows' names once (a loading's end), so that sorts compare integers where they
+  // would compare the names' collation keys. A sort uses the ranks while every row carries
+  // this ranking (rows added, or renamed, afterwards need a new ranking; until then a sort
+  // builds the keys itself). Without a collator nothing is ranked. With the ranks a sort is
+  // stable: rows the comparison finds equal (keys without the name tie-break, or equal
+  // name and Klucz) keep their order.
+  void UszeregujNazwy();
+  uint32_t SzeregNazw = 0;  // the current ranking, 0 none
+
 protected:
   // Porownaj's order over keys taken once per row: the texts' collation sort keys and the
   // amounts.
   void SortujElementy(int klucz) override;
+
+private:
+  bool SortujWgRang(int klucz);
 };

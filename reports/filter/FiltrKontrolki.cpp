@@ -6,7 +6,13 @@
 #include "platform/vcl/Label.h"
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/utils/Okresy.h"
+#include "reports/utils/KonfiguracjaRap.h"
+#include "reports/utils/MarzaIKomunikaty.h"
+#include "reports/base/KomunikatyRaportu.h"
+#include "reports/windows/FmORXFiltrTypyTowarow.h"
+#include "platform/suite/ORXTekstyWartosci.h"
 
 namespace {
 
@@ -67,6 +73,7 @@ void TFmRapFiltrObrMag::OdswiezKontrolke(TWinControl* c) {
                                                       EdKVNKodSklepu, EdKVNKatalog, CbKVN, MEdStanMin, MEdStanMax,
                                                       MEdNumer})
     if (c == k) {
+      if (auto* e = dynamic_cast<TMEditor*>(c)) e->Odswiez();
       blokuj({k});
       obsluzona = true;
     }
@@ -145,6 +152,10 @@ void TFmRapFiltrObrMag::OdswiezKontrolke(TWinControl* c) {
     }
     EdUzytkownik->SetText(t);
     blokuj({SbUzytkownik, SbUsUzytkownik});
+  } else if (c == DTPDataPocz && DatyUstalone) {
+    Wlacz({DTPDataPocz, DTPDataKon, LblOdDaty, LblDoDaty}, false);
+  } else if (c == DTPDataPocz2 && DatyUstalone) {
+    Wlacz({DTPDataPocz2, DTPDataKon2, LblOdDaty2, LblDoDaty2}, false);
   } else if (c == DTPDataPocz) {
     UstawDostepnoscDat(CbDaty->GetItemIndex(), LblOdDaty, LblDoDaty, DTPDataPocz,
                        CzyJednaData() ? DTPDataPocz : DTPDataKon);
@@ -182,9 +193,138 @@ void TFmRapFiltrObrMag::OdswiezKontrolke(TWinControl* c) {
     EdOkresyDat->SetText(AnsiString("Wybrane okresy: ") +
                          AnsiString(OkresyDat ? static_cast<int>(OkresyDat->size()) : 0));
     blokuj({SbOkresyDat});
+  } else if (c == EdTowar || c == EdParametryKontrahentow) {
+    const TDmORXElement& el = c == EdTowar ? static_cast<const TDmORXElement&>(*Towar) : *KthParam;
+    static_cast<TORXEdit*>(c)->SetText(el.GetNowy() ? AnsiString() : el.GetNazwa());
+    if (c == EdTowar)
+      blokuj({SbTowar, SbUsTowar});
+    else
+      blokuj({SbParametryKontrahentow});
+  } else if (c == EdTypyTowarow) {
+    bool podpowiedz = false;
+    const AnsiString t = TFmORXFiltrTypyTowarow::SkroconyOpisUstawien(&StanTypowTowarow, podpowiedz);
+    EdTypyTowarow->SetText(t);
+    EdTypyTowarow->SetHint(t);
+    EdTypyTowarow->SetShowHint(podpowiedz);
+    blokuj({SbTypyTowarow});
   } else if (c == EdTekstDok) {
+    if (TekstyDok) EdTekstDok->SetText(TekstyDok->GetOpis());
     blokuj({SbTekstDok});
   }
   TFmORXRapDlgBase::OdswiezKontrolke(c);
   if (ZdarzenieOdswiezenia) ZdarzenieOdswiezenia(c);
+}
+
+void TFmRapFiltrObrMag::PobiezTekst(AnsiString& tekst, TWinControl* c, bool doWyswietlenia) {
+  const struct {
+    TMEditor* edytor;
+    bool dany;
+    double wartosc;
+    int miejsc;
+  } edytory[] = {
+      {MEdStanMin, CzyStanMin, StanMin, 3},
+      {MEdStanMax, CzyStanMax, StanMax, 3},
+      {MEdNumer, CzyNumer || RodzajRaportu == 49, Numer, 0},
+  };
+  for (const auto& e : edytory)
+    if (c == e.edytor) {
+      if (e.dany)
+        tekst = TekstIlosci(e.wartosc, e.miejsc, doWyswietlenia, false);
+      else
+        tekst = doWyswietlenia ? TekstFiltra("str_bezlimitu", "bez limitu") : AnsiString();
+      return;
+    }
+  TFmORXRapDlgBase::PobiezTekst(tekst, c, doWyswietlenia);
+}
+
+void TFmRapFiltrObrMag::OdczytajKontrolke(TWinControl* c) {
+  if (c == MEdStanMin || c == MEdStanMax) {
+    const AnsiString t = static_cast<TMEditor*>(c)->GetText().Trim();
+    const bool min = c == MEdStanMin;
+    if (t.IsEmpty()) {
+      (min ? CzyStanMin : CzyStanMax) = false;
+    } else {
+      const double v = AkceptujTekstIlosci(t, 3, true);
+      if (min) {
+        StanMin = v;
+        CzyStanMin = true;
+        if (CzyStanMax && StanMin > StanMax) StanMin = StanMax;
+      } else {
+        StanMax = v;
+        CzyStanMax = true;
+        if (CzyStanMin && StanMax < StanMin) StanMax = StanMin;
+      }
+    }
+  } else if (c == MEdNumer) {
+    const AnsiString t = MEdNumer->GetText().Trim();
+    if (RodzajRaportu == 49) {
+      Numer = AkceptujTekstIlosci(t, 0, false);
+    } else if (t.IsEmpty()) {
+      CzyNumer = false;
+    } else {
+      Numer = AkceptujTekstIlosci(t, 0, true);
+      CzyNumer = true;
+    }
+  } else if (c == CbWybor) {
+    const int w = GetWybor();
+    if (w == 0 || w == 1 || w == 13) {
+      WybTowGrupowanie = false;
+      OdswiezKontrolke(CbWyborTowarowGrupowanie);
+    }
+  } else if (c == CbWyborTowarowGrupowanie) {
+    WybTowGrupowanie = CbWyborTowarowGrupowanie->GetItemIndex() == 1;
+  }
+  TFmORXRapDlgBase::OdczytajKontrolke(c);
+}
+
+void TFmRapFiltrObrMag::WywolajWybor(TWinControl* c, bool& przejdzDalej, bool zCtrl) {
+  const std::pair<TWinControl*, TSpeedButton*> pary[] = {
+      {EdTowar, SbTowar},           {EdParametryKontrahentow, SbParametryKontrahentow},
+      {EdProducent, SbProducent},   {EdKontrahent, SbKontrahent},
+      {EdKasa, SbKasa},             {EdKategoria, SbKategorie},
+      {EdAsortyment, SbAsortyment}, {EdArtykul, SBArtykul},
+      {EdMagazyn, SbMagazyn},       {EdTypyTowarow, SbTypyTowarow},
+      {EdDokZakupu, SbDokZakupu},   {EdDokSprzed, SbDokSprzed},
+      {EdDokument, SbDokument},     {EdUzytkownik, SbUzytkownik},
+      {EdDostawca, SbDostawcy},     {EdSkladniki, SbSkladniki},
+      {EdSkladniki2, SbSkladniki2}, {EdTowDostawcow, SbTowDostawcow},
+      {EdOkresyDat, SbOkresyDat},
+  };
+  for (const auto& [edycja, przycisk] : pary)
+    if (c == edycja) {
+      const bool wybrano = KliknijPrzycisk(przycisk);
+      przejdzDalej = zCtrl ? false : wybrano;
+      break;
+    }
+  if (c != EdTypyTowarow) TFmORXRapDlgBase::WywolajWybor(c, przejdzDalej, zCtrl);
+}
+
+void TFmRapFiltrObrMag::ModyfikujPrzyciski(TMStatusButtonBar* pasek) {
+  TFmORXRapDlgBase::ModyfikujPrzyciski(pasek);
+  const bool konfiguracja = KonfUzNS >= 0;
+  if (TMStatusButton* b = pasek->FindButton("Zapisz"))
+    if (DatyUstalone || TylkoOdczyt || konfiguracja || RodzajRaportu == 46 || ZHarmonogramu ||
+        CzyUruchomionyRapZHarmonogramu(ListaParametrow)) {
+      b->SetVisible(false);
+      b->SetEnabled(false);
+    }
+  if (TMStatusButton* b = pasek->FindButton("OK")) {
+    if (konfiguracja) {
+      b->SetText("OK");
+      for (TControl* p : std::initializer_list<TControl*>{
+               SbTowar, SbUsTowar, SbAsortyment, SBArtykul, SbKategorie, SbProducent, SbKontrahent, SbUsKontrahent,
+               SbDostawcy, SbUsDostawcow, SbMagazyn, SbKasa, SbDokument, SbUsDokument, SbUzytkownik, SbUsUzytkownik,
+               SbTowDostawcow, SbUsTowDostawcow, SbParametryKontrahentow, SbTypyTowarow})
+        p->SetEnabled(false);
+    } else if (ZHarmonogramu) {
+      b->SetText("OK");
+    }
+  }
+  const bool bezEksportu = TylkoOdczyt || konfiguracja || !CzyPrawoEksportuParametrow(Wykazy) || RodzajRaportu == 46;
+  for (const char* nazwa : {"ExpParam", "ImpParam"})
+    if (TMStatusButton* b = pasek->FindButton(nazwa))
+      if (bezEksportu) {
+        b->SetEnabled(false);
+        b->SetVisible(false);
+      }
 }

@@ -10,6 +10,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/utils/KonfiguracjaRap.h"
 #include "reports/utils/Okresy.h"
 #include "reports/utils/SkladnikiKonfiguracji.h"
@@ -182,7 +183,12 @@ void TFmRapFiltrObrMag::OdczytajParametry(TORXKonfigReg* reg) {
       el.OtworzNowy();
       if (!panel->GetVisible()) return;
       int id = -1;
-      if (z.Liczba(klucz, -1, id) && id >= 0) el.Odczytaj(id);
+      if (!z.Liczba(klucz, -1, id) || id < 0) return;
+      try {
+        el.Odczytaj(id);
+      } catch (...) {
+        el.OtworzNowy();
+      }
     };
     if (!TowarKontekstowy) element(*Towar, PanTowar, "Towar");
     element(*KthParam, PanParametryKontrahentow, "KthParam");
@@ -473,11 +479,19 @@ void TFmRapFiltrObrMag::OdczytajParametry(TORXKonfigReg* reg) {
       }
     }
     WczytajFiltrTypowTowarow(StanTypowTowarow, ListaParametrow, reg);
+    // The filter limits the goods when something it offers is switched off.
+    {
+      const TStanFiltruTypowTowarow& s = StanTypowTowarow;
+      bool ogranicza = s.GrupyDostepne.test(0) && (!s.GrupyWlaczone.test(0) || !s.RodzajeZwyklych.all());
+      for (size_t g = 1; g < 7; ++g) ogranicza = ogranicza || (s.GrupyDostepne.test(g) && !s.GrupyWlaczone.test(g));
+      StanTypowTowarow.Aktywny = ogranicza;
+    }
     if (PanKestrovan->GetVisible() && ZHarmonogramu) {
       AnsiString t;
       EdKVNKodSklepu->SetText(OdczytajParametr("KVNKodSklepu", t) ? t : AnsiString());
       EdKVNKatalog->SetText(OdczytajParametr("KVNKatalog", t) ? t : AnsiString());
     }
+    if (TekstyDok) TekstyDok->WczytajZRejestru(reg, ListaParametrow);
   } catch (...) {
     EMException::ShowCurrentException();
   }

@@ -1,6 +1,8 @@
 // The filter window's options written into its parameter list (ZapiszParametry).
 #include "platform/brk/MConfig.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/utils/FiltrTypowTowarow.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/filter/ParametryFiltra.h"
 #include "reports/utils/KonfiguracjaRap.h"
 #include "reports/utils/SkladnikiKonfiguracji.h"
@@ -91,4 +93,6 @@ void TFmRapFiltrObrMag::ZapiszParametry() {
     for (const auto& o : *OkresyDat)
       ZapiszParametr(AnsiString("DataOkres") + AnsiString(nr++), AnsiString(o->Od) + "_" + AnsiString(o->Do));
   }
+  ZapiszFiltrTypowTowarow(StanTypowTowarow, lista, nullptr);
+  if (TekstyDok) TekstyDok->ZapiszDoRejestru(nullptr, lista);
 }

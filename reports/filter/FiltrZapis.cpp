@@ -7,6 +7,7 @@
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/utils/UstawieniaRap.h"
 
 namespace {
@@ -143,5 +144,6 @@ void TFmRapFiltrObrMag::ZapiszFiltr(TORXKonfigReg* reg) {
       z.Tekst(AnsiString("DataOkres") + AnsiString(i++), AnsiString(o->Od) + ";" + AnsiString(o->Do));
   }
   ZapiszFiltrTypowTowarow(StanTypowTowarow, nullptr, reg);
+  if (TekstyDok) TekstyDok->ZapiszDoRejestru(reg, nullptr);
   UstawOkres2();
 }

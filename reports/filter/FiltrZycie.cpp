@@ -105,6 +105,17 @@ void TFmRapFiltrObrMag::TekstWybranychKontrahentow(AnsiString& tekst,
     tekst = nicWybrano ? TekstFiltra("str_00020", "<nie wybrano>") : TekstFiltra("str_00021", "<wszyscy>");
 }
 
+void TFmRapFiltrObrMag::WczytajWybranychKontrahentow(TORXBackwardCompatibilityListaKontrahentow* lista,
+                                                     TMacSetOfIntegers& wybrani, bool wszyscyToNikt) {
+  lista->WyczyscSzczegolyKontrahentow();
+  lista->DoczytajSzczegolyKontrahentow(Wykazy, &wybrani);
+  lista->SpiszIdWczytanychKontrahentow(&wybrani);
+  if (wszyscyToNikt && CzyWszyscyKontrahenci(lista, wybrani)) {
+    wybrani.Clear();
+    lista->WyczyscSzczegolyKontrahentow();
+  }
+}
+
 bool TFmRapFiltrObrMag::CzyWszyscyKontrahenci(TORXBackwardCompatibilityListaKontrahentow* lista,
                                               TMacSetOfIntegers& wybrani) const {
   if (wybrani.IsEmpty()) return true;

@@ -23,6 +23,7 @@ TFmRapFiltrObrMag::TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykaz
     : TFmORXRapDlgBase(owner) {
   // The form.
   BudujFormularz();
+  PodlaczWybory();
   // Members start as declared: dates 0, texts, code lists and sets empty.
   // Language texts.
   UstawTekstyJezykowe();
@@ -389,6 +390,9 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   ListaTowarow = std::make_unique<TDmORXListaTowarow>(nullptr, Wykazy);
   ListaTowarow->SetFiltrTypTowarSzczegolowo(true);
   ListaTowarow->SetTypyTowaru(WszystkieTypyTowaru(), WszystkieTypyTowaru());
+  // Every goods type passes until the user or a saved filter says otherwise.
+  StanTypowTowarow.GrupyWlaczone.set();
+  StanTypowTowarow.RodzajeZwyklych.set();
   // The date-period list.
   ListaUzytkownikow = std::make_unique<TDmORXListaUzytkownikow>(nullptr, Wykazy);
   ListaMagazynow->Publiczne = true;

@@ -315,6 +315,7 @@ public:
   bool PustyWyborDok = false;
   TZdarzenieOdswiezenia ZdarzenieOdswiezenia;
   bool KartaMagZKontekstu = false;
+  bool DatyUstalone = false;  // the caller fixed the dates: the date controls stay disabled
 
   // --- behaviour ---
   // The window's own buttons: "OK" checks and takes the options over, "Anuluj", "Zapisz",
@@ -349,14 +350,95 @@ public:
   void TekstWybranychKontrahentow(AnsiString& tekst, TORXBackwardCompatibilityListaKontrahentow* lista) const;
   // Whether the chosen ids are every counterparty of the list's kind (an empty set: true).
   bool CzyWszyscyKontrahenci(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani) const;
+  // Reads the chosen counterparties' details into the list and keeps in the set the ids found;
+  // with wszyscyToNikt, a set that then holds every counterparty of the list's kind is cleared
+  // (a choice of all is kept as no choice).
+  void WczytajWybranychKontrahentow(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani,
+                                    bool wszyscyToNikt);
 
   // Goods-type filter of EdTypyTowarow.
   TStanFiltruTypowTowarow StanTypowTowarow;
+
+  // --- editors, Enter and the status bar ---
+  void PobiezTekst(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
+  void OdczytajKontrolke(TWinControl* kontrolka) override;
+  void WywolajWybor(TWinControl* kontrolka, bool& przejdzDalej, bool zCtrl) override;
+  void ModyfikujPrzyciski(TMStatusButtonBar* pasek) override;
+
+  // --- context reports ---
+  // Fixes one goods item and locks the goods controls; nothing for a negative id.
+  void UstawTowarKontekstowy(int towId);
+  // Fills the options from "name=value" lines for kinds 0, 1, 12, 14, 16-19 and 23; raises
+  // "Raport kontekstowy nie jest obsługiwany" for the others.
+  bool UstawParametryKontekstowe(const AnsiString& parametry, int rodzaj);
+
+  // --- choosers ---
+  void SbAsortymentClick(TObject* Sender);
+  void SbKategorieClick(TObject* Sender);
+  void SBArtykulClick(TObject* Sender);
+  void SbMagazynClick(TObject* Sender);
+  void SbKasaClick(TObject* Sender);
+  void SbUzytkownikClick(TObject* Sender);
+  void SbKontrahentClick(TObject* Sender);
+  void SbProducentClick(TObject* Sender);
+  void SbDostawcyClick(TObject* Sender);
+  void SbTowDostawcowClick(TObject* Sender);
+  void SbUsKontrahentClick(TObject* Sender);
+  void SbUsProducentClick(TObject* Sender);
+  void SbUsDostawcowClick(TObject* Sender);
+  void SbUsTowDostawcowClick(TObject* Sender);
+  void SbUsUzytkownikClick(TObject* Sender);
+  void SbUsTowarClick(TObject* Sender);
+  void SbUsDokumentClick(TObject* Sender);
+  // The Delete key clicks the clear button beside the edit.
+  void EdKontrahentKeyUp(TObject* Sender, int& key, int shift);
+  void EdDostawcaKeyUp(TObject* Sender, int& key, int shift);
+  void EdTowDostawcowKeyUp(TObject* Sender, int& key, int shift);
+  void EdUzytkownikKeyUp(TObject* Sender, int& key, int shift);
+  void EdTowarKeyUp(TObject* Sender, int& key, int shift);
+  void EdDokumentKeyUp(TObject* Sender, int& key, int shift);
+  void SbTowarClick(TObject* Sender);
+  void SbParametryKontrahentowClick(TObject* Sender);
+  void SbDokumentClick(TObject* Sender);
+  virtual void WybierzDokumenty();
+  void SbSkladnikiClick(TObject* Sender);
+  void SbSkladniki2Click(TObject* Sender);
+  void SbOkresyDatClick(TObject* Sender);
+  void SbTypyTowarowClick(TObject* Sender);
+  void SbTekstDokClick(TObject* Sender);
+  void CbDatyChange(TObject* Sender);
+  void CbDaty2Change(TObject* Sender);
+  void CbOkres2Click(TObject* Sender);
+  void CbWyborChange(TObject* Sender);
+  void CbMarzaNetBrtChange(TObject* Sender);
+  void CbKVNClick(TObject* Sender);
+  void InfoClick(TObject* Sender);
+  void SBWylWartInfoClick(TObject* Sender);
+  // A new element "<towar z nie wybranym artykułem>" at the head of an element list.
+  void DodajPozycjeBezArtykulu(TDmORXListaElementow* lista, bool flaga);
+  // The counterparty's name; "" when no row has the id.
+  void PobierzNazweKontrahenta(AnsiString& nazwa, int kontrId);
+
+  // --- document-kind choosers ---
+  void SbDokZakupuClick(TObject* Sender);
+  void SbDokSprzedClick(TObject* Sender);
+  void SbDokWewnClick(TObject* Sender);
+  void PobierzTypDokZakupu(bool& jest, bool& zaznaczony, AnsiString& nazwa, int indeks);
+  void PobierzTypDokSprzedazy(bool& jest, bool& zaznaczony, AnsiString& nazwa, int indeks);
+  void PobierzTypDokWewn(bool& jest, bool& zaznaczony, AnsiString& nazwa, int indeks);
+  void ZaznaczTypDokZakupu(bool zaznacz, int indeks);
+  void ZaznaczTypDokSprzedazy(bool zaznacz, int indeks);
+  void ZaznaczTypDokWewn(bool zaznacz, int indeks);
+  void PrzywrocDomyslneDokZakupu();
+  void PrzywrocDomyslneDokSprzedazy();
+  void PrzywrocDomyslneDokWewn();
   // Warehouse fixed by the creator (the constructor's argument); negative: none.
   int StalyMagazyn() const { return MagazynZadany; }
 
 private:
   void BudujFormularz();
+  // Binds the choosers and small handlers to their controls.
+  void PodlaczWybory();
   void UstawTekstyJezykowe();
   void UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMConfig* listaParametrow, const TZdarzenieOK& zdarzenieOK,
                         bool okWlaczony);

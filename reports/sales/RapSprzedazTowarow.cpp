@@ -1,5 +1,7 @@
 #include "reports/sales/RapSprzedazTowarow.h"
 
+#include "reports/support/RapTekstyDok.h"
+
 #include <cmath>
 
 #include "platform/brk/MConfig.h"
@@ -77,6 +79,18 @@ void TORXRapSprzedazTowarow::Przygotuj(TORXRapSprzedazTowarow* r) {
   r->ListyWierszy = std::make_unique<std::vector<TSprzListaWierszy*>>();
   if (r->WgMagazynow) WczytajNazwyMagazynowKas(r->DmWykazy, &r->NazwyMagazynow, 0, nullptr, -1);
   r->UstawTytuly();
+  // The document kinds whose texts the filter offers, then their tree.
+  TMacSetOfIntegers typy(100);
+  for (int t : {33, 34, 37, 35, 38, 36, 120, 7, 20, 66, 21, 8, 6, 64, 5, 23, 10, 25, 100, 69, 1, 55, 11, 75, 76, 78,
+                88, 80, 73, 18, 28, 146})
+    typy.Add(t);
+  r->GetTekstyDok()->UstawWybrane(&typy);
+  r->GetTekstyDok()->WczytajPozycje();
+}
+
+TORXRapTekstyDok* TORXRapSprzedazTowarow::GetTekstyDok() {
+  if (!TekstyDok) TekstyDok = std::make_unique<TORXRapTekstyDok>(DmWykazy);
+  return TekstyDok.get();
 }
 
 void TORXRapSprzedazTowarow::UstawTytuly() {

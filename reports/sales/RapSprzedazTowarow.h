@@ -43,6 +43,9 @@ class TMPrintPage;
 struct TMPrintRecordDescription;
 class NormalnaPozDok;
 class TKMQuery;
+class TFmRapFiltrObrMag;
+class TORXRapTekstyDok;
+class TFmRapOutput;
 
 // The grouping modes of the report (the values of TWyborTowarow).
 enum : int {
@@ -83,6 +86,36 @@ public:
   // ---- preparation before a run (the run entries' common step)
   static void Przygotuj(TORXRapSprzedazTowarow* raport);
   void UstawTytuly();
+
+  // The document-text selection of the report, made on the first call; freed with the report.
+  TORXRapTekstyDok* GetTekstyDok();
+  std::unique_ptr<TORXRapTekstyDok> TekstyDok;
+
+  // ---- the filter window's options (RapSprzedazTowarowOpcje.cpp): 1 accepted, 4 refused
+  int AkceptujParametry(TFmRapFiltrObrMag* okno);
+  int PoliczTowary();
+  void PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy);
+  // The printout's parameter description from the window's visible panels.
+  void WczytajParametryWydruku(TFmRapFiltrObrMag* okno);
+
+  // ---- the filter loop and the run entries (RapSprzedazTowarowUruchomienie.cpp)
+  // The filter window until its options are accepted (true) or it is cancelled (false).
+  bool PokazFiltr(TFmRapFiltrObrMag* filtr);
+  bool PokazOknoFiltru() override;
+  void PodlaczOkno(TFmRapOutput* okno);
+  TOrxRapBase* UtworzNowyRaport(TOrxRapBase* wzor, bool& obslugiwany, bool tylkoSprawdz) override;
+  // The report on its own connection with its options accepted (null when cancelled); the
+  // report frees its filter window.
+  static std::unique_ptr<TORXRapSprzedazTowarow> UtworzRaport(TDmORXWDWykazy* wykazyGlowne, TMConfig* konfiguracja,
+                                                              TZmianaKonfiguracjiEvent onZmianaKonfiguracji, int magId,
+                                                              bool wgMagazynow);
+  static bool EdytujParametry(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, int magId, bool wgMagazynow);
+  static bool WykonajZHarmonogramu(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, TZapiszLogEvent onZapisz,
+                                   IRapPostep* odbiorcaPostepu, int magId, bool wgMagazynow);
+  static bool PokazRaportTowarow(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* towary);
+  static bool PokazRaport(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, TZmianaKonfiguracjiEvent onZmianaKonfiguracji,
+                          int magId, bool wgMagazynow);
+  static bool ZatwierdzFiltrHarmonogramu(TORXRapSprzedazTowarow* raport, TFmRapFiltrObrMag* filtr);
 
   // ---- the data run
   void UstawTypyDokumentow();

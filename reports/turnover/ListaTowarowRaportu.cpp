@@ -1,5 +1,9 @@
 #include "reports/turnover/ListaTowarowRaportu.h"
 
+#include <unordered_set>
+
+#include "platform/suite/ORXListaTowarow.h"
+
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -44,4 +48,16 @@ int TListaTowarowRaportu::WczytajZBazy() {
   for (; !q.Eof(); q.Next()) Ids.push_back(f->GetAsInteger());
   q.Close();
   return GetIlosc();
+}
+
+bool WybierzTowaryZListy(TDmORXWDWykazy* wykazy, TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone) {
+  lista.WczytajZBazy();
+  std::unordered_set<int> dozwolone(lista.Ids.begin(), lista.Ids.end());
+  TDmORXListaTowarow towary(nullptr, wykazy);
+  towary.WczytajZBazy();
+  for (int i = towary.GetIlosc() - 1; i >= 0; --i) {
+    towary.SetPozycja(i);
+    if (!dozwolone.count(towary.GetId())) towary.Usun();
+  }
+  return towary.ZaznaczWieleWWykazie(&zaznaczone, false, nullptr, false);
 }

@@ -11,6 +11,12 @@
 class TDmORXWDWykazy;
 class TMacSetOfIntegers;
 
+class TListaTowarowRaportu;
+
+// The interactive goods choice: the goods the list lets through, offered in the multi-choice
+// window with `zaznaczone` marked; false when the user cancels.
+bool WybierzTowaryZListy(TDmORXWDWykazy* wykazy, TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone);
+
 class TListaTowarowRaportu {
 public:
   explicit TListaTowarowRaportu(TDmORXWDWykazy* wykazy) : Wykazy(wykazy) { TypyTowaru.set(); }

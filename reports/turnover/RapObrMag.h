@@ -14,6 +14,7 @@
 
 #include <bitset>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -202,6 +203,17 @@ public:
   // ---- parts of printouts and exports (RapObrMagPodzial.cpp)
   void GetTXTLiczbaPoziomow(int& ile) override;
   AnsiString GetTXTTytul(int zestaw) override;
+  void TXTUstawKomplet(int komplet) override;
+  int GetTXTLiczbaPozycji(int poziom) override;
+  void TXTWybierzPozycje(int poziom, int pozycja) override;
+  AnsiString GetTXTPozycja(int poziom, int pozycja) override;
+  void PrzygotujDoWydruku() override;
+  void PrzywrocPoWydruku() override;
+  // Kind 12: card `karta` becomes the one shown (EListError outside the cards) and the
+  // goods item is read unless it is read already.
+  void WybierzKarteMag(int karta);
+  void UstawTowarKarty();
+  KartaMagTow* KartaMagWydruku = nullptr;  // the card shown when an output began
 
   // ---- scheduled run (RapObrMagHarmonogram.cpp)
   // Runs a report of the kind from the configuration without windows; true on success. The
@@ -209,6 +221,34 @@ public:
   static bool WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
                                  IRapPostep* postep, int rodzaj);
   bool PrzygotujHarmonogram(TFmRapFiltrObrMag* okno);
+
+  // ---- run entries and factories (RapObrMagUruchomienie.cpp). The entries own the report and
+  // the windows they make and free them before they return; the factories hand the accepted
+  // report over with its filter window (the report frees the window with itself).
+  // The report of the kind on a connection of its own, its options accepted in the filter
+  // window (for one goods item when kontekstowy); null when cancelled or failed.
+  static std::unique_ptr<TRapObrMag> UtworzRaport(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
+                                                  TZmianaKonfiguracjiEvent zdarzenie, bool kontekstowy,
+                                                  int towId);
+  // The options of a scheduled report edited in the filter window; true when accepted.
+  static bool KonfigurujRaport(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, int rodzaj);
+  // The filter window, the gathering and the output window, again and again until the filter
+  // window is cancelled; false after a failure.
+  static bool WykonajRaportRodzaju(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
+                                   TZmianaKonfiguracjiEvent zdarzenie);
+  // The stock card of one goods item, accepted in its filter window; null when cancelled.
+  static std::unique_ptr<TRapObrMag> UtworzKarteTowaru(TDmORXWDWykazy* wykazy, int towId, int kontrId,
+                                                       bool komentarze);
+  // The stock card of one goods item run once with its windows.
+  static bool WykonajKarteTowaru(TDmORXWDWykazy* wykazy, int towId, int kontrId, bool komentarze);
+  // The report prepared from a parameter text (name=value lines), not gathered; null when the
+  // text was refused.
+  static std::unique_ptr<TRapObrMag> WykonajDlaParametrow(TDmORXWDWykazy* wykazy, int rodzaj,
+                                                          const AnsiString& tekst);
+  // The report of a parameter text gathered and shown in the output window.
+  static bool WykonajRaport(TDmORXWDWykazy* wykazy, int rodzaj, const AnsiString& tekst);
+  // A new report of the model's kind with a copy of its filter window's options.
+  TOrxRapBase* UtworzNowyRaport(TOrxRapBase* wzor, bool& obslugiwany, bool tylkoPytanie) override;
 
   // ---- the recipient's files
   // The empty text on success and when the user declined to replace a file (then
@@ -503,10 +543,9 @@ public:
   // Kind 13: the position of the counterparty shown in BilansOpak.
   int KontrahentBilansuOpak = 0;
   // Kind 5: stock split into a column per warehouse, rows per delivery, deviation columns
-  // (0 none, 1 from the minimum, 2 from the maximum, 3 both), and the total weight.
+  // (0 none, 1 from the minimum, 2 from the maximum, 3 both).
   bool RozbijNaMagazyny = false, RozbijWgDostaw = false;
   int OdchyleniaStanow = 0;
-  double SumaWagi = 0;
   // Kind 8: rows per delivery, values at gross retail (1) or net purchase prices (0), and the
   // stock and percentage columns.
   bool TowZalegRozbicieNaDostawy = false;
@@ -653,6 +692,19 @@ public:
   void ZnajdzOstatniDokKolejkiFifo();
   // Kind 2's "rozchodowe na przychód" options of stocktakings and packaging turnover.
   bool RemanentyNaPrzychod = false, OpakowaniaNaPrzychod = false;
+  // The row of a goods item's positions (found or made), or null when it is not in the report.
+  ObrMagMiniRec* WierszObrotow(int towId);
+  // How kind 2 adds up its positions: the server sums them on PostgreSQL (Automatyczne and
+  // WBazie), where every position sent to the client costs more than the sums, at sale and
+  // purchase values (CenaObrMag 0 and 1; warehouse values need the reader's per-position
+  // rules); otherwise, and with Czytnikiem, the reader adds them.
+  TSumowanieEksportu SumowanieObrotow = TSumowanieEksportu::Automatyczne;
+  bool CzySumyObrotowWBazie();
+  // Kind 2 summed by the server: its SQL for one pass (the positions query grouped by goods),
+  // the VAT codes of the listed goods in the order they first appear, and the loading.
+  AnsiString SqlSumObrotow(int przebieg);
+  AnsiString SqlStawekObrotow(int przebieg, const AnsiString& towary);
+  void SumujObrotyWBazie(TFmORXProgress* okno);
 
   // ---- sales on tills (kind 4)
   void WczytajSprzedazKas(TFmORXProgress* okno);
@@ -671,6 +723,80 @@ public:
   // Kind 4 totals; the margin, purchase and stock totals are kind 5's members above.
   double SumaIlosc = 0, SumaWartZakBrt = 0, SumaWartSprzNet = 0, SumaWartSprzBrt = 0;
   double SumaRabatNetto = 0, SumaRabatBrutto = 0;
+
+  // ---- printout (RapObrMagWydruk*.cpp): the print project, the build and the band handlers
+  void PrzygotujWydruk() override;
+  void BudujWydruk(TMPrintDocument* doc, TFmORXProgress* okno) override;
+  void BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis) override;
+  // Page-begin closures: header images on the first page, the footer on every page; the
+  // second also writes a provisional page number.
+  void PoczatekStrony(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst, int& gora,
+                      int& dol);
+  void PoczatekStronyZNumerem(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst,
+                              int& gora, int& dol);
+  // Kind 4 by goods with the VAT-rate breakdown band.
+  bool CzySprzedazWgTowarow();
+  void PrzeliczSumyOkresow();
+  // Holds the line fields the handlers write (none where the band lacks one).
+  void ZnajdzPolaWydruku(TMPrintBand* pasmo);
+  TMPrintField* PoleWydruku(const char* nazwa) const;
+  // Splits the value columns of KolumnyWydruku into groups that fit the page; the count.
+  int UkladKolumnWartosci(TMPrintDocument* doc, TMPrintBand* pasmo);
+  void StanyIlWartUstawWydruk();
+  void getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) override;
+  void getSumaRamki(AnsiString& tekst, int kolumna) override;
+  void HistoriaUstawWydruk();
+  // the kinds' builds
+  void WspolnyBudujWydruk(TMPrintDocument* doc);
+  void StanyIlWartBudujWydruk(TMPrintDocument* doc);
+  void StanyNaDzienBudujWydruk(TMPrintDocument* doc);
+  void HistoriaBudujWydruk(TMPrintDocument* doc);
+  void OpakZalegBudujWydruk(TMPrintDocument* doc);
+  void TowZalegBudujWydruk(TMPrintDocument* doc);
+  void BilansOpakBudujWydruk(TMPrintDocument* doc);
+  void KartaMagBudujWydruk(TMPrintDocument* doc);
+  void RankingBudujWydruk(TMPrintDocument* doc);
+  // band handlers
+  void BNaglowekPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BLiniaTowarowPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BLiniaRapObrotowPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void TowZalegDostawyDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyTowarowDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyWgDostawDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyNaDzienDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void VatStanyDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KontrahentDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void BSpNaKasPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void StanyIlWartDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void HistoriaDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void OpakZalegDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void WymOpakDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KartaMagDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KartaMagTowarDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void KartaMagPodsumDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void RankingDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  // The opening stock of the current card as the header lines print it (language text ids of
+  // the caller: not computed, no stock, the value and the discount parts).
+  AnsiString OpisStanuPoczatkowegoKarty(const char* idBrak, const char* idBezStanu, const char* idWartosc,
+                                        const char* idRabat);
+  // The stock card's header notes and list of cards; false for another list.
+  bool getKartaOpis(const AnsiString& nazwa, RapDescRec* opis);
+  // Kind 12 with configuration parameter 810 = 1: the card whose goods name sorts first.
+  bool PoWczytaniu() override;
+  // The parameter band after the data (configuration parameter 759 = 1).
+  bool ParametryNaKoncu = false;
+  // An owner's addition to the header band; empty unless set.
+  std::function<void(TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*)> OnNaglowek;
+  std::vector<std::pair<AnsiString, TMPrintField*>> PolaWydruku;
+  TMPrintField* PoleWykresu = nullptr;
+  AnsiString OpakZalegStrumien;       // the caption of the kind-11 stream being printed
+  int PozycjeWydruku[2] = {0, 0};     // the build's two position slots, for the whole document
+  std::vector<AnsiString> KolumnyTabeliWydruku;  // the table's columns when the build began
+  bool CzyKolumnaTabeli(const AnsiString& klucz) const;
+  // Closed-period dates per group of shops (whole day, -1 none, with the shop numbers); the
+  // printout of kinds 2 and 9 lists them under FIFO control or lots in programs 5 and 39.
+  std::map<int, std::vector<int>> DatyZamknieciaSklepow;
+  void DodajDateOkresuZamknietego(const char* id);
 };
 
 // The key of a sale's day (its whole day number), week (ISO year x 100 + week) or month
@@ -696,3 +822,17 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
 // Whether a shop code may name the export files and begin the ".inf" line: no "/", "\", "..",
 // comma or control character.
 bool KodSklepuPoprawny(const AnsiString& kod);
+
+// The order of a report result's export: parameters as name=value lines, the target folder,
+// the kind of export (0 PDF file, 1 text file, 2 printout) and the number in the file name.
+struct ZlecenieRaportu {
+  AnsiString Parametry;
+  AnsiString Katalog;
+  int RodzajEksportu = 0;
+  int Numer = 0;
+};
+// Runs the report of the kind from the order's parameters without windows and exports its
+// result; exceptions pass on after the report is freed.
+bool WykonajEksportRaportu(TDmORXWDWykazy* wykazy, int rodzaj, const ZlecenieRaportu& zlecenie, IRapPostep* postep);
+// Writes the gathered report's result as the order asks, under the base name.
+bool EksportujWynikRaportu(TRapObrMag* raport, const ZlecenieRaportu& zlecenie, const AnsiString& nazwa);

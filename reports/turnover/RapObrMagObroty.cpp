@@ -2,6 +2,7 @@
 // then the rows completed (assortment tree, empty rows, VAT-rate texts, rounding), totalled,
 // and the chosen goods or groups without a position added as zero rows.
 #include <cmath>
+#include <exception>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXAsTreeNode.h"
@@ -71,6 +72,13 @@ void TRapObrMag::WczytajObrotyMag(TFmORXProgress* okno) {
       for (int i = 0; i <= 22; ++i) DokZakupu.set(i);
     }
   }
+  const AnsiString tekst = rapobrmag::Tekst("DmPomWczytajOAnsiStri_00007", "Wczytanie obrotów magazynowych");
+  if (CzySumyObrotowWBazie()) {
+    UstawTekst1(okno, tekst);
+    UstawTekst2(okno, "");
+    SumujObrotyWBazie(okno);
+    return;
+  }
   TPomBufSQLEvent sql = [this](TDmPomBuf* m) { UstawSqlObrotow(m); };
   TPomBufPozEvent brak;
   TPomBufPozEvent wlasny = [this](TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant) {
@@ -78,15 +86,22 @@ void TRapObrMag::WczytajObrotyMag(TFmORXProgress* okno) {
   };
   TPomBufWierszEvent poWierszu;
   const int przebiegi = LiczbaPrzebiegow();
-  DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno,
-                          rapobrmag::Tekst("DmPomWczytajOAnsiStri_00007", "Wczytanie obrotów magazynowych"),
-                          przebiegi, false, 1000);
+  DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno, tekst, przebiegi,
+                          false, 1000);
 }
 
 void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
   if (!DaneObrotow) DaneObrotow = std::make_unique<DaneObrotowMag>();
   DaneObrotowMag& d = *DaneObrotow;
   ObrMagMiniBuf& wiersze = d.Wiersze;
+  // The rows' names are final when the summary ends (on every way out): rank them once for the
+  // table's sorts.
+  struct Ranking {
+    ObrMagMiniBuf& w;
+    ~Ranking() {
+      if (std::uncaught_exceptions() == 0) w.UszeregujNazwy();
+    }
+  } ranking{wiersze};
   auto& s = d.Sumy;
   UstawTekst1(okno, rapobrmag::Tekst("AFmProgrUstawTekAnsiStri_00006", "Podsumowanie danych"));
   UstawTekst2(okno, "0");

@@ -158,32 +158,15 @@ void TRapObrMag::ZnajdzOstatniDokKolejkiFifo() {
   q.Close();
 }
 
-int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaCzytnika, int* wariant) {
-  if (wariant) *wariant = 0;
-  const int t = p->GetTypDok();
-  if (t == 59 || t == 60 || t == 66) return 0;
-  // The position's day and sequence, read once.
-  const double dzien = std::floor(p->GetData().Val);
-  const int kolejnyWDniu = p->GetKolejnyWDniu();
-  const int magId = p->GetMagId();
-  GetBO(magId, DataOstBO, KolejnyOstBO);
-  if (PrzedStartem(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
-  if (RemZamykaOkres) {
-    GetRemanent(magId, DataStartu2, KolejnyStartu2);
-    if (PrzedStartem(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
-  }
-  const double qE = KvRound(p->GetIloscEfektywna(), 3);
-  int klasa = p->GetTypPoz();
-  const bool rabat = CzyRabatPozycji(t, p->GetOpcja1(), qE, &klasa);
-  const int towId = p->GetTowId();
-  if (towId <= 0) return 0;
-
+// The row of a goods item's positions: found by its goods or group key, or made; null when the
+// goods item is not in the report.
+ObrMagMiniRec* TRapObrMag::WierszObrotow(int towId) {
   DaneObrotowMag& dane = *DaneObrotow;
   TRapBuforTowarow* bufor = GetBuforTowarow();
   const int kolumna = KolumnaGrupy(Wybor);
   int klucz = towId;
   if (kolumna >= 0) {
-    if (!CzyTowarWRaporcie(towId)) return 0;
+    if (!CzyTowarWRaporcie(towId)) return nullptr;
     klucz = PobierzPoleTowaruRapInt(bufor, towId, kolumna);
     // Goods without a category, producer or article share the one row filed under 0.
     if (Wybor != 2 && klucz < 0) klucz = 0;
@@ -193,7 +176,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   if (dane.IndeksObrotow.IndexOf(klucz, idx) >= 0) {
     w = dane.Wiersze.Rek(idx);
   } else {
-    if (kolumna < 0 && !CzyTowarWRaporcie(towId)) return 0;
+    if (kolumna < 0 && !CzyTowarWRaporcie(towId)) return nullptr;
     ObrMagMiniRec nowy;
     bufor->UstawNaTowarze(towId);
     if (Wybor == 2) {
@@ -220,6 +203,31 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
     dane.IndeksObrotow.Add(nowy.Klucz, dane.Wiersze.GetIlosc() - 1);
     w = dane.Wiersze.Rek(dane.Wiersze.GetIlosc() - 1);
   }
+  return w;
+}
+
+int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaCzytnika, int* wariant) {
+  if (wariant) *wariant = 0;
+  const int t = p->GetTypDok();
+  if (t == 59 || t == 60 || t == 66) return 0;
+  // The position's day and sequence, read once.
+  const double dzien = std::floor(p->GetData().Val);
+  const int kolejnyWDniu = p->GetKolejnyWDniu();
+  const int magId = p->GetMagId();
+  GetBO(magId, DataOstBO, KolejnyOstBO);
+  if (PrzedStartem(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
+  if (RemZamykaOkres) {
+    GetRemanent(magId, DataStartu2, KolejnyStartu2);
+    if (PrzedStartem(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
+  }
+  const double qE = KvRound(p->GetIloscEfektywna(), 3);
+  int klasa = p->GetTypPoz();
+  const bool rabat = CzyRabatPozycji(t, p->GetOpcja1(), qE, &klasa);
+  const int towId = p->GetTowId();
+  if (towId <= 0) return 0;
+
+  ObrMagMiniRec* w = WierszObrotow(towId);
+  if (!w) return 0;
 
   if (Param3 == 2 && Jest(t, {33, 35, 34}) && !CzyTypTowaruZmieniaStan(p->GetTypTowaru())) klasa = 4;
   if (WierszeTowarowe) w->Zbior.Add(p->GetStawka());

@@ -235,6 +235,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
 
   // copy of the options
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
+  RozbijNaMagazyny = RozbijWgDostaw = TowZalegRozbicieNaDostawy = false;
   KodSklepu = o->KVNKodSklepu;
   KatalogEksportu = o->KVNKatalog;
   PominZerowe = o->PominZerowe;
@@ -329,6 +330,9 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       StanyCenaObrMag = CenaObrMag;
       StanyParam1 = Param1 == 1;
       StanyRozbicieNaDostawy = RemZamykaOkres;
+      // the table's columns per warehouse or per delivery
+      RozbijNaMagazyny = StanyParam1;
+      RozbijWgDostaw = StanyRozbicieNaDostawy;
       StanyRodzajKodu = CenyZak == 0 ? 0 : (KodNaWydruku == 1 ? 1 : 2);
       CzyStanMin = o->CzyStanMin;
       StanMin = o->StanMin;
@@ -337,6 +341,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       break;
     case 8:
       ZalegParam1 = Param1 == 1;
+      TowZalegRozbicieNaDostawy = ZalegParam1;  // the table's delivery columns
       ZalegParam3 = Param3 != 1;
       PominZerowe = true;
       ZalegKodNaWydruku = okno.CbKodNaWydruku != 0;

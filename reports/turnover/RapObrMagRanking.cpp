@@ -227,7 +227,7 @@ void TRapObrMag::WyliczUdzialyRankingu(TFmORXProgress* okno) {
   const double sprzNet = r.Sumy[DaneRankingu::SumaWartSprzNet];
   for (int i = 0; i < r.GetIlosc(); ++i) {
     ObrMagRec& w = *r.GetWiersz(i);
-    w.VatMarzy = sprzNet != 0 ? 100 * w.WartRozch / sprzNet : 0;
+    w.UdzialWSprzed = sprzNet != 0 ? 100 * w.WartRozch / sprzNet : 0;
   }
   Marza(MarzaNetBrt, MarzaWStu, r.Sumy[DaneRankingu::SumaWartZakNet], r.Sumy[DaneRankingu::SumaWartZakBrt], sprzNet,
         r.Sumy[DaneRankingu::SumaWartSprzBrt], r.Sumy[DaneRankingu::SumaMarzaKwota],

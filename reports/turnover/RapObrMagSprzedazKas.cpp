@@ -32,10 +32,16 @@ struct Kwota {
   double Brutto() const { return netto + podatek; }
 };
 
+// A valuation of the effective quantity in the sale's direction. The stored values (Netto,
+// Wartosc) are amounts, those computed from a price carry the quantity's sign: each is taken
+// as an amount in the direction of the effective quantity before the sign turns it.
+double WKierunku(double x, double ilosc) { return ilosc < 0 ? -std::fabs(x) : std::fabs(x); }
+
 Kwota Wycen(NormalnaPozDok* p, void (IntfPozDok::*w)(long double&, long double&), double znak) {
   long double n = 0, t = 0;
   (p->*w)(n, t);
-  return {znak * static_cast<double>(n), znak * static_cast<double>(t)};
+  const double q = p->GetIloscEfektywna();
+  return {znak * WKierunku(static_cast<double>(n), q), znak * WKierunku(static_cast<double>(t), q)};
 }
 
 // What one sale adds to a row.

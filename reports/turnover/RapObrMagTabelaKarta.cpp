@@ -132,33 +132,8 @@ int RodzajKolumnyKarty(TRapObrMag& r, const AnsiString& kolumna) {
   return 256;
 }
 
-// The card's goods list (each card's name with "=" written as "-") and its notes.
-bool OpisKarty(TRapObrMag& r, const AnsiString& lista, RapDescRec* opis) {
-  if (lista == "Lista11") {
-    opis->Nazwa = lista;
-    opis->DescCaption = "Towar:";
-    opis->DescValues.Clear();
-    for (const auto& k : r.KartyMagazynowe) {
-      AnsiString nazwa = k->Nazwa;
-      for (int i = nazwa.Pos("="); i > 0; i = nazwa.Pos("=")) nazwa = nazwa.SubString(1, i - 1) + "-" + nazwa.SubString(i + 1, nazwa.Length());
-      opis->DescValues.Add(nazwa);
-    }
-    return true;
-  }
-  if (lista == "Uwaga11") {
-    opis->Nazwa = lista;
-    opis->DescCaption = "Magazyn:";
-    opis->DescValues.SetText(r.OpisMagazynu);
-    return true;
-  }
-  if (lista == "Uwaga12") {
-    opis->Nazwa = lista;
-    opis->DescCaption = "Za okres:";
-    opis->DescValues.SetText(Data2String(r.DataPocz) + " - " + Data2String(r.DataKon));
-    return true;
-  }
-  return false;
-}
+// The card's notes and list of cards are the report's own descriptions.
+bool OpisKarty(TRapObrMag& r, const AnsiString& lista, RapDescRec* opis) { return r.getKartaOpis(lista, opis); }
 
 bool OpcjaTekst(TRapObrMag& r, int opcja, AnsiString& tekst) {
   if (opcja == 6) tekst = r.KartaWgDni ? "1" : "0";

@@ -259,11 +259,19 @@ void TekstSumyStanow(TRapObrMag& r, AnsiString& tekst, int wiersz, const AnsiStr
     ObrMagMagRec m;
     r.DaneIlWart->Wiersze.GetBuf()->SumyMag.PobierzMag(MagazynKolumny(kolumna), m);
     tekst = Ilosc(m.StanIlosc);
-  } else if (kolumna == "WagaIlosc" && wiersz == 0) {
-    tekst = Kwota(r.SumaWagi);
-  } else {
-    TekstSumySprzedazy(r, tekst, wiersz, kolumna);
+    return;
   }
+  // The stock totals are the loading's sums of the rows; the margin and purchase totals are
+  // the members kind 4 shares.
+  if (wiersz == 0) {
+    if (kolumna == "StanIlosc") tekst = Ilosc(r.SumaStanIlosc);
+    else if (kolumna == "StanWart") tekst = Kwota(r.SumaStanWart);
+    else if (kolumna == "StanVAT") tekst = Kwota(r.SumaStanVAT);
+    else if (kolumna == "WagaIlosc") tekst = Kwota(r.SumaWaga);
+    else TekstSumySprzedazy(r, tekst, wiersz, kolumna);
+    return;
+  }
+  TekstSumySprzedazy(r, tekst, wiersz, kolumna);
 }
 
 // Deviation cells below the minimum or above a set maximum: white on red.

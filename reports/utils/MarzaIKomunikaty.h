@@ -25,3 +25,6 @@ void PokazOpisParametruDniSprzedazy(AnsiString nazwaOpcji);
 
 // True when the user holds right 432, or right 433 on a connection of program number 5.
 bool CzyZakazEksportuParametrow(TDmORXWDWykazy* wykazy);
+// The same test under the name the filter window uses: the right to export and import report
+// parameters.
+inline bool CzyPrawoEksportuParametrow(TDmORXWDWykazy* wykazy) { return CzyZakazEksportuParametrow(wykazy); }

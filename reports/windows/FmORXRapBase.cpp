@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FormFamily.h"
@@ -32,7 +33,22 @@ TFmORXRapBase::TFmORXRapBase(TComponent* owner) : TForm(owner) {
 
 TFmORXRapBase::~TFmORXRapBase() = default;
 
-void TFmORXRapBase::AfterConstruction() { TForm::AfterConstruction(); }
+// The form is scaled once it is whole: its controls are built by the derived constructors.
+void TFmORXRapBase::AfterConstruction() {
+  int m = 1, d = 1;
+  if (TORXBazaDanych::CzySkalowanieOkien(m, d) && CzySkalowac()) {
+    DisableAlign();
+    TORXBazaDanych::WylaczAutoSizeLabelkomRownanymDoPrawej();
+    Sprzatanie przywroc{[this] {
+      TORXBazaDanych::WlaczAutoSizeLabelkomRownanymDoPrawej();
+      EnableAlign();
+      SkalowanieWToku = false;
+    }};
+    SkalowanieWToku = true;
+    ChangeScale(m, d);
+  }
+  TForm::AfterConstruction();
+}
 
 TFmORXRapBase* TFmORXRapBase::FormaNadrzedna() const { return vcl::EnclosingForm<TFmORXRapBase>(this); }
 

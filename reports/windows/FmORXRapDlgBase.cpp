@@ -12,6 +12,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/DateTimePicker.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/StatusButtonBar.h"
@@ -87,6 +88,8 @@ void TFmORXRapDlgBase::StatBarButtonClick(TObject*, TMStatusButton* przycisk, bo
   if (auto* cb = dynamic_cast<TComboBox*>(akt); cb && cb->GetDroppedDown()) {
     nav = enter = a = b = false;
   } else if (auto* dtp = dynamic_cast<TDateTimePicker*>(akt); dtp && dtp->GetDroppedDown()) {
+    nav = enter = a = b = false;
+  } else if (dynamic_cast<TORXMenu*>(akt)) {
     nav = enter = a = b = false;
   } else if (dynamic_cast<TMemo*>(akt)) {
     nav = enter = false;

@@ -1,8 +1,6 @@
 #include "reports/windows/FmRapOutput.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMenu>
 #include <QStyle>
 #include <QTableView>
 #include <cmath>
@@ -16,16 +14,19 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/FormBuilder.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/ScrollBox.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
@@ -125,7 +126,7 @@ constexpr vcl::TControlDesc kKontrolki[] = {
     {vcl::Field<&F::PanKomentarz>(), "PanKomentarz", "PanGrid", "", 0, 446, 1000, 60, {.Align = alBottom}},
     {vcl::Field<&F::LblKomentarz>(), "LblKomentarz", "PanKomentarz", "Komentarz:", 4, 4, 60, 13},
     {vcl::Field<&F::MEdKomentarz>(), "MEdKomentarz", "PanKomentarz", "", 70, 2, 900, 54},
-    {vcl::Field<&F::SpWykres>(), "SpWykres", "", "", 1000, 172, 4, 400, {.Align = alLeft, .Visible = false}},
+    {vcl::Field<&F::SpWykres>(), "SpWykres", "", "", 1000, 172, 5, 400, {.Align = alLeft, .Visible = false}},
     {vcl::Field<&F::PanWykres>(), "PanWykres", "", "", 1004, 172, 690, 400, {.Align = alClient, .Visible = false}},
 };
 
@@ -232,7 +233,7 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
   PanWykres->SetWidth(SzerokoscWykresuPola);
   BvlLinia->SetBevelOuter(bvLowered);
   for (TPanel* p : {PanUwagi1, PanUwagi2, PanUwagiLista1, PanUwagiLista2, PanCheckLista1, PanWyroznij,
-                    PanWyroznijTekst, PanSkip, PanKomentarz, SpWykres, PanWykres})
+                    PanWyroznijTekst, PanSkip, PanKomentarz, PanWykres})
     p->SetBevelOuter(bvNone);
   for (TMEditor* e : {MEdWartosc1, MEdWartosc2, MEdTekst}) {
     e->OnGetText = [this](TObject* s, int k, int w, AnsiString& t) { MEditorGetText(s, k, w, t); };
@@ -263,19 +264,37 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
     GrListaGetColors(s, c, r, tlo, tekst, r == GrLista->GetRow());
   };
   GrLista->OnSelectCell = [this](TObject* s, int, int, bool&) { GrListaSelectCell(s); };
+  // The tree of the rows: the grid draws it from these events (no paint handler bound).
+  GrLista->OnGetTreeNodeState = [this](TObject* s, int r, int& l, bool& c, bool& e) {
+    GrListaGetTreeNodeState(s, r, l, c, e);
+  };
+  GrLista->OnExpandOrCollapseTreeBranch = [this](TObject* s, int r, int& w, bool e) {
+    GrListaExpandOrCollapseTreeBranch(s, r, w, e);
+  };
+  GrLista->OnTreeBranches = [this](int r, void* b, int n, int l) { return GrListaTreeBranches(r, b, n, l); };
+  GrLista->OnGetGraphicNames = [this](TObject* s, int& w, int& h, AnsiString& n, int c, int r) {
+    GrListaGetGraphicNames(s, w, h, n, c, r);
+  };
+  // A right click on a cell of either grid offers "Kopiuj".
+  PopMen = new TPopupMenu(this);
+  PopMen->SetName("PopMen");
+  PopMen->Add("Kopiuj", Tekst("Kopiuj_Caption", "Kopiuj"), [this](TObject* s) { KopiujClick(s); });
   for (TMTextGrid* g : {GrLista, GrPodsum}) {
     QTableView* v = g->View();
     v->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(v, &QWidget::customContextMenuRequested, v, [this, g, v](const QPoint& p) {
       const QModelIndex i = v->indexAt(p);
       if (!i.isValid()) return;
-      GrListaCellClick(g, i.column(), i.row(), true);
-      if (TekstKomorki.IsEmpty()) return;
-      QMenu menu(v);
-      menu.addAction(Tekst("Kopiuj_Caption", "Kopiuj").c_str(), [this] { KopiujClick(nullptr); });
-      menu.exec(v->viewport()->mapToGlobal(p));
+      vcl::Guarded([&] {
+        GrListaCellClick(g, i.column(), g->GridRow(i.row()), true);
+        const QPoint punkt = v->viewport()->mapToGlobal(p);
+        PopMen->Popup(punkt.x(), punkt.y());
+      });
     });
   }
+  UtworzMenuDruku();
+  UtworzMenuEksportu();
+  SpWykres->SetMinSize(100);
 
   // The status bar: the window's buttons in their order, the base's print and save dropped.
   for (const char* n : {"Drukuj", "Zapisz", "Anuluj"})
@@ -416,6 +435,7 @@ void TFmRapOutput::FormShow(TObject* Sender) {
   if (EdCheckLista12->GetVisible()) EdCheckLista12->SetText(SkladnikiCheckLista12.getOpis());
   WykonajTrybTestowy();
   TFmRapBase::FormShow(Sender);
+  DopasujDoEkranu();  // the placement may have fitted the window to a narrower screen
   if (GrLista->GetVisible()) GrLista->SetFocus();
 }
 
@@ -455,6 +475,7 @@ void TFmRapOutput::FormResize(TObject*) {
     SbTop->SetHeight(SbTop->GetHeight() - h);
     GoraBezPaska = true;
   }
+  DopasujDoEkranu();
 }
 
 void TFmRapOutput::TimerTimer(TObject* Sender) { Wykres.TimerTimer(Sender); }
@@ -542,13 +563,14 @@ bool TFmRapOutput::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool mo
   }
   if (jest("ZapiszTXT") || jest("Xls") || jest("OO")) {
     if (!moznaB) return false;
-    if (jest("ZapiszTXT")) Eksportuj("ZapiszTXT", TrybEksportuTxt, &TFmRapOutput::EksportujTxt);
-    else if (jest("Xls")) Eksportuj("Xls", TrybEksportuXls, &TFmRapOutput::EksportujXls);
-    else Eksportuj("OO", TrybEksportuOO, &TFmRapOutput::EksportujOO);
+    if (jest("ZapiszTXT")) Eksportuj("ZapiszTXT", TrybEksportuTxt, PopMenEkspTXT, &TFmRapOutput::EksportujTxt);
+    else if (jest("Xls")) Eksportuj("Xls", TrybEksportuXls, PopMenEkspXLS, &TFmRapOutput::EksportujXls);
+    else Eksportuj("OO", TrybEksportuOO, PopMenEkspOO, &TFmRapOutput::EksportujOO);
     return true;
   }
   if (jest("Export")) {
-    PokazMenu("Export", PozycjeMenuEksportu());
+    PozycjeMenuEksportu();
+    PokazMenu("Export", PopMenExport);
     return true;
   }
   if (jest("Edi")) {

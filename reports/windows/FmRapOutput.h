@@ -18,6 +18,8 @@
 #include "reports/windows/PanelWykresu.h"
 
 class IOrxRapOutput;
+class QPainter;
+class QRect;
 class ParamRapBuf;
 class TMPrintField;
 struct FiltrWyroznienRec;
@@ -29,6 +31,8 @@ class TPanel;
 class TScrollBox;
 class TSpeedButton;
 class TMemo;
+class TPopupMenu;
+class TSplitter;
 
 class TFmRapOutput : public TFmRapBase {
 public:
@@ -78,6 +82,11 @@ public:
                               int ACol, int ARow);
   void GrListaSelectCell(TObject* Sender);
   bool GrListaTreeBranches(int ARow, void* ATreeBranches, int ATreeBranchesAllocated, int ATreeLevel);
+  // A paint handler of a tree slot for a grid that binds it (the list grid draws its own):
+  // the grid's cell first, then the lines and the marker, distances scaled to the screen.
+  void GrListaPaintTreeStructure(TObject* Sender, QPainter* CDest, QRect& RDest, int ARow, bool ABranchUp,
+                                 bool ABranchDown, bool ABranchRight, bool AHasChildren, bool AIsExpanded,
+                                 bool AHighlighted, bool AFocused);
   void OdbudujDrzewo(bool zachowajPozycje);
   void ZapamietajWezel();
   void OdswiezIndeksDrzewa();
@@ -121,13 +130,21 @@ public:
     AnsiString tekst;
     std::function<void()> akcja;
   };
-  // The items of the e-mail menu ("Export") by the spreadsheet export mode.
+  // The items the e-mail menu ("Export") offers by the spreadsheet export mode.
   std::vector<TPozycjaMenu> PozycjeMenuEksportu();
 
   // ---- test mode
   void WykonajTrybTestowy();
 
   // ---- chart beside the table
+  // The widest the window grows to for the chart: the screen's work area, at most 1920.
+  static int SzerokoscEkranuOkna();
+  // The chart's width beside the table in the present window: its own width, as far as the
+  // grid panel keeps a third of the client area.
+  int SzerokoscWykresuObok() const;
+  // Keeps the chart beside the table in view: when the window became too narrow for it, the
+  // grid panel gives the chart that width back.
+  void DopasujDoEkranu();
   void UstawWykres();
   void WykonajWykres() { Wykres.WykonajWykres(); }
 
@@ -196,8 +213,12 @@ public:
   TPanel* PanKomentarz = nullptr;
   TLabel* LblKomentarz = nullptr;
   TMemo* MEdKomentarz = nullptr;
-  TPanel* SpWykres = nullptr;
+  TSplitter* SpWykres = nullptr;
   TPanel* PanWykres = nullptr;
+  // Menus: the cell copy, the print modes, the e-mail exports and the current-or-complete
+  // choice of each file export.
+  TPopupMenu *PopMen = nullptr, *PopMenDruk = nullptr, *PopMenExport = nullptr, *PopMenEkspOO = nullptr,
+             *PopMenEkspTXT = nullptr, *PopMenEkspXLS = nullptr;
 
 private:
   struct Lista;
@@ -220,13 +241,16 @@ private:
   bool MoznaSzukacWyroznien(bool tekstowe, bool oba) const;
   // Reads and shows the chosen items of one check list.
   void UstawOpisCheckListy(int nr);
-  // The sort mark of the sections (a section's Tag: 0 ascending, 1 descending, -1 none).
+  // The sort mark of the sections (their second image: 0 ascending, 1 descending, -1 none).
   void OznaczSortowanie(TMSection* sekcja, int kierunek);
   // Runs a report's printout or export with the grids silent; they repaint on every path.
   void WykonajZajety(const std::function<void()>& operacja);
-  void PokazMenu(const char* przycisk, const std::vector<TPozycjaMenu>& pozycje);
-  // An export command by its mode: 0 the current data, 1 the complete data, 2 a menu of both.
-  void Eksportuj(const char* przycisk, int tryb, void (TFmRapOutput::*eksport)(bool));
+  // Opens the menu at the status-bar button (at the mouse when the bar has no such button).
+  void PokazMenu(const char* przycisk, TPopupMenu* menu);
+  void UtworzMenuDruku();
+  void UtworzMenuEksportu();
+  // An export command by its mode: 0 the current data, 1 the complete data, 2 its menu of both.
+  void Eksportuj(const char* przycisk, int tryb, TPopupMenu* menu, void (TFmRapOutput::*eksport)(bool));
   // The repaint of both grids.
   void OdswiezGridy();
   void PrzelaczWyroznieniePoZmianie(bool wartosci, bool tekstowe);

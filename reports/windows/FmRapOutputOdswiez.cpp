@@ -16,8 +16,10 @@
 #include "platform/vcl/Label.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/Screen.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/FiltrWyroznienRec.h"
@@ -26,6 +28,9 @@
 #include "reports/windows/FmRapOutput.h"
 
 namespace {
+
+// A distance at 96 dpi scaled as the suite scales windows.
+int S(int n) { return TORXBazaDanych::SkalujOdleglosc(n); }
 
 const char* const kSekcja = "OrxRap_frapout";
 
@@ -145,6 +150,10 @@ void TFmRapOutput::ReformatujOkno(bool pelny) {
       }
     UstawWierszeGridow();
     if (!ZachowajSortowanie) SortujDomyslnie();
+    // The rebuilt columns show the mark of the order in force.
+    for (int i = 0; i < HLista->GetActiveSectionCount(); ++i)
+      if (HLista->GetActiveSections(i)->GetName() == KolumnaSortowania)
+        OznaczSortowanie(HLista->GetActiveSections(i), KierunekSortowania);
 
     UstawNotatki();
     UstawListy(pelny);
@@ -203,10 +212,14 @@ void TFmRapOutput::SortujDomyslnie() {
     Raport->Sortuj(s->GetName(), kierunek);
     if (CzyUkrywacPozostale()) Raport->WyliczWyroznienia(FiltrWyroznien, MapaWierszy);
   };
+  // The report's default column wins on every refresh; without one the order in force stays.
   const int n = HLista->GetActiveSectionCount();
-  for (int i = 0; i < n && KolumnaSortowania.IsEmpty(); ++i) {
+  for (int i = 0; i < n; ++i) {
     TMSection* s = HLista->GetActiveSections(i);
-    if (Raport->CzyDomyslnaKolumnaSortowania(s->GetName())) sortuj(s, Raport->getDomyslnyKierunekSortowania());
+    if (Raport->CzyDomyslnaKolumnaSortowania(s->GetName())) {
+      sortuj(s, Raport->getDomyslnyKierunekSortowania());
+      return;
+    }
   }
   for (int i = 0; i < n && KolumnaSortowania.IsEmpty(); ++i) {
     TMSection* s = HLista->GetActiveSections(i);
@@ -265,11 +278,11 @@ void TFmRapOutput::UlozWyroznienia() {
   SbUkryjPozostale->SetVisible(!drzewo);
   const bool wartosci = PanWyroznij->GetVisible(), tekst = PanWyroznijTekst->GetVisible();
   if (tekst) {
-    PanWyroznijTekst->SetBounds(PanWyroznijTekst->GetLeft(), PanWyroznijTekst->GetTop(), Prawa(CbColorTekst) + 5, 24);
+    PanWyroznijTekst->SetBounds(PanWyroznijTekst->GetLeft(), PanWyroznijTekst->GetTop(), Prawa(CbColorTekst) + S(5), S(24));
     CbTekstILub->SetVisible(wartosci);
     if (wartosci) {
       LblWyroznijTekst->SetCaption(Tekst("TxtTekst", "tekst"));
-      LblWyroznijTekst->SetLeft(Prawa(CbTekstILub) + 6);
+      LblWyroznijTekst->SetLeft(Prawa(CbTekstILub) + S(6));
     } else {
       LblWyroznijTekst->SetCaption(Tekst("TxtWyroznijTekst", "Wyróżnij tekst"));
       LblWyroznijTekst->SetLeft(LblKolumna->GetLeft());
@@ -278,7 +291,7 @@ void TFmRapOutput::UlozWyroznienia() {
     PanWyroznijTekst->SetBounds(PanWyroznijTekst->GetLeft(), PanWyroznijTekst->GetTop(), 1, 1);
   }
   if (wartosci) {
-    PanWyroznij->SetBounds(PanWyroznij->GetLeft(), 0, Prawa(CbColor) + 5, 25);
+    PanWyroznij->SetBounds(PanWyroznij->GetLeft(), 0, Prawa(CbColor) + S(5), S(25));
   } else {
     PanWyroznij->SetBounds(PanWyroznij->GetLeft(), 0, 1, 1);
   }
@@ -286,18 +299,18 @@ void TFmRapOutput::UlozWyroznienia() {
   SbWyroznij->SetHeight(PanWyroznij->GetHeight() + PanWyroznijTekst->GetHeight());
   if (wartosci && tekst) {
     LblUkryjPozostale->SetTop(PanWyroznijTekst->GetTop() + LblKolor2->GetTop());
-    SbUkryjPozostale->SetTop(PanWyroznijTekst->GetTop() + 1);
-    LblUkryjPozostale->SetLeft(Prawa(PanWyroznijTekst) + 8);
+    SbUkryjPozostale->SetTop(PanWyroznijTekst->GetTop() + S(1));
+    LblUkryjPozostale->SetLeft(Prawa(PanWyroznijTekst) + S(8));
   } else if (wartosci) {
     LblUkryjPozostale->SetTop(PanWyroznij->GetTop() + LblColor->GetTop());
     SbUkryjPozostale->SetTop(PanWyroznij->GetTop() + SbPozostale->GetTop());
-    LblUkryjPozostale->SetLeft(Prawa(PanWyroznij) + 8);
+    LblUkryjPozostale->SetLeft(Prawa(PanWyroznij) + S(8));
   } else if (tekst) {
     LblUkryjPozostale->SetTop(PanWyroznij->GetTop() + LblColor->GetTop());
     SbUkryjPozostale->SetTop(PanWyroznij->GetTop() + SbPozostale->GetTop());
-    LblUkryjPozostale->SetLeft(PanWyroznijTekst->GetWidth() + 8);
+    LblUkryjPozostale->SetLeft(PanWyroznijTekst->GetWidth() + S(8));
   }
-  SbUkryjPozostale->SetLeft(LblUkryjPozostale->GetLeft() + 104);
+  SbUkryjPozostale->SetLeft(LblUkryjPozostale->GetLeft() + S(104));
   WysokoscWyroznij = SbWyroznij->GetHeight();
   if (PanWyroznij->GetWidth() < w && Prawa(SbUkryjPozostale) < w) {
     WyroznijBezPaska = true;
@@ -347,6 +360,19 @@ void TFmRapOutput::UstawPrzyciskiRaportu() {
 
 // ---- the chart beside the table
 
+int TFmRapOutput::SzerokoscEkranuOkna() { return std::min(1920, Screen->GetWorkAreaWidth()); }
+
+int TFmRapOutput::SzerokoscWykresuObok() const {
+  return std::max(0, std::min(SzerokoscWykresuPola, GetClientWidth() - SpWykres->GetWidth() - GetClientWidth() / 3));
+}
+
+void TFmRapOutput::DopasujDoEkranu() {
+  if (!PanWykres->GetVisible() || PanGrid->GetAlign() != alLeft) return;
+  const int wykres = SzerokoscWykresuObok();
+  if (PanWykres->GetWidth() >= wykres) return;
+  PanGrid->SetWidth(GetClientWidth() - SpWykres->GetWidth() - wykres);
+}
+
 void TFmRapOutput::PokazLubUkryjWykres() {
   if (PokazWykresObok && RaportWykres && RaportWykres->CzyWykres()) {
     if (!PanWykres->GetVisible()) {
@@ -359,9 +385,12 @@ void TFmRapOutput::PokazLubUkryjWykres() {
       SpWykres->SetLeft(Prawa(PanGrid));
       SpWykres->SetVisible(true);
       PanWykres->SetVisible(true);
-      if (GetWidth() > 1920) {
-        PanGrid->SetWidth(1920 - SzerokoscWykresuPola - SpWykres->GetWidth());
-        SetWidth(1920);
+      // No wider than the screen: the grid panel gives way to the chart's width, keeping a
+      // third of the window.
+      const int limit = SzerokoscEkranuOkna();
+      if (GetWidth() > limit) {
+        SetWidth(limit);
+        PanGrid->SetWidth(GetClientWidth() - SpWykres->GetWidth() - SzerokoscWykresuObok());
       }
     }
     WykonajWykres();
@@ -397,8 +426,8 @@ void TFmRapOutput::UstawNotatki() {
     const bool podpowiedz = LiczbaZnakow(t) >= 29;
     tekst->SetShowHint(podpowiedz);
     tekst->SetHint(podpowiedz ? t : AnsiString());
-    tekst->SetLeft(Prawa(etykieta) + 10);
-    if (auto* p = dynamic_cast<TPanel*>(tekst->GetParent())) p->SetWidth(Prawa(tekst) + 5);
+    tekst->SetLeft(Prawa(etykieta) + S(10));
+    if (auto* p = dynamic_cast<TPanel*>(tekst->GetParent())) p->SetWidth(Prawa(tekst) + S(5));
   }
 }
 
@@ -436,7 +465,7 @@ void TFmRapOutput::UstawListy(bool pelny) {
       if (lista->GetItemIndex() >= 0) PodzielLinie(opis.DescValues[lista->GetItemIndex()], tekst, klucz);
       Raport->UstawWartoscListy(l.nazwa, klucz);
     }
-    lista->SetLeft(Prawa(etykieta) + 10);
+    lista->SetLeft(Prawa(etykieta) + S(10));
     if (opis.DescWidth >= 0) lista->SetWidth(opis.DescWidth);
   }
 }
@@ -492,14 +521,14 @@ void TFmRapOutput::UstawCheckListy(bool pelny) {
       Raport->OdczytajParametrListy(c.nazwa, &skladniki);
     }
     if (opis.DescWidth >= 0) edycja->SetWidth(opis.DescWidth);
-    edycja->SetLeft(Prawa(etykieta) + 10);
+    edycja->SetLeft(Prawa(etykieta) + S(10));
   }
 }
 
 void TFmRapOutput::UlozGore() {
   auto wysokosc = [](TPanel* p, std::initializer_list<TControl*> wartosci) {
     const bool jest = std::any_of(wartosci.begin(), wartosci.end(), [](TControl* c) { return c->GetVisible(); });
-    p->SetHeight(jest ? 24 : 1);
+    p->SetHeight(jest ? S(24) : 1);
   };
   wysokosc(PanUwagi1, {Uwaga11, Uwaga12, Uwaga13});
   wysokosc(PanUwagi2, {Uwaga21, Uwaga22, Uwaga23});
@@ -515,12 +544,12 @@ void TFmRapOutput::UlozGore() {
   };
   wyrownaj({CbLista11, CbLista21, EdCheckLista11});
   wyrownaj({CbLista12, CbLista22, EdCheckLista12});
-  SbCheckLista11->SetLeft(Prawa(EdCheckLista11) + 1);
-  SbCheckLista12->SetLeft(Prawa(EdCheckLista12) + 1);
+  SbCheckLista11->SetLeft(Prawa(EdCheckLista11) + S(1));
+  SbCheckLista12->SetLeft(Prawa(EdCheckLista12) + S(1));
   auto szerokosc = [](TPanel* p, std::initializer_list<TControl*> odPrawej) {
     for (TControl* c : odPrawej)
       if (c->GetVisible()) {
-        p->SetWidth(Prawa(c) + 5);
+        p->SetWidth(Prawa(c) + S(5));
         return;
       }
   };
@@ -543,11 +572,11 @@ void TFmRapOutput::UlozGore() {
     for (size_t i = 2; i < 6; i += 2) {
       TLabel* poprzedni = rzad[i - 1];
       if (rzad[i]->GetLeft() < Prawa(poprzedni)) {
-        rzad[i]->SetLeft(Prawa(poprzedni) + 10);
-        rzad[i + 1]->SetLeft(Prawa(rzad[i]) + 10);
+        rzad[i]->SetLeft(Prawa(poprzedni) + S(10));
+        rzad[i + 1]->SetLeft(Prawa(rzad[i]) + S(10));
       }
     }
-    if (panel->GetHeight() > 1 && panel->GetWidth() < Prawa(rzad[5]) + 10) panel->SetWidth(Prawa(rzad[5]) + 10);
+    if (panel->GetHeight() > 1 && panel->GetWidth() < Prawa(rzad[5]) + S(10)) panel->SetWidth(Prawa(rzad[5]) + S(10));
   }
   WysokoscGory = SbTop->GetHeight();
   const int w = GetWidth() - 15;

@@ -1,11 +1,11 @@
 // The output window's table: cell texts and colours asked of the report, the assortment tree,
 // the copy of a cell, moving to highlighted rows, the column layout and sorting by a section.
-#include <QApplication>
-#include <QClipboard>
 #include <vector>
 
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXListaAsortymentow.h"
+#include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/FiltrWyroznienRec.h"
@@ -61,7 +61,7 @@ void TFmRapOutput::GrListaCellClick(TMTextGrid* grid, int ACol, int ARow, bool p
 
 void TFmRapOutput::KopiujClick(TObject*) {
   if (TekstKomorki.IsEmpty()) return;
-  if (QClipboard* c = QApplication::clipboard()) c->setText(QString::fromStdString(TekstKomorki.str()));
+  Clipboard()->SetAsText(TekstKomorki);
 }
 
 // ---- tree
@@ -132,6 +132,16 @@ void TFmRapOutput::GrListaSelectCell(TObject*) {
 bool TFmRapOutput::GrListaTreeBranches(int ARow, void* ATreeBranches, int ATreeBranchesAllocated, int ATreeLevel) {
   if (!Raport || Raport->GetIndeksDrzewa() || !Raport->CzyTrybDrzewa()) return false;
   return Raport->getGalezieWezla(ARow, ATreeBranches, ATreeBranchesAllocated, ATreeLevel);
+}
+
+void TFmRapOutput::GrListaPaintTreeStructure(TObject* Sender, QPainter* CDest, QRect& RDest, int ARow, bool ABranchUp,
+                                             bool ABranchDown, bool ABranchRight, bool AHasChildren, bool AIsExpanded,
+                                             bool, bool) {
+  auto* grid = dynamic_cast<TMCustomGrid*>(Sender);
+  if (!grid) grid = GrLista;
+  grid->PaintCell(CDest, RDest, 0, ARow);
+  TMCustomGrid::PaintTreeSlot(CDest, RDest, ABranchUp, ABranchDown, ABranchRight, AHasChildren, AIsExpanded,
+                              &TORXBazaDanych::SkalujOdleglosc);
 }
 
 void TFmRapOutput::OdbudujDrzewo(bool zachowajPozycje) {
@@ -395,8 +405,8 @@ void TFmRapOutput::WczytajUstawieniaKolumn(TMHeader* naglowek) {
 
 void TFmRapOutput::OznaczSortowanie(TMSection* sekcja, int kierunek) {
   TMSections* s = HLista->GetSections();
-  for (int i = 0; i < s->GetCount(); ++i) s->GetItem(i)->SetTag(-1);
-  sekcja->SetTag(kierunek == -1 ? 1 : 0);
+  for (int i = 0; i < s->GetCount(); ++i) s->GetItem(i)->SetImageIndex2(-1);
+  sekcja->SetImageIndex2(kierunek == -1 ? 1 : 0);
 }
 
 void TFmRapOutput::SortujWgSekcji(TMHeader*, TMSection* sekcja, TMouseButton, TShiftState) {

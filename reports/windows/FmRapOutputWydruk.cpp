@@ -1,6 +1,8 @@
 // The output window's printing: the print menu or the direct printout by the print mode,
 // the comment handed to the report, and the chart's settings and picture for a printout
 // with chart. The printout itself is the report's.
+#include <algorithm>
+
 #include "platform/brk/MLgTools.h"
 #include "platform/chart/ChartPainter.h"
 #include "platform/print/MPrintField.h"
@@ -8,6 +10,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/StatusButtonBar.h"
@@ -64,14 +67,23 @@ std::vector<AnsiString> TFmRapOutput::PozycjeMenuDruku() const {
   return wynik;
 }
 
+void TFmRapOutput::UtworzMenuDruku() {
+  PopMenDruk = new TPopupMenu(this);
+  PopMenDruk->SetName("PopMenDruk");
+  for (const PozycjaDruku& p : kPozycjeDruku) {
+    const AnsiString n = p.nazwa;
+    PopMenDruk->Add(n, Tekst((n + "_Caption").c_str(), p.tekst), [this, n](TObject*) { DrukujPozycje(n); });
+  }
+}
+
 void TFmRapOutput::Drukuj() {
   if (PokazWykresObok || TrybDrukowania == 2) {
-    std::vector<TPozycjaMenu> pozycje;
-    for (const AnsiString& n : PozycjeMenuDruku())
-      for (const PozycjaDruku& p : kPozycjeDruku)
-        if (n == p.nazwa)
-          pozycje.push_back({Tekst((AnsiString(p.nazwa) + "_Caption").c_str(), p.tekst), [this, n] { DrukujPozycje(n); }});
-    PokazMenu("Drukuj", pozycje);
+    const std::vector<AnsiString> widoczne = PozycjeMenuDruku();
+    for (int i = 0; i < PopMenDruk->Items()->Count(); ++i) {
+      TMenuItem* p = PopMenDruk->Items()->Items(i);
+      p->SetVisible(std::find(widoczne.begin(), widoczne.end(), p->GetName()) != widoczne.end());
+    }
+    PokazMenu("Drukuj", PopMenDruk);
     return;
   }
   if (!Raport) return;

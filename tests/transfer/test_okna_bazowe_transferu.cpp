@@ -7,6 +7,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/TextGrid.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/RunMode.h"
@@ -191,4 +192,21 @@ TEST_F(TransferWindowBases, LockedButtonsDoNothingAndHiddenEmbeddedFormsAreAsked
   o->ZablokujPrzyciski();
   EXPECT_TRUE(d->CzyPrzyciskiZablokowane());
   EXPECT_TRUE(o->CzyPrzyciskiZablokowane());
+}
+
+TEST_F(TransferWindowBases, SuiteMenuFocusedGivesButtonsNothingToActOn) {
+  auto* m = new TORXMenu(d.get());
+  m->SetName("Menu");
+  m->SetParent(d.get());
+  m->SetBounds(0, 170, 200, 24);
+  m->Add("A", "A");
+  TMStatusButton* b = d->StatBar->Buttons()->Add("Usun", "Usuń", 0, true);
+  d->SetActiveControl(m);
+  QApplication::processEvents();
+  ASSERT_EQ(Active(), "Menu");
+  bool handled = false;
+  d->StatBarButtonClick(nullptr, b, handled);
+  ASSERT_EQ(d->s.flagiB.size(), 1u);
+  EXPECT_FALSE(d->s.flagiB[0]);
+  EXPECT_FALSE(Press("NextCtrl"));  // the navigation is the menu's
 }

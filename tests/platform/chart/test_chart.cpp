@@ -249,3 +249,35 @@ TEST_F(Wykres, WideXRangesDrawWithoutAPlaceForEveryNumber) {
   const QImage img = chart::DrawToImage(m, QSize(300, 200));
   EXPECT_GT(KolorowePiksele(img), 0);
 }
+
+// Marks of many small slices crowd together; none is pushed over the title or out of the
+// picture.
+TEST_F(Wykres, CrowdedPieMarksStayBelowTheTitle) {
+  const QColor tloEtykiety(0xFF, 0xFF, 0xE1), tytul(0x00, 0x00, 0xFF);
+  for (int obrot : {0, 90, 180, 270}) {
+    TChartModel m;
+    TChartSeries* s = m.AddSeries(TChartSeriesKind::Pie, "S", "Sprzedaż");
+    s->ColorEachPoint = true;
+    s->Marks.Visible = true;
+    for (int i = 0; i < 16; ++i) s->AddXY(i, 1, "Towar numer " + AnsiString(i), clTeeColor);
+    s->AddXY(16, 60, "Reszta", clTeeColor);
+    m.View3D = true;
+    m.View3DOptions.Rotation = 360 - obrot;  // where the small slices start
+    m.Title.Text = "Wartość wg towarów";
+    const QImage obraz = chart::DrawToImage(m, QSize(640, 360));
+    int dolTytulu = -1;
+    for (int y = 0; y < obraz.height() / 4; ++y)
+      for (int x = 0; x < obraz.width(); ++x)
+        if (obraz.pixelColor(x, y) == tytul) dolTytulu = y;
+    ASSERT_GE(dolTytulu, 0) << obrot;
+    int nadTytulem = 0, etykiety = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x)
+        if (obraz.pixelColor(x, y) == tloEtykiety) {
+          ++etykiety;
+          if (y <= dolTytulu) ++nadTytulem;
+        }
+    EXPECT_GT(etykiety, 0) << obrot;
+    EXPECT_EQ(nadTytulem, 0) << obrot;
+  }
+}

@@ -353,6 +353,77 @@ TEST_P(QueryTest, LikeIgnoresCaseOfPolishLettersOnBothEngines) {
   }
 }
 
+// The whole result in memory: both ways, by number, searched and sorted through the events
+// that compare the current row with a key, as the document printout's goods lookups use them.
+TEST_P(QueryTest, FetchedResultMovesBothWaysIsSearchedAndSorted) {
+  Exec("insert into KodDod (TowId, Kolejnosc, Kod) values (7, 2, 'B7'), (3, 1, 'A3'), (7, 1, 'A7'), (-2, 1, 'N'), "
+       "(5, 1, 'A5')");
+  auto q = Q("select TowId, Kolejnosc, Kod from KodDod order by Kod");
+  q->Open();
+  q->Next();  // a row passed already: the fetch still holds them all
+  q->FetchAll();
+  EXPECT_TRUE(q->GetFetchedAll());
+  EXPECT_EQ(q->GetRecordCount(), 5);
+  EXPECT_EQ(q->GetRecNo(), 2);
+  TMField* tow = q->FieldByName("TowId");
+  TMField* kol = q->FieldByName("Kolejnosc");
+  TMField* kod = q->FieldByName("Kod");
+  EXPECT_EQ(kod->GetAsString(), "A5");
+  q->Prior();
+  EXPECT_EQ(kod->GetAsString(), "A3");
+  q->Prior();
+  EXPECT_TRUE(q->Bof());
+  q->Last();
+  EXPECT_EQ(kod->GetAsString(), "N");
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+  q->SetRecNo(3);
+  EXPECT_EQ(kod->GetAsString(), "A7");
+  EXPECT_THROW(q->SetRecNo(6), EORXExceptionBase);
+
+  // Key: goods id and order number; order -1 matches any row of the goods item.
+  int kluczTow = 0, kluczKol = -1;
+  auto porownaj = [](int a, int k) { return a < k ? mcmpCacheGreater : a > k ? mcmpCurrentGreater : mcmpCacheEqualsCurrent; };
+  q->OnCacheCurrentValue = [&](TMCustomDataSet*) {
+    kluczTow = tow->GetAsInteger();
+    kluczKol = kol->GetAsInteger();
+  };
+  q->OnCompareCurrentValue = [&](TMCustomDataSet*, TMDSCompareResult& w) {
+    w = porownaj(tow->GetAsInteger(), kluczTow);
+    if (w == mcmpCacheEqualsCurrent && kluczKol >= 0) w = porownaj(kol->GetAsInteger(), kluczKol);
+  };
+  q->QuickSort();
+  std::vector<std::string> kolejne;
+  for (q->First(); !q->Eof(); q->Next()) kolejne.push_back(kod->GetAsString().str());
+  EXPECT_EQ(kolejne, (std::vector<std::string>{"N", "A3", "A5", "A7", "B7"}));
+  struct Szukane {
+    int tow, kol;
+    const char* kod;  // null: not found
+  } przypadki[] = {{7, 2, "B7"}, {7, 1, "A7"}, {-2, -1, "N"}, {5, -1, "A5"}, {4, -1, nullptr}, {7, 3, nullptr},
+                   {99, -1, nullptr}};
+  for (const Szukane& c : przypadki) {
+    q->SetRecNo(2);
+    kluczTow = c.tow;
+    kluczKol = c.kol;
+    const int wynik = q->QuickFind();
+    if (c.kod) {
+      EXPECT_EQ(wynik, 0) << c.tow << "/" << c.kol;
+      EXPECT_EQ(kod->GetAsString(), c.kod);
+    } else {
+      EXPECT_NE(wynik, 0) << c.tow << "/" << c.kol;
+      EXPECT_EQ(q->GetRecNo(), 2);  // stays where it stood
+    }
+  }
+  // An empty result.
+  auto pusty = Q("select Kod from KodDod where TowId = 1000");
+  pusty->Open();
+  pusty->FetchAll();
+  EXPECT_EQ(pusty->GetRecordCount(), 0);
+  EXPECT_TRUE(pusty->Eof());
+  pusty->OnCompareCurrentValue = [](TMCustomDataSet*, TMDSCompareResult& w) { w = mcmpCacheEqualsCurrent; };
+  EXPECT_NE(pusty->QuickFind(), 0);
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(QueryTest);
 
 }  // namespace

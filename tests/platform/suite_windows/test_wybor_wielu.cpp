@@ -92,4 +92,37 @@ TEST_F(WyborWielu, KeysInTheListEndTheChoice) {
   }
 }
 
+// One element: the start is ticked and current, a tick clears the other, Enter takes the
+// ticked row (or the current one when none is ticked), Esc changes nothing.
+TEST_F(WyborWielu, OneElementTakesTheTickedOrTheCurrentRow) {
+  struct Przypadek {
+    int zaznacz;  // row ticked in the window, -1: the ticks cleared and row 0 made current
+    Qt::Key klawisz;
+    bool potwierdzone;
+    int id;
+  };
+  for (const Przypadek& p : {Przypadek{2, Qt::Key_Return, true, 12}, Przypadek{-1, Qt::Key_Return, true, 7},
+                             Przypadek{2, Qt::Key_Escape, false, 9}}) {
+    SCOPED_TRACE(p.zaznacz);
+    OnNextModal([&](QWidget* w) {
+      auto* lista = w->findChild<QListWidget*>();
+      ASSERT_NE(lista, nullptr);
+      EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
+      EXPECT_EQ(lista->currentRow(), 1);
+      if (p.zaznacz >= 0) {
+        lista->item(p.zaznacz)->setCheckState(Qt::Checked);
+        EXPECT_EQ(lista->item(1)->checkState(), Qt::Unchecked);
+      } else {
+        lista->item(1)->setCheckState(Qt::Unchecked);
+        lista->setCurrentRow(0);
+      }
+      if (const char* dir = std::getenv("KV_SHOT_DIR")) w->grab().save(QString(dir) + "/wybor-jeden.png");
+      QTest::keyClick(lista, p.klawisz);
+    });
+    int id = 9;
+    EXPECT_EQ(WyborWielokrotny()->WybierzJeden("Dostawcy", elementy_, id), p.potwierdzone);
+    EXPECT_EQ(id, p.id);
+  }
+}
+
 }  // namespace

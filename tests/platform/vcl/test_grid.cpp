@@ -1,6 +1,8 @@
 // Grids: cells asked of the closures only for the rows on screen, check boxes through the
 // view's own data path, keys and the current cell, and the configuration grid's pick lists.
 #include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <set>
@@ -61,10 +63,74 @@ TEST_F(GridTest, AMillionRowsAsksOnlyTheRowsOnScreen) {
   ASSERT_FALSE(wiersze.empty());
   EXPECT_GT(*wiersze.begin(), 999900);
   EXPECT_EQ(s.gr->GetCellText(1, 999999), "999999:1");
+  // The view's model holds a window of the rows, whatever their count.
+  EXPECT_LE(s.gr->ModelRows(), 4096);
+  EXPECT_EQ(s.gr->View()->verticalHeader()->count(), s.gr->ModelRows());
   // The columns are the header's active sections.
   EXPECT_EQ(s.gr->View()->model()->columnCount(), 2);
   s.hd->GetSections()->GetItem(0)->SetActive(false);
   EXPECT_EQ(s.gr->View()->model()->columnCount(), 1);
+}
+
+// A million rows: the scroll bar beside the view covers all of them; moving it, the keys and
+// the clicks reach any row, and the window of the model follows.
+TEST_F(GridTest, ManyRowsScrollByTheOuterBarKeysAndClicks) {
+  Siatka s({"A"});
+  s.gr->OnGetText = [](TObject*, int, int row, AnsiString& t) { t = AnsiString(row); };
+  std::vector<int> klikniete;
+  s.gr->OnCellClick = [&](TObject*, int, int row, bool) { klikniete.push_back(row); };
+  s.gr->SetRowCount(1000000);
+  s.okno->Show();
+  QApplication::processEvents();
+  QTableView* v = s.gr->View();
+  QScrollBar* pasek = nullptr;
+  for (QScrollBar* b : v->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical && b->isVisible()) pasek = b;
+  ASSERT_NE(pasek, nullptr);
+  EXPECT_GT(pasek->maximum(), 999000);
+  // The bar moved to a row far below: the view shows it, the cells are the grid's rows.
+  pasek->setValue(500000);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetTopRow(), 500000);
+  const QModelIndex gora = v->indexAt(QPoint(5, 2));
+  EXPECT_EQ(s.gr->GridRow(gora.row()), 500000);
+  EXPECT_EQ(gora.data().toString(), "500000");
+  // A click names the grid's row.
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(gora).center());
+  ASSERT_FALSE(klikniete.empty());
+  EXPECT_EQ(klikniete.back(), 500000);
+  EXPECT_EQ(s.gr->GetRow(), 500000);
+  // The view's own scrolling (the wheel) near the window's edge: the window follows it.
+  const int top = s.gr->GetTopRow();
+  v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  const int nowyTop = s.gr->GetTopRow();
+  EXPECT_GT(nowyTop, top + 1000);
+  EXPECT_EQ(pasek->value(), nowyTop);
+  EXPECT_EQ(v->indexAt(QPoint(5, 2)).data().toString(), QString::number(nowyTop));
+  EXPECT_LT(v->verticalScrollBar()->value(), v->verticalScrollBar()->maximum());  // room below again
+  pasek->setValue(500000);
+  QApplication::processEvents();
+  // Down, row after row, past the window's edge: the window follows.
+  s.gr->SetFocus();
+  for (int i = 0; i < 3000; ++i) QTest::keyClick(v, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetRow(), 503000);
+  EXPECT_EQ(pasek->value(), s.gr->GetTopRow());
+  // Ctrl+End and Ctrl+Home reach the grid's ends.
+  QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetRow(), 999999);
+  EXPECT_EQ(s.gr->GetBottomRow(), 999999);
+  EXPECT_EQ(pasek->value(), pasek->maximum());
+  QTest::keyClick(v, Qt::Key_Home, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetRow(), 0);
+  EXPECT_EQ(s.gr->GetTopRow(), 0);
+  // Fewer rows again: no outer bar, the model holds them all.
+  s.gr->SetRowCount(10);
+  EXPECT_FALSE(pasek->isVisible());
+  EXPECT_EQ(s.gr->ModelRows(), 10);
 }
 
 TEST_F(GridTest, CheckBoxesFollowTheClosuresAndReportClicks) {
@@ -147,6 +213,86 @@ TEST_F(GridTest, ConfigGridShowsTitlesValueTextsAndTakesPicks) {
   gr->SetConfig(nullptr);
   EXPECT_EQ(gr->GetRowCount(), 0);
   okno->Free();
+}
+
+// A tree of rows by level: 0 A, 1 A1, 2 A1a, 1 A2, 0 B (A2 closed with children).
+struct Drzewo {
+  std::vector<int> poziomy{0, 1, 2, 1, 0};
+  std::vector<bool> rozwiniete{true, true, false, false, false};
+  std::vector<bool> dzieci{true, true, false, true, false};
+  std::vector<std::pair<int, bool>> rozwijane;
+  void Podlacz(TMTextGrid* gr) {
+    gr->OnGetText = [](TObject*, int, int row, AnsiString& t) { t = AnsiString("w") + AnsiString(row); };
+    gr->OnGetTreeNodeState = [this](TObject*, int row, int& l, bool& c, bool& e) {
+      l = poziomy[static_cast<size_t>(row)];
+      c = dzieci[static_cast<size_t>(row)];
+      e = rozwiniete[static_cast<size_t>(row)];
+    };
+    gr->OnExpandOrCollapseTreeBranch = [this](TObject*, int row, int& sel, bool rozwin) {
+      rozwijane.push_back({row, rozwin});
+      rozwiniete[static_cast<size_t>(row)] = rozwin;
+      sel = row;
+    };
+    gr->SetRowCount(static_cast<int>(poziomy.size()));
+  }
+};
+
+TEST_F(GridTest, TreeRowsDrawTheirLinesAndMarkersAndExpandOnAClick) {
+  Siatka s({"Nazwa"});
+  Drzewo d;
+  d.Podlacz(s.gr);
+  // The lines that go on below each row, by level, the own slot last.
+  struct Linie {
+    int wiersz;
+    std::vector<char> linie;
+  } przypadki[] = {{0, {1}}, {1, {1, 1}}, {2, {1, 1, 0}}, {3, {1, 0}}, {4, {0}}};
+  for (const Linie& c : przypadki)
+    EXPECT_EQ(s.gr->TreeLines(c.wiersz, d.poziomy[static_cast<size_t>(c.wiersz)]), c.linie) << c.wiersz;
+  // The owner's lines win when it gives them.
+  s.gr->OnTreeBranches = [](int, void* b, int n, int) {
+    std::fill_n(static_cast<char*>(b), n, 1);
+    return true;
+  };
+  EXPECT_EQ(s.gr->TreeLines(4, 0), std::vector<char>{1});
+  s.gr->OnTreeBranches = nullptr;
+
+  s.okno->Show();
+  QApplication::processEvents();
+  QTableView* v = s.gr->View();
+  const int slot = TMCustomGrid::TreeSlotWidth();
+  auto obraz = [&] { return v->viewport()->grab().toImage(); };
+  // Row 4 (B, level 0) has the line from above at the middle of its slot; row 1 (A1) the
+  // line of A going on at slot 0 and its own at slot 1.
+  QImage img = obraz();
+  const QColor linia(0xFF, 0x8F, 0x8F);
+  auto srodek = [&](int row, int k) {
+    const QRect r = v->visualRect(v->model()->index(row, 0));
+    return QPoint(r.left() + k * slot + slot / 2, r.top() + 1);
+  };
+  EXPECT_EQ(img.pixelColor(srodek(4, 0)), linia);
+  EXPECT_EQ(img.pixelColor(srodek(1, 0)), linia);
+  EXPECT_EQ(img.pixelColor(srodek(1, 1)), linia);
+  EXPECT_EQ(img.pixelColor(srodek(2, 1)), linia);  // A1's sibling A2 comes below A1a
+  EXPECT_NE(img.pixelColor(srodek(0, 0)), linia);  // nothing above the first row
+  // The closed marker of A2 (row 3, own slot 1) is filled.
+  const QRect r3 = v->visualRect(v->model()->index(3, 0));
+  EXPECT_EQ(img.pixelColor(r3.left() + slot + slot / 2, r3.center().y()), QColor(0xEF, 0xEF, 0x9F));
+  // A click on that marker expands it; a click on the text does not.
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r3.left() + slot + slot / 2, r3.center().y()));
+  ASSERT_EQ(d.rozwijane.size(), 1u);
+  EXPECT_EQ(d.rozwijane[0], (std::pair<int, bool>{3, true}));
+  EXPECT_EQ(s.gr->GetRow(), 3);
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r3.left() + 3 * slot + 20, r3.center().y()));
+  EXPECT_EQ(d.rozwijane.size(), 1u);
+  // A bound paint handler draws every slot in place of the grid.
+  std::vector<std::pair<int, bool>> sloty;
+  s.gr->OnPaintTreeStructure = [&](TObject*, QPainter* p, QRect& r, int row, bool, bool, bool prawo, bool, bool, bool,
+                                   bool) {
+    s.gr->PaintCell(p, r, 0, row);
+    if (row == 2) sloty.push_back({r.left() - v->visualRect(v->model()->index(2, 0)).left(), prawo});
+  };
+  obraz();
+  EXPECT_EQ(sloty, (std::vector<std::pair<int, bool>>{{0, false}, {slot, false}, {2 * slot, true}}));
 }
 
 }  // namespace

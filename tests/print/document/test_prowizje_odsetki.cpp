@@ -24,7 +24,7 @@ protected:
     Dokument(b + 5, 121, {});
     Sql("update Dok set Zaplacono = 12.5 where DokId = " + I(4));
     Sql("update Dok set DataDod = '2024-05-01 10:00:00' where DokId = " + I(2));
-    Sql("insert into Zaleznosc (DokId, PoprzedniDokId, Opcja4) values (" + I(3) + ", " + I(2) + ", 3)");
+    Sql("insert into Zaleznosc (DokId, PoprzedniDokId, OpcjaZal) values (" + I(3) + ", " + I(2) + ", 3)");
     Sql("insert into Rozlicza (DokId, RozliczanyDokId, Opcja2) values (" + I(5) + ", " + I(3) + ", 4), (" + I(4) + ", " +
         I(3) + ", 4)");
     Sql("insert into Rozlicza (DokId, RozliczanyDokId, Opcja6, Prowizja, Odsetki) values (" + I(1) + ", " + I(2) +

@@ -154,14 +154,14 @@ TEST_P(PrzygotowaniePasmTest, CorrectedInvoicesOfACorrection) {
   TDmORXWydrukDok& fk = Modul(Id("FK 1/DEMO"));
   fk.PrzygotujDanePasm();
   ASSERT_EQ(TORXDaneFakturyKorygowanej::IleFaktur(&fk.FFakturyKorygowane), 1);
-  EXPECT_EQ(fk.FFakturyKorygowane[0]->NrDok.str(), "FV 1/DEMO");
+  EXPECT_EQ(fk.FFakturyKorygowane[0].NrDok.str(), "FV 1/DEMO");
   Dokument(9720, 33, {});
   Dokument(9721, 34, {}, 9720);
   Dokument(9722, 35, {}, 9721);
   TDmORXWydrukDok& m = Modul(9721);
   m.PrzygotujDanePasm();
   ASSERT_EQ(m.FFakturyKorygowane.size(), 1u);
-  EXPECT_EQ(m.FFakturyKorygowane[0]->DokId, 9720);
+  EXPECT_EQ(m.FFakturyKorygowane[0].DokId, 9720);
   Db()->ExecSQL("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepUzId, TypDok, Data, KolejnyWDniu, "
                 "NrDok, Aktywny) values (5, 21, 9721, 1, 1, 34, '2024-05-06', 1, 'S', 1), "
                 "(5, 20, 9723, 1, 1, 33, '2024-05-06', 1, 'S', 1)");
@@ -171,7 +171,7 @@ TEST_P(PrzygotowaniePasmTest, CorrectedInvoicesOfACorrection) {
   TDmORXWydrukDok& s = Modul(9721);
   s.PrzygotujDanePasm();
   ASSERT_EQ(s.FFakturyKorygowane.size(), 1u);
-  EXPECT_EQ(s.FFakturyKorygowane[0]->DokId, 9723);
+  EXPECT_EQ(s.FFakturyKorygowane[0].DokId, 9723);
   TDmORXWydrukDok& inny = Modul(9720);  // other kinds: none
   inny.PrzygotujDanePasm();
   EXPECT_TRUE(inny.FFakturyKorygowane.empty());

@@ -109,7 +109,8 @@ TEST_P(WyrazeniaDokumentu, UnknownNamesAndKindsFailWithTheNameInside) {
   TDmORXWydrukDok& m = s.Modul(kFaktura);
   TORXWyrazeniaWydrukuDok w(&m);
   const std::pair<const char*, int> przypadki[] = {
-      {"netto1", 6}, {"NETTODETX", 6}, {"ILOSC", 6}, {"RAZEM", 10}, {"NETTO", 4}, {"OPCJA7", 7}, {"NETTO", 20},
+      {"netto1", 6}, {"NETTODETX", 6}, {"ILOSC", 6}, {"RAZEM", 10}, {"RAZEM", 2}, {"OPCJA7", 7}, {"CENAN", 20},
+      {"KURS", 25},
   };
   for (const auto& [nazwa, kontekst] : przypadki) {
     SCOPED_TRACE(nazwa);
@@ -132,6 +133,8 @@ TEST_P(WyrazeniaDokumentu, UnknownNamesAndKindsFailWithTheNameInside) {
     }
     EXPECT_THROW(w.GetWartoscZmiennej(nazwa, kontekst, false), EORXPrintError);
   }
+  // A kind that walks a collection has no names of its own.
+  for (int kontekst : {4, 5, 13, 19, 26, 29, 30}) EXPECT_THROW(w.GetWartoscZmiennej("NETTO", kontekst, false), EORXPrintError);
 }
 
 TEST_P(WyrazeniaDokumentu, HiddenAmountsStillCountButTheCallSaysFalse) {

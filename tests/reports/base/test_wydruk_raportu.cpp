@@ -454,6 +454,28 @@ TEST_F(WydrukRaportu, VersionLineIsRebuiltAndCompanyLinesFollowTheConfiguration)
   EXPECT_EQ(bdo, 1);
 }
 
+// A shop without company settings prints an empty company band: no "0" for a parameter never
+// set, no label or separator without its value.
+TEST_F(WydrukRaportu, CompanyBandIsEmptyWithoutCompanySettings) {
+  kvtest::TestDatabase pusta(kvtest::Engine::SQLite);
+  pusta.Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
+  TMConfig c;
+  c.SetValue("534", "Łódź");  // the town alone
+  pusta.Db()->ZapiszKonfiguracje(&c, "Parametry");
+  TDmORXWDWykazy w(nullptr, nullptr, pusta.Db(), nullptr);
+  w.WczytajKonfiguracje();
+  RaportWydruku r(&w);
+  r.PlikProjektuWydruku = "PasmaWspolne.m5p";
+  r.FolderWydruku = r.KatalogWydruku(r.PlikProjektuWydruku);
+  r.PrzygotujWydruk();
+  TMPrintRecordDescription o;
+  r.PasmoFirma->OnPlacement(r.PasmoFirma, nullptr, &o);
+  const std::pair<const char*, const char*> pola[] = {
+      {"Nazwa", ""}, {"Adres", "Łódź"}, {"NIP", ""}, {"Tel", ""}, {"BankKonto", ""}};
+  for (const auto& [pole, tekst] : pola)
+    EXPECT_EQ(r.PasmoFirma->FieldByName(pole)->Lines().Text().Trim().str(), tekst) << pole;
+}
+
 TEST_F(WydrukRaportu, GridPrintoutWritesTheTableAsShownToPdf) {
   for (int i = 0; i < 40; ++i) raport->Wiersze.push_back({i + 1, "Towar"});
   raport->FolderWydruku = raport->KatalogWydruku(raport->PlikProjektuWydruku);

@@ -2,6 +2,10 @@
 // summing and the assignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "reports/data/ObrMagMini.h"
 #include "reports/utils/TowarOpisRec.h"
 
@@ -94,6 +98,75 @@ TEST(ObrMagMini, ReverseGoodsCode) {
   EXPECT_EQ(buf.Porownaj(-2, &x, &y), -1);
   EXPECT_EQ(buf.Porownaj(2, &x, &y), 1);
   EXPECT_EQ(buf.Porownaj(-2, &z, &y), -1);  // same code and name: Klucz ascending
+}
+
+// Sorting with the names ranked gives the order of the rows' comparison, stable where it finds
+// rows equal, for every key in both directions: repeated names, equal amounts, equal keys,
+// negative zero, closing figures at half units, texts of the description records.
+TEST(ObrMagMini, RankedNamesSortLikeTheComparison) {
+  const char* nazwy[] = {"Śliwa", "Ananas", "śliwa", "Banan", "Żurek", "Zupa", "ananas", "Éclair"};
+  const char* kody[] = {"20", "100", "3", "100", "ż1", "z1"};
+  // Codes that repeat, then codes each row has alone (the sort ranks these without looking
+  // for repeats).
+  for (bool wlasneKody : {false, true}) {
+    SCOPED_TRACE(wlasneKody ? "own codes" : "repeated codes");
+    std::vector<TowarOpisRec> opisy(60);
+    std::vector<std::string> wlasne(60);
+    ObrMagMiniBuf wzor;
+    for (int i = 0; i < 60; ++i) {
+      wlasne[i] = std::to_string((i * 37) % 61) + (i % 2 ? "ż" : "z");
+      UstawKod(opisy[i], wlasneKody ? wlasne[i].c_str() : kody[(i * 7) % 6]);
+      ObrMagMiniRec r = Wiersz(i % 50 - 10, nazwy[(i * 5) % 8], &opisy[i]);
+      r.IloscPocz = (i * 3) % 4 == 0 ? -0.0 : (i * 3) % 4 - 1.5;
+      r.WartPocz = i % 3;
+      r.IloscPrzych = (i * 11) % 5;
+      r.WartPrzych = i % 4;  // no tie-break: equal values keep their order
+      r.IloscRozch = 0.1 * (i % 7) + (i % 5 == 0 ? 0.0005 : 0);  // closing quantities at half units
+      r.WartRozch = (i % 2) * 0.5;
+      r.Kolejnosc = i % 6;
+      wzor.Dodaj(r);
+    }
+    for (int k = -22; k <= 22; ++k) {
+      if (k == 0) continue;
+      SCOPED_TRACE(k);
+      ObrMagMiniBuf rangi(wzor);
+      rangi.UszeregujNazwy();
+      ASSERT_NE(rangi.SzeregNazw, 0u);
+      std::vector<const ObrMagMiniRec*> porownanie;
+      for (int i = 0; i < wzor.GetIlosc(); ++i) porownanie.push_back(wzor.Rek(i));
+      std::stable_sort(porownanie.begin(), porownanie.end(),
+                       [&](const ObrMagMiniRec* a, const ObrMagMiniRec* b) { return wzor.Porownaj(k, a, b) < 0; });
+      rangi.Sortuj(k, -1);
+      for (int i = 0; i < wzor.GetIlosc(); ++i) {
+        EXPECT_EQ(rangi.Rek(i)->Klucz, porownanie[i]->Klucz) << i;
+        EXPECT_EQ(rangi.Rek(i)->Nazwa, porownanie[i]->Nazwa) << i;
+        EXPECT_EQ(rangi.Rek(i)->Towar, porownanie[i]->Towar) << i;
+        EXPECT_EQ(rangi.Rek(i)->IloscPocz, porownanie[i]->IloscPocz) << i;
+      }
+    }
+  }
+}
+
+// Rows that do not carry the buffer's ranking (added after it, or ranked in another buffer)
+// are sorted by their names themselves.
+TEST(ObrMagMini, RowsWithoutTheRankingSortByTheirNames) {
+  ObrMagMiniBuf a, b;
+  a.Dodaj(Wiersz(1, "Cebula"));
+  a.Dodaj(Wiersz(2, "Ananas"));
+  a.UszeregujNazwy();
+  a.Dodaj(Wiersz(3, "Banan"));
+  a.Sortuj(1, -1);
+  EXPECT_EQ(a.Rek(0)->Klucz, 2);
+  EXPECT_EQ(a.Rek(1)->Klucz, 3);
+  EXPECT_EQ(a.Rek(2)->Klucz, 1);
+  b.Dodaj(Wiersz(4, "Burak"));
+  b.UszeregujNazwy();
+  b.Dodaj(*a.Rek(2));  // "Cebula", ranked first of a's ranking
+  b.Dodaj(*a.Rek(0));
+  b.Sortuj(-1, -1);
+  EXPECT_EQ(b.Rek(0)->Klucz, 1);
+  EXPECT_EQ(b.Rek(1)->Klucz, 4);
+  EXPECT_EQ(b.Rek(2)->Klucz, 2);
 }
 
 TEST(ObrMagMini, SummingAndAssignment) {

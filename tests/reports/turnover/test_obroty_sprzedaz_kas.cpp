@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "db/DemoShop.h"
@@ -62,7 +63,8 @@ class ObrotySprzedazKas : public kvtest::EngineTest {
 protected:
   // Runs a kind on the period through the report's own run; the report stays for checks.
   std::unique_ptr<TRapObrMag> Uruchom(int rodzaj, const Okres& okres, bool okres2, int cena = 1, int cenyZak = 0,
-                                      int wybor = 1) {
+                                      int wybor = 1, const std::function<void(TFiltrObrMagOpcje&)>& opcje = {},
+                                      const std::function<void(TRapObrMag&)>& raport = {}) {
     if (!wykazy) {
       wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
       wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
@@ -76,10 +78,12 @@ protected:
     o.CenaObrMag = cena;
     o.Okres2 = okres2;
     o.CenyZak = cenyZak;
+    if (opcje) opcje(o);
     auto r = std::make_unique<TRapObrMag>(wykazy.get());
     r->RodzajRaportu = rodzaj;
     r->UstawRodzaj();
     EXPECT_EQ(r->AkceptujParametry(&o), 1);
+    if (raport) raport(*r);
     r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
     if (rodzaj == 2) {
       // The run of kind 2 without its supplier-goods step: no supplier is chosen here.
@@ -159,12 +163,15 @@ protected:
 
   // Kind 4 with purchase values from the positions: sold quantity, purchase, sale and
   // discount values (net), receipts, receipt issues and the receipt VAT by rate.
+  // A stored value is an amount: the demo shop keeps it unsigned, the hand-built shop with the
+  // quantity's sign; either way the sale counts it in the direction of the quantity.
   Figury Sprzedaz(const Okres& o) {
-    auto sumuj = [](const std::string& x) { return "SUM(-(" + x + "))"; };
+    auto kier = [](const std::string& x) { return "(CASE WHEN " + kEf + " < 0 THEN -ABS(" + x + ") ELSE ABS(" + x + ") END)"; };
+    auto sumuj = [&](const std::string& x) { return "SUM(-(" + kier(x) + "))"; };
     const std::string start =
         "(SELECT MAX(Data) FROM Dok WHERE TypDok = 14 AND Aktywny <> 0)";
     return Zapytaj("SELECT PD.TowId, " + sumuj("ROUND(" + kEf + ", 3)") + ", " + sumuj(Mag(kEf)) + ", " + sumuj(Zak(kEf)) + ", " +
-                       sumuj(Sprz(kEf) + " - " + Zak(kEf)) +
+                       "SUM(-(" + kier(Sprz(kEf)) + " - " + kier(Zak(kEf)) + "))" +
                        " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId"
                        " WHERE D.Aktywny <> 0 AND D.TypDok IN (20, 21, 28) AND PD.TypPoz = 4"
                        " AND D.Data >= '" + std::string(o.od) + "' AND D.Data <= '" + std::string(o.do_) + "'"
@@ -442,6 +449,80 @@ TEST_P(ObrotySprzedazKas, FifoPurchasePricesSumTheReceiptsOfThePeriod) {
       EXPECT_GE(f[tow][1], 0) << tow;  // a FIFO purchase value, never negative for a sale
     }
   }
+}
+
+// On PostgreSQL the server sums kind 2 at sale and purchase values: its rows equal the
+// reader's, figure by figure, with their names and VAT-rate texts, for every option that
+// changes a position's class or where its figures go.
+TEST_P(ObrotySprzedazKas, ServerSumsEqualTheReadersRows) {
+  if (GetParam() != kvtest::Engine::PostgreSQL) GTEST_SKIP() << "the server's sums are PostgreSQL SQL";
+  SklepRecznie();
+  // Quantity corrections of both signs, a discounted issue with a minus-only position, a
+  // service of an invoice dated by its entry, an opening-balance line with a plus quantity
+  // and a goods item with two VAT rates; categories for two goods, none for the service.
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, PoziomCen, Opcja1, Opcja2) VALUES "
+       "(30, 25, '2024-03-12', 1, 'KI/1', 1, 1, 1, 0, 0), (31, 7, '2024-03-13', 1, 'MM/1', 1, 2, 6, 0, 0), "
+       "(32, 88, '2024-02-20', 1, 'OP/2', 1, 1, 1, 0, 0), (33, 16, '2024-03-14', 1, 'REM/2', 1, 2, 1, 0, 1)");
+  Exec("UPDATE Dok SET DataDod = '2024-03-24 10:00:00' WHERE DokId = 18");
+  Exec("INSERT INTO Kategoria (KatId, Nazwa) VALUES (1, 'Zupy'), (2, 'Sypkie')");
+  Exec("UPDATE Towar SET KatId = 1 WHERE TowId IN (1, 3)");
+  Exec("UPDATE Towar SET KatId = 2 WHERE TowId = 2");
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaPoRabacie, Wartosc, Netto, Podatek) VALUES "
+       "(30, 1, 1, 1, 0, 800, 0, 2, 2, 5, -10, -4, -0.32), (30, 2, 2, 1, 0, 800, 1.5, 0, 3, 4, 6, 4.5, 0.36), "
+       "(31, 1, 2, 4, 0, 800, 0, 1, 3.335, 4.125, NULL, NULL, NULL), (31, 2, 1, 7, 0, 800, 0, 2, 2, 5, -10, -4, -0.32), "
+       "(32, 1, 3, 2, 1, 2300, 2, 0.5, 0.5, 1.5, 2.25, NULL, NULL), (33, 1, 2, 3, 0, 500, 2, 0.5, 3, 4, 6, 4.5, 0.23), "
+       "(18, 2, 4, 4, 2, 2300, 0, 1, 0, 15, -15, NULL, NULL)");
+  struct Przypadek {
+    const char* opis;
+    int cena, wybor, param1, param3;
+    bool opakNaPrzychod, remNaPrzychod, remZamyka;
+  };
+  const Przypadek przypadki[] = {
+      {"net", 1, 1, 0, 0, false, false, false},
+      {"gross", 0, 1, 0, 0, false, false, false},
+      {"corrections by Param1", 1, 1, 1, 0, false, false, false},
+      {"entry-date services", 0, 1, 0, 2, false, false, false},
+      {"both options on receipts", 1, 1, 0, 0, true, true, false},
+      {"stocktakings close the period", 1, 1, 0, 0, false, false, true},
+      {"categories", 0, 3, 0, 0, false, false, false},
+  };
+  auto wiersze = [](const TRapObrMag& r) {
+    std::map<int, std::string> m;
+    const ObrMagMiniBuf& b = r.DaneObrotow->Wiersze;
+    for (int i = 0; i < b.GetIlosc(); ++i) {
+      const ObrMagMiniRec& w = *b.Rek(i);
+      char t[400];
+      std::snprintf(t, sizeof t, "%s|%s|%.3f %.3f %.3f|%.2f %.2f %.2f|%.2f %.2f %.2f|%.2f", w.Nazwa.c_str(),
+                    w.Tekst.c_str(), w.IloscPocz, w.IloscPrzych, w.IloscRozch, w.WartPocz, w.WartPrzych, w.WartRozch,
+                    w.MarzaPocz, w.MarzaPrzych, w.MarzaRozch, w.WartKorekt);
+      m[w.Klucz] = t;
+    }
+    return m;
+  };
+  for (const Przypadek& p : przypadki)
+    for (const Okres& o : kOkresy) {
+      SCOPED_TRACE(::testing::Message() << p.opis << ", " << o.od << ".." << o.do_);
+      auto opcje = [&](TFiltrObrMagOpcje& f) {
+        f.Param1 = p.param1;
+        f.Param3 = p.param3;
+        f.RemZamykaOkres = p.remZamyka;
+      };
+      auto uruchom = [&](TRapObrMag::TSumowanieEksportu s) {
+        return Uruchom(2, o, false, p.cena, 0, p.wybor, opcje, [&](TRapObrMag& r) {
+          r.SumowanieObrotow = s;
+          r.OpakowaniaNaPrzychod = p.opakNaPrzychod;
+          r.RemanentyNaPrzychod = p.remNaPrzychod;
+        });
+      };
+      auto serwer = uruchom(TRapObrMag::TSumowanieEksportu::WBazie);
+      ASSERT_TRUE(serwer->CzySumyObrotowWBazie());
+      auto czytnik = uruchom(TRapObrMag::TSumowanieEksportu::Czytnikiem);
+      ASSERT_FALSE(czytnik->CzySumyObrotowWBazie());
+      const auto a = wiersze(*serwer), b = wiersze(*czytnik);
+      EXPECT_EQ(a, b);
+      EXPECT_GT(b.size(), 1u);
+    }
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(ObrotySprzedazKas);

@@ -3,9 +3,12 @@
 // ties and shares, and the general positions query.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "db/DemoShop.h"
+#include "platform/db/KMQuery.h"
 #include "reports/data/DmPomBuf.h"
 #include "tests/reports/turnover/SklepStanow.h"
 
@@ -72,7 +75,7 @@ TEST_P(Ranking, SuppliersShareTheSalesOfTheirDeliveries) {
     EXPECT_NEAR(w.WartRozchBrt, o.sprzBrt, 1e-9);
     EXPECT_NEAR(w.RabatNetto, o.rabat, 1e-9);
     EXPECT_NEAR(w.MarzaKwota, o.sprzNet - o.zakNet, 1e-9);
-    EXPECT_NEAR(w.VatMarzy, 100 * o.sprzNet / 103, 1e-9);
+    EXPECT_NEAR(w.UdzialWSprzed, 100 * o.sprzNet / 103, 1e-9);  // the share the table shows
   }
   const auto& s = r->Ranking->Sumy;
   EXPECT_NEAR(s[DaneRankingu::SumaWartSprzNet], 103, 1e-9);
@@ -99,6 +102,117 @@ TEST_P(Ranking, ProducersTakeTheSalesOfTheirGoods) {
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(Ranking);
+
+// The rankings on the demo shop over the till sales: a producer's sales are the net values
+// of its goods' sales, as an independent aggregate sums them (a stored value is an amount,
+// the demo shop keeps it unsigned); a supplier's are shared out of the sales of the goods it
+// delivered, so they lie within those.
+class RankingSklepuDemo : public kvtest::EngineTest {
+protected:
+  static constexpr const char* kOd = "2024-01-15";
+  static constexpr const char* kDo = "2024-02-20";
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    kvschema::TParametryDemo p;
+    p.Towary = 40;
+    p.Dokumenty = 120;
+    p.Dni = 60;
+    kvschema::GenerujSklepDemo(Db(), p);
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
+    wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  }
+  void TearDown() override {
+    wykazy.reset();
+    EngineTest::TearDown();
+  }
+
+  std::unique_ptr<TRapObrMag> Uruchom(int rodzaj) {
+    TFiltrObrMagOpcje o;
+    o.RodzajRaportu = rodzaj;
+    o.Wybor = 1;
+    o.DataPocz = StrToDate(kOd);
+    o.DataKon = StrToDate(kDo);
+    o.WyliczWartPocz = true;
+    o.DokSprzedazy.set(4);  // sales on tills
+    o.DokSprzedazy.set(5);  // own receipts
+    o.DokZakupu.set(0);     // goods receipts
+    auto r = std::make_unique<TRapObrMag>(wykazy.get());
+    r->RodzajRaportu = rodzaj;
+    r->UstawRodzaj();
+    EXPECT_EQ(r->AkceptujParametry(&o), 1);
+    r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+    r->WczytajDane(nullptr);
+    return r;
+  }
+
+  // Net sales of the period's active till documents per key (a goods column or a subquery).
+  std::map<int, double> SprzedazWg(const std::string& klucz, const std::string& warunek) {
+    const std::string ef = "(PD.IloscPlus - PD.IloscMinus)";
+    const std::string wartosc = "(CASE WHEN PD.Netto IS NOT NULL AND " + ef + " <> 0 THEN ABS(PD.Netto) ELSE ABS(ROUND(" +
+                                ef + " * ROUND(PD.CenaMag, 2), 2)) END)";
+    const std::string sprzedaz = "(CASE WHEN " + ef + " < 0 THEN " + wartosc + " ELSE -" + wartosc + " END)";
+    TKMQuery q(nullptr);
+    Db()->PowiazQuery(&q);
+    q.GetSQL()->SetText("SELECT " + klucz + " AS Klucz, SUM(" + sprzedaz + ") AS Sprzedaz FROM PozDok PD JOIN Dok D ON "
+                        "D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId WHERE D.Aktywny <> 0 AND D.TypDok IN "
+                        "(20, 21) AND D.Data >= '" + std::string(kOd) + "' AND D.Data <= '" + kDo + "' AND " + warunek +
+                        " GROUP BY " + klucz);
+    q.Open();
+    std::map<int, double> m;
+    for (; !q.Eof(); q.Next()) m[q.FieldByName("Klucz")->GetAsInteger()] = q.FieldByName("Sprzedaz")->GetAsFloat();
+    q.Close();
+    return m;
+  }
+
+  std::unique_ptr<TDmORXWDWykazy> wykazy;
+};
+
+TEST_P(RankingSklepuDemo, ProducerSalesEqualTheSalesOfTheirGoods) {
+  auto r = Uruchom(16);
+  const std::map<int, double> oczekiwane = SprzedazWg("T.Producent", "T.Producent > 0");
+  ASSERT_GT(oczekiwane.size(), 3u);
+  double razem = 0, udzialy = 0;
+  for (int i = 0; i < r->Ranking->GetIlosc(); ++i) {
+    const ObrMagRec& w = *r->Ranking->GetWiersz(i);
+    auto it = oczekiwane.find(w.Klucz);
+    SCOPED_TRACE(w.Klucz);
+    EXPECT_NEAR(w.WartRozch, it == oczekiwane.end() ? 0.0 : it->second, 0.005);
+    EXPECT_GE(w.MarzaKwota, 0);  // sold above the warehouse price
+    razem += w.WartRozch;
+    udzialy += w.UdzialWSprzed;
+  }
+  EXPECT_GT(razem, 0);
+  EXPECT_NEAR(udzialy, 100, 1e-6);
+  for (const auto& [producent, sprzedaz] : oczekiwane) EXPECT_TRUE(r->Ranking->ZnajdzWiersz(producent)) << producent;
+}
+
+TEST_P(RankingSklepuDemo, SupplierSalesLieWithinTheSalesOfTheGoodsTheyDelivered) {
+  auto r = Uruchom(14);
+  const std::map<int, double> wszystkie = SprzedazWg("1", "1 = 1");
+  std::map<int, double> dostarczone;
+  for (int i = 0; i < r->Ranking->GetIlosc(); ++i) {
+    const int kontr = r->Ranking->GetWiersz(i)->Klucz;
+    const auto m = SprzedazWg("1", "PD.TowId IN (SELECT P.TowId FROM PozDok P JOIN Dok Z ON Z.DokId = P.DokId JOIN "
+                                   "DokKontr K ON K.DokId = Z.DokId WHERE Z.TypDok = 2 AND Z.Aktywny <> 0 AND "
+                                   "K.KontrId = " + std::to_string(kontr) + ")");
+    dostarczone[kontr] = m.empty() ? 0.0 : m.begin()->second;
+  }
+  double razem = 0;
+  for (int i = 0; i < r->Ranking->GetIlosc(); ++i) {
+    const ObrMagRec& w = *r->Ranking->GetWiersz(i);
+    SCOPED_TRACE(w.Klucz);
+    EXPECT_GE(w.WartRozch, 0);
+    EXPECT_LE(w.WartRozch, dostarczone[w.Klucz] + 0.005);
+    razem += w.WartRozch;
+  }
+  EXPECT_GT(razem, 0);
+  EXPECT_LE(razem, wszystkie.at(1) + 0.005);
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(RankingSklepuDemo);
+
+
 
 // Ranking rows with a name, net purchase and sale values (gross = net x 1.1 for purchases and
 // x 1.2 for sales) and a quantity.
@@ -159,7 +273,7 @@ TEST(UdzialyRankingu, LimitsMarginsTiesAndShares) {
     EXPECT_EQ(Kolejnosc(*r.Ranking), c.kolejnosc);
     double udzialy = 0, sprzedaz = 0;
     for (int i = 0; i < r.Ranking->GetIlosc(); ++i) {
-      udzialy += r.Ranking->GetWiersz(i)->VatMarzy;
+      udzialy += r.Ranking->GetWiersz(i)->UdzialWSprzed;
       sprzedaz += r.Ranking->GetWiersz(i)->WartRozch;
     }
     EXPECT_NEAR(udzialy, 100, 1e-9);  // the shares are of the rows kept

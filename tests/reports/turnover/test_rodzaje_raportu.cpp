@@ -174,6 +174,36 @@ TEST_F(RodzajeRaportu, SettingsOfTheOtherKinds) {
   EXPECT_TRUE(r4->DokSprzedazy.test(4) && r4->DokSprzedazy.test(5) && r4->DokSprzedazy.test(34));
 }
 
+// The table's split columns follow the accepted options: kind 5 per warehouse (Param1 1) or
+// per delivery (RemZamykaOkres, at FIFO prices), kind 8 per delivery (Param1 1); a later
+// acceptance without them clears them.
+TEST_F(RodzajeRaportu, SplitColumnsFollowTheAcceptedOptions) {
+  struct Przypadek {
+    int rodzaj, param1;
+    bool remZamyka;
+    int cenaIlWart;
+    bool magazyny, dostawy, zaleg;
+  };
+  const Przypadek przypadki[] = {
+      {5, 1, false, 0, true, false, false}, {5, 0, true, 6, false, true, false},
+      {5, 0, false, 0, false, false, false}, {8, 1, false, 0, false, false, true},
+      {8, 0, false, 0, false, false, false}, {9, 1, true, 6, false, false, false},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.rodzaj << " Param1 " << c.param1 << " deliveries " << c.remZamyka);
+    auto r = Raport(c.rodzaj);
+    r->RozbijNaMagazyny = r->RozbijWgDostaw = r->TowZalegRozbicieNaDostawy = true;  // left from before
+    TFiltrObrMagOpcje o = Opcje();
+    o.Param1 = c.param1;
+    o.RemZamykaOkres = c.remZamyka;
+    o.CenaIlWart = c.cenaIlWart;
+    ASSERT_EQ(r->AkceptujParametry(&o), 1);
+    EXPECT_EQ(r->RozbijNaMagazyny, c.magazyny);
+    EXPECT_EQ(r->RozbijWgDostaw, c.dostawy);
+    EXPECT_EQ(r->TowZalegRozbicieNaDostawy, c.zaleg);
+  }
+}
+
 TEST_F(RodzajeRaportu, OpeningBalancePreparationPerKind) {
   // Kinds 6, 7 and 15 answer true without a register; kind 5 loads one only at FIFO prices.
   for (int rodzaj : {6, 7, 15}) {

@@ -90,6 +90,85 @@ Linie Kasy(const std::string& towary) {
           " and D.TypDok in (20,21,28) and PD.TowId in (" + towary + ") and D.MagId in (2,1)"};
 }
 
+// The server's sums query around a pass's positions query: the classing of the positions and
+// their grouping, as text.
+const char* const kSumyPrzed =
+    "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, SUM(X.QE::float8) AS QE, "
+    "SUM(X.QP::float8) AS QP, SUM(X.QM::float8) AS QM, SUM(X.VZ::float8) AS VZ, SUM(X.VS::float8) AS VS, "
+    "SUM(X.VPL::float8) AS VPL, SUM(X.VMI::float8) AS VMI, SUM(X.VA::float8) AS VA FROM (SELECT P.TowId, "
+    "P.Stawka, P.Data, COALESCE(P.KolejnyWDniu, 0) AS Kolejny, P.TowId::bigint * 65536 + CASE WHEN "
+    "P.Data >= '2024-03-01' THEN 0 ELSE 32768 END + (CASE WHEN COALESCE(P.TypDok, 0) IN (25, 73, 78) "
+    "THEN CASE WHEN ((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) <= -0.0005) THEN 4 ELSE 1 "
+    "END WHEN P.TypPoz BETWEEN 0 AND 15 THEN P.TypPoz ELSE 15 END) * 2048 + (CASE WHEN "
+    "COALESCE(P.TypDok, 0) BETWEEN 0 AND 126 THEN COALESCE(P.TypDok, 0) ELSE 127 END) * 16 + CASE WHEN "
+    "COALESCE(P.Opcja1, 0) = 0 THEN 1 ELSE 0 END + CASE WHEN COALESCE(P.PoziomCen, 0) = 1 THEN 2 ELSE 0 "
+    "END + CASE WHEN (COALESCE(P.TypPoz, 0) = 3 OR COALESCE(P.TypDok, 0) IN (25, 73, 78)) AND "
+    "((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) <= -0.0005) THEN 8 ELSE 0 END AS Grupa, "
+    "(((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0))) * 1000)::bigint AS QE, CASE WHEN "
+    "COALESCE(P.TypPoz, 0) IN (2, 3, 7) THEN ((COALESCE(P.IloscPlus, 0)) * 1000)::bigint END AS QP, CASE "
+    "WHEN COALESCE(P.TypPoz, 0) IN (2, 3, 7) THEN ((COALESCE(P.IloscMinus, 0)) * 1000)::bigint END AS "
+    "QM, CASE WHEN "
+    "(COALESCE(('{f,f,f,f,f,t,f,f,t,f,f,f,f,f,f,f,f,f,f,f,t,t,f,f,t,f,f,f,f,f,f,f,f,t,t,t,t,t,t,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,t,f,f,f,f,f,f,f,f,t,t,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f,f}'::boolean[])[COALESCE(P.TypDok, "
+    "0) + 1], false) OR (COALESCE(P.TypDok, 0) IN (6, 7, 80) AND COALESCE(P.Opcja1, 0) = 0)) OR "
+    "COALESCE(P.TypPoz, 0) IN (3, 6) THEN (CASE WHEN P.Netto IS NOT NULL AND COALESCE(P.IloscPlus, 0) <> "
+    "COALESCE(P.IloscMinus, 0) THEN ((P.Netto) * 10000)::bigint ELSE ((COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)) * round(COALESCE(P.CenaMag, 0), 2) * 100)::bigint * 100 END) END AS VZ, "
+    "CASE WHEN COALESCE(P.TypPoz, 0) IN (2, 7) AND NOT (COALESCE(P.TypDok, 0) IN (25, 73, 78, 33, 34, "
+    "35)) THEN NULL ELSE (CASE WHEN P.Wartosc IS NOT NULL AND COALESCE(P.IloscPlus, 0) <> "
+    "COALESCE(P.IloscMinus, 0) THEN ((P.Wartosc) * 10000)::bigint ELSE ((COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)) * COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END) END AS VS, CASE "
+    "WHEN COALESCE(P.TypPoz, 0) = 2 THEN CASE WHEN (COALESCE(P.TypDok, 0) IN (1, 88)) THEN (CASE WHEN "
+    "P.Wartosc IS NOT NULL AND COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN (((CASE WHEN "
+    "COALESCE(P.IloscPlus, 0) = (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) THEN P.Wartosc "
+    "ELSE round(P.Wartosc * COALESCE(P.IloscPlus, 0) / (COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)), 2) END)) * 10000)::bigint ELSE (COALESCE(P.IloscPlus, 0) * "
+    "COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END) ELSE (CASE WHEN P.Netto IS NOT NULL AND "
+    "COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN (((CASE WHEN COALESCE(P.IloscPlus, 0) = "
+    "(COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) THEN P.Netto ELSE round(P.Netto * "
+    "COALESCE(P.IloscPlus, 0) / (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)), 2) END)) * "
+    "10000)::bigint ELSE (COALESCE(P.IloscPlus, 0) * round(COALESCE(P.CenaMag, 0), 2) * 100)::bigint * "
+    "100 END) END WHEN COALESCE(P.TypPoz, 0) = 3 AND (COALESCE(P.TypDok, 0) = 14) THEN CASE WHEN "
+    "(COALESCE(P.PoziomCen, 0) = 1 AND COALESCE(P.TypDok, 0) <> 14) THEN (CASE WHEN P.Netto IS NOT NULL "
+    "AND COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN (((CASE WHEN COALESCE(P.IloscPlus, "
+    "0) = (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) THEN P.Netto ELSE round(P.Netto * "
+    "COALESCE(P.IloscPlus, 0) / (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)), 2) END)) * "
+    "10000)::bigint ELSE (COALESCE(P.IloscPlus, 0) * round(COALESCE(P.CenaMag, 0), 2) * 100)::bigint * "
+    "100 END) ELSE (CASE WHEN P.Wartosc IS NOT NULL AND COALESCE(P.IloscPlus, 0) <> "
+    "COALESCE(P.IloscMinus, 0) THEN (((CASE WHEN COALESCE(P.IloscPlus, 0) = (COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)) THEN P.Wartosc ELSE round(P.Wartosc * COALESCE(P.IloscPlus, 0) / "
+    "(COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)), 2) END)) * 10000)::bigint ELSE "
+    "(COALESCE(P.IloscPlus, 0) * COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END) END END AS VPL, "
+    "CASE WHEN COALESCE(P.TypPoz, 0) = 2 THEN CASE WHEN (COALESCE(P.TypDok, 0) IN (1, 88)) THEN (CASE "
+    "WHEN P.Wartosc IS NOT NULL AND COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN (((CASE "
+    "WHEN COALESCE(P.IloscMinus, 0) = (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) THEN "
+    "P.Wartosc ELSE round(P.Wartosc * COALESCE(P.IloscMinus, 0) / (COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)), 2) END)) * 10000)::bigint ELSE (COALESCE(P.IloscMinus, 0) * "
+    "COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END) ELSE (CASE WHEN P.Netto IS NOT NULL AND "
+    "COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN (((CASE WHEN COALESCE(P.IloscMinus, 0) = "
+    "(COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) THEN P.Netto ELSE round(P.Netto * "
+    "COALESCE(P.IloscMinus, 0) / (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)), 2) END)) * "
+    "10000)::bigint ELSE (COALESCE(P.IloscMinus, 0) * round(COALESCE(P.CenaMag, 0), 2) * 100)::bigint * "
+    "100 END) END WHEN COALESCE(P.TypPoz, 0) = 7 THEN (CASE WHEN P.Wartosc IS NOT NULL AND "
+    "COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN (((CASE WHEN COALESCE(P.IloscMinus, 0) = "
+    "(COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) THEN P.Wartosc ELSE round(P.Wartosc * "
+    "COALESCE(P.IloscMinus, 0) / (COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)), 2) END)) * "
+    "10000)::bigint ELSE (COALESCE(P.IloscMinus, 0) * COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 "
+    "END) END AS VMI, CASE WHEN COALESCE(P.TypDok, 0) IN (25, 73, 78) AND ((COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)) <= -0.0005) THEN abs((CASE WHEN P.Wartosc IS NOT NULL AND "
+    "COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN ((P.Wartosc) * 10000)::bigint ELSE "
+    "((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) * COALESCE(P.CenaPoRabacie, 0) * "
+    "100)::bigint * 100 END)) WHEN COALESCE(P.TypPoz, 0) = 3 AND NOT (COALESCE(P.TypDok, 0) = 14) AND "
+    "((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) <= -0.0005) THEN abs(CASE WHEN "
+    "(COALESCE(P.PoziomCen, 0) = 1 AND COALESCE(P.TypDok, 0) <> 14) THEN (CASE WHEN P.Netto IS NOT NULL "
+    "AND COALESCE(P.IloscPlus, 0) <> COALESCE(P.IloscMinus, 0) THEN ((P.Netto) * 10000)::bigint ELSE "
+    "((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) * round(COALESCE(P.CenaMag, 0), 2) * "
+    "100)::bigint * 100 END) ELSE (CASE WHEN P.Wartosc IS NOT NULL AND COALESCE(P.IloscPlus, 0) <> "
+    "COALESCE(P.IloscMinus, 0) THEN ((P.Wartosc) * 10000)::bigint ELSE ((COALESCE(P.IloscPlus, 0) - "
+    "COALESCE(P.IloscMinus, 0)) * COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END) END) END AS VA "
+    "FROM (\n";
+const char* const kSumyPo =
+    ") P WHERE COALESCE(P.TypDok, 0) NOT IN (59, 60, 66) AND P.TowId > 0) X GROUP BY X.Grupa";
+
 TEST_P(SqlObrotowKas, GoldenTextPerPassAroundTheChunkSize) {
   for (int rodzaj : {2, 4}) {
     SCOPED_TRACE(::testing::Message() << "kind " << rodzaj);
@@ -99,6 +178,45 @@ TEST_P(SqlObrotowKas, GoldenTextPerPassAroundTheChunkSize) {
     EXPECT_EQ(Przebiegi(rodzaj, 255), std::vector<Linie>{tekst(Ids(1, 255))});
     EXPECT_EQ(Przebiegi(rodzaj, 256), (std::vector<Linie>{tekst(Ids(1, 255)), tekst("256")}));
   }
+}
+
+// The server's sums of kind 2 (PostgreSQL) per pass: the pass's positions query, without its
+// order, inside the classing and the grouping.
+TEST_P(SqlObrotowKas, ServerSumsGoldenTextPerPass) {
+  auto sumy = [&](int n) {
+    TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
+    TRapObrMag rap(&wykazy);
+    rap.RodzajRaportu = 2;
+    rap.UstawRodzaj();
+    rap.DataPocz = StrToDate("2024-03-01");
+    rap.DataKon = StrToDate("2024-03-31");
+    rap.DataOstBO = StrToDate("2024-02-01");
+    rap.WyliczWartPocz = true;
+    rap.CenaObrMag = 1;
+    rap.Wybor = 0;
+    rap.Magazyn.Add(2);
+    rap.Magazyn.Add(1);
+    for (int i = 1; i <= n; ++i) {
+      rap.TowaryRaportu.Add(i);
+      ObrMagTowRec t;
+      t.TowId = i;
+      rap.BufTowarow.Dodaj(t);
+    }
+    std::vector<std::string> wynik;
+    for (int p = 0; p < rap.LiczbaPrzebiegow(); ++p) wynik.push_back(rap.SqlSumObrotow(p).str());
+    return wynik;
+  };
+  auto tekst = [](const std::string& towary) {
+    std::string pozycje;
+    Linie l = Obroty(towary);
+    l.pop_back();  // the order
+    for (const auto& s : l) pozycje += s + "\n";
+    return std::string(kSumyPrzed) + pozycje + kSumyPo;
+  };
+  EXPECT_TRUE(sumy(0).empty());
+  EXPECT_EQ(sumy(1), std::vector<std::string>{tekst("1")});
+  EXPECT_EQ(sumy(255), std::vector<std::string>{tekst(Ids(1, 255))});
+  EXPECT_EQ(sumy(256), (std::vector<std::string>{tekst(Ids(1, 255)), tekst("256")}));
 }
 
 TEST_P(SqlObrotowKas, VatSumsOfTheReceipts) {

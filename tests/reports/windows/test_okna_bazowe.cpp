@@ -12,7 +12,9 @@
 #include "platform/brk/MConfig.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/win/ORXKonfigReg.h"
@@ -251,4 +253,40 @@ TEST_F(OknaBazowe, PolozenieOknaWRejestrze) {
   c->WczytajParametryOkna("Okna\\Brak", nullptr);
   EXPECT_EQ(c->GetWidth(), 100);
   EXPECT_GT(c->GetLeft(), 0);
+}
+
+// With the suite's menu control focused a button gets nothing to act on; Tab and the arrows
+// walk the menu instead of the form.
+TEST_F(OknaBazowe, MenuSkupioneBlokujePrzyciskiIBierzeStrzalki) {
+  std::unique_ptr<Dialog> d(vcl::Create<Dialog>(nullptr));
+  auto* menu = new TORXMenu(d.get());
+  menu->SetParent(d.get());
+  for (const char* n : {"A", "B", "C"}) menu->Add(n, n);
+  d->Show();
+  d->SetActiveControl(menu);
+  menu->SetFocus();
+  Application->ProcessMessages();
+  TMStatusButton* ok = d->StatBar->Buttons()->Add("OK", "OK", VK_F2, true);
+  bool obsluzono = false;
+  d->StatBarButtonClick(nullptr, ok, obsluzono);
+  ASSERT_EQ(d->flagiB.size(), 1u);
+  EXPECT_FALSE(d->flagiB.back());
+  ASSERT_TRUE(menu->Focused());
+  EXPECT_TRUE(d->DialogKey(VK_RIGHT));
+  EXPECT_TRUE(d->DialogKey(VK_TAB));
+  EXPECT_EQ(menu->GetItemIndex(), 2);
+  d->Hide();
+}
+
+// A scaling factor of the suite scales every report window once it is built.
+TEST_F(OknaBazowe, SkalowanieOkien) {
+  TORXBazaDanych::UstawSkalowanieOkien(5, 4);
+  std::unique_ptr<Dialog> d(vcl::Create<Dialog>(nullptr));
+  TORXBazaDanych::UstawSkalowanieOkien(1, 1);
+  std::unique_ptr<Dialog> zwykly(vcl::Create<Dialog>(nullptr));
+  EXPECT_EQ(d->Font()->GetHeight(), 15);
+  EXPECT_EQ(zwykly->Font()->GetHeight(), 12);
+  EXPECT_EQ(d->StatBar->GetHeight(), zwykly->StatBar->GetHeight() * 5 / 4);
+  EXPECT_FALSE(d->SkalowanieWToku);
+  EXPECT_EQ(TORXBazaDanych::SkalujOdleglosc(16), 16);
 }

@@ -4,10 +4,20 @@
 // chart beside the table, the test export, and a screenshot of the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +28,15 @@
 #include "RaportWyjsciaTestowy.h"
 #include "platform/brk/DialogService.h"
 #include "platform/chart/ChartControl.h"
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Clipboard.h"
+#include "platform/vcl/Screen.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/OrxControls.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/ScriptedDialogs.h"
@@ -167,15 +182,33 @@ TEST_F(OknoWyjscia, SectionClickSortsAscendingThenReverses) {
   EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
   EXPECT_EQ(o->KierunekSortowania, 1);
   EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Bułka kajzerka");
-  EXPECT_EQ(nazwa->GetTag(), 0);
+  EXPECT_EQ(nazwa->GetImageIndex2(), 0);
+  EXPECT_TRUE(o->HLista->HeaderPeer()->isSortIndicatorShown());
+  EXPECT_EQ(o->HLista->HeaderPeer()->sortIndicatorSection(), 0);
+  EXPECT_EQ(o->HLista->HeaderPeer()->sortIndicatorOrder(), Qt::AscendingOrder);
   o->HLista->ClickSection(nazwa);
   EXPECT_EQ(o->KierunekSortowania, -1);
   EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Ser żółty");
-  EXPECT_EQ(nazwa->GetTag(), 1);
+  EXPECT_EQ(nazwa->GetImageIndex2(), 1);
+  EXPECT_EQ(o->HLista->HeaderPeer()->sortIndicatorOrder(), Qt::DescendingOrder);
   // A column the report does not sort keeps the order and the mark.
   o->HLista->ClickSection(o->HLista->GetSections()->Find("Grupa"));
   EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
-  EXPECT_EQ(nazwa->GetTag(), 1);
+  EXPECT_EQ(nazwa->GetImageIndex2(), 1);
+  // A refresh puts back the report's default order ("Wartosc" descending) and its mark.
+  o->ReformatujOkno(false);
+  EXPECT_EQ(o->KolumnaSortowania, "Wartosc");
+  EXPECT_EQ(o->KierunekSortowania, -1);
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Kawa ziarnista");
+  EXPECT_EQ(o->HLista->GetSections()->Find("Wartosc")->GetImageIndex2(), 1);
+  EXPECT_EQ(o->HLista->GetSections()->Find("Nazwa")->GetImageIndex2(), -1);
+  // Without a default column the clicked order stays, marked on the rebuilt columns.
+  raport.DomyslnaKolumna = "";
+  o->HLista->ClickSection(o->HLista->GetSections()->Find("Nazwa"));
+  o->ReformatujOkno(false);
+  EXPECT_EQ(o->KolumnaSortowania, "Nazwa");
+  EXPECT_EQ(Komorka(o->GrLista, 0, 0), "Bułka kajzerka");
+  EXPECT_EQ(o->HLista->GetSections()->Find("Nazwa")->GetImageIndex2(), 0);
 }
 
 TEST_F(OknoWyjscia, HighlightColoursOfSelectedAndPlainCells) {
@@ -499,7 +532,7 @@ TEST_F(OknoWyjscia, ChartBesideTheTable) {
   EXPECT_TRUE(Nacisnij(o.get(), "WykresObok"));
   EXPECT_TRUE(o->PokazWykresObok);
   EXPECT_TRUE(o->PanWykres->GetVisible());
-  EXPECT_EQ(o->GetWidth(), std::min(1920, szerokosc + 690));
+  EXPECT_EQ(o->GetWidth(), std::min(TFmRapOutput::SzerokoscEkranuOkna(), szerokosc + 690));
   EXPECT_EQ(o->Chart->Series(0)->Count() > 0, true);
   // Closing takes the chart away before the placement is stored.
   o->FormClose(nullptr);
@@ -665,7 +698,207 @@ TEST_F(OknoWyjscia, AssortmentTreeStatesPicturesColoursAndPositions) {
   raport.Korzen = nullptr;
 }
 
-TEST_F(OknoWyjscia, Screenshot) {
+// With the suite scaling windows, the window is built scaled and its refresh places the notes
+// at scaled distances.
+TEST_F(OknoWyjscia, ScaledWindowPlacesNotesAtScaledDistances) {
+  raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
+  TORXBazaDanych::UstawSkalowanieOkien(2, 1);
+  Okno o = Otworz();
+  TORXBazaDanych::UstawSkalowanieOkien(1, 1);
+  EXPECT_EQ(o->GetClientWidth(), 2 * 1368);
+  EXPECT_EQ(o->PanUwagi1->GetHeight(), 48);
+  EXPECT_EQ(o->Uwaga11->GetLeft(), o->LblUwaga11->GetLeft() + o->LblUwaga11->GetWidth() + 20);
+  Okno zwykle = Otworz();
+  EXPECT_EQ(zwykle->PanUwagi1->GetHeight(), 24);
+  EXPECT_EQ(zwykle->Uwaga11->GetLeft(), zwykle->LblUwaga11->GetLeft() + zwykle->LblUwaga11->GetWidth() + 10);
+}
+
+// The window's own tree paint handler draws a slot as the grid does: lines, branch, marker.
+TEST_F(OknoWyjscia, TreeSlotPaintHandler) {
+  Okno o = Otworz();
+  // A report without a tree has no tree rows to draw.
+  ASSERT_GT(o->GrLista->GetRowCount(), 0);
+  EXPECT_FALSE(o->GrLista->IsTree(0));
+  const QColor linia(0xFF, 0x8F, 0x8F), tloZwiniety(0xEF, 0xEF, 0x9F), rozwiniety(0x8F, 0x8F, 0x2F);
+  struct Przypadek {
+    bool gora, dol, prawo, dzieci, otwarty;
+    QPoint punkt;  // from the slot's centre
+    QColor kolor;  // invalid: the cell's own background
+  } przypadki[] = {
+      {true, false, false, false, false, {0, -9}, linia},       // up to the centre
+      {true, false, false, false, false, {0, 5}, QColor()},     // not below it
+      {false, true, false, false, false, {0, 9}, linia},        // down from the centre
+      {false, false, true, false, false, {5, 0}, linia},        // the branch to the right
+      {false, false, true, true, false, {0, 0}, tloZwiniety},   // closed marker filled
+      {false, false, true, true, true, {2, 2}, rozwiniety},     // open marker
+      {false, false, false, false, false, {0, 0}, QColor()},    // nothing
+  };
+  for (const Przypadek& c : przypadki) {
+    QImage obraz(16, 20, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    QPainter p(&obraz);
+    QRect r(0, 0, 16, 20);
+    o->GrListaPaintTreeStructure(o->GrLista, &p, r, 0, c.gora, c.dol, c.prawo, c.dzieci, c.otwarty, false, false);
+    p.end();
+    const QColor tlo = obraz.pixelColor(1, 1);
+    EXPECT_NE(tlo, QColor(Qt::black));  // the grid's cell was drawn first
+    EXPECT_EQ(obraz.pixelColor(QPoint(8, 10) + c.punkt), c.kolor.isValid() ? c.kolor : tlo)
+        << c.gora << c.dol << c.prawo << c.dzieci << c.otwarty;
+  }
+}
+
+// "Drukuj" with the chart beside the table opens the print menu at its button; the chosen
+// item prints.
+TEST_F(OknoWyjscia, PrintMenuOpensAtTheButton) {
+  Okno o = Otworz();
+  Nacisnij(o.get(), "WykresObok");
+  QStringList pozycje;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return;
+    poll->stop();
+    poll->deleteLater();
+    for (QAction* a : m->actions()) pozycje << a->text();
+    if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+      m->grab().toImage().save(QString::fromStdString(std::string(dokad) + "/menu-drukuj.png"));
+    m->actions().at(1)->trigger();
+    m->close();
+  });
+  poll->start(1);
+  raport.Wydruki.clear();
+  EXPECT_TRUE(Nacisnij(o.get(), "Drukuj"));
+  EXPECT_EQ(pozycje, (QStringList{"Wydruk standardowy", "Wykres", "Wydruk standardowy z wykresem"}));
+  ASSERT_EQ(raport.Wydruki.size(), 1u);
+  EXPECT_EQ(raport.Wydruki.back(), "Drukuj 2");
+}
+
+// The window on a screen of a given size. The offscreen platform takes its screen when the
+// application starts, so each size needs a process of its own, which CTest gives every test;
+// run in one process with other tests, or on a display of another size, a size that is not the
+// screen's skips.
+struct Ekran {
+  int szerokosc, wysokosc;
+};
+
+class OknoWyjsciaNaEkranie : public OknoWyjscia, public ::testing::WithParamInterface<Ekran> {
+protected:
+  void SetUp() override {
+    const std::string konfiguracja = kat / "ekran.json";
+    std::ofstream(konfiguracja) << "{\"screens\":[{\"name\":\"ekran\",\"x\":0,\"y\":0,\"width\":"
+                                << GetParam().szerokosc << ",\"height\":" << GetParam().wysokosc
+                                << ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}";
+    const char* platforma = std::getenv("QT_QPA_PLATFORM");
+    if (!QCoreApplication::instance() && (!platforma || std::string(platforma).rfind("offscreen", 0) == 0))
+      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + konfiguracja).c_str(), 1);
+    OknoWyjscia::SetUp();
+    if (Screen->GetWidth() != GetParam().szerokosc || Screen->GetHeight() != GetParam().wysokosc)
+      GTEST_SKIP() << "the screen was set by an earlier test of this process";
+  }
+};
+
+TEST_P(OknoWyjsciaNaEkranie, ChartTreeSplitterStatusBarAndCopyFitTheScreen) {
+  // Rows as the assortment tree: root, "Nabiał" open with a sub-assortment and its own goods,
+  // "Pieczywo" plain.
+  TORXAsTreeNode korzen(0, "Wszystkie", 0);
+  TORXAsTreeNode* nabial = korzen.DodajDziecko(10, "Nabiał", 1);
+  nabial->DodajDziecko(11, "Sery", 2);
+  nabial->DodajDziecko(10, "Nabiał - towary", 3);
+  korzen.DodajDziecko(20, "Pieczywo", 2);
+  korzen.Rozwiniety = nabial->Rozwiniety = true;
+  TDmORXListaAsortymentow asortymenty(nullptr, nullptr);
+  raport.Korzen = &korzen;
+  raport.Asortymenty = &asortymenty;
+  raport.OdbudujIndeksDrzewa();
+  raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
+  Okno o = Otworz();
+  o->OdbudujDrzewo(false);
+  WarunekWartosci(o.get(), 1, "100");
+  Nacisnij(o.get(), "WykresObok");
+  o->OdbudujDrzewo(false);  // the refresh counted the report's rows
+  o->Show();
+  QCoreApplication::processEvents();
+  const int ekran = GetParam().szerokosc;
+  const std::string rozmiar = std::to_string(ekran) + "x" + std::to_string(GetParam().wysokosc);
+  auto zapisz = [&](QWidget* w, const std::string& nazwa) {
+    if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+      w->grab().toImage().save(QString::fromStdString(std::string(dokad) + "/" + nazwa + "-" + rozmiar + ".png"));
+  };
+  zapisz(o->Peer(), "okno-wyjscia");
+
+  // The window within the screen, the chart whole beside the table.
+  EXPECT_LE(o->GetWidth(), std::min(1920, ekran));
+  ASSERT_TRUE(o->PanWykres->GetVisible());
+  const int klient = o->GetClientWidth();
+  EXPECT_EQ(o->PanWykres->GetWidth(), std::min(690, klient - o->SpWykres->GetWidth() - klient / 3));
+  EXPECT_EQ(o->PanWykres->GetLeft() + o->PanWykres->GetWidth(), klient);
+  EXPECT_EQ(o->PanGrid->GetWidth() + o->SpWykres->GetWidth() + o->PanWykres->GetWidth(), klient);
+  EXPECT_GT(o->Chart->GetWidth(), 0);
+
+  // Every button of the status bar whole, none over another, inside the bar.
+  std::vector<QRect> przyciski;
+  for (int i = 0; i < o->StatBar->Buttons()->Count(); ++i) {
+    QToolButton* b = o->StatBar->ButtonPeer(o->StatBar->Buttons()->Items(i));
+    if (!b) continue;
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    EXPECT_LE(b->geometry().right(), o->StatBar->GetWidth()) << b->text().toStdString();
+    for (const QRect& r : przyciski) EXPECT_FALSE(r.intersects(b->geometry())) << b->text().toStdString();
+    przyciski.push_back(b->geometry());
+  }
+  EXPECT_EQ(o->StatBar->GetTop() + o->StatBar->GetHeight(), o->GetClientHeight());
+
+  // Tree cells: the root's open marker, and the line from "Nabiał" down to "Pieczywo" passing
+  // "Sery".
+  QTableView* v = o->GrLista->View();
+  const QImage siatka = v->viewport()->grab().toImage();
+  const int slot = TMCustomGrid::TreeSlotWidth();
+  const QRect r0 = v->visualRect(v->model()->index(0, 0));
+  EXPECT_EQ(siatka.pixelColor(r0.left() + slot / 2 + 2, r0.center().y() + 2), QColor(0x8F, 0x8F, 0x2F));
+  const QRect r2 = v->visualRect(v->model()->index(2, 0));
+  EXPECT_EQ(siatka.pixelColor(r2.left() + slot + slot / 2, r2.top() + 1), QColor(0xFF, 0x8F, 0x8F));
+  EXPECT_NE(siatka.pixelColor(r2.left() + slot / 2, r2.top() + 1), QColor(0xFF, 0x8F, 0x8F));
+  // A click on the marker of "Nabiał" closes it.
+  const QRect r1 = v->visualRect(v->model()->index(1, 0));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r1.left() + slot + slot / 2, r1.center().y()));
+  EXPECT_FALSE(nabial->Rozwiniety);
+  EXPECT_EQ(o->GrLista->GetRowCount(), 3);
+  nabial->Rozwiniety = true;
+  o->OdbudujDrzewo(true);
+
+  // A right click on a cell offers "Kopiuj", which copies the cell's text.
+  Clipboard()->Clear();
+  const QRect komorka = v->visualRect(v->model()->index(1, 0));
+  QStringList pozycje;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return;
+    poll->stop();
+    poll->deleteLater();
+    zapisz(m, "menu-kopiuj");
+    for (QAction* a : m->actions()) pozycje << a->text();
+    m->actions().first()->trigger();
+    m->close();
+  });
+  poll->start(1);
+  QContextMenuEvent klik(QContextMenuEvent::Mouse, komorka.center(), v->viewport()->mapToGlobal(komorka.center()));
+  QApplication::sendEvent(v->viewport(), &klik);
+  EXPECT_EQ(pozycje, QStringList{"Kopiuj"});
+  EXPECT_EQ(Clipboard()->GetAsText(), o->GrLista->GetCellText(0, 1));
+  EXPECT_FALSE(Clipboard()->GetAsText().IsEmpty());
+
+  // The splitter gives the table 100 pixels of the chart; hiding the chart keeps its width.
+  const int grid = o->PanGrid->GetWidth(), wykres = o->PanWykres->GetWidth();
+  EXPECT_EQ(o->SpWykres->MoveBy(100), grid + 100);
+  EXPECT_EQ(o->PanWykres->GetWidth(), wykres - 100);
+  Nacisnij(o.get(), "WykresObok");
+  EXPECT_FALSE(o->PanWykres->GetVisible());
+  EXPECT_EQ(o->SzerokoscWykresuPola, wykres - 100);
+  o->Hide();
+  raport.Korzen = nullptr;
+}
+
+TEST_P(OknoWyjsciaNaEkranie, Screenshot) {
   raport.Opisy["Uwaga11"] = {"Okres:", {"01.01.2026 - 31.01.2026"}};
   raport.Listy["Lista11"] = {"Porównaj z:", {"poprzednim okresem=P", "rokiem wcześniej=R"}};
   Okno o = Otworz();
@@ -679,7 +912,7 @@ TEST_F(OknoWyjscia, Screenshot) {
   const QImage obraz = o->Peer()->grab().toImage();
   EXPECT_FALSE(obraz.isNull());
   if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
-    obraz.save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia.png"));
+    obraz.save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia-wyroznienia-" + std::to_string(GetParam().szerokosc) + ".png"));
 
   // The current row's highlighted value shows the colour event's shade for a chosen row, not the
   // selection's colour; the totals row is never shown as chosen.
@@ -697,5 +930,10 @@ TEST_F(OknoWyjscia, Screenshot) {
   EXPECT_NE(piksel(podsum, 0, 0), podsum->palette().color(QPalette::Inactive, QPalette::Highlight));
   o->Hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ekrany, OknoWyjsciaNaEkranie, ::testing::Values(Ekran{1280, 1024}, Ekran{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Ekran>& i) {
+                           return std::to_string(i.param.szerokosc) + "x" + std::to_string(i.param.wysokosc);
+                         });
 
 }  // namespace

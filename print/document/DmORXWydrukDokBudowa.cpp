@@ -1,0 +1,258 @@
+// TDmORXWydrukDok::ZbudujDokument: the printout laid out on pages, band after band in a
+// fixed order (or the bank-transfer form alone), with the page header and footer stamped on
+// every page; the module's form (its bands bound to the band events) and its fillers.
+#include <string>
+
+#include "platform/brk/MConfig.h"
+#include "platform/print/MPrintBand.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintField.h"
+#include "platform/print/ORXBarcode.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKontrahent.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "print/document/DmORXWydrukDok.h"
+#include "print/document/PodlaczenieWypelniaczy.h"
+#include "print/document/ORXWypelniaczePasm.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
+#include "print/document/PasmaWydrukuDok.h"
+
+namespace {
+
+using Z = TDmORXWydrukDok::TZdarzeniePasma;
+
+// The events a role's bands are bound to: placement, modification, restore; the text band
+// of the summary has no placement handler.
+struct TWiazanie {
+  TRolaPasma rola;
+  Z placement, modification, restore;
+  bool placementT = true;
+};
+
+const TWiazanie kWiazania[] = {
+    {rpNaglowek, &TDmORXWydrukDok::BNaglowekStopkaPlacement, &TDmORXWydrukDok::BNaglowekStopkaModification,
+     &TDmORXWydrukDok::BPasmaRestore},
+    {rpStopka, &TDmORXWydrukDok::BNaglowekStopkaPlacement, &TDmORXWydrukDok::BNaglowekStopkaModification,
+     &TDmORXWydrukDok::BPasmaRestore},
+    {rpOpis1, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpOpis2, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpOpis3, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpLinie, &TDmORXWydrukDok::BLiniePlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpLinie2, &TDmORXWydrukDok::BLinie2Placement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpPodsumowanie, &TDmORXWydrukDok::GPodsumowaniePlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore, false},
+    {rpPodpisy, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpRozbicie, &TDmORXWydrukDok::BRozbiciePlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpRozliczenie, &TDmORXWydrukDok::BRozliczeniePlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpRozliczenie2, &TDmORXWydrukDok::BRozliczeniePlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpFormularz, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpGTUTypDokV7, &TDmORXWydrukDok::BGTUTypDokV7Placement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpRozliczenieSejf, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+};
+
+// The graphic bands whose columns are fitted to the page width, in order.
+const TRolaPasma kDopasowane[] = {
+    rpNaglowek, rpOpis1, rpOpis2, rpOpis3, rpRozliczenie, rpRozliczenie2, rpLinie, rpLinie2, rpAkcyza,
+    rpZaliczki, rpFaktury, rpRozbicie, rpPodsumowanie, rpKorKontrahent, rpTekstyDodatkowe, rpPodpisy,
+    rpStopka, rpRozlOpak, rpAutoObrOpak, rpAutoObrOpakPodsumowanie, rpPlatNaDzien, rpUPOzKSeFOpis,
+    rpUPOzKSeFLinie, rpGTUTypDokV7, rpRozliczenieSejf, rpOdsetki, rpPowodKorekty};
+
+// The correction reasons the printout lists, with the payer flag, in their order.
+const std::pair<int, bool> kPowodyKorekty[] = {{5, false}, {5, true}, {10, false}, {11, false},
+                                               {13, false}, {14, false}, {9, false}};
+
+}  // namespace
+
+TPasmaWydrukuDok& TDmORXWydrukDok::Pasma() {
+  if (!pasma_) {
+    pasma_ = std::make_shared<TPasmaWydrukuDok>();
+    BrcdQR = std::make_shared<TORXBarcode>();
+    BrcdQR->Scale = 4;
+    BrcdQR->Option1 = 4;
+    BrcdQR->BgColour = clWhite;
+    BrcdQR->WhitespaceWidth = BrcdQR->WhitespaceHeight = 1;
+    BrcdQR->ImageScale = true;
+    BrcdQR->ImageScaleWidth = BrcdQR->ImageScaleHeight = 300;
+    auto wiaz = [this](TMPlacementEvent& e, Z z) {
+      if (z) e = [this, z](TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* r) { (this->*z)(b, d, r); };
+    };
+    for (const TWiazanie& w : kWiazania) {
+      for (bool t : {false, true}) {
+        TMPrintBand* b = pasma_->Pasmo(w.rola, t);
+        if (!t || w.placementT) wiaz(b->OnPlacement, w.placement);
+        wiaz(b->OnModification, w.modification);
+      }
+    }
+  }
+  return *pasma_;
+}
+
+TMPrintBand* TDmORXWydrukDok::Pasmo(const AnsiString& nazwa) { return Pasma().PoNazwie(nazwa); }
+
+TORXWypelniaczePasm* TDmORXWydrukDok::GetWypelniacze() {
+  if (!wypelniacze_) {
+    auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
+    if (!w) {
+      auto wlasne = std::make_shared<TORXWyrazeniaWydrukuDok>(this);
+      w = wlasne.get();
+      wlasneWyrazenia_ = wlasne;
+    }
+    wypelniacze_ = std::make_shared<TORXWypelniaczePasm>(this, w);
+    // The fillers by template kind: 2 VAT breakdown, 3 position lines, 4 settlement, 5
+    // advances, 6 corrected invoices, 7 excise, 8 packaging settlement, 9 packaging turnover,
+    // 10 payments per day and GTU, 11 KSeF acknowledgment, 12 interest, 13 correction reason
+    // (page numbers and copy labels are filled by their handlers directly).
+    FWypelniacze[2] = [this](TMPrintField*, AnsiString& t, int lp, int) { wypelniacze_->WypelnijRozbicieVat(t, lp); };
+    PodlaczWypelniacze(*this, *wypelniacze_, *w);
+  }
+  return wypelniacze_.get();
+}
+
+bool TDmORXWydrukDok::UstawListeDokDoZaplaty(int, int& ilosc) {
+  // The document model keeps no lists of documents to pay by currency.
+  ilosc = 0;
+  return false;
+}
+
+bool TDmORXWydrukDok::CzyDrukowacKodyQRKSeF() const {
+  return CzyDokumentWKSeF() && FWydrukUproszczony && !FDokument->GetTekst(311).IsEmpty() &&
+         !FDokument->GetTekst(382).IsEmpty();
+}
+
+void TDmORXWydrukDok::PrintDocNewPage(TMPrintDocument*, TMPrintPage* strona, int tag, const AnsiString& tekst,
+                                      int& pierwsza, int& druga) {
+  strona->AddHeaderBandImage(FPasmoNaglowkaStrony, pierwsza, druga, 2, tag, tekst, true);
+  strona->AddFooterBandImage(FPasmoStopkiStrony, pierwsza, druga, 2, tag, tekst, true);
+}
+
+void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
+  TPasmaWydrukuDok& pasma = Pasma();
+  const bool t = doc->GetTextMode();
+  auto P = [&](TRolaPasma r) { return pasma.Pasmo(r, t); };
+  FPasmoNaglowkaStrony = P(rpNaglowek);
+  FPasmoStopkiStrony = P(rpStopka);
+  // The engine raises no restore event: the copy labels are those of the first copy.
+  for (int r = 0; r < rpIloscRol; ++r) {
+    TMPrintRecordDescription opis;
+    BPasmaRestore(P(static_cast<TRolaPasma>(r)), doc, &opis);
+  }
+
+  TMPrintBand* formularz = P(rpFormularz);
+  if (formularz->Fields().GetCount() > 0) {
+    // One page with the form's image alone, moved by the form's offsets in graphic mode.
+    int pierwsza = 0, druga = 0;
+    TMPageBeginEvent bez;
+    doc->AddRecordsInOneColumnEx(1, formularz, 0, bez, 0, AnsiString(), pierwsza, druga, true, 0);
+    if (!t && doc->GetSheetCount() > 0)
+      for (TMPrintBandImage& img : doc->GetSheet(0)->Images()) {
+        img.x += FFormularzX;
+        img.y += FFormularzY;
+      }
+    return;
+  }
+
+  if (!t)
+    for (TRolaPasma r : kDopasowane) {
+      pasma.G(r)->RestoreDefaultColumnWidths();
+      pasma.G(r)->AdjustColumnsToNewWidth(doc->GetPageWidth());
+    }
+  int pierwsza = 0, druga = 0;
+  TMPageBeginEvent nowa = [this](TMPrintDocument* d, TMPrintPage* p, int tag, const AnsiString& tx, int& a, int& b) {
+    PrintDocNewPage(d, p, tag, tx, a, b);
+  };
+  auto dodaj = [&](TRolaPasma r, int ile, int rezerwa = 0) {
+    doc->AddRecordsInOneColumnEx(ile, P(r), 2, nowa, 0, AnsiString(), pierwsza, druga, true, rezerwa);
+  };
+  auto wysokosc = [&](TRolaPasma r, int ile) { return doc->ComputeRecordsHeight(P(r), ile, 0, AnsiString()); };
+  auto razem = [&](int h, int rezerwa) {
+    if (druga - pierwsza < h + rezerwa) pierwsza = druga;
+  };
+  TDmORXDokument* d = FDokument;
+  const int typ = d->GetTypDok();
+  TORXWypelniaczePasm* wyp = GetWypelniacze();
+
+  dodaj(rpOpis1, 1);
+  if (wyp->CzyDokumentTypu34Lub37()) dodaj(rpFaktury, 1);
+  if (!(typ == 54 && d->GetTypPlatnosciTesmaro() != 19 && d->GetTypPlatnosciTesmaro() != 20)) dodaj(rpOpis2, 1);
+
+  // The counterparty block.
+  {
+    const int kontr = d->GetKontrId(), platnik = d->GetPlatnikId();
+    const bool innyPlatnik = kontr != platnik && platnik > 0;
+    bool chciany;
+    if (innyPlatnik || typ == 23) chciany = true;
+    else if (typ == 49) chciany = FKontrahent && FKontrahent->GetOpisy(61).Trim().ToIntDef(-1) > 0;
+    else chciany = wykazy_->Parametr(816)->GetAsIntegerDef(0) != 0;
+    TMPrintBand* opis3 = P(rpOpis3);
+    if (chciany && typ != 49) dodaj(rpOpis3, 1);
+    else if (chciany) {
+      const bool pola = opis3->Fields().GetCount() > 0;
+      if (!innyPlatnik && pola) {
+        for (int bok = 0; bok < 4; ++bok) opis3->FieldByName("KthRamka")->SetFrame(bok, 0);
+        for (const char* n : {"KthTytul", "KthNazwa", "KthOpis"}) opis3->FieldByName(n)->GetLines()->Clear();
+      }
+      if (pola && (CzyAdresDodatkowy() || innyPlatnik)) dodaj(rpOpis3, 1);
+    }
+  }
+
+  int ogon = wysokosc(rpPodsumowanie, 1) + wysokosc(rpPodpisy, 1);
+  if (FCennik) {
+    // The price list taken from a document is not kept by the document model: one empty line.
+    dodaj(rpLinie, 1, ogon);
+  } else {
+    const int rodzajSprz = d->GetRodzajSprzedazy();
+    const bool rozlPo = FTypDok == 33 && (rodzajSprz == 0 || rodzajSprz == 6);
+    const int rozliczane = FRozliczaneDoDruku.GetCount();
+    if (!rozlPo) {
+      int ile = FKompensata ? std::max(FIndeksRozliczen.GetCount(), FIndeksRozliczen2.GetCount())
+                            : std::max(rozliczane, 1);
+      dodaj(rpRozliczenie, ile);
+      dodaj(rpRozliczenie2, std::max(rozliczane, 1));
+    }
+    const int hRozbicie = wysokosc(rpRozbicie, std::max(FStawkiRozbicia.GetCount(), 1));
+    int hRozlPo = 0;
+    if (rozlPo) {
+      int n = std::max(FRozliczaneDoDruku.GetCount(), 1);
+      hRozlPo = wysokosc(rpRozliczenie, n) + wysokosc(rpRozliczenie2, n);
+    }
+    // Excise groups, advances, packaging settlement and turnover: the model keeps none of them.
+    const int hAkcyza = 0, hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
+
+    // The print lines: the positions each line band prints, chosen at band preparation, one
+    // line each (the document model keeps no batches).
+    const bool drugie = wyp->CzyDrukowacLinie2();
+    bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
+    dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
+    if (drugie) dodaj(rpLinie2, std::max(FPozycjeLinii2.GetCount(), 1), !poLiniach ? ogon : 0);
+    if (hRozbicie > 0) {
+      int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
+      razem(hRozbicie, rez);
+      dodaj(rpRozbicie, std::max(FStawkiRozbicia.GetCount(), 1), rez);
+    }
+    if (hRozlPo > 0) {
+      dodaj(rpRozliczenie, std::max(FRozliczaneDoDruku.GetCount(), 1));
+      dodaj(rpRozliczenie2, std::max(FRozliczaneDoDruku.GetCount(), 1));
+    }
+  }
+  dodaj(rpPodsumowanie, 1);
+  if (CzyDrukowacKodyQRKSeF()) dodaj(rpKodyQRKSeF, 1);
+  dodaj(rpGTUTypDokV7, 1);
+  dodaj(rpRozliczenieSejf, 1);
+  if ((FTypDok == 34 || FTypDok == 37) && FDokumentBiezacy) {
+    for (const auto& p : kPowodyKorekty) {
+      PrzygotujLinieKorekty(p.first, p.second);
+      if (!FListaKorekt.empty()) dodaj(rpPowodKorekty, static_cast<int>(FListaKorekt.size()));
+    }
+  }
+  if (typ == 49 && d->GetKopiaZeSklepu())
+    for (int z = 71; z <= 75; ++z)
+      if (!d->GetTekst(z).Trim().IsEmpty()) {
+        dodaj(rpTekstyDodatkowe, 1);
+        break;
+      }
+  dodaj(rpPodpisy, 1);
+  doc->CountAndModifyRecords(FPasmoNaglowkaStrony);
+  doc->CountAndModifyRecords(FPasmoStopkiStrony);
+}

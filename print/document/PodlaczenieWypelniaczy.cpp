@@ -1,0 +1,44 @@
+// Installs the band fillers into the module's field-template kinds: position lines (price-list
+// rows in price-list mode), settlement rows, advance and corrected invoices, excise rows,
+// payments per day and correction reasons. Each filler gets the row the band handler made
+// current; the lists a filler prints (advances, corrected invoices, the compensation sides) are
+// read when the fillers are installed.
+#include "print/document/PodlaczenieWypelniaczy.h"
+
+#include "platform/suite/ORXDokument.h"
+#include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXWypelniaczePasm.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
+
+void PodlaczWypelniacze(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, TORXWyrazeniaWydrukuDok& w) {
+  p.WczytajZaliczki();
+  p.WczytajFakturyKorygowane();
+  if (m.FKompensata) p.PrzygotujKompensate();
+  using TWypelniacz = void (TORXWypelniaczePasm::*)(AnsiString&, int);
+  auto lista = [&p](TWypelniacz f) {
+    return [&p, f](TMPrintField*, AnsiString& t, int lp, int) { (p.*f)(t, lp); };
+  };
+  m.FWypelniacze[3] = [&m, &p, &w](TMPrintField* pole, AnsiString& t, int lp, int towId) {
+    w.LiniaPartii = m.FLiniaPartii;
+    if (m.FCennik) p.WypelnijCennik(pole, t, lp, towId);
+    else p.WypelnijPozycje(pole, t, lp, towId);
+  };
+  m.FWypelniacze[4] = [&m, &p, &w](TMPrintField*, AnsiString& t, int lp, int) {
+    TDmORXListaDokumentowRozliczanych* l = w.GetListaRozliczanych();
+    if (w.WierszeRozliczen.IsEmpty())
+      for (int r : m.FRozliczaneDoDruku.Values()) w.WierszeRozliczen.Add(r);
+    l->SetPozycja(m.FPozycjaRozliczanych);
+    p.WypelnijRozliczenie(t, lp);
+  };
+  m.FWypelniacze[5] = lista(&TORXWypelniaczePasm::WypelnijZaliczki);
+  m.FWypelniacze[6] = lista(&TORXWypelniaczePasm::WypelnijFaktury);
+  m.FWypelniacze[7] = lista(&TORXWypelniaczePasm::WypelnijAkcyze);
+  m.FWypelniacze[10] = lista(&TORXWypelniaczePasm::WypelnijPlatnosciNaDzien);
+  m.FWypelniacze[13] = [&m, &p](TMPrintField*, AnsiString& t, int lp, int) {
+    TORXPowodKorekty powod;
+    if (const TDmORXWydrukDok::LiniaKorekty* k = m.FPowodKorektyPozycja) powod = {k->Opis, k->Przed, k->Po, k->Rozne};
+    p.BiezacyPowodKorekty = m.FPowodKorektyPozycja ? &powod : nullptr;
+    p.WypelnijPowodKorekty(t, lp);
+    p.BiezacyPowodKorekty = nullptr;
+  };
+}

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Writes the document print projects of resources/Dokumenty (one per document family) and
+the shared band file beside them. Run from the repository root; the files are committed."""
+import json
+import os
+
+KAT = os.path.join(os.path.dirname(__file__), '..', 'resources', 'Dokumenty')
+
+STYLE = [
+    {"name": "Tytul", "font": "Arial", "size": 13, "bold": True},
+    {"name": "Opis", "font": "Arial", "size": 8, "bold": True},
+    {"name": "Tekst", "font": "Arial", "size": 8},
+    {"name": "Maly", "font": "Arial", "size": 7},
+]
+
+
+def band(name, cols, rows, fields):
+    return {
+        "name": name,
+        "styles": STYLE,
+        "columns": [{"name": c, "width": w, "textWidth": tw} for c, w, tw in cols],
+        "rows": [{"name": r, "height": h, "textHeight": th} for r, h, th in rows],
+        "fields": [dict(f) for f in fields],
+    }
+
+
+def f(name, cols, rows, text, style="Tekst", **kw):
+    d = {"name": name, "columns": cols, "rows": rows, "style": style, "text": text}
+    d.update(kw)
+    return d
+
+
+def naglowek(tytul):
+    return band("BNaglowek", [("CL", 950, 68), ("CP", 950, 68)], [("_P_Firma", 50, 1), ("RTytul", 80, 1), ("RData", 45, 1), ("RKreska", 3, 1)], [
+        f("Firma", "CL", "_P_Firma", "%FirmaNazwa", "Opis"),
+        f("Miejsce", "CP", "_P_Firma", "%FirmaMiasto, %DataDok", alignH="right"),
+        f("Tytul", ["CL", "CP"], "RTytul", tytul + " %NrDok", "Tytul", alignH="center"),
+        f("Kopia", ["CL", "CP"], "RData", "%Kopia1{ORYGINAŁ}%Kopia2{KOPIA}", "Maly", alignH="center"),
+        f("Kreska", ["CL", "CP"], "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
+    ])
+
+
+def stopka():
+    return band("BStopka", [("CL", 1400, 100), ("CP", 500, 36)], [("RStopka", 45, 1)], [
+        f("Program", "CL", "RStopka", "%FirmaNazwa, %NrDok", "Maly"),
+        f("Strona", "CP", "RStopka", "Strona %Strona z %IleStron", "Maly", alignH="right"),
+    ])
+
+
+def strony(lewa, prawa):
+    """Two party blocks side by side (title, macro prefix): name, address, tax id."""
+    cols = [("CL", 950, 68), ("CP", 950, 68)]
+    rows = [("RTytul", 45, 1), ("RNazwa", 45, 1), ("RAdres", 45, 1), ("RNip", 45, 1), ("ROdstep", 30, 1)]
+    pola = []
+    for c, (tyt, pref) in zip(["CL", "CP"], [lewa, prawa]):
+        pola += [
+            f("T" + c, c, "RTytul", tyt, "Opis"),
+            f("N" + c, c, "RNazwa", "%" + pref + "Nazwa"),
+            f("A" + c, c, "RAdres", "%" + pref + "Adres"),
+            f("I" + c, c, "RNip", "NIP: %" + pref + "NIP"),
+        ]
+    return band("BOpis1", cols, rows, pola)
+
+
+def opis2(tekst):
+    return band("BOpis2", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [f("Opis", "C", "R", tekst)])
+
+
+# Position lines: a header row on the first record, one row per position, an empty list row.
+KOL_FAKTURY = [("CLp", 90, 4), ("CNazwa", 640, 42), ("CJM", 90, 5), ("CIlosc", 150, 10), ("CCena", 180, 12),
+               ("CStawka", 120, 7), ("CNetto", 200, 14), ("CVat", 190, 13), ("CBrutto", 240, 15)]
+POZ_FAKTURY = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+               ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
+               ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "VAT", "%PozStawka"),
+               ("Netto", "CNetto", "Netto", "%PozKwota(Netto)"), ("Vat", "CVat", "Podatek", "%PozKwota(Podatek)"),
+               ("Brutto", "CBrutto", "Brutto", "%PozKwota(Brutto)")]
+KOL_MAG = [("CLp", 90, 4), ("CNazwa", 900, 62), ("CJM", 120, 6), ("CIlosc", 230, 16), ("CCena", 260, 18),
+           ("CWartosc", 300, 22)]
+POZ_MAG = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+           ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
+           ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"), ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
+
+
+def linie(kol, poz, nazwa="BLinie"):
+    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+    pola = []
+    ost = kol[-1][0]
+    for n, c, tyt, tekst in poz:
+        right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
+        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        pola.append(f(n, c, "_W_Pozycja", tekst, **right))
+    pola.append(f("KreskaT", [kol[0][0], ost], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    pola.append(f("Brak", [kol[0][0], ost], "_B_Brak", "(brak pozycji)", alignH="center"))
+    pola.append(f("Kreska", [kol[0][0], ost], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    return band(nazwa, kol, rows, pola)
+
+
+def rozbicie():
+    kol = [("COdstep", 880, 60), ("CStawka", 260, 18), ("CNetto", 260, 19), ("CVat", 250, 19), ("CBrutto", 250, 20)]
+    rows = [("_P_Tytul", 45, 1), ("_W_Stawka", 42, 1)]
+    pola = [f("Tytul", "COdstep", "_P_Tytul", "Rozliczenie podatku VAT:", "Opis")]
+    for n, c, tyt, tekst in [("Stawka", "CStawka", "Stawka", "%VatStawka"), ("Netto", "CNetto", "Netto", "%VatKwota(Netto)"),
+                             ("Vat", "CVat", "Podatek", "%VatKwota(Podatek)"), ("Brutto", "CBrutto", "Brutto", "%VatKwota(Brutto)")]:
+        pola.append(f("T" + n, c, "_P_Tytul", tyt, "Opis", alignH="right"))
+        pola.append(f(n, c, "_W_Stawka", tekst, alignH="right"))
+    return band("BRozbicie", kol, rows, pola)
+
+
+def podsumowanie(wiersze):
+    kol = [("CL", 500, 36), ("CP", 1400, 100)]
+    rows = [("ROdstep", 30, 1)] + [("R%d" % i, 50, 1) for i in range(len(wiersze))]
+    pola = []
+    for i, (tyt, tekst) in enumerate(wiersze):
+        pola.append(f("T%d" % i, "CL", "R%d" % i, tyt, "Opis"))
+        pola.append(f("W%d" % i, "CP", "R%d" % i, tekst, "Opis" if i == 0 else "Tekst"))
+    return band("BPodsumowanie", kol, rows, pola)
+
+
+def podpisy(lewy, prawy):
+    kol = [("CL", 700, 50), ("CS", 500, 36), ("CP", 700, 50)]
+    rows = [("ROdstep", 150, 2), ("RKreska", 3, 1), ("RPodpis", 40, 1)]
+    return band("BPodpisy", kol, rows, [
+        f("KL", "CL", "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
+        f("KP", "CP", "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
+        f("PL", "CL", "RPodpis", lewy, "Maly", alignH="center"),
+        f("PP", "CP", "RPodpis", prawy, "Maly", alignH="center"),
+    ])
+
+
+def powody_korekty():
+    kol = [("COpis", 700, 50), ("CPrzed", 600, 43), ("CPo", 600, 43)]
+    rows = [("_P_Tytul", 45, 1), ("_G_Zmiana", 42, 1), ("_W_Bez", 42, 1)]
+    return band("BPowodKorekty", kol, rows, [
+        f("TOpis", "COpis", "_P_Tytul", "Przyczyna korekty", "Opis"),
+        f("TPrzed", "CPrzed", "_P_Tytul", "Przed korektą", "Opis"),
+        f("TPo", "CPo", "_P_Tytul", "Po korekcie", "Opis"),
+        f("Opis", "COpis", ["_G_Zmiana", "_W_Bez"], "%PowKorOpis"),
+        f("Przed", "CPrzed", ["_G_Zmiana", "_W_Bez"], "%PowKorPrzed"),
+        f("Po", "CPo", ["_G_Zmiana", "_W_Bez"], "%PowKorPo"),
+    ])
+
+
+RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+
+
+def projekt(plik, pasma):
+    with open(os.path.join(KAT, plik), "w", encoding="utf-8") as o:
+        json.dump({"format": "m5p", "version": 1, "bands": pasma}, o, ensure_ascii=False, indent=1)
+        o.write("\n")
+
+
+WSPOLNE = lambda tytul: [naglowek(tytul), stopka()]
+
+
+def main():
+    firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
+    projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
+        strony(firma, kth),
+        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Wystawił(a)", "Odebrał(a)")])
+    projekt("KorektaFaktury.m5p", WSPOLNE("Faktura korygująca nr") + [
+        strony(firma, kth),
+        opis2("Przyczyna korekty: %Powod1"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), powody_korekty(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Wystawił(a)", "Odebrał(a)")])
+    projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
+        strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
+        opis2("Magazyn: %Magazyn"),
+        linie(KOL_MAG, POZ_MAG), rozbicie(),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wydał(a)", "Przyjął(ęła)")])
+    projekt("Zamowienie.m5p", WSPOLNE("Zamówienie nr") + [
+        strony(("Zamawiający:", "Firma"), ("Kontrahent:", "Kth")),
+        opis2("Magazyn: %Magazyn"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Zamówił(a)", "Przyjął(ęła)")])
+    projekt("Paragon.m5p", WSPOLNE("Paragon nr") + [
+        strony(("Sprzedawca:", "Firma"), ("Klient:", "Kth")),
+        opis2("Kasa %NrKasy"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Kasjer", "Klient")])
+    projekt("DokumentKasowy.m5p", WSPOLNE("Dokument kasowy nr") + [
+        strony(("Wystawca:", "Firma"), ("Kontrahent:", "Kth")),
+        opis2("Tytułem: %Powod1"),
+        podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
+    # Bands several document projects share: the automatic packaging turnover with its summary
+    # and the KSeF QR code of a simplified printout.
+    kol = [("CLp", 90, 4), ("CNazwa", 900, 62), ("CJM", 120, 6), ("CIlosc", 230, 16), ("CWartosc", 560, 48)]
+    projekt("PasmaWspolne.m5p", [
+        band("BAutoObrOpak", kol, [("_P_Tytul", 45, 1), ("_W_Pozycja", 42, 1)], [
+            f("Tytul", ["CLp", "CWartosc"], "_P_Tytul", "Opakowania zwrotne:", "Opis"),
+            f("Lp", "CLp", "_W_Pozycja", "%AutoObrOpLP"), f("Nazwa", "CNazwa", "_W_Pozycja", "%AutoObrOpNazwa"),
+            f("JM", "CJM", "_W_Pozycja", "%AutoObrOpJM"),
+            f("Ilosc", "CIlosc", "_W_Pozycja", "%AutoObrOpIlosc(Ilosc)", alignH="right"),
+            f("Wartosc", "CWartosc", "_W_Pozycja", "%AutoObrOpKwota(Brutto)", alignH="right")]),
+        band("BAutoObrOpakPodsumowanie", [("C", 1900, 136)], [("RPodsumowanieDRS", 45, 1), ("RPodsumowanieZWR", 45, 1)], [
+            f("DRS", "C", "RPodsumowanieDRS", "Opakowania objęte systemem kaucyjnym wydano z dokumentem %OOPDRSNrDok"),
+            f("ZWR", "C", "RPodsumowanieZWR", "Opakowania zwrotne przyjęto dokumentem %OOPZwrNrDok")]),
+        band("BKodyQR_KSeF", [("CKod", 850, 20), ("COpis", 1050, 116)], [("RKod", 850, 1)], [
+            f("FakturaQR", "CKod", "RKod", ""),
+            f("Opis", "COpis", "RKod", "Numer KSeF: %NrKSeF", alignV="center")]),
+    ])
+
+    # The consents printout of a person (all four kinds).
+    kol = [("CL", 950, 68), ("CP", 950, 68)]
+    projekt("Zgody.m5p", [
+        band("BNaglowek", kol, [("_P_Firma", 50, 1), ("RTytul", 80, 1), ("RKreska", 3, 1)], [
+            f("Firma", "CL", "_P_Firma", "%FirmaNazwa", "Opis"),
+            f("Data", "CP", "_P_Firma", "%FirmaMiasto, %DzienWydr.%MiesiacWydr.%Rok4Wydr", alignH="right"),
+            f("Tytul", ["CL", "CP"], "RTytul", "Zgody na przetwarzanie danych osobowych", "Tytul", alignH="center"),
+            f("Kreska", ["CL", "CP"], "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1])]),
+        band("BOpis1", kol, [("RTytul", 45, 1), ("RNazwa", 45, 1), ("RAdres", 45, 1), ("ROdstep", 30, 1)], [
+            f("Tytul", "CL", "RTytul", "Osoba:", "Opis"),
+            f("Nazwa", "CL", "RNazwa", "%KthNazwa"),
+            f("Adres", "CL", "RAdres", "%KthAdres"),
+            f("Ile", "CP", "RTytul", "Zgód: %IleZgod", alignH="right")]),
+        band("BZgody", [("CLp", 100, 6), ("CNazwa", 1300, 94), ("CStatus", 500, 36)],
+             [("_P_Tytuly", 45, 1), ("_W_Zgoda", 45, 1), ("RTekst", 45, 1), ("_B_Brak", 45, 1)], [
+            f("TNazwa", ["CLp", "CNazwa"], "_P_Tytuly", "Zgoda", "Opis"),
+            f("TStatus", "CStatus", "_P_Tytuly", "Decyzja", "Opis", alignH="right"),
+            f("Lp", "CLp", "_W_Zgoda", "%ZgLP."),
+            f("Nazwa", "CNazwa", "_W_Zgoda", "%ZgNazwa (wersja %ZgWersja)", "Opis"),
+            f("Tak_Z1_", "CStatus", "_W_Zgoda", "wyrażona %ZgStatusDataCzas", alignH="right"),
+            f("Nie_Z0_", "CStatus", "_W_Zgoda", "[ ] tak   [ ] nie", alignH="right"),
+            f("Tekst", "CNazwa", "RTekst", "%ZgTekst", "Maly"),
+            f("Brak", ["CLp", "CStatus"], "_B_Brak", "(brak zgód)", alignH="center")]),
+        band("BZdarzenia", kol, [("R", 45, 1)], [f("Opis", ["CL", "CP"], "R", "Dziennik decyzji i zmian osoby %KthNazwa")]),
+        podpisy("Administrator danych", "Podpis osoby"),
+        band("BStopka", kol, [("RStopka", 45, 1)], [
+            f("Uz", "CL", "RStopka", "Wydrukował(a): %Uzytkownik", "Maly"),
+            f("Strona", "CP", "RStopka", "Strona %Strona z %IleStron", "Maly", alignH="right")]),
+    ])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,182 @@
+// Fuel documents and batch lines on both engines: the fuel-delivery and tank-state names
+// with the delivery's difference against its norm, the batch names, and the position-line
+// macros of fuel, hoses and press issues.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/db/KMQuery.h"
+#include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "print/document/ORXPrintError.h"
+#include "print/document/ORXWypelniaczePasm.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
+#include "tests/print/document/SrodowiskoWydruku.h"
+#include "tests/print/document/TowaryTestowe.h"
+
+namespace {
+
+using namespace kvtest;
+
+constexpr int kDostawaPaliwa = 300, kStanZbiornika = 301, kPrasa = 302;
+
+class Paliwa : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    s_ = std::make_unique<SrodowiskoWydruku>(TDb());
+    WstawTowaryWydruku(TDb());
+    Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
+         "(300, 91, '2024-05-01', 1, 'DP 1', 1, 1, 1), (301, 92, '2024-05-01', 2, 'SZ 1', 1, 1, 1), "
+         "(302, 81, '2024-05-02', 1, 'PR 1', 1, 1, 1)");
+    Exec("insert into PozDok (DokId, Kolejnosc, TowId, IloscPlus, IloscMinus, Stawka) values "
+         "(300, 1, 1, 10000, 0, 2300), (301, 1, 1, 0, 0, 0), (302, 1, 2, 5, 0, 0), (302, 2, 2, 0, 0, 0)");
+    Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+         "(300, 1, 98, '1;0;3;1;10100;10000;8300;830;12.5;100;11;5050;5000;12;15120;14990;2000;ZB1;"
+         "2024-05-01 08:00:00;2024-05-01 09:30:15'), "
+         "(301, 1, 99, '700;20;1500;30;9.5;690;300;123456;-12;ZB2;D4;W7'), "
+         "(302, 1, 97, '0;12/Weekend;;'), (302, 2, 97, '0;13/Extra;;'), (100, 1, 97, '0;;D9;W9')");
+    s_->Wykazy()->WczytajWszystkieTowaryDoBufora(false, 0);
+  }
+  // The module's positions on index `indeks` (and the goods buffer on its goods item).
+  static void Ustaw(TDmORXWydrukDok& m, int indeks) {
+    TKMQuery* q = m.GetPozycje()->GetQuery();
+    q->First();
+    for (int i = 0; i < indeks; ++i) q->Next();
+  }
+  std::string Linia(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, int indeks, const char* szablon) {
+    Ustaw(m, indeks);
+    TORXBuforTowarow* b = s_->Wykazy()->GetBuforTowarow();
+    b->ZablokujNaTowarze(m.GetPozycje()->GetTowId());
+    AnsiString t = szablon;
+    p.WypelnijPozycje(nullptr, t, indeks + 1, m.GetPozycje()->GetTowId());
+    b->Odblokuj();
+    return t.str();
+  }
+  std::unique_ptr<SrodowiskoWydruku> s_;
+};
+
+struct Przypadek {
+  const char* nazwa;
+  double wynik;
+};
+
+// Each evaluator ends before the environment makes the next module.
+TEST_P(Paliwa, DeliveryAndTankNames) {
+  {
+    TDmORXWydrukDok& m = s_->Modul(kDostawaPaliwa);
+    TORXWyrazeniaWydrukuDok w(&m);
+    Ustaw(m, 0);
+    const Przypadek dostawa[] = {
+        {"KOMORA", 3},
+        {"STANKOMORY", 1},
+        {"ILOSCPALIWA", 10100},
+        {"ILOSCPALIWA15", 10000},
+        {"CIEZAR", 8300},
+        {"GESTOSC15", 830},
+        {"TEMPPALIWA", 12.5},
+        {"DONAPELNIENIA", 2000},
+        {"POZOSTALOWKOMORZE", 100},
+        {"ILOSCPALIWAPRZED", 5050},
+        {"ILOSCPALIWA15PRZED", 5000},
+        {"TEMPPALIWAPRZED", 11},
+        {"ILOSCPALIWAPO", 15120},
+        {"ILOSCPALIWA15PO", 14990},
+        {"TEMPPALIWAPO", 12},
+        {"TYPWPROWDANYCH", 1},
+        {"PALIWOSPWTRAKCIEDOST", 0},
+        {"PALIWOSPWTRAKCIEDOST15", 0},
+    };
+    for (const Przypadek& c : dostawa) EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej(c.nazwa, 10, false), c.wynik) << c.nazwa;
+  }
+  // The difference against the norm (a thousandth of 10 000, here -10) as the measurement
+  // after the delivery changes.
+  const struct {
+    int po;
+    double wNormie, ponad;
+  } roznice[] = {{14990, -10, 0}, {14985, -10, -5}, {14995, -5, 0}, {15000, 10, -10}, {15005, 5, 0}, {15030, 10, 20}};
+  for (const auto& r : roznice) {
+    Exec("update TekstPoz set Tekst = '1;0;3;1;10100;10000;8300;830;12.5;100;11;5050;5000;12;15120;" +
+         std::to_string(r.po) + ";2000' where DokId = 300 and Znaczenie = 98");
+    TDmORXWydrukDok& m2 = s_->Modul(kDostawaPaliwa);
+    TORXWyrazeniaWydrukuDok w2(&m2);
+    Ustaw(m2, 0);
+    EXPECT_DOUBLE_EQ(w2.GetWartoscZmiennej("ILOSCNORMATYWNA", 11, false), r.wNormie) << r.po;
+    EXPECT_DOUBLE_EQ(w2.GetWartoscZmiennej("ILOSCPONADNORMATYWNA", 11, false), r.ponad) << r.po;
+  }
+
+  {
+  TDmORXWydrukDok& z = s_->Modul(kStanZbiornika);
+  TORXWyrazeniaWydrukuDok wz(&z);
+  Ustaw(z, 0);
+  const Przypadek stan[] = {
+      {"ILOSCPALIWA", 700},      {"ILOSCWODY", 20},  {"POZIOMPALIWA", 1500}, {"POZIOMWODY", 30},
+      {"TEMPPALIWA", 9.5},       {"ILOSCPALIWA15", 690}, {"DONAPELNIENIA", 300}, {"ILOSCPALIWATOTAL", 123456},
+      {"KOREKTAPALIWATOTAL", -12}, {"KOMORA", 0},
+  };
+  for (const Przypadek& c : stan) EXPECT_DOUBLE_EQ(wz.GetWartoscZmiennej(c.nazwa, 10, false), c.wynik) << c.nazwa;
+  }
+
+  // On an invoice the kind-dependent names are unknown, the others read an empty decoding.
+  TDmORXWydrukDok& f = s_->Modul(kFaktura);
+  TORXWyrazeniaWydrukuDok wf(&f);
+  Ustaw(f, 0);
+  EXPECT_DOUBLE_EQ(wf.GetWartoscZmiennej("KOMORA", 10, false), 0);
+  try {
+    wf.GetWartoscZmiennej("IloscPaliwa", 10, false);
+    ADD_FAILURE();
+  } catch (const EORXPrintError& e) {
+    EXPECT_EQ(e.GetCode(), 4009);
+    EXPECT_EQ(e.GetTekstDodatkowy().str(), "IloscPaliwa");
+  }
+}
+
+TEST_P(Paliwa, BatchNames) {
+  TDmORXWydrukDok& m = s_->Modul(kDostawaPaliwa);
+  TORXWyrazeniaWydrukuDok w(&m);
+  Ustaw(m, 0);
+  TORXPartiaLinii partia;
+  partia.Ilosc = 2.0004;
+  partia.StanPocz = 10;
+  partia.StanKonc = 7.5;
+  partia.CenaZak = 1.005;
+  partia.Dostarczono = 12;
+  partia.Pozostalo = 4.25;
+  w.PartiaLinii = &partia;
+  const Przypadek przypadki[] = {{"PRTILOSC", 2},       {"PRTSTPOCZ", 10},     {"PRTSTKONC", 7.5}, {"PRTCENANZAK", 1.01},
+                                 {"PRTCENABZAK", 1.24}, {"PRTDOSTARCZONO", 12}, {"PRTPOZOSTALO", 4.25}};
+  for (bool linia : {false, true}) {
+    w.LiniaPartii = linia;
+    for (const Przypadek& c : przypadki)
+      EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej(c.nazwa, 10, false), linia ? c.wynik : 0) << c.nazwa << " " << linia;
+  }
+}
+
+TEST_P(Paliwa, PositionLineMacros) {
+  struct C {
+    int dok, indeks;
+    const char* szablon;
+    const char* wynik;
+  };
+  const C przypadki[] = {
+      {kDostawaPaliwa, 0, "%PozKodZbiornika|%PozDataPrzedDost %PozCzasPrzedDost|%PozDataPoDost %PozCzasPoDost",
+       "ZB1|2024-05-01 08:00:00|2024-05-01 09:30:15"},
+      {kStanZbiornika, 0, "%PozKodZbiornika|%PozDystrybutor|%PozKodWeza|%PozDataPrzedDost", "ZB2|D4|W7|"},
+      {kFaktura, 0, "%PozDystrybutor|%PozKodWeza|%PozKodZbiornika", "D9|W9|"},
+      {kFaktura, 1, "[%PozDystrybutor|%PozKodWeza]", "[|]"},
+      {kPrasa, 0, "%PozNrWyd %PozDodatek|%PozNrDostawy", "12 Weekend|"},
+      {kPrasa, 1, "[%PozNrWyd %PozDodatek]", "[ ]"},
+      {kFaktura, 0, "[%PozNrWyd]", "[]"},
+  };
+  for (const C& c : przypadki) {
+    TDmORXWydrukDok& m = s_->Modul(c.dok);
+    TORXWyrazeniaWydrukuDok w(&m);
+    TORXWypelniaczePasm p(&m, &w);
+    EXPECT_EQ(Linia(m, p, c.indeks, c.szablon), c.wynik) << c.szablon;
+  }
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(Paliwa);
+
+}  // namespace

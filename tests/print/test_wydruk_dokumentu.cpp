@@ -1,0 +1,210 @@
+// The demo shop's documents printed end to end through the print entry: one document of every
+// family to the text output (against golden files, KV_UPDATE_GOLDEN=1 rewrites them) and to
+// PDF read back with pdftotext; a correction with its before and after lines; a long invoice
+// over several pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "db/DemoDokumentyWydrukow.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXZapytanie.h"
+#include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXOpcjeWydrukuDok.h"
+#include "print/document/ORXPrintError.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+class WydrukDokumentuTest : public kvtest::EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    kvschema::TParametryDemo p;
+    p.Towary = 30;
+    p.Dokumenty = 10;
+    kvschema::GenerujSklepDemo(Db(), p);
+    kvschema::GenerujDokumentyWydrukow(Db(), p);
+    Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
+    wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, 0, Db(), 0);
+  }
+  int Id(const std::string& nr) {
+    auto q = orxsuite::Otworz(wykazy_.get(), "select min(DokId) as Id from Dok where NrDok = ?", {AnsiString(nr)});
+    return q->FieldByName("Id")->GetAsInteger();
+  }
+  std::unique_ptr<TDmORXDokument> Dokument(const std::string& nr) {
+    auto d = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
+    d->Czytaj(Id(nr));
+    return d;
+  }
+  std::string Tekst(TDmORXDokument* d) {
+    std::string plik = dir_.Path() + "/wydruk.txt";
+    AnsiString w = TDmORXWydrukDok::Wydrukuj(d, false, nullptr, Policz(), 1, AnsiString(plik), AnsiString(), true,
+                                             nullptr, nullptr);
+    EXPECT_TRUE(w.IsEmpty());
+    return kvtest::ReadAll(plik);
+  }
+  std::string Pdf(TDmORXDokument* d) {
+    std::string plik = dir_.Path() + "/wydruk.pdf";
+    AnsiString w = TDmORXWydrukDok::Wydrukuj(d, false, nullptr, Policz(), 5, AnsiString(plik), AnsiString(), true,
+                                             nullptr, nullptr);
+    EXPECT_EQ(w.str(), plik);
+    if (const char* z = std::getenv("KV_ZRZUT_PDF")) std::filesystem::copy_file(plik, z, std::filesystem::copy_options::overwrite_existing);
+    return kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
+  }
+  // Counts the records of every band of the printout once it is built (while its bands live).
+  std::function<void(TObject*)> Policz() {
+    return [this](TObject*) {
+      rekordy_.clear();
+      const TMPrintDocument* doc = wykazy_->GetDmDrukarka()->GetOstatniDokument();
+      strony_ = doc->GetPageCount();
+      for (int i = 0; i < doc->GetSheetCount(); ++i)
+        for (const auto& img : doc->GetSheet(i)->Images()) ++rekordy_[img.band->GetName().str()];
+    };
+  }
+  int LiniePozycji(const char* pasmo) { return rekordy_[pasmo]; }
+  std::map<std::string, int> rekordy_;
+  int strony_ = 0;
+  std::unique_ptr<TDmORXWDWykazy> wykazy_;
+  kvtest::TempDir dir_;
+};
+
+struct Rodzina {
+  const char* nr;
+  const char* plik;       // golden file
+  const char* strona;     // a party the printout names ("" for none)
+  bool vat;               // the VAT breakdown prints
+};
+
+const Rodzina kRodziny[] = {
+    {"FV 1/DEMO", "faktura", "Restauracja Pod Wawelem", true},
+    {"FZAL 1/DEMO", "faktura_zaliczkowa", "Restauracja Pod Wawelem", true},
+    {"FP 1/DEMO", "faktura_do_paragonu", "Restauracja Pod Wawelem", true},
+    {"FZ 1/DEMO", "faktura_zakupu", "", false},
+    {"FK 1/DEMO", "korekta", "Restauracja Pod Wawelem", true},
+    {"PAR 1/DEMO", "paragon", "", true},
+    {"ZWP 1/DEMO", "zwrot_do_paragonu", "", true},
+    {"PZ 1/DEMO", "pz", "", true},
+    {"WZ 1/DEMO", "wz", "Restauracja Pod Wawelem", true},
+    {"ZW 1/DEMO", "zwrot_od_odbiorcy", "Restauracja Pod Wawelem", true},
+    {"ZD 1/DEMO", "zwrot_do_dostawcy", "", true},
+    {"RD 1/DEMO", "rozbicie_dostawy", "", true},
+    {"MM 1/DEMO", "mm", "", true},
+    {"REM 1/DEMO", "remanent", "", true},
+    {"OP 1/DEMO", "obrot_opakowaniami", "Restauracja Pod Wawelem", true},
+    {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
+    {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
+    {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+};
+
+TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
+  const std::string katalog = std::string(KV_SOURCE_DIR) + "/tests/print/golden/";
+  for (const Rodzina& r : kRodziny) {
+    SCOPED_TRACE(r.nr);
+    auto d = Dokument(r.nr);
+    const int pozycje = d->GetIloscPozycji();
+    std::string tekst = Tekst(d.get());
+    EXPECT_EQ(LiniePozycji("TLinie"), std::max(pozycje, 1));
+    std::string plik = katalog + r.plik + ".txt";
+    if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
+    EXPECT_EQ(tekst, kvtest::ReadAll(plik));
+
+    std::string pdf = Pdf(d.get());
+    EXPECT_EQ(LiniePozycji("GLinie"), std::max(pozycje, 1));
+    EXPECT_NE(pdf.find(d->GetNrDok().str()), std::string::npos);
+    EXPECT_NE(pdf.find("Sklep Demonstracyjny Sp. z o.o."), std::string::npos);
+    if (*r.strona) EXPECT_NE(pdf.find(r.strona), std::string::npos);
+    EXPECT_NE(pdf.find("Słownie:"), std::string::npos);
+    EXPECT_NE(pdf.find("złot"), std::string::npos) << pdf;
+    if (r.vat) EXPECT_NE(pdf.find("Rozliczenie podatku VAT:"), std::string::npos);
+  }
+}
+
+TEST_P(WydrukDokumentuTest, InvoiceShowsItsVatBreakdownAndTotalInWords) {
+  auto d = Dokument("FV 1/DEMO");
+  std::string pdf = Pdf(d.get());
+  for (const char* t : {"Faktura VAT nr FV 1/DEMO", "Nabywca:", "NIP: 7712684949", "ORYGINAŁ", "62.50", "46.00",
+                        "246.00", "347.10 zł", "trzysta czterdzieści siedem złotych dziesięć groszy", "Strona 1 z 1"})
+    EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+}
+
+TEST_P(WydrukDokumentuTest, CorrectionListsItsReasonsBeforeAndAfter) {
+  auto d = Dokument("FK 1/DEMO");
+  d->SetTekst(17, "zwrot towaru; zmiana rodzaju sprzedaży; zmiana typu sprzedaży");
+  std::string tekst = Tekst(d.get());
+  // One correction-reason record per changed item (sale kind, sale type), under the band's
+  // titles; the reason text itself prints in the description.
+  EXPECT_NE(tekst.find("Przyczyna korekty: zwrot towaru; zmiana rodzaju sprzedaży"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Przed korektą"), std::string::npos);
+  EXPECT_NE(tekst.find("Po korekcie"), std::string::npos);
+  EXPECT_EQ(LiniePozycji("TPowodKorekty"), 2);
+  // Without a reason the correction prints no reason lines.
+  d->SetTekst(17, "zwrot towaru");
+  tekst = Tekst(d.get());
+  EXPECT_EQ(tekst.find("Przed korektą"), std::string::npos);
+  EXPECT_EQ(LiniePozycji("TPowodKorekty"), 0);
+}
+
+TEST_P(WydrukDokumentuTest, LongInvoiceNumbersItsPages) {
+  const int id = Id("FV 1/DEMO");
+  for (int k = 10; k < 140; ++k)
+    Exec("insert into PozDok (DokId, Kolejnosc, TowId, IloscPlus, IloscMinus, CenaMag, CenaDet, CenaPoRabacie, "
+         "Wartosc, Stawka) select DokId, " + std::to_string(k) + ", TowId, IloscPlus, IloscMinus, CenaMag, CenaDet, "
+         "CenaPoRabacie, Wartosc, Stawka from PozDok where DokId = " + std::to_string(id) + " and Kolejnosc = 1");
+  auto d = Dokument("FV 1/DEMO");
+  std::string tekst = Tekst(d.get());
+  EXPECT_EQ(LiniePozycji("TLinie"), 133);
+  const int strony = strony_;
+  ASSERT_GE(strony, 3);
+  for (int s = 1; s <= strony; ++s)
+    EXPECT_NE(tekst.find("Strona " + std::to_string(s) + " z " + std::to_string(strony)), std::string::npos) << s;
+  // The company line of the header prints on the first page only.
+  size_t pierwsza = tekst.find("Sklep Demonstracyjny Sp. z o.o.      ");
+  EXPECT_NE(pierwsza, std::string::npos);
+  EXPECT_EQ(tekst.find("Warszawa, 2024", pierwsza + 40), std::string::npos);
+}
+
+TEST_P(WydrukDokumentuTest, SeriesOptionsChooseTheProjectWithoutTheDialog) {
+  auto d = Dokument("FV 1/DEMO");
+  std::string plik = dir_.Path() + "/seria.txt";
+  OpcjeWydrukuDok opcje;
+  opcje.Ustawione = true;
+  AnsiString projekt;
+  // Set options without a project: marked used, nothing printed.
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje,
+                            &projekt);
+  EXPECT_TRUE(opcje.Zastosowano);
+  EXPECT_FALSE(std::filesystem::exists(plik));
+  EXPECT_TRUE(projekt.IsEmpty());
+  // Options kept for the series: their project prints, however often.
+  opcje.DlaSerii = true;
+  opcje.PlikWydruku = AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/KorektaFaktury.m5p");
+  for (int i = 0; i < 2; ++i) {
+    TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje,
+                              &projekt);
+    EXPECT_NE(kvtest::ReadAll(plik).find("Faktura korygująca nr FV 1/DEMO"), std::string::npos);
+    EXPECT_EQ(projekt.str(), "KorektaFaktury.m5p");
+  }
+}
+
+TEST_P(WydrukDokumentuTest, KindWithoutPrintFormRaises4003) {
+  auto d = Dokument("KW 1/DEMO");
+  try {
+    Tekst(d.get());
+    FAIL() << "no error";
+  } catch (const EORXPrintError& e) {
+    EXPECT_EQ(e.GetCode(), 4003);
+  }
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(WydrukDokumentuTest);
+
+}  // namespace
