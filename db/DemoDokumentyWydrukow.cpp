@@ -209,6 +209,35 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // Packaging turnover settled against the invoice.
     int op = d.Dodaj(1, "OP 1/DEMO", 1, odbiorca, {{opak, 2300, -12, 0.5}}, true, 1);
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fv) + ", " + I(op) + ")");
+    // The company's data as they stood from the first day; the gastronomy services of the
+    // first list; a restaurant invoice printed with them.
+    d.Exec("insert into KontrHist (HistId, SklepId, OdDnia, Nazwa, Ulica, NrDomu, Kod, Miasto, NIP, Bank, Konto) values "
+           "(1, -1, " + Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa).str()) + ", 'Sklep Demonstracyjny Sp. z o.o.', "
+           "'Handlowa', '1', '00-001', 'Warszawa', '5250001009', 'Bank Demonstracyjny S.A.', "
+           "'PL61109010140000071219812874')");
+    int usluga = Liczba(db, "select coalesce(min(TowId), " + I(t8) + ") from Towar where TypTowaru = 2");
+    d.Exec("insert into UslugaGastro (Rodzaj, Kolejnosc, Stawka, TowId) values (0, 1, 800, " + I(usluga) +
+           "), (0, 2, 2300, " + I(usluga) + ")");
+    int fg = d.Dodaj(33, "FG 1/DEMO", mag2, odbiorca, {{t8, 800, -2, 12.5}, {t23, 2300, -1, 100}, {t8, 800, -1, 12.5}});
+    d.Exec("insert into DokDane (DokId, FormaPlat, UslugiGastro) values (" + I(fg) + ", 1, 1)");
+    // A shop's invoice copied to the head office: a shop keeping the second warehouse, its
+    // user and till, its data of the day.
+    int sklep = Liczba(db, "select coalesce(max(KontrId), 0) + 1 from Kontrahent");
+    d.Exec("insert into Kontrahent (KontrId, Nazwa, Skrot, Miasto, NIP) values (" + I(sklep) +
+           ", 'Sklep Filia Kraków', 'FILIA', 'Kraków', '6760001122')");
+    d.Exec("insert into Sklep (SklepId, NrSklepu, MagId, Rola) values (" + I(sklep) + ", 2, " + I(mag2) + ", 0)");
+    d.Exec("insert into SklepUzytkownik (SklepId, SklepUzId, Identyfikator, Nazwisko, NrKasjera) values (" + I(sklep) +
+           ", 1, 'FILIA1', 'Anna Filialna', 1)");
+    d.Exec("insert into SklepKasa (SklepId, SklepKasaId, Nazwa) values (" + I(sklep) + ", 1, 'Kasa filii')");
+    d.Exec("insert into SklepMagazyn (SklepId, SklepMagId, MagId, Nazwa) values (" + I(sklep) + ", 1, " + I(mag2) +
+           ", 'Magazyn filii')");
+    d.Exec("insert into KontrHist (HistId, SklepId, OdDnia, Nazwa, Miasto, NIP) values (2, " + I(sklep) + ", " +
+           Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa).str()) + ", 'Filia Kraków (dane historyczne)', 'Kraków', "
+           "'6760001122')");
+    int fs = d.Dodaj(33, "FV 1/FILIA", mag2, odbiorca, {{t23, 2300, -1, 100}});
+    d.Exec("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepKasaId, SklepUzId, TypDok, Data, "
+           "KolejnyWDniu, NrDok, Aktywny) select " + I(sklep) + ", 1, DokId, 1, 1, 1, TypDok, Data, KolejnyWDniu, NrDok, "
+           "Aktywny from Dok where DokId = " + I(fs));
     // The shift's vouchers and cards by kind: opening, closing and settled amounts.
     d.Exec("insert into DokFormaSzczeg (DokId, Rodzaj, Kolejnosc, Nazwa, Kwota) values "
            "(" + I(rz) + ", 0, 1, 'Bon Sodexo', 50), (" + I(rz) + ", 1, 1, 'Visa', 0), "

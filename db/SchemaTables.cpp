@@ -31,8 +31,15 @@ const TableDef kTables[] = {
     {"DokKontr", "DokId ID, KontrId ID", "DokId"},
     {"DokDodKth", "DokId ID, Znaczenie INT, KontrId ID", "DokId, Znaczenie"},
     {"DokKasa", "DokId ID, KasaId ID", "DokId"},
-    {"Zaleznosc", "DokId ID, PoprzedniDokId ID", "DokId"},
-    {"Rozlicza", "DokId ID, RozliczanyDokId ID", "DokId, RozliczanyDokId"},
+    // The option of the link (read as the following document's option); not named Opcja4, which
+    // the position queries read unqualified beside Zaleznosc.
+    {"Zaleznosc", "DokId ID, PoprzedniDokId ID, OpcjaZal INT", "DokId"},
+    // Per settled row: its options, the commission and interest it carries, what was paid
+    // and for what.
+    {"Rozlicza",
+     "DokId ID, RozliczanyDokId ID, Kwota AMT, Opcja2 INT, Opcja6 INT, Prowizja AMT, Odsetki AMT, Zaplacono AMT, "
+     "ZaCo TXT",
+     "DokId, RozliczanyDokId"},
     {"RozbicieDok", "DokId ID, Stawka INT, Netto AMT, Podatek AMT, NettoDet AMT, PodatekDet AMT", "DokId, Stawka"},
     {"TekstDok", "DokId ID, Znaczenie INT, Tekst TXT", "DokId, Znaczenie"},
     {"TekstPoz", "DokId ID, Kolejnosc INT, Znaczenie INT, Tekst TXT", "DokId, Kolejnosc, Znaczenie"},

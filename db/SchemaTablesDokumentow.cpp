@@ -21,7 +21,8 @@ const TableDef kTablesDokumentow[] = {
      "RabatProcentowy AMT, StatusPlanuProdukcji INT, TypPlatnosciTesmaro INT, RodzajMW INT, ObrOpakAutomatyczny FLAG, "
      "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
-     "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT",
+     "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT, AutoObrOpakDRS FLAG, DaneWystId ID?, SklepDaneWystId ID?, "
+     "SklepKBId ID?, TypRozrachunkuBank INT, JakRozliczacOpakowania INT",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
@@ -41,6 +42,14 @@ const TableDef kTablesDokumentow[] = {
     {"Oplata", "OplataId ID, Nazwa TXT100, Komentarz TXT200", "OplataId"},
     // The company that runs the shops: the counterparty that prints as "Firma".
     {"Firma", "FirmaId ID, KontrId ID", "FirmaId"},
+    // Gastronomy services by list kind (0, 1): the service goods item of each VAT code.
+    // The issuer's data as they stood from a day on: of a shop (SklepId) or of the company
+    // (SklepId -1).
+    {"KontrHist",
+     "HistId ID, SklepId INT, OdDnia DAY, Nazwa TXT200, Ulica TXT100, NrDomu TXT20, NrLokalu TXT20, Kod TXT10, "
+     "Miasto TXT60, NIP TXT20, Bank TXT100, Konto TXT60",
+     "HistId"},
+    {"UslugaGastro", "Rodzaj INT, Kolejnosc INT, Stawka INT, TowId ID", "Rodzaj, Kolejnosc"},
     // What a settlement (Rozlicza) stores of each settled document: the amount settled, the
     // additional and auxiliary amounts (the auxiliary one may be absent), what was paid and
     // its tax, what is left to pay, the balance, the currency it is paid in (none: the home

@@ -89,6 +89,7 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
     TDmORXWydrukDok* m = modul.get();
     TBudujWydrukEvent buduj = [m](TMPrintDocument* doc, TFmORXProgress* p) { m->ZbudujDokument(doc, p); };
     const int opc = modul->FTrybWydruku, kopie = std::max(modul->FLiczbaKopii, 1);
+    drukarka->OnUstawDrukarke = [m, drukarka](TObject*) { m->UstawDrukarke(drukarka); };
     try {
       switch (tryb) {
         case 1: drukarka->EksportujDoPlikuTekstowego(buduj, plik, powiadomienie1, powiadomienie2); break;

@@ -34,10 +34,17 @@ public:
   void Print(const TMPrintDocument& doc) const;
   // Writes the PDF and hands it to the send event; false without an event.
   bool SendPdf(const TMPrintDocument& doc, const AnsiString& folder);
+  // The dead margin of a side 0 to 3 (left, top, right, bottom) in tenths of a millimetre;
+  // -1: the printer's own.
+  void SetDeadMargins(int side, int value) {
+    if (side >= 0 && side < 4) deadMargins_[side] = value;
+  }
+  int GetDeadMargin(int side) const { return side >= 0 && side < 4 ? deadMargins_[side] : -1; }
 
 private:
   TMSendPdfEvent onSendPdf_;
   AnsiString printerName_;
+  int deadMargins_[4] = {-1, -1, -1, -1};
 };
 
 // The system printer the class library's Printer() gives: resolution, page in pixels and

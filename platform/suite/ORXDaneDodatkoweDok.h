@@ -10,6 +10,7 @@
 
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXDaneFakturyKorygowanej.h"
 
 // A document still to be paid, of the company's side (receivable) or the other's (liability).
 struct TORXDokDoZaplaty {
@@ -100,12 +101,6 @@ struct TORXFakturaZaliczkowa {
   double Kwota = 0;
 };
 
-// An invoice a correction corrects; CzyJestInfo: its data are known.
-struct TORXDaneFakturyKorygowanej {
-  bool CzyJestInfo = false;
-  AnsiString NrDok;
-  TDateTime Data, DataRealizacji;
-};
 
 // A batch of a position as its batch line prints it: its delivery, numbers, expiry,
 // supplier and descriptions, its quantity, stock at the start and the end, net purchase price

@@ -20,7 +20,7 @@ const char* const kEnumeracje[] = {
     "StatusWezwania", "InterpretacjaZwrotu", "StatusPlanuProdukcji", "TypPlatnosciTesmaro", "RodzajMW",
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
     "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
-    "FakturaZaliczkowa",
+    "FakturaZaliczkowa", "UslugiGastro", "AutoObrOpakDRS", "TypRozrachunkuBank", "JakRozliczacOpakowania",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {
@@ -90,6 +90,7 @@ void TDmORXDokument::Wczytaj(const TKMQuery& q) {
   iloscPozycji_ = q.FieldByName("IloscPozycji")->GetAsInteger();
   WczytajDane(id);
   WczytajPowiazane(id);
+  WczytajPamiec(q);
 }
 
 int TDmORXDokument::E(const char* nazwa) const {
@@ -136,19 +137,31 @@ void TDmORXDokument::WczytajPowiazane(int id) {
   auto czytaj = [&](const char* sql, std::vector<Powiazany>& out) {
     out.clear();
     auto q = Otworz(GetWykazy(), sql, {id});
-    for (; !q->Eof(); q->Next())
-      out.push_back({q->FieldByName("DokId")->GetAsInteger(), q->FieldByName("TypDok")->GetAsInteger(),
-                     q->FieldByName("Aktywny")->GetAsInteger() != 0, Tekst(*q, "NrDok"),
-                     q->FieldByName("Data")->GetAsDateTime()});
+    for (; !q->Eof(); q->Next()) {
+      Powiazany p{q->FieldByName("DokId")->GetAsInteger(), q->FieldByName("TypDok")->GetAsInteger(),
+                  q->FieldByName("Aktywny")->GetAsInteger() != 0, Tekst(*q, "NrDok"),
+                  q->FieldByName("Data")->GetAsDateTime()};
+      p.Opcja = q->FieldByName("Opcja")->GetAsInteger();
+      p.DataDod = q->FieldByName("DataDod")->GetAsDateTime();
+      if (TMField* f = q->FindField("Prowizja")) {
+        p.Prowizja = f->GetAsFloat();
+        p.Odsetki = q->FieldByName("Odsetki")->GetAsFloat();
+        p.Zaplacono = q->FieldByName("ZaplaconoR")->GetAsFloat();
+        p.ZaCo = Tekst(*q, "ZaCo");
+      }
+      if (TMField* f = q->FindField("KwotaR")) p.Rozliczenie = f->GetAsFloat();
+      out.push_back(std::move(p));
+    }
   };
-  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data from Zaleznosc Z join Dok D on D.DokId = Z.DokId "
-         "where Z.PoprzedniDokId = ? order by D.DokId",
+  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, Z.OpcjaZal as Opcja from Zaleznosc Z "
+         "join Dok D on D.DokId = Z.DokId where Z.PoprzedniDokId = ? order by D.DokId",
          nastepne_);
-  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId "
+  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja6 as Opcja, R.Prowizja, R.Odsetki, "
+         "R.Zaplacono as ZaplaconoR, R.ZaCo, R.Kwota as KwotaR from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId "
          "where R.DokId = ? order by D.DokId",
          rozliczane_);
-  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data from Rozlicza R join Dok D on D.DokId = R.DokId "
-         "where R.RozliczanyDokId = ? order by D.DokId",
+  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja2 as Opcja from Rozlicza R "
+         "join Dok D on D.DokId = R.DokId where R.RozliczanyDokId = ? order by D.DokId",
          rozliczajace_);
 }
 

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
@@ -46,6 +48,8 @@ public:
     AnsiString NrTabeli;
   };
   int GetIlosc() const { return static_cast<int>(wpisy_.size()); }
+  // Entry i in meaning order; raises out of range.
+  const Wpis& GetWpis(int i) const { return wpisy_.at(static_cast<size_t>(i)); }
   // Index of the entry of that meaning, -1 when there is none.
   int ZnajdzZnaczenie(int znaczenie) const;
   // The entry of a meaning (zeros and "" when there is none).
@@ -63,9 +67,60 @@ private:
   std::vector<Wpis> wpisy_;
 };
 
+class TDmORXPozycjeDok;
+class TDmORXRozbicieDok;
+
 class TDmORXDokument : public TDmORXElementDok {
 public:
-  using TDmORXElementDok::TDmORXElementDok;
+  TDmORXDokument(void* owner, TDmORXWDWykazy* wykazy);
+  ~TDmORXDokument() override;
+
+  // ---- held in memory for the printouts (ORXDokumentPamiec.cpp): changes are not saved
+  // The document's positions, read on first use (TDmORXPozycjeDok::WczytajDoPamieci).
+  TDmORXPozycjeDok* GetPozycje();
+  // The VAT breakdown, read on first use.
+  TDmORXRozbicieDok* GetRozbicie();
+  bool GetCenySprzedazyBrutto() const { return cenySpBrutto_; }
+  bool GetCenyZakupuBrutto() const { return cenyZakBrutto_; }
+  int GetParam2() const { return param2_; }
+  int GetOpcja1() const { return opcja1_; }
+  int GetOpcja5() const { return opcja5_; }
+  // The gastronomy-service setting: 0 none, else the kind of service list (2: the second).
+  int GetUslugiGastro() const { return E("UslugiGastro"); }
+  // ---- a shop copy (SklepDok row of the document) and its issuer
+  // The shop the document came from and its ids there (-1 for a local document and for ids
+  // the copy does not hold); GetKopiaZeSklepu tells a copy.
+  int GetSklepId() const { return sklepId_; }
+  int GetSklepDokId() const { return sklepDokId_; }
+  int GetSklepUzId() const { return sklepUzId_; }
+  int GetSklepMagId() const { return sklepMagId_; }
+  int GetSklepKasaId() const { return sklepKasaId_; }
+  int GetSklepKBId() const { return IdDanych("SklepKBId"); }
+  // The previous document of a shop copy in that shop (SklepZaleznosc), -1 when none.
+  int GetPoprzedniSklepId() const { return poprzedniSklepId_; }
+  int GetPoprzedniSklepDokId() const { return poprzedniSklepDokId_; }
+  // The record of the issuer's historical data named by the document (KontrHist), -1 none.
+  int GetDaneWystId() const { return IdDanych("DaneWystId"); }
+  int GetSklepDaneWystId() const { return IdDanych("SklepDaneWystId"); }
+  // The shop whose own warehouse is the document's (Sklep.MagId), -1 when none.
+  int WystawcaDokumentuPoMagId() const;
+  // The orders (kind 49) whose numbers text 137 lists, separated by ";": per goods item the
+  // ordered quantity summed over them and the date of the first order holding it; `sa` tells
+  // whether any order was found.
+  static void OdczytajDatyIIlosciZZamowienDlaDokRealizujacego(TDmORXDokument* dokument, bool& sa,
+                                                              std::map<int, long double>* ilosci,
+                                                              std::map<int, TDateTime>* daty);
+  // The V7 type marks of the document for the VAT records: "FP" for an invoice to receipts
+  // and its correction (kinds 36, 37), "VAT_RR" for a flat-rate farmer's VAT invoice, joined
+  // by a blank; "" for none.
+  static AnsiString OznaczeniaTypDokV7(const TDmORXDokument* dokument);
+  // The automatic packaging turnover the document generated: its following documents of
+  // kind 1 marked automatic (DokDane.ObrOpakAutomatyczny), of the DRS kind when marked
+  // AutoObrOpakDRS, else of the returnable kind (index 0 returnable, 1 DRS; null: none).
+  void WczytajAutoObrOpak();
+  TDmORXDokument* GetAutoObrOpak(bool drs) const { return autoObrOpak_[drs ? 1 : 0].get(); }
+  // A generated document of a kind asked for holds positions.
+  bool CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs);
 
   // A document related to this one: id, kind and whether it is active.
   struct Powiazany {
@@ -73,6 +128,14 @@ public:
     bool Aktywny = false;
     AnsiString NrDok;
     TDateTime Data;
+    // The row's own values: Opcja (Zaleznosc.Opcja4 of a following document, Rozlicza.Opcja2
+    // of a settling one, Rozlicza.Opcja6 of a settled one), the commission and interest of a
+    // settled row, what was paid, for what, the row's comment and its additional date.
+    int Opcja = 0;
+    double Prowizja = 0, Odsetki = 0, Zaplacono = 0;
+    double Rozliczenie = 0;  // the amount the settlement settles (Rozlicza.Kwota; below 0 a liability)
+    AnsiString ZaCo, KomentarzWB;
+    TDateTime DataDod;
   };
 
   int GetTypDok() const { return typDok_; }
@@ -170,6 +233,23 @@ public:
   const std::vector<Powiazany>& GetDokumentyRozliczane() const { return rozliczane_; }  // by id
   // The documents that settle this one, by id.
   const std::vector<Powiazany>& GetDokumentyRozliczajace() const { return rozliczajace_; }
+  // ---- the settled documents as the printouts rework them (ORXDokumentPamiec.cpp)
+  // The settled list, changed in memory.
+  std::vector<Powiazany>& GetDokumentyRozliczaneDoZmiany() { return rozliczane_; }
+  // Appends (DodajStary) or inserts at `indeks` (WstawStary) an existing document as a
+  // settled row; the row's index.
+  int DodajStary(int dokId);
+  int WstawStary(int indeks, int dokId);
+  // The balance of the settled list: `kwota` less what its rows paid (rounded to 2).
+  void AktualizujSaldo(double kwota, bool);
+  double GetSaldoRozliczanych() const { return saldoRozliczanych_; }
+  // The settlement type of a bank document (2: a commission).
+  int GetTypRozrachunkuBank() const { return E("TypRozrachunkuBank"); }
+  // How a packaging document is settled: 0 paid with the invoice.
+  int GetJakRozliczacOpakowania() const { return E("JakRozliczacOpakowania"); }
+  double GetRazem() const { return razem_; }
+  int GetKolejnyWDniu() const { return kolejnyWDniu_; }
+
   int GetIloscPozycji() const { return iloscPozycji_; }
 
   // The payment date: the document's date (its additional date for purchase invoices of
@@ -198,6 +278,19 @@ private:
   TDmORXDokWaluty waluty_;
   TDmORXDokKursy kursy_;
   std::vector<Powiazany> nastepne_, rozliczane_, rozliczajace_;
+  void WczytajPamiec(const TKMQuery& q);
+  int IdDanych(const char* kolumna) const;
+  double saldoRozliczanych_ = 0;
+  int poprzedniSklepId_ = -1, poprzedniSklepDokId_ = -1;
+  double razem_ = 0;
+  int kolejnyWDniu_ = 0;
+  int sklepId_ = -1, sklepDokId_ = -1, sklepUzId_ = -1, sklepMagId_ = -1, sklepKasaId_ = -1;
+  std::map<std::string, int> idDanych_;
+  bool cenySpBrutto_ = false, cenyZakBrutto_ = false;
+  int param2_ = 0, opcja1_ = 0, opcja5_ = 0;
+  std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;
+  std::unique_ptr<TDmORXRozbicieDok> rozbicie_;
+  std::unique_ptr<TDmORXDokument> autoObrOpak_[2];
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

@@ -17,11 +17,16 @@ public:
   bool CzyPusty() const { return GetNowy() && !kopiaZeSklepu_; }
   // Reads the element; an id with no row (or below 1) leaves it new. Database errors pass on.
   void Czytaj(int id);
+  // Reads the shop's copy of the element (the shop's own id); a kind without shop copies
+  // or an id with no row leaves it new (ORXElementyDokSklepu.cpp).
+  void OdczytajKopieZeSklepu(int sklepId, int id, bool);
 
 protected:
   // SQL selecting the element's row by a "?" id; Wczytaj takes the open row.
   virtual const char* SqlWiersza() const = 0;
   virtual void Wczytaj(const class TKMQuery& q) = 0;
+  // SQL selecting a shop's copy by "?" shop id and "?" id; null: the kind has no copies.
+  virtual const char* SqlKopii() const { return nullptr; }
 
 private:
   bool kopiaZeSklepu_ = false;
@@ -35,6 +40,7 @@ public:
 
 protected:
   const char* SqlWiersza() const override;
+  const char* SqlKopii() const override;
   void Wczytaj(const TKMQuery& q) override;
 
 private:
@@ -48,6 +54,7 @@ public:
 
 protected:
   const char* SqlWiersza() const override;
+  const char* SqlKopii() const override;
   void Wczytaj(const TKMQuery& q) override;
 
 private:
@@ -62,6 +69,7 @@ public:
 
 protected:
   const char* SqlWiersza() const override;
+  const char* SqlKopii() const override;
   void Wczytaj(const TKMQuery& q) override;
 
 private:

@@ -18,26 +18,3 @@ std::vector<TORXFakturaZaliczkowa> WczytajDotychczasoweZaliczki(TDmORXWDWykazy* 
                      q->FieldByName("Brutto")->GetAsFloat()});
   return wynik;
 }
-
-std::vector<TORXDaneFakturyKorygowanej> NaprawiajDlaFakturyKorygujacej(TDmORXWDWykazy* wykazy, int poprzedniDokId,
-                                                                       int dokId) {
-  std::vector<TORXDaneFakturyKorygowanej> wynik;
-  auto czytaj = [&](const char* warunek, int id) {
-    auto q = orxsuite::Otworz(wykazy,
-                              (std::string("select NrDok, Data, DataDod from Dok where TypDok in (33, 36) and ") + warunek +
-                               " order by Data, DokId")
-                                  .c_str(),
-                              {id});
-    for (; !q->Eof(); q->Next()) {
-      TORXDaneFakturyKorygowanej f;
-      f.CzyJestInfo = true;
-      f.NrDok = q->FieldByName("NrDok")->GetAsString();
-      f.Data = q->FieldByName("Data")->GetAsDateTime();
-      f.DataRealizacji = q->FieldByName("DataDod")->GetIsNull() ? f.Data : q->FieldByName("DataDod")->GetAsDateTime();
-      wynik.push_back(f);
-    }
-  };
-  if (poprzedniDokId > 0) czytaj("DokId = ?", poprzedniDokId);
-  if (wynik.empty()) czytaj("DokId in (select RozliczanyDokId from Rozlicza where DokId = ?)", dokId);
-  return wynik;
-}

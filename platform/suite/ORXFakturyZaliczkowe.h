@@ -11,8 +11,3 @@ class TDmORXWDWykazy;
 
 std::vector<TORXFakturaZaliczkowa> WczytajDotychczasoweZaliczki(TDmORXWDWykazy* wykazy, int dokId);
 
-// The invoices a correction corrects, rebuilt from its documents: its previous document when
-// that is an invoice (kind 33 or 36), else the invoices it settles; each with its number, date
-// and date of sale (its additional date, the date itself without one).
-std::vector<TORXDaneFakturyKorygowanej> NaprawiajDlaFakturyKorygujacej(TDmORXWDWykazy* wykazy, int poprzedniDokId,
-                                                                       int dokId);

@@ -50,6 +50,15 @@ public:
   // Stores a description of the counterparty (replacing the one of that meaning).
   static void AktualizujOpisKontrahenta(TDmORXWDWykazy* wykazy, int kontrId, int znaczenie, const AnsiString& tekst);
 
+  // ---- the issuer of a document (ORXKontrahentWystawca.cpp)
+  // Sets the object up as the company printed as a shop: the company's counterparty with the
+  // historical data `histId` applied when above 0 (the document's counterparty id and the
+  // last argument are taken for the suite's signature).
+  void UstawJakDlaSklepu(int kontrId, int histId, int);
+  // True when a shop keeps the warehouse among its own (SklepMagazyn); the shop's id then.
+  static bool CzyMagIdUzywanyPrzezSklep(TDmORXWDWykazy* wykazy, int magId, int, int& sklepId, AnsiString& tekst,
+                                        bool& flaga, int);
+
   // "street house/flat, postcode town, fourth part", parts left out when empty.
   static AnsiString GenerujAdres(const AnsiString& ulica, const AnsiString& kod, const AnsiString& miasto,
                                  const AnsiString& czesc4, const AnsiString& nrDomu, const AnsiString& nrLokalu);

@@ -3,6 +3,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
@@ -16,6 +17,7 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   wykazy_->GetBazaDanych()->PowiazQuery(query_.get());
   if (przygotuj_) przygotuj_(nullptr, query_.get());
   query_->Open();
+  ilosc_ = -1;
   fPlus_ = query_->FindField("IloscPlus");
   fMinus_ = query_->FindField("IloscMinus");
   fCenaMag_ = query_->FindField("CenaMag");
@@ -33,12 +35,22 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fIleWZgrzewce_ = query_->FindField("IleWZgrzewce");
 }
 
-int TDmORXPozycjeDok::GetTowId() const { return fTowId_ ? fTowId_->GetAsInteger() : -1; }
+int TDmORXPozycjeDok::GetTowId() const {
+  if (wPamieci_) return Pamiec().TowId;
+  return fTowId_ ? fTowId_->GetAsInteger() : -1;
+}
 int TDmORXPozycjeDok::GetDokId() const { return fDokId_ ? fDokId_->GetAsInteger() : 0; }
-double TDmORXPozycjeDok::GetRabatProcentowy() const { return Wartosc(fRabat_); }
+double TDmORXPozycjeDok::GetRabatProcentowy() const {
+  return wPamieci_ ? Pamiec().RabatProcentowy : Wartosc(fRabat_);
+}
 double TDmORXPozycjeDok::GetIleWZgrzewce() const { return Wartosc(fIleWZgrzewce_); }
 
 AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
+  if (wPamieci_) {
+    const auto& t = Pamiec().Teksty;
+    auto it = t.find(znaczenie);
+    return it == t.end() ? AnsiString() : it->second;
+  }
   if (!query_ || query_->Eof()) return AnsiString();
   int dokId = GetDokId();
   bool wczytane = false;
@@ -61,30 +73,47 @@ AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
 double TDmORXPozycjeDok::Wartosc(const TMField* f) { return f ? f->GetAsFloat() : 0.0; }
 bool TDmORXPozycjeDok::JestWartosc(const TMField* f) { return f && !f->GetIsNull(); }
 
-double TDmORXPozycjeDok::Plus() const { return Wartosc(fPlus_); }
-double TDmORXPozycjeDok::Minus() const { return Wartosc(fMinus_); }
+double TDmORXPozycjeDok::Plus() const { return wPamieci_ ? Pamiec().IloscPlus : Wartosc(fPlus_); }
+double TDmORXPozycjeDok::Minus() const { return wPamieci_ ? Pamiec().IloscMinus : Wartosc(fMinus_); }
 
-int TDmORXPozycjeDok::GetTypPozycji() const { return fTypPoz_ ? fTypPoz_->GetAsInteger() : 0; }
-int TDmORXPozycjeDok::GetIndeks() const { return query_ ? query_->GetRecNo() - 1 : -1; }
+int TDmORXPozycjeDok::GetTypPozycji() const {
+  if (wPamieci_) return Pamiec().TypPoz;
+  return fTypPoz_ ? fTypPoz_->GetAsInteger() : 0;
+}
+int TDmORXPozycjeDok::GetKolejnosc() const {
+  if (wPamieci_) return Pamiec().Kolejnosc;
+  return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0;
+}
+
+int TDmORXPozycjeDok::GetIndeks() const {
+  if (wPamieci_) return indeks_;
+  return query_ ? query_->GetRecNo() - 1 : -1;
+}
 
 void TDmORXPozycjeDok::SetIndeks(int i) {
+  if (wPamieci_) {
+    if (i < 0 || i >= GetIloscPozycji())
+      throw Exception(AnsiString("Pozycja dokumentu poza zakresem: ") + IntToStr(i));
+    indeks_ = i;
+    return;
+  }
   if (!query_) return;
   if (i < GetIndeks()) query_->First();
   while (!query_->Eof() && GetIndeks() < i) query_->Next();
 }
 
-int TDmORXPozycjeDok::GetIloscPozycji() {
+int TDmORXPozycjeDok::GetIloscPozycji() const {
+  if (wPamieci_) return static_cast<int>(wiersze_.size());
   if (ilosc_ < 0 && query_) {
     int biezacy = GetIndeks();
-    SetIndeks(INT32_MAX);
+    for (; !query_->Eof(); query_->Next()) {
+    }
     ilosc_ = GetIndeks();
-    SetIndeks(biezacy);
+    if (biezacy < ilosc_) query_->First();
+    while (!query_->Eof() && GetIndeks() < biezacy) query_->Next();
   }
   return ilosc_ < 0 ? 0 : ilosc_;
 }
-
-
-int TDmORXPozycjeDok::GetKolejnosc() const { return fKolejnosc_ ? fKolejnosc_->GetAsInteger() : 0; }
 
 bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) {
   std::vector<AnsiString> p = PolaTekstu(tekst);
@@ -95,13 +124,20 @@ bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) 
   kolejnosc = k;
   return true;
 }
-double TDmORXPozycjeDok::GetCenaDet() const { return Wartosc(fCenaDet_); }
-double TDmORXPozycjeDok::GetCenaMag() const { return Wartosc(fCenaMag_); }
+double TDmORXPozycjeDok::GetCenaDet() const { return wPamieci_ ? Pamiec().CenaDet : Wartosc(fCenaDet_); }
+double TDmORXPozycjeDok::GetCenaMag() const { return wPamieci_ ? Pamiec().CenaMag : Wartosc(fCenaMag_); }
 int16_t TDmORXPozycjeDok::GetStawka() const {
+  if (wPamieci_) return Pamiec().Stawka;
   return fStawka_ ? static_cast<int16_t>(fStawka_->GetAsInteger()) : 0;
 }
 
 double TDmORXPozycjeDok::GetCenaPoRabacie() const {
+  if (wPamieci_) {
+    const TPozycjaDokRec& w = Pamiec();
+    if (w.JestCenaPoRabacie) return w.CenaPoRabacie;
+    double q = w.IloscPlus - w.IloscMinus;
+    return w.JestWartosc && q != 0 ? w.Wartosc / q : 0.0;
+  }
   if (fCenaPoRabacie_) return fCenaPoRabacie_->GetAsFloat();
   double q = GetIloscEfektywna();
   return (JestWartosc(fWartosc_) && q != 0) ? fWartosc_->GetAsFloat() / q : 0.0;
@@ -120,19 +156,23 @@ void TDmORXPozycjeDok::NettoIPodatek(long double& netto, long double& podatek, T
     if (q == ef) return zapisana;
     return orx::Zaokraglij(zapisana * (q / ef), 2);
   };
+  const TPozycjaDokRec* w = wPamieci_ ? &Pamiec() : nullptr;
+  const bool jestNetto = w ? w->JestNetto : JestWartosc(fNetto_);
+  const bool jestPodatek = w ? w->JestPodatek : JestWartosc(fPodatek_);
+  const bool jestWartosc = w ? w->JestWartosc : JestWartosc(fWartosc_);
   double n = 0, p = 0;
   switch (podstawa) {
     case 0:  // purchase
-      if (JestWartosc(fNetto_) && ef != 0) {
-        n = skaluj(fNetto_->GetAsFloat());
-        p = JestWartosc(fPodatek_) ? skaluj(fPodatek_->GetAsFloat()) : orx::Zaokraglij(n * r, 2);
+      if (jestNetto && ef != 0) {
+        n = skaluj(w ? w->Netto : fNetto_->GetAsFloat());
+        p = jestPodatek ? skaluj(w ? w->Podatek : fPodatek_->GetAsFloat()) : orx::Zaokraglij(n * r, 2);
       } else {
         n = orx::Zaokraglij(q * orx::Zaokraglij(GetCenaMag(), 2), 2);
         p = orx::Zaokraglij(n * r, 2);
       }
       break;
     case 1:  // sale
-      if (JestWartosc(fWartosc_) && ef != 0) n = skaluj(fWartosc_->GetAsFloat());
+      if (jestWartosc && ef != 0) n = skaluj(w ? w->Wartosc : fWartosc_->GetAsFloat());
       else n = orx::Zaokraglij(q * GetCenaPoRabacie(), 2);
       p = r > 0 ? orx::Zaokraglij(r * orx::Zaokraglij(n * (1.0 + r), 2) / (1.0 + r), 2) : 0.0;
       break;

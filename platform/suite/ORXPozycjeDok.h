@@ -48,6 +48,19 @@ class TKMQuery;
 class TMField;
 class TDmORXWDWykazy;
 
+// One position held in memory (WczytajDoPamieci): the PozDok columns and the position's texts
+// by meaning. The Jest* flags tell a stored value from a missing one (NULL Netto/Podatek, no
+// Wartosc).
+struct TPozycjaDokRec {
+  int TowId = 0, Kolejnosc = 0, TypPoz = 0, TypTowaru = 0, SledzeniePartii = 0, Metoda = 0;
+  int16_t Stawka = 0;
+  double IloscPlus = 0, IloscMinus = 0, CenaMag = 0, CenaDet = 0, CenaPoRabacie = 0, Wartosc = 0, Netto = 0,
+         Podatek = 0, RabatProcentowy = 0, IloscRzeczywista = 0;
+  bool JestCenaPoRabacie = false, JestWartosc = false, JestNetto = false, JestPodatek = false;
+  bool WpisanoIloscRzeczywista = false;
+  std::map<int, AnsiString> Teksty;
+};
+
 class TDmORXPozycjeDok {
 public:
   enum TORXWKtorejCenie {
@@ -84,20 +97,70 @@ public:
   double GetCenaMag() const;
   int16_t GetStawka() const;
   // The position's value as it was entered: the stored Wartosc, 0 when there is none.
-  double GetWartoscJakWpisano() const { return Wartosc(fWartosc_); }
+  double GetWartoscJakWpisano() const { return wPamieci_ ? Pamiec().Wartosc : Wartosc(fWartosc_); }
 
-  // The 0-based index of the current row (the count past the last); moving back reads the
-  // positions again.
+  // The 0-based index of the current position. Over the database query: the count past the
+  // last; moving back reads the positions again, moving past the end stops there. In memory:
+  // an index out of range raises.
   int GetIndeks() const;
   void SetIndeks(int i);
-  // The number of positions, counted once by a walk that comes back to the current row.
-  int GetIloscPozycji();
+  // The number of positions; over the query counted once, by a walk that comes back to the
+  // current row.
+  int GetIloscPozycji() const;
 
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
                      bool opcja = false, int metodaWprowadzania = 0) const;
 
+  // ---- positions held in memory (ORXPozycjeDokPamiec.cpp)
+  // Reads every position of a document (PozDok in Kolejnosc order, with its TekstPoz texts)
+  // into memory and stands on the first; from then on the getters read the current position
+  // and the changes below stay in memory (nothing is written back).
+  void WczytajDoPamieci(int dokId);
+  // Holds the given positions instead (a document built in memory).
+  void UstawWPamieci(std::vector<TPozycjaDokRec> pozycje);
+  bool WPamieci() const { return wPamieci_; }
+  const TPozycjaDokRec& Biezaca() const;
+  TPozycjaDokRec& Biezaca();
+  int GetTypTowaru() const { return Pamiec().TypTowaru; }
+  int GetMetoda() const { return wPamieci_ ? Pamiec().Metoda : 0; }
+  double GetIloscRzeczywista() const { return Pamiec().IloscRzeczywista; }
+  bool GetWpisanoIloscRzeczywista() const { return Pamiec().WpisanoIloscRzeczywista; }
+  void SetStawka(int16_t stawka) { Pamiec().Stawka = stawka; }
+  void SetTypTowaru(int typ) { Pamiec().TypTowaru = typ; }
+  void SetSledzeniePartii(int v) { Pamiec().SledzeniePartii = v; }
+  void SetCenaDet(double cena) { Pamiec().CenaDet = cena; }
+  void SetCenaMag(double cena) { Pamiec().CenaMag = cena; }
+  // Appends a position of the goods item with text 37 `tekst` (when not empty) after the
+  // last one, numbered after the highest order number, and makes it current.
+  void Dodaj(int towId, const AnsiString& tekst);
+  // Appends a copy of the current position of `zrodlo` (goods, rate, prices, quantities,
+  // values, texts); `zNegacja` turns quantities and values round. The copy is current.
+  void KopiujBiezacaPozycje(const TDmORXPozycjeDok& zrodlo, bool zNegacja);
+  // Removes the current position; the next one (or the new last) becomes current.
+  void UsunBiezaca();
+  // First position of the goods item, made current; -1 (position unchanged) when none.
+  int ZnajdzPierwszaPozycjeZTowarem(int towId);
+  int IndeksKtorejkolwiekPozycjiZTowarem(int towId);
+  // The goods ids of every position.
+  void WyciagnijWszystkieTowary(std::vector<int>& towary) const;
+  // A sale position by price: net price, quantities in and out; the value is the price times
+  // the effective quantity rounded to 2 (the price after discount stays the price given).
+  void UstawJakFakture(double cena, double plus, double, double, double minus);
+  // A sale position by value: the value is kept as given and the price after discount set.
+  void UstawJakFakturePrzezWartosc(double cena, double wartosc, double plus, double, double minus);
+  // A purchase position by price (the stored net and tax are dropped: they follow the price).
+  void UstawJakPZ(double cena, double plus, double, double minus);
+  // A purchase position by the values of its two quantities.
+  void UstawJakPZPrzezWartosc(double wartoscPlus, double plus, double, double wartoscMinus, double minus);
+
 private:
+  const TPozycjaDokRec& Pamiec() const;
+  TPozycjaDokRec& Pamiec();
+  bool wPamieci_ = false;
+  std::vector<TPozycjaDokRec> wiersze_;
+  int indeks_ = -1;
+
   double Plus() const;
   double Minus() const;
   static double Wartosc(const TMField* f);
@@ -123,7 +186,7 @@ private:
   TMField* fIleWZgrzewce_ = nullptr;
   mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
   mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
-  int ilosc_ = -1;
+  mutable int ilosc_ = -1;
 };
 
 // Position text 11 of a position taken over from another document: "dokId;kolejnosc" and

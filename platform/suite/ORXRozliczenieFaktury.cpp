@@ -41,3 +41,10 @@ AnsiString TORXRozliczenieFaktury::WgDni(bool naKasie) const {
   }
   return out;
 }
+
+void TORXRozliczenieFaktury::ZaplaconoDokumentuNaDzienWystawienia(long double& wlasne, long double& naKasie) const {
+  wlasne = naKasie = 0;
+  const double dzien = std::floor(dokument_->GetData().Val);
+  for (const Platnosc& p : platnosci_)
+    if (std::floor(p.data.Val) <= dzien) (p.naKasie ? naKasie : wlasne) += p.kwota;
+}

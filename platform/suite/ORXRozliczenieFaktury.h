@@ -22,6 +22,8 @@ public:
   TDateTime DataOstatniejPlatnosci() const;
   // The suite's own payments per day (true) or the point of sale's (false).
   AnsiString FormyPlatnosciWgDniDlaWydruku(bool orx) const { return orx ? orx_ : varnok_; }
+  // Paid up to the end of the document's date: through the suite's own forms and at a till.
+  void ZaplaconoDokumentuNaDzienWystawienia(long double& wlasne, long double& naKasie) const;
 
 private:
   struct Platnosc {

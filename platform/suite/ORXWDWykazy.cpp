@@ -106,6 +106,8 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->KontrolaWgFIFO = Wlaczony(c, "KontrolaWgFIFO");
     p->PracaZPartiami = Wlaczony(c, "PracaZPartiami");
     p->StacjaPaliw = Wlaczony(c, "StacjaPaliw");
+    p->WystawcaWgMagazynuSklepu = Wlaczony(c, "WystawcaWgMagazynuSklepu");
+    p->WystawcaWgMagazynu = Wlaczony(c, "WystawcaWgMagazynu");
     p->OpakowaniaDRS = Wlaczony(c, "OpakowaniaDRS");
     p->UkrycPoziomCenKalkorn = Wlaczony(c, "UkryjPoziomCenKalkorn");
     p->UkrywaniePasmaWersji = Wlaczony(c, "UkrywaniePasmaWersji");

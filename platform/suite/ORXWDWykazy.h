@@ -36,6 +36,8 @@ struct TPrzelacznikiInstalacji {
   bool WyborJezykaWydruku = false;     // document printouts may be made in another language
   bool DaneLotu = false;               // receipts carry the flight data of air travellers
   bool WagiTowarow = false;            // goods weights are shown beside quantities
+  bool WystawcaWgMagazynuSklepu = false;  // the issuer: the shop keeping the document's warehouse
+  bool WystawcaWgMagazynu = false;        // the issuer: the shop whose warehouse it is (parameter 813)
 };
 
 class TDmORXWDWykazy {

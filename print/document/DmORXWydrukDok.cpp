@@ -3,7 +3,9 @@
 // asked for the printout, the cash-shift currency table).
 #include "print/document/DmORXWydrukDok.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
@@ -151,37 +153,18 @@ void TDmORXWydrukDok::Wczytaj() {
   FKontrahent = Element<TDmORXKontrahent>(wykazy_, d.GetKontrId());
   for (auto* k : {&FPlatnik, &FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})
     *k = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
-  {
-    auto q = orxsuite::Otworz(wykazy_, "select min(KontrId) as KontrId from Firma");
-    FFirma = Element<TDmORXKontrahent>(wykazy_, q->FieldByName("KontrId")->GetAsInteger());
-  }
-  FUzytkownik = Element<TDmORXUzytkownik>(wykazy_, d.GetUzId());
-  FMagazyn = Element<TDmORXMagazyn>(wykazy_, d.GetMagId());
+  FFirma = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
+  FUzytkownik = std::make_unique<TDmORXUzytkownik>(nullptr, wykazy_);
+  FMagazyn = std::make_unique<TDmORXMagazyn>(nullptr, wykazy_);
   FMagazyn2 = std::make_unique<TDmORXMagazyn>(nullptr, wykazy_);
-  FKasa = Element<TDmORXKasa>(wykazy_, d.GetKasaId());
-  FKontoBankowe = Element<TDmORXKontoBankowe>(wykazy_, d.GetKBId());
-  FBank = Element<TDmORXBank>(wykazy_, FKontoBankowe->GetNowy() ? 0 : FKontoBankowe->GetBankId());
+  FKasa = std::make_unique<TDmORXKasa>(nullptr, wykazy_);
+  FKontoBankowe = std::make_unique<TDmORXKontoBankowe>(nullptr, wykazy_);
+  FBank = std::make_unique<TDmORXBank>(nullptr, wykazy_);
+  WczytajWystawce();
   FKontoBankowe2 = std::make_unique<TDmORXKontoBankowe>(nullptr, wykazy_);
   FBank2 = std::make_unique<TDmORXBank>(nullptr, wykazy_);
-  // Following documents: the transfer's receipt, the corrections' second document.
-  for (const TDmORXDokument::Powiazany& p : d.GetDokumentyNastepne()) {
-    if (FTypDok == 11 && p.TypDok == 12 && FMagazyn2->GetNowy()) {
-      TDmORXDokument n(nullptr, wykazy_);
-      n.Czytaj(p.DokId);
-      FMagazyn2->Czytaj(n.GetMagId());
-    }
-    if ((FTypDok == 34 || FTypDok == 37) && (p.TypDok == 35 || p.TypDok == 38) && (!FDokumentBiezacy || p.Aktywny)) {
-      if (FDokumentBiezacy && FDokumentBiezacy->GetAktywny()) continue;
-      FDokumentBiezacy = Element<TDmORXDokument>(wykazy_, p.DokId);
-    }
-    if (FTypDok == 121 && d.GetTypPlatnosciBank() == 2 && FKontoBankowe2->GetNowy()) {
-      TDmORXDokument n(nullptr, wykazy_);
-      n.Czytaj(p.DokId);
-      FKontoBankowe2->Czytaj(n.GetKBId());
-      if (!FKontoBankowe2->GetNowy()) FBank2->Czytaj(FKontoBankowe2->GetBankId());
-    }
-  }
   WczytajOplate();
+  WczytajOznaczenieDowodu();
   WczytajListyRozliczanych();
   WczytajNumerWydania();
   WczytajPlatnosci();
@@ -189,6 +172,8 @@ void TDmORXWydrukDok::Wczytaj() {
   WczytajDostaweIZwrot();
   WczytajDokumentyReklamacji();
   if (FTypDok == 88) PoliczIlosci();
+  if (FTypDok == 44) ZbierzPozycjeRozliczanych();
+  if (FTypDok == 123) DodajWierszeProwizjiIOdsetek();
   TDmORXWaluta dom(nullptr, wykazy_);
   if (dom.CzytajDomyslna()) {
     FWalutaDomId = dom.GetId();
@@ -214,6 +199,7 @@ void TDmORXWydrukDok::Wczytaj() {
     FNrDokWaluty = d.GetTekst(276);
     FDataDokWaluty = d.GetDataDod();
   }
+  WczytajDokumentyNastepne();
   auto prawa = wykazy_->GetBazaDanych()->GetUprawnienia();
   FPrawo74 = prawa && prawa->Contains(74);
   FPrawoOsobaFizyczna = prawa && prawa->Contains(268);
@@ -240,6 +226,7 @@ void TDmORXWydrukDok::CzyscTeksty() {
 
 TDmORXDokument* TDmORXWydrukDok::GetDokumentPozycji() const {
   if (FDokumentZastepczy) return FDokumentZastepczy;
+  if (FAutoObrOpakBiezacy) return FAutoObrOpakBiezacy;
   if (FDokumentZbiorczy) return FDokumentZbiorczy;
   return FDokument;
 }
@@ -279,6 +266,10 @@ TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {
 }
 
 TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const { return FDokumentZbiorczy ? FDokumentZbiorczy : FDokument; }
+
+bool TDmORXWydrukDok::CzyTypZmiany(int typDok) {
+  return std::find(std::begin(kTypyZmiany), std::end(kTypyZmiany), typDok) != std::end(kTypyZmiany);
+}
 
 TDmORXDokument*& TDmORXWydrukDok::DokNastepny(int typDok) {
   for (size_t i = 0; i < 28; ++i)

@@ -14,9 +14,12 @@
 #include <memory>
 
 #include "platform/brk/MacIntegerIndex.h"
+#include "platform/brk/MacSetOfCoords.h"
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/print/MDataSet.h"
+#include "platform/suite/ORXDaneFakturyKorygowanej.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -35,6 +38,7 @@ class TORXSzczegoloweFormyPlatnosci;
 class TMPrintBand;
 class TMPrintField;
 class TMPrintProject;
+class TDmORXDrukarka;
 class TMPrintDocument;
 class TMPrintPage;
 struct TMPrintRecordDescription;
@@ -117,6 +121,7 @@ public:
   AnsiString SumyWalutDokumentow(bool zFormatem, bool pln, const std::vector<std::pair<TDmORXDokument*, int>>& dok);
   // The slot of a linked document of a cash-shift settlement by its kind (null: none).
   TDmORXDokument*& DokNastepny(int typDok);
+  static bool CzyTypZmiany(int typDok);
 
   // ---- print form
   // The print kind, the print-form code (assigned only where the kind has one) and the merge
@@ -311,7 +316,9 @@ public:
   bool FFlagaOplatyCukrowej = false;
   std::vector<TMPrintBand*> FListaPasm;
   TMPrintBand *FPasmoNaglowkaStrony = nullptr, *FPasmoStopkiStrony = nullptr;
-  TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku, FIndeksRozliczen, FIndeksRozliczen2;
+  TMacSetOfIntegers FStawkiRozbicia, FRozliczaneDoDruku;
+  // The settled documents of a compensation by side: printed row -> settled document.
+  TMacIntegerIndex FIndeksRozliczen, FIndeksRozliczen2;
   int FIndeksStawki = -1;
   int FPozycjaRozliczanych = -1;  // the settled document of the settlement record printing
   // Correction lines of the last PrzygotujLinieKorekty and the one printing.
@@ -321,6 +328,105 @@ public:
   };
   std::vector<LiniaKorekty> FListaKorekt;
   const LiniaKorekty* FPowodKorektyPozycja = nullptr;
+
+  // ---- band preparation: the data the band choice, handlers and fillers read
+  // (DmORXWydrukDokPrzygotowanie.cpp)
+  // What the preparation found for the band choice.
+  struct TFlagiPasm {
+    bool Rabat = false;              // a printed position has a percentage discount
+    bool IloscRzeczywista = false;   // a printed position has an actual quantity entered
+    bool DaneSamochodu = false;      // configuration parameter 753 is not 0
+  };
+  // The first half of the band preparation: resets the printout state, reads the printing
+  // switches and derives the country name, the VAT rows, the positions and the settled
+  // documents to print and the amounts paid on the issue date. A kind-18 printout without a
+  // position to print ends with the silent abort.
+  TFlagiPasm PrzygotujDanePasm();
+  // The printing switches (parameters 157, 816, 433, 434, 862, 108, 233, 302, 703).
+  void WczytajParametryWydruku();
+  // Which positions of GetPozycjePamieci() each pair of position bands prints, and the sums
+  // below them; sets the discount and actual-quantity flags.
+  void PrzygotujPozycjeDoDruku(TFlagiPasm& flagi);
+  // The positions the printout walks, held in memory: those of GetDokumentPozycji().
+  TDmORXPozycjeDok* GetPozycjePamieci();
+  // The second document of a correction (its following document of kind 35 or 38), else null.
+  TDmORXDokument* GetDokumentDrugi() const { return FDokumentBiezacy.get(); }
+  AnsiString FTekstRozbicia;
+  double FNettoZSWW = 0, FBruttoDetZSWW = 0, FNettoBezSWW = 0, FBruttoDetBezSWW = 0, FIloscBezSWW = 0,
+         FIloscZSWW = 0, FMarzaSpNetto = 0, FZaplataObrOpak = 0;
+  long double FZaplaconoNaDzien = 0, FZaplaconoNaDzien2 = 0;
+  bool FPomijajZeroweIlosci = false;
+  int FParametr233 = 0, FParametr302 = 0, FParametr703 = 0;
+  // The invoices a correction (kinds 34, 37) corrects, read at band preparation.
+  TORXDaneFakturyKorygowanej::Lista FFakturyKorygowane;
+  void WczytajFakturyKorygowane();
+  // The packaging documents an invoice settles (kinds 33, 36: positions to print and the
+  // payment for packaging), the purchase flag of a cash or bank document and the totals of
+  // a compensation (kinds 51, 121) (DmORXWydrukDokKompensata.cpp).
+  void PrzygotujRozliczenieOpakowan();
+  void PrzygotujKompensate();
+  TMacSetOfCoords FWspolrzedne;
+  // The orders a document of kind 6 or 33 realises (text 137): goods id -> ordered quantity
+  // and order date.
+  bool FSaDaneZZamowien = false;
+  std::map<int, long double> FIlosciZZamowien;
+  std::map<int, TDateTime> FDatyZZamowien;
+  bool FFlagaZakupu = false;
+  double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;
+
+  // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
+  // The bank account of a bank payment's following document, the second warehouse of a
+  // transfer, the second document of a correction (silent abort without one) with the VAT
+  // rates of both aligned, the gastronomy split, the numbers of the following documents of
+  // kinds 27 and 81, the automatic packaging turnover and the exchange rate by kind.
+  void WczytajDokumentyNastepne();
+  // The issuing shop with its data valid on the document's date (also the external
+  // counterparty when the document names none), the company, and the document's user,
+  // warehouse, till, bank account and bank, from the shop's copies or the local records
+  // (DmORXWydrukDokWystawca.cpp).
+  void WczytajWystawce();
+  // Makes the automatic packaging-turnover document of the DRS kind (drs) or of the
+  // returnable kind current for the positions to print, when the document has one with
+  // positions; always false.
+  bool UstawBiezaceAutoObrOpak(bool drs);
+  // Folds the positions of each gastronomy service's VAT code into one service line, in the
+  // printed and the second document (DmORXWydrukDokGastro.cpp).
+  void ScalUslugiGastro();
+
+  // ---- price list from the document, article merging, printer setup (DmORXWydrukDokCennik.cpp)
+  // Fills DSCennik with one row per goods item of the positions to print, in goods-name
+  // order: summed quantity, a price of FPoziomCennika and the VAT code; keeps the net and
+  // gross totals of the list.
+  void WypelnijCennikZDokumentu();
+  // Merges, in the document's positions, the positions of goods of one article and one VAT
+  // rate into the first of them (tryb 1: purchase-like positions, 2: sale invoices, 0: none).
+  void ScalPozycjeArtykulow(int tryb);
+  // The printer-setup event: page orientation of Printer() and the dead margins of the
+  // printer module's printer. The print entry binds it with its printer module.
+  void UstawDrukarke(TDmORXDrukarka* drukarka);
+  // ---- kind-specific values (DmORXWydrukDokWartosciRodzajow.cpp)
+  // The V7 type marks of the document: of the purchase evidence for kinds 31 and 32, of
+  // the sale evidence for the others.
+  void WczytajOznaczenieDowodu();
+  // Kind 44: the positions of the settled documents added to the document's own, one
+  // position per goods item (in memory).
+  void ZbierzPozycjeRozliczanych();
+  // Kind 123: a settled row whose commission or interest was paid by other documents gets
+  // the covering payments as rows of their own after it; a row paid itself takes its
+  // commission or interest as paid; then the list's balance (DmORXWydrukDokProwizje.cpp).
+  void DodajWierszeProwizjiIOdsetek();
+  // Kind 56: the following documents into the slots of their kinds (shop entries for a shop
+  // copy, local ones otherwise), the user of the closing document (kind 57) and the
+  // currencies of the document and its slots, in print order (DmORXWydrukDokZmiana.cpp).
+  void WczytajDokumentyZmiany();
+  // Owners of the documents in FDokNastepne.
+  std::array<std::unique_ptr<TDmORXDokument>, 28> FDokNastepneWlasne;
+  TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
+  TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
+              *FPoleCennikStawka = nullptr;
+  double FCennikNetto = 0, FCennikBrutto = 0;
+  // The packaging-turnover document whose positions print (null: none).
+  TDmORXDokument* FAutoObrOpakBiezacy = nullptr;
 
 private:
   void Wczytaj();

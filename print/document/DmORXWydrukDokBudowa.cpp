@@ -204,7 +204,7 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
   } else {
     const int rodzajSprz = d->GetRodzajSprzedazy();
     const bool rozlPo = FTypDok == 33 && (rodzajSprz == 0 || rodzajSprz == 6);
-    const int rozliczane = static_cast<int>(d->GetDokumentyRozliczane().size());
+    const int rozliczane = FRozliczaneDoDruku.GetCount();
     if (!rozlPo) {
       int ile = FKompensata ? std::max(FIndeksRozliczen.GetCount(), FIndeksRozliczen2.GetCount())
                             : std::max(rozliczane, 1);
@@ -220,13 +220,8 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     // Excise groups, advances, packaging settlement and turnover: the model keeps none of them.
     const int hAkcyza = 0, hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
 
-    // The print lines: every position on the first line band, one line each (the document
-    // model keeps no batches); the second line band prints the positions the first leaves
-    // out, which are none.
-    TDmORXPozycjeDok* pozycje = GetPozycje();
-    FPozycjeLinii.Clear();
-    for (int i = 0, n = pozycje->GetIloscPozycji(); i < n; ++i) FPozycjeLinii.Add(i);
-    FPozycjeLinii2.Clear();
+    // The print lines: the positions each line band prints, chosen at band preparation, one
+    // line each (the document model keeps no batches).
     const bool drugie = wyp->CzyDrukowacLinie2();
     bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
     dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);

@@ -115,31 +115,13 @@ int Parametr(TDmORXWDWykazy* w, int n) { return w->Parametr(n)->GetAsIntegerDef(
 }  // namespace
 
 void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
-  // Document data the band choice reads.
-  FParametr108 = Parametr(wykazy_, 108);
-  FParametr862 = Parametr(wykazy_, 862);
-  const bool preferencja = Parametr(wykazy_, 753) != 0;
-  bool iloscRzecz = false, rabat = false;
-  if (!FCennik) {
-    TDmORXPozycjeDok* p = GetPozycje();
-    TMField* fIlosc = p->GetQuery()->FindField("WpisanoIloscRzeczywista");
-    TMField* fRabat = p->GetQuery()->FindField("RabatProcentowy");
-    for (int i = 0, n = p->GetIloscPozycji(); i < n && (fIlosc || fRabat); ++i) {
-      p->SetIndeks(i);
-      if (fIlosc && fIlosc->GetAsInteger() != 0) iloscRzecz = true;
-      if (fRabat && fRabat->GetAsFloat() != 0) rabat = true;
-    }
-    p->SetIndeks(0);
-  }
-  // The VAT rows to print and the settled documents to print, in their stored order.
+  // Document data the band choice reads: the printing switches, the positions, VAT rows and
+  // settled documents to print.
+  const TFlagiPasm flagi = PrzygotujDanePasm();
+  const bool preferencja = flagi.DaneSamochodu;
+  const bool iloscRzecz = flagi.IloscRzeczywista, rabat = flagi.Rabat;
   TORXWypelniaczePasm* wyp = GetWypelniacze();
-  FStawkiRozbicia.Clear();
-  if (auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_)) {
-    for (int i = 0; i < w->GetKwoty(FDokument).GetIloscStawek(); ++i) FStawkiRozbicia.Add(i);
-    w->WierszeStawekVat = FStawkiRozbicia;
-  }
-  FRozliczaneDoDruku.Clear();
-  for (int i = 0; i < static_cast<int>(FDokument->GetDokumentyRozliczane().size()); ++i) FRozliczaneDoDruku.Add(i);
+  if (auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_)) w->WierszeStawekVat = FStawkiRozbicia;
 
   TPasmaWydrukuDok& pasma = Pasma();
   const bool ksef = CzyDokumentWKSeF();

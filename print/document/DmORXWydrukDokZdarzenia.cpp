@@ -149,8 +149,7 @@ void TDmORXWydrukDok::BRozbiciePlacement(TMPrintBand* s, TMPrintDocument*, TMPri
 
 void TDmORXWydrukDok::BRozliczeniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
   const int i = r->RecordIndex;
-  const int ile = static_cast<int>(FDokument->GetDokumentyRozliczane().size());
-  bool wazny = i >= 0 && i < ile && !FRozliczaneDoDruku.IsEmpty();
+  bool wazny = i >= 0 && i < FRozliczaneDoDruku.GetCount();
   if (wazny) FPozycjaRozliczanych = FRozliczaneDoDruku.GetValues(i);
   const int typ = FDokument->GetTypDok();
   PrzelaczWiersze(s, [&](char k) -> int {

@@ -126,7 +126,8 @@ public:
   // correction (those of the invoice it corrects).
   void WczytajZaliczki();
   std::vector<TORXDaneFakturyKorygowanej> FakturyKorygowane;
-  // The invoices a correction (kinds 34 and 37) corrects; none for other kinds.
+  // The invoices a correction (kinds 34 and 37) corrects, as the module reads them; none for
+  // other kinds.
   void WczytajFakturyKorygowane();
   // Excise groups (null: the document has none), GTU marks and correction reasons.
   void WypelnijAkcyze(AnsiString& tekst, int lp);

@@ -92,10 +92,8 @@ void TORXWypelniaczePasm::WczytajZaliczki() {
 }
 
 void TORXWypelniaczePasm::WczytajFakturyKorygowane() {
-  FakturyKorygowane.clear();
-  TDmORXDokument* d = modul_->FDokument;
-  if (modul_->FTypDok == 34 || modul_->FTypDok == 37)
-    FakturyKorygowane = NaprawiajDlaFakturyKorygujacej(modul_->GetWykazy(), d->GetPoprzedniDokId(), d->GetId());
+  modul_->WczytajFakturyKorygowane();
+  FakturyKorygowane = modul_->FFakturyKorygowane;
 }
 
 void TORXWypelniaczePasm::WypelnijZaliczki(AnsiString& tekst, int lp) {

@@ -25,6 +25,12 @@ protected:
     Db()->ExecSQL(AnsiString("insert into DokDane (DokId, StatusWysylkiKSeF, RodzajSprzedazy, TypZakupu) values (") +
                   IntToStr(id) + ", " + IntToStr(status) + ", " + IntToStr(rodzajSprzedazy) + ", " + IntToStr(typZakupu) +
                   ")");
+    if (typ == 34) {  // a correction prints with its following document of kind 35
+      Db()->ExecSQL(AnsiString("insert into Dok (DokId, TypDok, Data, DataDod, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) "
+                               "values (") + IntToStr(id + 1000) + ", 35, '2024-05-06', '2024-05-06', 1, 'K2', 1, 1, 1)");
+      Db()->ExecSQL(AnsiString("insert into Zaleznosc (DokId, PoprzedniDokId) values (") + IntToStr(id + 1000) + ", " +
+                    IntToStr(id) + ")");
+    }
     return id;
   }
 };

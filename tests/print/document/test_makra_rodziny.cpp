@@ -23,7 +23,7 @@ const Przypadek kFirmaIDaty[] = {
     {kFaktura, "%KthAdres", "Długa 5/3, 30-001 Kraków"},
     {kFaktura, "%KthPlatnikNazwa", "Beta S.A."},
     {kFaktura, "%Kth %FirmaNieznane", "%Kth %FirmaNieznane"},
-    {kPZ, "[%SklepNazwa]", "[]"},
+    {kPZ, "[%SklepNazwa]", "[Kestrovan Sp. z o.o.]"},  // no issuing shop: the company as a shop
     {kFaktura, "%NumerRejestrowyBDO", "0"},
     {kFaktura, "%KthAdresyNazwa(1)", "Alfa - magazyn"},
     {kFaktura, "%KthAdresyUlica(0)", "Długa 5/3"},
@@ -83,7 +83,7 @@ const Przypadek kBankiIWaluty[] = {
     {kFaktura, "%OpisNumerTabeliWal %NumerTabeliWal", "Nr tabel wal.: 045/A/NBP/2024"},
     {kFaktura, "%NumerTabeliWalZData|%DatyKursowWal", "045/A/NBP/2024 z 2024-03-04|2024-03-04"},
     {kPZ, "[%OpisNumerTabeliWal %NumerTabeliWal]", "[ ]"},
-    {kFaktura, "%WalutaKurs|%WalutaNazwa|%StawkaRR", "1.0000||0"},
+    {kFaktura, "%WalutaKurs|%WalutaNazwa|%StawkaRR", "4.3210||0"},  // an invoice prints its first rate
     {kPZ, "%ZaplaconoFormPlatORX|%ZaplaconoFormPlatVARNOK", "2024-05-02 gotówka 20.50|2024-03-05 przelew 1230.00"},
     {kFaktura, "[%ZaplaconoFormPlatORX|%ZaplaconoFormPlatVARNOK]", "[|]"},
 };

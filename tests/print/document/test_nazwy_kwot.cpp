@@ -133,7 +133,7 @@ TEST_P(NazwyKwot, ValuesPricesAndDiscountsOfAPosition) {
       {"BRUTTODET", 24.6},     {"NETTOMAG", 14.52},     {"PODATEKMAG", 3.34},    {"NETTOMINUS", 14.52},
       {"BRUTTODETMINUS", 24.6}, {"NETTOPLUS", 0},       {"RBCALKOWITYN", 5.48},  {"RBCALKOWITYB", 6.74},
       {"MARZASPNETTO", 0},
-      {"BRUTTORR", 15.54},     {"PODATEKRR", 1.02},     {"HDR_NETTO", 1000},     {"hdr_ kurs", 1},
+      {"BRUTTORR", 15.54},     {"PODATEKRR", 1.02},     {"HDR_NETTO", 1000},     {"hdr_ kurs", 4.321},  // the invoice's first rate
   };
   for (const Przypadek& c : pierwsza) EXPECT_NEAR(Wartosc(w, c.nazwa, 10), c.wynik, 1e-9) << c.nazwa;
   m.FPozycjeLinii.Add(0);

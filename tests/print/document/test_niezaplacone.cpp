@@ -65,6 +65,10 @@ TEST_P(NiezaplaconeTest, DueInvoicesOfTheCounterparty) {
 TEST_P(NiezaplaconeTest, KindsParameterAndEmptyResult) {
   int wz = Faktura(5, "WZ 1", "2024-01-01", 0, 0, 0);
   int korekta = Faktura(34, "FK 1", "2024-01-01", 0, 0, 0);
+  // The correction's following document of kind 35, which its printout needs.
+  Exec("insert into Dok (DokId, TypDok, Data, NrDok, Aktywny, MagId, UzId) values (" + S(++ostatni_) +
+       ", 35, '2024-01-01', 'FK 1/2', 1, 1, 1)");
+  Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + S(ostatni_) + ", " + S(korekta) + ")");
   Faktura(33, "FV 1", "2024-03-01", 0, 100, 0);
   EXPECT_EQ(Tekst(wz), "");
   EXPECT_NE(Tekst(korekta), "");

@@ -111,7 +111,9 @@ TEST_P(WypelniaczePasm, HiddenAmountsOfAVatRowPrintNothing) {
 
 TEST_P(WypelniaczePasm, BandQuestions) {
   Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
-       "(150, 1, '2024-03-01', 9, 'OP 1/2024', 1, 1, 1), (151, 34, '2024-03-06', 9, 'FK 1/2024', 1, 1, 1)");
+       "(150, 1, '2024-03-01', 9, 'OP 1/2024', 1, 1, 1), (151, 34, '2024-03-06', 9, 'FK 1/2024', 1, 1, 1), "
+       "(152, 35, '2024-03-06', 10, 'FK 1/2024/2', 1, 1, 1)");
+  Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (152, 151)");  // the correction's second document
   struct C {
     int dokId;
     bool rozliczaOpakowania, cennik, korekta;

@@ -1,0 +1,177 @@
+// What the printouts of a document hold in memory: its positions and its VAT breakdown, read
+// on first use and changed in place, and the Dok columns they read with them.
+#include <algorithm>
+
+#include "platform/db/KMQuery.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXRozbicieDok.h"
+#include "platform/suite/ORXWartosci.h"
+#include "platform/suite/ORXZapytanie.h"
+
+TDmORXDokument::TDmORXDokument(void* owner, TDmORXWDWykazy* wykazy) : TDmORXElementDok(owner, wykazy) {}
+TDmORXDokument::~TDmORXDokument() = default;
+
+void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
+  auto calkowita = [&](const char* k) {
+    TMField* f = q.FindField(k);
+    return f ? f->GetAsInteger() : 0;
+  };
+  cenySpBrutto_ = calkowita("CenySpBrutto") != 0;
+  cenyZakBrutto_ = calkowita("CenyZakBrutto") != 0;
+  param2_ = calkowita("Param2");
+  opcja1_ = calkowita("Opcja1");
+  opcja5_ = calkowita("Opcja5");
+  kolejnyWDniu_ = calkowita("KolejnyWDniu");
+  TMField* r = q.FindField("Razem");
+  razem_ = r ? r->GetAsFloat() : 0;
+  pozycjeDok_.reset();
+  rozbicie_.reset();
+  const int id = q.FieldByName("DokId")->GetAsInteger();
+  idDanych_.clear();
+  auto d = orxsuite::Otworz(GetWykazy(), "select DaneWystId, SklepDaneWystId, SklepKBId from DokDane where DokId = ?", {id});
+  if (!d->Eof())
+    for (const char* k : {"DaneWystId", "SklepDaneWystId", "SklepKBId"}) {
+      TMField* f = d->FieldByName(k);
+      idDanych_[k] = f->GetIsNull() ? -1 : f->GetAsInteger();
+    }
+  sklepId_ = sklepDokId_ = sklepUzId_ = sklepMagId_ = sklepKasaId_ = -1;
+  auto k = orxsuite::Otworz(GetWykazy(),
+                            "select SklepId, SklepDokId, SklepUzId, SklepMagId, SklepKasaId from SklepDok where DokId = ? "
+                            "order by SklepId, SklepDokId",
+                            {id});
+  SetKopiaZeSklepu(!k->Eof());
+  if (!k->Eof()) {
+    auto idLubBrak = [&](const char* c) {
+      TMField* f = k->FieldByName(c);
+      return f->GetIsNull() ? -1 : f->GetAsInteger();
+    };
+    sklepId_ = idLubBrak("SklepId");
+    sklepDokId_ = idLubBrak("SklepDokId");
+    sklepUzId_ = idLubBrak("SklepUzId");
+    sklepMagId_ = idLubBrak("SklepMagId");
+    sklepKasaId_ = idLubBrak("SklepKasaId");
+  }
+  poprzedniSklepId_ = poprzedniSklepDokId_ = -1;
+  if (sklepId_ >= 0) {
+    auto z = orxsuite::Otworz(GetWykazy(),
+                              "select PoprzedniSklepId, PoprzedniSklepDokId from SklepZaleznosc where SklepId = ? and "
+                              "SklepDokId = ?",
+                              {sklepId_, sklepDokId_});
+    if (!z->Eof()) {
+      poprzedniSklepId_ = z->FieldByName("PoprzedniSklepId")->GetAsInteger();
+      poprzedniSklepDokId_ = z->FieldByName("PoprzedniSklepDokId")->GetAsInteger();
+    }
+  }
+}
+
+TDmORXPozycjeDok* TDmORXDokument::GetPozycje() {
+  if (!pozycjeDok_) {
+    auto p = std::make_unique<TDmORXPozycjeDok>(nullptr, GetWykazy(), this);
+    if (GetNowy()) p->UstawWPamieci({});
+    else p->WczytajDoPamieci(GetId());
+    pozycjeDok_ = std::move(p);
+  }
+  return pozycjeDok_.get();
+}
+
+TDmORXRozbicieDok* TDmORXDokument::GetRozbicie() {
+  if (!rozbicie_) {
+    auto r = std::make_unique<TDmORXRozbicieDok>();
+    if (!GetNowy()) r->Wczytaj(GetWykazy(), GetId());
+    rozbicie_ = std::move(r);
+  }
+  return rozbicie_.get();
+}
+
+void TDmORXDokument::WczytajAutoObrOpak() {
+  autoObrOpak_[0].reset();
+  autoObrOpak_[1].reset();
+  for (const Powiazany& p : nastepne_) {
+    if (p.TypDok != 1) continue;
+    auto d = std::make_unique<TDmORXDokument>(nullptr, GetWykazy());
+    d->Czytaj(p.DokId);
+    if (d->GetNowy() || !d->GetObrOpakAutomatyczny()) continue;
+    auto& slot = autoObrOpak_[d->E("AutoObrOpakDRS") != 0 ? 1 : 0];
+    if (!slot) slot = std::move(d);
+  }
+}
+
+bool TDmORXDokument::CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs) {
+  for (int i : {0, 1})
+    if ((i == 0 ? zwrotne : drs) && autoObrOpak_[i] && autoObrOpak_[i]->GetPozycje()->GetIloscPozycji() > 0) return true;
+  return false;
+}
+
+AnsiString TDmORXDokument::OznaczeniaTypDokV7(const TDmORXDokument* d) {
+  AnsiString wynik;
+  auto dodaj = [&](const char* o) { wynik += AnsiString(wynik.IsEmpty() ? "" : " ") + o; };
+  if (d->GetTypDok() == 36 || d->GetTypDok() == 37) dodaj("FP");
+  if (d->CzyFakturaVatRR(true) || d->CzyFakturaVatRR(false)) dodaj("VAT_RR");
+  return wynik;
+}
+
+int TDmORXDokument::IdDanych(const char* kolumna) const {
+  auto it = idDanych_.find(kolumna);
+  return it == idDanych_.end() ? -1 : it->second;
+}
+
+int TDmORXDokument::WystawcaDokumentuPoMagId() const {
+  auto q = orxsuite::Otworz(GetWykazy(), "select coalesce(min(SklepId), -1) as SklepId from Sklep where MagId = ?",
+                            {GetMagId()});
+  return q->FieldByName("SklepId")->GetAsInteger();
+}
+
+namespace {
+
+TDmORXDokument::Powiazany Wiersz(TDmORXWDWykazy* wykazy, int dokId) {
+  TDmORXDokument d(nullptr, wykazy);
+  d.Czytaj(dokId);
+  TDmORXDokument::Powiazany p{dokId, d.GetTypDok(), d.GetAktywny(), d.GetNrDok(), d.GetData()};
+  p.DataDod = d.GetDataDod();
+  return p;
+}
+
+}  // namespace
+
+int TDmORXDokument::DodajStary(int dokId) {
+  rozliczane_.push_back(Wiersz(GetWykazy(), dokId));
+  return static_cast<int>(rozliczane_.size()) - 1;
+}
+
+int TDmORXDokument::WstawStary(int indeks, int dokId) {
+  indeks = std::max(0, std::min(indeks, static_cast<int>(rozliczane_.size())));
+  rozliczane_.insert(rozliczane_.begin() + indeks, Wiersz(GetWykazy(), dokId));
+  return indeks;
+}
+
+void TDmORXDokument::AktualizujSaldo(double kwota, bool) {
+  double zaplacono = 0;
+  for (const Powiazany& p : rozliczane_) zaplacono += p.Zaplacono;
+  saldoRozliczanych_ = orx::Zaokraglij(kwota - zaplacono, 2);
+}
+
+void TDmORXDokument::OdczytajDatyIIlosciZZamowienDlaDokRealizujacego(TDmORXDokument* d, bool& sa,
+                                                                    std::map<int, long double>* ilosci,
+                                                                    std::map<int, TDateTime>* daty) {
+  sa = false;
+  const std::string t = d->GetTekst(137).str();
+  size_t od = 0;
+  while (od <= t.size()) {
+    size_t k = t.find(';', od);
+    if (k == std::string::npos) k = t.size();
+    AnsiString nr = AnsiString(t.substr(od, k - od)).Trim();
+    od = k + 1;
+    if (nr.IsEmpty()) continue;
+    auto q = orxsuite::Otworz(d->GetWykazy(),
+                              "select D.Data, P.TowId, P.IloscPlus, P.IloscMinus from Dok D join PozDok P on P.DokId = "
+                              "D.DokId where D.TypDok = 49 and D.NrDok = ? order by D.Data, D.DokId, P.Kolejnosc",
+                              {nr});
+    for (; !q->Eof(); q->Next()) {
+      sa = true;
+      const int tow = q->FieldByName("TowId")->GetAsInteger();
+      (*ilosci)[tow] += q->FieldByName("IloscPlus")->GetAsExtended() - q->FieldByName("IloscMinus")->GetAsExtended();
+      daty->emplace(tow, q->FieldByName("Data")->GetAsDateTime());
+    }
+  }
+}

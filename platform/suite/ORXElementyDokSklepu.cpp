@@ -1,0 +1,22 @@
+// Elements read from a shop's copies (SklepUzytkownik, SklepMagazyn, SklepKasa), by the
+// shop's id and the element's id in that shop.
+#include "platform/suite/ORXElementyDok.h"
+#include "platform/suite/ORXZapytanie.h"
+
+void TDmORXElementDok::OdczytajKopieZeSklepu(int sklepId, int id, bool) {
+  OtworzNowy();
+  SetKopiaZeSklepu(false);
+  const char* sql = SqlKopii();
+  if (!sql || id < 0) return;
+  auto q = orxsuite::Otworz(GetWykazy(), sql, {sklepId, id});
+  if (q->Eof()) return;
+  Wczytaj(*q);
+  Odczytaj(id);
+  SetKopiaZeSklepu(true);
+}
+
+const char* TDmORXUzytkownik::SqlKopii() const {
+  return "select * from SklepUzytkownik where SklepId = ? and SklepUzId = ?";
+}
+const char* TDmORXMagazyn::SqlKopii() const { return "select * from SklepMagazyn where SklepId = ? and SklepMagId = ?"; }
+const char* TDmORXKasa::SqlKopii() const { return "select * from SklepKasa where SklepId = ? and SklepKasaId = ?"; }
