@@ -15,6 +15,7 @@
 #include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/base/FunkcjeUruchomienia.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
@@ -298,20 +299,12 @@ TOrxRapBase* TRapObrMag::UtworzNowyRaport(TOrxRapBase* wzor, bool& obslugiwany, 
   auto* model = dynamic_cast<TRapObrMag*>(wzor);
   auto* okno = model ? dynamic_cast<TFmRapFiltrObrMag*>(model->OknoFiltru) : nullptr;
   if (!okno) return nullptr;
-  TMConfig* wlasna = okno->ListaParametrow;
-  auto nowa = std::make_unique<TMConfig>();
-  okno->ListaParametrow = nowa.get();
-  struct Przywroc {
-    TFmRapFiltrObrMag* o;
-    TMConfig* lista;
-    ~Przywroc() { o->ListaParametrow = lista; }
-  } przywroc{okno, wlasna};
-  KopiujParametryKonfiguracji(wlasna, nowa.get());
-  okno->ZapiszParametry();
-  TDmORXWDWykazy* wykazy = model->DmWykazyGlowne ? model->DmWykazyGlowne : model->DmWykazy;
-  return UtworzRaport(wykazy, model->RodzajRaportu, nowa.get(), model->OnZmianaKonfiguracji, okno->TowarKontekstowy,
-                      okno->Towar ? okno->Towar->GetId() : -1)
-      .release();
+  return UtworzZKopiiParametrow(okno->ListaParametrow, [okno] { okno->ZapiszParametry(); }, [&](TMConfig* nowa) {
+    TDmORXWDWykazy* wykazy = model->DmWykazyGlowne ? model->DmWykazyGlowne : model->DmWykazy;
+    return UtworzRaport(wykazy, model->RodzajRaportu, nowa, model->OnZmianaKonfiguracji, okno->TowarKontekstowy,
+                        okno->Towar ? okno->Towar->GetId() : -1)
+        .release();
+  });
 }
 
 bool WykonajEksportRaportu(TDmORXWDWykazy* wykazy, int rodzaj, const ZlecenieRaportu& zlecenie, IRapPostep* postep) {
