@@ -21,6 +21,7 @@
 #include "reports/support/ORXRapParam.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/utils/KonfiguracjaRap.h"
+#include "reports/utils/KopiaZbioru.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ bool Jest(int w, std::initializer_list<int> lista) {
   return false;
 }
 
-void Kopiuj(TMacSetOfIntegers& cel, const TMacSetOfIntegers& zrodlo) {
-  cel.Clear();
-  for (int v : zrodlo.Values()) cel.Add(v);
-}
+constexpr auto Kopiuj = &KopiujZbior;
 
 AnsiString ListaId(const TMacSetOfIntegers& ids) {
   AnsiString s;

@@ -11,6 +11,7 @@
 #include "reports/turnover/RapObrMag.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/turnover/RapObrMagWspolne.h"
+#include "reports/utils/KopiaZbioru.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 
 namespace {
@@ -219,7 +220,7 @@ AnsiString TRapObrMag::PobierzParametryZFiltru(TFmRapFiltrObrMag* okno, int rodz
       Parametry.SetValue("Towary", AnsiString(okno->Wybor));
       Parametry.SetValue("OpuscZerowePozycje", okno->PominZerowe ? "1" : "0");
       Parametry.SetValue("GrupujWgProducentow", okno->CbParam1 && okno->CbParam1->GetItemIndex() != 0 ? "1" : "0");
-      constexpr auto kopiuj = &rapobrmag::KopiujZbior;
+      constexpr auto kopiuj = &KopiujZbior;
       kopiuj(Producent, okno->Producenci);
       kopiuj(Kontrahent, okno->Kontrahenci);
       kopiuj(Dostawcy, okno->Dostawcy);
