@@ -2,12 +2,10 @@
 // its options, then the export files and their package.
 #include <cmath>
 #include <memory>
-#include <unordered_set>
 
 #include "export/FrmMain.h"
 #include "platform/brk/DialogService.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/suite/ORXListaTowarow.h"
 #include "platform/suite/ORXProgress.h"
 #include "reports/turnover/ListaTowarowRaportu.h"
 #include "reports/turnover/RapObrMag.h"
@@ -25,20 +23,6 @@ TDateTime Dzien(TDateTime d) { return TDateTime(std::floor(d.Val)); }
 void ZwolnijOkno(TFmRapFiltrObrMag* okno) {
   if (okno) okno->Free();
 }
-
-// The goods list of the interactive goods choice: the goods the report's list lets through,
-// offered in the multi-choice window; false when the user cancels.
-bool WybierzZListy(TDmORXWDWykazy* wykazy, TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone) {
-  lista.WczytajZBazy();
-  std::unordered_set<int> dozwolone(lista.Ids.begin(), lista.Ids.end());
-  TDmORXListaTowarow towary(nullptr, wykazy);
-  towary.WczytajZBazy();
-  for (int i = towary.GetIlosc() - 1; i >= 0; --i) {
-    towary.SetPozycja(i);
-    if (!dozwolone.count(towary.GetId())) towary.Usun();
-  }
-  return towary.ZaznaczWieleWWykazie(&zaznaczone, false, nullptr, false);
-}
 }  // namespace
 
 void TFrmMain::GenerujPlikiEksportu() {
@@ -52,7 +36,7 @@ void TFrmMain::GenerujPlikiEksportu() {
   rap->UstawRodzaj();
   TDmORXWDWykazy* wykazy = FWykazy;
   rap->WybierzTowary = [wykazy](TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone) {
-    return WybierzZListy(wykazy, lista, zaznaczone);
+    return WybierzTowaryZListy(wykazy, lista, zaznaczone);
   };
 
   TDateTime od = Dzien(DTPDataPocz->GetDate());

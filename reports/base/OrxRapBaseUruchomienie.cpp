@@ -1,6 +1,6 @@
 // The report base's run functions: the stored column layout applied to an export's header,
 // the warehouses of shops, a document by its number, the shop-supervisor check and a text
-// chosen by kind.
+// chosen by kind, and a new report made from a copy of a window's parameters.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -150,4 +150,19 @@ void TOrxRapBase::KopiujParametryKonfiguracji(TMConfig* zrodlo, TMConfig* cel) {
     p->SetName(nazwa);
     p->SetValue(z->GetValue());
   }
+}
+
+TOrxRapBase* UtworzZKopiiParametrow(TMConfig*& lista, const std::function<void()>& zapisz,
+                                    const std::function<TOrxRapBase*(TMConfig*)>& utworz) {
+  TMConfig* wlasna = lista;
+  auto nowa = std::make_unique<TMConfig>();
+  lista = nowa.get();
+  struct Przywroc {
+    TMConfig*& lista;
+    TMConfig* wlasna;
+    ~Przywroc() { lista = wlasna; }
+  } przywroc{lista, wlasna};
+  TOrxRapBase::KopiujParametryKonfiguracji(wlasna, nowa.get());
+  zapisz();
+  return utworz(nowa.get());
 }

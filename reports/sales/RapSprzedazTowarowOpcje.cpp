@@ -15,12 +15,14 @@
 #include "platform/suite/ORXTypyTowaru.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
+#include "reports/base/TekstyParametrow.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/UstawieniaWykazow.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/support/ORXRapParam.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/utils/KonfiguracjaRap.h"
+#include "reports/utils/KopiaZbioru.h"
 
 namespace {
 
@@ -41,10 +43,7 @@ bool Jest(int w, std::initializer_list<int> lista) {
   return false;
 }
 
-void Kopiuj(TMacSetOfIntegers& cel, const TMacSetOfIntegers& zrodlo) {
-  cel.Clear();
-  for (int v : zrodlo.Values()) cel.Add(v);
-}
+constexpr auto Kopiuj = &KopiujZbior;
 
 AnsiString ListaId(const TMacSetOfIntegers& ids) {
   AnsiString s;
@@ -319,22 +318,14 @@ namespace {
 
 using Okno = TFmRapFiltrObrMag;
 
-AnsiString Tekst(const TControl* c) { return c ? c->GetText() : AnsiString(); }
-
-template <class L>
-AnsiString Opis(const std::unique_ptr<L>& lista, const TControl* edycja) {
-  TORXRapParam p(lista.get(), Tekst(edycja));
-  return p.toString();
-}
+using tekstyparametrow::Okres;
+using tekstyparametrow::Opis;
+using tekstyparametrow::Tekst;
 
 AnsiString Kontrahenci(Okno& o, const std::unique_ptr<TORXBackwardCompatibilityListaKontrahentow>& lista) {
   AnsiString t;
   o.TekstWybranychKontrahentow(t, lista.get());
   return t;
-}
-
-AnsiString Okres(Okno& o, TORXDateTimePicker* od, TLabel* etykieta, TORXDateTimePicker* do_) {
-  return DateToStr(od->GetDate()) + "   " + Tekst(etykieta) + " " + DateToStr(do_->GetDate());
 }
 
 // One entry of the description: shown when its panel is visible; the name is the label's caption.
@@ -358,12 +349,12 @@ const WpisParametru kWpisy[] = {
      [](Okno& o) { return Kontrahenci(o, o.ListaTowDostawcow); }},
     {&Okno::PanMain, ETYKIETA(LblProducenci), true, [](Okno& o) { return Kontrahenci(o, o.ListaProducentow); }},
     {&Okno::PanMain, ETYKIETA(LblPominUsTow), false, [](Okno& o) { return Tekst(o.CbPominUsTow); }},
-    {&Okno::PanDaty, ETYKIETA(LblOdDaty), false, [](Okno& o) { return Okres(o, o.DTPDataPocz, o.LblDoDaty, o.DTPDataKon); }},
+    {&Okno::PanDaty, ETYKIETA(LblOdDaty), false, [](Okno& o) { return Okres(o.DTPDataPocz, o.LblDoDaty, o.DTPDataKon); }},
     {&Okno::PanDaty2, ETYKIETA(CbOkres2), false,
      [](Okno& o) {
        return (o.CbOkres2->GetChecked() ? Tekst("tajPstrFmCbOkres2Checked_00002", "włączone - ")
                                         : Tekst("tajPstrFmCbOkres2Checked_00003", "wyłączone - ")) +
-              Okres(o, o.DTPDataPocz2, o.LblDoDaty2, o.DTPDataKon2);
+              Okres(o.DTPDataPocz2, o.LblDoDaty2, o.DTPDataKon2);
      }},
     {&Okno::PanKontrahent, ETYKIETA(LblDostawca), true, [](Okno& o) { return Kontrahenci(o, o.ListaKontrahentow); }},
     {&Okno::PanDostawca, ETYKIETA(LblDostawcy), true, [](Okno& o) { return Kontrahenci(o, o.ListaDostawcow); }},

@@ -9,6 +9,7 @@
 #include "platform/brk/TxTools.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/base/FunkcjeUruchomienia.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/KodInstalacji.h"
@@ -74,19 +75,11 @@ TOrxRapBase* TORXRapSprzedazTowarow::UtworzNowyRaport(TOrxRapBase* wzor, bool& o
   auto* model = dynamic_cast<TORXRapSprzedazTowarow*>(wzor);
   auto* okno = model ? dynamic_cast<TFmRapFiltrObrMag*>(model->OknoFiltru) : nullptr;
   if (!okno) return nullptr;
-  TMConfig* wlasna = okno->ListaParametrow;
-  auto nowa = std::make_unique<TMConfig>();
-  okno->ListaParametrow = nowa.get();
-  struct Przywroc {
-    TFmRapFiltrObrMag* o;
-    TMConfig* lista;
-    ~Przywroc() { o->ListaParametrow = lista; }
-  } przywroc{okno, wlasna};
-  KopiujParametryKonfiguracji(wlasna, nowa.get());
-  okno->ZapiszParametry();
-  return UtworzRaport(model->DmWykazyGlowne ? model->DmWykazyGlowne : model->DmWykazy, nowa.get(),
-                      model->OnZmianaKonfiguracji, okno->StalyMagazyn(), model->WgMagazynow)
-      .release();
+  return UtworzZKopiiParametrow(okno->ListaParametrow, [okno] { okno->ZapiszParametry(); }, [&](TMConfig* nowa) {
+    return UtworzRaport(model->DmWykazyGlowne ? model->DmWykazyGlowne : model->DmWykazy, nowa,
+                        model->OnZmianaKonfiguracji, okno->StalyMagazyn(), model->WgMagazynow)
+        .release();
+  });
 }
 
 std::unique_ptr<TORXRapSprzedazTowarow> TORXRapSprzedazTowarow::UtworzRaport(

@@ -12,11 +12,12 @@
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapSklepBO.h"
+#include "reports/utils/KopiaZbioru.h"
 #include "reports/turnover/RapObrMagPozycje.h"
 
 void TRapObrMag::BudujKarteMag(TFmORXProgress* okno) {
   TMacSetOfIntegers magazyny(100);
-  rapobrmag::KopiujZbior(magazyny, Magazyn);
+  KopiujZbior(magazyny, Magazyn);
   CzyscKartyMagazynowe();
   TRapBuforTowarow* bufor = GetBuforTowarow();
   for (int towId : TowaryRaportu.Values()) {
@@ -34,7 +35,7 @@ void TRapObrMag::BudujKarteMag(TFmORXProgress* okno) {
     if (ElementTowaru->GetNowy() || ElementTowaru->GetId() != karta->TowId) ElementTowaru->Odczytaj(karta->TowId);
     bufor->UstawNaTowarze(karta->TowId);
     TypTowaruKarty = bufor->GetTypTowaru();
-    rapobrmag::KopiujZbior(Magazyn, magazyny);
+    KopiujZbior(Magazyn, magazyny);
     WczytajKarteMag(okno);
     WyliczStanPoczKartyMag(okno);
     if (KartaWgDni && Param1 == 0) UtworzDniKartyMag();

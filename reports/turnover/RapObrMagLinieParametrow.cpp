@@ -10,21 +10,19 @@
 #include "reports/support/ORXRapParam.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/base/KomunikatyRaportu.h"
+#include "reports/base/TekstyParametrow.h"
 #include "reports/turnover/RapObrMagWspolne.h"
+#include "reports/utils/KopiaZbioru.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 
 namespace {
 
 using rapobrmag::Tekst;
+using tekstyparametrow::Okres;
+using tekstyparametrow::Opis;
+using tekstyparametrow::Tekst;
 using Okno = TFmRapFiltrObrMag;
 
-AnsiString Tekst(const TControl* c) { return c ? c->GetText() : AnsiString(); }
-
-template <class L>
-AnsiString Opis(const std::unique_ptr<L>& lista, const TControl* edycja) {
-  TORXRapParam p(lista.get(), Tekst(edycja));
-  return p.toString();
-}
 
 // One line: shown when its panel is visible (and its label enabled where asked); the name is
 // the label's caption, the value the row's own text.
@@ -51,9 +49,7 @@ const LiniaParametru kLinie[] = {
      [](Okno& o, int) { return Opis(o.ListaProducentow, o.EdProducent); }},
     {&Okno::PanMain, &Okno::LblPominUsTow, false, false, [](Okno& o, int) { return Tekst(o.CbPominUsTow); }},
     {&Okno::PanDaty, &Okno::LblOdDaty, false, false,
-     [](Okno& o, int) {
-       return DateToStr(o.DTPDataPocz->GetDate()) + "   " + Tekst(o.LblDoDaty) + " " + DateToStr(o.DTPDataKon->GetDate());
-     }},
+     [](Okno& o, int) { return Okres(o.DTPDataPocz, o.LblDoDaty, o.DTPDataKon); }},
     {&Okno::PanKontrahent, &Okno::LblDostawca, true, false,
      [](Okno& o, int) { return Opis(o.ListaKontrahentow, o.EdKontrahent); }},
     {&Okno::PanDostawca, &Okno::LblDostawcy, true, false,
@@ -219,7 +215,7 @@ AnsiString TRapObrMag::PobierzParametryZFiltru(TFmRapFiltrObrMag* okno, int rodz
       Parametry.SetValue("Towary", AnsiString(okno->Wybor));
       Parametry.SetValue("OpuscZerowePozycje", okno->PominZerowe ? "1" : "0");
       Parametry.SetValue("GrupujWgProducentow", okno->CbParam1 && okno->CbParam1->GetItemIndex() != 0 ? "1" : "0");
-      constexpr auto kopiuj = &rapobrmag::KopiujZbior;
+      constexpr auto kopiuj = &KopiujZbior;
       kopiuj(Producent, okno->Producenci);
       kopiuj(Kontrahent, okno->Kontrahenci);
       kopiuj(Dostawcy, okno->Dostawcy);

@@ -12,6 +12,7 @@
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
+#include "reports/utils/KopiaZbioru.h"
 #include "reports/utils/FiltrTypowTowarow.h"
 #include "reports/utils/KonfiguracjaRap.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using rapobrmag::Tekst;
 
-constexpr auto Kopiuj = &rapobrmag::KopiujZbior;
+constexpr auto Kopiuj = &KopiujZbior;
 
 bool Jest(int v, std::initializer_list<int> lista) {
   for (int x : lista)

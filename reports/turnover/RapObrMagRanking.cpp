@@ -10,6 +10,7 @@
 #include "reports/support/RapSklepBO.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
+#include "reports/utils/KopiaZbioru.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void TRapObrMag::UstawSqlPozycji(TDmPomBuf* dm) {
 void TRapObrMag::UstawSqlRankingu(TDmPomBuf* dm) {
   dm->CzyscSQL();
   DaneSprzZak = std::make_unique<DaneSprzZakKontr>();
-  if (Ranking) rapobrmag::KopiujZbior(DaneSprzZak->Towary, Ranking->Towary);
+  if (Ranking) KopiujZbior(DaneSprzZak->Towary, Ranking->Towary);
   Dostawcy.Clear();
   UstawSqlPozycji(dm);
   DaneSprzZak.reset();

@@ -15,6 +15,7 @@
 #include "platform/suite/ORXElement.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/base/FunkcjeUruchomienia.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/turnover/RapObrMag.h"
 #include "reports/turnover/RapObrMagWspolne.h"
@@ -102,21 +103,16 @@ AnsiString Folder(const AnsiString& katalog) {
   return katalog + "/";
 }
 
-}  // namespace
-
-std::unique_ptr<TRapObrMag> TRapObrMag::UtworzRaport(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
-                                                     TZmianaKonfiguracjiEvent zdarzenie, bool kontekstowy,
-                                                     int towId) {
+// A report on a connection of its own that `przygotuj(raport, okno)` sets up with its filter
+// window, handed over once the user accepts the window; null when cancelled or on a failure
+// (shown), the window freed before the report.
+template <class F>
+std::unique_ptr<TRapObrMag> PrzyjetyRaport(TDmORXWDWykazy* wykazy, F przygotuj) {
   std::unique_ptr<TRapObrMag> raport;
   TOknoFiltru okno;
   try {
     raport = RaportNaWlasnymPolaczeniu(wykazy);
-    raport->UstawKonfiguracje(konfiguracja);
-    raport->OnZmianaKonfiguracji = zdarzenie;
-    raport->RodzajRaportu = rodzaj;
-    raport->UstawRodzaj();
-    okno = NoweOknoFiltru(wykazy, rodzaj, raport->Konfiguracja, zdarzenie);
-    if (kontekstowy) UstawKontekst(okno.get(), towId);
+    przygotuj(raport.get(), okno);
     return Zaakceptowany(std::move(raport), std::move(okno));
   } catch (...) {
     PokazWyjatek();
@@ -124,6 +120,62 @@ std::unique_ptr<TRapObrMag> TRapObrMag::UtworzRaport(TDmORXWDWykazy* wykazy, int
     raport.reset();
     return nullptr;
   }
+}
+
+// A run with windows: `przebieg(raport, filtr, wynik)` works with a new report and its output
+// window, and may make a filter window. All is freed afterwards; false after a failure (shown).
+template <class F>
+bool UruchomZOknami(TDmORXWDWykazy* wykazy, F przebieg) {
+  std::unique_ptr<TRapObrMag> raport;
+  TOknoFiltru filtr;
+  TOknoWyniku wynik;
+  try {
+    raport = NowyRaport(wykazy);
+    wynik = UtworzDialog<TFmRapOutput>(nullptr);
+    przebieg(raport.get(), filtr, wynik.get());
+  } catch (...) {
+    PokazWyjatek();
+    Sprzatnij(raport, filtr, wynik);
+    return false;
+  }
+  Sprzatnij(raport, filtr, wynik);
+  return true;
+}
+
+// The stock card of one goods item set up with its filter window.
+void PrzygotujKarte(TRapObrMag* raport, TOknoFiltru& okno, TDmORXWDWykazy* wykazy, int towId, int kontrId,
+                    bool komentarze) {
+  raport->RodzajRaportu = 12;
+  raport->KartaPrzedBO = false;
+  raport->KartaKomentarzePozycji = komentarze;
+  raport->KartaNazwaKontrahenta = kontrId;
+  okno = NoweOknoFiltru(wykazy, 12, nullptr);
+  UstawKontekst(okno.get(), towId);
+  raport->UstawRodzaj();
+  raport->ElementTowaru->Odczytaj(towId);
+}
+
+// The data gathered and shown in the output window; `brak()` is told when there is none.
+template <class T>
+void ZbierzIPokaz(TDmORXWDWykazy* wykazy, TRapObrMag* raport, TFmRapOutput* wynik, T brak) {
+  if (!Zbierz(wykazy, raport)) return;
+  if (!raport->CzySaDane()) BrakDanych(brak());
+  else Pokaz(raport, wynik);
+}
+
+}  // namespace
+
+std::unique_ptr<TRapObrMag> TRapObrMag::UtworzRaport(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
+                                                     TZmianaKonfiguracjiEvent zdarzenie, bool kontekstowy,
+                                                     int towId) {
+  return PrzyjetyRaport(wykazy, [&](TRapObrMag* raport, TOknoFiltru& okno) {
+    raport->UstawKonfiguracje(konfiguracja);
+    raport->OnZmianaKonfiguracji = zdarzenie;
+    raport->RodzajRaportu = rodzaj;
+    raport->UstawRodzaj();
+    okno = NoweOknoFiltru(wykazy, rodzaj, raport->Konfiguracja, zdarzenie);
+    if (kontekstowy) UstawKontekst(okno.get(), towId);
+  });
 }
 
 bool TRapObrMag::KonfigurujRaport(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, int rodzaj) {
@@ -145,12 +197,7 @@ bool TRapObrMag::KonfigurujRaport(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja
 
 bool TRapObrMag::WykonajRaportRodzaju(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfiguracja,
                                       TZmianaKonfiguracjiEvent zdarzenie) {
-  std::unique_ptr<TRapObrMag> raport;
-  TOknoFiltru filtr;
-  TOknoWyniku wynik;
-  try {
-    raport = NowyRaport(wykazy);
-    wynik = UtworzDialog<TFmRapOutput>(nullptr);
+  return UruchomZOknami(wykazy, [&](TRapObrMag* raport, TOknoFiltru& filtr, TFmRapOutput* wynik) {
     filtr = NoweOknoFiltru(wykazy, rodzaj, konfiguracja, zdarzenie);
     raport->RodzajRaportu = rodzaj;
     raport->OnZmianaKonfiguracji = zdarzenie;
@@ -161,76 +208,32 @@ bool TRapObrMag::WykonajRaportRodzaju(TDmORXWDWykazy* wykazy, int rodzaj, TMConf
       if (raport->TrybDrzewa) raport->CzyscDrzewoAsortymentow();
       if (!raport->PokazOknoParametrow(filtr.get())) break;
       raport->UstawPasmoWersji();
-      if (!Zbierz(wykazy, raport.get())) continue;
+      if (!Zbierz(wykazy, raport)) continue;
       if (!raport->CzySaDane()) {
         BrakDanych(ORX_RAP_BRAK_DANYCH());
         continue;
       }
       if (rodzaj == 3) raport->ZapiszPlikiEksportu(false);
-      Pokaz(raport.get(), wynik.get());
+      Pokaz(raport, wynik);
     }
-  } catch (...) {
-    PokazWyjatek();
-    Sprzatnij(raport, filtr, wynik);
-    return false;
-  }
-  Sprzatnij(raport, filtr, wynik);
-  return true;
+  });
 }
 
 std::unique_ptr<TRapObrMag> TRapObrMag::UtworzKarteTowaru(TDmORXWDWykazy* wykazy, int towId, int kontrId,
                                                           bool komentarze) {
-  std::unique_ptr<TRapObrMag> raport;
-  TOknoFiltru okno;
-  try {
-    raport = RaportNaWlasnymPolaczeniu(wykazy);
-    raport->RodzajRaportu = 12;
-    raport->KartaPrzedBO = false;
-    raport->KartaKomentarzePozycji = komentarze;
-    raport->KartaNazwaKontrahenta = kontrId;
-    okno = NoweOknoFiltru(wykazy, 12, nullptr);
-    UstawKontekst(okno.get(), towId);
-    raport->UstawRodzaj();
-    raport->ElementTowaru->Odczytaj(towId);
-    return Zaakceptowany(std::move(raport), std::move(okno));
-  } catch (...) {
-    PokazWyjatek();
-    okno.reset();
-    raport.reset();
-    return nullptr;
-  }
+  return PrzyjetyRaport(wykazy, [&](TRapObrMag* raport, TOknoFiltru& okno) {
+    PrzygotujKarte(raport, okno, wykazy, towId, kontrId, komentarze);
+  });
 }
 
 bool TRapObrMag::WykonajKarteTowaru(TDmORXWDWykazy* wykazy, int towId, int kontrId, bool komentarze) {
-  std::unique_ptr<TRapObrMag> raport;
-  TOknoFiltru filtr;
-  TOknoWyniku wynik;
-  try {
-    raport = NowyRaport(wykazy);
-    wynik = UtworzDialog<TFmRapOutput>(nullptr);
-    raport->RodzajRaportu = 12;
-    raport->KartaPrzedBO = false;
-    raport->KartaKomentarzePozycji = komentarze;
-    raport->KartaNazwaKontrahenta = kontrId;
-    filtr = NoweOknoFiltru(wykazy, 12, nullptr);
-    UstawKontekst(filtr.get(), towId);
-    raport->UstawRodzaj();
-    raport->ElementTowaru->Odczytaj(towId);
+  return UruchomZOknami(wykazy, [&](TRapObrMag* raport, TOknoFiltru& filtr, TFmRapOutput* wynik) {
+    PrzygotujKarte(raport, filtr, wykazy, towId, kontrId, komentarze);
     if (raport->TrybDrzewa) raport->CzyscDrzewoAsortymentow();
-    if (raport->PokazOknoParametrow(filtr.get())) {
-      raport->UstawPasmoWersji();
-      if (Zbierz(wykazy, raport.get())) {
-        if (!raport->CzySaDane()) BrakDanych(Tekst("brMWykonajRTxToolsMsgBox", "Brak danych do raportu"));
-        else Pokaz(raport.get(), wynik.get());
-      }
-    }
-  } catch (...) {
-    PokazWyjatek();
-    Sprzatnij(raport, filtr, wynik);
-    return false;
-  }
-  Sprzatnij(raport, filtr, wynik);
-  return true;
+    if (!raport->PokazOknoParametrow(filtr.get())) return;
+    raport->UstawPasmoWersji();
+    ZbierzIPokaz(wykazy, raport, wynik, [] { return Tekst("brMWykonajRTxToolsMsgBox", "Brak danych do raportu"); });
+  });
 }
 
 namespace {
@@ -271,25 +274,10 @@ std::unique_ptr<TRapObrMag> TRapObrMag::WykonajDlaParametrow(TDmORXWDWykazy* wyk
 }
 
 bool TRapObrMag::WykonajRaport(TDmORXWDWykazy* wykazy, int rodzaj, const AnsiString& tekst) {
-  std::unique_ptr<TRapObrMag> raport;
-  TOknoFiltru filtr;
-  TOknoWyniku wynik;
-  try {
-    raport = NowyRaport(wykazy);
-    wynik = UtworzDialog<TFmRapOutput>(nullptr);
-    if (PrzygotujZParametrow(raport.get(), wykazy, rodzaj, tekst, "TRapObrMWykonajRstr_00005",
-                             "ajRTxToolsMsgBoxstrc_str") &&
-        Zbierz(wykazy, raport.get())) {
-      if (!raport->CzySaDane()) BrakDanych(ORX_RAP_BRAK_DANYCH());
-      else Pokaz(raport.get(), wynik.get());
-    }
-  } catch (...) {
-    PokazWyjatek();
-    Sprzatnij(raport, filtr, wynik);
-    return false;
-  }
-  Sprzatnij(raport, filtr, wynik);
-  return true;
+  return UruchomZOknami(wykazy, [&](TRapObrMag* raport, TOknoFiltru&, TFmRapOutput* wynik) {
+    if (PrzygotujZParametrow(raport, wykazy, rodzaj, tekst, "TRapObrMWykonajRstr_00005", "ajRTxToolsMsgBoxstrc_str"))
+      ZbierzIPokaz(wykazy, raport, wynik, [] { return ORX_RAP_BRAK_DANYCH(); });
+  });
 }
 
 TOrxRapBase* TRapObrMag::UtworzNowyRaport(TOrxRapBase* wzor, bool& obslugiwany, bool tylkoPytanie) {
@@ -298,20 +286,12 @@ TOrxRapBase* TRapObrMag::UtworzNowyRaport(TOrxRapBase* wzor, bool& obslugiwany, 
   auto* model = dynamic_cast<TRapObrMag*>(wzor);
   auto* okno = model ? dynamic_cast<TFmRapFiltrObrMag*>(model->OknoFiltru) : nullptr;
   if (!okno) return nullptr;
-  TMConfig* wlasna = okno->ListaParametrow;
-  auto nowa = std::make_unique<TMConfig>();
-  okno->ListaParametrow = nowa.get();
-  struct Przywroc {
-    TFmRapFiltrObrMag* o;
-    TMConfig* lista;
-    ~Przywroc() { o->ListaParametrow = lista; }
-  } przywroc{okno, wlasna};
-  KopiujParametryKonfiguracji(wlasna, nowa.get());
-  okno->ZapiszParametry();
-  TDmORXWDWykazy* wykazy = model->DmWykazyGlowne ? model->DmWykazyGlowne : model->DmWykazy;
-  return UtworzRaport(wykazy, model->RodzajRaportu, nowa.get(), model->OnZmianaKonfiguracji, okno->TowarKontekstowy,
-                      okno->Towar ? okno->Towar->GetId() : -1)
-      .release();
+  return UtworzZKopiiParametrow(okno->ListaParametrow, [okno] { okno->ZapiszParametry(); }, [&](TMConfig* nowa) {
+    TDmORXWDWykazy* wykazy = model->DmWykazyGlowne ? model->DmWykazyGlowne : model->DmWykazy;
+    return UtworzRaport(wykazy, model->RodzajRaportu, nowa, model->OnZmianaKonfiguracji, okno->TowarKontekstowy,
+                        okno->Towar ? okno->Towar->GetId() : -1)
+        .release();
+  });
 }
 
 bool WykonajEksportRaportu(TDmORXWDWykazy* wykazy, int rodzaj, const ZlecenieRaportu& zlecenie, IRapPostep* postep) {

@@ -1,8 +1,9 @@
 // The report base's run functions: the stored column layout applied to a header, the
 // warehouses of shops, a document by its number, the shop-supervisor check and the text
-// chosen by kind.
+// chosen by kind, and a new report made from a copy of a window's parameters.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,32 @@ TEST(UruchomienieRaportu, TekstWgRodzaju) {
     const char *b, *wynik;
   } przypadki[] = {{0, "B", "A"}, {1, "B", "B"}, {1, "", "A"}, {2, "B", "C"}, {7, "B", "A"}, {-1, "B", "A"}};
   for (const Przypadek& p : przypadki) EXPECT_EQ(WybierzTekstWgRodzaju(p.rodzaj, "A", p.b, "C"), p.wynik) << p.rodzaj;
+}
+
+// The new report sees a new list with the copied window parameters and the written options;
+// the window's own list comes back, also when the making throws.
+TEST(UruchomienieRaportu, RaportZKopiiParametrow) {
+  TMConfig wlasna;
+  wlasna.SetValue("KonfKol", "Nazwa:10:0:1");
+  wlasna.SetValue("Wybor", "3");
+  TMConfig* lista = &wlasna;
+  TMConfig* widziana = nullptr;
+  UtworzZKopiiParametrow(
+      lista, [&] { lista->SetValue("Wybor", "5"); },
+      [&](TMConfig* nowa) {
+        widziana = nowa;
+        EXPECT_EQ(lista, nowa);
+        EXPECT_EQ(nowa->GetValue("KonfKol"), "Nazwa:10:0:1");
+        EXPECT_EQ(nowa->GetValue("Wybor"), "5");
+        return nullptr;
+      });
+  ASSERT_NE(widziana, nullptr);
+  EXPECT_NE(widziana, &wlasna);
+  EXPECT_EQ(lista, &wlasna);
+  EXPECT_EQ(wlasna.GetValue("Wybor"), "3");
+  EXPECT_THROW(UtworzZKopiiParametrow(lista, [] {}, [](TMConfig*) -> TOrxRapBase* { throw std::runtime_error("x"); }),
+               std::runtime_error);
+  EXPECT_EQ(lista, &wlasna);
 }
 
 TEST(UruchomienieRaportu, KolumnyZKonfiguracjiHarmonogramu) {
