@@ -123,7 +123,7 @@ public:
   const TPozycjaDokRec& Biezaca() const;
   TPozycjaDokRec& Biezaca();
   int GetTypTowaru() const { return Pamiec().TypTowaru; }
-  int GetMetoda() const { return wPamieci_ ? Pamiec().Metoda : 0; }
+  int GetMetoda() const;  // over the query read from its row
   // The counted quantity and whether one was entered; over the query read from its row.
   double GetIloscRzeczywista() const;
   bool GetWpisanoIloscRzeczywista() const;
