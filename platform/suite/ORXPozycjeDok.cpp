@@ -43,6 +43,21 @@ int TDmORXPozycjeDok::GetDokId() const { return fDokId_ ? fDokId_->GetAsInteger(
 double TDmORXPozycjeDok::GetRabatProcentowy() const {
   return wPamieci_ ? Pamiec().RabatProcentowy : Wartosc(fRabat_);
 }
+int TDmORXPozycjeDok::GetMetoda() const {
+  if (wPamieci_) return Pamiec().Metoda;
+  TMField* f = query_ && !query_->Eof() ? query_->FindField("Metoda") : nullptr;
+  return f ? f->GetAsInteger() : 0;
+}
+double TDmORXPozycjeDok::GetIloscRzeczywista() const {
+  if (wPamieci_) return Pamiec().IloscRzeczywista;
+  TMField* f = query_ && !query_->Eof() ? query_->FindField("IloscRzeczywista") : nullptr;
+  return f ? f->GetAsFloat() : 0.0;
+}
+bool TDmORXPozycjeDok::GetWpisanoIloscRzeczywista() const {
+  if (wPamieci_) return Pamiec().WpisanoIloscRzeczywista;
+  TMField* f = query_ && !query_->Eof() ? query_->FindField("WpisanoIloscRzeczywista") : nullptr;
+  return f && f->GetAsInteger() != 0;
+}
 double TDmORXPozycjeDok::GetIleWZgrzewce() const { return Wartosc(fIleWZgrzewce_); }
 
 AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {

@@ -123,9 +123,10 @@ public:
   const TPozycjaDokRec& Biezaca() const;
   TPozycjaDokRec& Biezaca();
   int GetTypTowaru() const { return Pamiec().TypTowaru; }
-  int GetMetoda() const { return wPamieci_ ? Pamiec().Metoda : 0; }
-  double GetIloscRzeczywista() const { return Pamiec().IloscRzeczywista; }
-  bool GetWpisanoIloscRzeczywista() const { return Pamiec().WpisanoIloscRzeczywista; }
+  int GetMetoda() const;  // over the query read from its row
+  // The counted quantity and whether one was entered; over the query read from its row.
+  double GetIloscRzeczywista() const;
+  bool GetWpisanoIloscRzeczywista() const;
   void SetStawka(int16_t stawka) { Pamiec().Stawka = stawka; }
   void SetTypTowaru(int typ) { Pamiec().TypTowaru = typ; }
   void SetSledzeniePartii(int v) { Pamiec().SledzeniePartii = v; }

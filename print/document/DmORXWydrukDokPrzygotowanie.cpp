@@ -135,7 +135,8 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
   TDmORXDokument& d = *FDokument;
   const int pc = d.GetPoziomCen();
   const bool brutto = pc >= 1 && pc <= 4 ? d.GetCenySprzedazyBrutto() : d.GetCenyZakupuBrutto();
-  TDmORXPozycjeDok* poz = GetPozycjePamieci();
+  // The rows the line bands print and fill: the stored positions.
+  TDmORXPozycjeDok* poz = GetPozycje();
   TDmORXPozycjeDok* drugie = FDokumentBiezacy ? FDokumentBiezacy->GetPozycje() : nullptr;
   TORXBuforTowarow* bufor = nullptr;
   for (int i = 0; i < poz->GetIloscPozycji(); ++i) {
