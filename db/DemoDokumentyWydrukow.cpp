@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/KMQuery.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 
 namespace kvschema {
 namespace {
@@ -21,7 +22,9 @@ std::string Q(const std::string& s) { return TORXBazaDanych::QuotedStr(AnsiStrin
 std::string I(long long v) { return std::to_string(v); }
 std::string N(double v) {
   char b[48];
-  std::snprintf(b, sizeof b, "%.2f", std::round(v * 100) / 100);
+  double r = std::round(v * 100) / 100;
+  if (r == 0) r = 0;  // no "-0.00"
+  std::snprintf(b, sizeof b, "%.2f", r);
   return b;
 }
 
@@ -38,7 +41,9 @@ public:
     pierwszy_ = id_;
   }
 
-  // Adds a document with its positions and VAT breakdown; answers its id.
+  // Adds a document with its positions and VAT breakdown; answers its id. The totals and VAT
+  // rows are summed in the document's direction, as its lines print: a correction that lowers
+  // an invoice stores them negative.
   int Dodaj(int typ, const std::string& nr, int magId, int kontrId, const std::vector<Pozycja>& poz,
             bool aktywny = true, int opcja1 = 0, int opcja2 = 0) {
     int id = id_++;
@@ -54,12 +59,14 @@ public:
            I(id) + ", " + I(++kolejnosc) + ", " + I(p.towId) + ", 0, " + I(p.stawka) + ", " + N(p.ilosc > 0 ? p.ilosc : 0) +
            ", " + N(p.ilosc < 0 ? -p.ilosc : 0) + ", " + N(znak * n) + ", " + N(p.cena) + ", " + N(p.cena * 0.7) + ", " +
            N(znak * n) + ", " + N(znak * v) + ", " + N(p.cena) + ", " + N(p.cena) + ", " + N(p.cena) + ")");
-      netto += n;
-      podatek += v;
+      const double kn = WartoscWKierunkuDokumentu(n, p.ilosc, typ);
+      const double kv = WartoscWKierunkuDokumentu(v, p.ilosc, typ);
+      netto += kn;
+      podatek += kv;
       bool jest = false;
       for (auto& r : rozbicie)
-        if (r.first == p.stawka) r.second.first += n, r.second.second += v, jest = true;
-      if (!jest) rozbicie.push_back({p.stawka, {n, v}});
+        if (r.first == p.stawka) r.second.first += kn, r.second.second += kv, jest = true;
+      if (!jest) rozbicie.push_back({p.stawka, {kn, kv}});
     }
     for (const auto& r : rozbicie)
       Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(id) + ", " +
