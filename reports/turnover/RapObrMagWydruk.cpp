@@ -1,6 +1,6 @@
 // The turnover printout's print project: the bands read from the template, the optional header
-// bands and their switches, and per kind the titles, the report name and the line bands with
-// their handlers.
+// bands and their switches, and per kind the titles and the line bands with their handlers (the
+// report name is the kind catalogue's, set with the kind).
 #include <functional>
 
 #include "platform/print/MPrintProject.h"
@@ -14,38 +14,37 @@ namespace {
 
 using Handler = void (TRapObrMag::*)(TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*);
 
-// A kind's titles, report name and line band.
+// A kind's titles and line band.
 struct TWydrukRodzaju {
   int Rodzaj;
   const char* IdOkna;
   const char* IdWydruku;
   const char* Tytul;
-  const char* Nazwa;        // null: the report name stays
   const char* Linia;        // null: no line band
   Handler Obsluga;          // null: the goods-turnover handler
 };
 
 const TWydrukRodzaju kRodzaje[] = {
-    {2, "TytulOkn_00007", "TytulWyd_00007", "Obroty magazynowe", "ObrotyMagazynowe", "LiniaObrMag",
+    {2, "TytulOkn_00007", "TytulWyd_00007", "Obroty magazynowe", "LiniaObrMag",
      &TRapObrMag::BLiniaRapObrotowPlacement},
-    {3, "TytulOkn_00008", "TytulWyd_00008", "Eksport Kestrovan", nullptr, nullptr, nullptr},
-    {4, "TytulOkn_00006", "TytulWyd_00006", "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprz", nullptr},
-    {5, "TytulOkn_00009", "TytulWyd_00009", "Stany ilościowo - wartościowe", "StanyIlWart", "LiniaStanyIlWart",
+    {3, "TytulOkn_00008", "TytulWyd_00008", "Eksport Kestrovan", nullptr, nullptr},
+    {4, "TytulOkn_00006", "TytulWyd_00006", "Sprzedaż towarów", "LiniaSprz", nullptr},
+    {5, "TytulOkn_00009", "TytulWyd_00009", "Stany ilościowo - wartościowe", "LiniaStanyIlWart",
      &TRapObrMag::StanyTowarowDrukujLinie},
-    {8, "TytulOkn_00002", "TytulWyd_00002", "Towary zalegające", "TowaryZalegające", "LiniaTowZaleg", nullptr},
-    {9, "TytulOkn_00010", "TytulWyd_00010", "Stany na dzień", "StanyNaDzień", "LiniaStanyIlWart",
+    {8, "TytulOkn_00002", "TytulWyd_00002", "Towary zalegające", "LiniaTowZaleg", nullptr},
+    {9, "TytulOkn_00010", "TytulWyd_00010", "Stany na dzień", "LiniaStanyIlWart",
      &TRapObrMag::StanyNaDzienDrukujLinie},
-    {10, "TytulOkn_00011", "TytulWyd_00011", "Historia stanu", "HistoriaStanu", "LiniaRapExt",
+    {10, "TytulOkn_00011", "TytulWyd_00011", "Historia stanu", "LiniaRapExt",
      &TRapObrMag::HistoriaDrukujLinie},
-    {11, "TytulOkn_00012", "TytulWyd_00012", "Opakowania zalegające", "OpakowaniaZalegające", "LiniaOpakZaleg",
+    {11, "TytulOkn_00012", "TytulWyd_00012", "Opakowania zalegające", "LiniaOpakZaleg",
      &TRapObrMag::OpakZalegDrukujLinie},
-    {12, "TytulOkn_00013", "TytulWyd_00013", "Karta magazynowa", "KartaMagazynowa", "LiniaKartaMag",
+    {12, "TytulOkn_00013", "TytulWyd_00013", "Karta magazynowa", "LiniaKartaMag",
      &TRapObrMag::KartaMagDrukujLinie},
-    {13, "TytulOkn_00014", "TytulWyd_00014", "Bilans wymiany opakowań", "BilansWymianyOpakowań", "LiniaWymOpak",
+    {13, "TytulOkn_00014", "TytulWyd_00014", "Bilans wymiany opakowań", "LiniaWymOpak",
      &TRapObrMag::WymOpakDrukujLinie},
-    {14, "TytulOkn_00016", "TytulWyd_00016", "Ranking dostawców", "RankingDostawcow", "RankingDostawcow",
+    {14, "TytulOkn_00016", "TytulWyd_00016", "Ranking dostawców", "RankingDostawcow",
      &TRapObrMag::RankingDrukujLinie},
-    {16, "TytulOkn_00015", "TytulWyd_00015", "Ranking producentów", "RankingDostawcow", "RankingDostawcow",
+    {16, "TytulOkn_00015", "TytulWyd_00015", "Ranking producentów", "RankingDostawcow",
      &TRapObrMag::RankingDrukujLinie},
 };
 
@@ -113,7 +112,6 @@ void TRapObrMag::PrzygotujWydruk() {
   if (w) {
     TytulOkna = rapobrmag::Tekst(w->IdOkna, w->Tytul);
     TytulWydruku = rapobrmag::Tekst(w->IdWydruku, w->Tytul);
-    if (w->Nazwa) NazwaRaportu = w->Nazwa;
   }
   if (w && w->Linia) {
     const char* linia = w->Linia;

@@ -457,7 +457,7 @@ TEST_F(WydrukObrotow, PrintProjectByKind) {
     const char *tytul, *nazwa, *linia;
   } przypadki[] = {
       {2, 1, 0, "Obroty magazynowe", "ObrotyMagazynowe", "LiniaObrMag"},
-      {3, 1, 0, "Eksport Kestrovan", "przed", ""},
+      {3, 1, 0, "Eksport Kestrovan", "", ""},
       {4, 16, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprzBezTow"},
       {4, 17, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprz"},
       {10, 1, 0, "Historia stanu", "HistoriaStanu", "LiniaRapExt"},
@@ -471,7 +471,6 @@ TEST_F(WydrukObrotow, PrintProjectByKind) {
     r.UstawRodzaj();
     r.Wybor = p.wybor;
     r.Param1 = p.param1;
-    r.NazwaRaportu = "przed";
     r.FolderWydruku = r.KatalogWydruku(r.PlikProjektuWydruku);
     r.PrzygotujWydruk();
     EXPECT_EQ(r.TytulOkna.str(), p.tytul);
