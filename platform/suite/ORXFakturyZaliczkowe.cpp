@@ -13,7 +13,7 @@ double Z2(long double v) { return orx::Zaokraglij(static_cast<double>(v), 2); }
 
 TORXFakturaZaliczkowa Zaliczka(const TKMQuery& q) {
   return {q.FieldByName("NrDok")->GetAsString(), q.FieldByName("Data")->GetAsDateTime(),
-          q.FieldByName("Brutto")->GetAsFloat()};
+          q.FieldByName("Kwota")->GetAsFloat()};
 }
 
 }  // namespace
@@ -32,12 +32,12 @@ void TORXFakturyZaliczkowe::WczytajDotychczasoweZaliczki(int sklepId, int dokId,
     };
     std::vector<Wpis> wpisy;
     if (dokument->GetTypDok() == 33 && dokument->GetFakturaZaliczkowa() == 1)
-      wpisy.push_back({{dokument->GetNrDok(), dokument->GetData(), dokument->GetNetto() + dokument->GetPodatek()},
+      wpisy.push_back({{dokument->GetNrDok(), dokument->GetData(), dokument->GetDoZaplaty()},
                        dokument->GetNowy() ? 0 : dokument->GetId()});
     for (const TDmORXDokument::Powiazany& r : dokument->GetDokumentyRozliczane()) {
       if (r.TypDok != 33) continue;
       auto q = orxsuite::Otworz(wykazy_,
-                                "select D.NrDok, D.Data, D.Netto + D.Podatek as Brutto from Dok D join DokDane DD on "
+                                "select D.NrDok, D.Data, D.DoZaplaty as Kwota from Dok D join DokDane DD on "
                                 "DD.DokId = D.DokId where D.DokId = ? and D.TypDok = 33 and DD.FakturaZaliczkowa = 1",
                                 {r.DokId});
       if (!q->Eof()) wpisy.push_back({Zaliczka(*q), r.DokId});
@@ -51,7 +51,7 @@ void TORXFakturyZaliczkowe::WczytajDotychczasoweZaliczki(int sklepId, int dokId,
   const int id = orxsuite::IdDokumentuLokalnego(wykazy_, sklepId, dokId);
   if (id < 0) return;
   auto q = orxsuite::Otworz(wykazy_,
-                            "select D.NrDok, D.Data, D.Netto + D.Podatek as Brutto from Dok D "
+                            "select D.NrDok, D.Data, D.DoZaplaty as Kwota from Dok D "
                             "join DokDane DD on DD.DokId = D.DokId "
                             "where D.TypDok = 33 and DD.FakturaZaliczkowa = 1 and "
                             "(D.DokId = ? or D.DokId in (select RozliczanyDokId from Rozlicza where DokId = ?)) "

@@ -2,7 +2,7 @@
 //
 // Advances: the invoice itself when it is an advance invoice (FakturaZaliczkowa 1) and the
 // advance invoices it settles, in the order of their dates, each with its number, date and
-// gross total.
+// the amount it was paid (its amount to pay).
 //
 // Payment split: the amounts by VAT rate of what an invoice is paid (an advance invoice: the
 // advance; a final invoice: what is left after its advances), kept in RozbicieZaplaty. A

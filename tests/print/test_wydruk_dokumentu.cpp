@@ -81,6 +81,10 @@ struct Rodzina {
 const Rodzina kRodziny[] = {
     {"FV 1/DEMO", "faktura", "Restauracja Pod Wawelem", true},
     {"FZAL 1/DEMO", "faktura_zaliczkowa", "Restauracja Pod Wawelem", true},
+    {"FZAL 2/DEMO", "faktura_zaliczkowa_rozbicie", "Restauracja Pod Wawelem", true},
+    {"FV 3/DEMO", "faktura_koncowa", "Restauracja Pod Wawelem", true},
+    {"FKZ 1/DEMO", "korekta_zaliczkowej", "Restauracja Pod Wawelem", true},
+    {"FK 2/DEMO", "korekta_koncowej", "Restauracja Pod Wawelem", true},
     {"FP 1/DEMO", "faktura_do_paragonu", "Restauracja Pod Wawelem", true},
     {"FZ 1/DEMO", "faktura_zakupu", "", false},
     {"FK 1/DEMO", "korekta", "Restauracja Pod Wawelem", true},
@@ -164,7 +168,8 @@ TLinieWydruku LinieWydruku(const std::string& tekst) {
 }
 
 // Every sales document of the demo shop prints its lines as sold: no negative quantity on a
-// plain sale, and an invoice's line values add up to its VAT summary.
+// plain sale, and an invoice's line values add up to its VAT summary (an advance or final
+// invoice's summary is its payment split, adding up to its amount to pay).
 TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
   auto q = orxsuite::Otworz(wykazy_.get(),
                             "select DokId, TypDok, NrDok from Dok where TypDok in (5, 21, 33, 36) and not exists "
@@ -195,10 +200,16 @@ TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
       ASSERT_EQ(s.size(), 4u);
       sNetto += s[1], sPodatek += s[2], sBrutto += s[3];
     }
+    EXPECT_GT(netto, 0);
+    if (typ == 33 && d->GetFakturaZaliczkowa() != 0) {
+      // An advance or final invoice prints its payment split: what it is paid, by rate.
+      EXPECT_NEAR(sBrutto, d->GetDoZaplaty(), 0.005);
+      EXPECT_NEAR(sNetto + sPodatek, sBrutto, 0.005);
+      continue;
+    }
     EXPECT_NEAR(netto, sNetto, 0.005);
     EXPECT_NEAR(podatek, sPodatek, 0.005);
     EXPECT_NEAR(brutto, sBrutto, 0.005);
-    EXPECT_GT(netto, 0);
   }
   EXPECT_GE(faktur, 3);
 }
