@@ -134,6 +134,29 @@ TEST_P(WydrukDokumentuTest, InvoiceShowsItsVatBreakdownAndTotalInWords) {
     EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
 }
 
+TEST_P(WydrukDokumentuTest, AdvanceAndFinalInvoicesPrintTheirAdvancesAndPaymentSplit) {
+  struct P {
+    const char* nr;
+    std::vector<const char*> teksty;
+  };
+  const P przypadki[] = {
+      {"FZAL 2/DEMO", {"Zaliczka do zapłaty: 100.00 zł", "16.67", "1.33", "18.00", "66.67", "15.33", "82.00",
+                       "100.00 zł", "sto złotych zero groszy"}},
+      {"FV 3/DEMO", {"Zaliczki:", "1. FZAL 2/DEMO", "2024-03-31", "Zaliczki razem:", "Pozostało do zapłaty:", "33.33",
+                     "2.67", "36.00", "133.33", "30.67", "164.00", "200.00 zł", "dwieście złotych zero groszy"}},
+      {"FK 2/DEMO", {"Faktura korygująca nr FK 2/DEMO", "1. FZAL 2/DEMO", "Zaliczki razem:", "-13.50 zł"}},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.nr);
+    auto d = Dokument(p.nr);
+    std::string pdf = Pdf(d.get());
+    for (const char* t : p.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+    EXPECT_EQ(LiniePozycji("GZaliczki"), 1);
+  }
+  // The advance invoice's own lines still print the whole order.
+  EXPECT_NE(Pdf(Dokument("FZAL 2/DEMO").get()).find("246.00"), std::string::npos);
+}
+
 // The numbers a printed line ends with ("" and non-numbers stop the run from the right).
 std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   std::istringstream in(linia);
