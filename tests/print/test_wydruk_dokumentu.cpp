@@ -134,6 +134,30 @@ TEST_P(WydrukDokumentuTest, InvoiceShowsItsVatBreakdownAndTotalInWords) {
     EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
 }
 
+// The rate column of the VAT summary rows of a text printout, one name a line.
+struct TLinieWydrukuVat {
+  std::string nazwy;
+};
+TLinieWydrukuVat StawkiVat(const std::string& tekst) {
+  std::istringstream in(tekst);
+  TLinieWydrukuVat w;
+  bool wStawkach = false;
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Rozliczenie podatku VAT:", 0) == 0) {
+      wStawkach = true;
+      continue;
+    }
+    if (!wStawkach) continue;
+    std::istringstream slowa(l);
+    std::vector<std::string> s{std::istream_iterator<std::string>(slowa), std::istream_iterator<std::string>()};
+    if (s.size() < 4) break;
+    std::string nazwa;
+    for (size_t i = 0; i + 3 < s.size(); ++i) nazwa += (nazwa.empty() ? "" : " ") + s[i];
+    w.nazwy += nazwa + "\n";
+  }
+  return w;
+}
+
 TEST_P(WydrukDokumentuTest, AdvanceAndFinalInvoicesPrintTheirAdvancesAndPaymentSplit) {
   struct P {
     const char* nr;
@@ -155,6 +179,21 @@ TEST_P(WydrukDokumentuTest, AdvanceAndFinalInvoicesPrintTheirAdvancesAndPaymentS
   }
   // The advance invoice's own lines still print the whole order.
   EXPECT_NE(Pdf(Dokument("FZAL 2/DEMO").get()).find("246.00"), std::string::npos);
+}
+
+TEST_P(WydrukDokumentuTest, CorrectionNamesTheZeroRateOfBothDocumentsWhereTheyDiffer) {
+  // The correction exports (option 5 = 2), its second document sells at home; a zero-rate row.
+  const std::string id = std::to_string(Id("FK 2/DEMO"));
+  Exec("update Dok set Opcja5 = 2 where DokId = " + id);
+  Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + id + ", 0, 7, 0, 7, 0)");
+  auto d = Dokument("FK 2/DEMO");
+  const TLinieWydrukuVat w = StawkiVat(Tekst(d.get()));
+  EXPECT_NE(w.nazwy.find("0/0 EXP"), std::string::npos) << w.nazwy;
+  EXPECT_NE(w.nazwy.find("23"), std::string::npos) << w.nazwy;
+  // The same texts on both: the rate's own name.
+  Exec("update Dok set Opcja5 = 0 where DokId = " + id);
+  auto d2 = Dokument("FK 2/DEMO");
+  EXPECT_EQ(StawkiVat(Tekst(d2.get())).nazwy.find("EXP"), std::string::npos);
 }
 
 // The numbers a printed line ends with ("" and non-numbers stop the run from the right).
