@@ -137,6 +137,12 @@ TEST_P(ZaliczkiWydrukuTest, PreparationClearsWhatAnEarlierOneLeft) {
   f.PrzygotujDanePasm();
   EXPECT_EQ(f.FFakturyZaliczkowe->GetIleZaliczek(), 0);
   EXPECT_FALSE(f.FFakturyZaliczkowe->CzyJestRozbicieZaplaty());
+  // A price list taken from the document touches no advance.
+  TDmORXWydrukDok& c = Modul(Id("FV 3/DEMO"), true);
+  c.FFakturyZaliczkowe->DodajZaliczke({"X", TDateTime(2024, 1, 1), 5});
+  c.PrzygotujDanePasm();
+  EXPECT_EQ(c.FFakturyZaliczkowe->GetIleZaliczek(), 1);
+  EXPECT_EQ(c.FFakturyZaliczkowe->GetNumeryZaliczek(0).str(), "X");
 }
 
 TEST_P(ZaliczkiWydrukuTest, ZeroRateTextOfACorrectionAndCurrencyTexts) {
