@@ -269,6 +269,31 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
            "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
            "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
+    // An order for 300.00 paid 100.00 in advance: the advance invoice with its payment split
+    // stored by rate, the final invoice settling it with 200.00 left to pay, a correction of
+    // the advance invoice and one of the final invoice, each with its second document.
+    int zal2 = d.Dodaj(33, "FZAL 2/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -4, 12.5}});
+    int fin2 = d.Dodaj(33, "FV 3/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -4, 12.5}});
+    d.Exec("update Dok set DoZaplaty = 100 where DokId = " + I(zal2));
+    d.Exec("update Dok set DoZaplaty = 200 where DokId = " + I(fin2));
+    d.Exec("insert into RozbicieZaplaty (DokId, Stawka, Netto, Podatek) values (" + I(zal2) + ", 800, 16.67, 1.33), (" +
+           I(zal2) + ", 2300, 66.67, 15.33)");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin2) + ", " + I(zal2) + ")");
+    d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal2) + ", 1, 2, 1), (" +
+           I(fin2) + ", 1, 2, 2)");
+    auto korekta = [&](const std::string& nr, int faktura, int rodzajFaktury, double doZaplaty) {
+      int k = d.Dodaj(34, nr, 1, odbiorca, {{t8, 800, 1, 12.5}});
+      int k2 = d.Dodaj(35, nr, 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -3, 12.5}});
+      d.Exec("update Dok set DoZaplaty = " + N(doZaplaty) + " where DokId = " + I(k2));
+      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(k) + ", " + I(faktura) + "), (" + I(k2) +
+             ", " + I(k) + ")");
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(k) + ", " + I(faktura) + ")");
+      d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(k2) + ", 1, 2, " +
+             I(rodzajFaktury) + ")");
+      d.Tekst(k, 17, "zwrot towaru");
+    };
+    korekta("FKZ 1/DEMO", zal2, 1, 86.5);
+    korekta("FK 2/DEMO", fin2, 2, 186.5);
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

@@ -106,6 +106,30 @@ def rozbicie():
     return band("BRozbicie", kol, rows, pola)
 
 
+def zaliczki(pozostalo=True, brak="Zaliczka do zapłaty: %Kwota(DOZAPLATY) zł (bez wcześniejszych zaliczek)"):
+    """The advances an invoice accounts for, their total and (pozostalo) what is left to pay; an
+    advance invoice without earlier ones."""
+    kol = [("COdstep", 880, 60), ("CNr", 520, 38), ("CData", 250, 18), ("CKwota", 250, 20)]
+    rows = [("_P_Tytul", 45, 1), ("_W_Zaliczka", 42, 1), ("_S_Razem", 42, 1)]
+    rows += [("_S_Pozostalo", 42, 1)] if pozostalo else []
+    rows += [("_B_Brak", 42, 1)]
+    pola = [
+        f("Tytul", "COdstep", "_P_Tytul", "Zaliczki:", "Opis"),
+        f("TNr", "CNr", "_P_Tytul", "Faktura zaliczkowa", "Opis"),
+        f("TData", "CData", "_P_Tytul", "Data", "Opis"),
+        f("TKwota", "CKwota", "_P_Tytul", "Kwota", "Opis", alignH="right"),
+        f("Nr", "CNr", "_W_Zaliczka", "%ZalLP. %ZalNrDok"),
+        f("Data", "CData", "_W_Zaliczka", "%ZalDataDok"),
+        f("Kwota", "CKwota", "_W_Zaliczka", "%ZalKwota", alignH="right"),
+        f("TRazem", ["CNr", "CData"], "_S_Razem", "Zaliczki razem:", "Opis"),
+        f("Razem", "CKwota", "_S_Razem", "%Kwota(ZALICZKI)", "Opis", alignH="right"),
+        f("Brak", ["COdstep", "CKwota"], "_B_Brak", brak)]
+    if pozostalo:
+        pola += [f("TPozostalo", ["CNr", "CData"], "_S_Pozostalo", "Pozostało do zapłaty:", "Opis"),
+                 f("Pozostalo", "CKwota", "_S_Pozostalo", "%Kwota(DOZAPLATY)", "Opis", alignH="right")]
+    return band("BZaliczki", kol, rows, pola)
+
+
 def podsumowanie(wiersze):
     kol = [("CL", 500, 36), ("CP", 1400, 100)]
     rows = [("ROdstep", 30, 1)] + [("R%d" % i, 50, 1) for i in range(len(wiersze))]
@@ -141,6 +165,9 @@ def powody_korekty():
 
 
 RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+# An invoice asks what is left to pay: an advance invoice its advance, a final invoice what its
+# advances leave.
+DO_ZAPLATY_FAKTURY = [("Razem do zapłaty:", "%Kwota(DOZAPLATY) zł"), ("Słownie:", "%KwotaSlownie(DOZAPLATY)")]
 
 
 def projekt(plik, pasma):
@@ -157,12 +184,13 @@ def main():
     projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
         strony(firma, kth),
         opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(), rozbicie(), podsumowanie(DO_ZAPLATY_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("KorektaFaktury.m5p", WSPOLNE("Faktura korygująca nr") + [
         strony(firma, kth),
         opis2("Przyczyna korekty: %Powod1"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), powody_korekty(), podsumowanie(RAZEM_FAKTURY),
+        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(False, "(brak zaliczek)"), rozbicie(), powody_korekty(),
+        podsumowanie(DO_ZAPLATY_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
         strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
