@@ -80,11 +80,20 @@ POZ_MAG = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%
            ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
            ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"), ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
 
+# The goods item's codes, origin and place in the shop under each warehouse line.
+OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokalizacja: %PozLokalizacja, "
+                   "CKU: %PozCKU, kod sklepu: %PozKodSklepu")
 
-def linie(kol, poz, nazwa="BLinie"):
-    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+
+def linie(kol, poz, nazwa="BLinie", opis=None):
+    """opis: a text printed in a second row of each position, under the columns after Lp."""
+    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
+    rows += [("_W_Towar", 36, 1)] if opis else []
+    rows += [("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
     pola = []
     ost = kol[-1][0]
+    if opis:
+        pola.append(f("Towar", [kol[1][0], ost], "_W_Towar", opis, "Maly"))
     for n, c, tyt, tekst in poz:
         right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
         pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
@@ -167,7 +176,7 @@ def main():
     projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
         strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
         opis2("Magazyn: %Magazyn"),
-        linie(KOL_MAG, POZ_MAG), rozbicie(),
+        linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG), rozbicie(),
         podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wydał(a)", "Przyjął(ęła)")])
     projekt("Zamowienie.m5p", WSPOLNE("Zamówienie nr") + [

@@ -60,6 +60,12 @@ constexpr Kolumna kKolumny[] = {
     {"Opis3", "T.Opis3", Tekst},
     {"Opis4", "T.Opis4", Tekst},
     {"StanWMagCentr", "TP.Param", Liczba},
+    {"NazwaWSI", "T.NazwaWSI", Tekst},
+    {"CKU", "T.CKU", Tekst},
+    {"KodCN", "T.KodCN", Tekst},
+    {"KodSklepu", "T.KodSklepu", Tekst},
+    {"KrajPochodzenia", "T.KrajPochodzenia", Tekst},
+    {"Lokalizacja", "T.Lokalizacja", Tekst},
 };
 constexpr int kIleKolumn = sizeof(kKolumny) / sizeof(kKolumny[0]);
 

@@ -10,7 +10,8 @@
 // CenaNoc, CenaDod, Stawka, Marza, KatId, Kategoria, IleWZgrzewce, IleWCalosci, Ilosc (sum of
 // Istw.StanMag), CenaOtwarta, Producent, NazwaProducenta, ProducentSkrot, TermWazn, Aktywny,
 // NowoscOd, NowoscPrzez, StatusZam, ArtId, Artykul, Opis1..Opis4, StanWMagCentr (the coded
-// TowIntParam of meaning 13, see OdkodujStanMagCentrZParam).
+// TowIntParam of meaning 13, see OdkodujStanMagCentrZParam), NazwaWSI, CKU, KodCN, KodSklepu,
+// KrajPochodzenia, Lokalizacja.
 #pragma once
 
 #include <cstdint>

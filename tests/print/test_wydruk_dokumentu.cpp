@@ -144,8 +144,9 @@ std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   return liczby;
 }
 
-// The printed position lines (between the rules under the "Ilość" heading) and the VAT
-// summary rows of a document printout, each as its trailing numbers.
+// The printed position lines (between the rules under the "Ilość" heading, without the goods
+// description row under a warehouse line) and the VAT summary rows of a document printout,
+// each as its trailing numbers.
 struct TLinieWydruku {
   std::vector<std::vector<double>> pozycje, stawki;
 };
@@ -156,7 +157,8 @@ TLinieWydruku LinieWydruku(const std::string& tekst) {
   TLinieWydruku w;
   for (size_t i = 0; i < linie.size(); ++i) {
     if (linie[i].find("Ilość") != std::string::npos && i + 1 < linie.size() && linie[i + 1].find("-----") != std::string::npos)
-      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
+      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i)
+        if (linie[i].find("CN: ") == std::string::npos) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
     if (linie[i].rfind("Rozliczenie podatku VAT:", 0) == 0)
       for (++i; i < linie.size() && !LiczbyNaKoncu(linie[i]).empty(); ++i) w.stawki.push_back(LiczbyNaKoncu(linie[i]));
   }
