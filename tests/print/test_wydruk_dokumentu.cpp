@@ -97,6 +97,9 @@ const Rodzina kRodziny[] = {
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
     {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+    {"PR 1/DEMO", "dostawa_prasy", "", true},
+    {"RP 1/DEMO", "rozliczenie_prasy", "", true},
+    {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
