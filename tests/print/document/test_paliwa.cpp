@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXPaliwa.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozliczanaDostawaPrasy.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -238,5 +241,29 @@ TEST_P(Paliwa, SettledDeliveryOfAShop) {
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(Paliwa);
+
+// The settled batches of a press settlement's position in its additional data.
+TEST(DaneDodatkowePozycji, SettledBatchesOfAPressSettlement) {
+  struct C {
+    const char* tekst;
+    bool jest;
+    std::vector<std::pair<int, int>> partie;
+  };
+  const C przypadki[] = {
+      {"", false, {}},
+      {"0;;;", true, {}},
+      {"0;14/Extra;D1;W2;302/1", true, {{302, 1}}},
+      {"0;;;; 302/2 , 302/1", true, {{302, 2}, {302, 1}}},
+      {"0;;;;x/1,5/,/3,0/1,7/0,7/2,9", true, {{7, 2}}},
+  };
+  for (const C& c : przypadki) {
+    TORXDodatkoweDanePozycji d;
+    d.Dekoduj(c.tekst);
+    EXPECT_EQ(d.Jest, c.jest) << c.tekst;
+    std::vector<std::pair<int, int>> partie;
+    for (int i = 0; i < d.GetIleRozliczenPartii(); ++i) partie.emplace_back(d.GetPrtDokId(i), d.GetKolejnosc(i));
+    EXPECT_EQ(partie, c.partie) << c.tekst;
+  }
+}
 
 }  // namespace
