@@ -269,13 +269,23 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
            "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
            "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
-    // A press delivery of two issues and its settlement of the copies sold, each position
-    // naming the delivery position it settles (additional data, text 97).
-    int pr = d.Dodaj(81, "PR 1/DEMO", 1, dostawca, {{t8, 800, 10, 2.5}, {t8, 800, 6, 3.1}});
-    int rp = d.Dodaj(82, "RP 1/DEMO", 1, dostawca, {{t8, 800, 7, 2.5}, {t8, 800, 4, 3.1}});
+    // Two press titles (press goods), a delivery of an issue of each and its settlement of the
+    // copies sold, each position naming the delivery position it settles (additional data,
+    // text 97). The daily has no WSI name of its own.
+    int prasa = Liczba(db, "select coalesce(max(AsId), 0) + 1 from Asort");
+    d.Exec("insert into Asort (AsId, Nazwa) values (" + I(prasa) + ", 'Prasa')");
+    int tyg = Liczba(db, "select coalesce(max(TowId), 0) + 1 from Towar");
+    d.Exec("insert into Towar (TowId, Nazwa, Skrot, Kod, TypTowaru, SledzPartii, JMId, AsId, Stawka, CenaDet, CenaEw, "
+           "Aktywny, NazwaWSI, CKU, KodCN, KodSklepu, KrajPochodzenia, Lokalizacja) values "
+           "(" + I(tyg) + ", 'Tygodnik Program TV', 'PROGRAM TV', '9771234567003', 0, 1, 1, " + I(prasa) +
+           ", 800, 3.5, 3.5, 1, 'PROGRAM TV - TYGODNIK', '00412345', '4902', 'P-0001', 'Polska', 'Stojak prasy 1'), "
+           "(" + I(tyg + 1) + ", 'Gazeta Codzienna', 'GAZETA', '9770987654002', 0, 1, 1, " + I(prasa) +
+           ", 800, 4.2, 4.2, 1, '', '00412346', '4902', 'P-0002', 'Polska', 'Stojak prasy 2')");
+    int pr = d.Dodaj(81, "PR 1/DEMO", 1, dostawca, {{tyg, 800, 10, 2.5}, {tyg + 1, 800, 6, 3.1}});
+    int rp = d.Dodaj(82, "RP 1/DEMO", 1, dostawca, {{tyg, 800, 7, 2.5}, {tyg + 1, 800, 4, 3.1}});
     d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(rp) + ", " + I(pr) + ")");
     d.Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
-           "(" + I(pr) + ", 1, 97, '0;14/Program TV;;'), (" + I(pr) + ", 2, 97, '0;15;;'), "
+           "(" + I(pr) + ", 1, 97, '0;14/z płytą DVD;;'), (" + I(pr) + ", 2, 97, '0;75;;'), "
            "(" + I(rp) + ", 1, 97, '0;;;;" + I(pr) + "/1'), (" + I(rp) + ", 2, 97, '0;;;;" + I(pr) + "/2')");
     // A payroll list with the pay supplements of two employees, and the cash payment of one
     // employee's pay settling it.
