@@ -80,11 +80,20 @@ POZ_MAG = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%
            ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
            ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"), ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
 
+# The goods item's codes, origin and place in the shop under each warehouse line.
+OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokalizacja: %PozLokalizacja, "
+                   "CKU: %PozCKU, kod sklepu: %PozKodSklepu")
 
-def linie(kol, poz, nazwa="BLinie"):
-    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+
+def linie(kol, poz, nazwa="BLinie", opis=None):
+    """opis: a text printed in a second row of each position, under the columns after Lp."""
+    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
+    rows += [("_W_Towar", 36, 1)] if opis else []
+    rows += [("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
     pola = []
     ost = kol[-1][0]
+    if opis:
+        pola.append(f("Towar", [kol[1][0], ost], "_W_Towar", opis, "Maly"))
     for n, c, tyt, tekst in poz:
         right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
         pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
@@ -195,7 +204,7 @@ def main():
     projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
         strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
         opis2("Magazyn: %Magazyn"),
-        linie(KOL_MAG, POZ_MAG), rozbicie(),
+        linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG), rozbicie(),
         podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wydał(a)", "Przyjął(ęła)")])
     projekt("Zamowienie.m5p", WSPOLNE("Zamówienie nr") + [
@@ -260,6 +269,50 @@ def main():
             f("Uz", "CL", "RStopka", "Wydrukował(a): %Uzytkownik", "Maly"),
             f("Strona", "CP", "RStopka", "Strona %Strona z %IleStron", "Maly", alignH="right")]),
     ])
+
+    # Press: a delivery of press issues and its settlement, whose lines name the delivery each
+    # position settles.
+    kol = [("CLp", 90, 4), ("CNazwa", 640, 43), ("CWydanie", 300, 20), ("CIlosc", 220, 15), ("CCena", 260, 18),
+           ("CWartosc", 390, 28)]
+    poz = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Tytuł", "%PozNazwaWSI"),
+           ("Wydanie", "CWydanie", "Wydanie", "%PozNrWyd %PozDodatek"),
+           ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"), ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"),
+           ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
+    wartosc = [("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+    projekt("DostawaPrasy.m5p", WSPOLNE("Dostawa prasy nr") + [
+        strony(("Odbiorca:", "Firma"), ("Dostawca:", "Kth")),
+        opis2("Magazyn: %Magazyn"),
+        linie(kol, poz), rozbicie(), podsumowanie(wartosc),
+        podpisy("Wydał(a)", "Przyjął(ęła)")])
+    projekt("RozliczeniePrasy.m5p", WSPOLNE("Rozliczenie prasy nr") + [
+        strony(("Odbiorca:", "Firma"), ("Dostawca:", "Kth")),
+        opis2("Rozliczana dostawa: %Dostawa"),
+        linie(kol, poz, opis="Dostawa %PozNrDostawy z dnia %PozDataDostawy "
+                             "(%PozDzienDostawy.%PozMiesiacDostawy.%PozRok2Dostawy, rok %PozRok4Dostawy)"),
+        rozbicie(), podsumowanie(wartosc),
+        podpisy("Rozliczył(a)", "Zatwierdził(a)")])
+
+    # A cash document with the documents it settles; a payroll list's row names the pay
+    # supplements of the paid employee with their amounts.
+    kol = [("CLp", 90, 4), ("CDok", 420, 30), ("CData", 200, 14), ("CDodatki", 550, 40), ("CKwoty", 250, 18),
+           ("CKwota", 390, 22)]
+    pola = []
+    for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%RozLP"), ("Dok", "CDok", "Dokument", "%RozTypDok %RozNrDok"),
+                             ("Data", "CData", "Data", "%RozDataDok"),
+                             ("Dodatki", "CDodatki", "Dodatki", "%RozOpisWartosci"),
+                             ("Kwoty", "CKwoty", "Kwoty", "%RozKwotyWynagrodzenia"),
+                             ("Kwota", "CKwota", "Kwota", "%RozKwota(ROZLICZENIE)")]:
+        right = {"alignH": "right"} if n in ("Kwoty", "Kwota") else {}
+        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        pola.append(f(n, c, "_W_Dokument", tekst, **right))
+    pola.append(f("Kreska", ["CLp", "CKwota"], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    pola.append(f("Brak", ["CLp", "CKwota"], "_B_Brak", "(brak rozliczanych dokumentów)", alignH="center"))
+    projekt("DokumentKasowyRozliczen.m5p", WSPOLNE("Dokument kasowy nr") + [
+        strony(("Wystawca:", "Firma"), ("Kontrahent:", "Kth")),
+        band("BRozliczenie", kol, [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Dokument", 168, 4),
+                                   ("_B_Brak", 42, 1)], pola),
+        podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
 
 
 if __name__ == "__main__":

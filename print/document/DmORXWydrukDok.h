@@ -20,6 +20,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/print/MDataSet.h"
 #include "platform/suite/ORXDaneFakturyKorygowanej.h"
+#include "platform/suite/ORXRozliczanaDostawaPrasy.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -242,6 +243,8 @@ public:
   // documents are there; empty for any other document.
   TORXSzczegoloweFormyPlatnosci* GetRozliczenieFormPlatnosci(int rodzaj);
   std::shared_ptr<TORXSzczegoloweFormyPlatnosci> FRozliczenieForm[2];
+  // The press deliveries the positions of a press settlement settle, read as the lines ask.
+  TORXRozliczanaDostawaPrasy::Lista DostawyPrasy;
 
   // ---- the printout: band loading, the page build and the band events
   // Prints the stored document (see DmORXWydrukDokWydrukuj.cpp for the output modes); answers

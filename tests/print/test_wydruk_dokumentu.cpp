@@ -101,6 +101,9 @@ const Rodzina kRodziny[] = {
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
     {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+    {"PR 1/DEMO", "dostawa_prasy", "", true},
+    {"RP 1/DEMO", "rozliczenie_prasy", "", true},
+    {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -210,8 +213,9 @@ std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   return liczby;
 }
 
-// The printed position lines (between the rules under the "Ilość" heading) and the VAT
-// summary rows of a document printout, each as its trailing numbers.
+// The printed position lines (between the rules under the "Ilość" heading, without the goods
+// description row under a warehouse line) and the VAT summary rows of a document printout,
+// each as its trailing numbers.
 struct TLinieWydruku {
   std::vector<std::vector<double>> pozycje, stawki;
 };
@@ -222,7 +226,8 @@ TLinieWydruku LinieWydruku(const std::string& tekst) {
   TLinieWydruku w;
   for (size_t i = 0; i < linie.size(); ++i) {
     if (linie[i].find("Ilość") != std::string::npos && i + 1 < linie.size() && linie[i + 1].find("-----") != std::string::npos)
-      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
+      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i)
+        if (linie[i].find("CN: ") == std::string::npos) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
     if (linie[i].rfind("Rozliczenie podatku VAT:", 0) == 0)
       for (++i; i < linie.size() && !LiczbyNaKoncu(linie[i]).empty(); ++i) w.stawki.push_back(LiczbyNaKoncu(linie[i]));
   }
