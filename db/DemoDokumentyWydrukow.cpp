@@ -269,6 +269,19 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
            "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
            "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
+    // A correction of the issuer's data: the corrected side names the company's record of a
+    // year before (another address and account), the correction prints today's.
+    d.Exec("insert into KontrHist (HistId, SklepId, OdDnia, Nazwa, Ulica, NrDomu, Kod, Miasto, NIP, Bank, Konto) values "
+           "(3, -1, " + Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa - 365).str()) + ", "
+           "'Sklep Demonstracyjny Sp. z o.o.', 'Stara', '5', '00-002', 'Warszawa', '5250001009', "
+           "'Bank Demonstracyjny S.A.', 'PL10105000997603123456789123')");
+    int kws = d.Dodaj(34, "FK 2/DEMO", 1, odbiorca, {{t23, 2300, 1, 100}});
+    int kws2 = d.Dodaj(35, "FK 2/DEMO", 1, odbiorca, {{t23, 2300, -1, 100}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kws2) + ", " + I(kws) + ")");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kws) + ", " + I(fin) + ")");
+    d.Exec("insert into DokDane (DokId, DaneWystId) values (" + I(kws2) + ", 3)");
+    d.Tekst(kws, 17, "korekta danych sprzedawcy");
+    d.Tekst(kws, 366, "0;1;4");
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

@@ -16,6 +16,8 @@
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/CenyDokumentu.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXWypelniaczePasm.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
 
@@ -154,6 +156,24 @@ void TDmORXWydrukDok::WypelnijCennikZDokumentu() {
         FCennikBrutto + orx::Zaokraglij(q * orx::Zaokraglij(NettoDoBrutto(stawka, cena), 2), 2), 2);
   }
   DSCennik.First();
+}
+
+void TDmORXWydrukDok::UdostepnijCennik() {
+  TORXWyrazeniaWydrukuDok* w = GetWypelniacze()->GetWyrazenia();
+  w->Cennik.clear();
+  const int biezacy = DSCennik.GetCount() > 0 ? DSCennik.GetPosition() : -1;
+  for (DSCennik.First(); !DSCennik.Eof(); DSCennik.Next()) {
+    TORXWyrazeniaWydrukuDok::TWierszCennika r;
+    r.TowId = FPoleCennikTowId->GetAsInteger();
+    r.Ilosc = FPoleCennikIlosc->GetAsFloat();
+    r.Cena = FPoleCennikCena->GetAsFloat();
+    r.Stawka = static_cast<int16_t>(FPoleCennikStawka->GetAsInteger());
+    w->Cennik.push_back(r);
+  }
+  if (biezacy >= 0) DSCennik.SetPosition(biezacy);
+  w->PozycjaCennika = 0;
+  w->CennikNetto = FCennikNetto;
+  w->CennikBrutto = FCennikBrutto;
 }
 
 void TDmORXWydrukDok::ScalPozycjeArtykulow(int tryb) {

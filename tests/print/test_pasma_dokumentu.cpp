@@ -13,6 +13,7 @@
 #include "platform/print/MPrintField.h"
 #include "platform/print/MPrintRender.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -201,6 +202,8 @@ TEST_P(PasmaDokumentuTest, PositionLinesSwitchRowsAndGuardTheCurrentPosition) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
   m.PrzygotujPasma(AnsiString(Projekt({{"BLinie", "%PozLP", {"_1_", "_2_", "_W_", "_B_", "_S_", "_P_"}}})));
   for (int i = 0; i < 3; ++i) m.FPozycjeLinii.Add(i);
+  // The print lines as the page build makes them: the band shows no batches.
+  ASSERT_EQ(m.GetPartie()->UtworzIndeksPozycjiWydruku(m.GetPozycje(), m.FPozycjeLinii, 0, true, false, false), 3);
   TMPrintBand* b = m.Pasmo("GLinie");
   std::vector<int> lp;
   m.FWypelniacze[3] = [&](TMPrintField*, AnsiString& t, int n, int) {
