@@ -252,11 +252,11 @@ public:
   // The procedure (0 to 2) of an automatic packaging-turnover document.
   int GetPostepowanieObrOpak() const { return E("PostepowanieObrOpak"); }
   // ---- additional data (ORXDodatkoweDaneDok.cpp): the computed interest and the KSeF
-  // acknowledgment, read on first use; the documents to pay of a payment demand or an
-  // interest note (kinds 141, 142): its counterparty's unpaid invoices by currency, counted
-  // overdue to the document's date, read on first use.
+  // acknowledgment, read on first use; the documents to pay of a payment demand (kind 141):
+  // its counterparty's unpaid invoices by currency, counted overdue to the document's date,
+  // read on first use.
   TORXDodatkoweDaneDok* GetDodatkoweDane();
-  bool CzyJestListaDokDoZaplaty() const { return typDok_ == 141 || typDok_ == 142; }
+  bool CzyJestListaDokDoZaplaty() const { return typDok_ == 141; }
   TORXListaDokDoZaplaty* GetListaDokDoZaplatyWgWalut();
   double GetRazem() const { return razem_; }
   int GetKolejnyWDniu() const { return kolejnyWDniu_; }

@@ -10,6 +10,7 @@
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
@@ -144,7 +145,8 @@ void TDmORXWydrukDok::WypelnijCennikZDokumentu() {
     auto w = wiersze.find(poz->GetTowId());
     if (w == wiersze.end()) continue;
     DSCennik.SetRecNo(w->second);
-    double q = grupa == 3 ? poz->GetIloscPlus() : poz->GetIloscEfektywna();
+    // The effective quantity in the document's own direction: an invoice lists what it sold.
+    double q = grupa == 3 ? poz->GetIloscPlus() : WKierunkuDokumentu(poz->GetIloscEfektywna(), FTypDok);
     FPoleCennikIlosc->SetAsFloat(orx::Zaokraglij(FPoleCennikIlosc->GetAsFloat() + q, 3));
   }
   FCennikNetto = FCennikBrutto = 0;
