@@ -46,9 +46,10 @@ void TDmORXPartieDokumentu::Wczytaj(int dokId, int drugiId) {
   wczytane_ = true;
 }
 
-const std::vector<TORXPartiaLinii>* TDmORXPartieDokumentu::PartiePozycji(int kolejnosc) const {
-  auto it = partie_.find(kolejnosc);
-  return it == partie_.end() || it->second.empty() ? nullptr : &it->second;
+const std::vector<TORXPartiaLinii>* TDmORXPartieDokumentu::PartiePozycji(int kolejnosc, bool drugi) const {
+  const auto& p = drugi ? partieDrugiego_ : partie_;
+  auto it = p.find(kolejnosc);
+  return it == p.end() || it->second.empty() ? nullptr : &it->second;
 }
 
 int TDmORXPartieDokumentu::UtworzIndeksPozycjiWydruku(TDmORXPozycjeDok* pozycje, const TMacSetOfIntegers& indeksy,

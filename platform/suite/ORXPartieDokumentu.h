@@ -24,8 +24,9 @@ public:
   // not -1), by the position's order number, each position's in batch order.
   void Wczytaj(int dokId, int drugiId);
   bool CzyWczytane() const { return wczytane_; }
-  // The batches of a position of the first document (its order number); null: none.
-  const std::vector<TORXPartiaLinii>* PartiePozycji(int kolejnosc) const;
+  // The batches of a position (its order number) of the first document, or of the second;
+  // null: none.
+  const std::vector<TORXPartiaLinii>* PartiePozycji(int kolejnosc, bool drugi = false) const;
 
   // Builds the print lines of a band over `pozycje` (standing on any position): each index of
   // `indeksy` is a line, followed by its position's batches when `jak` shows them. The other

@@ -265,7 +265,7 @@ void TDmORXWydrukDok::BLiniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintR
       case 7: on = r->PageEnd; break;
       case 8: on = r->RecordIndex == r->RecordCount - 1; break;
       case 9:
-        on = r->RecordIndex == r->RecordCount - 1 && !FCennik && linie.GetCount() < GetPozycje()->GetIloscPozycji();
+        on = r->RecordIndex == r->RecordCount - 1 && linie.GetCount() < GetPozycje()->GetIloscPozycji();
         break;
       case 10: on = wazny && parzysta && !pozycjaWl; break;
       case 11: on = wazny && !parzysta && !pozycjaWl; break;

@@ -12,6 +12,7 @@
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintField.h"
 #include "platform/print/MPrintRender.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -566,6 +567,17 @@ TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
   }
   TDmORXWydrukDok& n = Modul("NO 1/DEMO");
   EXPECT_FALSE(n.UstawListeDokDoZaplaty(0, ile));
+  // An invoice paid in euro makes a list of its own, after the home currency's.
+  Db()->ExecSQL(AnsiString("update DokDane set WalIdPlatnosci = 2 where DokId = ") + IntToStr(Id("FV 2/DEMO")));
+  TDmORXWydrukDok& e = Modul("WEZ 1/DEMO");
+  const TORXListaDokDoZaplaty* l = dok_->GetListaDokDoZaplatyWgWalut();
+  ASSERT_EQ(l->GetIloscList(), 2);
+  EXPECT_TRUE(e.UstawListeDokDoZaplaty(1, ile));
+  EXPECT_EQ(ile, 1);
+  EXPECT_EQ(l->GetUstawionaLista()->KodWaluty.str(), "EUR");
+  EXPECT_EQ(l->GetDokDoZaplatyWWalucie(0)->NrDok.str(), "FV 2/DEMO");
+  EXPECT_TRUE(e.UstawListeDokDoZaplaty(0, ile));
+  EXPECT_EQ(ile, 8);
 }
 
 TEST_P(PasmaDokumentuTest, KsefSupportComesFromTheInstallation) {
