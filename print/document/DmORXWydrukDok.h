@@ -260,6 +260,9 @@ public:
   void PrintDocNewPage(TMPrintDocument* doc, TMPrintPage* strona, int tag, const AnsiString& tekst, int& pierwsza,
                        int& druga);
   bool UstawListeDokDoZaplaty(int indeksWaluty, int& ilosc);
+  // Hands the document's documents to pay, on the currency made current, to the amount
+  // evaluator that the payments-per-day filler and its sums read.
+  void UdostepnijListeDokDoZaplaty();
   bool CzyDrukowacKodyQRKSeF() const;
   void PrzygotujLinieKorekty(int powod, bool platnik);
   void UkryjKorekteOdbiorcy(TMPrintBand* pasmo);

@@ -158,7 +158,17 @@ bool TDmORXWydrukDok::UstawListeDokDoZaplaty(int indeksWaluty, int& ilosc) {
   TORXListaDokDoZaplaty* l = FDokument->GetListaDokDoZaplatyWgWalut();
   if (!l->UstawListe(indeksWaluty)) return false;
   ilosc = l->GetIloscWszystkichWWalucie();
+  UdostepnijListeDokDoZaplaty();
   return true;
+}
+
+void TDmORXWydrukDok::UdostepnijListeDokDoZaplaty() {
+  auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
+  if (!w || !FDokument->CzyJestListaDokDoZaplaty()) return;
+  const TORXListaDokDoZaplaty* l = FDokument->GetListaDokDoZaplatyWgWalut();
+  if (w->DokDoZaplaty.Ustawiona != l->Ustawiona || w->DokDoZaplaty.GetIloscList() != l->GetIloscList())
+    w->DokDoZaplaty = *l;
+  w->JestListaDokDoZaplaty = true;
 }
 
 bool TDmORXWydrukDok::CzyDrukowacKodyQRKSeF() const {

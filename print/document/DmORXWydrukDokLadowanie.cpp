@@ -123,6 +123,7 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
   const bool iloscRzecz = flagi.IloscRzeczywista, rabat = flagi.Rabat;
   TORXWypelniaczePasm* wyp = GetWypelniacze();
   if (auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_)) w->WierszeStawekVat = FStawkiRozbicia;
+  UdostepnijListeDokDoZaplaty();
 
   TPasmaWydrukuDok& pasma = Pasma();
   const bool ksef = CzyDokumentWKSeF();

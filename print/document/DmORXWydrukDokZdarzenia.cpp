@@ -430,10 +430,7 @@ void TDmORXWydrukDok::BPlatNaDzienPlacement(TMPrintBand* s, TMPrintDocument*, TM
     }
   } koniec{*this, w};
   if (w && lista) {
-    // The evaluator's list is the document's, on the currency made current.
-    if (w->DokDoZaplaty.Ustawiona != lista->Ustawiona || w->DokDoZaplaty.GetIloscList() != lista->GetIloscList())
-      w->DokDoZaplaty = *lista;
-    w->JestListaDokDoZaplaty = true;
+    UdostepnijListeDokDoZaplaty();
     w->BiezacyDokDoZaplaty = wazny ? w->DokDoZaplaty.GetDokDoZaplatyWWalucie(i) : nullptr;
   }
   PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
