@@ -43,8 +43,8 @@ public:
   static int MiejscaKontekstu(int kontekst);
 
   TDmORXWydrukDok* GetModul() const { return modul_; }
-  // The positions of DokumentOryginalny (null without it), read on first use for each
-  // original; the walks over the positions keep them on the printed position's index.
+  // The positions of DokumentOryginalny held in memory (null without it); the walks over the
+  // positions keep them on the printed position's index.
   TDmORXPozycjeDok* GetPozycjeOryginalu();
   TORXLogistykaTowarow& GetLogistyka() { return logistyka_; }
   // The stored amounts of a document, read on first use.
@@ -119,9 +119,7 @@ private:
 
   TDmORXWydrukDok* modul_;
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
-  std::unique_ptr<TDmORXPozycjeDok> pozycjeOryginalu_;
   TORXLogistykaTowarow logistyka_;
-  TDmORXDokument* oryginalPozycji_ = nullptr;
   std::unique_ptr<TDmORXListaDokumentowRozliczanych> rozliczane_;
   TORXDostawaPaliwa dostawaPaliwa_;
   TORXStanZbiornikaLubWeza stanZbiornika_;

@@ -16,6 +16,7 @@
 #include "platform/print/MPrintDocument.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
@@ -97,6 +98,7 @@ const Rodzina kRodziny[] = {
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
     {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+    {"FG 1/DEMO", "faktura_gastronomiczna", "Restauracja Pod Wawelem", true},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -104,8 +106,10 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
   for (const Rodzina& r : kRodziny) {
     SCOPED_TRACE(r.nr);
     auto d = Dokument(r.nr);
-    const int pozycje = d->GetIloscPozycji();
     std::string tekst = Tekst(d.get());
+    // One line per position the printout holds (a restaurant's positions folded into
+    // services).
+    const int pozycje = d->GetPozycje()->GetIloscPozycji();
     EXPECT_EQ(LiniePozycji("TLinie"), std::max(pozycje, 1));
     std::string plik = katalog + r.plik + ".txt";
     if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
@@ -176,7 +180,7 @@ TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
     auto d = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
     d->Czytaj(q->FieldByName("DokId")->GetAsInteger());
     const TLinieWydruku w = LinieWydruku(Tekst(d.get()));
-    ASSERT_EQ(static_cast<int>(w.pozycje.size()), d->GetIloscPozycji());
+    ASSERT_EQ(static_cast<int>(w.pozycje.size()), d->GetPozycje()->GetIloscPozycji());
     for (const auto& l : w.pozycje) {
       ASSERT_FALSE(l.empty());
       EXPECT_GT(l.front(), 0);  // the quantity
