@@ -266,6 +266,43 @@ TEST_P(WydrukDokumentuTest, SeriesOptionsChooseTheProjectWithoutTheDialog) {
   }
 }
 
+// With merging switched on (parameter 77), an invoice's positions of one article and rate
+// print as one line: the caller's document is merged in memory, the stored positions stay.
+// Options without a project merge all the same and print nothing.
+TEST_P(WydrukDokumentuTest, ArticlePositionsMergeIntoOneLine) {
+  const int id = Id("FV 1/DEMO");
+  const std::string dok = std::to_string(id);
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, "
+       "Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna) select DokId, 10, TowId, TypPoz, Stawka, "
+       "IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna "
+       "from PozDok where DokId = " + dok + " and Kolejnosc = 1");
+  Exec("update Towar set ArtId = 1 where TowId = (select TowId from PozDok where DokId = " + dok + " and Kolejnosc = 1)");
+  wykazy_->WczytajWszystkieTowaryDoBufora(false, 0);
+  wykazy_->Parametr(77, true)->SetAsInteger(1);
+  auto ile = [&] {
+    auto q = orxsuite::Otworz(wykazy_.get(), "select count(*) as Ile from PozDok where DokId = ?", {id});
+    return q->FieldByName("Ile")->GetAsInteger();
+  };
+  std::string plik = dir_.Path() + "/scalona.txt";
+  OpcjeWydrukuDok opcje;
+  opcje.Ustawione = true;
+  auto d = Dokument("FV 1/DEMO");
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(plik));
+  EXPECT_EQ(d->GetPozycje()->GetIloscPozycji(), 3);
+
+  d = Dokument("FV 1/DEMO");
+  opcje.DlaSerii = true;
+  opcje.PlikWydruku = AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/Faktura.m5p");
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, Policz(), 1, AnsiString(plik), AnsiString(), true, &opcje,
+                            nullptr);
+  EXPECT_EQ(LiniePozycji("TLinie"), 3);
+  const TLinieWydruku w = LinieWydruku(kvtest::ReadAll(plik));
+  ASSERT_EQ(w.pozycje.size(), 3u);
+  EXPECT_EQ(w.pozycje[0], (std::vector<double>{4, 100, 23, 400, 92, 492}));
+  EXPECT_EQ(ile(), 4);
+}
+
 TEST_P(WydrukDokumentuTest, KindWithoutPrintFormRaises4003) {
   auto d = Dokument("KW 1/DEMO");
   try {

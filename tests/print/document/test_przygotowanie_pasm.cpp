@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "tests/print/document/DokumentyReczne.h"
 
@@ -107,6 +108,26 @@ TEST_P(PrzygotowaniePasmTest, CorrectionPrintsChangedPositionsUpToTheSecondDocum
   m.FTylkoZmiany = 2;
   m.PrzygotujDanePasm();
   EXPECT_EQ(Zbior(m.FPozycjeLinii), (std::vector<int>{0, 1}));
+}
+
+// A restaurant's correction folds both its documents into service lines (rate 8 % then 23 %,
+// the demo shop's services): the lines compared are the folded ones, index by index, so only
+// the 23 % line, whose value changed, prints, and it prints from both documents.
+TEST_P(PrzygotowaniePasmTest, CorrectionOfFoldedServicesComparesTheServiceLines) {
+  Dokument(9731, 34, {{1, 0, 10, 12, 0, 800}, {2, 0, 10, 12, 0, 2300}, {1, 0, 10, 12, 0, 800}});
+  Dokument(9732, 35, {{1, 0, 10, 12, 0, 800}, {1, 0, 10, 12, 0, 2300}, {1, 0, 10, 12, 0, 800}}, 9731);
+  Db()->ExecSQL("insert into DokDane (DokId, UslugiGastro) values (9731, 1)");
+  TDmORXWydrukDok& m = Modul(9731);
+  m.FTylkoZmiany = 1;
+  m.PrzygotujDanePasm();
+  ASSERT_EQ(m.GetPozycje()->GetIloscPozycji(), 2);
+  ASSERT_EQ(m.GetDokumentDrugi()->GetPozycje()->GetIloscPozycji(), 2);
+  EXPECT_EQ(Zbior(m.FPozycjeLinii), (std::vector<int>{1}));
+  for (TDmORXDokument* d : {m.FDokument, m.GetDokumentDrugi()}) {
+    TDmORXPozycjeDok* p = d->GetPozycje();
+    p->SetIndeks(1);
+    EXPECT_EQ(p->GetStawka(), 2300);
+  }
 }
 
 TEST_P(PrzygotowaniePasmTest, VatRowsAndSettledDocumentsToPrint) {
