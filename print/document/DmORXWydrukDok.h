@@ -20,6 +20,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/print/MDataSet.h"
 #include "platform/suite/ORXDaneFakturyKorygowanej.h"
+#include "platform/suite/ORXPaliwa.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -372,6 +373,12 @@ public:
   std::map<int, TDateTime> FDatyZZamowien;
   bool FFlagaZakupu = false;
   double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;
+  // The fuel delivery (document kind 91) and the tank or hose state (kind 92) of the current
+  // position of GetPozycje(), decoded from its texts anew at each call (NazwyKwotPaliwa.cpp).
+  TORXDostawaPaliwa* GetDostawaPaliwa();
+  TORXStanZbiornikaLubWeza* GetStanZbiornika();
+  TORXDostawaPaliwa FDostawaPaliwa;
+  TORXStanZbiornikaLubWeza FStanZbiornika;
 
   // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
   // The bank account of a bank payment's following document, the second warehouse of a

@@ -186,6 +186,9 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       if (FPomijajZeroweIlosci && poz->GetIloscEfektywna() == 0) continue;
     }
     switch (FTypDok) {
+      case 92:  // a state holding a fuel quantity in the second bands
+        (GetStanZbiornika()->IloscPaliwa != 0 ? FPozycjeLinii2 : FPozycjeLinii).Add(i);
+        break;
       case 88:
         (poz->GetIloscEfektywna() < 0 ? FPozycjeLinii : FPozycjeLinii2).Add(i);
         break;

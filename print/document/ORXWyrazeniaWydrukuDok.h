@@ -83,9 +83,9 @@ public:
 
   // ---- fuel documents and batch lines
   // The fuel delivery (document kind 91) and the tank or hose state (kind 92) of the current
-  // position of GetPozycje, decoded anew at each call; owned by the evaluator.
-  const TORXDostawaPaliwa* GetDostawaPaliwa();
-  const TORXStanZbiornikaLubWeza* GetStanZbiornika();
+  // position of GetPozycje: the module's (TDmORXWydrukDok::GetDostawaPaliwa, GetStanZbiornika).
+  const TORXDostawaPaliwa* GetDostawaPaliwa() { return modul_->GetDostawaPaliwa(); }
+  const TORXStanZbiornikaLubWeza* GetStanZbiornika() { return modul_->GetStanZbiornika(); }
   // The batch of the line while LiniaPartii is set.
   const TORXPartiaLinii* PartiaLinii = nullptr;
 
@@ -121,8 +121,6 @@ private:
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
   TORXLogistykaTowarow logistyka_;
   std::unique_ptr<TDmORXListaDokumentowRozliczanych> rozliczane_;
-  TORXDostawaPaliwa dostawaPaliwa_;
-  TORXStanZbiornikaLubWeza stanZbiornika_;
   int stanyMagMagId_ = -1;
   std::vector<std::pair<int, double>> stanyMag_;  // (TowId, StanMag) ascending
 };

@@ -59,7 +59,7 @@ TEST_P(PrzygotowaniePasmTest, StockTakingValueThresholdAndSwwSums) {
   EXPECT_EQ(Zbior(wszystkie.FPozycjeLinii), (std::vector<int>{0, 1, 2}));
 }
 
-TEST_P(PrzygotowaniePasmTest, PositionSetsOfKinds88And115AndTheMargin) {
+TEST_P(PrzygotowaniePasmTest, PositionSetsOfKinds88_92And115AndTheMargin) {
   Dokument(9703, 88, {{0, 2}, {3, 0}, {0, 0}});
   TDmORXWydrukDok& m = Modul(9703);
   m.PrzygotujDanePasm();
@@ -72,6 +72,15 @@ TEST_P(PrzygotowaniePasmTest, PositionSetsOfKinds88And115AndTheMargin) {
   EXPECT_EQ(Zbior(k.FPozycjeLinii2), (std::vector<int>{1, 2}));
   // Net at purchase (stored value absent: price x quantity) minus net at warehouse price: 0.
   EXPECT_DOUBLE_EQ(k.FMarzaSpNetto, 0);
+  // Kind 92: a position whose tank state holds a fuel quantity prints in the second bands,
+  // one with none (or without a state) in the first.
+  Dokument(9708, 92, {{0, 0}, {0, 0}, {0, 0}});
+  Db()->ExecSQL("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+                "(9708, 1, 99, '0;0;0;0;0;0;0;512340;-3;;D1;W3'), (9708, 2, 99, '15120;0;1620;0;12.1;14990;2000;0;0;ZB2')");
+  TDmORXWydrukDok& z = Modul(9708);
+  z.PrzygotujDanePasm();
+  EXPECT_EQ(Zbior(z.FPozycjeLinii), (std::vector<int>{0, 2}));
+  EXPECT_EQ(Zbior(z.FPozycjeLinii2), (std::vector<int>{1}));
 }
 
 TEST_P(PrzygotowaniePasmTest, EmptyReceiptEndsSilently) {
