@@ -30,6 +30,12 @@ TEST_P(DemoPamiecTest, RestaurantInvoicePrintsOneServiceLinePerRate) {
     EXPECT_EQ(WKierunkuDokumentu(p->GetIloscEfektywna(), 33), 1) << i;
     EXPECT_EQ(p->GetTypTowaru(), 2) << i;
   }
+  // The counts of the printout are those of the service lines: none left out.
+  m.PrzygotujDanePasm();
+  AnsiString t = "%WszystkichPozycji|%WydrukowanychPozycji|%PominietychPozycji";
+  TWynikMakr w;
+  m.PodstawMakra(t, w);
+  EXPECT_EQ(t.str(), "2|2|0");
 }
 
 TEST_P(DemoPamiecTest, ShopCopyNamesTheShopAndItsRecords) {
