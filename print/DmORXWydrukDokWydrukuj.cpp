@@ -62,7 +62,9 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
       projekt = TFmORXWydrukDok::Pokaz(modul.get(), rodzaj, kod, scalanie, tryb == 3 || tryb == 4, bezDialogu, false,
                                        &jezyk, opcje);
     }
-    // Merging article positions is not built: the document model keeps positions read-only.
+    // The positions of one article and rate print as one line, also when nothing prints: the
+    // caller's document is merged in memory, nothing stored changes.
+    if (scalanie != 0) modul->ScalPozycjeArtykulow(scalanie);
     if (projekt.Trim().IsEmpty()) return wynik;
     if (nazwaProjektu) *nazwaProjektu = NazwaPliku(projekt);
     if (!drukarka->GetPrinter()->HasPrinter()) modul->FUstawOrientacje = false;

@@ -135,15 +135,22 @@ void TORXBazaDanych::ZalogujUzytkownika(const AnsiString& uzytkownik) {
   OdswiezUprawnienia();
 }
 
+const std::set<int>& TORXUprawnienia::GetValues() const {
+  static const std::set<int> brak;
+  return rights_ ? *rights_ : brak;
+}
+
 void TORXBazaDanych::OdswiezUprawnienia() {
-  prawa_.clear();
+  prawa_.reset();
   magazyny_.clear();
   if (uzId_ == 0) return;
   TKMQuery q;
   PowiazQuery(&q);
   q.GetSQL()->Add("select Rodzaj from Uprawnienie where UzId = " + IntToStr(uzId_));
   q.Open();
-  for (TMField* f = q.FieldByName("Rodzaj"); !q.Eof(); q.Next()) prawa_.insert(f->GetAsInteger());
+  std::set<int> prawa;
+  for (TMField* f = q.FieldByName("Rodzaj"); !q.Eof(); q.Next()) prawa.insert(f->GetAsInteger());
+  prawa_ = std::make_shared<const std::set<int>>(std::move(prawa));
   q.Close();
   q.GetSQL()->Clear();
   q.GetSQL()->Add("select MagId from UzytkownikMagazyn where UzId = " + IntToStr(uzId_) + " order by MagId");
@@ -164,7 +171,7 @@ void TORXBazaDanych::Odlacz() {
   haslo_ = AnsiString();
   uzytkownik_ = AnsiString();
   uzId_ = 0;
-  prawa_.clear();
+  prawa_.reset();
   magazyny_.clear();
 }
 

@@ -23,17 +23,21 @@ class Connection;
 struct ConnectionDef;
 }  // namespace orxdb
 
-// The rights of the logged-in user (Uprawnienie.Rodzaj).
+// The rights of the logged-in user (Uprawnienie.Rodzaj). A copy shares the set it was made
+// from, which never changes (a refresh of the connection's rights makes a new one): asking
+// for the rights costs no copy of them.
 class TORXUprawnienia {
 public:
   TORXUprawnienia() = default;
-  explicit TORXUprawnienia(std::set<int> rights) : rights_(std::move(rights)) {}
-  bool Contains(int right) const { return rights_.count(right) != 0; }
-  int GetCount() const { return static_cast<int>(rights_.size()); }
-  const std::set<int>& GetValues() const { return rights_; }
+  explicit TORXUprawnienia(std::set<int> rights)
+      : rights_(std::make_shared<const std::set<int>>(std::move(rights))) {}
+  explicit TORXUprawnienia(std::shared_ptr<const std::set<int>> rights) : rights_(std::move(rights)) {}
+  bool Contains(int right) const { return rights_ && rights_->count(right) != 0; }
+  int GetCount() const { return rights_ ? static_cast<int>(rights_->size()) : 0; }
+  const std::set<int>& GetValues() const;
 
 private:
-  std::set<int> rights_;
+  std::shared_ptr<const std::set<int>> rights_;
 };
 
 class TORXBazaDanych {
@@ -147,7 +151,7 @@ private:
   AnsiString nazwaBazy_;
   AnsiString uzytkownik_;
   int uzId_ = 0;
-  std::set<int> prawa_;
+  std::shared_ptr<const std::set<int>> prawa_;
   std::vector<int> magazyny_;
   AnsiString kodInstalacji_;
   AnsiString binDir_;

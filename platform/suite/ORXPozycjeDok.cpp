@@ -33,13 +33,23 @@ void TDmORXPozycjeDok::WczytajZBazy() {
   fDokId_ = query_->FindField("DokId");
   fRabat_ = query_->FindField("RabatProcentowy");
   fIleWZgrzewce_ = query_->FindField("IleWZgrzewce");
+  fCenaPrzedRabatem_ = query_->FindField("CenaPrzedRabatem");
+  fCenaDomyslna_ = query_->FindField("CenaDomyslna");
+  fTypTowaru_ = query_->FindField("TypTowaru");
 }
 
 int TDmORXPozycjeDok::GetTowId() const {
   if (wPamieci_) return Pamiec().TowId;
   return fTowId_ ? fTowId_->GetAsInteger() : -1;
 }
-int TDmORXPozycjeDok::GetDokId() const { return fDokId_ ? fDokId_->GetAsInteger() : 0; }
+int TDmORXPozycjeDok::GetDokId() const {
+  if (wPamieci_) return dokId_;
+  return fDokId_ ? fDokId_->GetAsInteger() : 0;
+}
+int TDmORXPozycjeDok::GetTypTowaru() const {
+  if (wPamieci_) return Pamiec().TypTowaru;
+  return fTypTowaru_ ? fTypTowaru_->GetAsInteger() : 0;
+}
 double TDmORXPozycjeDok::GetRabatProcentowy() const {
   return wPamieci_ ? Pamiec().RabatProcentowy : Wartosc(fRabat_);
 }
@@ -58,7 +68,7 @@ bool TDmORXPozycjeDok::GetWpisanoIloscRzeczywista() const {
   TMField* f = query_ && !query_->Eof() ? query_->FindField("WpisanoIloscRzeczywista") : nullptr;
   return f && f->GetAsInteger() != 0;
 }
-double TDmORXPozycjeDok::GetIleWZgrzewce() const { return Wartosc(fIleWZgrzewce_); }
+double TDmORXPozycjeDok::GetIleWZgrzewce() const { return wPamieci_ ? Pamiec().IleWZgrzewce : Wartosc(fIleWZgrzewce_); }
 
 AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
   if (wPamieci_) {
@@ -141,6 +151,12 @@ bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) 
 }
 double TDmORXPozycjeDok::GetCenaDet() const { return wPamieci_ ? Pamiec().CenaDet : Wartosc(fCenaDet_); }
 double TDmORXPozycjeDok::GetCenaMag() const { return wPamieci_ ? Pamiec().CenaMag : Wartosc(fCenaMag_); }
+double TDmORXPozycjeDok::GetCenaPrzedRabatem() const {
+  return wPamieci_ ? Pamiec().CenaPrzedRabatem : Wartosc(fCenaPrzedRabatem_);
+}
+double TDmORXPozycjeDok::GetCenaDomyslna() const {
+  return wPamieci_ ? Pamiec().CenaDomyslna : Wartosc(fCenaDomyslna_);
+}
 int16_t TDmORXPozycjeDok::GetStawka() const {
   if (wPamieci_) return Pamiec().Stawka;
   return fStawka_ ? static_cast<int16_t>(fStawka_->GetAsInteger()) : 0;

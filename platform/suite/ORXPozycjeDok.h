@@ -55,7 +55,8 @@ struct TPozycjaDokRec {
   int TowId = 0, Kolejnosc = 0, TypPoz = 0, TypTowaru = 0, SledzeniePartii = 0, Metoda = 0;
   int16_t Stawka = 0;
   double IloscPlus = 0, IloscMinus = 0, CenaMag = 0, CenaDet = 0, CenaPoRabacie = 0, Wartosc = 0, Netto = 0,
-         Podatek = 0, RabatProcentowy = 0, IloscRzeczywista = 0;
+         Podatek = 0, RabatProcentowy = 0, IloscRzeczywista = 0, CenaPrzedRabatem = 0, CenaDomyslna = 0,
+         IleWZgrzewce = 0;
   bool JestCenaPoRabacie = false, JestWartosc = false, JestNetto = false, JestPodatek = false;
   bool WpisanoIloscRzeczywista = false;
   std::map<int, AnsiString> Teksty;
@@ -86,7 +87,7 @@ public:
   int GetTypPozycji() const;
   int GetKolejnosc() const;  // the position's order number in its document
   int GetTowId() const;  // -1 without the column
-  int GetDokId() const;
+  int GetDokId() const;  // in memory: the document read (0 for one built in memory)
   double GetRabatProcentowy() const;  // the position's percentage discount
   double GetIleWZgrzewce() const;     // units per pack of the position (0: none)
   // The current position's text of a meaning (TekstPoz), "" when it has none; the texts of a
@@ -95,6 +96,8 @@ public:
   double GetCenaPoRabacie() const;
   double GetCenaDet() const;
   double GetCenaMag() const;
+  double GetCenaPrzedRabatem() const;  // the net price before the discount
+  double GetCenaDomyslna() const;      // the goods item's default price when entered
   int16_t GetStawka() const;
   // The position's value as it was entered: the stored Wartosc, 0 when there is none.
   double GetWartoscJakWpisano() const { return wPamieci_ ? Pamiec().Wartosc : Wartosc(fWartosc_); }
@@ -122,7 +125,7 @@ public:
   bool WPamieci() const { return wPamieci_; }
   const TPozycjaDokRec& Biezaca() const;
   TPozycjaDokRec& Biezaca();
-  int GetTypTowaru() const { return Pamiec().TypTowaru; }
+  int GetTypTowaru() const;
   int GetMetoda() const;  // over the query read from its row
   // The counted quantity and whether one was entered; over the query read from its row.
   double GetIloscRzeczywista() const;
@@ -149,6 +152,8 @@ public:
   // the effective quantity rounded to 2 (the price after discount stays the price given).
   void UstawJakFakture(double cena, double plus, double, double, double minus);
   // A sale position by value: the value is kept as given and the price after discount set.
+  // Both set the value at the position's own price (Netto) to the sale value, its tax
+  // reckoned from it.
   void UstawJakFakturePrzezWartosc(double cena, double wartosc, double plus, double, double minus);
   // A purchase position by price (the stored net and tax are dropped: they follow the price).
   void UstawJakPZ(double cena, double plus, double, double minus);
@@ -161,6 +166,7 @@ private:
   bool wPamieci_ = false;
   std::vector<TPozycjaDokRec> wiersze_;
   int indeks_ = -1;
+  int dokId_ = 0;  // the document read into memory
 
   double Plus() const;
   double Minus() const;
@@ -185,6 +191,9 @@ private:
   TMField* fDokId_ = nullptr;
   TMField* fRabat_ = nullptr;
   TMField* fIleWZgrzewce_ = nullptr;
+  TMField* fCenaPrzedRabatem_ = nullptr;
+  TMField* fCenaDomyslna_ = nullptr;
+  TMField* fTypTowaru_ = nullptr;
   mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
   mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
   mutable int ilosc_ = -1;

@@ -46,6 +46,9 @@ void TDmORXPozycjeDok::WczytajDoPamieci(int dokId) {
     r.Podatek = Liczba(*q, "Podatek", &r.JestPodatek);
     r.RabatProcentowy = Liczba(*q, "RabatProcentowy");
     r.IloscRzeczywista = Liczba(*q, "IloscRzeczywista");
+    r.CenaPrzedRabatem = Liczba(*q, "CenaPrzedRabatem");
+    r.CenaDomyslna = Liczba(*q, "CenaDomyslna");
+    r.IleWZgrzewce = Liczba(*q, "IleWZgrzewce");
     r.WpisanoIloscRzeczywista = Calkowita(*q, "WpisanoIloscRzeczywista") != 0;
     w.push_back(std::move(r));
   }
@@ -56,11 +59,13 @@ void TDmORXPozycjeDok::WczytajDoPamieci(int dokId) {
     if (it != w.end()) it->Teksty[t->FieldByName("Znaczenie")->GetAsInteger()] = t->FieldByName("Tekst")->GetAsString();
   }
   UstawWPamieci(std::move(w));
+  dokId_ = dokId;
 }
 
 void TDmORXPozycjeDok::UstawWPamieci(std::vector<TPozycjaDokRec> pozycje) {
   wiersze_ = std::move(pozycje);
   wPamieci_ = true;
+  dokId_ = 0;
   indeks_ = wiersze_.empty() ? -1 : 0;
 }
 
@@ -126,13 +131,7 @@ void TDmORXPozycjeDok::WyciagnijWszystkieTowary(std::vector<int>& towary) const 
 }
 
 void TDmORXPozycjeDok::UstawJakFakture(double cena, double plus, double, double, double minus) {
-  TPozycjaDokRec& w = Pamiec();
-  w.IloscPlus = plus;
-  w.IloscMinus = minus;
-  w.CenaPoRabacie = cena;
-  w.JestCenaPoRabacie = true;
-  w.Wartosc = orx::Zaokraglij(cena * (plus - minus), 2);
-  w.JestWartosc = true;
+  UstawJakFakturePrzezWartosc(cena, orx::Zaokraglij(cena * (plus - minus), 2), plus, 0, minus);
 }
 
 void TDmORXPozycjeDok::UstawJakFakturePrzezWartosc(double cena, double wartosc, double plus, double, double minus) {
@@ -143,6 +142,11 @@ void TDmORXPozycjeDok::UstawJakFakturePrzezWartosc(double cena, double wartosc, 
   w.JestCenaPoRabacie = true;
   w.Wartosc = wartosc;
   w.JestWartosc = true;
+  // The value at the position's own price is the sale value; its tax follows it.
+  w.Netto = wartosc;
+  w.JestNetto = true;
+  w.Podatek = 0;
+  w.JestPodatek = false;
 }
 
 void TDmORXPozycjeDok::UstawJakPZ(double cena, double plus, double, double minus) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/brk/NumberTools.h"
-#include "platform/db/KMQuery.h"
 #include "platform/dizod/DizodText.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
@@ -48,13 +47,14 @@ void TORXWyrazeniaWydrukuDok::WypelnijCennikZDokumentu() {
   TGrupaCen grupa = GrupaCen(*modul_->FDokument);
   int poziom = modul_->FPoziomCennika;
   TDmORXPozycjeDok* pozycje = modul_->GetPozycje();
-  TKMQuery* q = pozycje->GetQuery();
   TORXBuforTowarow* bufor = modul_->GetWykazy()->GetBuforTowarow();
 
   // The goods of the positions, each with its first position, in goods-name order.
   std::map<int, int> pierwsza;  // goods id -> index of its first position
-  int n = 0;
-  for (q->First(); !q->Eof(); q->Next(), ++n) pierwsza.emplace(pozycje->GetTowId(), n);
+  for (int n = 0; n < pozycje->GetIloscPozycji(); ++n) {
+    pozycje->SetIndeks(n);
+    pierwsza.emplace(pozycje->GetTowId(), n);
+  }
   std::vector<std::pair<AnsiString, int>> towary;
   for (const auto& [towId, indeks] : pierwsza) {
     TBlokada b(bufor, towId);
@@ -64,8 +64,7 @@ void TORXWyrazeniaWydrukuDok::WypelnijCennikZDokumentu() {
 
   std::map<int, size_t> wiersze;  // goods id -> row
   for (const auto& [nazwa, towId] : towary) {
-    q->First();
-    for (int i = 0; i < pierwsza[towId]; ++i) q->Next();
+    pozycje->SetIndeks(pierwsza[towId]);
     TBlokada b(bufor, towId);
     TWierszCennika r;
     r.TowId = towId;
@@ -81,7 +80,8 @@ void TORXWyrazeniaWydrukuDok::WypelnijCennikZDokumentu() {
     wiersze[towId] = Cennik.size();
     Cennik.push_back(r);
   }
-  for (q->First(); !q->Eof(); q->Next()) {
+  for (int i = 0; i < pozycje->GetIloscPozycji(); ++i) {
+    pozycje->SetIndeks(i);
     TWierszCennika& r = Cennik[wiersze[pozycje->GetTowId()]];
     // The effective quantity in the document's own direction: an invoice lists what it sold.
     double ilosc = grupa.iloscPlus ? pozycje->GetIloscPlus()

@@ -236,20 +236,7 @@ TDmORXDokument* TDmORXWydrukDok::GetDokumentPozycji() const {
   return FDokument;
 }
 
-TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycje() {
-  TDmORXDokument* d = GetDokumentPozycji();
-  if (!pozycje_ || dokumentPozycji_ != d) {
-    pozycje_ = std::make_unique<TDmORXPozycjeDok>(nullptr, wykazy_, d);
-    int id = d->GetId();
-    pozycje_->SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
-      q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
-      q->AddParam(id);
-    });
-    pozycje_->WczytajZBazy();
-    dokumentPozycji_ = d;
-  }
-  return pozycje_.get();
-}
+TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycje() { return GetDokumentPozycji()->GetPozycje(); }
 
 TORXRozliczenieFaktury* TDmORXWydrukDok::GetRozliczenieFaktury() {
   if (!rozliczenieFaktury_) {

@@ -21,6 +21,7 @@
 #include "platform/print/MDataSet.h"
 #include "platform/suite/ORXDaneFakturyKorygowanej.h"
 #include "platform/suite/ORXRozliczanaDostawaPrasy.h"
+#include "platform/suite/ORXPaliwa.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -164,7 +165,8 @@ public:
   TDmORXDokument* GetDokumentPozycji() const;
   TDmORXDokument* GetDokumentKwot() const;
   void UstawWyrazenia(IWyrazeniaWydrukuDok* wyrazenia) { wyrazenia_ = wyrazenia; }
-  // The positions of GetDokumentPozycji() in their order, read on first use for each document.
+  // The positions of GetDokumentPozycji(), held in memory by that document: what the band
+  // preparation and the page build changed in them is what prints.
   TDmORXPozycjeDok* GetPozycje();
   // How the printed document has been paid, made on first use and kept.
   TORXRozliczenieFaktury* GetRozliczenieFaktury();
@@ -352,11 +354,9 @@ public:
   TFlagiPasm PrzygotujDanePasm();
   // The printing switches (parameters 157, 816, 433, 434, 862, 108, 233, 302, 703).
   void WczytajParametryWydruku();
-  // Which positions of GetPozycjePamieci() each pair of position bands prints, and the sums
-  // below them; sets the discount and actual-quantity flags.
+  // Which positions of GetPozycje() each pair of position bands prints, and the sums below
+  // them; sets the discount and actual-quantity flags.
   void PrzygotujPozycjeDoDruku(TFlagiPasm& flagi);
-  // The positions the printout walks, held in memory: those of GetDokumentPozycji().
-  TDmORXPozycjeDok* GetPozycjePamieci();
   // The second document of a correction (its following document of kind 35 or 38), else null.
   TDmORXDokument* GetDokumentDrugi() const { return FDokumentBiezacy.get(); }
   AnsiString FTekstRozbicia;
@@ -381,6 +381,12 @@ public:
   std::map<int, TDateTime> FDatyZZamowien;
   bool FFlagaZakupu = false;
   double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;
+  // The fuel delivery (document kind 91) and the tank or hose state (kind 92) of the current
+  // position of GetPozycje(), decoded from its texts anew at each call (NazwyKwotPaliwa.cpp).
+  TORXDostawaPaliwa* GetDostawaPaliwa();
+  TORXStanZbiornikaLubWeza* GetStanZbiornika();
+  TORXDostawaPaliwa FDostawaPaliwa;
+  TORXStanZbiornikaLubWeza FStanZbiornika;
 
   // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
   // The bank account of a bank payment's following document, the second warehouse of a
@@ -510,8 +516,6 @@ private:
   void PrzygotujListeKursowKasowego(bool wplata);
   TDmORXWDWykazy* wykazy_;
   IWyrazeniaWydrukuDok* wyrazenia_ = nullptr;
-  std::unique_ptr<TDmORXPozycjeDok> pozycje_;
-  TDmORXDokument* dokumentPozycji_ = nullptr;
   std::unique_ptr<TORXListyTekstowDok> listyTekstow_;
   std::unique_ptr<TORXRozliczenieFaktury> rozliczenieFaktury_;
   std::shared_ptr<TPasmaWydrukuDok> pasma_;

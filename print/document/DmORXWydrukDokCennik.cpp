@@ -98,7 +98,7 @@ void TDmORXWydrukDok::WypelnijCennikZDokumentu() {
   else if (grupa == 2) cenaDokumentu = FDokument->GetRodzajMW() == 0;
   else if (grupa == 3) cenaDokumentu = FDokument->GetPoziomCen() >= 1 && FDokument->GetPoziomCen() <= 4;
 
-  TDmORXPozycjeDok* poz = GetPozycjePamieci();
+  TDmORXPozycjeDok* poz = GetPozycje();
   std::vector<int> towary;
   poz->WyciagnijWszystkieTowary(towary);
   std::sort(towary.begin(), towary.end());

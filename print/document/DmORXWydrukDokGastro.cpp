@@ -1,10 +1,15 @@
 // The gastronomy split of a restaurant's invoice: the positions of each service's VAT code
 // folded into one service line per code, in the printed document and, position by position
 // in step with it, in the second document. In memory only.
+//
+// A service line's quantity of 1 goes the way of its value, as the positions it folds keep
+// theirs: a sale keeps its quantity in IloscMinus and its value negative, so its service
+// line is an issue of 1 and prints as a sale of 1.
 #include <cmath>
 #include <memory>
 
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXUslugiGastro.h"
@@ -36,18 +41,21 @@ void Zloz(TDmORXPozycjeDok& p, int typDok, int j, double np, bool pierwsza, int1
   }
   ns = orx::Zaokraglij(np + ns, 4);
   const double ilosc = std::fabs(ns) < 0.0001 ? 0 : 1;
-  p.UstawJakFakturePrzezWartosc(ns, ns, ilosc, 0, 0);
+  const bool wydanie = ns < 0;
+  p.UstawJakFakturePrzezWartosc(ilosc != 0 ? std::fabs(ns) : ns, ns, wydanie ? 0 : ilosc, 0, wydanie ? ilosc : 0);
   p.SetIndeks(j);
   p.UsunBiezaca();
 }
 
-// The service line (the last position) takes the breakdown's net value of its rate.
-void Wyrownaj(TDmORXPozycjeDok& p, const TDmORXRozbicieDok& r, int16_t stawka) {
+// The service line (the last position) takes the breakdown's net value of its rate, kept
+// in the direction of the line's quantity (the breakdown's is the document's).
+void Wyrownaj(TDmORXPozycjeDok& p, int typDok, const TDmORXRozbicieDok& r, int16_t stawka) {
   p.SetIndeks(p.GetIloscPozycji() - 1);
   int i = r.IndeksStawki(stawka);
   if (i < 0) return;
-  double n = r.GetNetto(i);
-  p.UstawJakFakturePrzezWartosc(orx::Zaokraglij(n, 4), n, p.GetIloscEfektywna(), 0, 0);
+  const double n = r.GetNetto(i), q = p.GetIloscEfektywna();
+  const double v = q != 0 ? KwotaWKierunkuIlosci(n, q) : WKierunkuDokumentu(n, typDok);
+  p.UstawJakFakturePrzezWartosc(orx::Zaokraglij(q != 0 ? v / q : n, 4), v, p.GetIloscPlus(), 0, p.GetIloscMinus());
 }
 
 }  // namespace
@@ -79,8 +87,8 @@ void TDmORXWydrukDok::ScalUslugiGastro() {
       pierwsza = false;
     }
     if (zgodne && !pierwsza) {
-      Wyrownaj(p1, *FDokument->GetRozbicie(), stawka);
-      if (p2) Wyrownaj(*p2, *FDokumentBiezacy->GetRozbicie(), stawka);
+      Wyrownaj(p1, FTypDok, *FDokument->GetRozbicie(), stawka);
+      if (p2) Wyrownaj(*p2, FDokumentBiezacy->GetTypDok(), *FDokumentBiezacy->GetRozbicie(), stawka);
     }
   }
 }

@@ -42,7 +42,7 @@ void TDmORXWydrukDok::KodWydruku(int& rodzaj, AnsiString& kod, int& scalanie) {
     return;
   }
   if (FCennik) {
-    if (GetPozycje()->GetQuery()->IsEmpty()) throw EORXPrintError(4013, AnsiString());
+    if (GetPozycje()->GetIloscPozycji() < 1) throw EORXPrintError(4013, AnsiString());
     rodzaj = rwCennik;
     kod = FTypDok == 2 || FTypDok == 3 || FTypDok == 81 || FTypDok == 86 || FTypDok == 87 || FTypDok == 127 ||
                   FTypDok == 128

@@ -14,7 +14,6 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
 
 namespace {
@@ -84,25 +83,16 @@ AnsiString TDmORXWydrukDok::SqlNumerowPartii(int dokId, int kolejnosc) {
 
 void TDmORXWydrukDok::WczytajNumeryPartii() {
   FNumeryPartii.clear();
-  // Position text 11 of every position of the document, by order number.
-  TDmORXDokument* d = GetDokumentPozycji();
-  std::map<int, AnsiString> teksty;
-  {
-    auto t = orxsuite::Otworz(wykazy_, "select Kolejnosc, Tekst from TekstPoz where DokId = ? and Znaczenie = 11",
-                              {d->GetId()});
-    for (; !t->Eof(); t->Next())
-      teksty[t->FieldByName("Kolejnosc")->GetAsInteger()] = t->FieldByName("Tekst")->GetAsString();
-  }
   TKMQuery q(nullptr);
   wykazy_->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
   TDmORXPozycjeDok* poz = GetPozycje();
-  TKMQuery* pq = poz->GetQuery();
-  for (pq->First(); !pq->Eof(); pq->Next()) {
-    int kolejnosc = poz->GetKolejnosc();
-    auto it = teksty.find(kolejnosc);
+  for (int i = 0; i < poz->GetIloscPozycji(); ++i) {
+    poz->SetIndeks(i);
+    // Position text 11: the position it was taken over from.
+    const int kolejnosc = poz->GetKolejnosc();
     int dokId = 0, kol = 0;
-    if (it == teksty.end() || !DekodujDanePozycjiPar(it->second, dokId, kol)) continue;
+    if (!DekodujDanePozycjiPar(poz->GetTekstyPoz(11), dokId, kol)) continue;
     q.GetSQL()->Clear();
     q.GetSQL()->Add(SqlNumerowPartii(dokId, kol));
     q.Open();

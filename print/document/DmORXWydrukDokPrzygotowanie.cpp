@@ -52,8 +52,6 @@ bool BezZmian(const C& p, const C& d, int tylkoZmiany) {
 
 }  // namespace
 
-TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycjePamieci() { return GetDokumentPozycji()->GetPozycje(); }
-
 void TDmORXWydrukDok::WczytajParametryWydruku() {
   auto p = [this](int n) { return wykazy_->Parametr(n, true)->GetAsInteger(); };
   FPomijajZeroweIlosci = p(157) == 1;
@@ -143,7 +141,7 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
   TDmORXDokument& d = *FDokument;
   const int pc = d.GetPoziomCen();
   const bool brutto = pc >= 1 && pc <= 4 ? d.GetCenySprzedazyBrutto() : d.GetCenyZakupuBrutto();
-  // The rows the line bands print and fill: the stored positions.
+  // The positions the line bands print and fill.
   TDmORXPozycjeDok* poz = GetPozycje();
   TDmORXPozycjeDok* drugie = FDokumentBiezacy ? FDokumentBiezacy->GetPozycje() : nullptr;
   TORXBuforTowarow* bufor = nullptr;
@@ -196,6 +194,9 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       if (FPomijajZeroweIlosci && poz->GetIloscEfektywna() == 0) continue;
     }
     switch (FTypDok) {
+      case 92:  // a state holding a fuel quantity in the second bands
+        (GetStanZbiornika()->IloscPaliwa != 0 ? FPozycjeLinii2 : FPozycjeLinii).Add(i);
+        break;
       case 88:
         (poz->GetIloscEfektywna() < 0 ? FPozycjeLinii : FPozycjeLinii2).Add(i);
         break;

@@ -1,7 +1,6 @@
 // TDmORXWydrukDok: values of some document kinds that the document model does not hold ready:
 // the fee of an interest note and the quantity sums of the positions to print.
 #include "platform/brk/NumberTools.h"
-#include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXElementyDok.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -24,8 +23,8 @@ void TDmORXWydrukDok::WczytajOplate() {
 
 void TDmORXWydrukDok::PoliczIlosci() {
   TDmORXPozycjeDok* poz = GetPozycje();
-  TKMQuery* q = poz->GetQuery();
-  for (q->First(); !q->Eof(); q->Next()) {
+  for (int i = 0; i < poz->GetIloscPozycji(); ++i) {
+    poz->SetIndeks(i);
     double ilosc = poz->GetIloscEfektywna();
     if (ilosc < 0) FIlosc1 += static_cast<double>(TxfTools::Round(-ilosc, 3));
     else FIlosc2 += static_cast<double>(TxfTools::Round(ilosc, 3));

@@ -188,10 +188,7 @@ void TDmORXWydrukDok::BPowodKorektyPlacement(TMPrintBand* s, TMPrintDocument*, T
 
 // The fee of the current position: its text of that meaning (the fee amount) above 0.
 bool TDmORXWydrukDok::OplataPozycji(int znaczenie) {
-  TDmORXPozycjeDok* p = GetPozycje();
-  auto q = orxsuite::Otworz(wykazy_, "select Tekst from TekstPoz where DokId = ? and Kolejnosc = ? and Znaczenie = ?",
-                            {GetDokumentPozycji()->GetId(), p->GetKolejnosc(), znaczenie});
-  return !q->Eof() && Liczba(q->FieldByName("Tekst")->GetAsString().Trim()) > 0;
+  return Liczba(GetPozycje()->GetTekstyPoz(znaczenie).Trim()) > 0;
 }
 
 int TDmORXWydrukDok::RodzajWierszaLinii(const AnsiString& nazwa) {

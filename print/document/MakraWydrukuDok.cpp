@@ -14,6 +14,7 @@
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXNazwyWyliczen.h"
+#include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozliczenieFaktury.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXSzczegoloweFormyPlatnosci.h"
@@ -544,10 +545,10 @@ std::vector<TMakro> Zbuduj() {
       W("WydrukowanychPozycji", +[](M& m, bool) {
         return m.FCennik ? AnsiString() : Liczba((m.FDrugieLinie ? m.FPozycjeLinii2 : m.FPozycjeLinii).GetCount());
       }),
-      W("WszystkichPozycji", +[](M& m, bool) { return m.FCennik ? AnsiString() : Liczba(m.GetDokumentPozycji()->GetIloscPozycji()); }),
+      W("WszystkichPozycji", +[](M& m, bool) { return m.FCennik ? AnsiString() : Liczba(m.GetPozycje()->GetIloscPozycji()); }),
       W("PominietychPozycji", +[](M& m, bool) {
         return m.FCennik ? AnsiString()
-                         : Liczba(m.GetDokumentPozycji()->GetIloscPozycji() - (m.FDrugieLinie ? m.FPozycjeLinii2 : m.FPozycjeLinii).GetCount());
+                         : Liczba(m.GetPozycje()->GetIloscPozycji() - (m.FDrugieLinie ? m.FPozycjeLinii2 : m.FPozycjeLinii).GetCount());
       }),
       W("StatusReklamacjiTekst", +[](M& m, bool) { return m.FCennik ? AnsiString() : NazwaStatusuReklamacji(m.FDokument->GetStatusReklamacji()); }),
       W("StatusWezwaniaDoZaplaty", +[](M& m, bool) { return m.FCennik ? AnsiString() : NazwaStatusuWezwaniaDoZaplaty(m.FDokument->GetStatusWezwaniaDoZaplaty()); }),

@@ -7,14 +7,14 @@
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 
-const TORXDostawaPaliwa* TORXWyrazeniaWydrukuDok::GetDostawaPaliwa() {
-  dostawaPaliwa_.Dekoduj(modul_->GetPozycje()->GetTekstyPoz(kTekstDostawyPaliwa));
-  return &dostawaPaliwa_;
+TORXDostawaPaliwa* TDmORXWydrukDok::GetDostawaPaliwa() {
+  FDostawaPaliwa.Dekoduj(GetPozycje()->GetTekstyPoz(kTekstDostawyPaliwa));
+  return &FDostawaPaliwa;
 }
 
-const TORXStanZbiornikaLubWeza* TORXWyrazeniaWydrukuDok::GetStanZbiornika() {
-  stanZbiornika_.Dekoduj(modul_->GetPozycje()->GetTekstyPoz(kTekstStanuZbiornika));
-  return &stanZbiornika_;
+TORXStanZbiornikaLubWeza* TDmORXWydrukDok::GetStanZbiornika() {
+  FStanZbiornika.Dekoduj(GetPozycje()->GetTekstyPoz(kTekstStanuZbiornika));
+  return &FStanZbiornika;
 }
 
 namespace {

@@ -28,12 +28,6 @@ long double NettoDoBrutto(int stawka, long double netto) { return netto * (1 + S
 long double PodatekZBrutto(int stawka, long double brutto) { return brutto * Stopa(stawka) / (1 + Stopa(stawka)); }
 // A net price and its gross at the position's rate, the gross from the unrounded net.
 double Brutto(TW& w, double netto) { return R2(NettoDoBrutto(Poz(w)->GetStawka(), netto)); }
-// A column of the current position row the positions object has no getter for (0 without it).
-double Pole(TW& w, const char* nazwa) {
-  TKMQuery* q = Poz(w)->GetQuery();
-  TMField* f = q && !q->Eof() ? q->FindField(nazwa) : nullptr;
-  return f ? f->GetAsFloat() : 0.0;
-}
 
 // A quantity of the current position in its document's own direction.
 template <class T>
@@ -81,21 +75,10 @@ double Zapytanie(TW& w, const char* sql, std::initializer_list<int> parametry, c
   q.Open();
   return q.Eof() ? 0.0 : q.FieldByName(pole)->GetAsFloat();
 }
-int TowId(TW& w) { return static_cast<int>(Pole(w, "TowId")); }
-// A text of the current position by meaning ("" when it has none).
-AnsiString TekstPozycji(TW& w, int znaczenie) {
-  TKMQuery q(nullptr);
-  w.GetModul()->GetWykazy()->GetBazaDanych()->PowiazQuery(&q);
-  q.GetSQL()->Add("select Tekst from TekstPoz where DokId = ? and Kolejnosc = ? and Znaczenie = ?");
-  q.AddParam(static_cast<int>(Pole(w, "DokId")));
-  q.AddParam(static_cast<int>(Pole(w, "Kolejnosc")));
-  q.AddParam(znaczenie);
-  q.Open();
-  return q.Eof() ? AnsiString() : q.FieldByName("Tekst")->GetAsString();
-}
+int TowId(TW& w) { return Poz(w)->GetTowId(); }
 // The least logistic quantity kept as a position text; a text that is no number gives 0.
 double MinLogistyczne(TW& w, int, bool) {
-  AnsiString t = TekstPozycji(w, 85);
+  AnsiString t = Poz(w)->GetTekstyPoz(85);
   if (t.Trim().IsEmpty()) return 0;
   try {
     return static_cast<double>(TxfTools().FromString(t, 10, false).Value);
@@ -128,8 +111,8 @@ const TNazwaKwoty kNazwy[] = {
     {"ILOSCPLUS", bezPraw, [](TW& w, int, bool) { return Poz(w)->GetIloscPlus(); }},
     {"ILOSCMINUS", bezPraw, [](TW& w, int, bool) { return Poz(w)->GetIloscMinus(); }},
     {"CZYILOSCRZECZYWISTA", bezPraw,
-     [](TW& w, int, bool) { return Pole(w, "WpisanoIloscRzeczywista") != 0 ? 1.0 : 0.0; }},
-    {"ILOSCRZECZYWISTA", bezPraw, [](TW& w, int, bool) { return Pole(w, "IloscRzeczywista"); }},
+     [](TW& w, int, bool) { return Poz(w)->GetWpisanoIloscRzeczywista() ? 1.0 : 0.0; }},
+    {"ILOSCRZECZYWISTA", bezPraw, [](TW& w, int, bool) { return Poz(w)->GetIloscRzeczywista(); }},
     {"MINLOGISTYCZNE", bezPraw, MinLogistyczne},
     {"STAN", prawoStanow,
      [](TW& w, int, bool) {
@@ -142,14 +125,14 @@ const TNazwaKwoty kNazwy[] = {
     {"CENABEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaEw"); }},
     {"CENAN", prawaKwot, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaPoRabacie()); }},
     {"CENAB", prawaKwot, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaPoRabacie()); }},
-    {"CENANBEZRB", bezPraw, [](TW& w, int, bool) { return R2(Pole(w, "CenaPrzedRabatem")); }},
-    {"CENABBEZRB", bezPraw, [](TW& w, int, bool) { return Brutto(w, Pole(w, "CenaPrzedRabatem")); }},
+    {"CENANBEZRB", bezPraw, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaPrzedRabatem()); }},
+    {"CENABBEZRB", bezPraw, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaPrzedRabatem()); }},
     {"CENANDET", bezPraw, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaDet()); }},
     {"CENABDET", bezPraw, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaDet()); }},
     {"CENANMAG", prawaMagazynowe, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaMag()); }},
     {"CENABMAG", prawaMagazynowe, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaMag()); }},
-    {"CENANDOM", bezPraw, [](TW& w, int, bool) { return R2(Pole(w, "CenaDomyslna")); }},
-    {"CENABDOM", bezPraw, [](TW& w, int, bool) { return Brutto(w, Pole(w, "CenaDomyslna")); }},
+    {"CENANDOM", bezPraw, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaDomyslna()); }},
+    {"CENABDOM", bezPraw, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaDomyslna()); }},
     {"CENAWAL", bezPraw, [](TW&, int, bool) { return 0.0; }},
     {"CENANHURT", bezPraw, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaHurt"); }},
     {"CENABHURT", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaHurt"); }},
@@ -206,7 +189,7 @@ const TNazwaKwoty kNazwy[] = {
 // The logistics data of the position's goods item.
 template <int Rodzaj>
 double Logistyka(TW& w, int, bool) {
-  return w.GetLogistyka().GetDanaLogistyczna(static_cast<int>(Pole(w, "TowId")), Rodzaj);
+  return w.GetLogistyka().GetDanaLogistyczna(TowId(w), Rodzaj);
 }
 
 const TNazwaKwoty kNazwyLogistyki[] = {

@@ -3,7 +3,6 @@
 // currency ("ORYGWAL"). The model keeps no currency documents: the currency line is the
 // printed line itself and the original's currency line the original's line.
 #include "platform/brk/NumberTools.h"
-#include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -59,12 +58,8 @@ double Cena(TW& w, int, bool) {
   TDmORXPozycjeDok* p = Linia(w, L);
   if (!p) return 0.0;
   long double c = Cn == poRabacie ? p->GetCenaPoRabacie() : Cn == detaliczna ? p->GetCenaDet()
-                 : Cn == magazynowa ? p->GetCenaMag() : 0;
-  if (Cn == przedRabatem || Cn == domyslna) {
-    TKMQuery* q = p->GetQuery();
-    TMField* f = q && !q->Eof() ? q->FindField(Cn == domyslna ? "CenaDomyslna" : "CenaPrzedRabatem") : nullptr;
-    c = f ? f->GetAsFloat() : 0;
-  }
+                 : Cn == magazynowa ? p->GetCenaMag() : Cn == przedRabatem ? p->GetCenaPrzedRabatem()
+                 : p->GetCenaDomyslna();
   if (Brutto) {
     int16_t s = p->GetStawka();
     c *= 1 + (s > 0 ? s / 10000.0L : 0);

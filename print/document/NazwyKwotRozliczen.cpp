@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/brk/NumberTools.h"
-#include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -33,14 +32,11 @@ using TW = TORXWyrazeniaWydrukuDok;
 template <class F>
 void PrzejdzPozycjeDokumentu(TW& w, TDmORXDokument* d, F naPozycji) {
   if (!d) return;
-  TDmORXPozycjeDok p(nullptr, w.GetModul()->GetWykazy(), d);
-  int id = d->GetId();
-  p.SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
-    q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
-    q->AddParam(id);
-  });
-  p.WczytajZBazy();
-  for (TKMQuery* q = p.GetQuery(); q && !q->Eof(); q->Next()) naPozycji(p);
+  TDmORXPozycjeDok& p = *d->GetPozycje();
+  for (int i = 0; i < p.GetIloscPozycji(); ++i) {
+    p.SetIndeks(i);
+    naPozycji(p);
+  }
 }
 
 long double R2(long double x) { return TxfTools::Round(x, 2); }

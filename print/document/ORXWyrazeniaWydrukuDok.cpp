@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/brk/NumberTools.h"
-#include "platform/db/KMQuery.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXBuforTowarow.h"
@@ -40,20 +39,11 @@ const TPrzejscieWyrazenia* ZnajdzPrzejscie(int kontekst) {
   return nullptr;
 }
 
-// The current position of a positions object; the query reads forward, so a step back starts
-// again from the first row. False when the positions have no such row.
+// Makes a position of a positions object current; false when the positions have no such one.
 bool UstawIndeks(TDmORXPozycjeDok* pozycje, int indeks) {
-  TKMQuery* q = pozycje->GetQuery();
-  if (!q || indeks < 0) return false;
-  if (q->Eof() || q->GetRecNo() - 1 > indeks) q->First();
-  while (!q->Eof() && q->GetRecNo() - 1 < indeks) q->Next();
-  return !q->Eof();
-}
-
-int IloscPozycji(TDmORXPozycjeDok* pozycje) {
-  int n = 0;
-  while (UstawIndeks(pozycje, n)) ++n;
-  return n;
+  if (indeks < 0 || indeks >= pozycje->GetIloscPozycji()) return false;
+  pozycje->SetIndeks(indeks);
+  return true;
 }
 
 // Turns any fault of resolving or reducing into the evaluator's 4006, the fault kept as its
@@ -157,8 +147,7 @@ void TORXWyrazeniaWydrukuDok::PrzejdzAutoObrOpak(const std::function<void()>& na
   const TORX_AutoObrOpak_Dokument* obrot = BiezacyAutoObrOpak;
   if (!obrot || !obrot->Dokument) return;
   TDmORXPozycjeDok* pozycje = modul_->GetPozycje();
-  TKMQuery* q = pozycje->GetQuery();
-  int indeks0 = q && !q->Eof() ? q->GetRecNo() - 1 : -1;
+  const int indeks0 = pozycje->GetIndeks();
   TORXBuforTowarow* bufor = modul_->GetWykazy()->GetBuforTowarow();
   // The entry and the position current before the walk are current again after it, also
   // when it fails; the goods buffer is released after every entry.
@@ -204,7 +193,7 @@ void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const
   if (p.zbior == TZbior::pozycjeLinii) {
     for (int indeks : linie.Values()) element(indeks);
   } else {
-    int ilosc = IloscPozycji(pozycje);
+    const int ilosc = pozycje->GetIloscPozycji();
     for (int indeks = 0; indeks < ilosc; ++indeks)
       if (!linie.Contains(indeks)) element(indeks);
   }
@@ -217,16 +206,5 @@ const TORXKwotyDokumentu& TORXWyrazeniaWydrukuDok::GetKwoty(TDmORXDokument* doku
 }
 
 TDmORXPozycjeDok* TORXWyrazeniaWydrukuDok::GetPozycjeOryginalu() {
-  if (!DokumentOryginalny) return nullptr;
-  if (!pozycjeOryginalu_ || oryginalPozycji_ != DokumentOryginalny) {
-    pozycjeOryginalu_ = std::make_unique<TDmORXPozycjeDok>(nullptr, modul_->GetWykazy(), DokumentOryginalny);
-    int id = DokumentOryginalny->GetId();
-    pozycjeOryginalu_->SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
-      q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
-      q->AddParam(id);
-    });
-    pozycjeOryginalu_->WczytajZBazy();
-    oryginalPozycji_ = DokumentOryginalny;
-  }
-  return pozycjeOryginalu_.get();
+  return DokumentOryginalny ? DokumentOryginalny->GetPozycje() : nullptr;
 }

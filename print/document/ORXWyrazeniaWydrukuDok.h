@@ -43,8 +43,8 @@ public:
   static int MiejscaKontekstu(int kontekst);
 
   TDmORXWydrukDok* GetModul() const { return modul_; }
-  // The positions of DokumentOryginalny (null without it), read on first use for each
-  // original; the walks over the positions keep them on the printed position's index.
+  // The positions of DokumentOryginalny held in memory (null without it); the walks over the
+  // positions keep them on the printed position's index.
   TDmORXPozycjeDok* GetPozycjeOryginalu();
   TORXLogistykaTowarow& GetLogistyka() { return logistyka_; }
   // The stored amounts of a document, read on first use.
@@ -83,9 +83,9 @@ public:
 
   // ---- fuel documents and batch lines
   // The fuel delivery (document kind 91) and the tank or hose state (kind 92) of the current
-  // position of GetPozycje, decoded anew at each call; owned by the evaluator.
-  const TORXDostawaPaliwa* GetDostawaPaliwa();
-  const TORXStanZbiornikaLubWeza* GetStanZbiornika();
+  // position of GetPozycje: the module's (TDmORXWydrukDok::GetDostawaPaliwa, GetStanZbiornika).
+  const TORXDostawaPaliwa* GetDostawaPaliwa() { return modul_->GetDostawaPaliwa(); }
+  const TORXStanZbiornikaLubWeza* GetStanZbiornika() { return modul_->GetStanZbiornika(); }
   // The batch of the line while LiniaPartii is set.
   const TORXPartiaLinii* PartiaLinii = nullptr;
 
@@ -119,12 +119,8 @@ private:
 
   TDmORXWydrukDok* modul_;
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
-  std::unique_ptr<TDmORXPozycjeDok> pozycjeOryginalu_;
   TORXLogistykaTowarow logistyka_;
-  TDmORXDokument* oryginalPozycji_ = nullptr;
   std::unique_ptr<TDmORXListaDokumentowRozliczanych> rozliczane_;
-  TORXDostawaPaliwa dostawaPaliwa_;
-  TORXStanZbiornikaLubWeza stanZbiornika_;
   int stanyMagMagId_ = -1;
   std::vector<std::pair<int, double>> stanyMag_;  // (TowId, StanMag) ascending
 };

@@ -54,11 +54,6 @@ AnsiString Towar(M& m, const char* pole) {
 }
 AnsiString PierwszyNiepusty(const AnsiString& a, const AnsiString& b) { return a.IsEmpty() ? b : a; }
 AnsiString Data1(TDateTime d) { return TdtTools(d).ToString(1); }
-int ColumnInt(TDmORXPozycjeDok* p, const char* nazwa) {
-  TKMQuery* q = p->GetQuery();
-  TMField* f = q && !q->Eof() ? q->FindField(nazwa) : nullptr;
-  return f ? f->GetAsInteger() : 0;
-}
 
 // The code without its weight marks; a code macro ending in "Auto" also aligns the field
 // right for a weighed-goods code, else left.
@@ -405,10 +400,10 @@ const std::vector<TMakroPasma>& MakraPozycji() {
          if (!TekstOryg(m, 37).IsEmpty()) Dodaj(m, TekstOryg(m, 54));
        }},
       {"PozCNPKWiU", false,
-       [](M& m) { Dodaj(m, Tekst(m, CzyTypTowaruZmieniaStan(ColumnInt(Poz(m), "TypTowaru")) ? 79 : 80)); }},
+       [](M& m) { Dodaj(m, Tekst(m, CzyTypTowaruZmieniaStan(Poz(m)->GetTypTowaru()) ? 79 : 80)); }},
       {"PozOrygCNPKWiU", false,
        [](M& m) {
-         if (Oryg(m)) Dodaj(m, TekstOryg(m, CzyTypTowaruZmieniaStan(ColumnInt(Poz(m), "TypTowaru")) ? 79 : 80));
+         if (Oryg(m)) Dodaj(m, TekstOryg(m, CzyTypTowaruZmieniaStan(Poz(m)->GetTypTowaru()) ? 79 : 80));
        }},
       {"PozTerminWaznosci", false,
        [](M& m) {

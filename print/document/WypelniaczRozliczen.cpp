@@ -58,15 +58,10 @@ void PoPozycjach(M& m, bool zTowarem, F tekst) {
   TDmORXDokument* d = Dok(m);
   if (!d) return;
   TDmORXWDWykazy* wykazy = m.w.GetModul()->GetWykazy();
-  TDmORXPozycjeDok p(nullptr, wykazy, d);
-  int id = d->GetId();
-  p.SetOnPrzygotujQuery([id](TObject*, TKMQuery* q) {
-    q->GetSQL()->Add("select * from PozDok where DokId = ? order by Kolejnosc");
-    q->AddParam(id);
-  });
-  p.WczytajZBazy();
+  TDmORXPozycjeDok& p = *d->GetPozycje();
   bool pierwsza = true;
-  for (TKMQuery* q = p.GetQuery(); q && !q->Eof(); q->Next()) {
+  for (int i = 0; i < p.GetIloscPozycji(); ++i) {
+    p.SetIndeks(i);
     if (!pierwsza) m.wynik += '\n';
     pierwsza = false;
     if (!zTowarem) {

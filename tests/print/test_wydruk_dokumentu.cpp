@@ -16,6 +16,7 @@
 #include "platform/print/MPrintDocument.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
@@ -104,6 +105,7 @@ const Rodzina kRodziny[] = {
     {"PR 1/DEMO", "dostawa_prasy", "", true},
     {"RP 1/DEMO", "rozliczenie_prasy", "", true},
     {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
+    {"FG 1/DEMO", "faktura_gastronomiczna", "Restauracja Pod Wawelem", true},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -111,8 +113,10 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
   for (const Rodzina& r : kRodziny) {
     SCOPED_TRACE(r.nr);
     auto d = Dokument(r.nr);
-    const int pozycje = d->GetIloscPozycji();
     std::string tekst = Tekst(d.get());
+    // One line per position the printout holds (a restaurant's positions folded into
+    // services).
+    const int pozycje = d->GetPozycje()->GetIloscPozycji();
     EXPECT_EQ(LiniePozycji("TLinie"), std::max(pozycje, 1));
     std::string plik = katalog + r.plik + ".txt";
     if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
@@ -256,7 +260,7 @@ TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
     auto d = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
     d->Czytaj(q->FieldByName("DokId")->GetAsInteger());
     const TLinieWydruku w = LinieWydruku(Tekst(d.get()));
-    ASSERT_EQ(static_cast<int>(w.pozycje.size()), d->GetIloscPozycji());
+    ASSERT_EQ(static_cast<int>(w.pozycje.size()), d->GetPozycje()->GetIloscPozycji());
     for (const auto& l : w.pozycje) {
       ASSERT_FALSE(l.empty());
       EXPECT_GT(l.front(), 0);  // the quantity
@@ -346,6 +350,43 @@ TEST_P(WydrukDokumentuTest, SeriesOptionsChooseTheProjectWithoutTheDialog) {
     EXPECT_NE(kvtest::ReadAll(plik).find("Faktura korygująca nr FV 1/DEMO"), std::string::npos);
     EXPECT_EQ(projekt.str(), "KorektaFaktury.m5p");
   }
+}
+
+// With merging switched on (parameter 77), an invoice's positions of one article and rate
+// print as one line: the caller's document is merged in memory, the stored positions stay.
+// Options without a project merge all the same and print nothing.
+TEST_P(WydrukDokumentuTest, ArticlePositionsMergeIntoOneLine) {
+  const int id = Id("FV 1/DEMO");
+  const std::string dok = std::to_string(id);
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, "
+       "Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna) select DokId, 10, TowId, TypPoz, Stawka, "
+       "IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna "
+       "from PozDok where DokId = " + dok + " and Kolejnosc = 1");
+  Exec("update Towar set ArtId = 1 where TowId = (select TowId from PozDok where DokId = " + dok + " and Kolejnosc = 1)");
+  wykazy_->WczytajWszystkieTowaryDoBufora(false, 0);
+  wykazy_->Parametr(77, true)->SetAsInteger(1);
+  auto ile = [&] {
+    auto q = orxsuite::Otworz(wykazy_.get(), "select count(*) as Ile from PozDok where DokId = ?", {id});
+    return q->FieldByName("Ile")->GetAsInteger();
+  };
+  std::string plik = dir_.Path() + "/scalona.txt";
+  OpcjeWydrukuDok opcje;
+  opcje.Ustawione = true;
+  auto d = Dokument("FV 1/DEMO");
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(plik));
+  EXPECT_EQ(d->GetPozycje()->GetIloscPozycji(), 3);
+
+  d = Dokument("FV 1/DEMO");
+  opcje.DlaSerii = true;
+  opcje.PlikWydruku = AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/Faktura.m5p");
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, Policz(), 1, AnsiString(plik), AnsiString(), true, &opcje,
+                            nullptr);
+  EXPECT_EQ(LiniePozycji("TLinie"), 3);
+  const TLinieWydruku w = LinieWydruku(kvtest::ReadAll(plik));
+  ASSERT_EQ(w.pozycje.size(), 3u);
+  EXPECT_EQ(w.pozycje[0], (std::vector<double>{4, 100, 23, 400, 92, 492}));
+  EXPECT_EQ(ile(), 4);
 }
 
 TEST_P(WydrukDokumentuTest, KindWithoutPrintFormRaises4003) {

@@ -336,17 +336,21 @@ TEST(PozycjeWydruku, PositionsOfThePrintedOrTheSubstituteDocument) {
   kvtest::SrodowiskoWydruku s(db);
   TDmORXWydrukDok& m = s.Modul(kvtest::kFaktura);
   TDmORXPozycjeDok* p = m.GetPozycje();
-  int n = 0;
   double suma = 0;
-  for (; !p->GetQuery()->Eof(); p->GetQuery()->Next(), ++n) suma += p->GetIloscMinus();
-  EXPECT_EQ(n, 4);
+  for (int i = 0; i < p->GetIloscPozycji(); ++i) {
+    p->SetIndeks(i);
+    suma += p->GetIloscMinus();
+  }
+  EXPECT_EQ(p->GetIloscPozycji(), 4);
   EXPECT_DOUBLE_EQ(suma, 10);
   TDmORXDokument pz(nullptr, s.Wykazy());
   pz.Czytaj(kvtest::kPZ);
   m.FDokumentZastepczy = &pz;
-  EXPECT_TRUE(m.GetPozycje()->GetQuery()->Eof());
+  EXPECT_EQ(m.GetPozycje()->GetIloscPozycji(), 0);
   m.FDokumentZastepczy = nullptr;
-  EXPECT_FALSE(m.GetPozycje()->GetQuery()->Eof());
+  // The printed document's positions keep their current position meanwhile.
+  EXPECT_EQ(m.GetPozycje(), p);
+  EXPECT_EQ(p->GetIndeks(), 3);
 }
 
 }  // namespace

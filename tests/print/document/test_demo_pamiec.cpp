@@ -5,6 +5,7 @@
 
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXElementyDok.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "tests/print/document/DemoWydruku.h"
@@ -23,9 +24,18 @@ TEST_P(DemoPamiecTest, RestaurantInvoicePrintsOneServiceLinePerRate) {
     long double n = 0, t = 0;
     p->NettoIPodatek(n, t, TDmORXPozycjeDok::wkcSprz);
     EXPECT_EQ(p->GetStawka(), linie[i].first) << i;
-    EXPECT_NEAR(static_cast<double>(n), linie[i].second, 1e-9) << i;
+    // Kept as the sales it folds are (issued, the value negative), so it reads as a sale of 1.
+    EXPECT_EQ(p->GetIloscMinus(), 1) << i;
+    EXPECT_NEAR(static_cast<double>(n), -linie[i].second, 1e-9) << i;
+    EXPECT_EQ(WKierunkuDokumentu(p->GetIloscEfektywna(), 33), 1) << i;
     EXPECT_EQ(p->GetTypTowaru(), 2) << i;
   }
+  // The counts of the printout are those of the service lines: none left out.
+  m.PrzygotujDanePasm();
+  AnsiString t = "%WszystkichPozycji|%WydrukowanychPozycji|%PominietychPozycji";
+  TWynikMakr w;
+  m.PodstawMakra(t, w);
+  EXPECT_EQ(t.str(), "2|2|0");
 }
 
 TEST_P(DemoPamiecTest, ShopCopyNamesTheShopAndItsRecords) {

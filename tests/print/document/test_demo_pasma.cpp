@@ -62,7 +62,7 @@ TEST_P(DemoPasma, FuelDeliveryAndTankState) {
     TDmORXWydrukDok& m = Modul("DP 1/DEMO");
     TORXWyrazeniaWydrukuDok w(&m);
     TORXWypelniaczePasm p(&m, &w);
-    m.GetPozycje()->GetQuery()->First();
+    m.GetPozycje()->SetIndeks(0);
     EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ILOSCNORMATYWNA", 10, false), -10);
     EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ILOSCPONADNORMATYWNA", 10, false), 0);
     int towId = m.GetPozycje()->GetTowId();
@@ -77,7 +77,7 @@ TEST_P(DemoPasma, FuelDeliveryAndTankState) {
 
   TDmORXWydrukDok& z = Modul("SZ 1/DEMO");
   TORXWyrazeniaWydrukuDok wz(&z);
-  z.GetPozycje()->GetQuery()->First();
+  z.GetPozycje()->SetIndeks(0);
   EXPECT_DOUBLE_EQ(wz.GetWartoscZmiennej("POZIOMPALIWA", 10, false), 1620);
   EXPECT_DOUBLE_EQ(wz.GetWartoscZmiennej("ILOSCPALIWA", 10, false), 15120);
 }

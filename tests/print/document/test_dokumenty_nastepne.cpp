@@ -101,7 +101,7 @@ TEST_P(DokumentyNastepneTest, AutomaticPackagingTurnoverBecomesThePositionsToPri
   EXPECT_EQ(m.FAutoObrOpakBiezacy, nullptr);
   EXPECT_FALSE(m.UstawBiezaceAutoObrOpak(true));
   ASSERT_NE(m.FAutoObrOpakBiezacy, nullptr);
-  EXPECT_EQ(m.GetPozycjePamieci()->GetIloscPozycji(), 2);
+  EXPECT_EQ(m.GetPozycje()->GetIloscPozycji(), 2);
   EXPECT_EQ(Modul(9871, true).FDokument->GetAutoObrOpak(true), nullptr);  // not read for a price list
 }
 

@@ -37,9 +37,7 @@ protected:
   std::string Wiersz(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, int indeks, const char* szablon, bool autoObr,
                      int towId) {
     m.FDokumentZastepczy = dok_.get();
-    TKMQuery* q = m.GetPozycje()->GetQuery();
-    q->First();
-    for (int i = 0; i < indeks; ++i) q->Next();
+    m.GetPozycje()->SetIndeks(indeks);
     m.FDokumentZastepczy = nullptr;
     TORXBuforTowarow* b = s_->Wykazy()->GetBuforTowarow();
     b->ZablokujNaTowarze(towId);

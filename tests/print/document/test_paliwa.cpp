@@ -44,11 +44,7 @@ protected:
     s_->Wykazy()->WczytajWszystkieTowaryDoBufora(false, 0);
   }
   // The module's positions on index `indeks` (and the goods buffer on its goods item).
-  static void Ustaw(TDmORXWydrukDok& m, int indeks) {
-    TKMQuery* q = m.GetPozycje()->GetQuery();
-    q->First();
-    for (int i = 0; i < indeks; ++i) q->Next();
-  }
+  static void Ustaw(TDmORXWydrukDok& m, int indeks) { m.GetPozycje()->SetIndeks(indeks); }
   std::string Linia(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, int indeks, const char* szablon) {
     Ustaw(m, indeks);
     TORXBuforTowarow* b = s_->Wykazy()->GetBuforTowarow();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "tests/print/document/DokumentyReczne.h"
 
@@ -58,7 +59,7 @@ TEST_P(PrzygotowaniePasmTest, StockTakingValueThresholdAndSwwSums) {
   EXPECT_EQ(Zbior(wszystkie.FPozycjeLinii), (std::vector<int>{0, 1, 2}));
 }
 
-TEST_P(PrzygotowaniePasmTest, PositionSetsOfKinds88And115AndTheMargin) {
+TEST_P(PrzygotowaniePasmTest, PositionSetsOfKinds88_92And115AndTheMargin) {
   Dokument(9703, 88, {{0, 2}, {3, 0}, {0, 0}});
   TDmORXWydrukDok& m = Modul(9703);
   m.PrzygotujDanePasm();
@@ -71,6 +72,15 @@ TEST_P(PrzygotowaniePasmTest, PositionSetsOfKinds88And115AndTheMargin) {
   EXPECT_EQ(Zbior(k.FPozycjeLinii2), (std::vector<int>{1, 2}));
   // Net at purchase (stored value absent: price x quantity) minus net at warehouse price: 0.
   EXPECT_DOUBLE_EQ(k.FMarzaSpNetto, 0);
+  // Kind 92: a position whose tank state holds a fuel quantity prints in the second bands,
+  // one with none (or without a state) in the first.
+  Dokument(9708, 92, {{0, 0}, {0, 0}, {0, 0}});
+  Db()->ExecSQL("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+                "(9708, 1, 99, '0;0;0;0;0;0;0;512340;-3;;D1;W3'), (9708, 2, 99, '15120;0;1620;0;12.1;14990;2000;0;0;ZB2')");
+  TDmORXWydrukDok& z = Modul(9708);
+  z.PrzygotujDanePasm();
+  EXPECT_EQ(Zbior(z.FPozycjeLinii), (std::vector<int>{0, 2}));
+  EXPECT_EQ(Zbior(z.FPozycjeLinii2), (std::vector<int>{1}));
 }
 
 TEST_P(PrzygotowaniePasmTest, EmptyReceiptEndsSilently) {
@@ -107,6 +117,26 @@ TEST_P(PrzygotowaniePasmTest, CorrectionPrintsChangedPositionsUpToTheSecondDocum
   m.FTylkoZmiany = 2;
   m.PrzygotujDanePasm();
   EXPECT_EQ(Zbior(m.FPozycjeLinii), (std::vector<int>{0, 1}));
+}
+
+// A restaurant's correction folds both its documents into service lines (rate 8 % then 23 %,
+// the demo shop's services): the lines compared are the folded ones, index by index, so only
+// the 23 % line, whose value changed, prints, and it prints from both documents.
+TEST_P(PrzygotowaniePasmTest, CorrectionOfFoldedServicesComparesTheServiceLines) {
+  Dokument(9731, 34, {{1, 0, 10, 12, 0, 800}, {2, 0, 10, 12, 0, 2300}, {1, 0, 10, 12, 0, 800}});
+  Dokument(9732, 35, {{1, 0, 10, 12, 0, 800}, {1, 0, 10, 12, 0, 2300}, {1, 0, 10, 12, 0, 800}}, 9731);
+  Db()->ExecSQL("insert into DokDane (DokId, UslugiGastro) values (9731, 1)");
+  TDmORXWydrukDok& m = Modul(9731);
+  m.FTylkoZmiany = 1;
+  m.PrzygotujDanePasm();
+  ASSERT_EQ(m.GetPozycje()->GetIloscPozycji(), 2);
+  ASSERT_EQ(m.GetDokumentDrugi()->GetPozycje()->GetIloscPozycji(), 2);
+  EXPECT_EQ(Zbior(m.FPozycjeLinii), (std::vector<int>{1}));
+  for (TDmORXDokument* d : {m.FDokument, m.GetDokumentDrugi()}) {
+    TDmORXPozycjeDok* p = d->GetPozycje();
+    p->SetIndeks(1);
+    EXPECT_EQ(p->GetStawka(), 2300);
+  }
 }
 
 TEST_P(PrzygotowaniePasmTest, VatRowsAndSettledDocumentsToPrint) {

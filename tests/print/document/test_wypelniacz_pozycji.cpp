@@ -46,9 +46,7 @@ protected:
   // Fills `szablon` as the line of position `indeks` of the printed document.
   std::string Linia(TORXWypelniaczePasm& p, int indeks, const char* szablon, TMPrintField* pole = nullptr) {
     TDmORXPozycjeDok* poz = p.GetModul()->GetPozycje();
-    TKMQuery* q = poz->GetQuery();
-    q->First();
-    for (int i = 0; i < indeks; ++i) q->Next();
+    poz->SetIndeks(indeks);
     TORXBuforTowarow* b = s_->Wykazy()->GetBuforTowarow();
     b->ZablokujNaTowarze(poz->GetTowId());
     AnsiString t = szablon;
