@@ -62,6 +62,14 @@ const TableDef kTablesDokumentow[] = {
     // (Rodzaj 1), in the order of Kolejnosc: the opening state on the shift settlement, the
     // closing, settled, collected, paid-in and paid-out amounts on its linked documents.
     {"DokFormaSzczeg", "DokId ID, Rodzaj INT, Kolejnosc INT, Nazwa TXT60, Kwota AMT", "DokId, Rodzaj, Kolejnosc"},
+    // Excise groups of goods (an excise code and its name).
+    {"GrupaAkcyzowa", "GrupaAkcId ID, Kod TXT20, Nazwa TXT100", "GrupaAkcId"},
+    // The excise values of a position (DokId, Kolejnosc), one per excise group of its goods
+    // (Lp numbers them): one for plain goods, one per group for a set.
+    {"PozDokAkcyza", "DokId ID, Kolejnosc INT, Lp INT, GrupaAkcId ID, Wartosc AMT", "DokId, Kolejnosc, Lp"},
+    // What a baked product's calculation reads of its goods item: the grammage of one piece
+    // (grams) and the quantity of the main component in one batch of its recipe (kg).
+    {"TowarKalkulacja", "TowId ID, Gramatura QTY, IloscGlownegoSkladnika QTY", "TowId"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

@@ -100,6 +100,7 @@ const TNazwaKwoty kNazwy[] = {
     {"PODATEK", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Dok(w)->GetPodatek()); }},
     {"BRUTTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Brutto(w, Dok(w))); }},
     {"RAZEM", prawaKwot, [](TW& w, int, bool) { return Razem(w, Dok(w)); }},
+    {"AKCYZA", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FAkcyza; }},
     {"NETTODET", bezPraw, [](TW& w, int, bool) { return NettoDet(w, Dok(w)); }},
     {"PODATEKDET", bezPraw, [](TW& w, int, bool) { return PodatekDet(w, Dok(w)); }},
     {"BRUTTODET", bezPraw, [](TW& w, int, bool) { return BruttoDet(w, Dok(w)); }},
