@@ -6,8 +6,9 @@
 // foreign currency with a return and a breakdown of that delivery, a goods issue and its
 // return (both settled by the sales invoice), a transfer between warehouses, a stocktaking, a
 // customer's order and an order to a supplier, a cash-shift settlement with its closing,
-// settlement and deposit documents in two currencies, and a packaging turnover settled
-// against the invoice. The same shop always gets the same documents.
+// settlement and deposit documents in two currencies, a packaging turnover settled
+// against the invoice, a goods receipt of excise goods and a baking calculation. The same
+// shop always gets the same documents.
 #pragma once
 
 #include "db/DemoShop.h"

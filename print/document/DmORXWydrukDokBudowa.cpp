@@ -50,6 +50,7 @@ const TWiazanie kWiazania[] = {
     {rpRozliczenieSejf, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpAkcyza, &TDmORXWydrukDok::BAkcyzaPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
 };
 
 // The graphic bands whose columns are fitted to the page width, in order.
@@ -217,8 +218,10 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       int n = std::max(FRozliczaneDoDruku.GetCount(), 1);
       hRozlPo = wysokosc(rpRozliczenie, n) + wysokosc(rpRozliczenie2, n);
     }
-    // Excise groups, advances, packaging settlement and turnover: the model keeps none of them.
-    const int hAkcyza = 0, hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
+    // Advances, packaging settlement and turnover: the model keeps none of them.
+    const int hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
+    const int grupyAkcyzowe = FGrupyAkcyzowe ? static_cast<int>(FGrupyAkcyzowe->size()) : 0;
+    const int hAkcyza = grupyAkcyzowe > 0 ? wysokosc(rpAkcyza, grupyAkcyzowe) : 0;
 
     // The print lines: the positions each line band prints, chosen at band preparation, one
     // line each (the document model keeps no batches).
@@ -226,6 +229,11 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
     dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
     if (drugie) dodaj(rpLinie2, std::max(FPozycjeLinii2.GetCount(), 1), !poLiniach ? ogon : 0);
+    if (hAkcyza > 0) {
+      int rez = hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
+      razem(hAkcyza, rez);
+      dodaj(rpAkcyza, grupyAkcyzowe, rez);
+    }
     if (hRozbicie > 0) {
       int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
       razem(hRozbicie, rez);

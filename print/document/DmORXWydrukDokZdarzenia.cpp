@@ -319,3 +319,11 @@ void TDmORXWydrukDok::BKodyQRKSeFPlacement(TMPrintBand* s, TMPrintDocument*, TMP
   BrcdQR->Picture = pole->GetPicture();
   BrcdQR->GenerateBarcode();
 }
+
+void TDmORXWydrukDok::BAkcyzaPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  const bool maDane = FGrupyAkcyzowe != nullptr;
+  const bool wazny = maDane && i >= 0 && i < static_cast<int>(FGrupyAkcyzowe->size());
+  PrzelaczWiersze(s, [&](char k) -> int { return k == 'A' ? i == 0 : KodListy(k, *r, wazny, maDane); });
+  if (wazny) WypelnijPola(s, 7, i + 1, -1);
+}

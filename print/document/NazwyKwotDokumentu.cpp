@@ -171,6 +171,9 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGWALNETTODET", bezPraw, ZOryg<NettoDet>},
     {"ORYGWALPODATEKDET", bezPraw, ZOryg<PodatekDet>},
     {"ORYGWALBRUTTODET", bezPraw, ZOryg<BruttoDet>},
+    // the quantity sums of the positions to print (issued, received)
+    {"ILOSC1", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc1; }},
+    {"ILOSC2", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc2; }},
     // the discounts over the whole document
     {"RBCALKOWITYN", bezPraw,
      [](TW& w, int, bool) { return Drugi(w) ? 0.0 : NettoDet(w, Dok(w)) - Dok(w)->GetNetto(); }},

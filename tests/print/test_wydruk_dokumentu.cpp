@@ -76,6 +76,7 @@ struct Rodzina {
   const char* plik;       // golden file
   const char* strona;     // a party the printout names ("" for none)
   bool vat;               // the VAT breakdown prints
+  int linie = 0;          // records of the first position band when not one per position
 };
 
 const Rodzina kRodziny[] = {
@@ -97,6 +98,8 @@ const Rodzina kRodziny[] = {
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
     {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+    {"PZ 2/DEMO", "pz_akcyza", "", true},
+    {"KAL 1/DEMO", "kalkulacja", "", false, 1},  // the product; its components print below
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -106,13 +109,14 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
     auto d = Dokument(r.nr);
     const int pozycje = d->GetIloscPozycji();
     std::string tekst = Tekst(d.get());
-    EXPECT_EQ(LiniePozycji("TLinie"), std::max(pozycje, 1));
+    const int linie = r.linie ? r.linie : std::max(pozycje, 1);
+    EXPECT_EQ(LiniePozycji("TLinie"), linie);
     std::string plik = katalog + r.plik + ".txt";
     if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
     EXPECT_EQ(tekst, kvtest::ReadAll(plik));
 
     std::string pdf = Pdf(d.get());
-    EXPECT_EQ(LiniePozycji("GLinie"), std::max(pozycje, 1));
+    EXPECT_EQ(LiniePozycji("GLinie"), linie);
     EXPECT_NE(pdf.find(d->GetNrDok().str()), std::string::npos);
     EXPECT_NE(pdf.find("Sklep Demonstracyjny Sp. z o.o."), std::string::npos);
     if (*r.strona) EXPECT_NE(pdf.find(r.strona), std::string::npos);
