@@ -134,6 +134,25 @@ TEST_P(WydrukDokumentuTest, InvoiceShowsItsVatBreakdownAndTotalInWords) {
     EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
 }
 
+// The values some kinds compute print through the PDF: the excise groups of a goods receipt,
+// the vouchers, cards and currencies of a shift with its cashier, the yield of a calculation.
+TEST_P(WydrukDokumentuTest, KindValuesPrintToPdf) {
+  const std::pair<const char*, std::vector<const char*>> przypadki[] = {
+      {"PZ 2/DEMO", {"Akcyza:", "2208", "Wyroby spirytusowe", "98.7650", "2203", "21.6000", "zestawy", "15.7000",
+                     "Akcyza razem: 136.07 zł"}},
+      {"RZ 1/DEMO", {"Rozliczenie zmiany kasowej nr RZ 1/DEMO", "Kasjer: ", "- bony: Bon Sodexo", "- bony: Bon Edenred",
+                     "- karty: Visa", "830.50", "- karty: Mastercard", "[EUR] euro", "1650.40"}},
+      {"KAL 1/DEMO", {"Kalkulacja nr KAL 1/DEMO", "Gramatura wyrobu: 600 g", "składnik główny: 25 kg",
+                      "wydajność przypiekowa (%): 120", "Przyjęto:", "50.00 szt.", "Rozchodowano:", "27.00"}},
+  };
+  for (const auto& [nr, teksty] : przypadki) {
+    SCOPED_TRACE(nr);
+    auto d = Dokument(nr);
+    std::string pdf = Pdf(d.get());
+    for (const char* t : teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+  }
+}
+
 // The numbers a printed line ends with ("" and non-numbers stop the run from the right).
 std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   std::istringstream in(linia);
