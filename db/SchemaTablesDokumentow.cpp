@@ -70,6 +70,8 @@ const TableDef kTablesDokumentow[] = {
     // What a baked product's calculation reads of its goods item: the grammage of one piece
     // (grams) and the quantity of the main component in one batch of its recipe (kg).
     {"TowarKalkulacja", "TowId ID, Gramatura QTY, IloscGlownegoSkladnika QTY", "TowId"},
+    // A shop's copies of its fees, by the shop's own fee id.
+    {"SklepOplata", "SklepId ID, SklepOplataId ID, Nazwa TXT100, Komentarz TXT200", "SklepId, SklepOplataId"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

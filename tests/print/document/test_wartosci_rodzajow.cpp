@@ -39,6 +39,13 @@ TEST_P(WartosciRodzajowTest, FeeOfAnInterestNote) {
   TDmORXWydrukDok& m = Modul(9501);
   EXPECT_EQ(m.FOplataNazwa.str(), "Opłata windykacyjna");
   EXPECT_EQ(m.FOplataKomentarz.str(), "art. 10");
+  // A shop's copy reads the shop's fee of that id.
+  Db()->ExecSQL("insert into SklepOplata (SklepId, SklepOplataId, Nazwa, Komentarz) values (7, 4, 'Opłata sklepu', 's')");
+  Dokument(9505, 141, 4);
+  Db()->ExecSQL("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepUzId, TypDok, Data, KolejnyWDniu, "
+                "NrDok, Aktywny) values (7, 31, 9505, 1, 1, 141, '2024-05-06', 1, 'S', 1)");
+  EXPECT_EQ(Modul(9505).FOplataNazwa.str(), "Opłata sklepu");
+  EXPECT_EQ(Modul(9505).FOplataKomentarz.str(), "s");
   for (int id : {9502, 9503, 9504}) {
     EXPECT_EQ(Modul(id).FOplataNazwa.str(), "") << id;
     EXPECT_EQ(Modul(id).FOplataKomentarz.str(), "") << id;
