@@ -269,6 +269,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
            "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
            "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
+    // The shift's deposit holds vouchers paid in.
+    d.Exec("insert into DokFormaSzczeg (DokId, Rodzaj, Kolejnosc, Nazwa, Kwota) values (" + I(kw) + ", 0, 1, 'Bon Sodexo', 10)");
     // A goods receipt of excise goods: spirits, beer and a gift set of both, each position with
     // its excise values by excise group.
     d.Exec("insert into GrupaAkcyzowa (GrupaAkcId, Kod, Nazwa) values (1, '2208', 'Wyroby spirytusowe'), "

@@ -157,11 +157,12 @@ def akcyza():
 
 def rozliczenie_zmiany():
     """The vouchers, cards and currencies of a cash shift, one line per kind in each column."""
-    kol = [("CNazwa", 700, 40), ("COtw", 300, 16), ("CZam", 300, 16), ("CBil", 300, 16), ("CZap", 300, 16)]
+    kol = [("CNazwa", 600, 34), ("COtw", 260, 16), ("CZam", 260, 16), ("CWpl", 260, 16), ("CBil", 260, 16),
+           ("CZap", 260, 16)]
     rows = [("RTytuly", 45, 1), ("RBony", 90, 2), ("RKarty", 90, 2), ("RWaluty", 90, 2), ("ROdstep", 30, 1)]
     pola = []
     for n, c, tyt in [("Nazwa", "CNazwa", "Forma płatności"), ("Otw", "COtw", "Otwarcie"), ("Zam", "CZam", "Zamknięcie"),
-                      ("Bil", "CBil", "Bilans"), ("Zap", "CZap", "Rozliczono")]:
+                      ("Wpl", "CWpl", "Wpłaty"), ("Bil", "CBil", "Bilans"), ("Zap", "CZap", "Rozliczono")]:
         right = {} if n == "Nazwa" else {"alignH": "right"}
         pola.append(f("T" + n, c, "RTytuly", tyt, "Opis", **right))
         for r, pref in [("RBony", "RZKBony"), ("RKarty", "RZKKarty"), ("RWaluty", "RZKWaluty")]:

@@ -141,7 +141,7 @@ TEST_P(WydrukDokumentuTest, KindValuesPrintToPdf) {
       {"PZ 2/DEMO", {"Akcyza:", "2208", "Wyroby spirytusowe", "98.7650", "2203", "21.6000", "zestawy", "15.7000",
                      "Akcyza razem: 136.07 zł"}},
       {"RZ 1/DEMO", {"Rozliczenie zmiany kasowej nr RZ 1/DEMO", "Kasjer: ", "- bony: Bon Sodexo", "- bony: Bon Edenred",
-                     "- karty: Visa", "830.50", "- karty: Mastercard", "[EUR] euro", "1650.40"}},
+                     "- karty: Visa", "830.50", "- karty: Mastercard", "[EUR] euro", "1650.40", "Wpłaty", "150.00"}},
       {"KAL 1/DEMO", {"Kalkulacja nr KAL 1/DEMO", "Gramatura wyrobu: 600 g", "składnik główny: 25 kg",
                       "wydajność przypiekowa (%): 120", "Przyjęto:", "50.00 szt.", "Rozchodowano:", "27.00"}},
   };

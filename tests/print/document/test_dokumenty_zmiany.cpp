@@ -42,6 +42,7 @@ TEST_P(DokumentyZmianyTest, LastOfAKindAndLocalEntriesOnly) {
   EXPECT_EQ(m.DokNastepny(95)->GetId(), 9303);
   EXPECT_EQ(m.DokNastepny(94), nullptr);
   EXPECT_EQ(m.FUzytkownikDokNastepnego, nullptr);  // no closing document
+  EXPECT_EQ(m.GetRozliczenieFormPlatnosci(0)->GetIleSkladnikow(), 0);
   ASSERT_EQ(m.FWalutyId.GetCount(), 1);  // listed once, with the settlement's rate
   EXPECT_EQ(m.FWalutyKursy.GetValues(0), 43100);
 }
