@@ -1,6 +1,9 @@
 // What the document model keeps of a position beyond its row, in the position's texts:
-//   additional data (text 97):       "state;issue;distributor;hose code", the issue written
-//                                     "number/supplement" (a press delivery's issue)
+//   additional data (text 97):       "state;issue;distributor;hose code;settled batches", the
+//                                     issue written "number/supplement" (a press delivery's
+//                                     issue), the settled batches of a press settlement's
+//                                     position as "delivery document id/order number" each,
+//                                     ","-separated
 //   fuel delivery (text 98):          the members of TORXDostawaPaliwa in their order, then the
 //                                     tank code and the moments before and after the delivery
 //                                     ("YYYY-MM-DD hh:mm:ss")
@@ -24,6 +27,15 @@ struct TORXDodatkoweDanePozycji {
   bool Jest = false;
   int Stan = 0;
   AnsiString Wydanie, Dystrybutor, KodWeza;
+  // The press deliveries a press settlement's position settles: the delivery document and
+  // its position (malformed entries are left out).
+  struct TRozliczeniePartii {
+    int PrtDokId = 0, Kolejnosc = 0;
+  };
+  std::vector<TRozliczeniePartii> RozliczeniaPartii;
+  int GetIleRozliczenPartii() const { return static_cast<int>(RozliczeniaPartii.size()); }
+  int GetPrtDokId(int i) const { return RozliczeniaPartii.at(static_cast<size_t>(i)).PrtDokId; }
+  int GetKolejnosc(int i) const { return RozliczeniaPartii.at(static_cast<size_t>(i)).Kolejnosc; }
   std::vector<TORXWartoscAkcyzy> Akcyza;  // the position's excise values (ORXAkcyza.cpp)
   void Dekoduj(const AnsiString& tekst);
   // The position's excise: the sum of its values, rounded to 2 places when `zaokraglona`.

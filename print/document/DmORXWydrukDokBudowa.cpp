@@ -9,6 +9,7 @@
 #include "platform/print/MPrintField.h"
 #include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -50,6 +51,7 @@ const TWiazanie kWiazania[] = {
     {rpRozliczenieSejf, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpZaliczki, &TDmORXWydrukDok::BZaliczkiPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpAkcyza, &TDmORXWydrukDok::BAkcyzaPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
 };
 
@@ -218,10 +220,17 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       int n = std::max(FRozliczaneDoDruku.GetCount(), 1);
       hRozlPo = wysokosc(rpRozliczenie, n) + wysokosc(rpRozliczenie2, n);
     }
-    // Advances, packaging settlement and turnover: the model keeps none of them.
-    const int hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
+    // Advances: of a sale invoice that settles some or is an advance or final invoice itself;
+    // of a correction listing more than one or whose second document is a final invoice.
+    const int ileZaliczek = FFakturyZaliczkowe->GetIleZaliczek();
+    const bool zaliczki =
+        (FTypDok == 33 && (ileZaliczek > 0 || d->GetFakturaZaliczkowa() != 0)) ||
+        (FTypDok == 34 && (ileZaliczek > 1 || (FDokumentBiezacy && FDokumentBiezacy->GetFakturaZaliczkowa() == 2)));
+    const int hZaliczki = zaliczki ? wysokosc(rpZaliczki, std::max(ileZaliczek, 1)) : 0;
     const int grupyAkcyzowe = FGrupyAkcyzowe ? static_cast<int>(FGrupyAkcyzowe->size()) : 0;
     const int hAkcyza = grupyAkcyzowe > 0 ? wysokosc(rpAkcyza, grupyAkcyzowe) : 0;
+    // Packaging settlement and turnover: the model keeps none of them.
+    const int hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
 
     // The print lines: the positions each line band prints, chosen at band preparation, one
     // line each (the document model keeps no batches).
@@ -233,6 +242,11 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       int rez = hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
       razem(hAkcyza, rez);
       dodaj(rpAkcyza, grupyAkcyzowe, rez);
+    }
+    if (hZaliczki > 0) {
+      int rez = hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
+      razem(hZaliczki, rez);
+      dodaj(rpZaliczki, std::max(ileZaliczek, 1), rez);
     }
     if (hRozbicie > 0) {
       int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;

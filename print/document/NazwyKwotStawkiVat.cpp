@@ -2,17 +2,19 @@
 // printed document's breakdown, of its original's ("ORYG"), and their currency forms. A row
 // outside a breakdown gives 0.
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXRozbicieDok.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
 
 using TW = TORXWyrazeniaWydrukuDok;
-using TStawka = TORXKwotyDokumentu::Stawka;
+using TStawka = TDmORXRozbicieDok::Wiersz;
 
-// The current row of a document's breakdown, null outside it or without the document.
+// The current row of a document's breakdown as the preparation left it in memory, null
+// outside it or without the document.
 const TStawka* Wiersz(TW& w, TDmORXDokument* d) {
-  return d ? w.GetKwoty(d).GetStawka(w.IndeksStawkiVat) : nullptr;
+  return d ? d->GetRozbicie()->GetWiersz(w.IndeksStawkiVat) : nullptr;
 }
 // The original's row exists only beside the printed document's row.
 const TStawka* WierszOryg(TW& w) {

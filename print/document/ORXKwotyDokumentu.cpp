@@ -39,13 +39,4 @@ TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId) {
     for (size_t i = 0; i < Parametry.size(); ++i)
       Parametry[i] = static_cast<int>(Kwota(q, "Param" + std::to_string(i + 1)));
   }
-  q.Close();
-  q.GetSQL()->Clear();
-  q.ClearParams();
-  q.GetSQL()->Add("select * from RozbicieDok where DokId = ? order by Stawka");
-  q.AddParam(dokId);
-  q.Open();
-  for (; !q.Eof(); q.Next())
-    Rozbicie.push_back({static_cast<int>(Kwota(q, "Stawka")), Kwota(q, "Netto"), Kwota(q, "Podatek"),
-                        Kwota(q, "NettoDet"), Kwota(q, "PodatekDet"), Kwota(q, "NettoMag"), Kwota(q, "PodatekMag")});
 }

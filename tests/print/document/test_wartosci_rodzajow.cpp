@@ -91,12 +91,14 @@ TEST_P(WartosciRodzajowTest, ExciseOfGoodsDocuments) {
     EXPECT_EQ(g.IlePozycji, grupy[i].ile) << i;
     EXPECT_NEAR(g.Wartosc, grupy[i].wartosc, 1e-9) << i;
   }
-  TORXWyrazeniaWydrukuDok w(&m);
-  EXPECT_NEAR(w.GetWartoscZmiennej("AKCYZA", 6, false), 136.065, 1e-9);
-  const double pozycje[] = {98.765, 21.6, 15.7};
-  for (int i = 0; i < 3; ++i) {
-    m.GetPozycje()->SetIndeks(i);
-    EXPECT_NEAR(w.GetWartoscZmiennej("AKCYZA", 10, false), pozycje[i], 1e-9) << i;
+  {
+    TORXWyrazeniaWydrukuDok w(&m);
+    EXPECT_NEAR(w.GetWartoscZmiennej("AKCYZA", 6, false), 136.065, 1e-9);
+    const double pozycje[] = {98.765, 21.6, 15.7};
+    for (int i = 0; i < 3; ++i) {
+      m.GetPozycje()->SetIndeks(i);
+      EXPECT_NEAR(w.GetWartoscZmiennej("AKCYZA", 10, false), pozycje[i], 1e-9) << i;
+    }
   }
 
   // The same positions on other kinds, a shop's copy and a price list.
