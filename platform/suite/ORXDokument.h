@@ -69,6 +69,8 @@ private:
 
 class TDmORXPozycjeDok;
 class TDmORXRozbicieDok;
+class TORXDodatkoweDaneDok;
+class TORXListaDokDoZaplaty;
 
 class TDmORXDokument : public TDmORXElementDok {
 public:
@@ -252,6 +254,15 @@ public:
   int GetTypRozrachunkuBank() const { return E("TypRozrachunkuBank"); }
   // How a packaging document is settled: 0 paid with the invoice.
   int GetJakRozliczacOpakowania() const { return E("JakRozliczacOpakowania"); }
+  // The procedure (0 to 2) of an automatic packaging-turnover document.
+  int GetPostepowanieObrOpak() const { return E("PostepowanieObrOpak"); }
+  // ---- additional data (ORXDodatkoweDaneDok.cpp): the computed interest and the KSeF
+  // acknowledgment, read on first use; the documents to pay of a payment demand (kind 141):
+  // its counterparty's unpaid invoices by currency, counted overdue to the document's date,
+  // read on first use.
+  TORXDodatkoweDaneDok* GetDodatkoweDane();
+  bool CzyJestListaDokDoZaplaty() const { return typDok_ == 141; }
+  TORXListaDokDoZaplaty* GetListaDokDoZaplatyWgWalut();
   double GetRazem() const { return razem_; }
   int GetKolejnyWDniu() const { return kolejnyWDniu_; }
 
@@ -296,6 +307,8 @@ private:
   std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;
   std::unique_ptr<TDmORXRozbicieDok> rozbicie_;
   std::unique_ptr<TDmORXDokument> autoObrOpak_[2];
+  std::unique_ptr<TORXDodatkoweDaneDok> dodatkoweDane_;
+  std::unique_ptr<TORXListaDokDoZaplaty> dokDoZaplaty_;
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.
