@@ -399,6 +399,20 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "DataPrzeslania, DataNadaniaNumeru, SkrotDokumentu) values (" + I(fv) + ", 1, "
            "'5250001009-20240331-0A1B2C-3D4E5F-6A', 'FV 1/DEMO', '5250001009', " + Q(dzien) + ", " +
            Q(dzien + " 12:04:31") + ", " + Q(dzien + " 12:05:00") + ", 'Q1w2E3r4T5y6U7i8O9p0=')");
+    // The shift's deposit holds vouchers paid in.
+    d.Exec("insert into DokFormaSzczeg (DokId, Rodzaj, Kolejnosc, Nazwa, Kwota) values (" + I(kw) + ", 0, 1, 'Bon Sodexo', 10)");
+    // A goods receipt of excise goods: spirits, beer and a gift set of both, each position with
+    // its excise values by excise group.
+    d.Exec("insert into GrupaAkcyzowa (GrupaAkcId, Kod, Nazwa) values (1, '2208', 'Wyroby spirytusowe'), "
+           "(2, '2203', 'Piwo'), (3, '2402', 'Wyroby tytoniowe')");
+    int pza = d.Dodaj(2, "PZ 2/DEMO", 1, dostawca, {{t23, 2300, 12, 30}, {t8, 800, 24, 3.5}, {t5, 500, 2, 45}});
+    d.Exec("insert into PozDokAkcyza (DokId, Kolejnosc, Lp, GrupaAkcId, Wartosc) values "
+           "(" + I(pza) + ", 1, 1, 1, 98.765), (" + I(pza) + ", 2, 1, 2, 21.6), "
+           "(" + I(pza) + ", 3, 1, 1, 12.5), (" + I(pza) + ", 3, 2, 2, 3.2)");
+    // A baking calculation: 50 loaves of 600 g from 25 kg of flour (its main component) and
+    // the rest of the recipe; it moves no stock.
+    d.Exec("insert into TowarKalkulacja (TowId, Gramatura, IloscGlownegoSkladnika) values (" + I(t5) + ", 600, 25)");
+    d.Dodaj(115, "KAL 1/DEMO", 1, 0, {{t5, 500, 50, 2.4}, {t23, 2300, -25, 2.1}, {t8, 800, -2, 7}}, false);
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

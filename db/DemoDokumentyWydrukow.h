@@ -7,9 +7,9 @@
 // return (both settled by the sales invoice), a transfer between warehouses, a stocktaking, a
 // customer's order and an order to a supplier, a cash-shift settlement with its closing,
 // settlement and deposit documents in two currencies, a packaging turnover settled
-// against the invoice, a press delivery with its settlement, and a payroll list with pay
-// supplements settled by a cash payment of one employee's pay. The same shop always gets the
-// same documents.
+// against the invoice, a press delivery with its settlement, a payroll list with pay
+// supplements settled by a cash payment of one employee's pay, a goods receipt of excise
+// goods and a baking calculation. The same shop always gets the same documents.
 #pragma once
 
 #include "db/DemoShop.h"

@@ -84,6 +84,16 @@ const TableDef kTablesDokumentow[] = {
      "DokId ID, Kolejnosc INT, NumerKSeF TXT60, NumerFaktury TXT60, NIPSprzedawcy TXT20, DataWystawienia DAY?, "
      "DataPrzeslania TS?, DataNadaniaNumeru TS?, SkrotDokumentu TXT100",
      "DokId, Kolejnosc"},
+    // Excise groups of goods (an excise code and its name).
+    {"GrupaAkcyzowa", "GrupaAkcId ID, Kod TXT20, Nazwa TXT100", "GrupaAkcId"},
+    // The excise values of a position (DokId, Kolejnosc), one per excise group of its goods
+    // (Lp numbers them): one for plain goods, one per group for a set.
+    {"PozDokAkcyza", "DokId ID, Kolejnosc INT, Lp INT, GrupaAkcId ID, Wartosc AMT", "DokId, Kolejnosc, Lp"},
+    // What a baked product's calculation reads of its goods item: the grammage of one piece
+    // (grams) and the quantity of the main component in one batch of its recipe (kg).
+    {"TowarKalkulacja", "TowId ID, Gramatura QTY, IloscGlownegoSkladnika QTY", "TowId"},
+    // A shop's copies of its fees, by the shop's own fee id.
+    {"SklepOplata", "SklepId ID, SklepOplataId ID, Nazwa TXT100, Komentarz TXT200", "SklepId, SklepOplataId"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

@@ -177,6 +177,36 @@ def powody_korekty():
     ])
 
 
+def akcyza():
+    """The excise groups of a goods document, one row each, with the document's excise."""
+    kol = [("CLp", 90, 4), ("CKod", 260, 14), ("CNazwa", 900, 60), ("CIle", 250, 18), ("CWartosc", 400, 30)]
+    rows = [("_P_Tytul", 45, 1), ("_P_Tytuly", 45, 1), ("_W_Grupa", 42, 1), ("_S_Razem", 45, 1)]
+    pola = [f("Tytul", ["CLp", "CWartosc"], "_P_Tytul", "Akcyza:", "Opis")]
+    for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%AkcLP"), ("Kod", "CKod", "Kod CN", "%AkcKod"),
+                             ("Nazwa", "CNazwa", "Grupa wyrobów", "%AkcNazwa"),
+                             ("Ile", "CIle", "Pozycji", "%AkcIlePoz"), ("Wartosc", "CWartosc", "Akcyza", "%AkcWartosc")]:
+        right = {} if n in ("Kod", "Nazwa") else {"alignH": "right"}
+        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        pola.append(f(n, c, "_W_Grupa", tekst, **right))
+    pola.append(f("Razem", ["CLp", "CWartosc"], "_S_Razem", "Akcyza razem: %Kwota(Akcyza) zł", alignH="right"))
+    return band("BAkcyza", kol, rows, pola)
+
+
+def rozliczenie_zmiany():
+    """The vouchers, cards and currencies of a cash shift, one line per kind in each column."""
+    kol = [("CNazwa", 600, 34), ("COtw", 260, 16), ("CZam", 260, 16), ("CWpl", 260, 16), ("CBil", 260, 16),
+           ("CZap", 260, 16)]
+    rows = [("RTytuly", 45, 1), ("RBony", 90, 2), ("RKarty", 90, 2), ("RWaluty", 90, 2), ("ROdstep", 30, 1)]
+    pola = []
+    for n, c, tyt in [("Nazwa", "CNazwa", "Forma płatności"), ("Otw", "COtw", "Otwarcie"), ("Zam", "CZam", "Zamknięcie"),
+                      ("Wpl", "CWpl", "Wpłaty"), ("Bil", "CBil", "Bilans"), ("Zap", "CZap", "Rozliczono")]:
+        right = {} if n == "Nazwa" else {"alignH": "right"}
+        pola.append(f("T" + n, c, "RTytuly", tyt, "Opis", **right))
+        for r, pref in [("RBony", "RZKBony"), ("RKarty", "RZKKarty"), ("RWaluty", "RZKWaluty")]:
+            pola.append(f(r[1:] + n, c, r, "%" + pref + ("Nazwy" if n == "Nazwa" else n), **right))
+    return band("BOpis2", kol, rows, pola)
+
+
 RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
 # An invoice asks what is left to pay: an advance invoice its advance, a final invoice what its
 # advances leave.
@@ -291,7 +321,7 @@ def main():
     projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
         strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
         opis2("Magazyn: %Magazyn"),
-        linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG), rozbicie(),
+        linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG), rozbicie(), akcyza(),
         podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wydał(a)", "Przyjął(ęła)")])
     projekt("Zamowienie.m5p", WSPOLNE("Zamówienie nr") + [
@@ -309,6 +339,21 @@ def main():
         opis2("Tytułem: %Powod1"),
         podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
+    projekt("RozliczenieZmiany.m5p", WSPOLNE("Rozliczenie zmiany kasowej nr") + [
+        band("BOpis1", [("CL", 950, 68), ("CP", 950, 68)], [("R", 45, 1), ("ROdstep", 30, 1)], [
+            f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
+            f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
+        rozliczenie_zmiany(),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Kasjer", "Rozliczający(a)")])
+    projekt("Kalkulacja.m5p", WSPOLNE("Kalkulacja nr") + [
+        band("BOpis1", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [
+            f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
+              "wydajność przypiekowa (%): %WydajnoscPrzypiekowa")]),
+        linie(KOL_MAG, POZ_MAG), linie(KOL_MAG, POZ_MAG, "BLinie2"),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)"),
+                      ("Przyjęto:", "%Kwota(Ilosc2) szt."), ("Rozchodowano:", "%Kwota(Ilosc1)")]),
+        podpisy("Sporządził(a)", "Zatwierdził(a)")])
     # Bands several document projects share: the automatic packaging turnover with its summary
     # and the KSeF QR code of a simplified printout.
     kol = [("CLp", 90, 4), ("CNazwa", 900, 62), ("CJM", 120, 6), ("CIlosc", 230, 16), ("CWartosc", 560, 48)]

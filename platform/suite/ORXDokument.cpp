@@ -151,11 +151,16 @@ void TDmORXDokument::WczytajPowiazane(int id) {
         p.ZaCo = Tekst(*q, "ZaCo");
       }
       if (TMField* f = q->FindField("KwotaR")) p.Rozliczenie = f->GetAsFloat();
+      if (TMField* f = q->FindField("SklepId"); f && !f->GetIsNull()) {
+        p.SklepId = f->GetAsInteger();
+        p.SklepDokId = q->FieldByName("SklepDokId")->GetAsInteger();
+      }
       out.push_back(std::move(p));
     }
   };
-  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, Z.OpcjaZal as Opcja from Zaleznosc Z "
-         "join Dok D on D.DokId = Z.DokId where Z.PoprzedniDokId = ? order by D.DokId",
+  czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, Z.OpcjaZal as Opcja, S.SklepId, "
+         "S.SklepDokId from Zaleznosc Z join Dok D on D.DokId = Z.DokId left join SklepDok S on S.DokId = D.DokId "
+         "where Z.PoprzedniDokId = ? order by D.DokId",
          nastepne_);
   czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja6 as Opcja, R.Prowizja, R.Odsetki, "
          "R.Zaplacono as ZaplaconoR, R.ZaCo, R.Kwota as KwotaR from Rozlicza R join Dok D on D.DokId = R.RozliczanyDokId "
@@ -164,6 +169,15 @@ void TDmORXDokument::WczytajPowiazane(int id) {
   czytaj("select D.DokId, D.TypDok, D.Aktywny, D.NrDok, D.Data, D.DataDod, R.Opcja2 as Opcja from Rozlicza R "
          "join Dok D on D.DokId = R.DokId where R.RozliczanyDokId = ? order by D.DokId",
          rozliczajace_);
+}
+
+void TDmORXDokument::OdczytajKopieZeSklepu(int sklepId, int sklepDokId, bool) {
+  auto q = Otworz(GetWykazy(), "select DokId from SklepDok where SklepId = ? and SklepDokId = ?", {sklepId, sklepDokId});
+  if (q->Eof() || q->FieldByName("DokId")->GetIsNull()) {
+    OtworzNowy();
+    return;
+  }
+  Czytaj(q->FieldByName("DokId")->GetAsInteger());
 }
 
 AnsiString TDmORXDokument::GetTekst(int znaczenie) const {

@@ -98,6 +98,9 @@ public:
   int GetSklepMagId() const { return sklepMagId_; }
   int GetSklepKasaId() const { return sklepKasaId_; }
   int GetSklepKBId() const { return IdDanych("SklepKBId"); }
+  // Reads the copy of shop `sklepId` whose id there is `sklepDokId`; a copy that is not here
+  // leaves the document new.
+  void OdczytajKopieZeSklepu(int sklepId, int sklepDokId, bool);
   // The previous document of a shop copy in that shop (SklepZaleznosc), -1 when none.
   int GetPoprzedniSklepId() const { return poprzedniSklepId_; }
   int GetPoprzedniSklepDokId() const { return poprzedniSklepDokId_; }
@@ -138,6 +141,8 @@ public:
     double Rozliczenie = 0;  // the amount the settlement settles (Rozlicza.Kwota; below 0 a liability)
     AnsiString ZaCo, KomentarzWB;
     TDateTime DataDod;
+    // A following document that is a shop's copy: the shop and its id there (-1: local).
+    int SklepId = -1, SklepDokId = -1;
   };
 
   int GetTypDok() const { return typDok_; }

@@ -46,6 +46,18 @@ class TDmORXTowar : public TDmORXElement {
 public:
   // (owner, lists object, source goods item); the source is not used.
   TDmORXTowar(void* owner, TDmORXWDWykazy* wykazy, void* zrodlo) : TDmORXElement(owner, wykazy) {}
+  // A baked product's calculation data (TowarKalkulacja, ORXProdukcja.cpp): the grammage of one
+  // piece and the main component's quantity in one batch; 0 for goods without them.
+  double GetGramatura() const { return Kalkulacja().gramatura; }
+  double GetIloscGlownegoSkladnika() const { return Kalkulacja().glownySkladnik; }
+
+private:
+  struct TKalkulacja {
+    int towId = -1;
+    double gramatura = 0, glownySkladnik = 0;
+  };
+  const TKalkulacja& Kalkulacja() const;
+  mutable TKalkulacja kalkulacja_;
 
 protected:
   const char* Tabela() const override { return "Towar"; }

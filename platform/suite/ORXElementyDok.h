@@ -121,6 +121,7 @@ public:
 
 protected:
   const char* SqlWiersza() const override;
+  const char* SqlKopii() const override;
   void Wczytaj(const TKMQuery& q) override;
 
 private:

@@ -1,4 +1,4 @@
-// Elements read from a shop's copies (SklepUzytkownik, SklepMagazyn, SklepKasa), by the
+// Elements read from a shop's copies (SklepUzytkownik, SklepMagazyn, SklepKasa, SklepOplata), by the
 // shop's id and the element's id in that shop.
 #include "platform/suite/ORXElementyDok.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -20,3 +20,4 @@ const char* TDmORXUzytkownik::SqlKopii() const {
 }
 const char* TDmORXMagazyn::SqlKopii() const { return "select * from SklepMagazyn where SklepId = ? and SklepMagId = ?"; }
 const char* TDmORXKasa::SqlKopii() const { return "select * from SklepKasa where SklepId = ? and SklepKasaId = ?"; }
+const char* TDmORXOplata::SqlKopii() const { return "select * from SklepOplata where SklepId = ? and SklepOplataId = ?"; }

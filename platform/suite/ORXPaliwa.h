@@ -16,10 +16,13 @@
 
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXAkcyza.h"
+
+class TDmORXPozycjeDok;
 
 enum : int { kTekstDodatkowychDanychPoz = 97, kTekstDostawyPaliwa = 98, kTekstStanuZbiornika = 99 };
 
-// The additional data of a position; Jest: the position has them.
+// The additional data of a position; Jest: the position has them (text 97 or excise).
 struct TORXDodatkoweDanePozycji {
   bool Jest = false;
   int Stan = 0;
@@ -33,7 +36,14 @@ struct TORXDodatkoweDanePozycji {
   int GetIleRozliczenPartii() const { return static_cast<int>(RozliczeniaPartii.size()); }
   int GetPrtDokId(int i) const { return RozliczeniaPartii.at(static_cast<size_t>(i)).PrtDokId; }
   int GetKolejnosc(int i) const { return RozliczeniaPartii.at(static_cast<size_t>(i)).Kolejnosc; }
+  std::vector<TORXWartoscAkcyzy> Akcyza;  // the position's excise values (ORXAkcyza.cpp)
   void Dekoduj(const AnsiString& tekst);
+  // The position's excise: the sum of its values, rounded to 2 places when `zaokraglona`.
+  double SumaWartosciAkcyzy(bool zaokraglona) const;
+  // Gives every position of `pozycje` its excise values and answers the document's excise
+  // (the sum of them all). The document is `dokId` when `sklepId` is below 0, else the copy of
+  // shop `sklepId` whose id there is `dokId`; a copy that is not here has no excise.
+  static double WczytajWartosciAkcyzyDlaCalegoDokumentu(TDmORXPozycjeDok* pozycje, int dokId, int sklepId);
   // The issue number and the supplement of an encoded issue ("12/dodatek"); false when the
   // text holds no number.
   static bool DekodujNrWydaniaIDodatek(int& nr, AnsiString& dodatek, const AnsiString& wydanie);

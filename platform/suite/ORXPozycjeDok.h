@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
+#include "platform/suite/ORXPaliwa.h"
 
 class TObject;
 class TKMQuery;
@@ -60,6 +61,7 @@ struct TPozycjaDokRec {
   bool JestCenaPoRabacie = false, JestWartosc = false, JestNetto = false, JestPodatek = false;
   bool WpisanoIloscRzeczywista = false;
   std::map<int, AnsiString> Teksty;
+  std::vector<TORXWartoscAkcyzy> Akcyza;  // set by the document's excise reading
 };
 
 class TDmORXPozycjeDok {
@@ -135,6 +137,16 @@ public:
   void SetSledzeniePartii(int v) { Pamiec().SledzeniePartii = v; }
   void SetCenaDet(double cena) { Pamiec().CenaDet = cena; }
   void SetCenaMag(double cena) { Pamiec().CenaMag = cena; }
+  // ---- additional data of the current position (ORXAkcyza.cpp)
+  // Text 97 decoded and the position's excise values: in memory those the document's
+  // excise reading gave it, over the query read once per document. GetCzySaDodatkoweDanePozycji
+  // tells whether there are any.
+  bool GetCzySaDodatkoweDanePozycji() const { return GetDodatkoweDanePozycji()->Jest; }
+  const TORXDodatkoweDanePozycji* GetDodatkoweDanePozycji() const;
+  // The excise values of a document's positions by order number, read once per document.
+  const std::map<int, std::vector<TORXWartoscAkcyzy>>& AkcyzaDokumentu(int dokId) const;
+  TDmORXWDWykazy* GetWykazy() const { return wykazy_; }
+
   // Appends a position of the goods item with text 37 `tekst` (when not empty) after the
   // last one, numbered after the highest order number, and makes it current.
   void Dodaj(int towId, const AnsiString& tekst);
@@ -197,6 +209,8 @@ private:
   mutable std::map<std::tuple<int, int, int>, AnsiString> teksty_;  // (DokId, Kolejnosc, Znaczenie)
   mutable std::vector<int> dokumentyTekstow_;                        // documents whose texts are read
   mutable int ilosc_ = -1;
+  mutable std::map<int, std::map<int, std::vector<TORXWartoscAkcyzy>>> akcyza_;  // DokId -> Kolejnosc -> values
+  mutable TORXDodatkoweDanePozycji dodatkowe_;
 };
 
 // Position text 11 of a position taken over from another document: "dokId;kolejnosc" and

@@ -23,6 +23,7 @@
 #include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozliczenieFaktury.h"
+#include "platform/suite/ORXSzczegoloweFormyPlatnosci.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXOknaWydruku.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -174,9 +175,15 @@ void TDmORXWydrukDok::Wczytaj() {
   WczytajNumerWydania();
   WczytajPlatnosci();
   WczytajDokumentRozliczajacy();
+  WczytajAkcyze();
   WczytajDostaweIZwrot();
+  if (FTypDok == 56) {
+    FSzczegFormyPlatnosci = std::make_shared<TORXSzczegoloweFormyPlatnosci>(wykazy_, 0);
+    FSzczegFormyPlatnosci2 = std::make_shared<TORXSzczegoloweFormyPlatnosci>(wykazy_, 1);
+  }
   WczytajDokumentyReklamacji();
   if (FTypDok == 88) PoliczIlosci();
+  if (FTypDok == 115) PoliczKalkulacje();
   if (FTypDok == 44) ZbierzPozycjeRozliczanych();
   if (FTypDok == 123) DodajWierszeProwizjiIOdsetek();
   TDmORXWaluta dom(nullptr, wykazy_);

@@ -19,6 +19,7 @@
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/print/MDataSet.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDaneFakturyKorygowanej.h"
 #include "platform/suite/ORXRozliczanaDostawaPrasy.h"
 #include "platform/suite/ORXPaliwa.h"
@@ -240,12 +241,14 @@ public:
   std::map<int, std::vector<AnsiString>> FNumeryPartii;  // position order number -> batch numbers
   std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
   std::unique_ptr<TORXFormyPlatnosci> FObiektFormPlatnosci;  // read on first need
-  double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kind 88)
-  // The vouchers (0) and cards (1) breakdown of a cash-shift settlement, read on first use
-  // from the shift and its linked documents (DokNastepny) when its closing and settlement
-  // documents are there; empty for any other document.
-  TORXSzczegoloweFormyPlatnosci* GetRozliczenieFormPlatnosci(int rodzaj);
-  std::shared_ptr<TORXSzczegoloweFormyPlatnosci> FRozliczenieForm[2];
+  double FIlosc1 = 0, FIlosc2 = 0;  // quantities issued and received (kinds 88, 115)
+  // The vouchers (0) and cards (1) breakdown of a cash-shift settlement: made empty by the
+  // constructor for kind 56 and filled at band preparation (ZaladujFormyPlatnosciZmiany); null
+  // for any other document.
+  TORXSzczegoloweFormyPlatnosci* GetRozliczenieFormPlatnosci(int rodzaj) const {
+    return (rodzaj ? FSzczegFormyPlatnosci2 : FSzczegFormyPlatnosci).get();
+  }
+  std::shared_ptr<TORXSzczegoloweFormyPlatnosci> FSzczegFormyPlatnosci, FSzczegFormyPlatnosci2;
   // The press deliveries the positions of a press settlement settle, read as the lines ask.
   TORXRozliczanaDostawaPrasy::Lista DostawyPrasy;
 
@@ -286,6 +289,7 @@ public:
   void GPodsumowaniePlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   void BGTUTypDokV7Placement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   void BKodyQRKSeFPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BAkcyzaPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   // The kind of a line band's row by the first four characters of its name (0 to 16).
   static int RodzajWierszaLinii(const AnsiString& nazwa);
   // Refills the templates of that kind on the band (the filler of the kind, when installed).
@@ -432,6 +436,19 @@ public:
   // Kind 44: the positions of the settled documents added to the document's own, one
   // position per goods item (in memory).
   void ZbierzPozycjeRozliczanych();
+  // Kinds 2, 3, 4 and 26: the excise of the whole document (FAkcyza, also of a shop copy) and
+  // the excise groups of its positions (FGrupyAkcyzowe: not for a price list or a shop copy,
+  // null when there are none).
+  void WczytajAkcyze();
+  double FAkcyza = 0;
+  std::unique_ptr<std::vector<TORXWartoscWGrupieAkcyzowej>> FGrupyAkcyzowe;
+  // Kind 115, a baking calculation of more than one position: the product's grammage and main
+  // component (its first position's goods), the quantity sums and the baking yield in percent.
+  void PoliczKalkulacje();
+  // Kind 56: the vouchers and cards breakdowns filled from the shift settlement and the slot
+  // documents (ids within shop `sklepIdZmiany`, or local ids when it is below 0), when the
+  // closing (57) and settlement (58) documents are there.
+  void ZaladujFormyPlatnosciZmiany(int sklepIdZmiany);
   // Kind 123: a settled row whose commission or interest was paid by other documents gets
   // the covering payments as rows of their own after it; a row paid itself takes its
   // commission or interest as paid; then the list's balance (DmORXWydrukDokProwizje.cpp).

@@ -62,6 +62,7 @@ const TWiazanie kWiazania[] = {
     {rpUPOzKSeFOpis, &TDmORXWydrukDok::BUPOzKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpUPOzKSeFLinie, &TDmORXWydrukDok::BUPOzKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpOdsetki, &TDmORXWydrukDok::BOdsetkiPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpAkcyza, &TDmORXWydrukDok::BAkcyzaPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
 };
 
 // The graphic bands whose columns are fitted to the page width, in order.
@@ -269,8 +270,8 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       dodaj(rpRozliczenie, ile);
       dodaj(rpRozliczenie2, std::max(rozliczane, 1));
     }
-    // Excise groups are not kept by the model: their height is 0.
-    const int hAkcyza = 0;
+    const int grupyAkcyzowe = FGrupyAkcyzowe ? static_cast<int>(FGrupyAkcyzowe->size()) : 0;
+    const int hAkcyza = grupyAkcyzowe > 0 ? wysokosc(rpAkcyza, grupyAkcyzowe) : 0;
     const int hRozbicie = wysokosc(rpRozbicie, std::max(FStawkiRozbicia.GetCount(), 1));
     const int hRozlOpak = wyp->CzyRozliczaDokumentTypu1Lub120() && FWspolrzedne.GetCount() > 0
                               ? wysokosc(rpRozlOpak, FWspolrzedne.GetCount())
@@ -317,6 +318,11 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       linie = partie->UtworzIndeksPozycjiWydruku(GetPozycje(), FPozycjeLinii2, t ? FPartieLinii2T : FPartieLinii2,
                                                  true, FTypDok == 16, FTypDok == 16);
       dodaj(rpLinie2, std::max(linie, 1), !poLiniach ? ogon : 0);
+    }
+    if (hAkcyza > 0) {
+      int rez = hZaliczki > 0 || hRozbicie > 0 || opak ? 0 : ogon;
+      razem(hAkcyza, rez);
+      dodaj(rpAkcyza, grupyAkcyzowe, rez);
     }
     if (hZaliczki > 0) {
       int rez = hRozbicie > 0 || opak ? 0 : ogon;

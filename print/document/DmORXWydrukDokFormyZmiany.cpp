@@ -1,22 +1,21 @@
-// The vouchers and cards breakdowns of a cash-shift settlement and their macros: one line per
-// kind of voucher or card with its name or an amount of the shift.
+// The vouchers and cards breakdowns of a cash-shift settlement, filled from the shift and its
+// linked documents.
 #include "print/document/DmORXWydrukDok.h"
 
-#include <map>
+#include <array>
 
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXSzczegoloweFormyPlatnosci.h"
 
-TORXSzczegoloweFormyPlatnosci* TDmORXWydrukDok::GetRozliczenieFormPlatnosci(int rodzaj) {
-  std::shared_ptr<TORXSzczegoloweFormyPlatnosci>& r = FRozliczenieForm[rodzaj ? 1 : 0];
-  if (!r) {
-    r = std::make_shared<TORXSzczegoloweFormyPlatnosci>(rodzaj ? 1 : 0);
-    if (FTypDok == 56 && DokNastepny(57) && DokNastepny(58)) {
-      std::map<int, int> dokumenty;
-      for (int typ : {57, 58, 94, 95, 96, 97, 98})
-        if (TDmORXDokument* d = DokNastepny(typ)) dokumenty[typ] = d->GetId();
-      r->ZaladujZDokumentow(wykazy_, FDokument->GetId(), dokumenty);
-    }
-  }
-  return r.get();
+void TDmORXWydrukDok::ZaladujFormyPlatnosciZmiany(int sklepIdZmiany) {
+  if (!FSzczegFormyPlatnosci || !FSzczegFormyPlatnosci2 || !DokNastepny(57) || !DokNastepny(58)) return;
+  // A slot's id is the one its document was read by: its id within the shop for a copy.
+  auto id = [&](TDmORXDokument* d) { return !d ? -1 : sklepIdZmiany >= 0 ? d->GetSklepDokId() : d->GetId(); };
+  std::array<int, TORXSzczegoloweFormyPlatnosci::kIleId> ids{};
+  ids[0] = sklepIdZmiany;
+  ids[1] = id(FDokument);
+  for (int k = 2; k < TORXSzczegoloweFormyPlatnosci::kIleId; ++k)
+    ids[static_cast<size_t>(k)] = id(DokNastepny(TORXSzczegoloweFormyPlatnosci::kTypyDokumentow[k - 2]));
+  FSzczegFormyPlatnosci->ZaladujZDokumentow(true, ids, true);
+  FSzczegFormyPlatnosci2->ZaladujZDokumentow(true, ids, true);
 }

@@ -13,7 +13,9 @@ void TDmORXWydrukDok::WczytajOplate() {
   // A fee that cannot be read prints empty.
   try {
     TDmORXOplata oplata(nullptr, wykazy_);
-    oplata.Czytaj(id);
+    // A shop's copy names the shop's own fee.
+    if (FDokument->GetKopiaZeSklepu()) oplata.OdczytajKopieZeSklepu(FDokument->GetSklepId(), id, false);
+    else oplata.Czytaj(id);
     FOplataNazwa = oplata.GetNazwa();
     FOplataKomentarz = oplata.GetKomentarz();
   } catch (const std::exception&) {

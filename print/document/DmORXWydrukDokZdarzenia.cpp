@@ -489,3 +489,11 @@ void TDmORXWydrukDok::BOdsetkiPlacement(TMPrintBand* s, TMPrintDocument*, TMPrin
   PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
   if (wazny) WypelnijPola(s, 12, i + 1, -1);
 }
+
+void TDmORXWydrukDok::BAkcyzaPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  const bool maDane = FGrupyAkcyzowe != nullptr;
+  const bool wazny = maDane && i >= 0 && i < static_cast<int>(FGrupyAkcyzowe->size());
+  PrzelaczWiersze(s, [&](char k) -> int { return k == 'A' ? i == 0 : KodListy(k, *r, wazny, maDane); });
+  if (wazny) WypelnijPola(s, 7, i + 1, -1);
+}

@@ -305,6 +305,7 @@ bool FormyZmiany(TKrok& k, const TMakro& w) {
   bool karty = w.arg >= 100;
   if ((suffiks == 4 || suffiks == 5 || suffiks == 13) && !k.m.FPrawo74) return true;
   const TORXSzczegoloweFormyPlatnosci* r = k.m.GetRozliczenieFormPlatnosci(karty ? 1 : 0);
+  if (!r) return true;
   for (int i = 0; i < r->GetIleSkladnikow(); ++i) {
     double o = r->GetOtwarcie(i), z = r->GetZamkniecie(i), rozl = r->GetRozliczenie(i), od = r->GetOdbiory(i),
            wpl = r->GetWplaty(i), wyp = r->GetWyplaty(i), zw = r->GetWyplatyZwroty(i), bank = r->GetWyplatyBank(i);

@@ -109,6 +109,7 @@ const TNazwaKwoty kNazwy[] = {
     {"PODATEK", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Dok(w)->GetPodatek()); }},
     {"BRUTTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Brutto(w, Dok(w))); }},
     {"RAZEM", prawaKwot, [](TW& w, int, bool) { return Razem(w, Dok(w)); }},
+    {"AKCYZA", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FAkcyza; }},
     {"NETTODET", bezPraw, [](TW& w, int, bool) { return NettoDet(w, Dok(w)); }},
     {"PODATEKDET", bezPraw, [](TW& w, int, bool) { return PodatekDet(w, Dok(w)); }},
     {"BRUTTODET", bezPraw, [](TW& w, int, bool) { return BruttoDet(w, Dok(w)); }},
@@ -179,6 +180,9 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGWALNETTODET", bezPraw, ZOryg<NettoDet>},
     {"ORYGWALPODATEKDET", bezPraw, ZOryg<PodatekDet>},
     {"ORYGWALBRUTTODET", bezPraw, ZOryg<BruttoDet>},
+    // the quantity sums of the positions to print (issued, received)
+    {"ILOSC1", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc1; }},
+    {"ILOSC2", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc2; }},
     // the discounts over the whole document
     {"RBCALKOWITYN", bezPraw,
      [](TW& w, int, bool) { return Drugi(w) ? 0.0 : NettoDet(w, Dok(w)) - Dok(w)->GetNetto(); }},

@@ -141,6 +141,11 @@ const TNazwaKwoty kNazwy[] = {
     {"CENANNOC", bezPraw, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaNoc"); }},
     {"CENABNOC", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaNoc"); }},
     // values
+    {"AKCYZA", bezPraw,
+     [](TW& w, int, bool) {
+       const TDmORXPozycjeDok* p = Poz(w);
+       return p->GetCzySaDodatkoweDanePozycji() ? p->GetDodatkoweDanePozycji()->SumaWartosciAkcyzy(false) : 0.0;
+     }},
     {"NETTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Wartosc(w, C::wkcZak).netto); }},
     {"PODATEK", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Wartosc(w, C::wkcZak).podatek); }},
     {"BRUTTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Wartosc(w, C::wkcZak).brutto()); }},

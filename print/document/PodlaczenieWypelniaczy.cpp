@@ -15,6 +15,7 @@ void PodlaczWypelniacze(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, TORXWyrazeni
   p.TekstStawkiKorekty = m.FTekstRozbicia;
   p.WczytajFakturyKorygowane();
   if (m.FKompensata) p.PrzygotujKompensate();
+  p.GrupyAkcyzowe = m.FGrupyAkcyzowe.get();
   using TWypelniacz = void (TORXWypelniaczePasm::*)(AnsiString&, int);
   auto lista = [&p](TWypelniacz f) {
     return [&p, f](TMPrintField*, AnsiString& t, int lp, int) { (p.*f)(t, lp); };

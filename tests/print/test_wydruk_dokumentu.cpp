@@ -77,6 +77,7 @@ struct Rodzina {
   const char* plik;       // golden file
   const char* strona;     // a party the printout names ("" for none)
   bool vat;               // the VAT breakdown prints
+  int linie = 0;          // records of the first position band when not one per position
 };
 
 const Rodzina kRodziny[] = {
@@ -106,6 +107,8 @@ const Rodzina kRodziny[] = {
     {"RP 1/DEMO", "rozliczenie_prasy", "", true},
     {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
     {"FG 1/DEMO", "faktura_gastronomiczna", "Restauracja Pod Wawelem", true},
+    {"PZ 2/DEMO", "pz_akcyza", "", true},
+    {"KAL 1/DEMO", "kalkulacja", "", false, 1},  // the product; its components print below
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -115,15 +118,16 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
     auto d = Dokument(r.nr);
     std::string tekst = Tekst(d.get());
     // One line per position the printout holds (a restaurant's positions folded into
-    // services).
+    // services), or the lines a family names.
     const int pozycje = d->GetPozycje()->GetIloscPozycji();
-    EXPECT_EQ(LiniePozycji("TLinie"), std::max(pozycje, 1));
+    const int linie = r.linie ? r.linie : std::max(pozycje, 1);
+    EXPECT_EQ(LiniePozycji("TLinie"), linie);
     std::string plik = katalog + r.plik + ".txt";
     if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
     EXPECT_EQ(tekst, kvtest::ReadAll(plik));
 
     std::string pdf = Pdf(d.get());
-    EXPECT_EQ(LiniePozycji("GLinie"), std::max(pozycje, 1));
+    EXPECT_EQ(LiniePozycji("GLinie"), linie);
     EXPECT_NE(pdf.find(d->GetNrDok().str()), std::string::npos);
     EXPECT_NE(pdf.find("Sklep Demonstracyjny Sp. z o.o."), std::string::npos);
     if (*r.strona) EXPECT_NE(pdf.find(r.strona), std::string::npos);
@@ -201,6 +205,25 @@ TEST_P(WydrukDokumentuTest, CorrectionNamesTheZeroRateOfBothDocumentsWhereTheyDi
   Exec("update Dok set Opcja5 = 0 where DokId = " + id);
   auto d2 = Dokument("FK 2/DEMO");
   EXPECT_EQ(StawkiVat(Tekst(d2.get())).nazwy.find("EXP"), std::string::npos);
+}
+
+// The values some kinds compute print through the PDF: the excise groups of a goods receipt,
+// the vouchers, cards and currencies of a shift with its cashier, the yield of a calculation.
+TEST_P(WydrukDokumentuTest, KindValuesPrintToPdf) {
+  const std::pair<const char*, std::vector<const char*>> przypadki[] = {
+      {"PZ 2/DEMO", {"Akcyza:", "2208", "Wyroby spirytusowe", "98.7650", "2203", "21.6000", "zestawy", "15.7000",
+                     "Akcyza razem: 136.07 zł"}},
+      {"RZ 1/DEMO", {"Rozliczenie zmiany kasowej nr RZ 1/DEMO", "Kasjer: ", "- bony: Bon Sodexo", "- bony: Bon Edenred",
+                     "- karty: Visa", "830.50", "- karty: Mastercard", "[EUR] euro", "1650.40", "Wpłaty", "150.00"}},
+      {"KAL 1/DEMO", {"Kalkulacja nr KAL 1/DEMO", "Gramatura wyrobu: 600 g", "składnik główny: 25 kg",
+                      "wydajność przypiekowa (%): 120", "Przyjęto:", "50.00 szt.", "Rozchodowano:", "27.00"}},
+  };
+  for (const auto& [nr, teksty] : przypadki) {
+    SCOPED_TRACE(nr);
+    auto d = Dokument(nr);
+    std::string pdf = Pdf(d.get());
+    for (const char* t : teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+  }
 }
 
 // The numbers a printed line ends with ("" and non-numbers stop the run from the right).

@@ -43,12 +43,11 @@ TEST_P(DemoPasma, BankPaymentSettlesTheInvoices) {
 }
 
 TEST_P(DemoPasma, ShiftVouchersAndCards) {
+  // The band preparation reads the shift's documents and fills the breakdowns from them.
   TDmORXWydrukDok& m = Modul("RZ 1/DEMO");
-  TDmORXDokument zz(nullptr, wykazy_.get()), rk(nullptr, wykazy_.get());
-  zz.Czytaj(Id("ZZ 1/DEMO"));
-  rk.Czytaj(Id("RK 1/DEMO"));
-  m.DokNastepny(57) = &zz;
-  m.DokNastepny(58) = &rk;
+  m.PrzygotujDanePasm();
+  ASSERT_NE(m.DokNastepny(57), nullptr);
+  ASSERT_NE(m.DokNastepny(58), nullptr);
   m.FPrawo74 = true;
   AnsiString t = "%RZKBonyNazwy|%RZKBonyBil|%RZKKartyZap|%RZKKartyR";
   TWynikMakr wynik;

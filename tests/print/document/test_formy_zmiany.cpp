@@ -39,6 +39,7 @@ protected:
       dokumenty_.back()->Czytaj(id);
       m.DokNastepny(typ) = dokumenty_.back().get();
     }
+    m.ZaladujFormyPlatnosciZmiany(-1);
     return m;
   }
   static std::string Rozwin(TDmORXWydrukDok& m, const char* tekst) {

@@ -125,11 +125,14 @@ TEST_P(ZaliczkiWydrukuTest, PreparationClearsWhatAnEarlierOneLeft) {
   m.PrzygotujDanePasm();
   ASSERT_EQ(m.FFakturyZaliczkowe->GetIleZaliczek(), 1);
   EXPECT_EQ(m.FFakturyZaliczkowe->GetNumeryZaliczek(0).str(), "FZAL 2/DEMO");
-  // The advance names: their sum, in the currency at the module's rate.
-  TORXWyrazeniaWydrukuDok w(&m);
-  m.FKurs = 4;
-  EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ZALICZKI", 6, false), 100);
-  EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("WALZALICZKI", 6, false), 25);
+  // The advance names: their sum, in the currency at the module's rate (the evaluator ends
+  // before the module does: its destructor detaches itself from the module).
+  {
+    TORXWyrazeniaWydrukuDok w(&m);
+    m.FKurs = 4;
+    EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("ZALICZKI", 6, false), 100);
+    EXPECT_DOUBLE_EQ(w.GetWartoscZmiennej("WALZALICZKI", 6, false), 25);
+  }
   // A plain invoice's preparation leaves neither advances nor a split.
   TDmORXWydrukDok& f = Modul("FV 1/DEMO");
   f.FFakturyZaliczkowe->DodajZaliczke({"X", TDateTime(2024, 1, 1), 5});
