@@ -69,6 +69,7 @@ private:
 
 class TDmORXPozycjeDok;
 class TDmORXRozbicieDok;
+class TORXDokumentWalutowy;
 
 class TDmORXDokument : public TDmORXElementDok {
 public:
@@ -256,6 +257,17 @@ public:
   // kinds 31 and 32) plus the payment term in days.
   static TDateTime UstalDatePlatnosci(int typDok, TDateTime data, TDateTime dataDod, int termin);
 
+  // ---- the currency view (ORXDokumentWalutowy.cpp)
+  // Builds the document's currency view in the currency of `wzor` (null: its own); a view
+  // already built is kept unless `ponownie`; `bezPozycji` builds totals and breakdown only.
+  // Without a rate above 0 the document has no view.
+  void InicjujDokumentWalutowy(TDmORXDokument* wzor, bool ponownie, bool bezPozycji);
+  bool CzyZainicjowanoDokumentWalutowy() const { return walutowy_ != nullptr; }
+  // The view, null when not initialised.
+  TORXDokumentWalutowy* GetDokumentWalutowy() const { return walutowy_.get(); }
+  // The inner document of a currency view (held in memory, never read from the database).
+  bool CzyWidokWalutowy() const { return widokWalutowy_; }
+
 protected:
   const char* SqlWiersza() const override;
   void Wczytaj(const TKMQuery& q) override;
@@ -291,6 +303,9 @@ private:
   std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;
   std::unique_ptr<TDmORXRozbicieDok> rozbicie_;
   std::unique_ptr<TDmORXDokument> autoObrOpak_[2];
+  friend class TORXDokumentWalutowy;
+  std::unique_ptr<TORXDokumentWalutowy> walutowy_;
+  bool widokWalutowy_ = false;
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

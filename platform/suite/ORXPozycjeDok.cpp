@@ -141,6 +141,11 @@ bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc) 
 }
 double TDmORXPozycjeDok::GetCenaDet() const { return wPamieci_ ? Pamiec().CenaDet : Wartosc(fCenaDet_); }
 double TDmORXPozycjeDok::GetCenaMag() const { return wPamieci_ ? Pamiec().CenaMag : Wartosc(fCenaMag_); }
+double TDmORXPozycjeDok::GetCenaPrzedRabatem() const {
+  if (wPamieci_) return Pamiec().CenaPrzedRabatem;
+  TMField* f = query_ && !query_->Eof() ? query_->FindField("CenaPrzedRabatem") : nullptr;
+  return f ? f->GetAsFloat() : 0.0;
+}
 int16_t TDmORXPozycjeDok::GetStawka() const {
   if (wPamieci_) return Pamiec().Stawka;
   return fStawka_ ? static_cast<int16_t>(fStawka_->GetAsInteger()) : 0;

@@ -59,6 +59,7 @@ struct TPozycjaDokRec {
   bool JestCenaPoRabacie = false, JestWartosc = false, JestNetto = false, JestPodatek = false;
   bool WpisanoIloscRzeczywista = false;
   std::map<int, AnsiString> Teksty;
+  double CenaPrzedRabatem = 0;
 };
 
 class TDmORXPozycjeDok {
@@ -95,6 +96,8 @@ public:
   double GetCenaPoRabacie() const;
   double GetCenaDet() const;
   double GetCenaMag() const;
+  // The price before discount (CenaPrzedRabatem; 0 when the positions do not keep it).
+  double GetCenaPrzedRabatem() const;
   int16_t GetStawka() const;
   // The position's value as it was entered: the stored Wartosc, 0 when there is none.
   double GetWartoscJakWpisano() const { return wPamieci_ ? Pamiec().Wartosc : Wartosc(fWartosc_); }

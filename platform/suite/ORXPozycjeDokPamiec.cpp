@@ -47,6 +47,7 @@ void TDmORXPozycjeDok::WczytajDoPamieci(int dokId) {
     r.RabatProcentowy = Liczba(*q, "RabatProcentowy");
     r.IloscRzeczywista = Liczba(*q, "IloscRzeczywista");
     r.WpisanoIloscRzeczywista = Calkowita(*q, "WpisanoIloscRzeczywista") != 0;
+    r.CenaPrzedRabatem = Liczba(*q, "CenaPrzedRabatem");
     w.push_back(std::move(r));
   }
   auto t = orxsuite::Otworz(wykazy_, "select Kolejnosc, Znaczenie, Tekst from TekstPoz where DokId = ?", {dokId});

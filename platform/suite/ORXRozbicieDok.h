@@ -28,6 +28,8 @@ public:
   int ZnajdzLubDodajStawke(int16_t stawka);
   void KopiujRozbicie(const TDmORXRozbicieDok& inne) { wiersze_ = inne.wiersze_; }
   void Dodaj(const Wiersz& w) { wiersze_.push_back(w); }
+  // Replaces row i (raises outside the breakdown).
+  void UstawWiersz(int i, const Wiersz& w) { wiersze_.at(static_cast<std::size_t>(i)) = w; }
 
 private:
   const Wiersz& W(int i) const { return wiersze_.at(static_cast<std::size_t>(i)); }

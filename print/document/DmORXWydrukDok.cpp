@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
@@ -265,7 +266,15 @@ TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {
   return listyTekstow_.get();
 }
 
-TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const { return FDokumentZbiorczy ? FDokumentZbiorczy : FDokument; }
+TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const {
+  TDmORXDokument* d = FDokumentZbiorczy ? FDokumentZbiorczy : FDokument;
+  return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument() : d;
+}
+
+TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycjeWalutowe() const {
+  TDmORXDokument* d = GetDokumentPozycji();
+  return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument()->GetPozycje() : nullptr;
+}
 
 bool TDmORXWydrukDok::CzyTypZmiany(int typDok) {
   return std::find(std::begin(kTypyZmiany), std::end(kTypyZmiany), typDok) != std::end(kTypyZmiany);
@@ -434,7 +443,7 @@ AnsiString TDmORXWydrukDok::PodstawDaneKursu(const AnsiString& tekst, int& pozyc
     switch (tryb) {
       case 0: return TekstKursu(1.0, true);
       case 1: case 2: return FWalutaDomKod;
-      case 4: return TdtTools(TDateTime(std::floor(d.GetData().Val) - 1)).ToString(1);
+      case 4: return TdtTools(TORXDokumentWalutowy::UstalDateKursuDlaDokumentu(&d)).ToString(1);
       case 5: return FWalutaDomTekst3;
       case 6: return FWalutaDomTekst4;
       case 7: {

@@ -159,6 +159,8 @@ public:
   // The document whose positions and amounts print: the one an evaluated sum is using, else
   // the second document, else the printed one.
   TDmORXDokument* GetDokumentPozycji() const;
+  // The document whose totals the named amounts read: the second document, else the printed
+  // one; of it the inner document of its currency view when it has one.
   TDmORXDokument* GetDokumentKwot() const;
   void UstawWyrazenia(IWyrazeniaWydrukuDok* wyrazenia) { wyrazenia_ = wyrazenia; }
   // The positions of GetDokumentPozycji() in their order, read on first use for each document.
@@ -167,6 +169,9 @@ public:
   TORXRozliczenieFaktury* GetRozliczenieFaktury();
   // The captions of the document kind's free texts, read on first use.
   TORXListyTekstowDok* GetListyTekstow();
+  // The positions of GetDokumentPozycji()'s currency view, null when it has none; their
+  // index is not moved here (the readers set it to GetPozycje()'s).
+  TDmORXPozycjeDok* GetPozycjeWalutowe() const;
 
   // ---- fields the macros read (filled by the constructor unless said)
   TDmORXDokument* FDokument;
@@ -373,6 +378,10 @@ public:
   std::map<int, TDateTime> FDatyZZamowien;
   bool FFlagaZakupu = false;
   double FRozlKwota1 = 0, FRozlKwota2 = 0, FRozlKwota3 = 0;
+  // The packaging documents of FWspolrzedne by settled index, read once and held with their
+  // currency views; null for an index that is not one.
+  TDmORXDokument* GetDokumentOpakowan(int indeks) const;
+  std::map<int, std::unique_ptr<TDmORXDokument>> FDokumentyOpakowan;
 
   // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
   // The bank account of a bank payment's following document, the second warehouse of a

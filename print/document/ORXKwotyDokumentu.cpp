@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 
 namespace {
@@ -48,4 +51,18 @@ TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId) {
   for (; !q.Eof(); q.Next())
     Rozbicie.push_back({static_cast<int>(Kwota(q, "Stawka")), Kwota(q, "Netto"), Kwota(q, "Podatek"),
                         Kwota(q, "NettoDet"), Kwota(q, "PodatekDet"), Kwota(q, "NettoMag"), Kwota(q, "PodatekMag")});
+}
+
+TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXDokument& d) {
+  Razem = d.GetRazem();
+  for (size_t i = 0; i < Kwoty.size(); ++i) Kwoty[i] = d.GetKwota(static_cast<int>(i) + 1);
+  const TDmORXRozbicieDok& r = *d.GetRozbicie();
+  long double nd = 0, td = 0;
+  for (int i = 0; i < r.GetIloscStawek(); ++i) {
+    Rozbicie.push_back({r.GetStawka(i), r.GetNetto(i), r.GetPodatek(i), r.GetNettoDet(i), r.GetPodatekDet(i), 0, 0});
+    nd += r.GetNettoDet(i);
+    td += r.GetPodatekDet(i);
+  }
+  NettoDet = static_cast<double>(TxfTools::Round(nd, 2));
+  PodatekDet = static_cast<double>(TxfTools::Round(td, 2));
 }

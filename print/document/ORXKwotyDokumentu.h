@@ -19,6 +19,9 @@ public:
   };
 
   TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId);
+  // The amounts of a document held in memory (a currency view): its total, free amounts and
+  // VAT breakdown, the retail totals summed from the breakdown; no warehouse amounts.
+  explicit TORXKwotyDokumentu(class TDmORXDokument& dokument);
 
   double NettoDet = 0, PodatekDet = 0, NettoMag = 0, PodatekMag = 0, Razem = 0;
   // The service parts: NettoUslugi, PodatekUslugi, and their retail and warehouse forms.

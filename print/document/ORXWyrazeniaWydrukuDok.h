@@ -119,6 +119,7 @@ private:
 
   TDmORXWydrukDok* modul_;
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
+  std::unique_ptr<TORXKwotyDokumentu> kwotyWalutowe_;  // of the last currency view asked
   std::unique_ptr<TDmORXPozycjeDok> pozycjeOryginalu_;
   TORXLogistykaTowarow logistyka_;
   TDmORXDokument* oryginalPozycji_ = nullptr;
