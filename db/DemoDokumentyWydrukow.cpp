@@ -269,6 +269,33 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
            "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
            "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
+    // A sales invoice in euro at the rate of the day before, with three VAT rates, to be paid
+    // in euro (what is to pay is kept in euro), and its correction with the reversed second
+    // document. Its prices are the euro prices at the rate, so each line's value in złoty is
+    // the euro value at the rate.
+    {
+      const double kurs = 4.321;
+      const std::string dataKursu = Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str());
+      auto walutowy = [&](int dok, double wEuro, double wZlotych) {
+        d.Exec("insert into DokDane (DokId, KBId, FormaPlat, WalId, WalIdPlatnosci) values (" + I(dok) + ", 1, 2, 2, 2)");
+        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.321, " +
+               dataKursu + ", '063/A/NBP/2024')");
+        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, " + N(wEuro) +
+               ", " + N(wZlotych) + ", 4.321)");
+        d.Exec("update Dok set DoZaplaty = " + N(wEuro) + " where DokId = " + I(dok));
+      };
+      int fe = d.Dodaj(33, "FE 1/DEMO", 1, odbiorca,
+                       {{t23, 2300, -2, 20 * kurs}, {t8, 800, -5, 12.5 * kurs}, {t5, 500, -10, 3.2 * kurs}});
+      walutowy(fe, 150.30, 649.43);
+      d.Tekst(fe, 8, "Thank you / Danke.");
+      int fke = d.Dodaj(34, "FKE 1/DEMO", 1, odbiorca, {{t23, 2300, 1, 20 * kurs}});
+      int fke2 = d.Dodaj(35, "FKE 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 20 * kurs}});
+      walutowy(fke, -24.60, -106.30);
+      walutowy(fke2, 24.60, 106.30);
+      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(fke2) + ", " + I(fke) + ")");
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fke) + ", " + I(fe) + ")");
+      d.Tekst(fke, 17, "zwrot towaru");
+    }
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

@@ -7,7 +7,8 @@
 // return (both settled by the sales invoice), a transfer between warehouses, a stocktaking, a
 // customer's order and an order to a supplier, a cash-shift settlement with its closing,
 // settlement and deposit documents in two currencies, and a packaging turnover settled
-// against the invoice. The same shop always gets the same documents.
+// against the invoice, a sales invoice in euro and its correction. The same shop always gets
+// the same documents.
 #pragma once
 
 #include "db/DemoShop.h"

@@ -114,7 +114,10 @@ TORXDokumentWalutowy::TORXDokumentWalutowy(TDmORXDokument* zrodlo, TDmORXDokumen
     if (zapis >= 0) zp->SetIndeks(zapis);
     auto pozycje = std::make_unique<TDmORXPozycjeDok>(nullptr, d->GetWykazy(), d.get());
     pozycje->UstawWPamieci(std::move(linie));
-    // Each rate's row sums its lines in the document's direction.
+    // Each rate's row sums its lines in the document's direction; the rows stand in the order
+    // of the source's breakdown, so that one index names one rate in both.
+    const TDmORXRozbicieDok& zr = *z.GetRozbicie();
+    for (int i = 0; i < zr.GetIloscStawek(); ++i) rozbicie->ZnajdzLubDodajStawke(zr.GetStawka(i));
     for (int i = 0; i < pozycje->GetIloscPozycji(); ++i) {
       pozycje->SetIndeks(i);
       const double q = pozycje->GetIloscEfektywna();

@@ -11,7 +11,8 @@
 //          round(home / rate); a value the position does not store stays missing
 //   VAT    each row of the breakdown sums the converted lines of its rate in the document's
 //          direction (net and tax as the lines value them, their retail forms likewise), so
-//          the printed currency lines add up to the printed currency breakdown
+//          the printed currency lines add up to the printed currency breakdown; the rows stand
+//          in the order of the source's breakdown (a rate without lines keeps a row of zeros)
 //   totals net and tax are the sums of the breakdown, the total their sum; what is to pay and
 //          what was paid are kept as stored when the document is paid in the view's currency
 //          (those columns then hold the currency's amounts), else converted
