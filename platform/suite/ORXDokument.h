@@ -61,6 +61,8 @@ public:
   int ZnajdzKolejneZnaczenieWaluty(int walId, int od = 0) const;
   void Dodaj(const Wpis& w) { wpisy_.push_back(w); }
   void Czysc() { wpisy_.clear(); }
+  // Takes every entry of another table in place of its own.
+  void KopiujKursy(const TDmORXDokKursy& z) { wpisy_ = z.wpisy_; }
 
 private:
   const Wpis& Wez(int znaczenie) const;

@@ -196,6 +196,7 @@ void TDmORXWydrukDok::Wczytaj() {
       FKodWaluty = w.GetKod();
     }
   }
+  WczytajWaluteZakupu();
   if ((FTypDok == 31 || FTypDok == 32) && !FCennik) {
     FNrDokWaluty = d.GetTekst(276);
     FDataDokWaluty = d.GetDataDod();

@@ -389,6 +389,11 @@ public:
   // rates of both aligned, the gastronomy split, the numbers of the following documents of
   // kinds 27 and 81, the automatic packaging turnover and the exchange rate by kind.
   void WczytajDokumentyNastepne();
+  // The currency of a purchase in a foreign currency (kind 2) and of a return or breakdown of
+  // a delivery (kinds 4, 26) that takes its previous document's rates when it has none: the
+  // document's currency view, the code and sign of its currency, its first rate and the
+  // rate's date (DmORXWydrukDokWaluta.cpp).
+  void WczytajWaluteZakupu();
   // The issuing shop with its data valid on the document's date (also the external
   // counterparty when the document names none), the company, and the document's user,
   // warehouse, till, bank account and bank, from the shop's copies or the local records

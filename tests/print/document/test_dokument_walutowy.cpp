@@ -353,6 +353,48 @@ TEST_P(DokumentWalutowyTest, ConstructionBuildsAndAlignsTheViews) {
   EXPECT_FALSE(h.GetDokumentOpakowan(0)->CzyZainicjowanoDokumentWalutowy());
 }
 
+// The currency of purchase printouts: a receipt in a foreign currency, a return and a delivery
+// breakdown that take the rates of the receipt they follow, and one with nothing to take.
+TEST_P(DokumentWalutowyTest, PurchaseDocumentsTakeTheirCurrency) {
+  Exec("insert into Waluta (WalId, Kod, Nazwa, Skrot1, Skrot100, Znaczenie, Aktywny) values "
+       "(3, 'USD', 'dolar', 'USD', 'c', 0, 1)");
+  Dokument(9701, 2, {{3, 0, 10, 12, 0, 2300}});
+  WEuro(9701, 4.3);
+  Db()->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst) values (9701, 111, 'tabela NBP')");
+  Dokument(9702, 2, {{1, 0}});
+  Exec("insert into DokDane (DokId, WalId) values (9702, 3)");
+  Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data) values (9702, 1, 3, 3.9, '2024-05-04')");
+  Dokument(9703, 4, {{0, 1, 10, 12, 0, 2300}}, 9701);
+  Dokument(9704, 26, {{0, 1}}, 9701);
+  Dokument(9705, 26, {{0, 1}});
+  Dokument(9706, 2, {{1, 0}});  // in złoty
+  struct C {
+    int id;
+    bool widok;
+    double kurs;
+    const char *kod, *symbol, *tekst111;
+  };
+  const C przypadki[] = {
+      {9701, true, 4.3, "EUR", "€", "tabela NBP"},  {9702, true, 3.9, "USD", "USD", ""},
+      {9703, true, 4.3, "EUR", "€", "tabela NBP"},  {9704, true, 4.3, "EUR", "€", "tabela NBP"},
+      {9705, false, 1, "", "€", ""},                {9706, false, 1, "", "€", ""},
+  };
+  for (const C& c : przypadki) {
+    SCOPED_TRACE(c.id);
+    TDmORXWydrukDok& m = Modul(c.id);
+    EXPECT_EQ(m.FDokument->CzyZainicjowanoDokumentWalutowy(), c.widok);
+    EXPECT_DOUBLE_EQ(m.FKurs, c.kurs);
+    EXPECT_EQ(m.FKodWaluty.str(), c.kod);
+    EXPECT_EQ(m.FSymbolWaluty.str(), c.symbol);
+    EXPECT_EQ(m.FDokument->GetTekst(111).str(), c.tekst111);
+  }
+  // The return's view values its line at the receipt's rate.
+  TDmORXWydrukDok& m = Modul(9703);
+  TDmORXPozycjeDok* w = m.GetPozycjeWalutowe();
+  ASSERT_NE(w, nullptr);
+  EXPECT_NEAR(w->GetCenaMag(), 2.3256, 1e-9);
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(DokumentWalutowyTest);
 
 }  // namespace
