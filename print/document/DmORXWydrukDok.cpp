@@ -272,9 +272,18 @@ TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const {
   return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument() : d;
 }
 
-TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycjeWalutowe() const {
-  TDmORXDokument* d = GetDokumentPozycji();
+TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycjeWalutowe() const { return PozycjeWidoku(GetDokumentPozycji()); }
+
+TDmORXPozycjeDok* TDmORXWydrukDok::PozycjeWidoku(TDmORXDokument* d) {
   return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument()->GetPozycje() : nullptr;
+}
+
+TDmORXPozycjeDok* TDmORXWydrukDok::NaIndeksiePozycji(TDmORXPozycjeDok* walutowe, TDmORXPozycjeDok* pozycje) {
+  if (!walutowe || !pozycje) return pozycje;
+  const int i = pozycje->GetIndeks();
+  if (i < 0 || i >= walutowe->GetIloscPozycji()) return pozycje;
+  if (walutowe->GetIndeks() != i) walutowe->SetIndeks(i);
+  return walutowe;
 }
 
 bool TDmORXWydrukDok::CzyTypZmiany(int typDok) {

@@ -172,6 +172,11 @@ public:
   // The positions of GetDokumentPozycji()'s currency view, null when it has none; their
   // index is not moved here (the readers set it to GetPozycje()'s).
   TDmORXPozycjeDok* GetPozycjeWalutowe() const;
+  // The positions of a document's currency view, null without one (or without the document).
+  static TDmORXPozycjeDok* PozycjeWidoku(TDmORXDokument* dokument);
+  // The currency positions `walutowe` set on the index of the line `pozycje` stands on; the
+  // line itself when there are no currency positions or they do not hold that index.
+  static TDmORXPozycjeDok* NaIndeksiePozycji(TDmORXPozycjeDok* walutowe, TDmORXPozycjeDok* pozycje);
 
   // ---- fields the macros read (filled by the constructor unless said)
   TDmORXDokument* FDokument;

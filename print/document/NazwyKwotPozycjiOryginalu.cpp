@@ -6,7 +6,6 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
-#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXNazwyKwot.h"
@@ -20,29 +19,14 @@ using C = TDmORXPozycjeDok;
 enum TLinia { drukowana, oryginalu, walutowa, oryginaluWalutowa };
 enum TCzesc { netto, podatek, brutto };
 
-// The currency view of a document, null without one.
-TDmORXDokument* Widok(TDmORXDokument* d) {
-  return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument() : nullptr;
-}
-// A currency line set on the index of the line it belongs to; the line itself when the view
-// does not hold that index.
-TDmORXPozycjeDok* NaIndeksie(TDmORXPozycjeDok* wal, TDmORXPozycjeDok* p) {
-  if (!wal || !p) return p;
-  const int i = p->GetIndeks();
-  if (i < 0 || i >= wal->GetIloscPozycji()) return p;
-  if (wal->GetIndeks() != i) wal->SetIndeks(i);
-  return wal;
-}
-
 TDmORXPozycjeDok* Linia(TW& w, TLinia l) {
   switch (l) {
     case drukowana: return w.GetModul()->GetPozycje();
     case oryginalu: return w.GetPozycjeOryginalu();
-    case walutowa: return NaIndeksie(w.GetModul()->GetPozycjeWalutowe(), w.GetModul()->GetPozycje());
-    case oryginaluWalutowa: {
-      TDmORXDokument* v = Widok(w.DokumentOryginalny);
-      return NaIndeksie(v ? v->GetPozycje() : nullptr, w.GetPozycjeOryginalu());
-    }
+    case walutowa: return TDmORXWydrukDok::NaIndeksiePozycji(w.GetModul()->GetPozycjeWalutowe(), w.GetModul()->GetPozycje());
+    case oryginaluWalutowa:
+      return TDmORXWydrukDok::NaIndeksiePozycji(TDmORXWydrukDok::PozycjeWidoku(w.DokumentOryginalny),
+                                                w.GetPozycjeOryginalu());
   }
   return nullptr;
 }

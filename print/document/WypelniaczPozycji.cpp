@@ -264,9 +264,14 @@ const std::vector<TMakroPasma>& MakraPozycji() {
       {"PozDataParagonu", false, [](M& m) { if (TParagon p = Paragon(m); p.jest) Dodaj(m, Data1(p.data)); }},
       {"PozRbProc", false, [](M& m) { Rabat(m, Poz(m)); }},
       // The document model keeps no currency document, so the currency line is the position.
-      {"PozWalRbProc", false, [](M& m) { Rabat(m, Poz(m)); }},
+      {"PozWalRbProc", false,
+       [](M& m) { Rabat(m, TDmORXWydrukDok::NaIndeksiePozycji(m.w.GetModul()->GetPozycjeWalutowe(), Poz(m))); }},
       {"PozOrygRbProc", false, [](M& m) { if (TDmORXPozycjeDok* o = Oryg(m)) Rabat(m, o); }},
-      {"PozWalOrygRbProc", false, [](M& m) { if (TDmORXPozycjeDok* o = Oryg(m)) Rabat(m, o); }},
+      {"PozWalOrygRbProc", false,
+       [](M& m) {
+         if (TDmORXPozycjeDok* o = Oryg(m))
+           Rabat(m, TDmORXWydrukDok::NaIndeksiePozycji(TDmORXWydrukDok::PozycjeWidoku(m.w.GetWyrazenia()->DokumentOryginalny), o));
+       }},
       {"PozRb(", false,
        [](M& m) {
          TORXRabatKontrahenta r(true, false);
