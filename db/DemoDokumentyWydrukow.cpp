@@ -269,6 +269,70 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(dp) + ", 1, 98, '0;0;2;1;10100;10000;8300;830;12.5;150;11.2;5050;5000;12.1;15120;14990;2000;ZB2;"
            "2024-04-01 06:00:00;2024-04-01 06:45:00'), "
            "(" + I(sz) + ", 1, 99, '15120;0;1620;0;12.1;14990;2000;512340;-3;ZB2;D1;W3')");
+    // An order for 300.00 paid 100.00 in advance: the advance invoice with its payment split
+    // stored by rate, the final invoice settling it with 200.00 left to pay, a correction of
+    // the advance invoice and one of the final invoice, each with its second document.
+    int zal2 = d.Dodaj(33, "FZAL 2/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -4, 12.5}});
+    int fin2 = d.Dodaj(33, "FV 3/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -4, 12.5}});
+    d.Exec("update Dok set DoZaplaty = 100 where DokId = " + I(zal2));
+    d.Exec("update Dok set DoZaplaty = 200 where DokId = " + I(fin2));
+    d.Exec("insert into RozbicieZaplaty (DokId, Stawka, Netto, Podatek) values (" + I(zal2) + ", 800, 16.67, 1.33), (" +
+           I(zal2) + ", 2300, 66.67, 15.33)");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin2) + ", " + I(zal2) + ")");
+    d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal2) + ", 1, 2, 1), (" +
+           I(fin2) + ", 1, 2, 2)");
+    auto korekta = [&](const std::string& nr, int faktura, int rodzajFaktury, double doZaplaty) {
+      int k = d.Dodaj(34, nr, 1, odbiorca, {{t8, 800, 1, 12.5}});
+      int k2 = d.Dodaj(35, nr, 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -3, 12.5}});
+      d.Exec("update Dok set DoZaplaty = " + N(doZaplaty) + " where DokId = " + I(k2));
+      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(k) + ", " + I(faktura) + "), (" + I(k2) +
+             ", " + I(k) + ")");
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(k) + ", " + I(faktura) + ")");
+      d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(k2) + ", 1, 2, " +
+             I(rodzajFaktury) + ")");
+      d.Tekst(k, 17, "zwrot towaru");
+    };
+    korekta("FKZ 1/DEMO", zal2, 1, 86.5);
+    korekta("FK 2/DEMO", fin2, 2, 186.5);
+    // Two press titles (press goods), a delivery of an issue of each and its settlement of the
+    // copies sold, each position naming the delivery position it settles (additional data,
+    // text 97). The daily has no WSI name of its own.
+    int prasa = Liczba(db, "select coalesce(max(AsId), 0) + 1 from Asort");
+    d.Exec("insert into Asort (AsId, Nazwa) values (" + I(prasa) + ", 'Prasa')");
+    int tyg = Liczba(db, "select coalesce(max(TowId), 0) + 1 from Towar");
+    d.Exec("insert into Towar (TowId, Nazwa, Skrot, Kod, TypTowaru, SledzPartii, JMId, AsId, Stawka, CenaDet, CenaEw, "
+           "Aktywny, NazwaWSI, CKU, KodCN, KodSklepu, KrajPochodzenia, Lokalizacja) values "
+           "(" + I(tyg) + ", 'Tygodnik Program TV', 'PROGRAM TV', '9771234567003', 0, 1, 1, " + I(prasa) +
+           ", 800, 3.5, 3.5, 1, 'PROGRAM TV - TYGODNIK', '00412345', '4902', 'P-0001', 'Polska', 'Stojak prasy 1'), "
+           "(" + I(tyg + 1) + ", 'Gazeta Codzienna', 'GAZETA', '9770987654002', 0, 1, 1, " + I(prasa) +
+           ", 800, 4.2, 4.2, 1, '', '00412346', '4902', 'P-0002', 'Polska', 'Stojak prasy 2')");
+    int pr = d.Dodaj(81, "PR 1/DEMO", 1, dostawca, {{tyg, 800, 10, 2.5}, {tyg + 1, 800, 6, 3.1}});
+    int rp = d.Dodaj(82, "RP 1/DEMO", 1, dostawca, {{tyg, 800, 7, 2.5}, {tyg + 1, 800, 4, 3.1}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(rp) + ", " + I(pr) + ")");
+    d.Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+           "(" + I(pr) + ", 1, 97, '0;14/z płytą DVD;;'), (" + I(pr) + ", 2, 97, '0;75;;'), "
+           "(" + I(rp) + ", 1, 97, '0;;;;" + I(pr) + "/1'), (" + I(rp) + ", 2, 97, '0;;;;" + I(pr) + "/2')");
+    // A payroll list with the pay supplements of two employees, and the cash payment of one
+    // employee's pay settling it.
+    int pracownik = Liczba(db, "select coalesce(max(KontrId), 0) + 1 from Kontrahent");
+    d.Exec("insert into Kontrahent (KontrId, Nazwa, Skrot, Ulica, NrDomu, Kod, Miasto, OsobaFizyczna) values "
+           "(" + I(pracownik) + ", 'Jan Kowalski', 'KOWALSKI', 'Polna', '3', '00-950', 'Warszawa', 1), "
+           "(" + I(pracownik + 1) + ", 'Anna Nowak', 'NOWAK', 'Leśna', '8', '00-960', 'Warszawa', 1)");
+    int lp = d.Dodaj(124, "LP 1/DEMO", 1, 0, {});
+    d.Exec("update Dok set Razem = 7320, DoZaplaty = 7320 where DokId = " + I(lp));
+    d.Tekst(lp, 197, "wynagrodzenia za marzec");
+    d.Exec("insert into DodatekWynagr (DokId, KontrId, Kolejnosc, Nazwa, Kwota) values "
+           "(" + I(lp) + ", " + I(pracownik) + ", 1, 'Premia uznaniowa', 400), "
+           "(" + I(lp) + ", " + I(pracownik) + ", 2, 'Dodatek stażowy', 215.5), "
+           "(" + I(lp) + ", " + I(pracownik) + ", 3, 'Potrącenie za kartę', -40), "
+           "(" + I(lp) + ", " + I(pracownik + 1) + ", 1, 'Premia uznaniowa', 300)");
+    int kwp = d.Dodaj(51, "KW 2/DEMO", mag2, pracownik, {});
+    d.Exec("update Dok set Razem = 3875.5, DoZaplaty = 3875.5 where DokId = " + I(kwp));
+    d.Exec("insert into DokDane (DokId, FormaPlat, RodzajPlatnosci) values (" + I(kwp) + ", 0, 1)");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kwp) + ", " + I(lp) + ")");
+    d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
+           "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values (" + I(kwp) + ", " + I(lp) +
+           ", 3875.5, 0, null, 3875.5, 0, 3444.5, 0, null, 'wynagrodzenie za marzec', '')");
     // A sales invoice in euro at the rate of the day before, with three VAT rates, to be paid
     // in euro (what is to pay is kept in euro), and its correction with the reversed second
     // document. Its prices are the euro prices at the rate, so each line's value in złoty is

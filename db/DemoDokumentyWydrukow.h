@@ -6,9 +6,10 @@
 // foreign currency with a return and a breakdown of that delivery, a goods issue and its
 // return (both settled by the sales invoice), a transfer between warehouses, a stocktaking, a
 // customer's order and an order to a supplier, a cash-shift settlement with its closing,
-// settlement and deposit documents in two currencies, and a packaging turnover settled
-// against the invoice, a sales invoice in euro and its correction. The same shop always gets
-// the same documents.
+// settlement and deposit documents in two currencies, a packaging turnover settled
+// against the invoice, a press delivery with its settlement, a payroll list with pay
+// supplements settled by a cash payment of one employee's pay, and a sales invoice in euro and
+// its correction. The same shop always gets the same documents.
 #pragma once
 
 #include "db/DemoShop.h"

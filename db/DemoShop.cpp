@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -42,6 +44,14 @@ const int kStawki[] = {2300, 800, 500, 0, -1};
 const char* const kAsort[] = {"Nabiał", "Pieczywo", "Napoje", "Słodycze", "Chemia gospodarcza", "Owoce i warzywa",
                               "Mięso i wędliny", "Kawa i herbata", "Przyprawy", "Alkohole", "Opakowania", "Usługi"};
 enum { AsOpakowania = 11, AsUslugi = 12 };
+
+// Per assortment: the goods' CN code and country of origin (none for services).
+struct CelneAsortymentu { const char* cn; const char* kraj; };
+const CelneAsortymentu kCelne[] = {
+    {"0401", "Polska"}, {"1905", "Polska"}, {"2201", "Polska"}, {"1806", "Polska"}, {"3402", "Niemcy"},
+    {"0709", "Hiszpania"}, {"1601", "Polska"}, {"0901", "Brazylia"}, {"0904", "Indie"}, {"2203", "Czechy"},
+    {"3923", "Polska"}, {"", ""}};
+static_assert(std::size(kCelne) == std::size(kAsort));
 
 const char* const kKategorie[] = {"Stały asortyment", "Nowość", "Promocja", "Sezonowe", "Marka własna"};
 const char* const kArtykuly[] = {"Mleko", "Chleb", "Woda", "Czekolada", "Kawa"};
@@ -195,6 +205,19 @@ struct Towar {
   std::string nazwa;
   bool aktywny;
 };
+
+// The goods item's WSI name (the assortment before the name; none for packaging and services,
+// which print their name), central and shop codes, CN code, country of origin and location in
+// the shop (rack by assortment, shelf by id), as insert values.
+std::string DaneTowaruWSklepie(const Towar& t) {
+  const CelneAsortymentu& c = kCelne[t.asort - 1];
+  std::string wsi = t.typ == 0 ? std::string(kAsort[t.asort - 1]) + ": " + t.nazwa : "";
+  char lok[16];
+  std::snprintf(lok, sizeof lok, "R%02d-P%d", t.asort, t.id % 5 + 1);
+  char sklep[16];
+  std::snprintf(sklep, sizeof sklep, "S%06d", t.id);
+  return Q(wsi) + ", " + Q(I(10000000 + t.id)) + ", " + Q(c.cn) + ", " + Q(sklep) + ", " + Q(c.kraj) + ", " + Q(lok);
+}
 
 }  // namespace
 
@@ -454,7 +477,8 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
     // Goods with their final prices.
     {
       Wstaw tw(db, "Towar (TowId, Nazwa, Skrot, Kod, TypTowaru, SledzPartii, JMId, AsId, KatId, ArtId, Producent, "
-                   "Stawka, CenaDet, CenaHurt, CenaNoc, CenaDod, CenaEw, Marza, IleWZgrzewce, IleWCalosci, Aktywny, Opis1)");
+                   "Stawka, CenaDet, CenaHurt, CenaNoc, CenaDod, CenaEw, Marza, IleWZgrzewce, IleWCalosci, Aktywny, Opis1, "
+                   "NazwaWSI, CKU, KodCN, KodSklepu, KrajPochodzenia, Lokalizacja)");
       for (const Towar& t : towary) {
         int kat = los.Chance(70) ? los.Int(1, static_cast<int>(std::size(kKategorie))) : 0;
         int art = los.Chance(15) ? los.Int(1, static_cast<int>(std::size(kArtykuly))) : 0;
@@ -464,7 +488,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
                ", " + (art ? I(art) : "null") + ", " + I(t.producent) + ", " + I(t.stawka) + ", " + Num(t.cenaDet, 2) +
                ", " + Num(Round(t.cenaDet * 0.9, 2), 2) + ", " + Num(t.cenaDet, 2) + ", " + Num(t.cenaDet, 2) + ", " +
                Num(t.cenaDet, 2) + ", " + Num(Round(t.cenaDet - t.cenaMag, 2), 2) + ", " + I(zgrz) + ", " + I(zgrz * 4) +
-               ", " + I(t.aktywny ? 1 : 0) + ", " + Q(kAsort[t.asort - 1]));
+               ", " + I(t.aktywny ? 1 : 0) + ", " + Q(kAsort[t.asort - 1]) + ", " + DaneTowaruWSklepie(t));
       }
       tw.Flush();
       wynik.Towary = static_cast<long long>(towary.size());

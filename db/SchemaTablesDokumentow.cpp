@@ -62,6 +62,11 @@ const TableDef kTablesDokumentow[] = {
     // (Rodzaj 1), in the order of Kolejnosc: the opening state on the shift settlement, the
     // closing, settled, collected, paid-in and paid-out amounts on its linked documents.
     {"DokFormaSzczeg", "DokId ID, Rodzaj INT, Kolejnosc INT, Nazwa TXT60, Kwota AMT", "DokId, Rodzaj, Kolejnosc"},
+    // The payment split of an invoice: what it is paid, by VAT rate (net and tax), and the same
+    // in the document's foreign currency where it has one.
+    {"RozbicieZaplaty", "DokId ID, Stawka INT, Netto AMT, Podatek AMT, WalNetto AMT?, WalPodatek AMT?", "DokId, Stawka"},
+    // The pay supplements of a payroll list (kind 124) per employee (counterparty), in order.
+    {"DodatekWynagr", "DokId ID, KontrId ID, Kolejnosc INT, Nazwa TXT100, Kwota AMT", "DokId, KontrId, Kolejnosc"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

@@ -80,11 +80,20 @@ POZ_MAG = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%
            ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
            ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"), ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
 
+# The goods item's codes, origin and place in the shop under each warehouse line.
+OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokalizacja: %PozLokalizacja, "
+                   "CKU: %PozCKU, kod sklepu: %PozKodSklepu")
 
-def linie(kol, poz, nazwa="BLinie"):
-    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+
+def linie(kol, poz, nazwa="BLinie", opis=None):
+    """opis: a text printed in a second row of each position, under the columns after Lp."""
+    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
+    rows += [("_W_Towar", 36, 1)] if opis else []
+    rows += [("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
     pola = []
     ost = kol[-1][0]
+    if opis:
+        pola.append(f("Towar", [kol[1][0], ost], "_W_Towar", opis, "Maly"))
     for n, c, tyt, tekst in poz:
         right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
         pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
@@ -105,6 +114,30 @@ def rozbicie(pref=""):
         pola.append(f("T" + n, c, "_P_Tytul", tyt, "Opis", alignH="right"))
         pola.append(f(n, c, "_W_Stawka", tekst, alignH="right"))
     return band("BRozbicie", kol, rows, pola)
+
+
+def zaliczki(pozostalo=True, brak="Zaliczka do zapłaty: %Kwota(DOZAPLATY) zł (bez wcześniejszych zaliczek)"):
+    """The advances an invoice accounts for, their total and (pozostalo) what is left to pay; an
+    advance invoice without earlier ones."""
+    kol = [("COdstep", 880, 60), ("CNr", 520, 38), ("CData", 250, 18), ("CKwota", 250, 20)]
+    rows = [("_P_Tytul", 45, 1), ("_W_Zaliczka", 42, 1), ("_S_Razem", 42, 1)]
+    rows += [("_S_Pozostalo", 42, 1)] if pozostalo else []
+    rows += [("_B_Brak", 42, 1)]
+    pola = [
+        f("Tytul", "COdstep", "_P_Tytul", "Zaliczki:", "Opis"),
+        f("TNr", "CNr", "_P_Tytul", "Faktura zaliczkowa", "Opis"),
+        f("TData", "CData", "_P_Tytul", "Data", "Opis"),
+        f("TKwota", "CKwota", "_P_Tytul", "Kwota", "Opis", alignH="right"),
+        f("Nr", "CNr", "_W_Zaliczka", "%ZalLP. %ZalNrDok"),
+        f("Data", "CData", "_W_Zaliczka", "%ZalDataDok"),
+        f("Kwota", "CKwota", "_W_Zaliczka", "%ZalKwota", alignH="right"),
+        f("TRazem", ["CNr", "CData"], "_S_Razem", "Zaliczki razem:", "Opis"),
+        f("Razem", "CKwota", "_S_Razem", "%Kwota(ZALICZKI)", "Opis", alignH="right"),
+        f("Brak", ["COdstep", "CKwota"], "_B_Brak", brak)]
+    if pozostalo:
+        pola += [f("TPozostalo", ["CNr", "CData"], "_S_Pozostalo", "Pozostało do zapłaty:", "Opis"),
+                 f("Pozostalo", "CKwota", "_S_Pozostalo", "%Kwota(DOZAPLATY)", "Opis", alignH="right")]
+    return band("BZaliczki", kol, rows, pola)
 
 
 def podsumowanie(wiersze):
@@ -142,6 +175,9 @@ def powody_korekty():
 
 
 RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+# An invoice asks what is left to pay: an advance invoice its advance, a final invoice what its
+# advances leave.
+DO_ZAPLATY_FAKTURY = [("Razem do zapłaty:", "%Kwota(DOZAPLATY) zł"), ("Słownie:", "%KwotaSlownie(DOZAPLATY)")]
 
 # A document in a foreign currency: its lines, VAT rows and total in the currency of its rate 1,
 # the rate itself and the VAT in złoty.
@@ -170,12 +206,13 @@ def main():
     projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
         strony(firma, kth),
         opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(), rozbicie(), podsumowanie(DO_ZAPLATY_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("KorektaFaktury.m5p", WSPOLNE("Faktura korygująca nr") + [
         strony(firma, kth),
         opis2("Przyczyna korekty: %Powod1"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), powody_korekty(), podsumowanie(RAZEM_FAKTURY),
+        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(False, "(brak zaliczek)"), rozbicie(), powody_korekty(),
+        podsumowanie(DO_ZAPLATY_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("FakturaWalutowa.m5p", WSPOLNE("Faktura VAT nr") + [
         strony(firma, kth),
@@ -190,7 +227,7 @@ def main():
     projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
         strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
         opis2("Magazyn: %Magazyn"),
-        linie(KOL_MAG, POZ_MAG), rozbicie(),
+        linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG), rozbicie(),
         podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wydał(a)", "Przyjął(ęła)")])
     projekt("Zamowienie.m5p", WSPOLNE("Zamówienie nr") + [
@@ -255,6 +292,50 @@ def main():
             f("Uz", "CL", "RStopka", "Wydrukował(a): %Uzytkownik", "Maly"),
             f("Strona", "CP", "RStopka", "Strona %Strona z %IleStron", "Maly", alignH="right")]),
     ])
+
+    # Press: a delivery of press issues and its settlement, whose lines name the delivery each
+    # position settles.
+    kol = [("CLp", 90, 4), ("CNazwa", 640, 43), ("CWydanie", 300, 20), ("CIlosc", 220, 15), ("CCena", 260, 18),
+           ("CWartosc", 390, 28)]
+    poz = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Tytuł", "%PozNazwaWSI"),
+           ("Wydanie", "CWydanie", "Wydanie", "%PozNrWyd %PozDodatek"),
+           ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"), ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"),
+           ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
+    wartosc = [("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+    projekt("DostawaPrasy.m5p", WSPOLNE("Dostawa prasy nr") + [
+        strony(("Odbiorca:", "Firma"), ("Dostawca:", "Kth")),
+        opis2("Magazyn: %Magazyn"),
+        linie(kol, poz), rozbicie(), podsumowanie(wartosc),
+        podpisy("Wydał(a)", "Przyjął(ęła)")])
+    projekt("RozliczeniePrasy.m5p", WSPOLNE("Rozliczenie prasy nr") + [
+        strony(("Odbiorca:", "Firma"), ("Dostawca:", "Kth")),
+        opis2("Rozliczana dostawa: %Dostawa"),
+        linie(kol, poz, opis="Dostawa %PozNrDostawy z dnia %PozDataDostawy "
+                             "(%PozDzienDostawy.%PozMiesiacDostawy.%PozRok2Dostawy, rok %PozRok4Dostawy)"),
+        rozbicie(), podsumowanie(wartosc),
+        podpisy("Rozliczył(a)", "Zatwierdził(a)")])
+
+    # A cash document with the documents it settles; a payroll list's row names the pay
+    # supplements of the paid employee with their amounts.
+    kol = [("CLp", 90, 4), ("CDok", 420, 30), ("CData", 200, 14), ("CDodatki", 550, 40), ("CKwoty", 250, 18),
+           ("CKwota", 390, 22)]
+    pola = []
+    for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%RozLP"), ("Dok", "CDok", "Dokument", "%RozTypDok %RozNrDok"),
+                             ("Data", "CData", "Data", "%RozDataDok"),
+                             ("Dodatki", "CDodatki", "Dodatki", "%RozOpisWartosci"),
+                             ("Kwoty", "CKwoty", "Kwoty", "%RozKwotyWynagrodzenia"),
+                             ("Kwota", "CKwota", "Kwota", "%RozKwota(ROZLICZENIE)")]:
+        right = {"alignH": "right"} if n in ("Kwoty", "Kwota") else {}
+        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        pola.append(f(n, c, "_W_Dokument", tekst, **right))
+    pola.append(f("Kreska", ["CLp", "CKwota"], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    pola.append(f("Brak", ["CLp", "CKwota"], "_B_Brak", "(brak rozliczanych dokumentów)", alignH="center"))
+    projekt("DokumentKasowyRozliczen.m5p", WSPOLNE("Dokument kasowy nr") + [
+        strony(("Wystawca:", "Firma"), ("Kontrahent:", "Kth")),
+        band("BRozliczenie", kol, [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Dokument", 168, 4),
+                                   ("_B_Brak", 42, 1)], pola),
+        podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
 
 
 if __name__ == "__main__":

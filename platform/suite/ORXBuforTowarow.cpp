@@ -60,6 +60,12 @@ constexpr Kolumna kKolumny[] = {
     {"Opis3", "T.Opis3", Tekst},
     {"Opis4", "T.Opis4", Tekst},
     {"StanWMagCentr", "TP.Param", Liczba},
+    {"NazwaWSI", "T.NazwaWSI", Tekst},
+    {"CKU", "T.CKU", Tekst},
+    {"KodCN", "T.KodCN", Tekst},
+    {"KodSklepu", "T.KodSklepu", Tekst},
+    {"KrajPochodzenia", "T.KrajPochodzenia", Tekst},
+    {"Lokalizacja", "T.Lokalizacja", Tekst},
 };
 constexpr int kIleKolumn = sizeof(kKolumny) / sizeof(kKolumny[0]);
 
@@ -69,6 +75,17 @@ constexpr int Pozycja(std::string_view nazwa) {
     if (nazwa == kKolumny[i].nazwa) return i;
   return -1;
 }
+// Each column's place among the number and date columns (-1 for a text column).
+struct MiejscaLiczb {
+  int miejsce[kIleKolumn] = {};
+  int ile = 0;
+  constexpr MiejscaLiczb() {
+    for (int i = 0; i < kIleKolumn; ++i) miejsce[i] = kKolumny[i].rodzaj == Tekst ? -1 : ile++;
+  }
+};
+constexpr MiejscaLiczb kLiczby;
+constexpr int kIleLiczb = kLiczby.ile;
+static_assert(kLiczby.miejsce[0] == 0, "TowId is the first number column");
 constexpr int kKolNowoscOd = Pozycja("NowoscOd");
 constexpr int kKolNowoscPrzez = Pozycja("NowoscPrzez");
 static_assert(kKolNowoscOd >= 0 && kKolNowoscPrzez >= 0);
@@ -85,9 +102,9 @@ EORXDBError::EORXDBError(int code, const AnsiString& message) : EORXExceptionBas
 
 bool TORXPoleBufora::GetIsNull() const { return bufor_->Biezaca(kolumna_).Null(); }
 AnsiString TORXPoleBufora::GetAsString() const { return AnsiString(bufor_->Tekst(bufor_->Biezaca(kolumna_))); }
-int TORXPoleBufora::GetAsInteger() const { return static_cast<int>(std::trunc(bufor_->Biezaca(kolumna_).liczba)); }
-double TORXPoleBufora::GetAsFloat() const { return bufor_->Biezaca(kolumna_).liczba; }
-TDateTime TORXPoleBufora::GetAsDateTime() const { return TDateTime(bufor_->Biezaca(kolumna_).liczba); }
+int TORXPoleBufora::GetAsInteger() const { return static_cast<int>(std::trunc(bufor_->LiczbaKolumny(kolumna_))); }
+double TORXPoleBufora::GetAsFloat() const { return bufor_->LiczbaKolumny(kolumna_); }
+TDateTime TORXPoleBufora::GetAsDateTime() const { return TDateTime(bufor_->LiczbaKolumny(kolumna_)); }
 
 TORXBuforTowarow::TORXBuforTowarow() {
   for (int i = 0; i < kIleKolumn; ++i)
@@ -100,8 +117,10 @@ void TORXBuforTowarow::Czysc() {
   std::lock_guard<std::recursive_mutex> l(blokada_);
   ids_.clear();
   bloki_.clear();
+  liczby_.clear();
   teksty_.clear();
   biezacy_ = nullptr;
+  biezaceLiczby_ = nullptr;
   czasWczytania_ = TDateTime();
 }
 
@@ -109,6 +128,7 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
   std::lock_guard<std::recursive_mutex> l(blokada_);
   std::vector<int> ids;
   std::vector<std::vector<Wartosc>> bloki;
+  std::vector<std::vector<double>> liczby;
   std::string teksty;
   // The previous load's size is a good guess for this one.
   ids.reserve(ids_.size());
@@ -135,18 +155,24 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
   std::vector<TMField*> pola;
   for (int i = 0; i < kIleKolumn; ++i) pola.push_back(q.FieldByName(kKolumny[i].nazwa));
   for (; !q.Eof(); q.Next()) {
-    if (ids.size() % kTowarowWBloku == 0) bloki.emplace_back().reserve(kTowarowWBloku * kIleKolumn);
+    if (ids.size() % kTowarowWBloku == 0) {
+      bloki.emplace_back().reserve(kTowarowWBloku * kIleKolumn);
+      liczby.emplace_back().reserve(kTowarowWBloku * kIleLiczb);
+    }
     std::vector<Wartosc>& blok = bloki.back();
+    std::vector<double>& blokLiczb = liczby.back();
+    const size_t pierwszaLiczba = blokLiczb.size();
     for (int i = 0; i < kIleKolumn; ++i) {
       Wartosc w;
+      double liczba = 0;
       TMFieldValue v = pola[i]->GetValue();
       if (v.kind != TMFieldValue::Null) {
         if (kKolumny[i].rodzaj == Liczba || kKolumny[i].rodzaj == Data) {
           if (v.kind != TMFieldValue::Text) {
-            w.liczba = v.number;  // as GetAsFloat and GetAsDateTime give a number
+            liczba = v.number;  // as GetAsFloat and GetAsDateTime give a number
           } else {
             // A number or date as text: the field's getters parse it (and raise on a bad one).
-            w.liczba = kKolumny[i].rodzaj == Liczba ? pola[i]->GetAsFloat() : pola[i]->GetAsDateTime().Val;
+            liczba = kKolumny[i].rodzaj == Liczba ? pola[i]->GetAsFloat() : pola[i]->GetAsDateTime().Val;
             v = pola[i]->GetValue();  // the text again, read after the parse
           }
         }
@@ -157,15 +183,18 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
         teksty.append(v.text);
       }
       blok.push_back(w);
+      if (kLiczby.miejsce[i] >= 0) blokLiczb.push_back(liczba);
     }
-    ids.push_back(static_cast<int>(blok[blok.size() - kIleKolumn].liczba));
+    ids.push_back(static_cast<int>(blokLiczb[pierwszaLiczba]));
   }
   q.Close();
   // Ascending by the query's order; TowId is the key of Towar, so ids_ can be searched.
   ids_ = std::move(ids);
   bloki_ = std::move(bloki);
+  liczby_ = std::move(liczby);
   teksty_ = std::move(teksty);
   biezacy_ = nullptr;
+  biezaceLiczby_ = nullptr;
   czasWczytania_ = Now();
 }
 
@@ -212,7 +241,7 @@ void TORXBuforTowarow::Odblokuj() {
   // Only the holder may release; a release without a lock is ignored.
   if (!blokada_.try_lock()) return;
   if (zagniezdzenie_ > 0) {
-    if (--zagniezdzenie_ == 0) biezacy_ = nullptr;
+    if (--zagniezdzenie_ == 0) biezacy_ = nullptr, biezaceLiczby_ = nullptr;
     blokada_.unlock();  // the lock taken by the matching Zablokuj...
   }
   blokada_.unlock();  // the try_lock above
@@ -235,13 +264,19 @@ void TORXBuforTowarow::BrakBiezacego() {
 
 void TORXBuforTowarow::UstawBiezacy(int pozycja) {
   biezacy_ = &bloki_[pozycja / kTowarowWBloku][(pozycja % kTowarowWBloku) * kIleKolumn];
+  biezaceLiczby_ = &liczby_[pozycja / kTowarowWBloku][(pozycja % kTowarowWBloku) * kIleLiczb];
+}
+
+double TORXBuforTowarow::LiczbaKolumny(int kolumna) const {
+  Biezaca(kolumna);  // raises when no item is locked
+  const int m = kLiczby.miejsce[kolumna];
+  return m < 0 ? 0 : biezaceLiczby_[m];
 }
 
 bool TORXBuforTowarow::GetCzyNowosc() const {
-  const Wartosc& od = Biezaca(kKolNowoscOd);
-  const Wartosc& przez = Biezaca(kKolNowoscPrzez);
-  if (od.Null() || przez.Null()) return false;
-  return CzyNowoscTowaru(TDateTime(od.liczba), static_cast<int>(std::trunc(przez.liczba)), Date());
+  if (Biezaca(kKolNowoscOd).Null() || Biezaca(kKolNowoscPrzez).Null()) return false;
+  return CzyNowoscTowaru(TDateTime(LiczbaKolumny(kKolNowoscOd)),
+                         static_cast<int>(std::trunc(LiczbaKolumny(kKolNowoscPrzez))), Date());
 }
 
 double OdkodujStanMagCentrZParam(int param) { return param / 1000.0; }

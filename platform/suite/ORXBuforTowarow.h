@@ -10,7 +10,8 @@
 // CenaNoc, CenaDod, Stawka, Marza, KatId, Kategoria, IleWZgrzewce, IleWCalosci, Ilosc (sum of
 // Istw.StanMag), CenaOtwarta, Producent, NazwaProducenta, ProducentSkrot, TermWazn, Aktywny,
 // NowoscOd, NowoscPrzez, StatusZam, ArtId, Artykul, Opis1..Opis4, StanWMagCentr (the coded
-// TowIntParam of meaning 13, see OdkodujStanMagCentrZParam).
+// TowIntParam of meaning 13, see OdkodujStanMagCentrZParam), NazwaWSI, CKU, KodCN, KodSklepu,
+// KrajPochodzenia, Lokalizacja.
 #pragma once
 
 #include <cstdint>
@@ -88,11 +89,11 @@ public:
 
 private:
   friend class TORXPoleBufora;
-  // One column of one goods item. A value that is not null keeps its text as the database gave
-  // it (numbers too) in teksty_; numbers and dates also keep their value.
+  // One column of one goods item: a value that is not null keeps its text as the database gave
+  // it (numbers too) in teksty_. The values of number and date columns are kept apart, so a
+  // text column costs only its text's place.
   struct Wartosc {
     static constexpr std::uint32_t kNull = UINT32_MAX;  // tekstDl of a null
-    double liczba = 0;
     std::uint32_t tekstOd = 0;      // offset of the text in teksty_
     std::uint32_t tekstDl = kNull;  // its length in bytes
     bool Null() const { return tekstDl == kNull; }
@@ -102,6 +103,8 @@ private:
     if (!biezacy_) BrakBiezacego();
     return biezacy_[kolumna];
   }
+  // The value of a column of the locked item (0 for a null and for a text column).
+  double LiczbaKolumny(int kolumna) const;
   [[noreturn]] static void BrakBiezacego();
   void UstawBiezacy(int pozycja);
   std::string_view Tekst(const Wartosc& w) const {
@@ -114,8 +117,10 @@ private:
   // goods items: a load never moves what it has already read.
   static constexpr int kTowarowWBloku = 1024;
   std::vector<std::vector<Wartosc>> bloki_;
+  std::vector<std::vector<double>> liczby_;  // the number and date columns, in blocks alike
   std::string teksty_;  // the texts of all values, back to back
   const Wartosc* biezacy_ = nullptr;  // the first column of the locked item
+  const double* biezaceLiczby_ = nullptr;  // its first number column
   int zagniezdzenie_ = 0;
   TDateTime czasWczytania_;
   std::vector<std::unique_ptr<TORXPoleBufora>> pola_;

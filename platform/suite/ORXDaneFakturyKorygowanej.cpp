@@ -4,15 +4,6 @@
 
 namespace {
 
-// The head-office id of a document: its own, or that of a shop's copy.
-int IdLokalne(TDmORXWDWykazy* wykazy, int sklepId, int dokId) {
-  if (sklepId < 0) return dokId;
-  auto q = orxsuite::Otworz(wykazy, "select coalesce(min(DokId), -1) as DokId from SklepDok where SklepId = ? and "
-                                    "SklepDokId = ?",
-                            {sklepId, dokId});
-  return q->FieldByName("DokId")->GetAsInteger();
-}
-
 void Dodaj(TORXDaneFakturyKorygowanej::Lista* lista, const TKMQuery& q) {
   TORXDaneFakturyKorygowanej f;
   f.CzyJestInfo = true;
@@ -28,7 +19,7 @@ void Dodaj(TORXDaneFakturyKorygowanej::Lista* lista, const TKMQuery& q) {
 }  // namespace
 
 void TORXDaneFakturyKorygowanej::OdczytajZBazy(TDmORXWDWykazy* wykazy, Lista* lista, int sklepId, int dokId) {
-  int id = IdLokalne(wykazy, sklepId, dokId);
+  int id = orxsuite::IdDokumentuLokalnego(wykazy, sklepId, dokId);
   if (id < 0) return;
   auto q = orxsuite::Otworz(wykazy,
                             "select D.DokId, D.TypDok, D.NrDok, D.Data, D.DataDod from Rozlicza R join Dok D on D.DokId = "
@@ -40,7 +31,7 @@ void TORXDaneFakturyKorygowanej::OdczytajZBazy(TDmORXWDWykazy* wykazy, Lista* li
 void TORXDaneFakturyKorygowanej::NaprawiajDlaFakturyKorygujacej(TDmORXWDWykazy* wykazy, Lista* lista, int sklepId,
                                                                 int dokId, TDateTime) {
   lista->clear();
-  int id = IdLokalne(wykazy, sklepId, dokId);
+  int id = orxsuite::IdDokumentuLokalnego(wykazy, sklepId, dokId);
   if (id < 0) return;
   auto q = orxsuite::Otworz(wykazy, "select DokId, TypDok, NrDok, Data, DataDod from Dok where DokId = ?", {id});
   if (!q->Eof()) Dodaj(lista, *q);

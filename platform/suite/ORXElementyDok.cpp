@@ -66,6 +66,13 @@ void TDmORXWaluta::Wczytaj(const TKMQuery& q) {
   skrot100_ = Tekst(q, "Skrot100");
 }
 
+AnsiString TDmORXWaluta::UstalKodWaluty(TDmORXWDWykazy* wykazy, int walId, int sklepId) {
+  auto q = sklepId < 0 ? Otworz(wykazy, "select Kod from Waluta where WalId = ?", {walId})
+                       : Otworz(wykazy, "select Kod from SklepWaluta where SklepId = ? and SklepWalId = ?",
+                                {sklepId, walId});
+  return q->Eof() ? AnsiString() : q->FieldByName("Kod")->GetAsString();
+}
+
 bool TDmORXWaluta::CzytajDomyslna() {
   auto q = Otworz(GetWykazy(), "select min(WalId) as WalId from Waluta where Znaczenie = 1");
   int id = q->FieldByName("WalId")->GetAsInteger();

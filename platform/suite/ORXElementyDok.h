@@ -136,6 +136,9 @@ public:
   const AnsiString& GetSkrot100() const { return skrot100_; }
   // Reads the default currency (Znaczenie 1) into the element; false when there is none.
   bool CzytajDomyslna();
+  // The code of a currency: of the head office's (sklepId below 0) or of a shop's currency
+  // list (SklepWaluta, the shop's own id); "" when there is no such currency.
+  static AnsiString UstalKodWaluty(TDmORXWDWykazy* wykazy, int walId, int sklepId);
 
 protected:
   const char* SqlWiersza() const override;

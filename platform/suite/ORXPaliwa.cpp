@@ -1,6 +1,7 @@
 #include "platform/suite/ORXPaliwa.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -41,6 +42,18 @@ void TORXDodatkoweDanePozycji::Dekoduj(const AnsiString& tekst) {
   Wydanie = p.Tekst();
   Dystrybutor = p.Tekst();
   KodWeza = p.Tekst();
+  const std::string partie = p.Tekst().str();
+  for (size_t od = 0; od < partie.size();) {
+    size_t koniec = partie.find(',', od);
+    if (koniec == std::string::npos) koniec = partie.size();
+    const std::string wpis = partie.substr(od, koniec - od);
+    od = koniec + 1;
+    const size_t ukosnik = wpis.find('/');
+    if (ukosnik == std::string::npos) continue;
+    const int dokId = AnsiString(wpis.substr(0, ukosnik)).Trim().ToIntDef(0);
+    const int kolejnosc = AnsiString(wpis.substr(ukosnik + 1)).Trim().ToIntDef(0);
+    if (dokId > 0 && kolejnosc > 0) RozliczeniaPartii.push_back({dokId, kolejnosc});
+  }
 }
 
 bool TORXDodatkoweDanePozycji::DekodujNrWydaniaIDodatek(int& nr, AnsiString& dodatek, const AnsiString& wydanie) {

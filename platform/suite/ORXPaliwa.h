@@ -1,6 +1,9 @@
 // What the document model keeps of a position beyond its row, in the position's texts:
-//   additional data (text 97):       "state;issue;distributor;hose code", the issue written
-//                                     "number/supplement" (a press delivery's issue)
+//   additional data (text 97):       "state;issue;distributor;hose code;settled batches", the
+//                                     issue written "number/supplement" (a press delivery's
+//                                     issue), the settled batches of a press settlement's
+//                                     position as "delivery document id/order number" each,
+//                                     ","-separated
 //   fuel delivery (text 98):          the members of TORXDostawaPaliwa in their order, then the
 //                                     tank code and the moments before and after the delivery
 //                                     ("YYYY-MM-DD hh:mm:ss")
@@ -8,6 +11,8 @@
 //                                     the tank code, the distributor and the hose code
 // Fields are ";"-separated; a missing or malformed number reads as 0.
 #pragma once
+
+#include <vector>
 
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
@@ -19,6 +24,15 @@ struct TORXDodatkoweDanePozycji {
   bool Jest = false;
   int Stan = 0;
   AnsiString Wydanie, Dystrybutor, KodWeza;
+  // The press deliveries a press settlement's position settles: the delivery document and
+  // its position (malformed entries are left out).
+  struct TRozliczeniePartii {
+    int PrtDokId = 0, Kolejnosc = 0;
+  };
+  std::vector<TRozliczeniePartii> RozliczeniaPartii;
+  int GetIleRozliczenPartii() const { return static_cast<int>(RozliczeniaPartii.size()); }
+  int GetPrtDokId(int i) const { return RozliczeniaPartii.at(static_cast<size_t>(i)).PrtDokId; }
+  int GetKolejnosc(int i) const { return RozliczeniaPartii.at(static_cast<size_t>(i)).Kolejnosc; }
   void Dekoduj(const AnsiString& tekst);
   // The issue number and the supplement of an encoded issue ("12/dodatek"); false when the
   // text holds no number.

@@ -2,13 +2,20 @@
 
 #include "platform/suite/ORXZapytanie.h"
 
+TDmORXRozbicieDok::~TDmORXRozbicieDok() = default;
+
 void TDmORXRozbicieDok::Wczytaj(TDmORXWDWykazy* wykazy, int dokId) {
-  wiersze_.clear();
+  Czysc();
   auto q = orxsuite::Otworz(wykazy, "select * from RozbicieDok where DokId = ? order by Stawka", {dokId});
+  // The warehouse amounts are kept only where the database has them.
+  auto kwota = [&q](const char* k) {
+    TMField* f = q->FindField(k);
+    return f ? f->GetAsFloat() : 0.0;
+  };
   for (; !q->Eof(); q->Next())
-    wiersze_.push_back({static_cast<int16_t>(q->FieldByName("Stawka")->GetAsInteger()), q->FieldByName("Netto")->GetAsFloat(),
-                        q->FieldByName("Podatek")->GetAsFloat(), q->FieldByName("NettoDet")->GetAsFloat(),
-                        q->FieldByName("PodatekDet")->GetAsFloat()});
+    wiersze_.push_back({static_cast<int16_t>(q->FieldByName("Stawka")->GetAsInteger()), kwota("Netto"),
+                        kwota("Podatek"), kwota("NettoDet"), kwota("PodatekDet"), kwota("NettoMag"),
+                        kwota("PodatekMag")});
 }
 
 int TDmORXRozbicieDok::IndeksStawki(int16_t stawka) const {
@@ -20,6 +27,25 @@ int TDmORXRozbicieDok::IndeksStawki(int16_t stawka) const {
 int TDmORXRozbicieDok::ZnajdzLubDodajStawke(int16_t stawka) {
   int i = IndeksStawki(stawka);
   if (i >= 0) return i;
-  wiersze_.push_back({stawka, 0, 0, 0, 0});
+  wiersze_.push_back({stawka});
   return GetIloscStawek() - 1;
+}
+
+void TDmORXRozbicieDok::KopiujRozbicie(const TDmORXRozbicieDok& inne) {
+  if (&inne == this) return;
+  wiersze_ = inne.wiersze_;
+  dodatkowe_.clear();
+  for (const auto& [znaczenie, r] : inne.dodatkowe_) dodatkowe_[znaczenie] = std::make_unique<TDmORXRozbicieDok>(*r);
+}
+
+void TDmORXRozbicieDok::Czysc() {
+  wiersze_.clear();
+  dodatkowe_.clear();
+}
+
+TDmORXRozbicieDok* TDmORXRozbicieDok::GetRozbicieDodDok(TORXRozbDodDokZnaczenie znaczenie, bool utworz) {
+  auto it = dodatkowe_.find(znaczenie);
+  if (it != dodatkowe_.end()) return it->second.get();
+  if (!utworz) return nullptr;
+  return (dodatkowe_[znaczenie] = std::make_unique<TDmORXRozbicieDok>()).get();
 }

@@ -13,7 +13,8 @@ const TSkrot kSkroty[] = {
     {21, "PAR"}, {23, "STR"}, {24, "REKL"}, {25, "REC"}, {26, "ROZBDOST"}, {27, "WYMTOW"}, {28, "WZPAR"},
     {31, "FZ"}, {32, "KFZ"}, {33, "FV"}, {34, "FKOR"}, {36, "FPAR"}, {37, "FKORPAR"}, {40, "PRO"},
     {43, "NOTA"}, {48, "POTW"}, {49, "ZAMODB"}, {50, "ZAM"}, {51, "KP/KW"}, {55, "PREZ"}, {56, "RZ"},
-    {57, "ZZ"}, {64, "MWC"}, {69, "KFIFO"}, {95, "KW"}, {121, "BANK"},
+    {57, "ZZ"}, {64, "MWC"}, {69, "KFIFO"}, {81, "DOSTPRAS"}, {82, "ROZLPRAS"}, {95, "KW"}, {121, "BANK"},
+    {124, "LP"},
 };
 
 }  // namespace

@@ -38,4 +38,11 @@ void ZapiszTekst(TDmORXWDWykazy* wykazy, const char* tabela, const char* kolumna
   }
 }
 
+int IdDokumentuLokalnego(TDmORXWDWykazy* wykazy, int sklepId, int dokId) {
+  if (sklepId < 0) return dokId;
+  auto q = Otworz(wykazy, "select coalesce(min(DokId), -1) as DokId from SklepDok where SklepId = ? and SklepDokId = ?",
+                  {sklepId, dokId});
+  return q->FieldByName("DokId")->GetAsInteger();
+}
+
 }  // namespace orxsuite

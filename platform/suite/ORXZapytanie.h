@@ -25,4 +25,9 @@ AnsiString Tekst(const TKMQuery& q, const char* kolumna);
 void ZapiszTekst(TDmORXWDWykazy* wykazy, const char* tabela, const char* kolumnaId, int id, int znaczenie,
                  const AnsiString& tekst);
 
+// The head-office id of a document given by its identity pair: its own id for a local
+// document (sklepId below 0), that of the shop's copy (SklepDok) otherwise; -1 when the
+// shop's document has no copy here.
+int IdDokumentuLokalnego(TDmORXWDWykazy* wykazy, int sklepId, int dokId);
+
 }  // namespace orxsuite

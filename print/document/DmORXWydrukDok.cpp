@@ -16,6 +16,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDokumentWalutowy.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
@@ -138,6 +139,7 @@ int MiejscaKontekstu(int kontekst) {
 TDmORXWydrukDok::TDmORXWydrukDok(TDmORXWDWykazy* wykazy, TDmORXDokument* dokument, bool cennik)
     : FDokument(dokument), FCennik(cennik), FPozycjeLinii(100), FPozycjeLinii2(100), wykazy_(wykazy) {
   FDataWydruku = Now();
+  FFakturyZaliczkowe = std::make_unique<TORXFakturyZaliczkowe>(wykazy);
   Wczytaj();
 }
 

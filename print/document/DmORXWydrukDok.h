@@ -20,6 +20,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/print/MDataSet.h"
 #include "platform/suite/ORXDaneFakturyKorygowanej.h"
+#include "platform/suite/ORXRozliczanaDostawaPrasy.h"
 #include "print/document/ORXListaKursow.h"
 
 class TDmORXWDWykazy;
@@ -47,6 +48,7 @@ class TPasmaWydrukuDok;
 class TORXWypelniaczePasm;
 class TORXBarcode;
 class OpcjeWydrukuDok;
+class TORXFakturyZaliczkowe;
 
 // A band field whose text carries macros: the field, its text as designed and its kind.
 struct PolePasmaRec {
@@ -251,6 +253,8 @@ public:
   // documents are there; empty for any other document.
   TORXSzczegoloweFormyPlatnosci* GetRozliczenieFormPlatnosci(int rodzaj);
   std::shared_ptr<TORXSzczegoloweFormyPlatnosci> FRozliczenieForm[2];
+  // The press deliveries the positions of a press settlement settle, read as the lines ask.
+  TORXRozliczanaDostawaPrasy::Lista DostawyPrasy;
 
   // ---- the printout: band loading, the page build and the band events
   // Prints the stored document (see DmORXWydrukDokWydrukuj.cpp for the output modes); answers
@@ -446,6 +450,17 @@ public:
   double FCennikNetto = 0, FCennikBrutto = 0;
   // The packaging-turnover document whose positions print (null: none).
   TDmORXDokument* FAutoObrOpakBiezacy = nullptr;
+  // ---- advance invoices and payment splits (DmORXWydrukDokZaliczki.cpp)
+  // The advances of the printed document and its payment split (made with the module).
+  std::unique_ptr<TORXFakturyZaliczkowe> FFakturyZaliczkowe;
+  // Kind 33: the advances of the first advance invoice it settles, its payment split copied
+  // into its VAT breakdown, the currency code of a foreign-currency sale. Kind 34: the
+  // advances of the corrected invoice, the split of an advance second document copied into
+  // its breakdown with the rates of both aligned, the currency symbol and the text of the
+  // zero rate where the two documents name it apart.
+  void PrzygotujZaliczki();
+  // The band event of the advance bands: the row's advance invoice.
+  void BZaliczkiPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
 
 private:
   void Wczytaj();

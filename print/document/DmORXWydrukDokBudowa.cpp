@@ -9,6 +9,7 @@
 #include "platform/print/MPrintField.h"
 #include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -50,6 +51,7 @@ const TWiazanie kWiazania[] = {
     {rpRozliczenieSejf, nullptr, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpZaliczki, &TDmORXWydrukDok::BZaliczkiPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
 };
 
 // The graphic bands whose columns are fitted to the page width, in order.
@@ -217,8 +219,15 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       int n = std::max(FRozliczaneDoDruku.GetCount(), 1);
       hRozlPo = wysokosc(rpRozliczenie, n) + wysokosc(rpRozliczenie2, n);
     }
-    // Excise groups, advances, packaging settlement and turnover: the model keeps none of them.
-    const int hAkcyza = 0, hZaliczki = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
+    // Advances: of a sale invoice that settles some or is an advance or final invoice itself;
+    // of a correction listing more than one or whose second document is a final invoice.
+    const int ileZaliczek = FFakturyZaliczkowe->GetIleZaliczek();
+    const bool zaliczki =
+        (FTypDok == 33 && (ileZaliczek > 0 || d->GetFakturaZaliczkowa() != 0)) ||
+        (FTypDok == 34 && (ileZaliczek > 1 || (FDokumentBiezacy && FDokumentBiezacy->GetFakturaZaliczkowa() == 2)));
+    const int hZaliczki = zaliczki ? wysokosc(rpZaliczki, std::max(ileZaliczek, 1)) : 0;
+    // Excise groups, packaging settlement and turnover: the model keeps none of them.
+    const int hAkcyza = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
 
     // The print lines: the positions each line band prints, chosen at band preparation, one
     // line each (the document model keeps no batches).
@@ -226,6 +235,11 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
     dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
     if (drugie) dodaj(rpLinie2, std::max(FPozycjeLinii2.GetCount(), 1), !poLiniach ? ogon : 0);
+    if (hZaliczki > 0) {
+      int rez = hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
+      razem(hZaliczki, rez);
+      dodaj(rpZaliczki, std::max(ileZaliczek, 1), rez);
+    }
     if (hRozbicie > 0) {
       int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
       razem(hRozbicie, rez);

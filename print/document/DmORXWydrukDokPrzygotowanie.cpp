@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXRozliczenieFaktury.h"
@@ -85,6 +86,9 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
 
   TDmORXDokument& d = *FDokument;
   WczytajFakturyKorygowane();
+  FFakturyZaliczkowe->UsunZaliczki();
+  FFakturyZaliczkowe->WyczyscRozbicieZaplaty();
+  if (FTypDok == 33 || FTypDok == 34) PrzygotujZaliczki();
   if (FTypDok == 56) WczytajDokumentyZmiany();
   if (FTypDok == 33 || FTypDok == 36) PrzygotujRozliczenieOpakowan();
   if (FTypDok == 51 || FTypDok == 121) PrzygotujKompensate();

@@ -12,7 +12,9 @@
 #include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "platform/db/KMQuery.h"
@@ -136,7 +138,7 @@ void TDmORXWydrukDok::BRozbiciePlacement(TMPrintBand* s, TMPrintDocument*, TMPri
   if (i >= 0 && i < FStawkiRozbicia.GetCount()) {
     FIndeksStawki = FStawkiRozbicia.GetValues(i);
     auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
-    int ile = w ? w->GetKwoty(FDokument).GetIloscStawek() : 0;
+    int ile = FDokument->GetRozbicie()->GetIloscStawek();
     wazny = FIndeksStawki >= 0 && FIndeksStawki < ile;
     if (w) w->IndeksStawkiVat = FIndeksStawki;
   }
@@ -318,4 +320,19 @@ void TDmORXWydrukDok::BKodyQRKSeFPlacement(TMPrintBand* s, TMPrintDocument*, TMP
   BrcdQR->Data = FDokument->GetTekst(382);
   BrcdQR->Picture = pole->GetPicture();
   BrcdQR->GenerateBarcode();
+}
+
+void TDmORXWydrukDok::BZaliczkiPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex, ile = FFakturyZaliczkowe->GetIleZaliczek();
+  const bool maDane = ile > 0, wazny = i >= 0 && i < ile;
+  const bool zaliczkowa = FDokument->GetFakturaZaliczkowa() != 0;
+  PrzelaczWiersze(s, [&](char k) -> int {
+    switch (k) {
+      case 'A': return i == 0;
+      case 'R': return i == ile - 1 && !zaliczkowa;
+      case 'Z': return i == ile - 1 && zaliczkowa;
+    }
+    return KodListy(k, *r, wazny, maDane);
+  });
+  if (wazny) WypelnijPola(s, 5, i + 1, -1);
 }

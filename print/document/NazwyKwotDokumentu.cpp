@@ -1,9 +1,10 @@
-// The named amounts of the whole document (context kinds 6, 7 and 8): its totals, payments,
-// free amounts, parameters and options, the totals of its original ("ORYG"), of the
+// The named amounts of the whole document (context kinds 6, 7 and 8): its advances, totals,
+// payments, free amounts, parameters and options, the totals of its original ("ORYG"), of the
 // document of amounts ("WAL") and of the original's currency document ("ORYGWAL").
 #include "platform/brk/NumberTools.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDokumentWalutowy.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 
@@ -103,7 +104,15 @@ double ZeZnakiemOpakowan(TW& w, TDmORXDokument* d) { return ZnakOpakowan(w, F(w,
 // Whether the printout has a second document (the total discounts are then 0).
 bool Drugi(TW& w) { return w.GetModul()->FDokumentZbiorczy != nullptr; }
 
+// The advances the printed document accounts for, in the home currency.
+double Zaliczki(TW& w, int kontekst, bool wWalucie) {
+  if (!wWalucie && PlatnoscWWalucie(w)) return KwotaWgKursu(Kurs(w), w.GetWartoscZmiennej("ZALICZKI", kontekst, true));
+  return w.GetModul()->FFakturyZaliczkowe->GetSumaZaliczek();
+}
+
 const TNazwaKwoty kNazwy[] = {
+    {"ZALICZKI", bezPraw, Zaliczki},
+    {"WALZALICZKI", bezPraw, [](TW& w, int k, bool) { return WWalucie(w, k, "ZALICZKI"); }},
     {"NETTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Dok(w)->GetNetto()); }},
     {"PODATEK", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Dok(w)->GetPodatek()); }},
     {"BRUTTO", prawaKwot, [](TW& w, int, bool) { return ZnakOpakowan(w, Brutto(w, Dok(w))); }},

@@ -10,11 +10,12 @@
 namespace {
 
 using TW = TORXWyrazeniaWydrukuDok;
-using TStawka = TORXKwotyDokumentu::Stawka;
+using TStawka = TDmORXRozbicieDok::Wiersz;
 
-// The current row of a document's breakdown, null outside it or without the document.
+// The current row of a document's breakdown as the preparation left it in memory, null
+// outside it or without the document.
 const TStawka* Wiersz(TW& w, TDmORXDokument* d) {
-  return d ? w.GetKwoty(d).GetStawka(w.IndeksStawkiVat) : nullptr;
+  return d ? d->GetRozbicie()->GetWiersz(w.IndeksStawkiVat) : nullptr;
 }
 // The original's row exists only beside the printed document's row.
 const TStawka* WierszOryg(TW& w) {
@@ -43,12 +44,8 @@ double Oryg(TW& w, int, bool) {
 }
 
 // The current row of a currency view's breakdown (W and OW), null outside it.
-const TStawka* WierszWidoku(TW& w, TDmORXDokument* d, TStawka& bufor) {
-  const TDmORXRozbicieDok* r = d->GetDokumentWalutowy()->GetDokument()->GetRozbicie();
-  const int i = w.IndeksStawkiVat;
-  if (i < 0 || i >= r->GetIloscStawek()) return nullptr;
-  bufor = {r->GetStawka(i), r->GetNetto(i), r->GetPodatek(i), r->GetNettoDet(i), r->GetPodatekDet(i), 0, 0};
-  return &bufor;
+const TStawka* WierszWidoku(TW& w, TDmORXDokument* d) {
+  return d->GetDokumentWalutowy()->GetDokument()->GetRozbicie()->GetWiersz(w.IndeksStawkiVat);
 }
 
 // A "WAL" name: without the printed document's currency view the plain name's value; else,
@@ -59,8 +56,7 @@ double Wal(TW& w, const char* nazwa, int kontekst, bool wWalucie) {
   TDmORXDokument* d = w.GetModul()->FDokument;
   if (!d->CzyZainicjowanoDokumentWalutowy()) return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
   if (Kwota && !w.CzyPokazacKwoty(false)) w.KwotyDozwolone = false;
-  TStawka b;
-  const TStawka* s = WierszWidoku(w, d, b);
+  const TStawka* s = WierszWidoku(w, d);
   return s ? F(*s) : 0.0;
 }
 // An "ORYGWAL" name: an original without a currency view gives the "ORYG" name's value; else,
@@ -71,8 +67,7 @@ double OrygWal(TW& w, const char* nazwa, int kontekst, bool wWalucie) {
   if (o && !o->CzyZainicjowanoDokumentWalutowy()) return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
   if (Kwota && !w.CzyPokazacKwoty(false)) w.KwotyDozwolone = false;
   if (!o) return 0.0;
-  TStawka b;
-  const TStawka* s = WierszWidoku(w, o, b);
+  const TStawka* s = WierszWidoku(w, o);
   return s ? F(*s) : 0.0;
 }
 

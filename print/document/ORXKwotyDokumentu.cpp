@@ -42,15 +42,6 @@ TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId) {
     for (size_t i = 0; i < Parametry.size(); ++i)
       Parametry[i] = static_cast<int>(Kwota(q, "Param" + std::to_string(i + 1)));
   }
-  q.Close();
-  q.GetSQL()->Clear();
-  q.ClearParams();
-  q.GetSQL()->Add("select * from RozbicieDok where DokId = ? order by Stawka");
-  q.AddParam(dokId);
-  q.Open();
-  for (; !q.Eof(); q.Next())
-    Rozbicie.push_back({static_cast<int>(Kwota(q, "Stawka")), Kwota(q, "Netto"), Kwota(q, "Podatek"),
-                        Kwota(q, "NettoDet"), Kwota(q, "PodatekDet"), Kwota(q, "NettoMag"), Kwota(q, "PodatekMag")});
 }
 
 TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXDokument& d) {
@@ -59,7 +50,6 @@ TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXDokument& d) {
   const TDmORXRozbicieDok& r = *d.GetRozbicie();
   long double nd = 0, td = 0;
   for (int i = 0; i < r.GetIloscStawek(); ++i) {
-    Rozbicie.push_back({r.GetStawka(i), r.GetNetto(i), r.GetPodatek(i), r.GetNettoDet(i), r.GetPodatekDet(i), 0, 0});
     nd += r.GetNettoDet(i);
     td += r.GetPodatekDet(i);
   }

@@ -1,6 +1,7 @@
 #include "print/document/ORXWypelniaczePasm.h"
 
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -85,8 +86,8 @@ const std::vector<TMakroPasma> kRozbicieVat = {
     {"VatStawka", false,
      [](TMakroWPasmie& m) {
        TORXWyrazeniaWydrukuDok* w = m.w.GetWyrazenia();
-       const TORXKwotyDokumentu::Stawka* s = w->GetKwoty(m.w.GetModul()->FDokument).GetStawka(w->IndeksStawkiVat);
-       int kod = s ? s->Kod : 0;
+       const TDmORXRozbicieDok::Wiersz* s = m.w.GetModul()->FDokument->GetRozbicie()->GetWiersz(w->IndeksStawkiVat);
+       int kod = s ? s->Stawka : 0;
        if (kod == 0 && !m.w.TekstStawkiKorekty.IsEmpty()) m.wynik += m.w.TekstStawkiKorekty.str();
        else m.wynik += NazwaStawkiVat(static_cast<int16_t>(kod), false).str();
      }},

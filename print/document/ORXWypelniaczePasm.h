@@ -118,13 +118,10 @@ public:
   void WypelnijUPOzKSeF(AnsiString& tekst, int lp);
   const TORXDaneUPOZKSeF* DaneUPO = nullptr;
   const TORXDokumentUPO* BiezacyDokumentUPO = nullptr;
-  // Advance invoices and corrected invoices, row `lp` - 1 of their lists.
+  // Advance invoices (the module's, prepared with the bands) and corrected invoices, row
+  // `lp` - 1 of their lists.
   void WypelnijZaliczki(AnsiString& tekst, int lp);
   void WypelnijFaktury(AnsiString& tekst, int lp);
-  std::vector<TORXFakturaZaliczkowa> FakturyZaliczkowe;
-  // The advances of a sale invoice (those of the first invoice it settles) or of a
-  // correction (those of the invoice it corrects).
-  void WczytajZaliczki();
   std::vector<TORXDaneFakturyKorygowanej> FakturyKorygowane;
   // The invoices a correction (kinds 34 and 37) corrects, as the module reads them; none for
   // other kinds.

@@ -1,8 +1,8 @@
 // Installs the band fillers into the module's field-template kinds: position lines (price-list
 // rows in price-list mode), settlement rows, advance and corrected invoices, excise rows,
 // payments per day and correction reasons. Each filler gets the row the band handler made
-// current; the lists a filler prints (advances, corrected invoices, the compensation sides) are
-// read when the fillers are installed.
+// current; the lists a filler prints (corrected invoices, the compensation sides) are read and
+// the correction's rate text taken when the fillers are installed.
 #include "print/document/PodlaczenieWypelniaczy.h"
 
 #include "platform/suite/ORXDokument.h"
@@ -11,7 +11,7 @@
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 
 void PodlaczWypelniacze(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, TORXWyrazeniaWydrukuDok& w) {
-  p.WczytajZaliczki();
+  p.TekstStawkiKorekty = m.FTekstRozbicia;
   p.WczytajFakturyKorygowane();
   if (m.FKompensata) p.PrzygotujKompensate();
   using TWypelniacz = void (TORXWypelniaczePasm::*)(AnsiString&, int);

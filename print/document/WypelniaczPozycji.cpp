@@ -120,6 +120,30 @@ TORXDodatkoweDanePozycji DaneDodatkowe(M& m) {
   d.Dekoduj(Tekst(m, kTekstDodatkowychDanychPoz));
   return d;
 }
+// The settled press delivery of a kind-82 position with additional data: its first settled
+// batch's delivery, looked up in the module's list (read once per delivery position).
+struct TDostawaPrasy {
+  bool jest = false;
+  int nrWydania = 0;
+  AnsiString dodatek, nr;
+  TDateTime data;
+};
+TDostawaPrasy DostawaPrasy(M& m) {
+  TDostawaPrasy w;
+  TDmORXWydrukDok* modul = m.w.GetModul();
+  if (modul->FTypDok != 82) return w;
+  TORXDodatkoweDanePozycji d = DaneDodatkowe(m);
+  if (!d.Jest || d.GetIleRozliczenPartii() < 1) return w;
+  TDmORXDokument* dok = modul->FDokument;
+  const int sklep = dok && dok->GetKopiaZeSklepu() ? dok->GetSklepId() : -1;
+  w.jest = TORXRozliczanaDostawaPrasy::ZnajdzLubDodaj(modul->DostawyPrasy, modul->GetWykazy(), sklep, d.GetPrtDokId(0),
+                                                     d.GetKolejnosc(0), w.nr, w.data, w.nrWydania, w.dodatek);
+  return w;
+}
+template <int Czesc>
+void DataDostawyPrasy(M& m) {
+  if (TDostawaPrasy w = DostawaPrasy(m); w.jest) Dodaj(m, Czesc < 0 ? Data1(w.data) : TekstDaty(w.data, Czesc));
+}
 struct TWydanie {
   bool jest = false;
   int nr = 0;
@@ -127,15 +151,19 @@ struct TWydanie {
 };
 TWydanie Wydanie(M& m) {
   TWydanie w;
+  if (m.w.GetModul()->FTypDok == 82) {
+    TDostawaPrasy d = DostawaPrasy(m);
+    w.jest = d.jest;
+    w.nr = d.nrWydania;
+    w.dodatek = d.dodatek;
+    return w;
+  }
   TDmORXPozycjeDok* p = Poz(m);
   if (m.w.GetModul()->FTypDok != 81 || (p->GetIloscPlus() == 0 && p->GetIloscMinus() == 0)) return w;
   TORXDodatkoweDanePozycji d = DaneDodatkowe(m);
   if (d.Jest && d.Stan == 0) w.jest = TORXDodatkoweDanePozycji::DekodujNrWydaniaIDodatek(w.nr, w.dodatek, d.Wydanie);
   return w;
 }
-// The delivery data of a kind-82 position come from its settled press deliveries, which this
-// document model does not keep: nothing prints, as for every other kind.
-void BezDostawyPrasy(M&) {}
 const TORXDostawaPaliwa* Dostawa(M& m) {
   return m.w.GetModul()->FTypDok == 91 ? m.w.GetWyrazenia()->GetDostawaPaliwa() : nullptr;
 }
@@ -263,7 +291,7 @@ const std::vector<TMakroPasma>& MakraPozycji() {
       {"PozNrFiskParagonu", false, [](M& m) { if (TParagon p = Paragon(m); p.jest) Dodaj(m, p.nrFisk); }},
       {"PozDataParagonu", false, [](M& m) { if (TParagon p = Paragon(m); p.jest) Dodaj(m, Data1(p.data)); }},
       {"PozRbProc", false, [](M& m) { Rabat(m, Poz(m)); }},
-      // The document model keeps no currency document, so the currency line is the position.
+      // The currency line of the position (of the original's) when its document has a view.
       {"PozWalRbProc", false,
        [](M& m) { Rabat(m, TDmORXWydrukDok::NaIndeksiePozycji(m.w.GetModul()->GetPozycjeWalutowe(), Poz(m))); }},
       {"PozOrygRbProc", false, [](M& m) { if (TDmORXPozycjeDok* o = Oryg(m)) Rabat(m, o); }},
@@ -333,15 +361,15 @@ const std::vector<TMakroPasma>& MakraPozycji() {
          m.wynik = t.str();
        }},
       // Press deliveries: a kind-81 position with additional data and a quantity prints its
-      // issue; the settled deliveries of kind 82 are not kept by this document model.
+      // issue, a kind-82 position its settled delivery and that delivery's issue.
       {"PozNrWyd", false, [](M& m) { if (TWydanie w = Wydanie(m); w.jest) Dodaj(m, IntToStr(w.nr)); }},
       {"PozDodatek", false, [](M& m) { if (TWydanie w = Wydanie(m); w.jest) Dodaj(m, w.dodatek); }},
-      {"PozNrDostawy", false, BezDostawyPrasy},
-      {"PozDataDostawy", false, BezDostawyPrasy},
-      {"PozDzienDostawy", false, BezDostawyPrasy},
-      {"PozMiesiacDostawy", false, BezDostawyPrasy},
-      {"PozRok2Dostawy", false, BezDostawyPrasy},
-      {"PozRok4Dostawy", false, BezDostawyPrasy},
+      {"PozNrDostawy", false, [](M& m) { if (TDostawaPrasy w = DostawaPrasy(m); w.jest) Dodaj(m, w.nr); }},
+      {"PozDataDostawy", false, DataDostawyPrasy<-1>},
+      {"PozDzienDostawy", false, DataDostawyPrasy<0>},
+      {"PozMiesiacDostawy", false, DataDostawyPrasy<1>},
+      {"PozRok2Dostawy", false, DataDostawyPrasy<2>},
+      {"PozRok4Dostawy", false, DataDostawyPrasy<3>},
       {"PozDataPrzedDost", false, [](M& m) { if (const TORXDostawaPaliwa* d = Dostawa(m)) Dodaj(m, Data1(d->MomentPrzed)); }},
       {"PozDataPoDost", false, [](M& m) { if (const TORXDostawaPaliwa* d = Dostawa(m)) Dodaj(m, Data1(d->MomentPo)); }},
       {"PozCzasPrzedDost", false,

@@ -8,6 +8,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXDodatkiDoWynagrodzenia.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXKontrahent.h"
@@ -90,6 +91,11 @@ void Kwota(M& m, bool ilosc) {
   Dodaj(m, ilosc ? TekstIlosci(v, 3, false, m.format) : TekstKwoty(v, m.format));
 }
 
+// The pay supplements the row's document grants: their names, or their amounts.
+AnsiString DodatkiDoWynagrodzenia(M& m, bool kwoty) {
+  return TORXDodatkiDoWynagrodzenia::TekstDodatkowDoWydruku(Dok(m), m.w.GetModul()->FDokument, kwoty);
+}
+
 // A field of the row's counterparty (nothing without one).
 template <AnsiString TDmORXKontrahent::*Pole>
 void Kth(M& m) {
@@ -168,6 +174,8 @@ const std::vector<TMakroPasma> kRozliczenia = {
          return TekstKwoty(R2(WKierunku(m, n, p.GetIloscEfektywna())), m.format);
        });
      }},
+    {"RozOpisWartosci", false, [](M& m) { Dodaj(m, DodatkiDoWynagrodzenia(m, false)); }},
+    {"RozKwotyWynagrodzenia", false, [](M& m) { Dodaj(m, DodatkiDoWynagrodzenia(m, true)); }},
     {"RozLiPlKomentarz", false, [](M& m) { Dodaj(m, TekstDok(m, 197)); }},
     {"RozNrPlomby", false, [](M& m) { Dodaj(m, TekstDok(m, 358)); }},
     {"RozNrWorka", false, [](M& m) { Dodaj(m, TekstDok(m, 379)); }},

@@ -1,5 +1,5 @@
-// The advance-invoice filler (an advance invoice a final invoice accounts for, its amount in
-// the home and in the payment currency) and the corrected-invoice filler.
+// The advance-invoice filler (an advance invoice of the module's advances, its amount in the
+// home and in the payment currency) and the corrected-invoice filler.
 #include "platform/brk/DateTools.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
@@ -15,9 +15,11 @@ using M = TMakroWPasmie;
 
 void Dodaj(M& m, const AnsiString& t) { m.wynik += t.str(); }
 AnsiString Data1(TDateTime d) { return TdtTools(d).ToString(1); }
-const TORXFakturaZaliczkowa* Z(M& m) {
-  size_t i = static_cast<size_t>(m.w.Lp - 1);
-  return m.w.Lp >= 1 && i < m.w.FakturyZaliczkowe.size() ? &m.w.FakturyZaliczkowe[i] : nullptr;
+// The module's advances and the row's index in them, false outside them.
+bool Z(M& m, const TORXFakturyZaliczkowe*& z, int& i) {
+  z = m.w.GetModul()->FFakturyZaliczkowe.get();
+  i = m.w.Lp - 1;
+  return z && i >= 0 && i < z->GetIleZaliczek();
 }
 // A corrected invoice whose data are known.
 const TORXDaneFakturyKorygowanej* F(M& m) {
@@ -27,11 +29,12 @@ const TORXDaneFakturyKorygowanej* F(M& m) {
 }
 // An advance's amount: in the home currency (`wDomowej`) or in the payment currency.
 void KwotaZaliczki(M& m, bool wDomowej) {
-  const TORXFakturaZaliczkowa* z = Z(m);
-  if (!z) return;
+  const TORXFakturyZaliczkowe* z;
+  int i;
+  if (!Z(m, z, i)) return;
   TDmORXWydrukDok* modul = m.w.GetModul();
   bool obca = modul->FDokument->GetWalIdPlatnosci() >= 0;
-  double v = z->Kwota;
+  double v = z->GetKwotyZaliczek(i);
   if (wDomowej && obca) v = KwotaWgKursu(modul->FKurs, v);
   if (!wDomowej && !obca) v = KwotaWgKursuOdwrotnego(modul->FKurs, v);
   Dodaj(m, TekstKwoty(v, m.format));
@@ -39,7 +42,9 @@ void KwotaZaliczki(M& m, bool wDomowej) {
 
 template <int Czesc>
 void DataZal(M& m) {
-  if (const TORXFakturaZaliczkowa* z = Z(m)) Dodaj(m, Czesc < 0 ? Data1(z->Data) : TekstDaty(z->Data, Czesc));
+  const TORXFakturyZaliczkowe* z;
+  int i;
+  if (Z(m, z, i)) Dodaj(m, Czesc < 0 ? Data1(z->GetDatyZaliczek(i)) : TekstDaty(z->GetDatyZaliczek(i), Czesc));
 }
 template <int Czesc, TDateTime TORXDaneFakturyKorygowanej::*Pole>
 void DataFakt(M& m) {
@@ -48,7 +53,12 @@ void DataFakt(M& m) {
 
 const std::vector<TMakroPasma> kZaliczki = {
     {"ZalLP", false, [](M& m) { Dodaj(m, IntToStr(m.w.Lp)); }},
-    {"ZalNrDok", false, [](M& m) { if (Z(m)) Dodaj(m, Z(m)->NrDok); }},
+    {"ZalNrDok", false,
+     [](M& m) {
+       const TORXFakturyZaliczkowe* z;
+       int i;
+       if (Z(m, z, i)) Dodaj(m, z->GetNumeryZaliczek(i));
+     }},
     {"ZalDataDok", false, DataZal<-1>},
     {"ZalDzienDok", false, DataZal<0>},
     {"ZalMiesiacDok", false, DataZal<1>},
@@ -75,21 +85,6 @@ const std::vector<TMakroPasma> kFaktury = {
 };
 
 }  // namespace
-
-void TORXWypelniaczePasm::WczytajZaliczki() {
-  FakturyZaliczkowe.clear();
-  int dokId = -1;
-  if (modul_->FTypDok == 33) {
-    for (const TDmORXDokument::Powiazany& r : modul_->FDokument->GetDokumentyRozliczane())
-      if (r.TypDok == 33) {
-        dokId = r.DokId;
-        break;
-      }
-  } else if (modul_->FTypDok == 34 && modul_->FDokumentRozliczajacy) {
-    dokId = modul_->FDokumentRozliczajacy->GetId();
-  }
-  if (dokId > 0) FakturyZaliczkowe = WczytajDotychczasoweZaliczki(modul_->GetWykazy(), dokId);
-}
 
 void TORXWypelniaczePasm::WczytajFakturyKorygowane() {
   modul_->WczytajFakturyKorygowane();

@@ -45,7 +45,7 @@ TEST_P(DokumentyWydrukowTest, EveryFamilyDeterministically) {
 
   // Each family the printouts serve.
   const std::string od = " and DokId >= " + std::to_string(w.PierwszyDokId);
-  for (int typ : {33, 34, 35, 21, 2, 31, 5, 11, 12, 16, 49, 50, 56, 57, 58, 95, 1, 121, 91, 92})
+  for (int typ : {33, 34, 35, 21, 2, 31, 5, 11, 12, 16, 49, 50, 56, 57, 58, 95, 1, 121, 91, 92, 81, 82, 124, 51})
     EXPECT_GT(Liczba(Db(), "select count(*) from Dok where TypDok = " + std::to_string(typ) + od), 0) << typ;
   EXPECT_EQ(Liczba(Db(), "select count(*) from RozbicieDok R join Dok D on D.DokId = R.DokId where D.NrDok = 'FV 1/DEMO'"), 3);
   // Rates in euro: the purchase invoice, the invoice in euro and its correction's two documents.
@@ -56,6 +56,9 @@ TEST_P(DokumentyWydrukowTest, EveryFamilyDeterministically) {
 
   EXPECT_EQ(Liczba(Db(), "select count(*) from RozliczaDane R join Dok D on D.DokId = R.DokId where D.TypDok = 121"), 2);
   EXPECT_EQ(Liczba(Db(), "select count(*) from DokFormaSzczeg F join Dok D on D.DokId = F.DokId where D.TypDok = 57"), 4);
+  EXPECT_EQ(Liczba(Db(), "select count(*) from DodatekWynagr W join Dok D on D.DokId = W.DokId where D.TypDok = 124"), 4);
+  EXPECT_EQ(Liczba(Db(), "select count(*) from TekstPoz T join Dok D on D.DokId = T.DokId where D.TypDok = 82 and "
+                         "T.Znaczenie = 97"), 2);
 
   // The same shop gets the same documents.
   kvtest::TestDatabase drugi(kvtest::Engine::SQLite);

@@ -81,6 +81,10 @@ struct Rodzina {
 const Rodzina kRodziny[] = {
     {"FV 1/DEMO", "faktura", "Restauracja Pod Wawelem", true},
     {"FZAL 1/DEMO", "faktura_zaliczkowa", "Restauracja Pod Wawelem", true},
+    {"FZAL 2/DEMO", "faktura_zaliczkowa_rozbicie", "Restauracja Pod Wawelem", true},
+    {"FV 3/DEMO", "faktura_koncowa", "Restauracja Pod Wawelem", true},
+    {"FKZ 1/DEMO", "korekta_zaliczkowej", "Restauracja Pod Wawelem", true},
+    {"FK 2/DEMO", "korekta_koncowej", "Restauracja Pod Wawelem", true},
     {"FP 1/DEMO", "faktura_do_paragonu", "Restauracja Pod Wawelem", true},
     {"FZ 1/DEMO", "faktura_zakupu", "", false},
     {"FK 1/DEMO", "korekta", "Restauracja Pod Wawelem", true},
@@ -97,6 +101,9 @@ const Rodzina kRodziny[] = {
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
     {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+    {"PR 1/DEMO", "dostawa_prasy", "", true},
+    {"RP 1/DEMO", "rozliczenie_prasy", "", true},
+    {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -130,6 +137,68 @@ TEST_P(WydrukDokumentuTest, InvoiceShowsItsVatBreakdownAndTotalInWords) {
     EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
 }
 
+// The rate column of the VAT summary rows of a text printout, one name a line.
+struct TLinieWydrukuVat {
+  std::string nazwy;
+};
+TLinieWydrukuVat StawkiVat(const std::string& tekst) {
+  std::istringstream in(tekst);
+  TLinieWydrukuVat w;
+  bool wStawkach = false;
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Rozliczenie podatku VAT:", 0) == 0) {
+      wStawkach = true;
+      continue;
+    }
+    if (!wStawkach) continue;
+    std::istringstream slowa(l);
+    std::vector<std::string> s{std::istream_iterator<std::string>(slowa), std::istream_iterator<std::string>()};
+    if (s.size() < 4) break;
+    std::string nazwa;
+    for (size_t i = 0; i + 3 < s.size(); ++i) nazwa += (nazwa.empty() ? "" : " ") + s[i];
+    w.nazwy += nazwa + "\n";
+  }
+  return w;
+}
+
+TEST_P(WydrukDokumentuTest, AdvanceAndFinalInvoicesPrintTheirAdvancesAndPaymentSplit) {
+  struct P {
+    const char* nr;
+    std::vector<const char*> teksty;
+  };
+  const P przypadki[] = {
+      {"FZAL 2/DEMO", {"Zaliczka do zapłaty: 100.00 zł", "16.67", "1.33", "18.00", "66.67", "15.33", "82.00",
+                       "100.00 zł", "sto złotych zero groszy"}},
+      {"FV 3/DEMO", {"Zaliczki:", "1. FZAL 2/DEMO", "2024-03-31", "Zaliczki razem:", "Pozostało do zapłaty:", "33.33",
+                     "2.67", "36.00", "133.33", "30.67", "164.00", "200.00 zł", "dwieście złotych zero groszy"}},
+      {"FK 2/DEMO", {"Faktura korygująca nr FK 2/DEMO", "1. FZAL 2/DEMO", "Zaliczki razem:", "-13.50 zł"}},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.nr);
+    auto d = Dokument(p.nr);
+    std::string pdf = Pdf(d.get());
+    for (const char* t : p.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+    EXPECT_EQ(LiniePozycji("GZaliczki"), 1);
+  }
+  // The advance invoice's own lines still print the whole order.
+  EXPECT_NE(Pdf(Dokument("FZAL 2/DEMO").get()).find("246.00"), std::string::npos);
+}
+
+TEST_P(WydrukDokumentuTest, CorrectionNamesTheZeroRateOfBothDocumentsWhereTheyDiffer) {
+  // The correction exports (option 5 = 2), its second document sells at home; a zero-rate row.
+  const std::string id = std::to_string(Id("FK 2/DEMO"));
+  Exec("update Dok set Opcja5 = 2 where DokId = " + id);
+  Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + id + ", 0, 7, 0, 7, 0)");
+  auto d = Dokument("FK 2/DEMO");
+  const TLinieWydrukuVat w = StawkiVat(Tekst(d.get()));
+  EXPECT_NE(w.nazwy.find("0/0 EXP"), std::string::npos) << w.nazwy;
+  EXPECT_NE(w.nazwy.find("23"), std::string::npos) << w.nazwy;
+  // The same texts on both: the rate's own name.
+  Exec("update Dok set Opcja5 = 0 where DokId = " + id);
+  auto d2 = Dokument("FK 2/DEMO");
+  EXPECT_EQ(StawkiVat(Tekst(d2.get())).nazwy.find("EXP"), std::string::npos);
+}
+
 // The numbers a printed line ends with ("" and non-numbers stop the run from the right).
 std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   std::istringstream in(linia);
@@ -144,8 +213,9 @@ std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   return liczby;
 }
 
-// The printed position lines (between the rules under the "Ilość" heading) and the VAT
-// summary rows of a document printout, each as its trailing numbers.
+// The printed position lines (between the rules under the "Ilość" heading, without the goods
+// description row under a warehouse line) and the VAT summary rows of a document printout,
+// each as its trailing numbers.
 struct TLinieWydruku {
   std::vector<std::vector<double>> pozycje, stawki;
 };
@@ -156,7 +226,8 @@ TLinieWydruku LinieWydruku(const std::string& tekst) {
   TLinieWydruku w;
   for (size_t i = 0; i < linie.size(); ++i) {
     if (linie[i].find("Ilość") != std::string::npos && i + 1 < linie.size() && linie[i + 1].find("-----") != std::string::npos)
-      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
+      for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i)
+        if (linie[i].find("CN: ") == std::string::npos) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
     if (linie[i].rfind("Rozliczenie podatku VAT:", 0) == 0)
       for (++i; i < linie.size() && !LiczbyNaKoncu(linie[i]).empty(); ++i) w.stawki.push_back(LiczbyNaKoncu(linie[i]));
   }
@@ -164,7 +235,8 @@ TLinieWydruku LinieWydruku(const std::string& tekst) {
 }
 
 // Every sales document of the demo shop prints its lines as sold: no negative quantity on a
-// plain sale, and an invoice's line values add up to its VAT summary.
+// plain sale, and an invoice's line values add up to its VAT summary (an advance or final
+// invoice's summary is its payment split, adding up to its amount to pay).
 TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
   auto q = orxsuite::Otworz(wykazy_.get(),
                             "select DokId, TypDok, NrDok from Dok where TypDok in (5, 21, 33, 36) and not exists "
@@ -195,10 +267,16 @@ TEST_P(WydrukDokumentuTest, SalesLinesPrintAsSoldAndAddUpToTheVatSummary) {
       ASSERT_EQ(s.size(), 4u);
       sNetto += s[1], sPodatek += s[2], sBrutto += s[3];
     }
+    EXPECT_GT(netto, 0);
+    if (typ == 33 && d->GetFakturaZaliczkowa() != 0) {
+      // An advance or final invoice prints its payment split: what it is paid, by rate.
+      EXPECT_NEAR(sBrutto, d->GetDoZaplaty(), 0.005);
+      EXPECT_NEAR(sNetto + sPodatek, sBrutto, 0.005);
+      continue;
+    }
     EXPECT_NEAR(netto, sNetto, 0.005);
     EXPECT_NEAR(podatek, sPodatek, 0.005);
     EXPECT_NEAR(brutto, sBrutto, 0.005);
-    EXPECT_GT(netto, 0);
   }
   EXPECT_GE(faktur, 3);
 }

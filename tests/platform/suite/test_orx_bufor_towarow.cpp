@@ -15,11 +15,12 @@ namespace {
 // Columns of Towar that the buffer gives under the same name; texts first.
 const char* const kKolumnyTowaru[] = {
     "Nazwa", "Skrot", "Kod", "Indeks1", "Indeks2", "Opis1", "Opis2", "Opis3", "Opis4", "NowoscOd",
+    "NazwaWSI", "CKU", "KodCN", "KodSklepu", "KrajPochodzenia", "Lokalizacja",
     "TowId", "TypTowaru", "SledzPartii", "JMId", "AsId", "CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod",
     "Stawka", "Marza", "KatId", "IleWZgrzewce", "IleWCalosci", "CenaOtwarta", "Producent", "TermWazn", "Aktywny",
     "NowoscPrzez", "StatusZam", "ArtId",
 };
-const int kTekstowych = 10;
+const int kTekstowych = 16;
 
 class ORXBuforTowarow : public kvtest::EngineTest {};
 
@@ -28,7 +29,9 @@ TEST_P(ORXBuforTowarow, EveryValueReadsAsTheDatabaseGivesIt) {
   Exec("insert into Towar (TowId, Nazwa, Skrot, Kod, Opis1, Stawka, CenaDet, CenaHurt, Marza, IleWZgrzewce, KatId, "
        "NowoscOd, NowoscPrzez, Aktywny) values (7, 'Źdźbło trawy żółtej, długa nazwa towaru', '', '0012', "
        "'Opis, który nie mieści się w krótkim napisie', 2300, 1.5, 22.9, 0.125, 6, null, '2024-03-01', 10, 1)");
-  Exec("insert into Towar (TowId, Nazwa, CenaDet, IleWZgrzewce, Aktywny) values (3, 'Krótki', 10, 0.001, 0)");
+  Exec("insert into Towar (TowId, Nazwa, CenaDet, IleWZgrzewce, Aktywny, NazwaWSI, CKU, KodCN, KodSklepu, "
+       "KrajPochodzenia, Lokalizacja) values (3, 'Krótki', 10, 0.001, 0, ' Nazwa WSI ', '00012345', '0401 10', "
+       "'S-3', 'Węgry', 'R1-P2')");
   Exec("insert into Towar (TowId, Nazwa) values (2147483000, 'Duży identyfikator')");
   // Negative and whole numbers, a negative zero, a long and a many-digit one, an empty name.
   Exec("insert into Towar (TowId, Nazwa, TypTowaru, CenaEw, CenaHurt, Marza, IleWCalosci, StatusZam) values "

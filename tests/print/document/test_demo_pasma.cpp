@@ -7,6 +7,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/ORXWypelniaczePasm.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -86,9 +87,9 @@ TEST_P(DemoPasma, AdvancesOfTheFinalInvoice) {
     TDmORXWydrukDok& m = Modul(nr);
     TORXWyrazeniaWydrukuDok w(&m);
     TORXWypelniaczePasm p(&m, &w);
-    p.WczytajZaliczki();
+    m.PrzygotujDanePasm();
     std::string t;
-    for (int lp = 1; lp <= static_cast<int>(p.FakturyZaliczkowe.size()); ++lp)
+    for (int lp = 1; lp <= m.FFakturyZaliczkowe->GetIleZaliczek(); ++lp)
       t += Wypelnij(p, &TORXWypelniaczePasm::WypelnijZaliczki, "%ZalLP. %ZalNrDok %ZalKwota|", lp);
     EXPECT_EQ(t, wynik) << nr;
   }

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXPaliwa.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXRozliczanaDostawaPrasy.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "print/document/ORXPrintError.h"
 #include "print/document/ORXWypelniaczePasm.h"
@@ -177,6 +181,89 @@ TEST_P(Paliwa, PositionLineMacros) {
   }
 }
 
+// A press settlement's lines name the delivery each position settles (its first settled batch)
+// and that delivery's issue; positions without settled batches, or settling a delivery that
+// does not exist, print nothing.
+TEST_P(Paliwa, PressSettlementPrintsItsSettledDelivery) {
+  Exec("insert into Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, UzId) values "
+       "(303, 82, '2024-05-20', 1, 'RP 1', 1, 1, 1)");
+  Exec("insert into PozDok (DokId, Kolejnosc, TowId, IloscPlus, IloscMinus, Stawka) values "
+       "(303, 1, 2, 0, 3, 0), (303, 2, 2, 0, 1, 0), (303, 3, 2, 0, 1, 0), (303, 4, 2, 0, 1, 0), (303, 5, 2, 0, 1, 0)");
+  Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+       "(303, 1, 97, '0;;;;302/1'), (303, 2, 97, '0;;;;302/2, 302/1'), (303, 3, 97, '0;;;'), "
+       "(303, 4, 97, '0;;;;999/1')");
+  struct C {
+    int indeks;
+    const char* szablon;
+    const char* wynik;
+  };
+  const char* wszystko = "%PozNrWyd %PozDodatek|%PozNrDostawy|%PozDataDostawy|%PozDzienDostawy.%PozMiesiacDostawy."
+                         "%PozRok2Dostawy/%PozRok4Dostawy";
+  const C przypadki[] = {
+      {0, wszystko, "12 Weekend|PR 1|2024-05-02|02.05.24/2024"},
+      {1, wszystko, "13 Extra|PR 1|2024-05-02|02.05.24/2024"},
+      {2, wszystko, " |||../"},
+      {3, wszystko, " |||../"},
+      {4, wszystko, " |||../"},
+  };
+  TDmORXWydrukDok& m = s_->Modul(303);
+  TORXWyrazeniaWydrukuDok w(&m);
+  TORXWypelniaczePasm p(&m, &w);
+  for (const C& c : przypadki) EXPECT_EQ(Linia(m, p, c.indeks, c.szablon), c.wynik) << c.indeks;
+  // Each delivery position is read once.
+  EXPECT_EQ(m.DostawyPrasy.size(), 2u);
+  Exec("update Dok set NrDok = 'PR 1 zmieniony' where DokId = 302");
+  EXPECT_EQ(Linia(m, p, 0, "%PozNrDostawy"), "PR 1");
+}
+
+// A shop's settlement settles the shop's own deliveries: number and date from the shop's copy,
+// the issue from the texts of the document the copy maps to.
+TEST_P(Paliwa, SettledDeliveryOfAShop) {
+  Exec("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepUzId, TypDok, Data, KolejnyWDniu, NrDok, "
+       "Aktywny) values (5, 40, 302, 1, 1, 81, '2024-05-03', 1, 'PR 1/SKLEP', 1)");
+  Exec("insert into SklepPozDok (SklepId, SklepDokId, Kolejnosc, SklepTowId) values (5, 40, 1, 2)");
+  TORXRozliczanaDostawaPrasy::Lista lista;
+  AnsiString nr, dodatek;
+  TDateTime data;
+  int wydanie = -1;
+  ASSERT_TRUE(TORXRozliczanaDostawaPrasy::ZnajdzLubDodaj(lista, s_->Wykazy(), 5, 40, 1, nr, data, wydanie, dodatek));
+  EXPECT_EQ(nr.str(), "PR 1/SKLEP");
+  EXPECT_EQ(data.Val, TDateTime(2024, 5, 3).Val);
+  EXPECT_EQ(wydanie, 12);
+  EXPECT_EQ(dodatek.str(), "Weekend");
+  // The shop's position 2 does not exist; locally document 302 is another delivery.
+  EXPECT_FALSE(TORXRozliczanaDostawaPrasy::ZnajdzLubDodaj(lista, s_->Wykazy(), 5, 40, 2, nr, data, wydanie, dodatek));
+  EXPECT_EQ(nr.str(), "PR 1/SKLEP");
+  ASSERT_TRUE(TORXRozliczanaDostawaPrasy::ZnajdzLubDodaj(lista, s_->Wykazy(), -1, 302, 2, nr, data, wydanie, dodatek));
+  EXPECT_EQ(nr.str(), "PR 1");
+  EXPECT_EQ(wydanie, 13);
+  EXPECT_EQ(lista.size(), 2u);
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(Paliwa);
+
+// The settled batches of a press settlement's position in its additional data.
+TEST(DaneDodatkowePozycji, SettledBatchesOfAPressSettlement) {
+  struct C {
+    const char* tekst;
+    bool jest;
+    std::vector<std::pair<int, int>> partie;
+  };
+  const C przypadki[] = {
+      {"", false, {}},
+      {"0;;;", true, {}},
+      {"0;14/Extra;D1;W2;302/1", true, {{302, 1}}},
+      {"0;;;; 302/2 , 302/1", true, {{302, 2}, {302, 1}}},
+      {"0;;;;x/1,5/,/3,0/1,7/0,7/2,9", true, {{7, 2}}},
+  };
+  for (const C& c : przypadki) {
+    TORXDodatkoweDanePozycji d;
+    d.Dekoduj(c.tekst);
+    EXPECT_EQ(d.Jest, c.jest) << c.tekst;
+    std::vector<std::pair<int, int>> partie;
+    for (int i = 0; i < d.GetIleRozliczenPartii(); ++i) partie.emplace_back(d.GetPrtDokId(i), d.GetKolejnosc(i));
+    EXPECT_EQ(partie, c.partie) << c.tekst;
+  }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXDodatkiDoWynagrodzenia.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "print/document/ORXPrintError.h"
@@ -252,6 +253,45 @@ TEST_P(Rozliczenia, SettlementFiller) {
     p.WypelnijRozliczenie(t, c.wiersz + 1);
     EXPECT_EQ(t.str(), c.wynik) << c.szablon;
   }
+}
+
+// The settled invoice stands for a payroll list: supplements of two employees (7 and 9).
+TEST_P(Rozliczenia, PaySupplementsOfTheSettledDocument) {
+  Exec("insert into DodatekWynagr (DokId, KontrId, Kolejnosc, Nazwa, Kwota) values "
+       "(100, 9, 1, 'Premia', 50), (100, 7, 2, 'Dodatek stażowy', 125.5), (100, 7, 1, 'Premia', 300), "
+       "(100, 7, 3, 'Potrącenie', -20)");
+  TDmORXWydrukDok& m = s_->Modul(kWplataBankowa);
+  TORXWyrazeniaWydrukuDok w(&m);
+  TORXWypelniaczePasm p(&m, &w);
+  TDmORXListaDokumentowRozliczanych* l = w.GetListaRozliczanych();
+  w.WierszeRozliczen.Add(0);
+  w.WierszeRozliczen.Add(1);
+  // A payment without a counterparty prints every supplement of the list; a row without
+  // supplements prints nothing.
+  struct C {
+    int wiersz;
+    const char* szablon;
+    const char* wynik;
+  };
+  const C przypadki[] = {
+      {0, "%RozOpisWartosci|%RozKwotyWynagrodzenia",
+       "Premia\nDodatek stażowy\nPotrącenie\nPremia|300.00\n125.50\n-20.00\n50.00"},
+      {1, "[%RozOpisWartosci|%RozKwotyWynagrodzenia]", "[|]"},
+  };
+  for (const C& c : przypadki) {
+    l->SetPozycja(c.wiersz);
+    AnsiString t = c.szablon;
+    p.WypelnijRozliczenie(t, c.wiersz + 1);
+    EXPECT_EQ(t.str(), c.wynik) << c.szablon;
+  }
+  // A payment to one employee prints that employee's supplements only.
+  Exec("insert into DokKontr (DokId, KontrId) values (200, 9)");
+  TDmORXDokument wyplata(nullptr, s_->Wykazy()), lista(nullptr, s_->Wykazy());
+  wyplata.Czytaj(kWplataBankowa);
+  lista.Czytaj(100);
+  EXPECT_EQ(TORXDodatkiDoWynagrodzenia::TekstDodatkowDoWydruku(&lista, &wyplata, false).str(), "Premia");
+  EXPECT_EQ(TORXDodatkiDoWynagrodzenia::TekstDodatkowDoWydruku(&lista, &wyplata, true).str(), "50.00");
+  EXPECT_EQ(TORXDodatkiDoWynagrodzenia::TekstDodatkowDoWydruku(nullptr, &wyplata, true).str(), "");
 }
 
 TEST_P(Rozliczenia, CompensationSides) {

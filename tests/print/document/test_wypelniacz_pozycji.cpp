@@ -195,6 +195,25 @@ TEST_P(WypelniaczPozycji, GoodsDataQueries) {
   EXPECT_EQ(d.GetDanaLogistycznaTekst(1, 5).str(), "");
 }
 
+TEST_P(WypelniaczPozycji, GoodsBufferFieldsOfTheLockedItem) {
+  // Goods item 2 has every field (the WSI name with blanks, printed untrimmed); item 1 none:
+  // its WSI name falls back to the name, the other fields print empty.
+  Exec("update Towar set NazwaWSI = ' Cukier biały WSI ', CKU = '00012345', KodCN = '1701 99', KodSklepu = 'S-02', "
+       "KrajPochodzenia = 'Polska', Lokalizacja = 'R03-P1' where TowId = 2");
+  Exec("update Towar set NazwaWSI = '   ' where TowId = 1");
+  s_->Wykazy()->WczytajWszystkieTowaryDoBufora(false, 0);
+  TDmORXWydrukDok& m = s_->Modul(kFaktura);
+  TORXWyrazeniaWydrukuDok w(&m);
+  TORXWypelniaczePasm p(&m, &w);
+  const char* szablon = "%PozNazwaWSI|%PozCKU|%PozKodCN|%PozKodSklepu|%PozKrajPochodzenia|%PozLokalizacja";
+  const C przypadki[] = {
+      {1, szablon, " Cukier biały WSI |00012345|1701 99|S-02|Polska|R03-P1"},
+      // The position's own CN text goes before the goods item's.
+      {0, szablon, "Mąka||CN1|||"},
+  };
+  for (const C& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.indeks;
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(WypelniaczPozycji);
 
 }  // namespace

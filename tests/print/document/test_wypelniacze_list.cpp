@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "print/document/ORXWypelniaczePasm.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
 #include "tests/print/document/SrodowiskoWydruku.h"
@@ -112,6 +113,12 @@ TEST_P(WypelniaczeList, KsefAcknowledgment) {
   Sprawdz(p, &TORXWypelniaczePasm::WypelnijUPOzKSeF, {2, "%UKFLP[%UKFNumerFaktury]", "2[]"});
 }
 
+// The module's advances become these rows.
+void UstawZaliczki(TDmORXWydrukDok& m, const std::vector<TORXFakturaZaliczkowa>& z) {
+  m.FFakturyZaliczkowe->UsunZaliczki();
+  for (const TORXFakturaZaliczkowa& r : z) m.FFakturyZaliczkowe->DodajZaliczke(r);
+}
+
 TEST_P(WypelniaczeList, AdvanceAndCorrectedInvoices) {
   // The fixture invoice is paid in euro at 4.5; the natural person's invoice in the home
   // currency.
@@ -123,14 +130,14 @@ TEST_P(WypelniaczeList, AdvanceAndCorrectedInvoices) {
     dom.FKurs = 4;
     TORXWyrazeniaWydrukuDok w2(&dom);
     TORXWypelniaczePasm p2(&dom, &w2);
-    p2.FakturyZaliczkowe = zaliczkiDokumentu;
+    UstawZaliczki(dom, zaliczkiDokumentu);
     Sprawdz(p2, &TORXWypelniaczePasm::WypelnijZaliczki, {1, "%ZalKwota|%WalZalKwota", "100.00|25.00"});
   }
   TDmORXWydrukDok& m = s_->Modul(kFaktura);
   m.FKurs = 4.5;
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
-  p.FakturyZaliczkowe = zaliczkiDokumentu;
+  UstawZaliczki(m, zaliczkiDokumentu);
   const C zaliczki[] = {
       {1, "%ZalLP %ZalNrDok %ZalDataDok %ZalDzienDok.%ZalMiesiacDok.%ZalRok2Dok/%ZalRok4Dok", "1 FZAL 1/2024 2021-03-05 05.03.21/2021"},
       {1, "%ZalKwota|%WalZalKwota|%ZalKwotaFormat", "450.00|100.00|450,00"},
