@@ -27,9 +27,7 @@ void TDmORXWydrukDok::WczytajWaluteZakupu() {
   const TDmORXDokKursy* kursy = d.GetKursy();
   if (kursy->GetIlosc() == 0) return;
   const TDmORXDokKursy::Wpis& pierwszy = kursy->GetWpis(0);
-  TDmORXWaluta w(nullptr, wykazy_);
-  w.Czytaj(pierwszy.WalId);
-  FKodWaluty = w.GetKod();
+  FKodWaluty = TDmORXWaluta::UstalKodWaluty(wykazy_, pierwszy.WalId, -1);
   if (!FKodWaluty.SameText("EUR")) FSymbolWaluty = FKodWaluty;
   FKurs = pierwszy.Kurs;
   FDataKursu = pierwszy.Data;
