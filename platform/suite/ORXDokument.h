@@ -231,6 +231,7 @@ public:
 
   TDmORXDokWaluty* GetWaluty() { return &waluty_; }
   TDmORXDokKursy* GetKursy() { return &kursy_; }
+  const TDmORXDokKursy* GetKursy() const { return &kursy_; }
   int GetPoprzedniDokId() const { return poprzedniDokId_; }  // -1 when none
   const std::vector<Powiazany>& GetDokumentyNastepne() const { return nastepne_; }  // by id
   const std::vector<Powiazany>& GetDokumentyRozliczane() const { return rozliczane_; }  // by id

@@ -36,8 +36,7 @@ double TORXDokumentWalutowy::NaWalute(double kwota, int miejsca) const {
 }
 
 TDateTime TORXDokumentWalutowy::UstalDateKursuDlaDokumentu(const TDmORXDokument* d) {
-  TDmORXDokument* dok = const_cast<TDmORXDokument*>(d);
-  if (dok->GetKursy()->GetIlosc() > 0) return dok->GetKursy()->GetWpis(0).Data;
+  if (d->GetKursy()->GetIlosc() > 0) return d->GetKursy()->GetWpis(0).Data;
   return TDateTime(std::floor(d->GetData().Val) - 1);
 }
 
