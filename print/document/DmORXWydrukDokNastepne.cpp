@@ -76,7 +76,11 @@ void TDmORXWydrukDok::WczytajDokumentyNastepne() {
       }
     }
   }
-  if (FTypDok == 33 || FTypDok == 34 || FTypDok == 36 || FTypDok == 37) ScalUslugiGastro();
+  if (FTypDok == 33 || FTypDok == 34 || FTypDok == 36 || FTypDok == 37) {
+    ScalUslugiGastro();
+    // The view follows the folded lines (its rows still those of the aligned breakdown).
+    if (d.GetUslugiGastro() != 0 && d.CzyZainicjowanoDokumentWalutowy()) d.InicjujDokumentWalutowy(nullptr, true, false);
+  }
   if (FTypDok == 27 || FTypDok == 81) {
     AnsiString numery;
     for (const TDmORXDokument::Powiazany& p : nastepne) {

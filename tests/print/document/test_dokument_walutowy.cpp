@@ -353,6 +353,26 @@ TEST_P(DokumentWalutowyTest, ConstructionBuildsAndAlignsTheViews) {
   EXPECT_FALSE(h.GetDokumentOpakowan(0)->CzyZainicjowanoDokumentWalutowy());
 }
 
+// A restaurant invoice in euro: its view follows the lines the gastronomy services fold.
+TEST_P(DokumentWalutowyTest, ViewFollowsTheFoldedGastronomyLines) {
+  const int id = Id("FG 1/DEMO");
+  Exec("update DokDane set WalId = 2 where DokId = " + std::to_string(id));
+  Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data) values (" + std::to_string(id) +
+       ", 1, 2, 4, '2024-05-05')");
+  TDmORXWydrukDok& m = Modul(id);
+  TDmORXPozycjeDok* p = m.FDokument->GetPozycje();
+  TDmORXPozycjeDok* w = m.GetPozycjeWalutowe();
+  ASSERT_NE(w, nullptr);
+  ASSERT_LT(p->GetIloscPozycji(), 3);  // folded
+  ASSERT_EQ(w->GetIloscPozycji(), p->GetIloscPozycji());
+  for (int i = 0; i < p->GetIloscPozycji(); ++i) {
+    p->SetIndeks(i);
+    w->SetIndeks(i);
+    EXPECT_EQ(w->GetTowId(), p->GetTowId()) << i;
+    EXPECT_NEAR(w->GetWartoscJakWpisano(), p->GetWartoscJakWpisano() / 4, 0.0051) << i;
+  }
+}
+
 // The currency of purchase printouts: a receipt in a foreign currency, a return and a delivery
 // breakdown that take the rates of the receipt they follow, and one with nothing to take.
 TEST_P(DokumentWalutowyTest, PurchaseDocumentsTakeTheirCurrency) {
