@@ -333,6 +333,72 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
            "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values (" + I(kwp) + ", " + I(lp) +
            ", 3875.5, 0, null, 3875.5, 0, 3444.5, 0, null, 'wynagrodzenie za marzec', '')");
+    // A correction of the issuer's data: the corrected side names the company's record of a
+    // year before (another address and account), the correction prints today's.
+    d.Exec("insert into KontrHist (HistId, SklepId, OdDnia, Nazwa, Ulica, NrDomu, Kod, Miasto, NIP, Bank, Konto) values "
+           "(3, -1, " + Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa - 365).str()) + ", "
+           "'Sklep Demonstracyjny Sp. z o.o.', 'Stara', '5', '00-002', 'Warszawa', '5250001009', "
+           "'Bank Demonstracyjny S.A.', 'PL10105000997603123456789123')");
+    int kws = d.Dodaj(34, "FK 3/DEMO", 1, odbiorca, {{t23, 2300, 1, 100}});
+    int kws2 = d.Dodaj(35, "FK 3/DEMO", 1, odbiorca, {{t23, 2300, -1, 100}});
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kws2) + ", " + I(kws) + ")");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kws) + ", " + I(fin) + ")");
+    d.Exec("insert into DokDane (DokId, DaneWystId) values (" + I(kws2) + ", 3)");
+    d.Tekst(kws, 17, "korekta danych sprzedawcy");
+    d.Tekst(kws, 366, "0;1;4");
+    // An invoice whose packaging went out with automatic turnovers: a DRS one printed in
+    // detail (procedure 0, parameter 233 = 2) and a returnable one summed up (procedure 1,
+    // parameter 302 not set); its goods carry delivery batches.
+    int fo = d.Dodaj(33, "FV 4/DEMO", 1, odbiorca, {{t23, 2300, -3, 100}, {t8, 800, -2, 12.5}});
+    d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(fo) + ", 1, 2)");
+    int drs = d.Dodaj(1, "OPA 1/DEMO", 1, odbiorca, {{opak, 2300, -6, 0.5}}, true, 1);
+    int zwr = d.Dodaj(1, "OPZ 1/DEMO", 1, odbiorca, {{opak, 2300, -2, 0.5}}, true, 1);
+    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(drs) + ", " + I(fo) + "), (" + I(zwr) + ", " +
+           I(fo) + ")");
+    d.Exec("insert into DokDane (DokId, ObrOpakAutomatyczny, AutoObrOpakDRS, PostepowanieObrOpak) values (" + I(drs) +
+           ", 1, 1, 0), (" + I(zwr) + ", 1, 0, 1)");
+    d.Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values ('Parametry', '233', '2', 0)");
+    const std::string dzien = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni).str();
+    const std::string dawniej = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 20).str();
+    const std::string waznosc = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni + 180).str();
+    int prt = Liczba(db, "select coalesce(max(PMId), 0) + 9001 from PrtMag");
+    d.Exec("insert into PrtMag (PMId, TowId, NrPartii, DataDostawy, NrDostawy, DataWaznosci, DostawcaId, CenaZak, "
+           "Dostarczono, Pozostalo) values "
+           "(" + I(prt) + ", " + I(t23) + ", 'L-2301', " + Q(dawniej) + ", 'PZ 7/DEMO', " + Q(waznosc) + ", " +
+           I(dostawca) + ", 60, 10, 8), "
+           "(" + I(prt + 1) + ", " + I(t23) + ", 'L-2302', " + Q(dzien) + ", 'PZ 8/DEMO', null, " + I(dostawca) +
+           ", 61, 5, 4)");
+    d.Exec("insert into RozPrtMag (PMId, TowId, DokId, Kolejnosc, Znaczenie, Ilosc, StanPocz, StanKonc) values "
+           "(" + I(prt) + ", " + I(t23) + ", " + I(fo) + ", 1, 0, 2, 10, 8), "
+           "(" + I(prt + 1) + ", " + I(t23) + ", " + I(fo) + ", 1, 0, 1, 5, 4)");
+    // A payment demand to the customer six weeks on, with the interest it computed on two
+    // overdue invoices, and an interest note of the same interest; the acknowledgment of the
+    // KSeF session that took the first invoice.
+    const TDateTime dzienWezwania(p.DataPoczatkowa + p.Dni + 45);
+    const std::string wezwanie = FormatDateTime("yyyy-mm-dd", dzienWezwania).str();
+    const std::string odDnia = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni + 15).str();
+    const double stopa = 11.25;
+    const double dni = 45 - 15 + 1;  // from the day after the due date to the demand, both included
+    auto odsetkiOd = [&](double dlug) { return std::round(dlug * stopa / 100 * dni / 365 * 100) / 100; };
+    const double dlug1 = 347.10, dlug2 = 738.00;
+    const double ods1 = odsetkiOd(dlug1), ods2 = odsetkiOd(dlug2);
+    for (int typ : {141, 142}) {
+      int dok = d.Dodaj(typ, typ == 141 ? "WEZ 1/DEMO" : "NO 1/DEMO", 1, odbiorca, {});
+      d.Exec("update Dok set Data = " + Q(wezwanie) + ", DataDod = " + Q(wezwanie) + ", Razem = " + N(ods1 + ods2) +
+             ", DoZaplaty = " + N(ods1 + ods2) + ", TerminPlat = 7 where DokId = " + I(dok));
+      d.Exec("insert into DokOdsetki (DokId, Numer, NrDok, Nazwa, DataOd, DataDo, Zadluzenie, Procent, Odsetki) values "
+             "(" + I(dok) + ", 1, 'FV 1/DEMO', 'odsetki ustawowe za opóźnienie', " + Q(odDnia) + ", " + Q(wezwanie) +
+             ", " + N(dlug1) + ", 11.25, " + N(ods1) + "), "
+             "(" + I(dok) + ", 2, 'FV 2/DEMO', 'odsetki ustawowe za opóźnienie', " + Q(odDnia) + ", " + Q(wezwanie) +
+             ", " + N(dlug2) + ", 11.25, " + N(ods2) + ")");
+    }
+    d.Exec("insert into DokUPO (DokId, NazwaPodmiotu, NumerReferencyjnySesji, TypKontekstu, IdentyfikatorKontekstu, "
+           "NazwaStrukturyLogicznej, KodFormularza) values (" + I(fv) + ", 'Ministerstwo Finansów', "
+           "'20240331-SE-2A1B3C4D5E-6F7A8B9C0D-1E', 'onip', '5250001009', 'schemat_FA(2)_v1-0E.xsd', 'FA (2)')");
+    d.Exec("insert into DokUPODok (DokId, Kolejnosc, NumerKSeF, NumerFaktury, NIPSprzedawcy, DataWystawienia, "
+           "DataPrzeslania, DataNadaniaNumeru, SkrotDokumentu) values (" + I(fv) + ", 1, "
+           "'5250001009-20240331-0A1B2C-3D4E5F-6A', 'FV 1/DEMO', '5250001009', " + Q(dzien) + ", " +
+           Q(dzien + " 12:04:31") + ", " + Q(dzien + " 12:05:00") + ", 'Q1w2E3r4T5y6U7i8O9p0=')");
     // A sales invoice in euro at the rate of the day before, with three VAT rates, to be paid
     // in euro (what is to pay is kept in euro), and its correction with the reversed second
     // document. Its prices are the euro prices at the rate, so each line's value in złoty is
@@ -348,12 +414,17 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
                ", " + N(wZlotych) + ", 4.321)");
         d.Exec("update Dok set DoZaplaty = " + N(wEuro) + " where DokId = " + I(dok));
       };
-      int fe = d.Dodaj(33, "FE 1/DEMO", 1, odbiorca,
+      // A customer abroad, who buys in euro.
+      int klient = Liczba(db, "select coalesce(max(KontrId), 0) + 1 from Kontrahent");
+      d.Exec("insert into Kontrahent (KontrId, Nazwa, Skrot, Kod, Ulica, NrDomu, Miasto, NIP, Odbiorca) values (" +
+             I(klient) + ", 'Müller Gastronomie GmbH', 'MUELLER', '10115', 'Invalidenstraße', '12', 'Berlin', "
+             "'DE811234567', 1)");
+      int fe = d.Dodaj(33, "FE 1/DEMO", 1, klient,
                        {{t23, 2300, -2, 20 * kurs}, {t8, 800, -5, 12.5 * kurs}, {t5, 500, -10, 3.2 * kurs}});
       walutowy(fe, 150.30, 649.43);
       d.Tekst(fe, 8, "Thank you / Danke.");
-      int fke = d.Dodaj(34, "FKE 1/DEMO", 1, odbiorca, {{t23, 2300, 1, 20 * kurs}});
-      int fke2 = d.Dodaj(35, "FKE 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 20 * kurs}});
+      int fke = d.Dodaj(34, "FKE 1/DEMO", 1, klient, {{t23, 2300, 1, 20 * kurs}});
+      int fke2 = d.Dodaj(35, "FKE 1/DEMO", 1, klient, {{t23, 2300, -1, 20 * kurs}});
       walutowy(fke, -24.60, -106.30);
       walutowy(fke2, 24.60, 106.30);
       d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(fke2) + ", " + I(fke) + ")");

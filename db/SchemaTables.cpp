@@ -67,8 +67,17 @@ const TableDef kTables[] = {
     {"Notatki", "TowId ID, Kolejnosc INT, Tekst TXT", "TowId, Kolejnosc"},
     {"HarmWpis", "HarmId ID, Opcje INT, WaznyOd DAY?, WaznyDo DAY?", "HarmId"},
     {"HarmCeny", "HarmId ID, TowId ID", "HarmId, TowId"},
-    {"PrtMag", "PMId ID, TowId ID, NrPartii TXT60", "PMId"},
-    {"RozPrtMag", "PMId ID, TowId ID, DokId ID, Kolejnosc INT, Znaczenie INT", "PMId, TowId, DokId, Kolejnosc, Znaczenie"},
+    // A batch of goods with its delivery (date, number, supplier), expiry, four descriptions,
+    // net purchase price, the quantity delivered and what is left of it; RozPrtMag: the
+    // batches of a position (Znaczenie 0) with the quantity each gives and the batch's stock
+    // before and after the position.
+    {"PrtMag",
+     "PMId ID, TowId ID, NrPartii TXT60, DataDostawy DAY?, NrDostawy TXT60, DataWaznosci DAY?, DostawcaId ID?, "
+     "DodOpis1 TXT100, DodOpis2 TXT100, DodOpis3 TXT100, DodOpis4 TXT100, CenaZak PRICE, Dostarczono QTY, "
+     "Pozostalo QTY",
+     "PMId"},
+    {"RozPrtMag", "PMId ID, TowId ID, DokId ID, Kolejnosc INT, Znaczenie INT, Ilosc QTY, StanPocz QTY, StanKonc QTY",
+     "PMId, TowId, DokId, Kolejnosc, Znaczenie"},
     // counterparties, places, users, money
     {"Kontrahent",
      "KontrId ID, Nazwa TXT200, Skrot TXT60, Kod TXT10, Ulica TXT100, Miasto TXT60, NIP TXT20, KodKontr TXT40, "

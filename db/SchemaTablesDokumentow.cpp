@@ -22,7 +22,8 @@ const TableDef kTablesDokumentow[] = {
      "DokumentZPlanuProdukcji FLAG, ZerowyVAT FLAG, RodzajKartyPrzewozu INT, WydrukKalkulacjiJakoReceptura FLAG, "
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
      "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT, AutoObrOpakDRS FLAG, DaneWystId ID?, SklepDaneWystId ID?, "
-     "SklepKBId ID?, TypRozrachunkuBank INT, JakRozliczacOpakowania INT",
+     "SklepKBId ID?, TypRozrachunkuBank INT, JakRozliczacOpakowania INT, "
+     "PostepowanieObrOpak INT",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
@@ -67,6 +68,22 @@ const TableDef kTablesDokumentow[] = {
     {"RozbicieZaplaty", "DokId ID, Stawka INT, Netto AMT, Podatek AMT, WalNetto AMT?, WalPodatek AMT?", "DokId, Stawka"},
     // The pay supplements of a payroll list (kind 124) per employee (counterparty), in order.
     {"DodatekWynagr", "DokId ID, KontrId ID, Kolejnosc INT, Nazwa TXT100, Kwota AMT", "DokId, KontrId, Kolejnosc"},
+    // The interest a payment demand or an interest note computed, one row per overdue
+    // document and rate period: the debt, the yearly rate in percent and the interest.
+    {"DokOdsetki",
+     "DokId ID, Numer INT, NrDok TXT60, Nazwa TXT100, DataOd DAY?, DataDo DAY?, Zadluzenie AMT, Procent RATE, "
+     "Odsetki AMT",
+     "DokId, Numer"},
+    // The official acknowledgment of receipt (UPO) of the KSeF session that took a document:
+    // its header, and the documents it acknowledges in their order.
+    {"DokUPO",
+     "DokId ID, NazwaPodmiotu TXT200, NumerReferencyjnySesji TXT100, TypKontekstu TXT40, "
+     "IdentyfikatorKontekstu TXT60, NazwaStrukturyLogicznej TXT100, KodFormularza TXT60",
+     "DokId"},
+    {"DokUPODok",
+     "DokId ID, Kolejnosc INT, NumerKSeF TXT60, NumerFaktury TXT60, NIPSprzedawcy TXT20, DataWystawienia DAY?, "
+     "DataPrzeslania TS?, DataNadaniaNumeru TS?, SkrotDokumentu TXT100",
+     "DokId, Kolejnosc"},
 };
 
 const std::size_t kIleTablicDokumentow = std::size(kTablesDokumentow);

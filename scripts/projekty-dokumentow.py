@@ -86,14 +86,18 @@ OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokali
 
 
 def linie(kol, poz, nazwa="BLinie", opis=None):
-    """opis: a text printed in a second row of each position, under the columns after Lp."""
+    """Lines of the positions; opis: a text printed in a second row of each position, under the
+    columns after Lp.; under a position that carries batches, a line per batch."""
     rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
     rows += [("_W_Towar", 36, 1)] if opis else []
-    rows += [("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+    rows += [("_WP_Partia", 36, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
     pola = []
     ost = kol[-1][0]
     if opis:
         pola.append(f("Towar", [kol[1][0], ost], "_W_Towar", opis, "Maly"))
+    pola.append(f("Partia", [kol[1][0], kol[2][0]], "_WP_Partia",
+                  "  partia %PrtNrPartii, ważna do %PrtDataWaznosci", "Maly"))
+    pola.append(f("PartiaIlosc", kol[3][0], "_WP_Partia", "%PozIlosc(PrtIlosc)", "Maly", alignH="right"))
     for n, c, tyt, tekst in poz:
         right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
         pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
@@ -192,6 +196,71 @@ RAZEM_WALUTOWE = [("Razem do zapłaty:", "%Kwota(WalRazem) %KursyKodWaluty(1)"),
                   ("W złotych:", "netto %Kwota(Netto) zł, VAT %Kwota(Podatek) zł, brutto %Kwota(Brutto) zł")]
 
 
+def lista(nazwa, tytul, kolumny, wiersz="_W_Wiersz"):
+    """A list band: its title and column headings on the first record, one row per record,
+    and a rule under the last (kolumny: name, width, text width, heading, text, right)."""
+    kol = [(c, w, tw) for c, w, tw, _, _, _ in kolumny]
+    rows = [("_P_Tytul", 45, 1), ("_P_Tytuly", 42, 1), (wiersz, 42, 1), ("_S_Kreska", 3, 1), ("ROdstep", 20, 1)]
+    pola = [f("Tytul", [kol[0][0], kol[-1][0]], "_P_Tytul", tytul, "Opis")]
+    for c, _, _, tyt, tekst, prawa in kolumny:
+        wyr = {"alignH": "right"} if prawa else {}
+        pola.append(f("T" + c, c, "_P_Tytuly", tyt, "Opis", **wyr))
+        pola.append(f("W" + c, c, wiersz, tekst, **wyr))
+    pola.append(f("Kreska", [kol[0][0], kol[-1][0]], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    return band(nazwa, kol, rows, pola)
+
+
+def rozl_opak():
+    return lista("BRozlOpak", "Rozliczenie opakowań:", [
+        ("CLp", 90, 4, "Lp", "%RozOpLP", False), ("CDok", 300, 20, "Dokument", "%RozOpNrDok", False),
+        ("CNazwa", 700, 48, "Opakowanie", "%RozOpNazwa", False), ("CJM", 110, 5, "J.m.", "%RozOpJM", False),
+        ("CIlosc", 200, 12, "Ilość", "%RozOpIlosc(Ilosc)", True),
+        ("CWartosc", 500, 36, "Wartość", "%RozOpKwota(Brutto)", True)])
+
+
+def plat_na_dzien():
+    return lista("BPlatNaDzien", "Dokumenty do zapłaty (%PNDKodWaluty):", [
+        ("CLp", 90, 4, "Lp", "%PNDLP", False), ("CDok", 330, 22, "Dokument", "%PNDNrDok", False),
+        ("CData", 230, 14, "Data", "%PNDData", False), ("CTermin", 230, 14, "Termin", "%PNDTermin", False),
+        ("CDni", 180, 10, "Dni zwłoki", "%PNDDniSpoznienia", True),
+        ("CWartosc", 420, 32, "Wartość", "%PNDWartoscNalez", True),
+        ("CPozostalo", 420, 32, "Do zapłaty", "%PNDPozostaloNalez", True)])
+
+
+def odsetki():
+    return lista("BOdsetki", "Odsetki za opóźnienie:", [
+        ("CLp", 90, 4, "Lp", "%ODLP", False), ("CDok", 300, 20, "Dokument", "%ODNrDok", False),
+        ("COd", 230, 14, "Od dnia", "%ODDataOd", False), ("CDo", 230, 14, "Do dnia", "%ODDataDo", False),
+        ("CDni", 130, 8, "Dni", "%ODDni", True), ("CZadl", 340, 22, "Zadłużenie", "%ODZadluzenie", True),
+        ("CProc", 200, 12, "Stopa %", "%ODProcent", True), ("COdsetki", 380, 24, "Odsetki", "%ODOdsetki", True)])
+
+
+def upo():
+    kol = [("CL", 700, 50), ("CP", 1200, 86)]
+    opis = [("Podmiot przyjmujący:", "%UKFNazwaPodmiotuPrzyjmujacego"), ("Numer sesji:", "%UKFNumerReferencyjnySesji"),
+            ("Kontekst:", "%UKFTypKontekstu %UKFIdentyfikatorKontekstu"),
+            ("Struktura logiczna:", "%UKFNazwaStrukturyLogicznej (%UKFKodFormularza)"),
+            ("Dokumentów:", "%UKFLiczbaDokumentow")]
+    rows = [("R%d" % i, 45, 1) for i in range(len(opis))] + [("ROdstep", 30, 1)]
+    pola = []
+    for i, (tyt, tekst) in enumerate(opis):
+        pola.append(f("T%d" % i, "CL", "R%d" % i, tyt, "Opis"))
+        pola.append(f("W%d" % i, "CP", "R%d" % i, tekst))
+    return [band("BUPOzKSeFOpis", kol, rows, pola), lista("BUPOzKSeFLinie", "Dokumenty przyjęte w sesji:", [
+        ("CLp", 90, 4, "Lp", "%UKFLP", False), ("CNumer", 620, 44, "Numer KSeF", "%UKFNumerKSeFDokumentu", False),
+        ("CFaktura", 300, 20, "Faktura", "%UKFNumerFaktury", False),
+        ("CNip", 260, 14, "NIP sprzedawcy", "%UKFNIPSprzedawcy", False),
+        ("CPrzeslano", 630, 44, "Przesłano / nadano numer", "%UKFDataPrzeslaniaDokumentu / %UKFDataNadaniaNumeruKSeF", False)])]
+
+
+KOL_CENNIKA = [("CLp", 90, 4), ("CNazwa", 760, 50), ("CJM", 100, 5), ("CIlosc", 180, 11), ("CCena", 220, 14),
+               ("CStawka", 120, 7), ("CNetto", 200, 14), ("CBrutto", 230, 15)]
+POZ_CENNIKA = [("Lp", "CLp", "Lp", "%CenLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%CenNazwa"),
+               ("JM", "CJM", "J.m.", "%CenJM"), ("Ilosc", "CIlosc", "Ilość", "%CenIlosc(Ilosc)"),
+               ("Cena", "CCena", "Cena netto", "%CenKwota(CenaN)"), ("Stawka", "CStawka", "VAT", "%CenStawka"),
+               ("Netto", "CNetto", "Netto", "%CenKwota(Netto)"), ("Brutto", "CBrutto", "Brutto", "%CenKwota(Brutto)")]
+
+
 def projekt(plik, pasma):
     with open(os.path.join(KAT, plik), "w", encoding="utf-8") as o:
         json.dump({"format": "m5p", "version": 1, "bands": pasma}, o, ensure_ascii=False, indent=1)
@@ -206,8 +275,26 @@ def main():
     projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
         strony(firma, kth),
         opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(), rozbicie(), podsumowanie(DO_ZAPLATY_FAKTURY),
+        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(), rozbicie(), rozl_opak(), podsumowanie(DO_ZAPLATY_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
+    # A payment demand lists the debtor's documents to pay and the interest on them; an
+    # interest note the interest alone.
+    projekt("WezwDoZapl.m5p", WSPOLNE("Wezwanie do zapłaty nr") + [
+        strony(("Wierzyciel:", "Firma"), ("Dłużnik:", "Kth")),
+        opis2("Wzywamy do zapłaty poniższych należności wraz z odsetkami za opóźnienie."),
+        plat_na_dzien(), odsetki(), podsumowanie([("Odsetki razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wystawił(a)", "")])
+    projekt("NotaOdset.m5p", WSPOLNE("Nota odsetkowa nr") + [
+        strony(("Wierzyciel:", "Firma"), ("Dłużnik:", "Kth")),
+        opis2("Naliczyliśmy odsetki za opóźnienie w zapłacie poniższych dokumentów."),
+        odsetki(), podsumowanie([("Odsetki razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wystawił(a)", "")])
+    # The KSeF acknowledgment of an invoice's session; a price list taken from a document.
+    projekt("UpoKSeF.m5p", WSPOLNE("Urzędowe poświadczenie odbioru z KSeF do dokumentu") + upo())
+    projekt("Cen.m5p", WSPOLNE("Cennik z dokumentu") + [
+        opis2("Ceny: %CenaCennika"),
+        linie(KOL_CENNIKA, POZ_CENNIKA),
+        podsumowanie([("Razem brutto:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)")])])
     projekt("KorektaFaktury.m5p", WSPOLNE("Faktura korygująca nr") + [
         strony(firma, kth),
         opis2("Przyczyna korekty: %Powod1"),
@@ -250,7 +337,7 @@ def main():
     kol = [("CLp", 90, 4), ("CNazwa", 900, 62), ("CJM", 120, 6), ("CIlosc", 230, 16), ("CWartosc", 560, 48)]
     projekt("PasmaWspolne.m5p", [
         band("BAutoObrOpak", kol, [("_P_Tytul", 45, 1), ("_W_Pozycja", 42, 1)], [
-            f("Tytul", ["CLp", "CWartosc"], "_P_Tytul", "Opakowania zwrotne:", "Opis"),
+            f("Tytul", ["CLp", "CWartosc"], "_P_Tytul", "Opakowania (%AutoObrOpTyp) wydane z dokumentem %AutoObrOpNrDok:", "Opis"),
             f("Lp", "CLp", "_W_Pozycja", "%AutoObrOpLP"), f("Nazwa", "CNazwa", "_W_Pozycja", "%AutoObrOpNazwa"),
             f("JM", "CJM", "_W_Pozycja", "%AutoObrOpJM"),
             f("Ilosc", "CIlosc", "_W_Pozycja", "%AutoObrOpIlosc(Ilosc)", alignH="right"),

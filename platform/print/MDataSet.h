@@ -40,6 +40,11 @@ public:
   int GetRecNo() const { return row_ + 1; }  // 1-based
   void SetRecNo(int n);                      // raises out of range
   int GetRecordCount() const { return static_cast<int>(rows_.size()); }
+  // The rows by 0-based position: their count, the current one, and making one current
+  // (raises out of range).
+  int GetCount() const { return GetRecordCount(); }
+  int GetPosition() const { return row_; }
+  void SetPosition(int i) { SetRecNo(i + 1); }
   TMDataField* FieldByName(const AnsiString& name) const;  // raises when missing
 
 private:

@@ -41,6 +41,14 @@ public:
   std::vector<TORXDokDoZaplatyWWalucie> Waluty;
   int Ustawiona = -1;  // index into Waluty, -1: none chosen
 
+  // The number of currencies and the choice of one (false, nothing changed, outside them).
+  int GetIloscList() const { return static_cast<int>(Waluty.size()); }
+  bool UstawListe(int i) {
+    if (i < 0 || i >= GetIloscList()) return false;
+    Ustawiona = i;
+    return true;
+  }
+
   const TORXDokDoZaplatyWWalucie* GetUstawionaLista() const {
     return Ustawiona >= 0 && Ustawiona < static_cast<int>(Waluty.size()) ? &Waluty[static_cast<size_t>(Ustawiona)]
                                                                         : nullptr;
@@ -130,4 +138,20 @@ struct TORX_AutoObrOpak_Dokument {
   const TORX_AutoObrOpak_Pozycja* KolejnaPozycja(int r) const {
     return r >= 0 && r < IlePozycji() ? &Pozycje[static_cast<size_t>(r)] : nullptr;
   }
+};
+
+// What the document model keeps of a document besides its rows: the interest it computed
+// (DokOdsetki) and the KSeF acknowledgment of its session (DokUPO, DokUPODok), read once.
+class TORXDodatkoweDaneDok {
+public:
+  void Wczytaj(class TDmORXWDWykazy* wykazy, int dokId);
+  int GetIleWyliczonychOdsetek() const { return static_cast<int>(Odsetki.size()); }
+  // Row i of the interest; null outside them.
+  const TORXWyliczoneOdsetki* GetWyliczoneOdsetki(int i) const {
+    return i >= 0 && i < GetIleWyliczonychOdsetek() ? &Odsetki[static_cast<size_t>(i)] : nullptr;
+  }
+  const TORXDaneUPOZKSeF* GetDaneUPOZKsef() const { return &UPO; }
+
+  std::vector<TORXWyliczoneOdsetki> Odsetki;
+  TORXDaneUPOZKSeF UPO;
 };

@@ -21,6 +21,7 @@ const char* const kEnumeracje[] = {
     "ObrOpakAutomatyczny", "DokumentZPlanuProdukcji", "ZerowyVAT", "RodzajKartyPrzewozu", "WydrukKalkulacjiJakoReceptura",
     "PlatnoscSplitPayment", "RodzajPlatnosciBank", "TypOperacjiSejfowej", "RodzajFakturyRR", "TypZakupu",
     "FakturaZaliczkowa", "UslugiGastro", "AutoObrOpakDRS", "TypRozrachunkuBank", "JakRozliczacOpakowania",
+    "PostepowanieObrOpak",
 };
 
 int IdLubBrak(const TKMQuery& q, const char* kolumna) {

@@ -72,6 +72,8 @@ private:
 class TDmORXPozycjeDok;
 class TDmORXRozbicieDok;
 class TORXDokumentWalutowy;
+class TORXDodatkoweDaneDok;
+class TORXListaDokDoZaplaty;
 
 class TDmORXDokument : public TDmORXElementDok {
 public:
@@ -251,6 +253,15 @@ public:
   int GetTypRozrachunkuBank() const { return E("TypRozrachunkuBank"); }
   // How a packaging document is settled: 0 paid with the invoice.
   int GetJakRozliczacOpakowania() const { return E("JakRozliczacOpakowania"); }
+  // The procedure (0 to 2) of an automatic packaging-turnover document.
+  int GetPostepowanieObrOpak() const { return E("PostepowanieObrOpak"); }
+  // ---- additional data (ORXDodatkoweDaneDok.cpp): the computed interest and the KSeF
+  // acknowledgment, read on first use; the documents to pay of a payment demand (kind 141):
+  // its counterparty's unpaid invoices by currency, counted overdue to the document's date,
+  // read on first use.
+  TORXDodatkoweDaneDok* GetDodatkoweDane();
+  bool CzyJestListaDokDoZaplaty() const { return typDok_ == 141; }
+  TORXListaDokDoZaplaty* GetListaDokDoZaplatyWgWalut();
   double GetRazem() const { return razem_; }
   int GetKolejnyWDniu() const { return kolejnyWDniu_; }
 
@@ -309,6 +320,8 @@ private:
   friend class TORXDokumentWalutowy;
   std::unique_ptr<TORXDokumentWalutowy> walutowy_;
   bool widokWalutowy_ = false;
+  std::unique_ptr<TORXDodatkoweDaneDok> dodatkoweDane_;
+  std::unique_ptr<TORXListaDokDoZaplaty> dokDoZaplaty_;
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

@@ -4,6 +4,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"

@@ -117,6 +117,7 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->WyborJezykaWydruku = Wlaczony(c, "WyborJezykaWydruku");
     p->DaneLotu = Wlaczony(c, "DaneLotu");
     p->WagiTowarow = Wlaczony(c, "WagiTowarow");
+    p->ObslugaKSeF = Wlaczony(c, "ObslugaKSeF");
   }
   przelaczniki_ = std::move(p);
   return *przelaczniki_;

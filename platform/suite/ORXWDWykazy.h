@@ -38,6 +38,7 @@ struct TPrzelacznikiInstalacji {
   bool WagiTowarow = false;            // goods weights are shown beside quantities
   bool WystawcaWgMagazynuSklepu = false;  // the issuer: the shop keeping the document's warehouse
   bool WystawcaWgMagazynu = false;        // the issuer: the shop whose warehouse it is (parameter 813)
+  bool ObslugaKSeF = false;               // invoices are sent to KSeF (the printouts show its data)
 };
 
 class TDmORXWDWykazy {

@@ -14,9 +14,11 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
+#include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
@@ -153,6 +155,7 @@ TDmORXWydrukDok::~TDmORXWydrukDok() = default;
 void TDmORXWydrukDok::Wczytaj() {
   TDmORXDokument& d = *FDokument;
   FTypDok = d.GetTypDok();
+  FCzyKSeF = wykazy_->Przelaczniki().ObslugaKSeF;
   FKontrahent = Element<TDmORXKontrahent>(wykazy_, d.GetKontrId());
   for (auto* k : {&FPlatnik, &FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})
     *k = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);

@@ -49,6 +49,7 @@ class TORXWypelniaczePasm;
 class TORXBarcode;
 class OpcjeWydrukuDok;
 class TORXFakturyZaliczkowe;
+class TDmORXPartieDokumentu;
 
 // A band field whose text carries macros: the field, its text as designed and its kind.
 struct PolePasmaRec {
@@ -273,6 +274,9 @@ public:
   void PrintDocNewPage(TMPrintDocument* doc, TMPrintPage* strona, int tag, const AnsiString& tekst, int& pierwsza,
                        int& druga);
   bool UstawListeDokDoZaplaty(int indeksWaluty, int& ilosc);
+  // Hands the document's documents to pay, on the currency made current, to the amount
+  // evaluator that the payments-per-day filler and its sums read.
+  void UdostepnijListeDokDoZaplaty();
   bool CzyDrukowacKodyQRKSeF() const;
   void PrzygotujLinieKorekty(int powod, bool platnik);
   void UkryjKorekteOdbiorcy(TMPrintBand* pasmo);
@@ -408,6 +412,10 @@ public:
   // warehouse, till, bank account and bank, from the shop's copies or the local records
   // (DmORXWydrukDokWystawca.cpp).
   void WczytajWystawce();
+  // Puts into `k` the issuer's data as they stood for document `d` (the shop's or the
+  // company's historical record it names or that was valid on its day); `zewn`, when not
+  // null and still new, gets the same (the external counterparty).
+  void UstawHistoryczneDaneWystawcy(TDmORXKontrahent* k, TDmORXKontrahent* zewn, const TDmORXDokument& d);
   // Makes the automatic packaging-turnover document of the DRS kind (drs) or of the
   // returnable kind current for the positions to print, when the document has one with
   // positions; always false.
@@ -421,6 +429,9 @@ public:
   // order: summed quantity, a price of FPoziomCennika and the VAT code; keeps the net and
   // gross totals of the list.
   void WypelnijCennikZDokumentu();
+  // Hands DSCennik's rows and totals to the amount evaluator, whose current row the
+  // price-list filler prints.
+  void UdostepnijCennik();
   // Merges, in the document's positions, the positions of goods of one article and one VAT
   // rate into the first of them (tryb 1: purchase-like positions, 2: sale invoices, 0: none).
   void ScalPozycjeArtykulow(int tryb);
@@ -461,6 +472,34 @@ public:
   void PrzygotujZaliczki();
   // The band event of the advance bands: the row's advance invoice.
   void BZaliczkiPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+
+  // ---- batches of the positions and the page build's lists (DmORXWydrukDokBudowa.cpp)
+  // The batches of the printed positions and the print lines of the position band being
+  // placed, made on first use.
+  TDmORXPartieDokumentu* GetPartie();
+  std::unique_ptr<TDmORXPartieDokumentu> FPartie;
+  // The document's automatic packaging turnover of the DRS or the returnable kind, its
+  // entries the positions of its document, made on first use.
+  const struct TORX_AutoObrOpak_Dokument* GetAutoObrOpakObrot(bool drs);
+  std::shared_ptr<struct TORX_AutoObrOpak_Dokument> FAutoObrOpakObroty[2];
+  // The document of row `wiersz` of the settled list, read once (null outside the list).
+  TDmORXDokument* DokumentRozliczanyOpakowan(int wiersz);
+  std::map<int, std::unique_ptr<TDmORXDokument>> FRozliczaneOpakowan;
+  // The automatic packaging turnover whose records are measured or added (null otherwise)
+  // and its entry printing.
+  const struct TORX_AutoObrOpak_Dokument* FAutoObrOpakDane = nullptr;
+  const struct TORX_AutoObrOpak_Pozycja* FAutoObrOpakPozycja = nullptr;
+  // The record printing of the documents to pay, the interest and the KSeF acknowledgment
+  // (null outside their placement).
+  const struct TORXDokDoZaplaty* FDokDoZaplatyWWalucie = nullptr;
+  const struct TORXWyliczoneOdsetki* FOdsetkiPozycja = nullptr;
+  const struct TORXDokumentUPO* FUPOzKSeFPozycja = nullptr;
+  void BRozlOpakPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BAutoObrOpakPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BAutoObrOpakPodsumowaniePlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BPlatNaDzienPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BUPOzKSeFPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BOdsetkiPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
 
 private:
   void Wczytaj();

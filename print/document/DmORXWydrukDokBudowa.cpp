@@ -8,8 +8,10 @@
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintField.h"
 #include "platform/print/ORXBarcode.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
+#include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -52,6 +54,14 @@ const TWiazanie kWiazania[] = {
     {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpZaliczki, &TDmORXWydrukDok::BZaliczkiPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpRozlOpak, &TDmORXWydrukDok::BRozlOpakPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpAutoObrOpak, &TDmORXWydrukDok::BAutoObrOpakPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpAutoObrOpakPodsumowanie, &TDmORXWydrukDok::BAutoObrOpakPodsumowaniePlacement, nullptr,
+     &TDmORXWydrukDok::BPasmaRestore},
+    {rpPlatNaDzien, &TDmORXWydrukDok::BPlatNaDzienPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpUPOzKSeFOpis, &TDmORXWydrukDok::BUPOzKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpUPOzKSeFLinie, &TDmORXWydrukDok::BUPOzKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpOdsetki, &TDmORXWydrukDok::BOdsetkiPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
 };
 
 // The graphic bands whose columns are fitted to the page width, in order.
@@ -112,10 +122,55 @@ TORXWypelniaczePasm* TDmORXWydrukDok::GetWypelniacze() {
   return wypelniacze_.get();
 }
 
-bool TDmORXWydrukDok::UstawListeDokDoZaplaty(int, int& ilosc) {
-  // The document model keeps no lists of documents to pay by currency.
-  ilosc = 0;
-  return false;
+TDmORXPartieDokumentu* TDmORXWydrukDok::GetPartie() {
+  if (!FPartie) FPartie = std::make_unique<TDmORXPartieDokumentu>(wykazy_);
+  return FPartie.get();
+}
+
+const TORX_AutoObrOpak_Dokument* TDmORXWydrukDok::GetAutoObrOpakObrot(bool drs) {
+  auto& o = FAutoObrOpakObroty[drs ? 0 : 1];
+  if (!o) {
+    o = std::make_shared<TORX_AutoObrOpak_Dokument>();
+    o->Rodzaj = drs ? 1 : 0;
+    o->Dokument = FDokument->GetAutoObrOpak(drs);
+    if (o->Dokument) {
+      TDmORXPozycjeDok* p = o->Dokument->GetPozycje();
+      for (int i = 0; i < p->GetIloscPozycji(); ++i) {
+        p->SetIndeks(i);
+        o->Pozycje.push_back({p->GetTowId(), static_cast<int16_t>(p->GetStawka()), AnsiString()});
+      }
+    }
+  }
+  return o.get();
+}
+
+TDmORXDokument* TDmORXWydrukDok::DokumentRozliczanyOpakowan(int wiersz) {
+  const auto& l = FDokument->GetDokumentyRozliczane();
+  if (wiersz < 0 || wiersz >= static_cast<int>(l.size())) return nullptr;
+  auto& d = FRozliczaneOpakowan[l[static_cast<size_t>(wiersz)].DokId];
+  if (!d) {
+    d = std::make_unique<TDmORXDokument>(nullptr, wykazy_);
+    d->Czytaj(l[static_cast<size_t>(wiersz)].DokId);
+  }
+  return d.get();
+}
+
+bool TDmORXWydrukDok::UstawListeDokDoZaplaty(int indeksWaluty, int& ilosc) {
+  if (!FDokument->CzyJestListaDokDoZaplaty()) return false;
+  TORXListaDokDoZaplaty* l = FDokument->GetListaDokDoZaplatyWgWalut();
+  if (!l->UstawListe(indeksWaluty)) return false;
+  ilosc = l->GetIloscWszystkichWWalucie();
+  UdostepnijListeDokDoZaplaty();
+  return true;
+}
+
+void TDmORXWydrukDok::UdostepnijListeDokDoZaplaty() {
+  auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
+  if (!w || !FDokument->CzyJestListaDokDoZaplaty()) return;
+  const TORXListaDokDoZaplaty* l = FDokument->GetListaDokDoZaplatyWgWalut();
+  if (w->DokDoZaplaty.Ustawiona != l->Ustawiona || w->DokDoZaplaty.GetIloscList() != l->GetIloscList())
+    w->DokDoZaplaty = *l;
+  w->JestListaDokDoZaplaty = true;
 }
 
 bool TDmORXWydrukDok::CzyDrukowacKodyQRKSeF() const {
@@ -199,10 +254,11 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     }
   }
 
+  const bool podsumowanieOpak = !FCennik && d->CzySaPozycjeAutoObrOpak(true, true);
   int ogon = wysokosc(rpPodsumowanie, 1) + wysokosc(rpPodpisy, 1);
+  if (podsumowanieOpak) ogon += wysokosc(rpAutoObrOpakPodsumowanie, 1);
   if (FCennik) {
-    // The price list taken from a document is not kept by the document model: one empty line.
-    dodaj(rpLinie, 1, ogon);
+    dodaj(rpLinie, std::max(DSCennik.GetCount(), 1), ogon);
   } else {
     const int rodzajSprz = d->GetRodzajSprzedazy();
     const bool rozlPo = FTypDok == 33 && (rodzajSprz == 0 || rodzajSprz == 6);
@@ -213,7 +269,12 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       dodaj(rpRozliczenie, ile);
       dodaj(rpRozliczenie2, std::max(rozliczane, 1));
     }
+    // Excise groups are not kept by the model: their height is 0.
+    const int hAkcyza = 0;
     const int hRozbicie = wysokosc(rpRozbicie, std::max(FStawkiRozbicia.GetCount(), 1));
+    const int hRozlOpak = wyp->CzyRozliczaDokumentTypu1Lub120() && FWspolrzedne.GetCount() > 0
+                              ? wysokosc(rpRozlOpak, FWspolrzedne.GetCount())
+                              : 0;
     int hRozlPo = 0;
     if (rozlPo) {
       int n = std::max(FRozliczaneDoDruku.GetCount(), 1);
@@ -226,30 +287,74 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
         (FTypDok == 33 && (ileZaliczek > 0 || d->GetFakturaZaliczkowa() != 0)) ||
         (FTypDok == 34 && (ileZaliczek > 1 || (FDokumentBiezacy && FDokumentBiezacy->GetFakturaZaliczkowa() == 2)));
     const int hZaliczki = zaliczki ? wysokosc(rpZaliczki, std::max(ileZaliczek, 1)) : 0;
-    // Excise groups, packaging settlement and turnover: the model keeps none of them.
-    const int hAkcyza = 0, hRozlOpak = 0, hAuto1 = 0, hAuto2 = 0;
+    // The automatic packaging turnovers, the DRS kind first: the records of the kind being
+    // measured or added read FAutoObrOpakDane.
+    auto obrot = [&](bool drs, bool dodac) {
+      FAutoObrOpakDane = GetAutoObrOpakObrot(drs);
+      int ile = std::max(FAutoObrOpakDane->IlePozycji(), 1), h = 0;
+      try {
+        if (dodac) dodaj(rpAutoObrOpak, ile);
+        else h = wysokosc(rpAutoObrOpak, ile);
+      } catch (...) {
+        FAutoObrOpakDane = nullptr;
+        throw;
+      }
+      FAutoObrOpakDane = nullptr;
+      return h;
+    };
+    const int hAuto1 = wyp->CzyAutoObrOpakDRS() ? obrot(true, false) : 0;
+    const int hAuto2 = wyp->CzyAutoObrOpakZWR() ? obrot(false, false) : 0;
 
-    // The print lines: the positions each line band prints, chosen at band preparation, one
-    // line each (the document model keeps no batches).
+    // The print lines: each printed position, followed by its batches where the band shows them.
     const bool drugie = wyp->CzyDrukowacLinie2();
-    bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
-    dodaj(rpLinie, std::max(FPozycjeLinii.GetCount(), 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
-    if (drugie) dodaj(rpLinie2, std::max(FPozycjeLinii2.GetCount(), 1), !poLiniach ? ogon : 0);
+    const bool opak = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0;
+    const bool poLiniach = hAkcyza > 0 || hZaliczki > 0 || hRozbicie > 0 || opak;
+    TDmORXPartieDokumentu* partie = GetPartie();
+    int linie = partie->UtworzIndeksPozycjiWydruku(GetPozycje(), FPozycjeLinii, t ? FPartieLiniiT : FPartieLinii, true,
+                                                   FTypDok == 16, FTypDok == 16);
+    dodaj(rpLinie, std::max(linie, 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
+    if (drugie) {
+      linie = partie->UtworzIndeksPozycjiWydruku(GetPozycje(), FPozycjeLinii2, t ? FPartieLinii2T : FPartieLinii2,
+                                                 true, FTypDok == 16, FTypDok == 16);
+      dodaj(rpLinie2, std::max(linie, 1), !poLiniach ? ogon : 0);
+    }
     if (hZaliczki > 0) {
-      int rez = hRozbicie > 0 || hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
+      int rez = hRozbicie > 0 || opak ? 0 : ogon;
       razem(hZaliczki, rez);
       dodaj(rpZaliczki, std::max(ileZaliczek, 1), rez);
     }
     if (hRozbicie > 0) {
-      int rez = hRozlOpak > 0 || hAuto1 > 0 || hAuto2 > 0 ? 0 : ogon;
+      int rez = opak ? 0 : ogon;
       razem(hRozbicie, rez);
       dodaj(rpRozbicie, std::max(FStawkiRozbicia.GetCount(), 1), rez);
     }
+    // The packaging blocks keep no tail reserve and are not kept together.
+    if (hRozlOpak > 0) dodaj(rpRozlOpak, std::max(FWspolrzedne.GetCount(), 1));
+    if (hAuto1 > 0) obrot(true, true);
+    if (hAuto2 > 0) obrot(false, true);
     if (hRozlPo > 0) {
       dodaj(rpRozliczenie, std::max(FRozliczaneDoDruku.GetCount(), 1));
       dodaj(rpRozliczenie2, std::max(FRozliczaneDoDruku.GetCount(), 1));
     }
+    if ((typ == 141 || typ == 142) && d->GetDodatkoweDane()->GetIleWyliczonychOdsetek() > 0)
+      dodaj(rpOdsetki, d->GetDodatkoweDane()->GetIleWyliczonychOdsetek());
   }
+  // The lists of documents to pay, one per currency: before the summary, or after the
+  // signatures for invoices, goods issues and orders.
+  auto doZaplaty = [&] {
+    if (!d->CzyJestListaDokDoZaplaty()) return;
+    for (int i = 0; i < d->GetListaDokDoZaplatyWgWalut()->GetIloscList(); ++i) {
+      int ile = 0;
+      if (UstawListeDokDoZaplaty(i, ile)) dodaj(rpPlatNaDzien, ile);
+    }
+  };
+  const bool doZaplatyNaKoncu = typ == 33 || typ == 5 || typ == 49;
+  if (!doZaplatyNaKoncu) doZaplaty();
+  if (d->FWydrukUPO && d->GetDodatkoweDane()->GetDaneUPOZKsef()->Jest) {
+    dodaj(rpUPOzKSeFOpis, 1);
+    dodaj(rpUPOzKSeFLinie, std::max(d->GetDodatkoweDane()->GetDaneUPOZKsef()->GetIleDokumentow(), 1));
+  }
+  if (podsumowanieOpak) dodaj(rpAutoObrOpakPodsumowanie, 1);
   dodaj(rpPodsumowanie, 1);
   if (CzyDrukowacKodyQRKSeF()) dodaj(rpKodyQRKSeF, 1);
   dodaj(rpGTUTypDokV7, 1);
@@ -267,6 +372,7 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
         break;
       }
   dodaj(rpPodpisy, 1);
+  if (doZaplatyNaKoncu) doZaplaty();
   doc->CountAndModifyRecords(FPasmoNaglowkaStrony);
   doc->CountAndModifyRecords(FPasmoStopkiStrony);
 }

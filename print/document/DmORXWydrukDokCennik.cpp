@@ -10,12 +10,15 @@
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/CenyDokumentu.h"
 #include "print/document/DmORXWydrukDok.h"
+#include "print/document/ORXWypelniaczePasm.h"
+#include "print/document/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
 
@@ -142,7 +145,8 @@ void TDmORXWydrukDok::WypelnijCennikZDokumentu() {
     auto w = wiersze.find(poz->GetTowId());
     if (w == wiersze.end()) continue;
     DSCennik.SetRecNo(w->second);
-    double q = grupa == 3 ? poz->GetIloscPlus() : poz->GetIloscEfektywna();
+    // The effective quantity in the document's own direction: an invoice lists what it sold.
+    double q = grupa == 3 ? poz->GetIloscPlus() : WKierunkuDokumentu(poz->GetIloscEfektywna(), FTypDok);
     FPoleCennikIlosc->SetAsFloat(orx::Zaokraglij(FPoleCennikIlosc->GetAsFloat() + q, 3));
   }
   FCennikNetto = FCennikBrutto = 0;
@@ -154,6 +158,24 @@ void TDmORXWydrukDok::WypelnijCennikZDokumentu() {
         FCennikBrutto + orx::Zaokraglij(q * orx::Zaokraglij(NettoDoBrutto(stawka, cena), 2), 2), 2);
   }
   DSCennik.First();
+}
+
+void TDmORXWydrukDok::UdostepnijCennik() {
+  TORXWyrazeniaWydrukuDok* w = GetWypelniacze()->GetWyrazenia();
+  w->Cennik.clear();
+  const int biezacy = DSCennik.GetCount() > 0 ? DSCennik.GetPosition() : -1;
+  for (DSCennik.First(); !DSCennik.Eof(); DSCennik.Next()) {
+    TORXWyrazeniaWydrukuDok::TWierszCennika r;
+    r.TowId = FPoleCennikTowId->GetAsInteger();
+    r.Ilosc = FPoleCennikIlosc->GetAsFloat();
+    r.Cena = FPoleCennikCena->GetAsFloat();
+    r.Stawka = static_cast<int16_t>(FPoleCennikStawka->GetAsInteger());
+    w->Cennik.push_back(r);
+  }
+  if (biezacy >= 0) DSCennik.SetPosition(biezacy);
+  w->PozycjaCennika = 0;
+  w->CennikNetto = FCennikNetto;
+  w->CennikBrutto = FCennikBrutto;
 }
 
 void TDmORXWydrukDok::ScalPozycjeArtykulow(int tryb) {

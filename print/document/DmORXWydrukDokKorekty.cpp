@@ -1,7 +1,10 @@
 // The correction lines of a corrected document's printout: reason by reason (counterparty
-// data, payment form, the document text 322, sale kind, sale type), a description and the
+// data, issuer data, payment form, the document text 322, sale kind, sale type), a description and the
 // values before and after; and the blanking of a counterparty-correction band's parts.
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/print/MPrintBand.h"
 #include "platform/print/MPrintField.h"
@@ -30,6 +33,7 @@ const char* TekstPowodu(int nr) {
 }
 
 // The components of counterparty data a correction compares: name and value of each side.
+// A recipient or payer (kind 0) has the first three, the issuer (kind 1) all five.
 struct TSkladnik {
   int kod;
   const char* nazwa;
@@ -39,7 +43,33 @@ const TSkladnik kSkladniki[] = {
     {0, "Nazwa", [](const TDmORXKontrahent& k) { return k.GetNazwa(); }},
     {1, "Adres", [](const TDmORXKontrahent& k) { return k.GetAdres(); }},
     {2, "NIP", [](const TDmORXKontrahent& k) { return k.GetNIP(); }},
+    {3, "Bank", [](const TDmORXKontrahent& k) { return k.Bank; }},
+    {4, "Konto", [](const TDmORXKontrahent& k) { return k.Konto; }},
 };
+const int kIleSkladnikow[2] = {3, 5};
+
+// The components a correction lists, decoded from its text (codes separated by ";", ","
+// or blanks, ascending, each once; codes the kind lacks are dropped): every component of the
+// kind when the text names none.
+std::vector<const TSkladnik*> DekodujSkladniki(int rodzaj, const AnsiString& tekst) {
+  const int ile = kIleSkladnikow[rodzaj];
+  bool wybrane[5] = {};
+  bool jakis = false;
+  std::string t = tekst.str();
+  for (char& c : t)
+    if (c == ';' || c == ',') c = ' ';
+  std::istringstream in(t);
+  for (std::string s; in >> s;) {
+    char* koniec = nullptr;
+    long kod = std::strtol(s.c_str(), &koniec, 10);
+    if (*koniec || kod < 0 || kod >= ile) continue;
+    wybrane[kod] = jakis = true;
+  }
+  std::vector<const TSkladnik*> w;
+  for (int i = 0; i < ile; ++i)
+    if (!jakis || wybrane[i]) w.push_back(&kSkladniki[i]);
+  return w;
+}
 
 }  // namespace
 
@@ -60,11 +90,22 @@ void TDmORXWydrukDok::PrzygotujLinieKorekty(int powod, bool platnik) {
       const TDmORXKontrahent* b = platnik ? FPlatnikPo.get() : FKontrahentPo.get();
       if (!(platnik ? FKorektaDanychPlatnika : FKorektaDanychOdbiorcy) || !a || !b) return;
       const char* opis = platnik ? "Korekta danych płatnika:" : "Korekta danych odbiorcy:";
-      for (const TSkladnik& s : kSkladniki) {
-        AnsiString wa = s.wartosc(*a), wb = s.wartosc(*b);
+      for (const TSkladnik* s : DekodujSkladniki(0, po.GetTekst(365))) {
+        AnsiString wa = s->wartosc(*a), wb = s->wartosc(*b);
         bool zmiana = wa != wb;
-        if ((s.kod == 0 || FTylkoZmiany == 2) && !zmiana) continue;
-        dodaj(opis, AnsiString(s.nazwa) + ": " + wa, AnsiString(s.nazwa) + ": " + wb, true);
+        if ((s->kod == 0 || FTylkoZmiany == 2) && !zmiana) continue;
+        dodaj(opis, AnsiString(s->nazwa) + ": " + wa, AnsiString(s->nazwa) + ": " + wb, true);
+      }
+      break;
+    }
+    case 9: {
+      // The issuer as it stood for the corrected side against the issuer printed now.
+      TDmORXKontrahent dawny(nullptr, wykazy_);
+      UstawHistoryczneDaneWystawcy(&dawny, nullptr, przed);
+      for (const TSkladnik* s : DekodujSkladniki(1, po.GetTekst(366))) {
+        AnsiString wa = s->wartosc(dawny), wb = s->wartosc(*FSklep);
+        if (FTylkoZmiany == 2 && wa == wb) continue;
+        dodaj(domyslny, AnsiString(s->nazwa) + ": " + wa, AnsiString(s->nazwa) + ": " + wb, true);
       }
       break;
     }
@@ -77,9 +118,12 @@ void TDmORXWydrukDok::PrzygotujLinieKorekty(int powod, bool platnik) {
             FObiektFormPlatnosci->GetSkroty(po.GetFormaPlatnosci()), false);
       break;
     }
-    case 11:
-      dodaj(domyslny, przed.GetTekst(322), po.GetTekst(322), false);
+    case 11: {
+      AnsiString wczesniej = przed.GetTekst(322);
+      if (wczesniej.IsEmpty() && !FFakturyKorygowane.empty()) wczesniej = FFakturyKorygowane.front().NrDok;
+      dodaj(domyslny, wczesniej, po.GetTekst(322), false);
       break;
+    }
     case 13:
       dodaj(domyslny, NazwaRodzajuSprzedazy(przed.GetRodzajSprzedazy()),
             NazwaRodzajuSprzedazy(po.GetRodzajSprzedazy()), false);

@@ -11,6 +11,7 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXPartieDokumentu.h"
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXPrintError.h"
 #include "print/document/ORXWypelniaczePasm.h"
@@ -122,11 +123,13 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
   const bool iloscRzecz = flagi.IloscRzeczywista, rabat = flagi.Rabat;
   TORXWypelniaczePasm* wyp = GetWypelniacze();
   if (auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_)) w->WierszeStawekVat = FStawkiRozbicia;
+  UdostepnijListeDokDoZaplaty();
 
   TPasmaWydrukuDok& pasma = Pasma();
   const bool ksef = CzyDokumentWKSeF();
-  // The automatic packaging turnover: its documents were read with the module.
-  const bool autoObrOpak = !FCennik && (FAutoObrOpak[0] || FAutoObrOpak[1]);
+  // The automatic packaging turnover: detailed records, or its summary.
+  const bool autoObrOpak = wyp->CzyAutoObrOpakDRS() || wyp->CzyAutoObrOpakZWR();
+  const bool autoObrOpakPodsum = !FCennik && FDokument->CzySaPozycjeAutoObrOpak(true, true);
   auto warunek = [&](TWarunek w) {
     switch (w) {
       case wBrak: case wPoIlosciRzecz: return true;
@@ -134,7 +137,7 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
       case wDrugieLinie: return wyp->CzyDrukowacLinie2();
       case wRozlOpak: return wyp->CzyRozliczaDokumentTypu1Lub120();
       case wAutoObrOpak: return autoObrOpak;
-      case wAutoObrOpakPodsum: return autoObrOpak;
+      case wAutoObrOpakPodsum: return autoObrOpakPodsum;
       case wFaktury: return wyp->CzyDokumentTypu34Lub37();
       case wGTU: return FParametr862 != 0;
       case wTekstyDod: return CzyTekstyDodatkowe();
@@ -208,7 +211,12 @@ void TDmORXWydrukDok::PrzygotujPolaPasm() {
   FPartieLinii2T = CzyPasmoMaWierszePartii(pasma.T(rpLinie2));
   const bool opcjaPartii =
       (FParametr108 == 1 || FParametr108 == 3) && (FDokument->GetTekst(257) == "1" || FDokument->GetTekst(255) == "1");
-  // The document model keeps no batches of positions: only their numbers are read.
+  // The batches of the positions, when a line band shows them or the fee option asks.
+  const bool wiersze = FPartieLinii || FPartieLinii2 || FPartieLiniiT || FPartieLinii2T;
+  if (!FCennik && !FDokument->GetNowy() && !FDokument->GetKopiaZeSklepu() && (wiersze || opcjaPartii)) {
+    const int drugi = (FTypDok == 34 || FTypDok == 37) && FDokumentBiezacy ? FDokumentBiezacy->GetId() : -1;
+    GetPartie()->Wczytaj(FDokument->GetId(), drugi);
+  }
   if (FTypDok == 36 && opcjaPartii) WczytajNumeryPartii();
   if (!CzyAdresDodatkowy()) {
     CzyscAdresDodatkowy(pasma.G(rpOpis3));

@@ -82,7 +82,11 @@ TDmORXWydrukDok::TFlagiPasm TDmORXWydrukDok::PrzygotujDanePasm() {
   FSaDaneZZamowien = false;
   FDokumentZastepczy = nullptr;
   WczytajParametryWydruku();
-  if (FCennik) return flagi;
+  if (FCennik) {
+    WypelnijCennikZDokumentu();
+    UdostepnijCennik();
+    return flagi;
+  }
 
   TDmORXDokument& d = *FDokument;
   WczytajFakturyKorygowane();

@@ -10,8 +10,8 @@
 
 using Hist = TORXHistoryczneDaneKontrahenta;
 
-void TDmORXWydrukDok::WczytajWystawce() {
-  TDmORXDokument& d = *FDokument;
+void TDmORXWydrukDok::UstawHistoryczneDaneWystawcy(TDmORXKontrahent* k, TDmORXKontrahent* zewn,
+                                                    const TDmORXDokument& d) {
   int wystawca = -1, daneWyst = -1, sklepDanych = -1;
   if (d.GetKopiaZeSklepu()) {
     wystawca = d.GetSklepId();
@@ -31,23 +31,29 @@ void TDmORXWydrukDok::WczytajWystawce() {
     wystawca = d.WystawcaDokumentuPoMagId();
   if (daneWyst < 0) {
     // The last moment of the search day.
-    TDateTime dzien = Hist::UstalDateDoSzukaniaDanychHistorycznychKontrahenta(FTypDok, d.GetData(), d.GetDataDod());
+    TDateTime dzien = Hist::UstalDateDoSzukaniaDanychHistorycznychKontrahenta(d.GetTypDok(), d.GetData(), d.GetDataDod());
     TDateTime koniec(dzien.Val + (86400.0 - 0.001) / 86400.0);
     daneWyst = Hist::WyszukajDaneHistoryczneKontrahenta(wykazy_, wystawca, koniec, 0);
     if (daneWyst < 0) daneWyst = Hist::WyszukajDaneHistoryczneKontrahenta(wykazy_, wystawca, koniec, 1);
     sklepDanych = -1;
   }
+  auto ext = [zewn] { return zewn && zewn->GetNowy(); };
   if (wystawca < 0) {
-    FSklep->UstawJakDlaSklepu(d.GetKontrId(), daneWyst, -1);
-    if (FKontrahentExt->GetNowy()) FKontrahentExt->UstawJakDlaSklepu(d.GetKontrId(), daneWyst, -1);
+    k->UstawJakDlaSklepu(d.GetKontrId(), daneWyst, -1);
+    if (ext()) zewn->UstawJakDlaSklepu(d.GetKontrId(), daneWyst, -1);
   } else {
-    FSklep->Czytaj(wystawca);
-    if (FKontrahentExt->GetNowy()) FKontrahentExt->Czytaj(wystawca);
+    k->Czytaj(wystawca);
+    if (ext()) zewn->Czytaj(wystawca);
     if (daneWyst > 0) {
-      Hist::UstawWKontrahencieDaneHistoryczne(FSklep.get(), daneWyst, sklepDanych);
-      if (FKontrahentExt->GetNowy()) Hist::UstawWKontrahencieDaneHistoryczne(FKontrahentExt.get(), daneWyst, sklepDanych);
+      Hist::UstawWKontrahencieDaneHistoryczne(k, daneWyst, sklepDanych);
+      if (ext()) Hist::UstawWKontrahencieDaneHistoryczne(zewn, daneWyst, sklepDanych);
     }
   }
+}
+
+void TDmORXWydrukDok::WczytajWystawce() {
+  TDmORXDokument& d = *FDokument;
+  UstawHistoryczneDaneWystawcy(FSklep.get(), FKontrahentExt.get(), d);
   if (!d.GetTekst(221).Trim().IsEmpty()) FSklep->Bank = d.GetTekst(221);
   if (!d.GetTekst(222).Trim().IsEmpty()) FSklep->Konto = d.GetTekst(222);
 

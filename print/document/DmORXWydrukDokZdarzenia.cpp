@@ -11,8 +11,10 @@
 #include "platform/print/MPrintField.h"
 #include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
+#include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -217,28 +219,42 @@ bool TDmORXWydrukDok::CzyOplataAlkoholowaPozycji() {
 
 void TDmORXWydrukDok::BLiniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
   bool wazny = false;
-  int indeks = -1, lp = 1, towId = -1;
-  const int linia = r->RecordIndex, partia = -1;
+  int indeks = -1, lp = 1, towId = -1, linia = r->RecordIndex, partia = -1;
   TDmORXPozycjeDok* pozycje = nullptr;
-  const TMacSetOfIntegers& linie = FDrugieLinie ? FPozycjeLinii2 : FPozycjeLinii;
-  if (!FCennik && linia >= 0 && linia < linie.GetCount()) {
+  TDmORXPozycjeDok* drugie = nullptr;  // the second document's positions, run in step
+  auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
+  if (FCennik) {
+    wazny = r->RecordIndex >= 0 && r->RecordIndex < DSCennik.GetCount();
+    if (wazny) {
+      indeks = r->RecordIndex;
+      DSCennik.SetPosition(indeks);
+      if (w) w->PozycjaCennika = indeks;
+      lp = indeks + 1;
+      towId = FPoleCennikTowId->GetAsInteger();
+    }
+  } else {
     pozycje = GetPozycje();
-    pozycje->SetIndeks(linie.GetValues(linia));
-    wazny = pozycje->GetIndeks() == linie.GetValues(linia);
+    wazny = GetPartie()->UstawSieNaPozycjiWydruku(r->RecordIndex, pozycje, linia, partia);
     if (wazny) {
       indeks = pozycje->GetIndeks();
+      // A second document whose positions are fewer is not walked in step.
+      if (FDokumentBiezacy && indeks < FDokumentBiezacy->GetPozycje()->GetIloscPozycji()) {
+        drugie = FDokumentBiezacy->GetPozycje();
+        drugie->SetIndeks(indeks);
+      }
       lp = FBezCen ? linia + 1 : indeks + 1;
       towId = pozycje->GetTowId();
     }
   }
+  const TMacSetOfIntegers& linie = FDrugieLinie ? FPozycjeLinii2 : FPozycjeLinii;
   bool cukier = false, alkohol = false;
-  if (wazny) {
+  if (wazny && !FCennik) {
     cukier = CzyOplataCukrowaPozycji();
     alkohol = CzyOplataAlkoholowaPozycji();
   }
   const bool parzysta = linia % 2 == 0, pozycjaWl = partia < 0;
-  for (const auto& w : s->Rows()) {
-    int rodzaj = RodzajWierszaLinii(w->GetName());
+  for (const auto& wiersz : s->Rows()) {
+    int rodzaj = RodzajWierszaLinii(wiersz->GetName());
     bool on = false;
     switch (rodzaj) {
       case 0: continue;
@@ -251,7 +267,7 @@ void TDmORXWydrukDok::BLiniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintR
       case 7: on = r->PageEnd; break;
       case 8: on = r->RecordIndex == r->RecordCount - 1; break;
       case 9:
-        on = r->RecordIndex == r->RecordCount - 1 && pozycje && linie.GetCount() < pozycje->GetIloscPozycji();
+        on = r->RecordIndex == r->RecordCount - 1 && linie.GetCount() < GetPozycje()->GetIloscPozycji();
         break;
       case 10: on = wazny && parzysta && !pozycjaWl; break;
       case 11: on = wazny && !parzysta && !pozycjaWl; break;
@@ -261,20 +277,31 @@ void TDmORXWydrukDok::BLiniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintR
       case 15: on = wazny && parzysta && pozycjaWl && alkohol; break;
       case 16: on = wazny && !parzysta && pozycjaWl && alkohol; break;
     }
-    w->SetActive(on);
+    wiersz->SetActive(on);
   }
   if (!wazny) return;
   TBlokadaTowaru blokada(wykazy_->GetBuforTowarow(), towId);
   FLiniaPartii = partia >= 0;
+  if (w) w->PartiaLinii = FLiniaPartii ? GetPartie()->GetBiezacaPartia() : nullptr;
+  auto zamiast = [](const char* id, int jest, int bylo) {
+    return IntToStr(jest) + Tekst(id, " zamiast ") + IntToStr(bylo);
+  };
   try {
     WypelnijPola(s, 3, lp, towId);
-    if (pozycje->GetIndeks() != indeks)
-      throw EORXPrintError(4022, IntToStr(pozycje->GetIndeks()) + Tekst("str_00014", " zamiast ") + IntToStr(indeks));
+    if (FCennik) {
+      if (DSCennik.GetPosition() != indeks) throw EORXPrintError(4021, zamiast("str_00013", DSCennik.GetPosition(), indeks));
+    } else if (pozycje->GetIndeks() != indeks) {
+      throw EORXPrintError(4022, zamiast("str_00014", pozycje->GetIndeks(), indeks));
+    } else if (drugie && drugie->GetIndeks() != indeks) {
+      throw EORXPrintError(4023, zamiast("str_00015", drugie->GetIndeks(), indeks));
+    }
   } catch (...) {
     FLiniaPartii = false;
+    if (w) w->PartiaLinii = nullptr;
     throw;
   }
   FLiniaPartii = false;
+  if (w) w->PartiaLinii = nullptr;
 }
 
 void TDmORXWydrukDok::BLinie2Placement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r) {
@@ -335,4 +362,133 @@ void TDmORXWydrukDok::BZaliczkiPlacement(TMPrintBand* s, TMPrintDocument*, TMPri
     return KodListy(k, *r, wazny, maDane);
   });
   if (wazny) WypelnijPola(s, 5, i + 1, -1);
+}
+
+void TDmORXWydrukDok::BAutoObrOpakPodsumowaniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription*) {
+  TORXWypelniaczePasm* wyp = GetWypelniacze();
+  const bool drs = FDokument->CzySaPozycjeAutoObrOpak(false, true) && !wyp->CzyAutoObrOpakDRS();
+  const bool zwr = FDokument->CzySaPozycjeAutoObrOpak(true, false) && !wyp->CzyAutoObrOpakZWR();
+  for (const auto& w : s->Rows()) {
+    if (w->GetName() == "RPodsumowanieDRS") w->SetActive(drs);
+    else if (w->GetName() == "RPodsumowanieZWR") w->SetActive(zwr);
+  }
+}
+
+void TDmORXWydrukDok::BRozlOpakPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  const bool wazny = i >= 0 && i < FWspolrzedne.GetCount();
+  TORXWypelniaczePasm* wyp = GetWypelniacze();
+  struct Koniec {
+    TDmORXWydrukDok& m;
+    TORXWypelniaczePasm* wyp;
+    ~Koniec() {
+      m.FDokumentZastepczy = nullptr;
+      wyp->DokumentRozliczany = nullptr;
+    }
+  } koniec{*this, wyp};
+  int towId = -1;
+  if (wazny) {
+    int d = 0, p = 0;
+    FWspolrzedne.GetValues(i, d, p);
+    FDokumentZastepczy = DokumentRozliczanyOpakowan(d);
+    wyp->DokumentRozliczany = FDokumentZastepczy;
+    TDmORXPozycjeDok* pozycje = GetPozycje();
+    pozycje->SetIndeks(p);
+    towId = pozycje->GetTowId();
+  }
+  PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
+  if (!wazny) return;
+  TBlokadaTowaru blokada(wykazy_->GetBuforTowarow(), towId);
+  WypelnijPola(s, 8, i + 1, towId);
+}
+
+void TDmORXWydrukDok::BAutoObrOpakPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  const TORX_AutoObrOpak_Dokument* obrot = FAutoObrOpakDane;
+  const bool wazny = obrot && i >= 0 && i < obrot->IlePozycji();
+  auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
+  if (wazny) {
+    if (obrot->Dokument) {
+      TDmORXDokument* zapis = FDokumentZastepczy;
+      FDokumentZastepczy = obrot->Dokument;
+      try {
+        GetPozycje()->SetIndeks(i);
+      } catch (...) {
+        FDokumentZastepczy = zapis;
+        throw;
+      }
+      FDokumentZastepczy = zapis;
+    }
+    FAutoObrOpakPozycja = obrot->KolejnaPozycja(i);
+    if (w) {
+      w->BiezacyAutoObrOpak = obrot;
+      w->BiezacaPozycjaAutoObrOpak = FAutoObrOpakPozycja;
+    }
+  }
+  PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
+  if (!wazny) return;
+  TBlokadaTowaru blokada(wykazy_->GetBuforTowarow(), FAutoObrOpakPozycja->TowId);
+  WypelnijPola(s, 9, i + 1, FAutoObrOpakPozycja->TowId);
+}
+
+void TDmORXWydrukDok::BPlatNaDzienPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  auto* w = dynamic_cast<TORXWyrazeniaWydrukuDok*>(wyrazenia_);
+  const bool jest = FDokument->CzyJestListaDokDoZaplaty();
+  const TORXListaDokDoZaplaty* lista = jest ? FDokument->GetListaDokDoZaplatyWgWalut() : nullptr;
+  const bool wazny = i >= 0 && lista && i < lista->GetIloscWszystkichWWalucie();
+  FDokDoZaplatyWWalucie = wazny ? lista->GetDokDoZaplatyWWalucie(i) : nullptr;
+  struct Koniec {
+    TDmORXWydrukDok& m;
+    TORXWyrazeniaWydrukuDok* w;
+    ~Koniec() {
+      m.FDokDoZaplatyWWalucie = nullptr;
+      if (w) w->BiezacyDokDoZaplaty = nullptr;
+    }
+  } koniec{*this, w};
+  if (w && lista) {
+    UdostepnijListeDokDoZaplaty();
+    w->BiezacyDokDoZaplaty = wazny ? w->DokDoZaplaty.GetDokDoZaplatyWWalucie(i) : nullptr;
+  }
+  PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
+  if (wazny) WypelnijPola(s, 10, i + 1, -1);
+}
+
+void TDmORXWydrukDok::BUPOzKSeFPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  const TORXDaneUPOZKSeF* upo = FDokument->GetDodatkoweDane()->GetDaneUPOZKsef();
+  const bool wazny = i >= 0 && upo->Jest && i < upo->GetIleDokumentow();
+  FUPOzKSeFPozycja = wazny ? &upo->Dokumenty[static_cast<size_t>(i)] : nullptr;
+  TORXWypelniaczePasm* wyp = GetWypelniacze();
+  wyp->DaneUPO = upo;
+  wyp->BiezacyDokumentUPO = FUPOzKSeFPozycja;
+  struct Koniec {
+    TDmORXWydrukDok& m;
+    TORXWypelniaczePasm* wyp;
+    ~Koniec() {
+      m.FUPOzKSeFPozycja = nullptr;
+      wyp->BiezacyDokumentUPO = nullptr;
+    }
+  } koniec{*this, wyp};
+  PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
+  if (wazny) WypelnijPola(s, 11, i + 1, -1);
+}
+
+void TDmORXWydrukDok::BOdsetkiPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex;
+  const TORXDodatkoweDaneDok* dane = FDokument->GetDodatkoweDane();
+  FOdsetkiPozycja = dane->GetWyliczoneOdsetki(i);
+  const bool wazny = FOdsetkiPozycja != nullptr;
+  TORXWypelniaczePasm* wyp = GetWypelniacze();
+  wyp->BiezaceOdsetki = FOdsetkiPozycja;
+  struct Koniec {
+    TDmORXWydrukDok& m;
+    TORXWypelniaczePasm* wyp;
+    ~Koniec() {
+      m.FOdsetkiPozycja = nullptr;
+      wyp->BiezaceOdsetki = nullptr;
+    }
+  } koniec{*this, wyp};
+  PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
+  if (wazny) WypelnijPola(s, 12, i + 1, -1);
 }

@@ -42,6 +42,9 @@ TMakro X(const char* nazwa, Obsluga o, uint16_t opcje = 0, int arg = 0) { return
 AnsiString Tekst(M& m, int znaczenie) { return m.FDokument->GetTekst(znaczenie); }
 AnsiString Liczba(long long v) { return IntToStr(v); }
 AnsiString Data1(TDateTime d) { return TdtTools(d).ToString(1); }
+// The printed document's automatic packaging-turnover document of the DRS or the returnable
+// kind (null: none).
+const TDmORXDokument* AutoObrOpak(TDmORXWydrukDok& m, bool drs) { return m.FDokument->GetAutoObrOpak(drs); }
 AnsiString Czas(TDateTime d) { return TdtTools(d).ToString(3); }
 // The element rule: a user, warehouse, till, account or bank never read yields nothing.
 template <class E, class F>
@@ -442,10 +445,10 @@ std::vector<TMakro> Zbuduj() {
       W("RodzajKontraktu", +[](M& m, bool) { return GetNazwaRodzajuKontraktu(m.FDokument->GetRodzajKontraktu()); }),
       W("StatusWydaniaWorkowDRS", +[](M& m, bool) { return NazwaStatusuWydaniaWorkowDRS(m.FDokument->GetStatusWydaniaWorkowDRS()); }),
       W("TypOpakowanAutoObr", +[](M& m, bool) { return NazwaTypOpakowan(m.FDokument->GetOpcja8()); }),
-      W("OOPDRSNrDok", +[](M& m, bool) { return m.FAutoObrOpak[1] ? m.FAutoObrOpak[1]->GetNrDok() : AnsiString(); }),
-      W("OOPDRSData", +[](M& m, bool) { return m.FAutoObrOpak[1] ? Data1(m.FAutoObrOpak[1]->GetData()) : AnsiString(); }),
-      W("OOPZwrNrDok", +[](M& m, bool) { return m.FAutoObrOpak[0] ? m.FAutoObrOpak[0]->GetNrDok() : AnsiString(); }),
-      W("OOPZwrData", +[](M& m, bool) { return m.FAutoObrOpak[0] ? Data1(m.FAutoObrOpak[0]->GetData()) : AnsiString(); }),
+      W("OOPDRSNrDok", +[](M& m, bool) { return AutoObrOpak(m, true) ? AutoObrOpak(m, true)->GetNrDok() : AnsiString(); }),
+      W("OOPDRSData", +[](M& m, bool) { return AutoObrOpak(m, true) ? Data1(AutoObrOpak(m, true)->GetData()) : AnsiString(); }),
+      W("OOPZwrNrDok", +[](M& m, bool) { return AutoObrOpak(m, false) ? AutoObrOpak(m, false)->GetNrDok() : AnsiString(); }),
+      W("OOPZwrData", +[](M& m, bool) { return AutoObrOpak(m, false) ? Data1(AutoObrOpak(m, false)->GetData()) : AnsiString(); }),
       W("RodzajRachunkuKlienta", +[](M& m, bool) { return NazwaRodzajuRachunkuKlienta(Sprzedaz(m).GetRodzajRachunkuKlienta()); }, Zastepuje),
       W("RodzajSprzedazy", +[](M& m, bool) { return NazwaRodzajuSprzedazy(Sprzedaz(m).GetRodzajSprzedazy()); }, Zastepuje),
       W("TypSprzedazy", +[](M& m, bool) {

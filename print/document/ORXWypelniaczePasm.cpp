@@ -125,6 +125,21 @@ bool TORXWypelniaczePasm::CzyRozliczaDokumentTypu1Lub120() const {
   return false;
 }
 
+namespace {
+
+bool AutoObrOpakSzczegolowo(TDmORXWydrukDok* m, bool drs) {
+  if (m->FCennik || !m->FDokument->CzySaPozycjeAutoObrOpak(!drs, drs)) return false;
+  const TDmORXDokument* obrot = m->FDokument->GetAutoObrOpak(drs);
+  const int opcje[3] = {m->FParametr233, m->FParametr302, m->FParametr703};
+  const int p = obrot ? obrot->GetPostepowanieObrOpak() : -1;
+  return p >= 0 && p <= 2 && opcje[p] == 2;
+}
+
+}  // namespace
+
+bool TORXWypelniaczePasm::CzyAutoObrOpakDRS() const { return AutoObrOpakSzczegolowo(modul_, true); }
+bool TORXWypelniaczePasm::CzyAutoObrOpakZWR() const { return AutoObrOpakSzczegolowo(modul_, false); }
+
 bool TORXWypelniaczePasm::CzyDokumentTypu34Lub37() const {
   return !modul_->FCennik && (modul_->FTypDok == 34 || modul_->FTypDok == 37);
 }

@@ -61,6 +61,11 @@ public:
   bool CzyDrukowacLinie2() const { return true; }
   bool CzyRozliczaDokumentTypu1Lub120() const;
   bool CzyDokumentTypu34Lub37() const;
+  // The document has automatic packaging-turnover positions of the DRS kind (of the
+  // returnable kind) and the option of that turnover's procedure (parameters 233, 302, 703
+  // for procedures 0, 1, 2) is 2: they print as detailed records; never for a price list.
+  bool CzyAutoObrOpakDRS() const;
+  bool CzyAutoObrOpakZWR() const;
 
   AnsiString TekstStawkiKorekty;  // the rate text of a correction's rows of rate code 0
 

@@ -1,8 +1,9 @@
 // Installs the band fillers into the module's field-template kinds: position lines (price-list
 // rows in price-list mode), settlement rows, advance and corrected invoices, excise rows,
-// payments per day and correction reasons. Each filler gets the row the band handler made
-// current; the lists a filler prints (corrected invoices, the compensation sides) are read and
-// the correction's rate text taken when the fillers are installed.
+// packaging rows, payments per day, the KSeF acknowledgment, interest and correction reasons.
+// Each filler gets the row the band handler made current; the lists a filler prints (advances,
+// corrected invoices, the compensation sides) are read and the correction's rate text taken
+// when the fillers are installed.
 #include "print/document/PodlaczenieWypelniaczy.h"
 
 #include "platform/suite/ORXDokument.h"
@@ -34,6 +35,10 @@ void PodlaczWypelniacze(TDmORXWydrukDok& m, TORXWypelniaczePasm& p, TORXWyrazeni
   m.FWypelniacze[6] = lista(&TORXWypelniaczePasm::WypelnijFaktury);
   m.FWypelniacze[7] = lista(&TORXWypelniaczePasm::WypelnijAkcyze);
   m.FWypelniacze[10] = lista(&TORXWypelniaczePasm::WypelnijPlatnosciNaDzien);
+  m.FWypelniacze[8] = [&p](TMPrintField* pole, AnsiString& t, int lp, int) { p.WypelnijRozliczenieOpakowan(pole, t, lp); };
+  m.FWypelniacze[9] = [&p](TMPrintField* pole, AnsiString& t, int lp, int) { p.WypelnijAutoObrOpak(pole, t, lp); };
+  m.FWypelniacze[11] = lista(&TORXWypelniaczePasm::WypelnijUPOzKSeF);
+  m.FWypelniacze[12] = lista(&TORXWypelniaczePasm::WypelnijOdsetki);
   m.FWypelniacze[13] = [&m, &p](TMPrintField*, AnsiString& t, int lp, int) {
     TORXPowodKorekty powod;
     if (const TDmORXWydrukDok::LiniaKorekty* k = m.FPowodKorektyPozycja) powod = {k->Opis, k->Przed, k->Po, k->Rozne};

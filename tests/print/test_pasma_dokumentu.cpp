@@ -12,12 +12,15 @@
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintField.h"
 #include "platform/print/MPrintRender.h"
+#include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/DmORXWydrukDok.h"
 #include "print/document/ORXPrintError.h"
+#include "print/document/ORXWypelniaczePasm.h"
 #include "print/document/PasmaWydrukuDok.h"
 #include "tests/print/document/DemoWydruku.h"
 #include "tests/support/TempDir.h"
@@ -201,6 +204,8 @@ TEST_P(PasmaDokumentuTest, PositionLinesSwitchRowsAndGuardTheCurrentPosition) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
   m.PrzygotujPasma(AnsiString(Projekt({{"BLinie", "%PozLP", {"_1_", "_2_", "_W_", "_B_", "_S_", "_P_"}}})));
   for (int i = 0; i < 3; ++i) m.FPozycjeLinii.Add(i);
+  // The print lines as the page build makes them: the band shows no batches.
+  ASSERT_EQ(m.GetPartie()->UtworzIndeksPozycjiWydruku(m.GetPozycje(), m.FPozycjeLinii, 0, true, false, false), 3);
   TMPrintBand* b = m.Pasmo("GLinie");
   std::vector<int> lp;
   m.FWypelniacze[3] = [&](TMPrintField*, AnsiString& t, int n, int) {
@@ -348,6 +353,240 @@ TEST_P(PasmaDokumentuTest, LookupKeysCompareGoodsIdThenOrderNumber) {
     EXPECT_EQ(m.FSzukanyTowIdKodu, c.towId);
     EXPECT_EQ(m.FSzukanaKolejnoscKodu, c.kolejnosc);
   }
+}
+
+// The names of a band's active rows, joined by blanks.
+std::string Aktywne(TMPrintBand* b) {
+  std::string a;
+  for (const auto& w : b->Rows())
+    if (w->GetActive() && w->GetName() != "R") a += (a.empty() ? "" : " ") + w->GetName().str();
+  return a;
+}
+
+TEST_P(PasmaDokumentuTest, PriceListLinesWalkTheDataSetAndGuardIt) {
+  TDmORXWydrukDok& m = Modul(Id("FV 1/DEMO"), true);
+  m.PrzygotujPasma(AnsiString(Projekt({{"BLinie", "%CenLP", {"_1_", "_2_", "_WP_", "_B_"}}})));
+  ASSERT_EQ(m.DSCennik.GetCount(), 3);
+  TMPrintBand* b = m.Pasmo("GLinie");
+  std::vector<int> lp;
+  m.FWypelniacze[3] = [&](TMPrintField*, AnsiString&, int n, int) { lp.push_back(n); };
+  const char* oczekiwane[] = {"_1_", "_2_", "_1_", "_B_"};
+  for (int i = 0; i < 4; ++i) {
+    TMPrintRecordDescription r;
+    r.RecordIndex = i;
+    r.RecordCount = 4;
+    m.BLiniePlacement(b, nullptr, &r);
+    EXPECT_EQ(Aktywne(b), oczekiwane[i]) << i;
+  }
+  EXPECT_EQ(lp, (std::vector<int>{1, 2, 3}));
+  // A filler that moves the price list from row 2 to row 3 while line 2 is filled.
+  m.FWypelniacze[3] = [&](TMPrintField*, AnsiString&, int, int) { m.DSCennik.SetPosition(2); };
+  TMPrintRecordDescription r;
+  r.RecordIndex = 1;
+  r.RecordCount = 3;
+  try {
+    m.BLiniePlacement(b, nullptr, &r);
+    FAIL();
+  } catch (const EORXPrintError& e) {
+    EXPECT_EQ(e.GetCode(), 4021);
+    AnsiString kom, opis;
+    e.MacTexts(kom, opis);
+    EXPECT_NE(opis.str().find("2 zamiast 1"), std::string::npos) << opis.str();
+  }
+}
+
+TEST_P(PasmaDokumentuTest, LineGuardsTellWhichPositionsMoved) {
+  // The second document runs in step with the printed one (here a copy of the same invoice).
+  struct C {
+    bool drukowane, drugie;
+    int kod;  // 0: no error
+    const char* tekst;
+  };
+  const C przypadki[] = {
+      {false, false, 0, ""},
+      {true, false, 4022, "2 zamiast 1"},
+      {false, true, 4023, "2 zamiast 1"},
+      {true, true, 4022, "2 zamiast 1"},
+  };
+  for (const C& c : przypadki) {
+    TDmORXWydrukDok& m = Modul("FV 1/DEMO");
+    m.PrzygotujPasma(AnsiString(Projekt({{"BLinie", "%PozLP"}})));
+    m.FDokumentBiezacy = std::make_unique<TDmORXDokument>(nullptr, wykazy_.get());
+    m.FDokumentBiezacy->Czytaj(Id("FV 1/DEMO"));
+    ASSERT_EQ(m.GetPartie()->UtworzIndeksPozycjiWydruku(m.GetPozycje(), m.FPozycjeLinii, 0, true, false, false), 3);
+    m.FWypelniacze[3] = [&](TMPrintField*, AnsiString&, int, int) {
+      if (c.drukowane) m.GetPozycje()->SetIndeks(2);
+      if (c.drugie) m.FDokumentBiezacy->GetPozycje()->SetIndeks(2);
+    };
+    TMPrintRecordDescription r;
+    r.RecordIndex = 1;
+    r.RecordCount = 3;
+    int kod = 0;
+    std::string opis;
+    try {
+      m.BLiniePlacement(m.Pasmo("GLinie"), nullptr, &r);
+    } catch (const EORXPrintError& e) {
+      kod = e.GetCode();
+      AnsiString k, o;
+      e.MacTexts(k, o);
+      opis = o.str();
+    }
+    EXPECT_EQ(kod, c.kod) << c.drukowane << c.drugie;
+    EXPECT_NE(opis.find(c.tekst), std::string::npos) << opis;
+    EXPECT_FALSE(m.FLiniaPartii);
+  }
+}
+
+TEST_P(PasmaDokumentuTest, BatchLinesFollowTheirPosition) {
+  for (bool bezCen : {false, true}) {
+    TDmORXWydrukDok& m = Modul("FV 4/DEMO");
+    m.PrzygotujPasma(AnsiString(Projekt({{"BLinie", "%PozLP", {"_1_", "_2_", "_W_", "_1P_", "_2P_", "_WP_", "_1C_"}}})));
+    ASSERT_EQ(m.FPartieLinii, 1);
+    m.FBezCen = bezCen;
+    const int linie = m.GetPartie()->UtworzIndeksPozycjiWydruku(m.GetPozycje(), m.FPozycjeLinii, m.FPartieLinii, true,
+                                                                 false, false);
+    ASSERT_EQ(linie, 4);  // position 1 with its two batches, position 2
+    TMPrintBand* b = m.Pasmo("GLinie");
+    std::vector<std::string> przebieg;
+    m.FWypelniacze[3] = [&](TMPrintField*, AnsiString&, int n, int) {
+      przebieg.push_back(std::to_string(n) + (m.FLiniaPartii ? "P" : ""));
+    };
+    const char* oczekiwane[] = {"_1_ _W_", "_2P_ _WP_", "_1P_ _WP_", "_2_ _W_"};
+    for (int i = 0; i < linie; ++i) {
+      TMPrintRecordDescription r;
+      r.RecordIndex = i;
+      r.RecordCount = linie;
+      m.BLiniePlacement(b, nullptr, &r);
+      EXPECT_EQ(Aktywne(b), oczekiwane[i]) << i;
+    }
+    EXPECT_EQ(przebieg, bezCen ? (std::vector<std::string>{"1", "2P", "3P", "4"})
+                               : (std::vector<std::string>{"1", "1P", "1P", "2"}));
+    EXPECT_FALSE(m.FLiniaPartii);
+  }
+}
+
+TEST_P(PasmaDokumentuTest, IssuerCorrectionListsTheDecodedComponents) {
+  struct C {
+    int tylkoZmiany;
+    const char* skladniki;  // text 366
+    std::vector<std::string> linie;
+  };
+  const C przypadki[] = {
+      {1, "0;1;4", {"Nazwa", "Adres: Stara 5, 00-002 Warszawa", "Konto: PL10105000997603123456789123"}},
+      {2, "0;1;4", {"Adres: Stara 5, 00-002 Warszawa", "Konto: PL10105000997603123456789123"}},
+      {1, "", {"Nazwa", "Adres", "NIP", "Bank", "Konto"}},
+      {1, "2, 9, x", {"NIP: 5250001009"}},
+  };
+  for (const C& c : przypadki) {
+    TDmORXWydrukDok& m = Modul("FK 3/DEMO");
+    m.FTylkoZmiany = c.tylkoZmiany;
+    dok_->SetTekst(366, c.skladniki);
+    m.PrzygotujLinieKorekty(9, false);
+    ASSERT_EQ(m.FListaKorekt.size(), c.linie.size()) << c.skladniki;
+    for (size_t i = 0; i < c.linie.size(); ++i) {
+      const auto& l = m.FListaKorekt[i];
+      EXPECT_EQ(l.Opis.str(), "korekta danych sprzedawcy");
+      EXPECT_EQ(l.Przed.str().rfind(c.linie[i], 0), 0u) << l.Przed.str();
+      EXPECT_EQ(l.Rozne, l.Przed != l.Po);
+    }
+  }
+  // Not the reason of the correction, or no corrected document: no line.
+  TDmORXWydrukDok& k = Modul("FK 3/DEMO");
+  dok_->SetTekst(17, "zwrot towaru");
+  k.PrzygotujLinieKorekty(9, false);
+  EXPECT_TRUE(k.FListaKorekt.empty());
+  TDmORXWydrukDok& f = Modul("FV 1/DEMO");
+  dok_->SetTekst(17, "korekta danych sprzedawcy");
+  f.PrzygotujLinieKorekty(9, false);
+  EXPECT_TRUE(f.FListaKorekt.empty());
+  // The order number before falls back to the corrected invoice's number.
+  TDmORXWydrukDok& z = Modul("FK 1/DEMO");
+  dok_->SetTekst(17, "korekta numeru zamówienia");
+  dok_->SetTekst(322, "ZAM/7");
+  z.WczytajFakturyKorygowane();
+  z.PrzygotujLinieKorekty(11, false);
+  ASSERT_EQ(z.FListaKorekt.size(), 1u);
+  EXPECT_EQ(z.FListaKorekt[0].Przed.str(), "FV 1/DEMO");
+  EXPECT_EQ(z.FListaKorekt[0].Po.str(), "ZAM/7");
+}
+
+TEST_P(PasmaDokumentuTest, PackagingTurnoverPrintsInDetailOrAsItsSummaryRow) {
+  struct C {
+    const char *p233, *p302;  // options of the DRS turnover's procedure 0 and the returnable one's 1
+    bool drsSzczegolowo, zwrSzczegolowo;
+    const char* aktywne;
+  };
+  const C przypadki[] = {
+      {"2", "0", true, false, "RPodsumowanieZWR"},
+      {"0", "0", false, false, "RPodsumowanieDRS RPodsumowanieZWR"},
+      {"2", "2", true, true, ""},
+      {"1", "2", false, true, "RPodsumowanieDRS"},
+  };
+  for (const C& c : przypadki) {
+    wykazy_->Parametr(233)->SetValue(c.p233);
+    wykazy_->Parametr(302)->SetValue(c.p302);
+    TDmORXWydrukDok& m = Modul("FV 4/DEMO");
+    m.WczytajParametryWydruku();
+    EXPECT_EQ(m.GetWypelniacze()->CzyAutoObrOpakDRS(), c.drsSzczegolowo) << c.p233 << c.p302;
+    EXPECT_EQ(m.GetWypelniacze()->CzyAutoObrOpakZWR(), c.zwrSzczegolowo) << c.p233 << c.p302;
+    TMPrintBand b;
+    for (const char* w : {"RPodsumowanieDRS", "RPodsumowanieZWR", "rpodsumowaniedrs"}) {
+      auto* wiersz = b.GetRows()->Add();
+      wiersz->SetName(w);
+      wiersz->SetActive(false);
+    }
+    TMPrintRecordDescription r;
+    m.BAutoObrOpakPodsumowaniePlacement(&b, nullptr, &r);
+    EXPECT_EQ(Aktywne(&b), c.aktywne) << c.p233 << c.p302;
+  }
+  // No detail in a price list.
+  TDmORXWydrukDok& cen = Modul(Id("FV 4/DEMO"), true);
+  cen.WczytajParametryWydruku();
+  EXPECT_FALSE(cen.GetWypelniacze()->CzyAutoObrOpakDRS());
+}
+
+TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
+  TDmORXWydrukDok& w = Modul("WEZ 1/DEMO");
+  int ile = -1;
+  EXPECT_TRUE(w.UstawListeDokDoZaplaty(0, ile));
+  EXPECT_EQ(ile, 13);
+  ile = -1;
+  EXPECT_FALSE(w.UstawListeDokDoZaplaty(1, ile));
+  EXPECT_EQ(ile, -1);
+  // Rows of the interest band: the row current during its fill only; past the list nothing.
+  w.PrzygotujPasma(AnsiString(Projekt({{"BOdsetki", "%ODNrDok %ODOdsetki", {"_W_", "_B_"}}, {"BStopka", "s"}})));
+  TMPrintBand* b = w.Pasmo("GOdsetki");
+  for (int i : {0, 1, 2}) {
+    TMPrintRecordDescription r;
+    r.RecordIndex = i;
+    r.RecordCount = 2;
+    w.BOdsetkiPlacement(b, nullptr, &r);
+    EXPECT_EQ(Aktywne(b), i < 2 ? "_W_" : "_B_") << i;
+    EXPECT_EQ(w.FOdsetkiPozycja, nullptr);
+    if (i == 1) EXPECT_EQ(b->Fields()[0]->Lines().Text().Trim().str(), "FV 2/DEMO 7.05");
+  }
+  TDmORXWydrukDok& n = Modul("NO 1/DEMO");
+  EXPECT_FALSE(n.UstawListeDokDoZaplaty(0, ile));
+  // An invoice paid in euro makes a list of its own, after the home currency's.
+  Db()->ExecSQL(AnsiString("update DokDane set WalIdPlatnosci = 2 where DokId = ") + IntToStr(Id("FV 2/DEMO")));
+  TDmORXWydrukDok& e = Modul("WEZ 1/DEMO");
+  const TORXListaDokDoZaplaty* l = dok_->GetListaDokDoZaplatyWgWalut();
+  ASSERT_EQ(l->GetIloscList(), 2);
+  EXPECT_TRUE(e.UstawListeDokDoZaplaty(1, ile));
+  EXPECT_EQ(ile, 1);
+  EXPECT_EQ(l->GetUstawionaLista()->KodWaluty.str(), "EUR");
+  EXPECT_EQ(l->GetDokDoZaplatyWWalucie(0)->NrDok.str(), "FV 2/DEMO");
+  EXPECT_TRUE(e.UstawListeDokDoZaplaty(0, ile));
+  EXPECT_EQ(ile, 12);
+}
+
+TEST_P(PasmaDokumentuTest, KsefSupportComesFromTheInstallation) {
+  EXPECT_FALSE(Modul("FV 1/DEMO").FCzyKSeF);
+  Db()->ExecSQL("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values ('Instalacja', 'ObslugaKSeF', '1', 0)");
+  wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, 0, Db(), 0);
+  TDmORXWydrukDok& m = Modul("FV 1/DEMO");
+  EXPECT_TRUE(m.FCzyKSeF);
+  EXPECT_TRUE(m.CzyDokumentWKSeF());
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(PasmaDokumentuTest);

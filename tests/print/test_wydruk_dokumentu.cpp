@@ -40,16 +40,16 @@ protected:
     d->Czytaj(Id(nr));
     return d;
   }
-  std::string Tekst(TDmORXDokument* d) {
+  std::string Tekst(TDmORXDokument* d, bool cennik = false) {
     std::string plik = dir_.Path() + "/wydruk.txt";
-    AnsiString w = TDmORXWydrukDok::Wydrukuj(d, false, nullptr, Policz(), 1, AnsiString(plik), AnsiString(), true,
+    AnsiString w = TDmORXWydrukDok::Wydrukuj(d, cennik, nullptr, Policz(), 1, AnsiString(plik), AnsiString(), true,
                                              nullptr, nullptr);
     EXPECT_TRUE(w.IsEmpty());
     return kvtest::ReadAll(plik);
   }
-  std::string Pdf(TDmORXDokument* d) {
+  std::string Pdf(TDmORXDokument* d, bool cennik = false) {
     std::string plik = dir_.Path() + "/wydruk.pdf";
-    AnsiString w = TDmORXWydrukDok::Wydrukuj(d, false, nullptr, Policz(), 5, AnsiString(plik), AnsiString(), true,
+    AnsiString w = TDmORXWydrukDok::Wydrukuj(d, cennik, nullptr, Policz(), 5, AnsiString(plik), AnsiString(), true,
                                              nullptr, nullptr);
     EXPECT_EQ(w.str(), plik);
     if (const char* z = std::getenv("KV_ZRZUT_PDF")) std::filesystem::copy_file(plik, z, std::filesystem::copy_options::overwrite_existing);
@@ -214,11 +214,19 @@ std::vector<double> LiczbyNaKoncu(const std::string& linia) {
 }
 
 // The printed position lines (between the rules under the "Ilość" heading, without the goods
-// description row under a warehouse line) and the VAT summary rows of a document printout,
-// each as its trailing numbers.
+// description row under a warehouse line and the batch lines under a position) and the VAT
+// summary rows of a document printout, each as its trailing numbers.
 struct TLinieWydruku {
   std::vector<std::vector<double>> pozycje, stawki;
 };
+// A position's own line: not the goods description row of a warehouse line ("CN: ...") nor a
+// batch line under its position ("partia ...").
+bool CzyLiniaPozycji(const std::string& linia) {
+  if (linia.find("CN: ") != std::string::npos) return false;
+  size_t p = linia.find_first_not_of(' ');
+  return p == std::string::npos || linia.compare(p, 7, "partia ") != 0;
+}
+
 TLinieWydruku LinieWydruku(const std::string& tekst) {
   std::istringstream in(tekst);
   std::vector<std::string> linie;
@@ -227,7 +235,7 @@ TLinieWydruku LinieWydruku(const std::string& tekst) {
   for (size_t i = 0; i < linie.size(); ++i) {
     if (linie[i].find("Ilość") != std::string::npos && i + 1 < linie.size() && linie[i + 1].find("-----") != std::string::npos)
       for (i += 2; i < linie.size() && linie[i].find("-----") == std::string::npos; ++i)
-        if (linie[i].find("CN: ") == std::string::npos) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
+        if (CzyLiniaPozycji(linie[i])) w.pozycje.push_back(LiczbyNaKoncu(linie[i]));
     if (linie[i].rfind("Rozliczenie podatku VAT:", 0) == 0)
       for (++i; i < linie.size() && !LiczbyNaKoncu(linie[i]).empty(); ++i) w.stawki.push_back(LiczbyNaKoncu(linie[i]));
   }
@@ -389,3 +397,55 @@ TEST_P(WydrukDokumentuTest, EuroInvoiceAndItsCorrectionPrintInEuro) {
 KV_INSTANTIATE_BOTH_ENGINES(WydrukDokumentuTest);
 
 }  // namespace
+
+namespace {
+
+// The printouts of the page build's further blocks: each to text against its golden file and
+// to PDF, with what its block prints and how many records its bands got.
+struct Blok {
+  const char* nr;
+  const char* plik;
+  bool cennik, upo;
+  std::vector<std::string> teksty;           // in the PDF
+  std::map<std::string, int> rekordy;        // records of bands of the text printout
+};
+
+const Blok kBloki[] = {
+    {"FV 4/DEMO", "faktura_opakowania_partie", false, false,
+     {"partia L-2301, ważna do 2024-09-27", "partia L-2302", "Opakowania (DRS) wydane z dokumentem OPA 1/DEMO",
+      "Opakowania zwrotne przyjęto dokumentem OPZ 1/DEMO"},
+     {{"TLinie", 4}, {"TAutoObrOpak", 1}, {"TAutoObrOpakPodsumowanie", 1}}},
+    {"FV 1/DEMO", "faktura", false, false, {"Rozliczenie opakowań:", "OP 1/DEMO"}, {{"TRozlOpak", 1}}},
+    {"WEZ 1/DEMO", "wezwanie_do_zaplaty", false, false,
+     {"Wezwanie do zapłaty nr WEZ 1/DEMO", "Dokumenty do zapłaty (PLN):", "FV 2/DEMO", "Odsetki za opóźnienie:",
+      "11.25"},
+     {{"TOdsetki", 2}}},
+    {"NO 1/DEMO", "nota_odsetkowa", false, false, {"Nota odsetkowa nr NO 1/DEMO", "Odsetki za opóźnienie:"},
+     {{"TOdsetki", 2}, {"TPlatNaDzien", 0}}},
+    {"FV 1/DEMO", "upo_ksef", false, true,
+     {"Ministerstwo Finansów", "20240331-SE-2A1B3C4D5E-6F7A8B9C0D-1E", "5250001009-20240331-0A1B2C-3D4E5F-6A"},
+     {{"TUPOzKSeFOpis", 1}, {"TUPOzKSeFLinie", 1}}},
+    {"FK 3/DEMO", "korekta_danych_sprzedawcy", false, false,
+     {"korekta danych sprzedawcy", "Adres: Stara 5", "Adres: Handlowa 1", "Konto: PL10105000997603123456789123"},
+     {{"TPowodKorekty", 3}}},
+    {"FV 1/DEMO", "cennik", true, false, {"Cennik z dokumentu", "Razem brutto:"}, {{"TLinie", 3}}},
+};
+
+}  // namespace
+
+TEST_P(WydrukDokumentuTest, FurtherBlocksPrintToTextAndPdf) {
+  const std::string katalog = std::string(KV_SOURCE_DIR) + "/tests/print/golden/";
+  wykazy_->WczytajKonfiguracje();  // the demo's parameters, as the program reads them at its start
+  for (const Blok& b : kBloki) {
+    SCOPED_TRACE(b.plik);
+    auto d = Dokument(b.nr);
+    d->FWydrukUPO = b.upo;
+    std::string tekst = Tekst(d.get(), b.cennik);
+    for (const auto& [pasmo, ile] : b.rekordy) EXPECT_EQ(rekordy_[pasmo], ile) << pasmo;
+    std::string plik = katalog + b.plik + ".txt";
+    if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
+    EXPECT_EQ(tekst, kvtest::ReadAll(plik));
+    std::string pdf = Pdf(d.get(), b.cennik);
+    for (const std::string& t : b.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+  }
+}

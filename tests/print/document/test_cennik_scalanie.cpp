@@ -55,10 +55,10 @@ protected:
 };
 
 TEST_P(CennikScalanieTest, PriceListByLevelInGoodsNameOrder) {
-  // An invoice: goods 1, 2, 3, and goods 1 again (quantities 1.0004 and 2.0004: the sum is
-  // rounded at each step).
-  Dokument(9951, 33, {{1.0004, 0, 3, 4.5, 0, 500}, {2, 0, 3, 8, 0, 2300}, {1, 0, 3, 1.2, 0, 800},
-                      {2.0004, 0, 3, 4.5, 0, 500}});
+  // An invoice selling goods 1, 2, 3, and goods 1 again (quantities 1.0004 and 2.0004: the
+  // sum is rounded at each step); sold quantities are kept as issues and listed as sold.
+  Dokument(9951, 33, {{0, 1.0004, 3, 4.5, 0, 500}, {0, 2, 3, 8, 0, 2300}, {0, 1, 3, 1.2, 0, 800},
+                      {0, 2.0004, 3, 4.5, 0, 500}});
   Towar(9951, 4, 1);
   struct C {
     int poziom;
