@@ -413,6 +413,38 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // the rest of the recipe; it moves no stock.
     d.Exec("insert into TowarKalkulacja (TowId, Gramatura, IloscGlownegoSkladnika) values (" + I(t5) + ", 600, 25)");
     d.Dodaj(115, "KAL 1/DEMO", 1, 0, {{t5, 500, 50, 2.4}, {t23, 2300, -25, 2.1}, {t8, 800, -2, 7}}, false);
+    // A sales invoice in euro at the rate of the day before, with three VAT rates, to be paid
+    // in euro (what is to pay is kept in euro), and its correction with the reversed second
+    // document. Its prices are the euro prices at the rate, so each line's value in złoty is
+    // the euro value at the rate.
+    {
+      const double kurs = 4.321;
+      const std::string dataKursu = Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str());
+      auto walutowy = [&](int dok, double wEuro, double wZlotych) {
+        d.Exec("insert into DokDane (DokId, KBId, FormaPlat, WalId, WalIdPlatnosci) values (" + I(dok) + ", 1, 2, 2, 2)");
+        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.321, " +
+               dataKursu + ", '063/A/NBP/2024')");
+        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, " + N(wEuro) +
+               ", " + N(wZlotych) + ", 4.321)");
+        d.Exec("update Dok set DoZaplaty = " + N(wEuro) + " where DokId = " + I(dok));
+      };
+      // A customer abroad, who buys in euro.
+      int klient = Liczba(db, "select coalesce(max(KontrId), 0) + 1 from Kontrahent");
+      d.Exec("insert into Kontrahent (KontrId, Nazwa, Skrot, Kod, Ulica, NrDomu, Miasto, NIP, Odbiorca) values (" +
+             I(klient) + ", 'Müller Gastronomie GmbH', 'MUELLER', '10115', 'Invalidenstraße', '12', 'Berlin', "
+             "'DE811234567', 1)");
+      int fe = d.Dodaj(33, "FE 1/DEMO", 1, klient,
+                       {{t23, 2300, -2, 20 * kurs}, {t8, 800, -5, 12.5 * kurs}, {t5, 500, -10, 3.2 * kurs}});
+      walutowy(fe, 150.30, 649.43);
+      d.Tekst(fe, 8, "Thank you / Danke.");
+      int fke = d.Dodaj(34, "FKE 1/DEMO", 1, klient, {{t23, 2300, 1, 20 * kurs}});
+      int fke2 = d.Dodaj(35, "FKE 1/DEMO", 1, klient, {{t23, 2300, -1, 20 * kurs}});
+      walutowy(fke, -24.60, -106.30);
+      walutowy(fke2, 24.60, 106.30);
+      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(fke2) + ", " + I(fke) + ")");
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fke) + ", " + I(fe) + ")");
+      d.Tekst(fke, 17, "zwrot towaru");
+    }
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

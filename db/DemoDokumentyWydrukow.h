@@ -9,7 +9,8 @@
 // settlement and deposit documents in two currencies, a packaging turnover settled
 // against the invoice, a press delivery with its settlement, a payroll list with pay
 // supplements settled by a cash payment of one employee's pay, a goods receipt of excise
-// goods and a baking calculation. The same shop always gets the same documents.
+// goods, a baking calculation, and a sales invoice in euro and its correction. The same shop
+// always gets the same documents.
 #pragma once
 
 #include "db/DemoShop.h"

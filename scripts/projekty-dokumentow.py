@@ -108,12 +108,13 @@ def linie(kol, poz, nazwa="BLinie", opis=None):
     return band(nazwa, kol, rows, pola)
 
 
-def rozbicie():
+def rozbicie(pref=""):
     kol = [("COdstep", 880, 60), ("CStawka", 260, 18), ("CNetto", 260, 19), ("CVat", 250, 19), ("CBrutto", 250, 20)]
     rows = [("_P_Tytul", 45, 1), ("_W_Stawka", 42, 1)]
     pola = [f("Tytul", "COdstep", "_P_Tytul", "Rozliczenie podatku VAT:", "Opis")]
-    for n, c, tyt, tekst in [("Stawka", "CStawka", "Stawka", "%VatStawka"), ("Netto", "CNetto", "Netto", "%VatKwota(Netto)"),
-                             ("Vat", "CVat", "Podatek", "%VatKwota(Podatek)"), ("Brutto", "CBrutto", "Brutto", "%VatKwota(Brutto)")]:
+    for n, c, tyt, tekst in [("Stawka", "CStawka", "Stawka", "%VatStawka"), ("Netto", "CNetto", "Netto", "%VatKwota(" + pref + "Netto)"),
+                             ("Vat", "CVat", "Podatek", "%VatKwota(" + pref + "Podatek)"),
+                             ("Brutto", "CBrutto", "Brutto", "%VatKwota(" + pref + "Brutto)")]:
         pola.append(f("T" + n, c, "_P_Tytul", tyt, "Opis", alignH="right"))
         pola.append(f(n, c, "_W_Stawka", tekst, alignH="right"))
     return band("BRozbicie", kol, rows, pola)
@@ -211,6 +212,18 @@ RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%Kw
 # An invoice asks what is left to pay: an advance invoice its advance, a final invoice what its
 # advances leave.
 DO_ZAPLATY_FAKTURY = [("Razem do zapłaty:", "%Kwota(DOZAPLATY) zł"), ("Słownie:", "%KwotaSlownie(DOZAPLATY)")]
+
+# A document in a foreign currency: its lines, VAT rows and total in the currency of its rate 1,
+# the rate itself and the VAT in złoty.
+POZ_WALUTOWE = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+                ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
+                ("Cena", "CCena", "Cena netto", "%PozKwota(WalCenaN)"), ("Stawka", "CStawka", "VAT", "%PozStawka"),
+                ("Netto", "CNetto", "Netto", "%PozKwota(WalNetto)"), ("Vat", "CVat", "Podatek", "%PozKwota(WalPodatek)"),
+                ("Brutto", "CBrutto", "Brutto", "%PozKwota(WalBrutto)")]
+RAZEM_WALUTOWE = [("Razem do zapłaty:", "%Kwota(WalRazem) %KursyKodWaluty(1)"),
+                  ("Słownie:", "%KursyKwotaSlownie{(1);(WalRazem)}"),
+                  ("Kurs:", "%KursyKurs(1) PLN/%KursyKodWaluty(1), tabela %KursyNrTabeli(1) z dnia %KursyDataKursu(1)"),
+                  ("W złotych:", "netto %Kwota(Netto) zł, VAT %Kwota(Podatek) zł, brutto %Kwota(Brutto) zł")]
 
 
 def lista(nazwa, tytul, kolumny, wiersz="_W_Wiersz"):
@@ -317,6 +330,16 @@ def main():
         opis2("Przyczyna korekty: %Powod1"),
         linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(False, "(brak zaliczek)"), rozbicie(), powody_korekty(),
         podsumowanie(DO_ZAPLATY_FAKTURY),
+        podpisy("Wystawił(a)", "Odebrał(a)")])
+    projekt("FakturaWalutowa.m5p", WSPOLNE("Faktura VAT nr") + [
+        strony(firma, kth),
+        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci, waluta: %KursyKodWaluty(1)"),
+        linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
+        podpisy("Wystawił(a)", "Odebrał(a)")])
+    projekt("KorektaFakturyWalutowej.m5p", WSPOLNE("Faktura korygująca nr") + [
+        strony(firma, kth),
+        opis2("Przyczyna korekty: %Powod1, waluta: %KursyKodWaluty(1)"),
+        linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), powody_korekty(), podsumowanie(RAZEM_WALUTOWE),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
         strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),

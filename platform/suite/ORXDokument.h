@@ -61,6 +61,8 @@ public:
   int ZnajdzKolejneZnaczenieWaluty(int walId, int od = 0) const;
   void Dodaj(const Wpis& w) { wpisy_.push_back(w); }
   void Czysc() { wpisy_.clear(); }
+  // Takes every entry of another table in place of its own.
+  void KopiujKursy(const TDmORXDokKursy& z) { wpisy_ = z.wpisy_; }
 
 private:
   const Wpis& Wez(int znaczenie) const;
@@ -69,6 +71,7 @@ private:
 
 class TDmORXPozycjeDok;
 class TDmORXRozbicieDok;
+class TORXDokumentWalutowy;
 class TORXDodatkoweDaneDok;
 class TORXListaDokDoZaplaty;
 
@@ -235,6 +238,7 @@ public:
 
   TDmORXDokWaluty* GetWaluty() { return &waluty_; }
   TDmORXDokKursy* GetKursy() { return &kursy_; }
+  const TDmORXDokKursy* GetKursy() const { return &kursy_; }
   int GetPoprzedniDokId() const { return poprzedniDokId_; }  // -1 when none
   const std::vector<Powiazany>& GetDokumentyNastepne() const { return nastepne_; }  // by id
   const std::vector<Powiazany>& GetDokumentyRozliczane() const { return rozliczane_; }  // by id
@@ -272,6 +276,17 @@ public:
   // kinds 31 and 32) plus the payment term in days.
   static TDateTime UstalDatePlatnosci(int typDok, TDateTime data, TDateTime dataDod, int termin);
 
+  // ---- the currency view (ORXDokumentWalutowy.cpp)
+  // Builds the document's currency view in the currency of `wzor` (null: its own); a view
+  // already built is kept unless `ponownie`; `bezPozycji` builds totals and breakdown only.
+  // Without a rate above 0 the document has no view.
+  void InicjujDokumentWalutowy(TDmORXDokument* wzor, bool ponownie, bool bezPozycji);
+  bool CzyZainicjowanoDokumentWalutowy() const { return walutowy_ != nullptr; }
+  // The view, null when not initialised.
+  TORXDokumentWalutowy* GetDokumentWalutowy() const { return walutowy_.get(); }
+  // The inner document of a currency view (held in memory, never read from the database).
+  bool CzyWidokWalutowy() const { return widokWalutowy_; }
+
 protected:
   const char* SqlWiersza() const override;
   void Wczytaj(const TKMQuery& q) override;
@@ -307,6 +322,9 @@ private:
   std::unique_ptr<TDmORXPozycjeDok> pozycjeDok_;
   std::unique_ptr<TDmORXRozbicieDok> rozbicie_;
   std::unique_ptr<TDmORXDokument> autoObrOpak_[2];
+  friend class TORXDokumentWalutowy;
+  std::unique_ptr<TORXDokumentWalutowy> walutowy_;
+  bool widokWalutowy_ = false;
   std::unique_ptr<TORXDodatkoweDaneDok> dodatkoweDane_;
   std::unique_ptr<TORXListaDokDoZaplaty> dokDoZaplaty_;
 };

@@ -5,6 +5,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDaneDodatkoweDok.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXWartosci.h"

@@ -50,6 +50,8 @@ public:
   // Makes this breakdown a copy of the other one, its additional breakdowns included.
   void KopiujRozbicie(const TDmORXRozbicieDok& inne);
   void Dodaj(const Wiersz& w) { wiersze_.push_back(w); }
+  // Replaces row i (raises outside the breakdown).
+  void UstawWiersz(int i, const Wiersz& w) { wiersze_.at(static_cast<std::size_t>(i)) = w; }
   // No rows and no additional breakdowns.
   void Czysc();
   // The additional breakdown of a meaning; a missing one is made empty when `utworz`, else null.

@@ -16,6 +16,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXKontrahent.h"
@@ -207,6 +208,7 @@ void TDmORXWydrukDok::Wczytaj() {
       FKodWaluty = w.GetKod();
     }
   }
+  WczytajWaluteZakupu();
   if ((FTypDok == 31 || FTypDok == 32) && !FCennik) {
     FNrDokWaluty = d.GetTekst(276);
     FDataDokWaluty = d.GetDataDod();
@@ -264,7 +266,24 @@ TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {
   return listyTekstow_.get();
 }
 
-TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const { return FDokumentZbiorczy ? FDokumentZbiorczy : FDokument; }
+TDmORXDokument* TDmORXWydrukDok::GetDokumentKwot() const {
+  TDmORXDokument* d = FDokumentZbiorczy ? FDokumentZbiorczy : FDokument;
+  return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument() : d;
+}
+
+TDmORXPozycjeDok* TDmORXWydrukDok::GetPozycjeWalutowe() const { return PozycjeWidoku(GetDokumentPozycji()); }
+
+TDmORXPozycjeDok* TDmORXWydrukDok::PozycjeWidoku(TDmORXDokument* d) {
+  return d && d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument()->GetPozycje() : nullptr;
+}
+
+TDmORXPozycjeDok* TDmORXWydrukDok::NaIndeksiePozycji(TDmORXPozycjeDok* walutowe, TDmORXPozycjeDok* pozycje) {
+  if (!walutowe || !pozycje) return pozycje;
+  const int i = pozycje->GetIndeks();
+  if (i < 0 || i >= walutowe->GetIloscPozycji()) return pozycje;
+  if (walutowe->GetIndeks() != i) walutowe->SetIndeks(i);
+  return walutowe;
+}
 
 bool TDmORXWydrukDok::CzyTypZmiany(int typDok) {
   return std::find(std::begin(kTypyZmiany), std::end(kTypyZmiany), typDok) != std::end(kTypyZmiany);
@@ -433,7 +452,7 @@ AnsiString TDmORXWydrukDok::PodstawDaneKursu(const AnsiString& tekst, int& pozyc
     switch (tryb) {
       case 0: return TekstKursu(1.0, true);
       case 1: case 2: return FWalutaDomKod;
-      case 4: return TdtTools(TDateTime(std::floor(d.GetData().Val) - 1)).ToString(1);
+      case 4: return TdtTools(TORXDokumentWalutowy::UstalDateKursuDlaDokumentu(&d)).ToString(1);
       case 5: return FWalutaDomTekst3;
       case 6: return FWalutaDomTekst4;
       case 7: {

@@ -164,6 +164,8 @@ public:
   // The document whose positions and amounts print: the one an evaluated sum is using, else
   // the second document, else the printed one.
   TDmORXDokument* GetDokumentPozycji() const;
+  // The document whose totals the named amounts read: the second document, else the printed
+  // one; of it the inner document of its currency view when it has one.
   TDmORXDokument* GetDokumentKwot() const;
   void UstawWyrazenia(IWyrazeniaWydrukuDok* wyrazenia) { wyrazenia_ = wyrazenia; }
   // The positions of GetDokumentPozycji(), held in memory by that document: what the band
@@ -173,6 +175,14 @@ public:
   TORXRozliczenieFaktury* GetRozliczenieFaktury();
   // The captions of the document kind's free texts, read on first use.
   TORXListyTekstowDok* GetListyTekstow();
+  // The positions of GetDokumentPozycji()'s currency view, null when it has none; their
+  // index is not moved here (the readers set it to GetPozycje()'s).
+  TDmORXPozycjeDok* GetPozycjeWalutowe() const;
+  // The positions of a document's currency view, null without one (or without the document).
+  static TDmORXPozycjeDok* PozycjeWidoku(TDmORXDokument* dokument);
+  // The currency positions `walutowe` set on the index of the line `pozycje` stands on; the
+  // line itself when there are no currency positions or they do not hold that index.
+  static TDmORXPozycjeDok* NaIndeksiePozycji(TDmORXPozycjeDok* walutowe, TDmORXPozycjeDok* pozycje);
 
   // ---- fields the macros read (filled by the constructor unless said)
   TDmORXDokument* FDokument;
@@ -391,6 +401,10 @@ public:
   TORXStanZbiornikaLubWeza* GetStanZbiornika();
   TORXDostawaPaliwa FDostawaPaliwa;
   TORXStanZbiornikaLubWeza FStanZbiornika;
+  // The packaging documents of FWspolrzedne by settled index, read once and held with their
+  // currency views; null for an index that is not one.
+  TDmORXDokument* GetDokumentOpakowan(int indeks) const;
+  std::map<int, std::unique_ptr<TDmORXDokument>> FDokumentyOpakowan;
 
   // ---- data of the following documents (DmORXWydrukDokNastepne.cpp)
   // The bank account of a bank payment's following document, the second warehouse of a
@@ -398,6 +412,11 @@ public:
   // rates of both aligned, the gastronomy split, the numbers of the following documents of
   // kinds 27 and 81, the automatic packaging turnover and the exchange rate by kind.
   void WczytajDokumentyNastepne();
+  // The currency of a purchase in a foreign currency (kind 2) and of a return or breakdown of
+  // a delivery (kinds 4, 26) that takes its previous document's rates when it has none: the
+  // document's currency view, the code and sign of its currency, its first rate and the
+  // rate's date (DmORXWydrukDokWaluta.cpp).
+  void WczytajWaluteZakupu();
   // The issuing shop with its data valid on the document's date (also the external
   // counterparty when the document names none), the company, and the document's user,
   // warehouse, till, bank account and bank, from the shop's copies or the local records

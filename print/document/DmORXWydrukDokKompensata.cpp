@@ -1,6 +1,7 @@
-// What an invoice prints of the packaging documents it settles, and what a cash or bank
-// document prints of the documents it settles: the purchase flag and, for a compensation,
-// the liabilities, the receivables and what is left to pay.
+// What an invoice prints of the packaging documents it settles (kept with the currency view
+// of a foreign-currency sale), and what a cash or bank document prints of the documents it
+// settles: the purchase flag and, for a compensation, the liabilities, the receivables and
+// what is left to pay.
 #include <cmath>
 
 #include "platform/suite/ORXDokument.h"
@@ -11,10 +12,16 @@
 void TDmORXWydrukDok::PrzygotujRozliczenieOpakowan() {
   const auto& l = FDokument->GetDokumentyRozliczane();
   const int typ = FTypDok == 33 ? 1 : 120;
+  FDokumentyOpakowan.clear();
+  const bool wWalucie = FTypDok == 33 && CzyDokumentSprzedazyWWalucieObcej(FDokument);
   for (size_t i = 0; i < l.size(); ++i) {
     if (l[i].TypDok != typ) continue;
-    TDmORXDokument d(nullptr, wykazy_);
+    auto& wlasny = FDokumentyOpakowan[static_cast<int>(i)];
+    wlasny = std::make_unique<TDmORXDokument>(nullptr, wykazy_);
+    TDmORXDokument& d = *wlasny;
     d.Czytaj(l[i].DokId);
+    // A sale in a foreign currency prints the packaging it settles in its own currency.
+    if (wWalucie && !d.GetObrOpakAutomatyczny()) d.InicjujDokumentWalutowy(FDokument, false, false);
     if (FTypDok == 36 || !d.GetObrOpakAutomatyczny())
       for (int j = 0; j < d.GetPozycje()->GetIloscPozycji(); ++j) FWspolrzedne.Add(static_cast<int>(i), j);
     if (FTypDok == 36) FZaplataObrOpak = orx::Zaokraglij(FZaplataObrOpak + d.GetRazem(), 2);
@@ -69,4 +76,9 @@ void TDmORXWydrukDok::PrzygotujKompensate() {
       FRozlKwota2 += r;
     }
   }
+}
+
+TDmORXDokument* TDmORXWydrukDok::GetDokumentOpakowan(int indeks) const {
+  auto it = FDokumentyOpakowan.find(indeks);
+  return it == FDokumentyOpakowan.end() ? nullptr : it->second.get();
 }

@@ -3,6 +3,7 @@
 // document of amounts ("WAL") and of the original's currency document ("ORYGWAL").
 #include "platform/brk/NumberTools.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -65,12 +66,19 @@ double RabatProcentowy(const TDmORXDokument* d) {
 TDmORXDokument* Oryg(TW& w) { return w.DokumentOryginalny; }
 template <double (*F)(TW&, TDmORXDokument*)>
 double ZOryg(TW& w, int, bool) { return Oryg(w) ? F(w, Oryg(w)) : 0.0; }
-// The document of amounts: the second document, else the printed one. The model keeps no
-// currency documents, so the original's currency totals are the original's own.
+// The document of amounts: the second document, else the printed one, in its currency view
+// when it has one.
 template <double (*F)(TW&, TDmORXDokument*)>
 double ZDokKwot(TW& w, int, bool) {
   TDmORXDokument* a = w.GetModul()->GetDokumentKwot();
   return a ? F(w, a) : 0.0;
+}
+// The original in its currency view when it has one, else the original itself (null: 0).
+template <double (*F)(TW&, TDmORXDokument*)>
+double ZOrygWal(TW& w, int, bool) {
+  TDmORXDokument* o = Oryg(w);
+  if (!o) return 0.0;
+  return F(w, o->CzyZainicjowanoDokumentWalutowy() ? o->GetDokumentWalutowy()->GetDokument() : o);
 }
 
 double Netto(TW&, TDmORXDokument* d) { return d->GetNetto(); }
@@ -173,13 +181,13 @@ const TNazwaKwoty kNazwy[] = {
     {"WALPODATEKDET", bezPraw, ZDokKwot<PodatekDet>},
     {"WALBRUTTODET", bezPraw, ZDokKwot<BruttoDet>},
     // the original's currency document
-    {"ORYGWALNETTO", prawaKwot, ZOryg<Netto>},
-    {"ORYGWALPODATEK", prawaKwot, ZOryg<Podatek>},
-    {"ORYGWALBRUTTO", prawaKwot, ZOryg<Brutto>},
-    {"ORYGWALRAZEM", prawaKwot, ZOryg<Razem>},
-    {"ORYGWALNETTODET", bezPraw, ZOryg<NettoDet>},
-    {"ORYGWALPODATEKDET", bezPraw, ZOryg<PodatekDet>},
-    {"ORYGWALBRUTTODET", bezPraw, ZOryg<BruttoDet>},
+    {"ORYGWALNETTO", prawaKwot, ZOrygWal<Netto>},
+    {"ORYGWALPODATEK", prawaKwot, ZOrygWal<Podatek>},
+    {"ORYGWALBRUTTO", prawaKwot, ZOrygWal<Brutto>},
+    {"ORYGWALRAZEM", prawaKwot, ZOrygWal<Razem>},
+    {"ORYGWALNETTODET", bezPraw, ZOrygWal<NettoDet>},
+    {"ORYGWALPODATEKDET", bezPraw, ZOrygWal<PodatekDet>},
+    {"ORYGWALBRUTTODET", bezPraw, ZOrygWal<BruttoDet>},
     // the quantity sums of the positions to print (issued, received)
     {"ILOSC1", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc1; }},
     {"ILOSC2", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc2; }},

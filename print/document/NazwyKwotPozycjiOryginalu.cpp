@@ -1,7 +1,8 @@
 // The named amounts of the current position read from the original's facing line ("ORYG"),
-// from the line in the document's currency ("WAL") and from the original's line in its
-// currency ("ORYGWAL"). The model keeps no currency documents: the currency line is the
-// printed line itself and the original's currency line the original's line.
+// from the line in the document's currency ("WAL": the line of the currency view of the
+// document whose positions print, else the printed line itself) and from the original's line
+// in its currency ("ORYGWAL": the original's currency view, else the original's line). A
+// currency line is read on the index of the line it belongs to.
 #include "platform/brk/NumberTools.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
@@ -14,15 +15,23 @@ namespace {
 using TW = TORXWyrazeniaWydrukuDok;
 using C = TDmORXPozycjeDok;
 
-enum TLinia { drukowana, oryginalu };
+enum TLinia { drukowana, oryginalu, walutowa, oryginaluWalutowa };
 enum TCzesc { netto, podatek, brutto };
 
 TDmORXPozycjeDok* Linia(TW& w, TLinia l) {
-  return l == drukowana ? w.GetModul()->GetPozycje() : w.GetPozycjeOryginalu();
+  switch (l) {
+    case drukowana: return w.GetModul()->GetPozycje();
+    case oryginalu: return w.GetPozycjeOryginalu();
+    case walutowa: return TDmORXWydrukDok::NaIndeksiePozycji(w.GetModul()->GetPozycjeWalutowe(), w.GetModul()->GetPozycje());
+    case oryginaluWalutowa:
+      return TDmORXWydrukDok::NaIndeksiePozycji(TDmORXWydrukDok::PozycjeWidoku(w.DokumentOryginalny),
+                                                w.GetPozycjeOryginalu());
+  }
+  return nullptr;
 }
 // The document of a line.
 TDmORXDokument* Dokument(TW& w, TLinia l) {
-  return l == drukowana ? w.GetModul()->GetDokumentPozycji() : w.DokumentOryginalny;
+  return l == drukowana || l == walutowa ? w.GetModul()->GetDokumentPozycji() : w.DokumentOryginalny;
 }
 // A quantity of a line in its own document's direction.
 double WKierunku(TW& w, TLinia l, double x) {
@@ -67,7 +76,7 @@ double Cena(TW& w, int, bool) {
   return static_cast<double>(TxfTools::Round(c, 2));
 }
 
-constexpr TLinia O = oryginalu, P = drukowana;
+constexpr TLinia O = oryginalu, P = drukowana, W = walutowa, OW = oryginaluWalutowa;
 
 enum TIlosc { efektywna, plus, minus };
 template <TIlosc I>
@@ -118,30 +127,30 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGNETTOMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, netto>},
     {"ORYGPODATEKMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, podatek>},
     {"ORYGBRUTTOMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, brutto>},
-    {"WALCENAN", prawaKwot, Cena<P, poRabacie, false>},
-    {"WALCENAB", prawaKwot, Cena<P, poRabacie, true>},
-    {"WALCENANBEZRB", bezPraw, Cena<P, przedRabatem, false>},
-    {"WALCENABBEZRB", bezPraw, Cena<P, przedRabatem, true>},
-    {"WALCENANDET", bezPraw, Cena<P, detaliczna, false>},
-    {"WALCENABDET", bezPraw, Cena<P, detaliczna, true>},
-    {"WALNETTO", prawaKwot, Wartosc<P, C::wkcZak, netto, true>},
-    {"WALPODATEK", prawaKwot, Wartosc<P, C::wkcZak, podatek, true>},
-    {"WALBRUTTO", prawaKwot, Wartosc<P, C::wkcZak, brutto, true>},
-    {"WALNETTODET", bezPraw, Wartosc<P, C::wkcSprz, netto>},
-    {"WALPODATEKDET", bezPraw, Wartosc<P, C::wkcSprz, podatek>},
-    {"WALBRUTTODET", bezPraw, Wartosc<P, C::wkcSprz, brutto>},
-    {"ORYGWALCENAN", prawaKwot, Cena<O, poRabacie, false>},
-    {"ORYGWALCENAB", prawaKwot, Cena<O, poRabacie, true>},
-    {"ORYGWALCENANBEZRB", prawaKwot, Cena<O, przedRabatem, false>},
-    {"ORYGWALCENABBEZRB", prawaKwot, Cena<O, przedRabatem, true>},
-    {"ORYGWALCENANDET", bezPraw, Cena<O, detaliczna, false>},
-    {"ORYGWALCENABDET", bezPraw, Cena<O, detaliczna, true>},
-    {"ORYGWALNETTO", prawaKwot, Wartosc<O, C::wkcZak, netto>},
-    {"ORYGWALPODATEK", prawaKwot, Wartosc<O, C::wkcZak, podatek>},
-    {"ORYGWALBRUTTO", prawaKwot, Wartosc<O, C::wkcZak, brutto>},
-    {"ORYGWALNETTODET", bezPraw, Wartosc<O, C::wkcSprz, netto>},
-    {"ORYGWALPODATEKDET", bezPraw, Wartosc<O, C::wkcSprz, podatek>},
-    {"ORYGWALBRUTTODET", bezPraw, Wartosc<O, C::wkcSprz, brutto>},
+    {"WALCENAN", prawaKwot, Cena<W, poRabacie, false>},
+    {"WALCENAB", prawaKwot, Cena<W, poRabacie, true>},
+    {"WALCENANBEZRB", bezPraw, Cena<W, przedRabatem, false>},
+    {"WALCENABBEZRB", bezPraw, Cena<W, przedRabatem, true>},
+    {"WALCENANDET", bezPraw, Cena<W, detaliczna, false>},
+    {"WALCENABDET", bezPraw, Cena<W, detaliczna, true>},
+    {"WALNETTO", prawaKwot, Wartosc<W, C::wkcZak, netto, true>},
+    {"WALPODATEK", prawaKwot, Wartosc<W, C::wkcZak, podatek, true>},
+    {"WALBRUTTO", prawaKwot, Wartosc<W, C::wkcZak, brutto, true>},
+    {"WALNETTODET", bezPraw, Wartosc<W, C::wkcSprz, netto>},
+    {"WALPODATEKDET", bezPraw, Wartosc<W, C::wkcSprz, podatek>},
+    {"WALBRUTTODET", bezPraw, Wartosc<W, C::wkcSprz, brutto>},
+    {"ORYGWALCENAN", prawaKwot, Cena<OW, poRabacie, false>},
+    {"ORYGWALCENAB", prawaKwot, Cena<OW, poRabacie, true>},
+    {"ORYGWALCENANBEZRB", prawaKwot, Cena<OW, przedRabatem, false>},
+    {"ORYGWALCENABBEZRB", prawaKwot, Cena<OW, przedRabatem, true>},
+    {"ORYGWALCENANDET", bezPraw, Cena<OW, detaliczna, false>},
+    {"ORYGWALCENABDET", bezPraw, Cena<OW, detaliczna, true>},
+    {"ORYGWALNETTO", prawaKwot, Wartosc<OW, C::wkcZak, netto>},
+    {"ORYGWALPODATEK", prawaKwot, Wartosc<OW, C::wkcZak, podatek>},
+    {"ORYGWALBRUTTO", prawaKwot, Wartosc<OW, C::wkcZak, brutto>},
+    {"ORYGWALNETTODET", bezPraw, Wartosc<OW, C::wkcSprz, netto>},
+    {"ORYGWALPODATEKDET", bezPraw, Wartosc<OW, C::wkcSprz, podatek>},
+    {"ORYGWALBRUTTODET", bezPraw, Wartosc<OW, C::wkcSprz, brutto>},
 };
 
 }  // namespace

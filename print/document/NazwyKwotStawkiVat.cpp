@@ -1,7 +1,8 @@
 // The named amounts of the current VAT-breakdown row (context kind 9): the row of the
-// printed document's breakdown, of its original's ("ORYG"), and their currency forms. A row
-// outside a breakdown gives 0.
+// printed document's breakdown, of its original's ("ORYG"), and of their currency views ("WAL",
+// "ORYGWAL"). A row outside a breakdown gives 0.
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "print/document/ORXNazwyKwot.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -42,15 +43,32 @@ double Oryg(TW& w, int, bool) {
   return s ? F(*s) : 0.0;
 }
 
-// The model keeps no currency documents: a "WAL" name is the plain name of the row, an
-// "ORYGWAL" name the "ORYG" name when there is an original, else 0 after its amounts check.
-double Wal(TW& w, const char* nazwa, int kontekst, bool wWalucie) {
-  return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
+// The current row of a currency view's breakdown (W and OW), null outside it.
+const TStawka* WierszWidoku(TW& w, TDmORXDokument* d) {
+  return d->GetDokumentWalutowy()->GetDokument()->GetRozbicie()->GetWiersz(w.IndeksStawkiVat);
 }
-double OrygWal(TW& w, const char* nazwa, bool kwota, int kontekst, bool wWalucie) {
-  if (w.DokumentOryginalny) return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
-  if (kwota && !w.CzyPokazacKwoty(false)) w.KwotyDozwolone = false;
-  return 0.0;
+
+// A "WAL" name: without the printed document's currency view the plain name's value; else,
+// after the amounts check of the net, tax and gross, the row of the view's breakdown (0
+// outside it).
+template <double (*F)(const TStawka&), bool Kwota>
+double Wal(TW& w, const char* nazwa, int kontekst, bool wWalucie) {
+  TDmORXDokument* d = w.GetModul()->FDokument;
+  if (!d->CzyZainicjowanoDokumentWalutowy()) return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
+  if (Kwota && !w.CzyPokazacKwoty(false)) w.KwotyDozwolone = false;
+  const TStawka* s = WierszWidoku(w, d);
+  return s ? F(*s) : 0.0;
+}
+// An "ORYGWAL" name: an original without a currency view gives the "ORYG" name's value; else,
+// after the amounts check, the row of the original's view (0 without an original).
+template <double (*F)(const TStawka&), bool Kwota>
+double OrygWal(TW& w, const char* nazwa, int kontekst, bool wWalucie) {
+  TDmORXDokument* o = w.DokumentOryginalny;
+  if (o && !o->CzyZainicjowanoDokumentWalutowy()) return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
+  if (Kwota && !w.CzyPokazacKwoty(false)) w.KwotyDozwolone = false;
+  if (!o) return 0.0;
+  const TStawka* s = WierszWidoku(w, o);
+  return s ? F(*s) : 0.0;
 }
 
 const TNazwaKwoty kNazwy[] = {
@@ -73,21 +91,18 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGNETTODMAG", prawaKwot, Oryg<NettoMag>},
     {"ORYGPODATEKMAG", prawaKwot, Oryg<PodatekMag>},
     {"ORYGBRUTTOMAG", prawaKwot, Oryg<BruttoMag>},
-    {"WALNETTO", bezPraw, [](TW& w, int k, bool wal) { return Wal(w, "NETTO", k, wal); }},
-    {"WALPODATEK", bezPraw, [](TW& w, int k, bool wal) { return Wal(w, "PODATEK", k, wal); }},
-    {"WALBRUTTO", bezPraw, [](TW& w, int k, bool wal) { return Wal(w, "BRUTTO", k, wal); }},
-    {"WALNETTODET", bezPraw, [](TW& w, int k, bool wal) { return Wal(w, "NETTODET", k, wal); }},
-    {"WALPODATEKDET", bezPraw, [](TW& w, int k, bool wal) { return Wal(w, "PODATEKDET", k, wal); }},
-    {"WALBRUTTODET", bezPraw, [](TW& w, int k, bool wal) { return Wal(w, "BRUTTODET", k, wal); }},
-    {"ORYGWALNETTO", bezPraw, [](TW& w, int k, bool wal) { return OrygWal(w, "ORYGNETTO", true, k, wal); }},
-    {"ORYGWALPODATEK", bezPraw, [](TW& w, int k, bool wal) { return OrygWal(w, "ORYGPODATEK", true, k, wal); }},
-    {"ORYGWALBRUTTO", bezPraw, [](TW& w, int k, bool wal) { return OrygWal(w, "ORYGBRUTTO", true, k, wal); }},
-    {"ORYGWALNETTODET", bezPraw,
-     [](TW& w, int k, bool wal) { return OrygWal(w, "ORYGNETTODET", false, k, wal); }},
-    {"ORYGWALPODATEKDET", bezPraw,
-     [](TW& w, int k, bool wal) { return OrygWal(w, "ORYGPODATEKDET", false, k, wal); }},
-    {"ORYGWALBRUTTODET", bezPraw,
-     [](TW& w, int k, bool wal) { return OrygWal(w, "ORYGBRUTTODET", false, k, wal); }},
+    {"WALNETTO", bezPraw, [](TW& w, int k, bool wal) { return Wal<Netto, true>(w, "NETTO", k, wal); }},
+    {"WALPODATEK", bezPraw, [](TW& w, int k, bool wal) { return Wal<Podatek, true>(w, "PODATEK", k, wal); }},
+    {"WALBRUTTO", bezPraw, [](TW& w, int k, bool wal) { return Wal<Brutto, true>(w, "BRUTTO", k, wal); }},
+    {"WALNETTODET", bezPraw, [](TW& w, int k, bool wal) { return Wal<NettoDet, false>(w, "NETTODET", k, wal); }},
+    {"WALPODATEKDET", bezPraw, [](TW& w, int k, bool wal) { return Wal<PodatekDet, false>(w, "PODATEKDET", k, wal); }},
+    {"WALBRUTTODET", bezPraw, [](TW& w, int k, bool wal) { return Wal<BruttoDet, false>(w, "BRUTTODET", k, wal); }},
+    {"ORYGWALNETTO", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<Netto, true>(w, "ORYGNETTO", k, wal); }},
+    {"ORYGWALPODATEK", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<Podatek, true>(w, "ORYGPODATEK", k, wal); }},
+    {"ORYGWALBRUTTO", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<Brutto, true>(w, "ORYGBRUTTO", k, wal); }},
+    {"ORYGWALNETTODET", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<NettoDet, false>(w, "ORYGNETTODET", k, wal); }},
+    {"ORYGWALPODATEKDET", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<PodatekDet, false>(w, "ORYGPODATEKDET", k, wal); }},
+    {"ORYGWALBRUTTODET", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<BruttoDet, false>(w, "ORYGBRUTTODET", k, wal); }},
 };
 
 }  // namespace

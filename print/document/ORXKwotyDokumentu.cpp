@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 
 namespace {
@@ -39,4 +42,17 @@ TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId) {
     for (size_t i = 0; i < Parametry.size(); ++i)
       Parametry[i] = static_cast<int>(Kwota(q, "Param" + std::to_string(i + 1)));
   }
+}
+
+TORXKwotyDokumentu::TORXKwotyDokumentu(TDmORXDokument& d) {
+  Razem = d.GetRazem();
+  for (size_t i = 0; i < Kwoty.size(); ++i) Kwoty[i] = d.GetKwota(static_cast<int>(i) + 1);
+  const TDmORXRozbicieDok& r = *d.GetRozbicie();
+  long double nd = 0, td = 0;
+  for (int i = 0; i < r.GetIloscStawek(); ++i) {
+    nd += r.GetNettoDet(i);
+    td += r.GetPodatekDet(i);
+  }
+  NettoDet = static_cast<double>(TxfTools::Round(nd, 2));
+  PodatekDet = static_cast<double>(TxfTools::Round(td, 2));
 }

@@ -12,6 +12,9 @@ class TDmORXWDWykazy;
 class TORXKwotyDokumentu {
 public:
   TORXKwotyDokumentu(TDmORXWDWykazy* wykazy, int dokId);
+  // The amounts of a document held in memory (a currency view): its total and free amounts,
+  // the retail totals summed from its breakdown; no warehouse amounts.
+  explicit TORXKwotyDokumentu(class TDmORXDokument& dokument);
 
   double NettoDet = 0, PodatekDet = 0, NettoMag = 0, PodatekMag = 0, Razem = 0;
   // The service parts: NettoUslugi, PodatekUslugi, and their retail and warehouse forms.

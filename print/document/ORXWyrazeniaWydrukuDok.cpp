@@ -64,6 +64,8 @@ bool UstawIndeks(TDmORXPozycjeDok* pozycje, int indeks) {
 TORXWyrazeniaWydrukuDok::TORXWyrazeniaWydrukuDok(TDmORXWydrukDok* modul)
     : modul_(modul), logistyka_(modul->GetWykazy()) {
   modul_->UstawWyrazenia(this);
+  // A correction compares against its second document.
+  if (modul_->FTypDok == 34 || modul_->FTypDok == 37) DokumentOryginalny = modul_->GetDokumentDrugi();
 }
 
 TORXWyrazeniaWydrukuDok::~TORXWyrazeniaWydrukuDok() { modul_->UstawWyrazenia(nullptr); }
@@ -200,6 +202,11 @@ void TORXWyrazeniaWydrukuDok::PrzejdzPozycje(const TPrzejscieWyrazenia& p, const
 }
 
 const TORXKwotyDokumentu& TORXWyrazeniaWydrukuDok::GetKwoty(TDmORXDokument* dokument) {
+  // A currency view is held in memory: its amounts are taken anew from it.
+  if (dokument->CzyWidokWalutowy()) {
+    kwotyWalutowe_ = std::make_unique<TORXKwotyDokumentu>(*dokument);
+    return *kwotyWalutowe_;
+  }
   std::unique_ptr<TORXKwotyDokumentu>& k = kwoty_[dokument->GetId()];
   if (!k) k = std::make_unique<TORXKwotyDokumentu>(modul_->GetWykazy(), dokument->GetId());
   return *k;

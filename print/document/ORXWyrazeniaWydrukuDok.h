@@ -119,6 +119,7 @@ private:
 
   TDmORXWydrukDok* modul_;
   std::map<int, std::unique_ptr<TORXKwotyDokumentu>> kwoty_;
+  std::unique_ptr<TORXKwotyDokumentu> kwotyWalutowe_;  // of the last currency view asked
   TORXLogistykaTowarow logistyka_;
   std::unique_ptr<TDmORXListaDokumentowRozliczanych> rozliczane_;
   int stanyMagMagId_ = -1;

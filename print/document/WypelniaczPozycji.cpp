@@ -286,10 +286,15 @@ const std::vector<TMakroPasma>& MakraPozycji() {
       {"PozNrFiskParagonu", false, [](M& m) { if (TParagon p = Paragon(m); p.jest) Dodaj(m, p.nrFisk); }},
       {"PozDataParagonu", false, [](M& m) { if (TParagon p = Paragon(m); p.jest) Dodaj(m, Data1(p.data)); }},
       {"PozRbProc", false, [](M& m) { Rabat(m, Poz(m)); }},
-      // The document model keeps no currency document, so the currency line is the position.
-      {"PozWalRbProc", false, [](M& m) { Rabat(m, Poz(m)); }},
+      // The currency line of the position (of the original's) when its document has a view.
+      {"PozWalRbProc", false,
+       [](M& m) { Rabat(m, TDmORXWydrukDok::NaIndeksiePozycji(m.w.GetModul()->GetPozycjeWalutowe(), Poz(m))); }},
       {"PozOrygRbProc", false, [](M& m) { if (TDmORXPozycjeDok* o = Oryg(m)) Rabat(m, o); }},
-      {"PozWalOrygRbProc", false, [](M& m) { if (TDmORXPozycjeDok* o = Oryg(m)) Rabat(m, o); }},
+      {"PozWalOrygRbProc", false,
+       [](M& m) {
+         if (TDmORXPozycjeDok* o = Oryg(m))
+           Rabat(m, TDmORXWydrukDok::NaIndeksiePozycji(TDmORXWydrukDok::PozycjeWidoku(m.w.GetWyrazenia()->DokumentOryginalny), o));
+       }},
       {"PozRb(", false,
        [](M& m) {
          TORXRabatKontrahenta r(true, false);

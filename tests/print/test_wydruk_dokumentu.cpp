@@ -422,6 +422,42 @@ TEST_P(WydrukDokumentuTest, KindWithoutPrintFormRaises4003) {
   }
 }
 
+// The invoice in euro and its correction print their lines, VAT rows and total in euro from
+// their currency views, with the rate and the VAT in złoty, to text (golden files) and PDF.
+TEST_P(WydrukDokumentuTest, EuroInvoiceAndItsCorrectionPrintInEuro) {
+  const std::string katalog = std::string(KV_SOURCE_DIR) + "/tests/print/golden/";
+  struct Przypadek {
+    const char* nr;
+    const char* plik;
+    std::vector<const char*> pdf;
+  };
+  const Przypadek przypadki[] = {
+      {"FE 1/DEMO", "faktura_w_euro",
+       {"Faktura VAT nr FE 1/DEMO", "20.00", "40.00", "9.20", "62.50", "5.00", "32.00", "1.60", "150.30 EUR", "sto pięćdziesiąt euro trzydzieści eurocentów", "4.3210 PLN/EUR", "063/A/NBP/2024",
+        "netto 581.17 zł, VAT 68.26 zł, brutto 649.43 zł"}},
+      {"FKE 1/DEMO", "korekta_w_euro",
+       {"Faktura korygująca nr FKE 1/DEMO", "-20.00", "-4.60", "-24.60 EUR", "minus dwadzieścia cztery euro",
+        "netto -86.42 zł, VAT -19.88 zł"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nr);
+    auto d = Dokument(p.nr);
+    std::string tekst = Tekst(d.get());
+    EXPECT_EQ(LiniePozycji("TLinie"), d->GetIloscPozycji());
+    std::string plik = katalog + p.plik + ".txt";
+    if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
+    EXPECT_EQ(tekst, kvtest::ReadAll(plik));
+    std::string pdf = Pdf(d.get());
+    for (const char* t : p.pdf) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+    // The amount in words is in euro only.
+    const size_t slownie = pdf.find("Słownie:");
+    ASSERT_NE(slownie, std::string::npos);
+    const std::string linia = pdf.substr(slownie, pdf.find('\n', slownie) - slownie);
+    EXPECT_NE(linia.find("euro"), std::string::npos) << linia;
+    EXPECT_EQ(linia.find("zło"), std::string::npos) << linia;
+  }
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(WydrukDokumentuTest);
 
 }  // namespace
