@@ -23,7 +23,7 @@ const TableDef kTablesDokumentow[] = {
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
      "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT, AutoObrOpakDRS FLAG, DaneWystId ID?, SklepDaneWystId ID?, "
      "SklepKBId ID?, TypRozrachunkuBank INT, JakRozliczacOpakowania INT, "
-     "PostepowanieObrOpak INT",
+     "PostepowanieObrOpak INT, ReplikaDokId ID?",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},

@@ -287,6 +287,29 @@ public:
   // The inner document of a currency view (held in memory, never read from the database).
   bool CzyWidokWalutowy() const { return widokWalutowy_; }
 
+  // ---- a document built in memory (ORXDokumentPamiec.cpp): never saved
+  // Makes the document a new one of kind `typDok`: no positions, texts, rates, related
+  // documents, amounts or VAT rows.
+  void NowyWPamieci(int typDok);
+  void SetCenySprzedazyBrutto(bool v) { cenySpBrutto_ = v; }
+  void SetCenyZakupuBrutto(bool v) { cenyZakBrutto_ = v; }
+  void SetParam2(int v) { param2_ = v; }
+  void SetRodzajZakupu(int v) { e_["RodzajZakupu"] = v; }
+  void SetTypZakupu(int v) { e_["TypZakupu"] = v; }
+  // Amount n (1 to 16); amount 2 is the one GetKwota2 reads.
+  void SetKwota(int n, double v);
+  // Totals the positions: each VAT rate's row sums the purchase and sale values of its lines
+  // in the document's direction (2 places), the net, tax and total follow the rows. With
+  // `zCen` each position is valued from its price first (its stored net and tax dropped).
+  void WysumujPozycje(bool zCen);
+  // The code of the document's currency i (DokWaluta order); "" when there is none.
+  AnsiString GetKodWaluty(int i) const;
+  // The rate of a currency invoice (kind 39): its first rate entry, 0 without one.
+  double GetKurs10() const { return kursy_.GetIlosc() > 0 ? kursy_.GetWpis(0).Kurs : 0.0; }
+  // The document a replica (kind 65) points at (DokDane.ReplikaDokId), read on first use and
+  // kept by this one; null for a document that points at none.
+  TDmORXDokument* GetReplikaWskazywana();
+
 protected:
   const char* SqlWiersza() const override;
   void Wczytaj(const TKMQuery& q) override;
@@ -327,6 +350,8 @@ private:
   bool widokWalutowy_ = false;
   std::unique_ptr<TORXDodatkoweDaneDok> dodatkoweDane_;
   std::unique_ptr<TORXListaDokDoZaplaty> dokDoZaplaty_;
+  int replikaDokId_ = -1;
+  std::unique_ptr<TDmORXDokument> replika_;
 };
 
 // Whether a document (a purchase, a sale) is kept in a foreign currency.

@@ -5,6 +5,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDaneDodatkoweDok.h"
+#include "platform/suite/ORXKierunekDokumentu.h"
 #include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
@@ -31,7 +32,11 @@ void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
   rozbicie_.reset();
   const int id = q.FieldByName("DokId")->GetAsInteger();
   idDanych_.clear();
-  auto d = orxsuite::Otworz(GetWykazy(), "select DaneWystId, SklepDaneWystId, SklepKBId from DokDane where DokId = ?", {id});
+  replika_.reset();
+  auto d = orxsuite::Otworz(GetWykazy(),
+                            "select DaneWystId, SklepDaneWystId, SklepKBId, ReplikaDokId from DokDane where DokId = ?", {id});
+  replikaDokId_ = -1;
+  if (!d->Eof() && !d->FieldByName("ReplikaDokId")->GetIsNull()) replikaDokId_ = d->FieldByName("ReplikaDokId")->GetAsInteger();
   if (!d->Eof())
     for (const char* k : {"DaneWystId", "SklepDaneWystId", "SklepKBId"}) {
       TMField* f = d->FieldByName(k);
@@ -176,4 +181,96 @@ void TDmORXDokument::OdczytajDatyIIlosciZZamowienDlaDokRealizujacego(TDmORXDokum
       daty->emplace(tow, q->FieldByName("Data")->GetAsDateTime());
     }
   }
+}
+
+void TDmORXDokument::NowyWPamieci(int typDok) {
+  OtworzNowy();
+  SetKopiaZeSklepu(false);
+  typDok_ = typDok;
+  magId_ = uzId_ = kasaId_ = kbId_ = poziomCen_ = opcja8_ = param1_ = terminPlat_ = formaPlat_ = 0;
+  kontrId_ = platnikId_ = walId_ = walIdPlatnosci_ = poprzedniDokId_ = replikaDokId_ = -1;
+  iloscPozycji_ = 0;
+  nrDok_ = AnsiString();
+  data_ = dataDod_ = dataPom_ = zmiana_ = dataKSeF_ = TDateTime();
+  aktywny_ = true;
+  std::fill(std::begin(kwoty_), std::end(kwoty_), 0.0);
+  netto_ = podatek_ = kwota2_ = doZaplaty_ = zaplacono_ = rabat_ = razem_ = 0;
+  e_.clear();
+  teksty_.clear();
+  waluty_.Czysc();
+  kursy_.Czysc();
+  nastepne_.clear();
+  rozliczane_.clear();
+  rozliczajace_.clear();
+  idDanych_.clear();
+  sklepId_ = sklepDokId_ = sklepUzId_ = sklepMagId_ = sklepKasaId_ = poprzedniSklepId_ = poprzedniSklepDokId_ = -1;
+  cenySpBrutto_ = cenyZakBrutto_ = false;
+  param2_ = opcja1_ = opcja5_ = 0;
+  pozycjeDok_ = std::make_unique<TDmORXPozycjeDok>(nullptr, GetWykazy(), this);
+  pozycjeDok_->UstawWPamieci({});
+  rozbicie_ = std::make_unique<TDmORXRozbicieDok>();
+  walutowy_.reset();
+  replika_.reset();
+}
+
+void TDmORXDokument::SetKwota(int n, double v) {
+  if (n < 1 || n > 16) return;
+  kwoty_[n] = v;
+  if (n == 2) kwota2_ = v;
+}
+
+void TDmORXDokument::WysumujPozycje(bool zCen) {
+  TDmORXPozycjeDok* p = GetPozycje();
+  auto rozbicie = std::make_unique<TDmORXRozbicieDok>();
+  // The rates stand in the order of the breakdown held so far, then as the lines bring them.
+  if (rozbicie_)
+    for (int i = 0; i < rozbicie_->GetIloscStawek(); ++i) rozbicie->ZnajdzLubDodajStawke(rozbicie_->GetStawka(i));
+  const int zapis = p->GetIloscPozycji() > 0 ? p->GetIndeks() : -1;
+  for (int i = 0; i < p->GetIloscPozycji(); ++i) {
+    p->SetIndeks(i);
+    if (zCen) {
+      TPozycjaDokRec& r = p->Biezaca();
+      r.JestNetto = r.JestPodatek = r.JestWartosc = false;
+      r.Netto = r.Podatek = r.Wartosc = 0;
+    }
+    const double q = p->GetIloscEfektywna();
+    long double n = 0, t = 0, nd = 0, td = 0;
+    p->NettoIPodatek(n, t, TDmORXPozycjeDok::wkcZak);
+    p->NettoIPodatek(nd, td, TDmORXPozycjeDok::wkcSprz);
+    int k = rozbicie->ZnajdzLubDodajStawke(p->GetStawka());
+    TDmORXRozbicieDok::Wiersz w{rozbicie->GetStawka(k), rozbicie->GetNetto(k), rozbicie->GetPodatek(k),
+                                rozbicie->GetNettoDet(k), rozbicie->GetPodatekDet(k)};
+    w.Netto = orx::Zaokraglij(w.Netto + static_cast<double>(WartoscWKierunkuDokumentu(n, q, typDok_)), 2);
+    w.Podatek = orx::Zaokraglij(w.Podatek + static_cast<double>(WartoscWKierunkuDokumentu(t, q, typDok_)), 2);
+    w.NettoDet = orx::Zaokraglij(w.NettoDet + static_cast<double>(WartoscWKierunkuDokumentu(nd, q, typDok_)), 2);
+    w.PodatekDet = orx::Zaokraglij(w.PodatekDet + static_cast<double>(WartoscWKierunkuDokumentu(td, q, typDok_)), 2);
+    rozbicie->UstawWiersz(k, w);
+  }
+  if (zapis >= 0) p->SetIndeks(zapis);
+  long double netto = 0, podatek = 0;
+  for (int i = 0; i < rozbicie->GetIloscStawek(); ++i) {
+    netto += rozbicie->GetNetto(i);
+    podatek += rozbicie->GetPodatek(i);
+  }
+  netto_ = orx::Zaokraglij(static_cast<double>(netto), 2);
+  podatek_ = orx::Zaokraglij(static_cast<double>(podatek), 2);
+  razem_ = orx::Zaokraglij(netto_ + podatek_, 2);
+  iloscPozycji_ = p->GetIloscPozycji();
+  rozbicie_ = std::move(rozbicie);
+}
+
+AnsiString TDmORXDokument::GetKodWaluty(int i) const {
+  if (i < 0 || i >= waluty_.GetIloscWalut()) return AnsiString();
+  return TDmORXWaluta::UstalKodWaluty(GetWykazy(), waluty_.GetWalId(i), -1);
+}
+
+TDmORXDokument* TDmORXDokument::GetReplikaWskazywana() {
+  if (replikaDokId_ < 0) return nullptr;
+  if (!replika_) {
+    auto r = std::make_unique<TDmORXDokument>(nullptr, GetWykazy());
+    r->Czytaj(replikaDokId_);
+    if (r->GetNowy()) return nullptr;
+    replika_ = std::move(r);
+  }
+  return replika_.get();
 }

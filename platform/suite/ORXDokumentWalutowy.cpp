@@ -1,6 +1,7 @@
 #include "platform/suite/ORXDokumentWalutowy.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/brk/NumberTools.h"
@@ -42,7 +43,8 @@ TDateTime TORXDokumentWalutowy::UstalDateKursuDlaDokumentu(const TDmORXDokument*
 
 TORXDokumentWalutowy::~TORXDokumentWalutowy() = default;
 
-TORXDokumentWalutowy::TORXDokumentWalutowy(TDmORXDokument* zrodlo, TDmORXDokument* wzor, bool bezPozycji) {
+TORXDokumentWalutowy::TORXDokumentWalutowy(TDmORXDokument* zrodlo, TDmORXDokument* wzor, bool bezPozycji)
+    : zrodlo_(zrodlo) {
   KursWzoru(wzor ? wzor : zrodlo, kurs_, walId_);
   if (kurs_ <= 0) return;
   auto d = std::make_unique<TDmORXDokument>(nullptr, zrodlo->GetWykazy());
@@ -159,4 +161,20 @@ void TDmORXDokument::InicjujDokumentWalutowy(TDmORXDokument* wzor, bool ponownie
   auto w = std::make_unique<TORXDokumentWalutowy>(this, wzor, bezPozycji);
   if (w->CzyZainicjowany()) walutowy_ = std::move(w);
   else walutowy_.reset();
+}
+
+void TORXDokumentWalutowy::ZapamietajDaneWalutoweWTekstPozDokOryginalnego() {
+  if (!CzyZainicjowany()) return;
+  const AnsiString kod = TDmORXWaluta::UstalKodWaluty(zrodlo_->GetWykazy(), walId_, -1);
+  TDmORXPozycjeDok* p = zrodlo_->GetPozycje();
+  const int zapis = p->GetIloscPozycji() > 0 ? p->GetIndeks() : -1;
+  for (int i = 0; i < p->GetIloscPozycji(); ++i) {
+    p->SetIndeks(i);
+    TPozycjaDokRec& r = p->Biezaca();
+    const double wartosc = r.JestNetto ? r.Netto : r.Wartosc;
+    char b[96];
+    std::snprintf(b, sizeof b, ";%.6f;%.4f;%.2f", kurs_, NaWalute(r.CenaMag, 4), NaWalute(wartosc));
+    r.Teksty[52] = kod + b;
+  }
+  if (zapis >= 0) p->SetIndeks(zapis);
 }

@@ -42,6 +42,10 @@ public:
   double GetKurs() const { return kurs_; }
   // A home-currency amount in the view's currency, rounded to `miejsca` places.
   double NaWalute(double kwota, int miejsca = 2) const;
+  // Stores the currency data in text 52 of every position of the source document (held in
+  // memory): "code;rate;price;value", the price (4 places) and value (2 places) of the line in
+  // the view's currency, numbers with a point. Nothing without the view.
+  void ZapamietajDaneWalutoweWTekstPozDokOryginalnego();
 
   // The date whose rate applies to a document: the date of rate 0 of its rate list when it
   // has one, else the day before the document's date.
@@ -49,6 +53,7 @@ public:
 
 private:
   std::unique_ptr<TDmORXDokument> dokument_;
+  TDmORXDokument* zrodlo_;
   int walId_ = -1;
   double kurs_ = 0;
 };

@@ -155,6 +155,9 @@ public:
   void KopiujBiezacaPozycje(const TDmORXPozycjeDok& zrodlo, bool zNegacja);
   // Removes the current position; the next one (or the new last) becomes current.
   void UsunBiezaca();
+  // Orders the positions by goods item (the positions of one item in the order they stand)
+  // and numbers them from 1; the first becomes current.
+  void Uporzadkuj();
   // First position of the goods item, made current; -1 (position unchanged) when none.
   int ZnajdzPierwszaPozycjeZTowarem(int towId);
   int IndeksKtorejkolwiekPozycjiZTowarem(int towId);

@@ -114,6 +114,15 @@ void TDmORXPozycjeDok::UsunBiezaca() {
   if (indeks_ >= GetIloscPozycji()) indeks_ = GetIloscPozycji() - 1;
 }
 
+void TDmORXPozycjeDok::Uporzadkuj() {
+  std::stable_sort(wiersze_.begin(), wiersze_.end(),
+                   [](const TPozycjaDokRec& a, const TPozycjaDokRec& b) { return a.TowId < b.TowId; });
+  int k = 0;
+  for (TPozycjaDokRec& w : wiersze_) w.Kolejnosc = ++k;
+  wPamieci_ = true;
+  indeks_ = wiersze_.empty() ? -1 : 0;
+}
+
 int TDmORXPozycjeDok::IndeksKtorejkolwiekPozycjiZTowarem(int towId) {
   for (int i = 0; i < GetIloscPozycji(); ++i)
     if (wiersze_[static_cast<size_t>(i)].TowId == towId) return i;

@@ -192,6 +192,7 @@ void TDmORXWydrukDok::Wczytaj() {
     FWalutaDomId = dom.GetId();
     FWalutaDomKod = dom.GetKod();
     FWalutaDomTekst3 = dom.GetSkrot1();
+    FWalutaDomSkrot = dom.GetSkrot1();
     FWalutaDomTekst4 = dom.GetSkrot100();
   }
   FSymbolWaluty = "€";
@@ -209,10 +210,7 @@ void TDmORXWydrukDok::Wczytaj() {
     }
   }
   WczytajWaluteZakupu();
-  if ((FTypDok == 31 || FTypDok == 32) && !FCennik) {
-    FNrDokWaluty = d.GetTekst(276);
-    FDataDokWaluty = d.GetDataDod();
-  }
+  WczytajFaktureZakupu();
   WczytajDokumentyNastepne();
   auto prawa = wykazy_->GetBazaDanych()->GetUprawnienia();
   FPrawo74 = prawa && prawa->Contains(74);

@@ -524,6 +524,23 @@ public:
   void BUPOzKSeFPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   void BOdsetkiPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
 
+  // ---- the purchase invoice (kinds 31, 32) and its summary document (DmORXWydrukDokZbiorczy.cpp)
+  // The home currency's second text (its short sign).
+  AnsiString FWalutaDomSkrot;
+  // Whether a settled document of kind `k` gives its positions to the summary document of a
+  // purchase invoice of kind `typDok` (a VAT RR one when `rr`), and whether they are negated.
+  static bool CzyRozliczanyWZbiorczym(bool rr, int typDok, int k, bool& negacja);
+  // Outside a price-list printout: the currency of an invoice that is not a VAT RR one (the
+  // number and date of its currency invoice, rate, rate date and code), then the summary
+  // document of the settled receipts that prints in place of the invoice (FDokumentZbiorczy,
+  // owned here) and, for a correction, the invoice that settles the corrected one.
+  void WczytajFaktureZakupu();
+
+private:
+  void WczytajWaluteFakturyZakupu();
+  void ZbierzDokumentZbiorczy(bool rr);
+  std::unique_ptr<TDmORXDokument> dokumentZbiorczy_;
+
 private:
   void Wczytaj();
   void WczytajKopieKontrahentow();
