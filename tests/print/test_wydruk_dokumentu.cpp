@@ -88,7 +88,7 @@ const Rodzina kRodziny[] = {
     {"FKZ 1/DEMO", "korekta_zaliczkowej", "Restauracja Pod Wawelem", true},
     {"FK 2/DEMO", "korekta_koncowej", "Restauracja Pod Wawelem", true},
     {"FP 1/DEMO", "faktura_do_paragonu", "Restauracja Pod Wawelem", true},
-    {"FZ 1/DEMO", "faktura_zakupu", "", false},
+    {"FZ 1/DEMO", "faktura_zakupu", "", false, 2},  // the positions of the receipt it settles
     {"FK 1/DEMO", "korekta", "Restauracja Pod Wawelem", true},
     {"PAR 1/DEMO", "paragon", "", true},
     {"ZWP 1/DEMO", "zwrot_do_paragonu", "", true},
