@@ -170,10 +170,11 @@ void TORXDokumentWalutowy::ZapamietajDaneWalutoweWTekstPozDokOryginalnego() {
   const int zapis = p->GetIloscPozycji() > 0 ? p->GetIndeks() : -1;
   for (int i = 0; i < p->GetIloscPozycji(); ++i) {
     p->SetIndeks(i);
+    long double netto = 0, podatek = 0;
+    p->NettoIPodatek(netto, podatek, TDmORXPozycjeDok::wkcZak);
     TPozycjaDokRec& r = p->Biezaca();
-    const double wartosc = r.JestNetto ? r.Netto : r.Wartosc;
     char b[96];
-    std::snprintf(b, sizeof b, ";%.6f;%.4f;%.2f", kurs_, NaWalute(r.CenaMag, 4), NaWalute(wartosc));
+    std::snprintf(b, sizeof b, ";%.6f;%.4f;%.2f", kurs_, NaWalute(r.CenaMag, 4), NaWalute(static_cast<double>(netto)));
     r.Teksty[52] = kod + b;
   }
   if (zapis >= 0) p->SetIndeks(zapis);

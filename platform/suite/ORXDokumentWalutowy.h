@@ -43,8 +43,8 @@ public:
   // A home-currency amount in the view's currency, rounded to `miejsca` places.
   double NaWalute(double kwota, int miejsca = 2) const;
   // Stores the currency data in text 52 of every position of the source document (held in
-  // memory): "code;rate;price;value", the price (4 places) and value (2 places) of the line in
-  // the view's currency, numbers with a point. Nothing without the view.
+  // memory): "code;rate;price;value", the warehouse price (4 places) and purchase value (2 places)
+  // of the line in the view's currency, numbers with a point. Nothing without the view.
   void ZapamietajDaneWalutoweWTekstPozDokOryginalnego();
 
   // The date whose rate applies to a document: the date of rate 0 of its rate list when it
