@@ -445,6 +445,55 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fke) + ", " + I(fe) + ")");
       d.Tekst(fke, 17, "zwrot towaru");
     }
+    // Purchase invoices that print the positions of the receipts they settle: one paid by split
+    // payment for two receipts, an import invoice in euro for a receipt in euro with its
+    // internal invoice, and a correction of the first that settles a breakdown of a delivery.
+    {
+      auto razem = [&](int dok, double netto, double podatek) {
+        d.Exec("update Dok set Netto = " + N(netto) + ", Podatek = " + N(podatek) + ", Razem = " + N(netto + podatek) +
+               ", DoZaplaty = " + N(netto + podatek) + " where DokId = " + I(dok));
+      };
+      int pz3 = d.Dodaj(2, "PZ 3/DEMO", 1, dostawca, {{t23, 2300, 6, 25}, {t8, 800, 12, 4.5}});
+      int pz4 = d.Dodaj(2, "PZ 4/DEMO", 1, dostawca, {{t5, 500, 30, 2.1}});
+      int fz2 = d.Dodaj(31, "FZ 2/DEMO", 1, dostawca, {});
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz2) + ", " + I(pz3) + "), (" + I(fz2) + ", " +
+             I(pz4) + ")");
+      d.Exec("insert into DokDane (DokId, FormaPlat, RodzajZakupu) values (" + I(fz2) + ", 2, 7)");
+      razem(fz2, 150 + 54 + 63, 34.5 + 4.32 + 3.15);
+      d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz2) +
+             ", 2300, 150, 34.5, 0, 0), (" + I(fz2) + ", 800, 54, 4.32, 0, 0), (" + I(fz2) + ", 500, 63, 3.15, 0, 0)");
+      d.Tekst(fz2, 276, "FV/2024/0331/77");
+
+      const double kurs = 4.2875;
+      const std::string dataKursu = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str();
+      int pz5 = d.Dodaj(2, "PZ 5/DEMO", 1, dostawca, {{t23, 2300, 8, 12 * kurs}});
+      int fz3 = d.Dodaj(31, "FZ 3/DEMO", 1, dostawca, {});
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz3) + ", " + I(pz5) + ")");
+      d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(pz5) +
+             ", 2, 2, 2, 2), (" + I(fz3) + ", 2, 2, 2, 2)");
+      for (int dok : {pz5, fz3}) {
+        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.2875, " +
+               Q(dataKursu) + ", '062/A/NBP/2024')");
+        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 96.00, " +
+               N(96 * kurs) + ", 4.2875)");
+      }
+      razem(fz3, 96 * kurs, 0.23 * 96 * kurs);
+      d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz3) +
+             ", 2300, " + N(96 * kurs) + ", " + N(0.23 * 96 * kurs) + ", 0, 0)");
+      d.Tekst(fz3, 276, "FW 2/DEMO");
+      d.Tekst(fz3, 277, dataKursu + "_12-00-00");
+
+      int rd2 = d.Dodaj(4, "RD 2/DEMO", 1, dostawca, {{t8, 800, -2, 4.5}});
+      int fzk = d.Dodaj(32, "FZK 1/DEMO", 1, dostawca, {});
+      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(rd2) + ", " + I(pz3) + "), (" + I(fzk) + ", " +
+             I(pz3) + ")");
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fzk) + ", " + I(rd2) + ")");
+      d.Exec("insert into DokDane (DokId, FormaPlat, RodzajZakupu) values (" + I(fzk) + ", 2, 7)");
+      razem(fzk, -9, -0.72);
+      d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fzk) +
+             ", 800, -9, -0.72, 0, 0)");
+      d.Tekst(fzk, 17, "zwrot uszkodzonego towaru");
+    }
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

@@ -469,6 +469,27 @@ def main():
         podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
 
+    faktury_zakupu()
+
+
+# A purchase invoice and its correction print the positions of the receipts they settle, the
+# supplier as the seller, their total, the currency they were paid in with its rate and the
+# internal invoice of the purchase.
+def faktury_zakupu():
+    razem = [("Razem brutto:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)"),
+             ("Waluta:", "%WalutaNazwa, kurs %WalutaKurs z dnia %WalutaDataKursu"),
+             ("Faktura wewnętrzna:", "%FaktWewnNr z dnia %FaktWewnData")]
+    for plik, tytul, opis in [
+            ("FakturaZakupu.m5p", "Faktura zakupu nr", ""),
+            ("KorektaFakturyZakupu.m5p", "Faktura korygująca zakupu nr", "korekta faktury %Faktura, "),
+            ("FakturaVatRR.m5p", "Faktura VAT RR nr", ""),
+            ("KorektaFakturyVatRR.m5p", "Faktura korygująca VAT RR nr", "korekta faktury %Faktura, ")]:
+        projekt(plik, WSPOLNE(tytul) + [
+            strony(("Sprzedawca:", "Kth"), ("Nabywca:", "Firma")),
+            opis2(opis + "forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
+            linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(razem),
+            podpisy("Wystawił(a)", "Odebrał(a)")])
+
 
 if __name__ == "__main__":
     main()

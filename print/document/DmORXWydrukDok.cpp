@@ -156,6 +156,8 @@ TDmORXWydrukDok::~TDmORXWydrukDok() = default;
 void TDmORXWydrukDok::Wczytaj() {
   TDmORXDokument& d = *FDokument;
   FTypDok = d.GetTypDok();
+  // The rate and the currency invoice are dated by the document until something dates them.
+  FDataKursu = FDataDokWaluty = d.GetData();
   FCzyKSeF = wykazy_->Przelaczniki().ObslugaKSeF;
   FKontrahent = Element<TDmORXKontrahent>(wykazy_, d.GetKontrId());
   for (auto* k : {&FPlatnik, &FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})

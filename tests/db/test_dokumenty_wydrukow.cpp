@@ -48,8 +48,9 @@ TEST_P(DokumentyWydrukowTest, EveryFamilyDeterministically) {
   for (int typ : {33, 34, 35, 21, 2, 31, 5, 11, 12, 16, 49, 50, 56, 57, 58, 95, 1, 121, 91, 92, 81, 82, 124, 51})
     EXPECT_GT(Liczba(Db(), "select count(*) from Dok where TypDok = " + std::to_string(typ) + od), 0) << typ;
   EXPECT_EQ(Liczba(Db(), "select count(*) from RozbicieDok R join Dok D on D.DokId = R.DokId where D.NrDok = 'FV 1/DEMO'"), 3);
-  // Rates in euro: the purchase invoice, the invoice in euro and its correction's two documents.
-  EXPECT_EQ(Liczba(Db(), "select count(*) from DokKurs K join DokDane DD on DD.DokId = K.DokId where DD.WalId = 2"), 4);
+  // Rates in euro: the purchase invoice, the invoice in euro and its correction's two documents,
+  // the import receipt and its invoice.
+  EXPECT_EQ(Liczba(Db(), "select count(*) from DokKurs K join DokDane DD on DD.DokId = K.DokId where DD.WalId = 2"), 6);
   EXPECT_EQ(Liczba(Db(), "select count(*) from Rozlicza R join Dok D on D.DokId = R.DokId where D.NrDok = 'FV 2/DEMO'"), 1);
   EXPECT_EQ(Liczba(Db(), "select count(*) from Zaleznosc Z join Dok D on D.DokId = Z.PoprzedniDokId where D.TypDok = 56"), 3);
   EXPECT_EQ(Liczba(Db(), "select count(*) from DokWaluta W join Dok D on D.DokId = W.DokId where D.TypDok in (56, 57, 58, 95)"), 7);

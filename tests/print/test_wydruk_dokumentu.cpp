@@ -109,6 +109,10 @@ const Rodzina kRodziny[] = {
     {"FG 1/DEMO", "faktura_gastronomiczna", "Restauracja Pod Wawelem", true},
     {"PZ 2/DEMO", "pz_akcyza", "", true},
     {"KAL 1/DEMO", "kalkulacja", "", false, 1},  // the product; its components print below
+    // Purchase invoices print the positions of the receipts they settle.
+    {"FZ 2/DEMO", "faktura_zakupu_dostawy", "Hurtownia Spożywcza Kowalski i Syn", true, 3},
+    {"FZ 3/DEMO", "faktura_zakupu_import", "Hurtownia Spożywcza Kowalski i Syn", true, 1},
+    {"FZK 1/DEMO", "korekta_zakupu", "Hurtownia Spożywcza Kowalski i Syn", true, 1},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
@@ -455,6 +459,28 @@ TEST_P(WydrukDokumentuTest, EuroInvoiceAndItsCorrectionPrintInEuro) {
     const std::string linia = pdf.substr(slownie, pdf.find('\n', slownie) - slownie);
     EXPECT_NE(linia.find("euro"), std::string::npos) << linia;
     EXPECT_EQ(linia.find("zło"), std::string::npos) << linia;
+  }
+}
+
+TEST_P(WydrukDokumentuTest, PurchaseInvoicePdfShowsTheSettledReceiptsAndTotals) {
+  struct Przypadek {
+    const char* nr;
+    std::vector<const char*> teksty;
+  };
+  const Przypadek przypadki[] = {
+      // The lines of both receipts, the VAT rows, the total and the internal invoice.
+      {"FZ 2/DEMO", {"Papryka słodka Łąkowa", "Woda mineralna 1,5 l Aromat", "Płyn do naczyń 1 l Beskidzkie", "150.00",
+                     "63.00", "308.97", "FV/2024/0331/77"}},
+      // The receipt in euro, the rate and the date of the internal invoice.
+      {"FZ 3/DEMO", {"Płyn do naczyń 1 l Beskidzkie", "411.60", "506.27", "EUR, kurs 4.2875", "FW 2/DEMO"}},
+      // The breakdown the correction settles, negated, and the invoice it corrects.
+      {"FZK 1/DEMO", {"-9.00", "-9.72", "korekta faktury FZ 2/DEMO"}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nr);
+    auto d = Dokument(c.nr);
+    std::string pdf = Pdf(d.get());
+    for (const char* t : c.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
   }
 }
 
