@@ -464,7 +464,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
              ", 2300, 150, 34.5, 0, 0), (" + I(fz2) + ", 800, 54, 4.32, 0, 0), (" + I(fz2) + ", 500, 63, 3.15, 0, 0)");
       d.Tekst(fz2, 276, "FV/2024/0331/77");
 
-      const double kurs = 4.2875;
+      const double kurs = 4.321;  // the day's euro rate, as the sale in euro has it
       const std::string dataKursu = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str();
       int pz5 = d.Dodaj(2, "PZ 5/DEMO", 1, dostawca, {{t23, 2300, 8, 12 * kurs}});
       int fz3 = d.Dodaj(31, "FZ 3/DEMO", 1, dostawca, {});
@@ -472,10 +472,10 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(pz5) +
              ", 2, 2, 2, 2), (" + I(fz3) + ", 2, 2, 2, 2)");
       for (int dok : {pz5, fz3}) {
-        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.2875, " +
-               Q(dataKursu) + ", '062/A/NBP/2024')");
+        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.321, " +
+               Q(dataKursu) + ", '063/A/NBP/2024')");
         d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 96.00, " +
-               N(96 * kurs) + ", 4.2875)");
+               N(96 * kurs) + ", 4.321)");
       }
       razem(fz3, 96 * kurs, 0.23 * 96 * kurs);
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz3) +

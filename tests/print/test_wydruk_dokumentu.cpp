@@ -472,7 +472,7 @@ TEST_P(WydrukDokumentuTest, PurchaseInvoicePdfShowsTheSettledReceiptsAndTotals) 
       {"FZ 2/DEMO", {"Papryka słodka Łąkowa", "Woda mineralna 1,5 l Aromat", "Płyn do naczyń 1 l Beskidzkie", "150.00",
                      "63.00", "308.97", "FV/2024/0331/77"}},
       // The receipt in euro, the rate and the date of the internal invoice.
-      {"FZ 3/DEMO", {"Płyn do naczyń 1 l Beskidzkie", "411.60", "506.27", "EUR, kurs 4.2875", "FW 2/DEMO"}},
+      {"FZ 3/DEMO", {"Płyn do naczyń 1 l Beskidzkie", "414.82", "510.23", "EUR, kurs 4.3210", "FW 2/DEMO"}},
       // The breakdown the correction settles, negated, and the invoice it corrects.
       {"FZK 1/DEMO", {"-9.00", "-9.72", "korekta faktury FZ 2/DEMO"}},
   };
