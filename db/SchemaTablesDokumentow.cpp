@@ -11,7 +11,8 @@ namespace kvschema {
 const TableDef kTablesDokumentow[] = {
     // One row per document that carries any of these values; a document without a row reads
     // as all zero / none. WalId is the document's foreign currency (none: the home currency),
-    // WalIdPlatnosci the currency it is paid in (none: the home currency).
+    // WalIdPlatnosci the currency it is paid in (none: the home currency). ReplikaDokId is the
+    // document a replica (kind 65) stands for.
     {"DokDane",
      "DokId ID, PlatnikId ID?, KBId ID?, FormaPlat INT, WalId ID?, WalIdPlatnosci ID?, RodzajKontraktu INT, "
      "RodzajSprzedazy INT, TypSprzedazy INT, FakturaRatalna FLAG, TypSprzedazyKlienta INT, "

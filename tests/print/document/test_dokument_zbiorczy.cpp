@@ -165,6 +165,11 @@ TEST_P(DokumentZbiorczyTest, ForeignReceiptsLendTheirRatesAndAmountsOutsideRR) {
     p->SetIndeks(1);
     EXPECT_EQ(p->GetTekstyPoz(52).str(), "") << c.id;
   }
+  // Currency data the receipt stores already are kept.
+  Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values (101, 1, 52, 'EUR;4;1;2')");
+  TDmORXPozycjeDok* p = Modul(201).FDokumentZbiorczy->GetPozycje();
+  p->SetIndeks(0);
+  EXPECT_EQ(p->GetTekstyPoz(52).str(), "EUR;4;1;2");
 }
 
 TEST_P(DokumentZbiorczyTest, ABreakdownTakesTheRatesOfItsForeignReceipt) {
@@ -182,6 +187,24 @@ TEST_P(DokumentZbiorczyTest, ABreakdownTakesTheRatesOfItsForeignReceipt) {
   z->GetPozycje()->SetIndeks(0);
   EXPECT_EQ(z->GetPozycje()->GetTekstyPoz(52).str(), "EUR;4.500000;2.0000;-2.00");
   EXPECT_DOUBLE_EQ(z->GetPozycje()->GetIloscEfektywna(), 1);  // negated
+
+  // A shop's copy without a local previous document: the previous document of the copy in its
+  // shop lends the rates.
+  Dokument(110, 2, {{5, 0}});
+  WEuro(110, 4.75);
+  Dokument(111, 26, {{2, 0, 9.5}});
+  Exec("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepUzId, TypDok, Data, KolejnyWDniu, NrDok, "
+       "Aktywny) values (5, 10, 110, 1, 1, 2, '2024-05-06', 1, 'S10', 1), (5, 11, 111, 1, 1, 26, '2024-05-06', 2, "
+       "'S11', 1)");
+  Exec("insert into SklepZaleznosc (SklepId, SklepDokId, PoprzedniSklepId, PoprzedniSklepDokId) values (5, 11, 5, 10)");
+  Dokument(202, 32, {});
+  Rozlicza(202, 111);
+  TDmORXDokument* s = Modul(202).FDokumentZbiorczy;
+  ASSERT_TRUE(s->CzyZainicjowanoDokumentWalutowy());
+  EXPECT_DOUBLE_EQ(s->GetKursy()->GetWpis(0).Kurs, 4.75);
+  s->GetPozycje()->SetIndeks(0);
+  EXPECT_EQ(s->GetPozycje()->GetTekstyPoz(52).str(), "EUR;4.750000;2.0000;4.00");
+  EXPECT_DOUBLE_EQ(s->GetPozycje()->GetIloscEfektywna(), 2);  // kind 26 is not negated
 }
 
 TEST_P(DokumentZbiorczyTest, AReplicaStandsForTheDocumentItPointsAt) {
