@@ -85,12 +85,14 @@ OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokali
                    "CKU: %PozCKU, kod sklepu: %PozKodSklepu")
 
 
-def linie(kol, poz, nazwa="BLinie", opis=None):
+def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=True):
     """Lines of the positions; opis: a text printed in a second row of each position, under the
-    columns after Lp.; under a position that carries batches, a line per batch."""
-    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
+    columns after Lp.; under a position that carries batches, a line per batch; brak: the row
+    of an empty list (None: the list prints nothing then); tytuly: the column headings and the
+    rules around the lines."""
+    rows = ([("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1)] if tytuly else []) + [("_W_Pozycja", 42, 1)]
     rows += [("_W_Towar", 36, 1)] if opis else []
-    rows += [("_WP_Partia", 36, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+    rows += [("_WP_Partia", 36, 1)] + ([("_B_Brak", 42, 1)] if brak else []) + ([("_S_Kreska", 3, 1)] if tytuly else [])
     pola = []
     ost = kol[-1][0]
     if opis:
@@ -99,12 +101,16 @@ def linie(kol, poz, nazwa="BLinie", opis=None):
                   "  partia %PrtNrPartii, ważna do %PrtDataWaznosci", "Maly"))
     pola.append(f("PartiaIlosc", kol[3][0], "_WP_Partia", "%PozIlosc(PrtIlosc)", "Maly", alignH="right"))
     for n, c, tyt, tekst in poz:
-        right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
-        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "right"}
+        if tytuly:
+            pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
         pola.append(f(n, c, "_W_Pozycja", tekst, **right))
-    pola.append(f("KreskaT", [kol[0][0], ost], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
-    pola.append(f("Brak", [kol[0][0], ost], "_B_Brak", "(brak pozycji)", alignH="center"))
-    pola.append(f("Kreska", [kol[0][0], ost], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    if tytuly:
+        pola.append(f("KreskaT", [kol[0][0], ost], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    if brak:
+        pola.append(f("Brak", [kol[0][0], ost], "_B_Brak", brak, alignH="center"))
+    if tytuly:
+        pola.append(f("Kreska", [kol[0][0], ost], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     return band(nazwa, kol, rows, pola)
 
 
@@ -481,8 +487,8 @@ def rozliczane(nazwa, kolumny, brak):
         pola.append(f("W" + c, c, "_W_Dokument", tekst, **wyr))
     pola.append(f("Kreska", [kol[0][0], kol[-1][0]], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     pola.append(f("Brak", [kol[0][0], kol[-1][0]], "_B_Brak", brak, alignH="center"))
-    return band(nazwa, kol, [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Dokument", 42, 1), ("_B_Brak", 42, 1),
-                             ("ROdstep", 30, 1)], pola)
+    return band(nazwa, kol, [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Dokument", 42, 1), ("_B_Brak", 42, 1)],
+                pola)
 
 
 ROZLICZANE_DOKUMENTY = [
@@ -513,8 +519,9 @@ POZ_ZMIANY = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru",
               ("StPrzed", "CStPrzed", "VAT przed", "%PozOrygStawka"), ("StPo", "CStPo", "VAT po", "%PozStawka"),
               ("Przed", "CPrzed", "Cena przed", "%PozKwota(OrygCenaB)"), ("Po", "CPo", "Cena po", "%PozKwota(CenaB)")]
 
-# A tank state: each tank's fuel level, water and fuel volume.
-KOL_ZBIORNIKOW = [("CLp", 90, 4), ("CZbiornik", 200, 12), ("CNazwa", 620, 44), ("CPoziom", 250, 16),
+# A tank state: each tank's fuel level, water and fuel volume; the tanks holding fuel print in
+# the second lines.
+KOL_ZBIORNIKOW = [("CLp", 90, 6), ("CZbiornik", 220, 12), ("CNazwa", 600, 42), ("CPoziom", 250, 16),
                   ("CWoda", 250, 16), ("CIlosc", 250, 18), ("CIlosc15", 240, 18)]
 POZ_ZBIORNIKOW = [("Lp", "CLp", "Lp", "%PozLP"), ("Zbiornik", "CZbiornik", "Zbiornik", "%PozKodZbiornika"),
                   ("Nazwa", "CNazwa", "Paliwo", "%PozNazwa"),
@@ -542,7 +549,7 @@ def bankowy(plik, tytul):
     """A bank document and the documents it settles."""
     projekt(plik, WSPOLNE(tytul) + [
         strony(("Posiadacz rachunku:", "Firma"), ("Kontrahent:", "Kth")),
-        opis2("Rachunek: %NrKontaBankowego, %NazwaBanku; operacja: %NazwaTypuPlatnosciBank"),
+        opis2("Operacja: %NazwaTypuPlatnosciBank"),
         rozliczane("BRozliczenie", ROZLICZANE_DOKUMENTY, "(brak rozliczanych dokumentów)"),
         podsumowanie(KWOTA), podpisy("Wystawił(a)", "Zatwierdził(a)")])
 
@@ -572,7 +579,7 @@ def rodziny():
             ("CLp", 90, 4, "Lp", "%RozLP", False), ("CPracownik", 500, 34, "Pracownik", "%RozKthNazwa", False),
             ("CDodatki", 520, 38, "Dodatki", "%RozOpisWartosci", False),
             ("CKwoty", 330, 22, "Kwoty", "%RozKwotyWynagrodzenia", True),
-            ("CKwota", 460, 32, "Do wypłaty", "%RozKwota(ROZLICZENIE)", True)], "(brak wypłat)"),
+            ("CKwota", 460, 32, "Do wypłaty", "%RozKwota(ROZLICZENIE)", True)], "(brak rozliczonych wypłat)"),
         podsumowanie([("Razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Sporządził(a)", "Zatwierdził(a)")])
     # Notes and settlements with a counterparty, debit or credit, with the documents they concern.
@@ -610,7 +617,9 @@ def rodziny():
         linie(KOL_ZMIANY, POZ_ZMIANY), podpisy("Sporządził(a)", "Zatwierdził(a)")])
     projekt("StanStacji.m5p", WSPOLNE("Stan stacji nr") + [
         opis2("Magazyn: %Magazyn, pomiar z dnia %DataDok"),
-        linie(KOL_ZBIORNIKOW, POZ_ZBIORNIKOW), podpisy("Sporządził(a)", "Zatwierdził(a)")])
+        linie(KOL_ZBIORNIKOW, POZ_ZBIORNIKOW, brak=None, tytuly=False),
+        linie(KOL_ZBIORNIKOW, POZ_ZBIORNIKOW, "BLinie2"),
+        podpisy("Sporządził(a)", "Zatwierdził(a)")])
     projekt("Receptura.m5p", WSPOLNE("Receptura nr") + [
         band("BOpis1", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [
             f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
