@@ -568,8 +568,31 @@ def faktura_rr(plik, tytul, korekta):
     projekt(plik, WSPOLNE(tytul) + pasma)
 
 
+# A stock-taking sheet with both prices of each goods item, purchase (warehouse) and sale
+# (retail), in the order the sheet's name gives; the price level of the document chooses
+# the sheets offered.
+KOL_SPISU = [("CLp", 90, 4), ("CNazwa", 620, 42), ("CJM", 90, 5), ("CIlosc", 180, 11), ("CC1", 230, 15),
+             ("CW1", 230, 16), ("CC2", 230, 15), ("CW2", 230, 16)]
+CENY_SPISU = {"Zak": [("Cena zakupu", "%PozKwota(CenaNMag)"), ("Wart. zakupu", "%PozKwota(NettoMag)")],
+              "Sprz": [("Cena sprzedaży", "%PozKwota(CenaBDet)"), ("Wart. sprzedaży", "%PozKwota(BruttoDet)")]}
+
+
+def spis(plik, pierwsze, drugie):
+    poz = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+           ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)")]
+    for i, (tyt, tekst) in enumerate(CENY_SPISU[pierwsze] + CENY_SPISU[drugie]):
+        poz.append(("P%d" % i, KOL_SPISU[4 + i][0], tyt, tekst))
+    projekt(plik, WSPOLNE("Arkusz spisu z natury nr") + [
+        opis2("Magazyn: %Magazyn; spis z dnia %DataDok"),
+        linie(KOL_SPISU, poz), rozbicie(),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Członkowie komisji", "Osoba materialnie odpowiedzialna")])
+
+
 def rodziny():
     """The families the other documents of the definitions file print with."""
+    spis("RemanentCZakSprz.m5p", "Zak", "Sprz")
+    spis("RemanentCSprzZak.m5p", "Sprz", "Zak")
     bankowy("DokumentBankowy.m5p", "Dokument bankowy nr")
     bankowy("WyciagBankowy.m5p", "Wyciąg bankowy nr")
     # A payroll list: a row per paid employee with the pay supplements and their amounts.
