@@ -199,14 +199,19 @@ def akcyza():
     return band("BAkcyza", kol, rows, pola)
 
 
-def rozliczenie_zmiany():
+# The columns of a cash shift's settlement: its balance, or the cash operations of the shift.
+KOLUMNY_ZMIANY = [("Otw", "Otwarcie"), ("Zam", "Zamknięcie"), ("Wpl", "Wpłaty"), ("Bil", "Bilans"), ("Zap", "Rozliczono")]
+OPERACJE_ZMIANY = [("Wpl", "Wpłaty"), ("Wyp", "Wypłaty"), ("WypBank", "Do banku"), ("WypZwr", "Zwroty"),
+                   ("SpDet", "Sprzedaż"), ("Utarg", "Utarg")]
+
+
+def rozliczenie_zmiany(kolumny=KOLUMNY_ZMIANY):
     """The vouchers, cards and currencies of a cash shift, one line per kind in each column."""
-    kol = [("CNazwa", 600, 34), ("COtw", 260, 16), ("CZam", 260, 16), ("CWpl", 260, 16), ("CBil", 260, 16),
-           ("CZap", 260, 16)]
+    szer = (1900 - 600) // len(kolumny)
+    kol = [("CNazwa", 600, 34)] + [("C" + n, szer, 80 // len(kolumny)) for n, _ in kolumny]
     rows = [("RTytuly", 45, 1), ("RBony", 90, 2), ("RKarty", 90, 2), ("RWaluty", 90, 2), ("ROdstep", 30, 1)]
     pola = []
-    for n, c, tyt in [("Nazwa", "CNazwa", "Forma płatności"), ("Otw", "COtw", "Otwarcie"), ("Zam", "CZam", "Zamknięcie"),
-                      ("Wpl", "CWpl", "Wpłaty"), ("Bil", "CBil", "Bilans"), ("Zap", "CZap", "Rozliczono")]:
+    for n, c, tyt in [("Nazwa", "CNazwa", "Forma płatności")] + [(n, "C" + n, t) for n, t in kolumny]:
         right = {} if n == "Nazwa" else {"alignH": "right"}
         pola.append(f("T" + n, c, "RTytuly", tyt, "Opis", **right))
         for r, pref in [("RBony", "RZKBony"), ("RKarty", "RZKKarty"), ("RWaluty", "RZKWaluty")]:
@@ -306,6 +311,17 @@ def projekt(plik, pasma):
 WSPOLNE = lambda tytul: [naglowek(tytul), stopka()]
 
 
+def zmiana(plik, kolumny):
+    """A cash shift's settlement with the columns asked for."""
+    projekt(plik, WSPOLNE("Rozliczenie zmiany kasowej nr") + [
+        band("BOpis1", [("CL", 950, 68), ("CP", 950, 68)], [("R", 45, 1), ("ROdstep", 30, 1)], [
+            f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
+            f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
+        rozliczenie_zmiany(kolumny),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Kasjer", "Rozliczający(a)")])
+
+
 def main():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
     projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
@@ -368,13 +384,8 @@ def main():
         opis2("Tytułem: %Powod1"),
         podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
-    projekt("RozliczenieZmiany.m5p", WSPOLNE("Rozliczenie zmiany kasowej nr") + [
-        band("BOpis1", [("CL", 950, 68), ("CP", 950, 68)], [("R", 45, 1), ("ROdstep", 30, 1)], [
-            f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
-            f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
-        rozliczenie_zmiany(),
-        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
-        podpisy("Kasjer", "Rozliczający(a)")])
+    zmiana("RozliczenieZmiany.m5p", KOLUMNY_ZMIANY)
+    zmiana("RozliczenieZmianyOperacje.m5p", OPERACJE_ZMIANY)
     projekt("Kalkulacja.m5p", WSPOLNE("Kalkulacja nr") + [
         band("BOpis1", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [
             f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
