@@ -518,9 +518,9 @@ OSWIADCZENIE_RR = ("Oświadczam, że jestem rolnikiem ryczałtowym zwolnionym od
                    "na podstawie art. 43 ust. 1 pkt 3 ustawy o podatku od towarów i usług.")
 POZ_RR = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa produktu rolnego", "%PozNazwa"),
           ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
-          ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "Zwrot", "%StawkaRR"),
-          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zryczałtowany", "%PozKwota(Podatek)"),
-          ("Brutto", "CBrutto", "Należność", "%PozKwota(Brutto)")]
+          ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "Stawka", "%StawkaRR"),
+          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zwrot podatku", "%PozKwota(PodatekRR)"),
+          ("Brutto", "CBrutto", "Należność", "%PozKwota(BruttoRR)")]
 
 # A price or VAT rate change: each goods item's rate and price before and after.
 KOL_ZMIANY = [("CLp", 90, 4), ("CNazwa", 720, 50), ("CJM", 100, 5), ("CIlosc", 180, 11), ("CStPrzed", 150, 8),
