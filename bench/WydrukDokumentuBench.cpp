@@ -94,7 +94,8 @@ void BM_Raport500DoPdf(benchmark::State& state) {
   linie.OnPlacement = [](TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
     for (const auto& w : b->Rows()) {
       const std::string& n = w->GetName().str();
-      w->SetActive(n[1] == 'W' || (n[1] == 'P' && o->RecordIndex == 0) ||
+      // The position's own row ("_W_..."), not the batch row ("_WP_...") under it.
+      w->SetActive(n.rfind("_W_", 0) == 0 || (n[1] == 'P' && o->RecordIndex == 0) ||
                    (n[1] == 'S' && o->RecordIndex == o->RecordCount - 1));
     }
     b->FieldByName("Lp")->GetLines()->SetText(AnsiString(o->RecordIndex + 1));

@@ -85,12 +85,14 @@ OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokali
                    "CKU: %PozCKU, kod sklepu: %PozKodSklepu")
 
 
-def linie(kol, poz, nazwa="BLinie", opis=None):
+def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=True):
     """Lines of the positions; opis: a text printed in a second row of each position, under the
-    columns after Lp.; under a position that carries batches, a line per batch."""
-    rows = [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
+    columns after Lp.; under a position that carries batches, a line per batch; brak: the row
+    of an empty list (None: the list prints nothing then); tytuly: the column headings and the
+    rules around the lines."""
+    rows = ([("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1)] if tytuly else []) + [("_W_Pozycja", 42, 1)]
     rows += [("_W_Towar", 36, 1)] if opis else []
-    rows += [("_WP_Partia", 36, 1), ("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+    rows += [("_WP_Partia", 36, 1)] + ([("_B_Brak", 42, 1)] if brak else []) + ([("_S_Kreska", 3, 1)] if tytuly else [])
     pola = []
     ost = kol[-1][0]
     if opis:
@@ -99,12 +101,16 @@ def linie(kol, poz, nazwa="BLinie", opis=None):
                   "  partia %PrtNrPartii, ważna do %PrtDataWaznosci", "Maly"))
     pola.append(f("PartiaIlosc", kol[3][0], "_WP_Partia", "%PozIlosc(PrtIlosc)", "Maly", alignH="right"))
     for n, c, tyt, tekst in poz:
-        right = {} if n in ("Nazwa", "JM") else {"alignH": "right"}
-        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "right"}
+        if tytuly:
+            pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
         pola.append(f(n, c, "_W_Pozycja", tekst, **right))
-    pola.append(f("KreskaT", [kol[0][0], ost], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
-    pola.append(f("Brak", [kol[0][0], ost], "_B_Brak", "(brak pozycji)", alignH="center"))
-    pola.append(f("Kreska", [kol[0][0], ost], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    if tytuly:
+        pola.append(f("KreskaT", [kol[0][0], ost], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    if brak:
+        pola.append(f("Brak", [kol[0][0], ost], "_B_Brak", brak, alignH="center"))
+    if tytuly:
+        pola.append(f("Kreska", [kol[0][0], ost], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     return band(nazwa, kol, rows, pola)
 
 
@@ -193,14 +199,19 @@ def akcyza():
     return band("BAkcyza", kol, rows, pola)
 
 
-def rozliczenie_zmiany():
+# The columns of a cash shift's settlement: its balance, or the cash operations of the shift.
+KOLUMNY_ZMIANY = [("Otw", "Otwarcie"), ("Zam", "Zamknięcie"), ("Wpl", "Wpłaty"), ("Bil", "Bilans"), ("Zap", "Rozliczono")]
+OPERACJE_ZMIANY = [("Wpl", "Wpłaty"), ("Wyp", "Wypłaty"), ("WypBank", "Do banku"), ("WypZwr", "Zwroty"),
+                   ("SpDet", "Sprzedaż"), ("Utarg", "Utarg")]
+
+
+def rozliczenie_zmiany(kolumny=KOLUMNY_ZMIANY):
     """The vouchers, cards and currencies of a cash shift, one line per kind in each column."""
-    kol = [("CNazwa", 600, 34), ("COtw", 260, 16), ("CZam", 260, 16), ("CWpl", 260, 16), ("CBil", 260, 16),
-           ("CZap", 260, 16)]
+    szer = (1900 - 600) // len(kolumny)
+    kol = [("CNazwa", 600, 34)] + [("C" + n, szer, 80 // len(kolumny)) for n, _ in kolumny]
     rows = [("RTytuly", 45, 1), ("RBony", 90, 2), ("RKarty", 90, 2), ("RWaluty", 90, 2), ("ROdstep", 30, 1)]
     pola = []
-    for n, c, tyt in [("Nazwa", "CNazwa", "Forma płatności"), ("Otw", "COtw", "Otwarcie"), ("Zam", "CZam", "Zamknięcie"),
-                      ("Wpl", "CWpl", "Wpłaty"), ("Bil", "CBil", "Bilans"), ("Zap", "CZap", "Rozliczono")]:
+    for n, c, tyt in [("Nazwa", "CNazwa", "Forma płatności")] + [(n, "C" + n, t) for n, t in kolumny]:
         right = {} if n == "Nazwa" else {"alignH": "right"}
         pola.append(f("T" + n, c, "RTytuly", tyt, "Opis", **right))
         for r, pref in [("RBony", "RZKBony"), ("RKarty", "RZKKarty"), ("RWaluty", "RZKWaluty")]:
@@ -300,6 +311,17 @@ def projekt(plik, pasma):
 WSPOLNE = lambda tytul: [naglowek(tytul), stopka()]
 
 
+def zmiana(plik, kolumny):
+    """A cash shift's settlement with the columns asked for."""
+    projekt(plik, WSPOLNE("Rozliczenie zmiany kasowej nr") + [
+        band("BOpis1", [("CL", 950, 68), ("CP", 950, 68)], [("R", 45, 1), ("ROdstep", 30, 1)], [
+            f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
+            f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
+        rozliczenie_zmiany(kolumny),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Kasjer", "Rozliczający(a)")])
+
+
 def main():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
     projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
@@ -362,13 +384,8 @@ def main():
         opis2("Tytułem: %Powod1"),
         podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
-    projekt("RozliczenieZmiany.m5p", WSPOLNE("Rozliczenie zmiany kasowej nr") + [
-        band("BOpis1", [("CL", 950, 68), ("CP", 950, 68)], [("R", 45, 1), ("ROdstep", 30, 1)], [
-            f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
-            f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
-        rozliczenie_zmiany(),
-        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
-        podpisy("Kasjer", "Rozliczający(a)")])
+    zmiana("RozliczenieZmiany.m5p", KOLUMNY_ZMIANY)
+    zmiana("RozliczenieZmianyOperacje.m5p", OPERACJE_ZMIANY)
     projekt("Kalkulacja.m5p", WSPOLNE("Kalkulacja nr") + [
         band("BOpis1", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [
             f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
@@ -481,9 +498,7 @@ def faktury_zakupu():
              ("Faktura wewnętrzna:", "%FaktWewnNr z dnia %FaktWewnData")]
     for plik, tytul, opis in [
             ("FakturaZakupu.m5p", "Faktura zakupu nr", ""),
-            ("KorektaFakturyZakupu.m5p", "Faktura korygująca zakupu nr", "korekta faktury %Faktura, "),
-            ("FakturaVatRR.m5p", "Faktura VAT RR nr", ""),
-            ("KorektaFakturyVatRR.m5p", "Faktura korygująca VAT RR nr", "korekta faktury %Faktura, ")]:
+            ("KorektaFakturyZakupu.m5p", "Faktura korygująca zakupu nr", "korekta faktury %Faktura, ")]:
         projekt(plik, WSPOLNE(tytul) + [
             strony(("Sprzedawca:", "Kth"), ("Nabywca:", "Firma")),
             opis2(opis + "forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
@@ -491,5 +506,198 @@ def faktury_zakupu():
             podpisy("Wystawił(a)", "Odebrał(a)")])
 
 
+def rozliczane(nazwa, kolumny, brak):
+    """The documents a document settles, one row each (kolumny: name, width, text width,
+    heading, text, right)."""
+    kol = [(c, w, tw) for c, w, tw, _, _, _ in kolumny]
+    pola = []
+    for c, _, _, tyt, tekst, prawa in kolumny:
+        wyr = {"alignH": "right"} if prawa else {}
+        pola.append(f("T" + c, c, "_P_Tytuly", tyt, "Opis", **wyr))
+        pola.append(f("W" + c, c, "_W_Dokument", tekst, **wyr))
+    pola.append(f("Kreska", [kol[0][0], kol[-1][0]], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    pola.append(f("Brak", [kol[0][0], kol[-1][0]], "_B_Brak", brak, alignH="center"))
+    return band(nazwa, kol, [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Dokument", 42, 1), ("_B_Brak", 42, 1)],
+                pola)
+
+
+ROZLICZANE_DOKUMENTY = [
+    ("CLp", 90, 4, "Lp", "%RozLP", False), ("CDok", 500, 34, "Dokument", "%RozTypDok %RozNrDok", False),
+    ("CData", 220, 14, "Data", "%RozDataDok", False), ("CZaCo", 640, 50, "Tytułem", "%RozZaCo %RozKomentarz", False),
+    ("CKwota", 450, 32, "Kwota", "%RozKwota(ROZLICZENIE)", True)]
+KWOTA = [("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+
+# Lines of goods without prices: quantities of a recipe, a plan, a waste card.
+KOL_ILOSCI = [("CLp", 90, 4), ("CNazwa", 1100, 80), ("CJM", 200, 10), ("CIlosc", 510, 42)]
+POZ_ILOSCI = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+              ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)")]
+
+# A VAT RR invoice: the buyer issues it to a flat-rate farmer, whose statement it carries.
+OSWIADCZENIE_RR = ("Oświadczam, że jestem rolnikiem ryczałtowym zwolnionym od podatku od towarów i usług "
+                   "na podstawie art. 43 ust. 1 pkt 3 ustawy o podatku od towarów i usług.")
+POZ_RR = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa produktu rolnego", "%PozNazwa"),
+          ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
+          ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "Stawka", "%StawkaRR"),
+          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zwrot podatku", "%PozKwota(PodatekRR)"),
+          ("Brutto", "CBrutto", "Należność", "%PozKwota(BruttoRR)")]
+
+# A price or VAT rate change: each goods item's rate and price before and after.
+KOL_ZMIANY = [("CLp", 90, 4), ("CNazwa", 720, 50), ("CJM", 100, 5), ("CIlosc", 180, 11), ("CStPrzed", 150, 8),
+              ("CStPo", 150, 8), ("CPrzed", 250, 16), ("CPo", 260, 16)]
+POZ_ZMIANY = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+              ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
+              ("StPrzed", "CStPrzed", "VAT przed", "%PozOrygStawka"), ("StPo", "CStPo", "VAT po", "%PozStawka"),
+              ("Przed", "CPrzed", "Cena przed", "%PozKwota(OrygCenaB)"), ("Po", "CPo", "Cena po", "%PozKwota(CenaB)")]
+
+# A tank state: each tank's fuel level, water and fuel volume; the tanks holding fuel print in
+# the second lines.
+KOL_ZBIORNIKOW = [("CLp", 90, 6), ("CZbiornik", 220, 12), ("CNazwa", 600, 42), ("CPoziom", 250, 16),
+                  ("CWoda", 250, 16), ("CIlosc", 250, 18), ("CIlosc15", 240, 18)]
+POZ_ZBIORNIKOW = [("Lp", "CLp", "Lp", "%PozLP"), ("Zbiornik", "CZbiornik", "Zbiornik", "%PozKodZbiornika"),
+                  ("Nazwa", "CNazwa", "Paliwo", "%PozNazwa"),
+                  ("Poziom", "CPoziom", "Poziom [mm]", "%PozKwota(PoziomPaliwa)"),
+                  ("Woda", "CWoda", "Woda [mm]", "%PozKwota(PoziomWody)"),
+                  ("Ilosc", "CIlosc", "Paliwo [l]", "%PozKwota(IloscPaliwa)"),
+                  ("Ilosc15", "CIlosc15", "W 15°C [l]", "%PozKwota(IloscPaliwa15)")]
+
+
+def sejf():
+    """The envelope of a safe operation and its denominations, one line each."""
+    kol = [("CKoperta", 500, 36), ("CNominal", 400, 28), ("CIlosc", 300, 20), ("CKwota", 450, 32), ("CWaluta", 250, 16)]
+    rows = [("RTytuly", 45, 1), ("RNominaly", 400, 10), ("ROdstep", 30, 1)]
+    pola = []
+    for n, c, tyt, tekst in [("Koperta", "CKoperta", "Koperta", "%RSNrKoperty"), ("Nominal", "CNominal", "Nominał", "%RSNominal"),
+                             ("Ilosc", "CIlosc", "Ilość", "%RSIlosc"), ("Kwota", "CKwota", "Kwota", "%RSKwota"),
+                             ("Waluta", "CWaluta", "Waluta", "%RSWaluta")]:
+        right = {"alignH": "right"} if n in ("Nominal", "Ilosc", "Kwota") else {}
+        pola.append(f("T" + n, c, "RTytuly", tyt, "Opis", **right))
+        pola.append(f(n, c, "RNominaly", tekst, **right))
+    return band("BRozliczenieSejf", kol, rows, pola)
+
+
+def bankowy(plik, tytul):
+    """A bank document and the documents it settles."""
+    projekt(plik, WSPOLNE(tytul) + [
+        strony(("Posiadacz rachunku:", "Firma"), ("Kontrahent:", "Kth")),
+        opis2("Operacja: %NazwaTypuPlatnosciBank"),
+        rozliczane("BRozliczenie", ROZLICZANE_DOKUMENTY, "(brak rozliczanych dokumentów)"),
+        podsumowanie(KWOTA), podpisy("Wystawił(a)", "Zatwierdził(a)")])
+
+
+def faktura_rr(plik, tytul, korekta):
+    """A VAT RR invoice or its correction."""
+    pasma = [strony(("Nabywca:", "Firma"), ("Dostawca (rolnik ryczałtowy):", "Kth")),
+             opis2(("Przyczyna korekty: %Powod1" if korekta else "Forma płatności: %FormaPlatnosci, "
+                    "termin płatności: %DataTerminuPlatnosci")),
+             linie(KOL_FAKTURY, POZ_RR), rozbicie()]
+    if korekta:
+        pasma.append(powody_korekty())
+    pasma += [podsumowanie([("Należność razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)"),
+                            ("", OSWIADCZENIE_RR)]),
+              podpisy("Wystawił(a) (nabywca)", "Podpis dostawcy")]
+    projekt(plik, WSPOLNE(tytul) + pasma)
+
+
+# A stock-taking sheet with both prices of each goods item, purchase (warehouse) and sale
+# (retail), in the order the sheet's name gives; the price level of the document chooses
+# the sheets offered.
+KOL_SPISU = [("CLp", 90, 4), ("CNazwa", 620, 42), ("CJM", 90, 5), ("CIlosc", 180, 11), ("CC1", 230, 15),
+             ("CW1", 230, 16), ("CC2", 230, 15), ("CW2", 230, 16)]
+CENY_SPISU = {"Zak": [("Cena zakupu", "%PozKwota(CenaNMag)"), ("Wart. zakupu", "%PozKwota(NettoMag)")],
+              "Sprz": [("Cena sprzedaży", "%PozKwota(CenaBDet)"), ("Wart. sprzedaży", "%PozKwota(BruttoDet)")]}
+
+
+def spis(plik, pierwsze, drugie):
+    poz = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
+           ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)")]
+    for i, (tyt, tekst) in enumerate(CENY_SPISU[pierwsze] + CENY_SPISU[drugie]):
+        poz.append(("P%d" % i, KOL_SPISU[4 + i][0], tyt, tekst))
+    projekt(plik, WSPOLNE("Arkusz spisu z natury nr") + [
+        opis2("Magazyn: %Magazyn; spis z dnia %DataDok"),
+        linie(KOL_SPISU, poz), rozbicie(),
+        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Członkowie komisji", "Osoba materialnie odpowiedzialna")])
+
+
+def rodziny():
+    """The families the other documents of the definitions file print with."""
+    spis("RemanentCZakSprz.m5p", "Zak", "Sprz")
+    spis("RemanentCSprzZak.m5p", "Sprz", "Zak")
+    bankowy("DokumentBankowy.m5p", "Dokument bankowy nr")
+    bankowy("WyciagBankowy.m5p", "Wyciąg bankowy nr")
+    # A payroll list: a row per paid employee with the pay supplements and their amounts.
+    projekt("ListaPlac.m5p", WSPOLNE("Lista płac nr") + [
+        opis2("Magazyn: %Magazyn"),
+        rozliczane("BRozliczenie", [
+            ("CLp", 90, 4, "Lp", "%RozLP", False), ("CPracownik", 500, 34, "Pracownik", "%RozKthNazwa", False),
+            ("CDodatki", 520, 38, "Dodatki", "%RozOpisWartosci", False),
+            ("CKwoty", 330, 22, "Kwoty", "%RozKwotyWynagrodzenia", True),
+            ("CKwota", 460, 32, "Do wypłaty", "%RozKwota(ROZLICZENIE)", True)], "(brak rozliczonych wypłat)"),
+        podsumowanie([("Razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Sporządził(a)", "Zatwierdził(a)")])
+    # Notes and settlements with a counterparty, debit or credit, with the documents they concern.
+    projekt("Nota.m5p", WSPOLNE("Nota nr") + [
+        strony(("Wystawca:", "Firma"), ("Odbiorca:", "Kth")),
+        opis2("Tytułem: %Powod1"),
+        rozliczane("BRozliczenie", ROZLICZANE_DOKUMENTY, "(brak dokumentów)"),
+        podsumowanie(KWOTA), podpisy("Wystawił(a)", "Odebrał(a)")])
+    faktura_rr("FakturaVatRR.m5p", "Faktura VAT RR nr", False)
+    faktura_rr("KorektaFakturyVatRR.m5p", "Faktura korygująca VAT RR nr", True)
+    firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
+    projekt("Proforma.m5p", WSPOLNE("Faktura pro forma nr") + [
+        strony(firma, kth),
+        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci. "
+              "Dokument nie jest fakturą VAT."),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Wystawił(a)", "Odebrał(a)")])
+    projekt("ProformaWalutowa.m5p", WSPOLNE("Faktura pro forma nr") + [
+        strony(firma, kth),
+        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci, waluta: %KursyKodWaluty(1). "
+              "Dokument nie jest fakturą VAT."),
+        linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
+        podpisy("Wystawił(a)", "Odebrał(a)")])
+    projekt("Reklamacja.m5p", WSPOLNE("Reklamacja nr") + [
+        strony(("Przyjmujący:", "Firma"), ("Zgłaszający:", "Kth")),
+        opis2("Status: %StatusReklamacjiTekst; dokumenty: %DokumentyNaReklamacji; przyczyna: %Powod1"),
+        linie(KOL_MAG, POZ_MAG), podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Przyjął(ęła)", "Zgłaszający")])
+    projekt("KartaPrzekazania.m5p", WSPOLNE("Karta przekazania odpadów nr") + [
+        strony(("Przekazujący:", "Firma"), ("Przejmujący:", "Kth")),
+        opis2("Miejsce załadunku: %MiejsceZaladunku, miejsce docelowe: %MiejsceDocelowe; pojazd: %TekstNrRejestracyjny"),
+        linie(KOL_ILOSCI, POZ_ILOSCI, opis="Kod: %PozKodCN"), podpisy("Przekazał(a)", "Przejął(ęła)")])
+    projekt("ZmianaCen.m5p", WSPOLNE("Zmiana cen nr") + [
+        opis2("Magazyn: %Magazyn"),
+        linie(KOL_ZMIANY, POZ_ZMIANY), podpisy("Sporządził(a)", "Zatwierdził(a)")])
+    projekt("StanStacji.m5p", WSPOLNE("Stan stacji nr") + [
+        opis2("Magazyn: %Magazyn, pomiar z dnia %DataDok"),
+        linie(KOL_ZBIORNIKOW, POZ_ZBIORNIKOW, brak=None, tytuly=False),
+        linie(KOL_ZBIORNIKOW, POZ_ZBIORNIKOW, "BLinie2"),
+        podpisy("Sporządził(a)", "Zatwierdził(a)")])
+    projekt("Receptura.m5p", WSPOLNE("Receptura nr") + [
+        band("BOpis1", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [
+            f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
+              "wydajność przypiekowa (%): %WydajnoscPrzypiekowa")]),
+        linie(KOL_ILOSCI, POZ_ILOSCI), linie(KOL_ILOSCI, POZ_ILOSCI, "BLinie2"),
+        podpisy("Sporządził(a)", "Zatwierdził(a)")])
+    projekt("OperacjaSejfowa.m5p", WSPOLNE("Operacja sejfowa nr") + [
+        strony(("Sejf:", "Firma"), ("Kontrahent:", "Kth")),
+        opis2("Magazyn: %Magazyn; kasjer: %KasjerNazwisko"),
+        sejf(), podsumowanie(KWOTA), podpisy("Wydał(a)", "Przyjął(ęła)")])
+    projekt("Przesylka.m5p", WSPOLNE("Przesyłka nr") + [
+        strony(("Nadawca:", "Firma"), ("Odbiorca:", "Kth")),
+        opis2("Miejsce docelowe: %MiejsceDocelowe, koszt transportu: %KosztTransportu"),
+        linie(KOL_MAG, POZ_MAG), podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Wydał(a)", "Przyjął(ęła)")])
+    projekt("Kontrakt.m5p", WSPOLNE("Kontrakt nr") + [
+        strony(("Zamawiający:", "Firma"), ("Dostawca:", "Kth")),
+        opis2("Magazyn: %Magazyn; uwagi: %Uwagi"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Zamawiający", "Dostawca")])
+    projekt("PlanProdukcji.m5p", WSPOLNE("Plan produkcji nr") + [
+        opis2("Magazyn: %Magazyn; status: %StatusPlanuProdukcji"),
+        linie(KOL_ILOSCI, POZ_ILOSCI), podpisy("Sporządził(a)", "Zatwierdził(a)")])
+
+
 if __name__ == "__main__":
     main()
+    rodziny()

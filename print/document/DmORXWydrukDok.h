@@ -505,9 +505,9 @@ public:
   // entries the positions of its document, made on first use.
   const struct TORX_AutoObrOpak_Dokument* GetAutoObrOpakObrot(bool drs);
   std::shared_ptr<struct TORX_AutoObrOpak_Dokument> FAutoObrOpakObroty[2];
-  // The document of row `wiersz` of the settled list, read once (null outside the list).
+  // The document of row `wiersz` of the settled list: the packaging document the settlement
+  // keeps (GetDokumentOpakowan), else read once into the same store (null outside the list).
   TDmORXDokument* DokumentRozliczanyOpakowan(int wiersz);
-  std::map<int, std::unique_ptr<TDmORXDokument>> FRozliczaneOpakowan;
   // The automatic packaging turnover whose records are measured or added (null otherwise)
   // and its entry printing.
   const struct TORX_AutoObrOpak_Dokument* FAutoObrOpakDane = nullptr;

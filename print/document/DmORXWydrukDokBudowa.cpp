@@ -146,13 +146,12 @@ const TORX_AutoObrOpak_Dokument* TDmORXWydrukDok::GetAutoObrOpakObrot(bool drs) 
 }
 
 TDmORXDokument* TDmORXWydrukDok::DokumentRozliczanyOpakowan(int wiersz) {
+  if (TDmORXDokument* d = GetDokumentOpakowan(wiersz)) return d;  // kept with its currency view
   const auto& l = FDokument->GetDokumentyRozliczane();
   if (wiersz < 0 || wiersz >= static_cast<int>(l.size())) return nullptr;
-  auto& d = FRozliczaneOpakowan[l[static_cast<size_t>(wiersz)].DokId];
-  if (!d) {
-    d = std::make_unique<TDmORXDokument>(nullptr, wykazy_);
-    d->Czytaj(l[static_cast<size_t>(wiersz)].DokId);
-  }
+  auto& d = FDokumentyOpakowan[wiersz];
+  d = std::make_unique<TDmORXDokument>(nullptr, wykazy_);
+  d->Czytaj(l[static_cast<size_t>(wiersz)].DokId);
   return d.get();
 }
 

@@ -2,6 +2,7 @@
 // split that takes the place of the VAT breakdown, the rates a correction and its second
 // document share, and the currency texts of a foreign-currency sale.
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXElementyDok.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXPowodyKorekty.h"
@@ -26,6 +27,16 @@ void DodajStawki(const TDmORXRozbicieDok& z, TDmORXRozbicieDok& do_) {
   for (int i = 0; i < z.GetIloscStawek(); ++i) do_.ZnajdzLubDodajStawke(z.GetStawka(i));
 }
 
+// The VAT breakdown of a document's currency view.
+TDmORXRozbicieDok* RozbicieWidoku(TDmORXDokument& d) {
+  return d.GetDokumentWalutowy()->GetDokument()->GetRozbicie();
+}
+
+// The payment split's rows in the foreign currency.
+TDmORXRozbicieDok* SplitWWalucie(TORXFakturyZaliczkowe& z) {
+  return z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, true);
+}
+
 }  // namespace
 
 void TDmORXWydrukDok::PrzygotujZaliczki() {
@@ -42,8 +53,7 @@ void TDmORXWydrukDok::PrzygotujZaliczki() {
       Identyfikuj(d, s, id);
       if (!z.OdczytajRozbicieZaplaty(s, id, false)) z.ObliczRozbicieZaplaty(&d, d.GetDoZaplaty());
       d.GetRozbicie()->KopiujRozbicie(*z.GetRozbicieZaplaty());
-      // Currency document of d, when initialised: its inner breakdown takes a copy of
-      // z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, true) here.
+      if (d.CzyZainicjowanoDokumentWalutowy()) RozbicieWidoku(d)->KopiujRozbicie(*SplitWWalucie(z));
     }
     if (CzyDokumentSprzedazyWWalucieObcej(&d)) {
       TDmORXDokKursy* kursy = d.GetKursy();
@@ -73,9 +83,16 @@ void TDmORXWydrukDok::PrzygotujZaliczki() {
     DodajStawki(rk, rd);
     for (FIndeksStawki = 0; FIndeksStawki < rd.GetIloscStawek(); ++FIndeksStawki)
       rk.ZnajdzLubDodajStawke(rd.GetStawka(FIndeksStawki));
-    // Currency document of `drugi`, when initialised: its inner breakdown takes a copy of
-    // z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, true), then the inner breakdowns
-    // of d's and of drugi's currency documents each get the rates of rk, here.
+    // The currency views: the second document's takes the split in its currency, then both
+    // views get the correction's rates. A view that was never initialised is left alone.
+    if (drugi.CzyZainicjowanoDokumentWalutowy()) {
+      RozbicieWidoku(drugi)->KopiujRozbicie(*SplitWWalucie(z));
+      for (FIndeksStawki = 0; FIndeksStawki < rk.GetIloscStawek(); ++FIndeksStawki) {
+        if (d.CzyZainicjowanoDokumentWalutowy())
+          RozbicieWidoku(d)->ZnajdzLubDodajStawke(rk.GetStawka(FIndeksStawki));
+        RozbicieWidoku(drugi)->ZnajdzLubDodajStawke(rk.GetStawka(FIndeksStawki));
+      }
+    }
   }
   if (CzyDokumentSprzedazyWWalucieObcej(&d)) FSymbolWaluty = d.GetTekst(121);
   const AnsiString tekst = TORXPowodyKorekty::GetTekstStawki(FTypDok, d.GetOpcja1(), d.GetOpcja5(), 0, false);

@@ -539,3 +539,41 @@ TEST_P(WydrukDokumentuTest, FurtherBlocksPrintToTextAndPdf) {
     for (const std::string& t : b.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
   }
 }
+
+namespace {
+
+// The families printed with their own projects: a bank payment with the invoices it settles,
+// a tank state, a payroll list, a cash shift's operations.
+struct Rodzina2 {
+  const char* nr;
+  const char* plik;
+  std::vector<std::string> teksty;     // in the PDF
+  std::map<std::string, int> rekordy;  // records of bands of the text printout
+  int parametr = 0;                    // a configuration parameter set to 1 for the printout
+};
+
+const Rodzina2 kRodziny2[] = {
+    {"WB 1/DEMO", "dokument_bankowy", {"Dokument bankowy nr WB 1/DEMO", "FV 1/DEMO", "Słownie:"}, {{"TRozliczenie", 2}}},
+    {"SZ 1/DEMO", "stan_stacji", {"Stan stacji nr SZ 1/DEMO", "Zbiornik"}, {{"TLinie", 1}}},
+    {"LP 1/DEMO", "lista_plac", {"Lista płac nr LP 1/DEMO", "(brak rozliczonych wypłat)", "7320.00"}, {}},
+    {"RZ 1/DEMO", "rozliczenie_zmiany_operacje", {"Rozliczenie zmiany kasowej nr RZ 1/DEMO", "Do banku", "Utarg"}, {}, 736},
+};
+
+}  // namespace
+
+TEST_P(WydrukDokumentuTest, FamiliesOfTheirOwnProjectsPrintToTextAndPdf) {
+  const std::string katalog = std::string(KV_SOURCE_DIR) + "/tests/print/golden/";
+  for (const Rodzina2& r : kRodziny2) {
+    SCOPED_TRACE(r.plik);
+    if (r.parametr) wykazy_->Parametr(r.parametr)->SetAsInteger(1);
+    auto d = Dokument(r.nr);
+    std::string tekst = Tekst(d.get());
+    for (const auto& [pasmo, ile] : r.rekordy) EXPECT_EQ(rekordy_[pasmo], ile) << pasmo;
+    std::string plik = katalog + r.plik + ".txt";
+    if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);
+    EXPECT_EQ(tekst, kvtest::ReadAll(plik));
+    std::string pdf = Pdf(d.get());
+    for (const std::string& t : r.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+    if (r.parametr) wykazy_->Parametr(r.parametr)->SetAsInteger(0);
+  }
+}

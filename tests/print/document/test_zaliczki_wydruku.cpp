@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "print/document/ORXWyrazeniaWydrukuDok.h"
@@ -180,6 +181,54 @@ TEST_P(ZaliczkiWydrukuTest, ZeroRateTextOfACorrectionAndCurrencyTexts) {
   z.PrzygotujDanePasm();
   EXPECT_EQ(z.FSymbolWaluty.str(), symbol);
   EXPECT_EQ(z.FKodWaluty.str(), kod);
+}
+
+// In euro the currency views print the split too: a final invoice's view takes the split's rows
+// in the currency; a correction of one gives its second document's view that split and lines
+// both views up with the correction's rates.
+TEST_P(ZaliczkiWydrukuTest, CurrencyViewsTakeTheSplitInTheCurrency) {
+  Sql("update DokDane set WalId = 2 where DokId = " + I("FV 3/DEMO"));
+  Sql("insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (" + I("FV 3/DEMO") + ", 1, 2, 4.3)");
+  TDmORXWydrukDok& f = Modul("FV 3/DEMO");
+  f.PrzygotujDanePasm();
+  ASSERT_TRUE(f.FDokument->CzyZainicjowanoDokumentWalutowy());
+  const std::string split = Opis(*f.FFakturyZaliczkowe->GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, true));
+  EXPECT_EQ(Opis(*f.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie()), split);
+  EXPECT_NE(split, Opis(*f.FDokument->GetRozbicie()));  // the euro rows, not the złoty ones
+  EXPECT_EQ(Stawki(*f.FDokument->GetRozbicie()), "800 2300");
+
+  // The correction of the final invoice and its second document, both in euro, the correction
+  // listing a rate the split has not.
+  const std::string k = I("FK 2/DEMO"), k2 = Drugi("FK 2/DEMO");
+  for (const std::string& id : {k, k2}) {
+    Sql("delete from DokDane where DokId = " + id);
+    Sql("insert into DokDane (DokId, WalId, FakturaZaliczkowa) values (" + id + ", 2, " + (id == k2 ? "2" : "0") + ")");
+    Sql("insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (" + id + ", 1, 2, 4.3)");
+  }
+  Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + k +
+      ", 500, 1, 0.05, 1, 0.05)");
+  // The construction builds the correction's view only; the second document's is there when
+  // something built it, and only then does it take the split.
+  TDmORXWydrukDok& m = Modul("FK 2/DEMO");
+  ASSERT_TRUE(m.FDokumentBiezacy);
+  ASSERT_TRUE(m.FDokument->CzyZainicjowanoDokumentWalutowy());
+  EXPECT_FALSE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
+  const std::string widokPrzed = Opis(*m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie());
+  m.PrzygotujDanePasm();
+  EXPECT_FALSE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
+  EXPECT_EQ(Opis(*m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie()), widokPrzed);
+
+  m.FDokumentBiezacy->InicjujDokumentWalutowy(nullptr, false, false);
+  ASSERT_TRUE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
+  m.PrzygotujDanePasm();
+  const TDmORXRozbicieDok& widokDrugiego = *m.FDokumentBiezacy->GetDokumentWalutowy()->GetDokument()->GetRozbicie();
+  const TDmORXRozbicieDok& widokKorekty = *m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie();
+  const std::string splitK = Opis(*m.FFakturyZaliczkowe->GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, true));
+  // The split's euro rows first, then the correction's rate it lacked, at 0; the correction's
+  // view lists every rate of the correction.
+  EXPECT_EQ(Opis(widokDrugiego), splitK + " 500:0.00/0.00");
+  for (const char* stawka : {"500", "800", "2300"})
+    EXPECT_NE((" " + Stawki(widokKorekty) + " ").find(std::string(" ") + stawka + " "), std::string::npos) << stawka;
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(ZaliczkiWydrukuTest);
