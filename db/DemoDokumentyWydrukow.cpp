@@ -493,6 +493,15 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fzk) +
              ", 800, -9, -0.72, 0, 0)");
       d.Tekst(fzk, 17, "zwrot uszkodzonego towaru");
+
+      // A VAT RR invoice for a flat-rate farmer's produce taken in by a receipt.
+      int pz6 = d.Dodaj(2, "PZ 6/DEMO", 1, dostawca, {{t8, 800, 50, 3.2}});
+      int frr = d.Dodaj(31, "FRR 1/DEMO", 1, dostawca, {});
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(frr) + ", " + I(pz6) + ")");
+      d.Exec("insert into DokDane (DokId, FormaPlat, RodzajFakturyRR) values (" + I(frr) + ", 1, 1)");
+      razem(frr, 160, 12.8);
+      d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(frr) +
+             ", 800, 160, 12.8, 0, 0)");
     }
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();

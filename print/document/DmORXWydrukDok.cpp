@@ -23,6 +23,7 @@
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXPozycjeDok.h"
+#include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXRozliczenieFaktury.h"
 #include "platform/suite/ORXSzczegoloweFormyPlatnosci.h"
 #include "platform/db/KMQuery.h"
@@ -220,6 +221,14 @@ void TDmORXWydrukDok::Wczytaj() {
   FPokazKontr = FKontrahent->GetNowy() || CzyPokazacKontrahenta(*FKontrahent);
   WczytajKopieKontrahentow();
   FStawkaVat = static_cast<int16_t>(wykazy_->Parametr(183)->GetAsInteger());
+  // A breakdown with tax at one rate only names the rate.
+  {
+    const TDmORXRozbicieDok& r = *d.GetRozbicie();
+    int opodatkowane = 0, stawka = 0;
+    for (int i = 0; i < r.GetIloscStawek(); ++i)
+      if (r.GetPodatek(i) != 0) ++opodatkowane, stawka = r.GetStawka(i);
+    if (opodatkowane == 1) FStawkaVat = static_cast<int16_t>(stawka);
+  }
   FParametr433 = wykazy_->Parametr(433)->GetAsInteger();
   FParametr434 = wykazy_->Parametr(434)->GetAsInteger();
   FParametr816 = wykazy_->Parametr(816)->GetAsInteger() == 1;

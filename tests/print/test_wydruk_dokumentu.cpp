@@ -113,6 +113,7 @@ const Rodzina kRodziny[] = {
     {"FZ 2/DEMO", "faktura_zakupu_dostawy", "Hurtownia Spożywcza Kowalski i Syn", true, 3},
     {"FZ 3/DEMO", "faktura_zakupu_import", "Hurtownia Spożywcza Kowalski i Syn", true, 1},
     {"FZK 1/DEMO", "korekta_zakupu", "Hurtownia Spożywcza Kowalski i Syn", true, 1},
+    {"FRR 1/DEMO", "faktura_vat_rr", "Hurtownia Spożywcza Kowalski i Syn", true, 1},
 };
 
 TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {

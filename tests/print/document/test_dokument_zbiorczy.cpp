@@ -1,6 +1,7 @@
 // The purchase invoice's printout: which settled documents its summary document gathers and
 // negates, the amounts and rates it takes, the currency the invoice prints with, the invoice
-// of a correction, and that the summary document lives and dies with the module.
+// of a correction, that the summary document lives and dies with the module, and the flat rate
+// a one-rate VAT breakdown names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -293,6 +294,20 @@ TEST_P(DokumentZbiorczyTest, TheSummaryDocumentIsTheModulesOwn) {
     EXPECT_GT(TDmORXElement::IleIstnieje(), przed);
   }
   EXPECT_EQ(TDmORXElement::IleIstnieje(), przed);
+}
+
+TEST_P(DokumentZbiorczyTest, OneTaxedRateNamesTheFlatRate) {
+  const int parametr = static_cast<int16_t>(wykazy_->Parametr(183)->GetAsInteger());
+  Dokument(201, 31, {});
+  Stawka(201, 800, 100, 8);
+  Stawka(201, 0, 50, 0);  // no tax: does not count
+  EXPECT_EQ(Modul(201).FStawkaVat, 800);
+  Dokument(202, 31, {});
+  Stawka(202, 800, 100, 8);
+  Stawka(202, 2300, 10, 2.3);
+  EXPECT_EQ(Modul(202).FStawkaVat, parametr);
+  Dokument(203, 31, {});
+  EXPECT_EQ(Modul(203).FStawkaVat, parametr);
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(DokumentZbiorczyTest);
