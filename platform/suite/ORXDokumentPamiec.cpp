@@ -36,7 +36,8 @@ void TDmORXDokument::WczytajPamiec(const TKMQuery& q) {
   auto d = orxsuite::Otworz(GetWykazy(),
                             "select DaneWystId, SklepDaneWystId, SklepKBId, ReplikaDokId from DokDane where DokId = ?", {id});
   replikaDokId_ = -1;
-  if (!d->Eof() && !d->FieldByName("ReplikaDokId")->GetIsNull()) replikaDokId_ = d->FieldByName("ReplikaDokId")->GetAsInteger();
+  if (!d->Eof() && !d->FieldByName("ReplikaDokId")->GetIsNull())
+    replikaDokId_ = d->FieldByName("ReplikaDokId")->GetAsInteger();
   if (!d->Eof())
     for (const char* k : {"DaneWystId", "SklepDaneWystId", "SklepKBId"}) {
       TMField* f = d->FieldByName(k);

@@ -204,7 +204,8 @@ public:
   std::unique_ptr<TDmORXDokument> FDokumentRozliczajacy;  // the invoice of the document
   std::unique_ptr<TDmORXDokument> FDokumentBiezacy;       // the following document of a correction
   std::unique_ptr<TDmORXDokument> FDokumentZrodlowy;
-  TDmORXDokument* FDokumentZbiorczy = nullptr;   // a second document of the printout
+  // A second document of the printout: the summary of a purchase invoice, owned by the module.
+  TDmORXDokument* FDokumentZbiorczy = nullptr;
   TDmORXDokument* FDokumentZastepczy = nullptr;  // set by an evaluated sum
   std::unique_ptr<TDmORXDokument> FAutoObrOpak[2];  // the packaging turnover documents: returnable, DRS
   std::array<TDmORXDokument*, 28> FDokNastepne{};   // linked documents of a cash-shift settlement
