@@ -86,11 +86,6 @@ std::map<std::string, std::set<int>> KodyRodzajow() {
 // The consents printouts of a person are not documents; they are read, not loaded.
 const std::set<std::string> kNieDokumenty = {"FORMZGOD", "FMZGODOS", "DANEZGOS", "LOGZDAOS"};
 
-// Purchase invoices and their corrections print with the purchase-invoice printout, whose
-// projects come with it.
-const std::set<std::string> kZakupu = {"FW_V0", "FWIMP", "FDOO", "FDPP", "FKORW_V0", "FKORWIMP", "FKORWEWN",
-                                       "FKORDOO", "FKORDPP"};
-
 // Bands loaded only when the document asks for them.
 const std::set<std::string> kWarunkowe = {"Linie2", "RozlOpak", "AutoObrOpak", "AutoObrOpakPodsumowanie",
                                           "Faktury", "GTUTypDokV7", "TekstyDodatkowe", "KodyQR_KSeF"};
@@ -137,7 +132,6 @@ TEST_P(DefinicjeProjektowTest, EveryDefinitionLinesProjectLoadsForItsKind) {
   ASSERT_GT(linie.size(), 150u);
   for (const Linia& l : linie) {
     SCOPED_TRACE(l.kod + " -> " + l.projekt);
-    if (kZakupu.count(l.kod)) continue;
     const std::string plik = kKatalog + l.projekt + ".m5p";
     if (!std::filesystem::exists(plik)) {
       ADD_FAILURE() << "no project file";
