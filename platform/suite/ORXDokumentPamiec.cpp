@@ -2,6 +2,7 @@
 // on first use and changed in place, and the Dok columns they read with them.
 #include <algorithm>
 
+#include "platform/brk/NumberTools.h"
 #include "platform/db/KMQuery.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDaneDodatkoweDok.h"
@@ -227,27 +228,15 @@ void TDmORXDokument::WysumujPozycje(bool zCen) {
   if (rozbicie_)
     for (int i = 0; i < rozbicie_->GetIloscStawek(); ++i) rozbicie->ZnajdzLubDodajStawke(rozbicie_->GetStawka(i));
   const int zapis = p->GetIloscPozycji() > 0 ? p->GetIndeks() : -1;
-  for (int i = 0; i < p->GetIloscPozycji(); ++i) {
-    p->SetIndeks(i);
-    if (zCen) {
+  if (zCen)
+    for (int i = 0; i < p->GetIloscPozycji(); ++i) {
+      p->SetIndeks(i);
       TPozycjaDokRec& r = p->Biezaca();
       r.JestNetto = r.JestPodatek = r.JestWartosc = false;
       r.Netto = r.Podatek = r.Wartosc = 0;
     }
-    const double q = p->GetIloscEfektywna();
-    long double n = 0, t = 0, nd = 0, td = 0;
-    p->NettoIPodatek(n, t, TDmORXPozycjeDok::wkcZak);
-    p->NettoIPodatek(nd, td, TDmORXPozycjeDok::wkcSprz);
-    int k = rozbicie->ZnajdzLubDodajStawke(p->GetStawka());
-    TDmORXRozbicieDok::Wiersz w{rozbicie->GetStawka(k), rozbicie->GetNetto(k), rozbicie->GetPodatek(k),
-                                rozbicie->GetNettoDet(k), rozbicie->GetPodatekDet(k)};
-    w.Netto = orx::Zaokraglij(w.Netto + static_cast<double>(WartoscWKierunkuDokumentu(n, q, typDok_)), 2);
-    w.Podatek = orx::Zaokraglij(w.Podatek + static_cast<double>(WartoscWKierunkuDokumentu(t, q, typDok_)), 2);
-    w.NettoDet = orx::Zaokraglij(w.NettoDet + static_cast<double>(WartoscWKierunkuDokumentu(nd, q, typDok_)), 2);
-    w.PodatekDet = orx::Zaokraglij(w.PodatekDet + static_cast<double>(WartoscWKierunkuDokumentu(td, q, typDok_)), 2);
-    rozbicie->UstawWiersz(k, w);
-  }
   if (zapis >= 0) p->SetIndeks(zapis);
+  DodajPozycjeDoRozbicia(*p, typDok_, *rozbicie);
   long double netto = 0, podatek = 0;
   for (int i = 0; i < rozbicie->GetIloscStawek(); ++i) {
     netto += rozbicie->GetNetto(i);
@@ -274,4 +263,26 @@ TDmORXDokument* TDmORXDokument::GetReplikaWskazywana() {
     replika_ = std::move(r);
   }
   return replika_.get();
+}
+
+void DodajPozycjeDoRozbicia(TDmORXPozycjeDok& p, int typDok, TDmORXRozbicieDok& r) {
+  const int zapis = p.GetIloscPozycji() > 0 ? p.GetIndeks() : -1;
+  for (int i = 0; i < p.GetIloscPozycji(); ++i) {
+    p.SetIndeks(i);
+    const double q = p.GetIloscEfektywna();
+    long double n = 0, t = 0, nd = 0, td = 0;
+    p.NettoIPodatek(n, t, TDmORXPozycjeDok::wkcZak);
+    p.NettoIPodatek(nd, td, TDmORXPozycjeDok::wkcSprz);
+    int k = r.ZnajdzLubDodajStawke(p.GetStawka());
+    TDmORXRozbicieDok::Wiersz w{r.GetStawka(k), r.GetNetto(k), r.GetPodatek(k), r.GetNettoDet(k), r.GetPodatekDet(k)};
+    auto dodaj = [&](double& x, long double v) {
+      x = static_cast<double>(TxfTools::Round(x + WartoscWKierunkuDokumentu(v, q, typDok), 2));
+    };
+    dodaj(w.Netto, n);
+    dodaj(w.Podatek, t);
+    dodaj(w.NettoDet, nd);
+    dodaj(w.PodatekDet, td);
+    r.UstawWiersz(k, w);
+  }
+  if (zapis >= 0) p.SetIndeks(zapis);
 }

@@ -119,21 +119,7 @@ TORXDokumentWalutowy::TORXDokumentWalutowy(TDmORXDokument* zrodlo, TDmORXDokumen
     // of the source's breakdown, so that one index names one rate in both.
     const TDmORXRozbicieDok& zr = *z.GetRozbicie();
     for (int i = 0; i < zr.GetIloscStawek(); ++i) rozbicie->ZnajdzLubDodajStawke(zr.GetStawka(i));
-    for (int i = 0; i < pozycje->GetIloscPozycji(); ++i) {
-      pozycje->SetIndeks(i);
-      const double q = pozycje->GetIloscEfektywna();
-      long double n = 0, t = 0, nd = 0, td = 0;
-      pozycje->NettoIPodatek(n, t, TDmORXPozycjeDok::wkcZak);
-      pozycje->NettoIPodatek(nd, td, TDmORXPozycjeDok::wkcSprz);
-      int k = rozbicie->ZnajdzLubDodajStawke(pozycje->GetStawka());
-      TDmORXRozbicieDok::Wiersz w{rozbicie->GetStawka(k), rozbicie->GetNetto(k), rozbicie->GetPodatek(k),
-                                  rozbicie->GetNettoDet(k), rozbicie->GetPodatekDet(k)};
-      w.Netto = static_cast<double>(TxfTools::Round(w.Netto + WartoscWKierunkuDokumentu(n, q, typ), 2));
-      w.Podatek = static_cast<double>(TxfTools::Round(w.Podatek + WartoscWKierunkuDokumentu(t, q, typ), 2));
-      w.NettoDet = static_cast<double>(TxfTools::Round(w.NettoDet + WartoscWKierunkuDokumentu(nd, q, typ), 2));
-      w.PodatekDet = static_cast<double>(TxfTools::Round(w.PodatekDet + WartoscWKierunkuDokumentu(td, q, typ), 2));
-      rozbicie->UstawWiersz(k, w);
-    }
+    DodajPozycjeDoRozbicia(*pozycje, typ, *rozbicie);
     if (pozycje->GetIloscPozycji() > 0) pozycje->SetIndeks(0);
     d->pozycjeDok_ = std::move(pozycje);
     d->iloscPozycji_ = d->pozycjeDok_->GetIloscPozycji();

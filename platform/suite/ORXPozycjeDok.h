@@ -216,6 +216,12 @@ private:
   mutable TORXDodatkoweDanePozycji dodatkowe_;
 };
 
+class TDmORXRozbicieDok;
+// Adds every position's net and tax, at its own and at retail prices, to the row of its VAT
+// rate in `r` (a missing rate gets a row), in the direction of a document of kind typDok; each
+// row is rounded to 2 places. The current position is put back.
+void DodajPozycjeDoRozbicia(TDmORXPozycjeDok& p, int typDok, TDmORXRozbicieDok& r);
+
 // Position text 11 of a position taken over from another document: "dokId;kolejnosc" and
 // what follows a second ";". False when the text holds no such pair.
 bool DekodujDanePozycjiPar(const AnsiString& tekst, int& dokId, int& kolejnosc);
