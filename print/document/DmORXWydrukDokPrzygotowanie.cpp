@@ -144,9 +144,12 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
   // The positions the line bands print and fill.
   TDmORXPozycjeDok* poz = GetPozycje();
   TDmORXPozycjeDok* drugie = FDokumentBiezacy ? FDokumentBiezacy->GetPozycje() : nullptr;
+  // The same positions in the foreign currency, held in step with them (null without a view).
+  TDmORXPozycjeDok* walutowe = GetPozycjeWalutowe();
   TORXBuforTowarow* bufor = nullptr;
   for (int i = 0; i < poz->GetIloscPozycji(); ++i) {
     poz->SetIndeks(i);
+    if (walutowe && i < walutowe->GetIloscPozycji()) walutowe->SetIndeks(i);
     if (drugie) {
       if (i >= drugie->GetIloscPozycji()) break;
       drugie->SetIndeks(i);
@@ -210,7 +213,7 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
     if (drugie) {
       if (poz->GetRabatProcentowy() != 0 || drugie->GetRabatProcentowy() != 0) flagi.Rabat = true;
     } else {
-      if (poz->GetRabatProcentowy() != 0) flagi.Rabat = true;
+      if (poz->GetRabatProcentowy() != 0 || (walutowe && walutowe->GetRabatProcentowy() != 0)) flagi.Rabat = true;
       if (poz->GetWpisanoIloscRzeczywista()) flagi.IloscRzeczywista = true;
     }
     FMarzaSpNetto += static_cast<double>(Netto(*poz, CenaDokumentu(FTypDok, 0)) - Netto(*poz, CenaDokumentu(FTypDok, 2)));

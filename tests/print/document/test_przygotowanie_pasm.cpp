@@ -119,6 +119,23 @@ TEST_P(PrzygotowaniePasmTest, CorrectionPrintsChangedPositionsUpToTheSecondDocum
   EXPECT_EQ(Zbior(m.FPozycjeLinii), (std::vector<int>{0, 1}));
 }
 
+// A sale in euro: its positions in the currency stand on each printed position, and a discount
+// only on the currency positions sets the discount flag.
+TEST_P(PrzygotowaniePasmTest, CurrencyPositionsFollowThePrintedOnesAndTheirDiscountCounts) {
+  Dokument(9720, 33, {{0, 2}, {0, 3}});
+  Db()->ExecSQL("insert into DokDane (DokId, WalId) values (9720, 2)");
+  Db()->ExecSQL("insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (9720, 1, 2, 4)");
+  TDmORXWydrukDok& m = Modul(9720);
+  TDmORXPozycjeDok* w = m.GetPozycjeWalutowe();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->GetIloscPozycji(), 2);
+  EXPECT_FALSE(m.PrzygotujDanePasm().Rabat);
+  EXPECT_EQ(w->GetIndeks(), 1);  // left on the last position walked, as the printed ones
+  w->SetIndeks(0);
+  w->Biezaca().RabatProcentowy = 5;
+  EXPECT_TRUE(m.PrzygotujDanePasm().Rabat);
+}
+
 // A restaurant's correction folds both its documents into service lines (rate 8 % then 23 %,
 // the demo shop's services): the lines compared are the folded ones, index by index, so only
 // the 23 % line, whose value changed, prints, and it prints from both documents.
