@@ -14,14 +14,7 @@ struct TPola {
   explicit TPola(const AnsiString& t) : p(PolaTekstu(t)) {}
   AnsiString Tekst() { return i < p.size() ? p[i++] : (++i, AnsiString()); }
   int Int() { return Tekst().ToIntDef(0); }
-  double Liczba() {
-    AnsiString t = Tekst();
-    try {
-      return t.IsEmpty() ? 0 : t.ToDouble();
-    } catch (const std::exception&) {
-      return 0;
-    }
-  }
+  double Liczba() { return LiczbaPola(Tekst()); }
   TDateTime Moment() {
     AnsiString t = Tekst();
     unsigned short r = 0, m = 0, d = 0, g = 0, n = 0, s = 0;

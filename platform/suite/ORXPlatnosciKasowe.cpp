@@ -6,18 +6,6 @@
 #include "platform/suite/ORXTekstyWartosci.h"
 #include "platform/suite/ORXZapytanie.h"
 
-namespace {
-
-double Liczba(const AnsiString& s) {
-  try {
-    return s.IsEmpty() ? 0 : s.ToDouble();
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-}  // namespace
-
 bool DekodujLicznikiPlatnosciDetNaFakturzeDoPar(int (&liczniki)[10], const AnsiString& tekst) {
   std::vector<AnsiString> p = PolaTekstu(tekst);
   for (size_t i = 0; i < 10; ++i) liczniki[i] = i < p.size() ? p[i].ToIntDef(0) : 0;
@@ -26,7 +14,7 @@ bool DekodujLicznikiPlatnosciDetNaFakturzeDoPar(int (&liczniki)[10], const AnsiS
 
 bool DekodujPlatnosciZwParKas(const AnsiString& tekst, const TDmORXDokument*, double (&kwoty)[10]) {
   std::vector<AnsiString> p = PolaTekstu(tekst);
-  for (size_t i = 0; i < 10; ++i) kwoty[i] = i < p.size() ? Liczba(p[i]) : 0;
+  for (size_t i = 0; i < 10; ++i) kwoty[i] = i < p.size() ? LiczbaPola(p[i]) : 0;
   return !p.empty();
 }
 

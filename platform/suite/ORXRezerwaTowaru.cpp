@@ -6,14 +6,6 @@
 
 namespace {
 
-double Liczba(const AnsiString& s) {
-  try {
-    return s.IsEmpty() ? 0 : s.ToDouble();
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 const char* const kSkladowanie[] = {"brak", "na paletach", "na regałach", "w chłodni", "w mroźni", "luzem"};
 
 }  // namespace
@@ -24,10 +16,10 @@ bool DekodujRezerwa1(const AnsiString& rezerwa, int& skladowanie, double& ilePal
   bool jest = !p.empty();
   p.resize(5);
   skladowanie = p[0].ToIntDef(0);
-  ilePaleta = Liczba(p[1]);
+  ilePaleta = LiczbaPola(p[1]);
   tekst = p[2];
   wagaBrutto = p[3].ToIntDef(0);
-  ileWarstwa = Liczba(p[4]);
+  ileWarstwa = LiczbaPola(p[4]);
   return jest;
 }
 

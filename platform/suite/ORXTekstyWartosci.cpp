@@ -1,5 +1,7 @@
 #include "platform/suite/ORXTekstyWartosci.h"
 
+#include <exception>
+
 #include "platform/brk/NumberTools.h"
 
 namespace {
@@ -63,4 +65,12 @@ std::vector<AnsiString> PolaTekstu(const AnsiString& tekst) {
     od = sr + 1;
   }
   return w;
+}
+
+double LiczbaPola(const AnsiString& pole) {
+  try {
+    return pole.IsEmpty() ? 0 : pole.ToDouble();
+  } catch (const std::exception&) {
+    return 0;
+  }
 }

@@ -19,3 +19,6 @@ double AkceptujTekstKwoty(const AnsiString& tekst);
 double AkceptujTekstIlosci(const AnsiString& tekst, int miejsc, bool wymagana);
 // The fields of a text the document keeps as "a;b;c", each trimmed; none for a blank text.
 std::vector<AnsiString> PolaTekstu(const AnsiString& tekst);
+// The number a field of such a text holds (point or comma); 0 for an empty field or one that
+// holds no number.
+double LiczbaPola(const AnsiString& pole);
