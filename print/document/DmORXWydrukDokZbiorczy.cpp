@@ -36,6 +36,12 @@ double Suma(double a, double b, bool odejmij) {
   return static_cast<double>(TxfTools::Round(static_cast<long double>(a) + (odejmij ? -b : b), 2));
 }
 
+// A foreign receipt's currency view keeps its currency data in its positions' texts.
+void ZapamietajDaneWalutowe(TDmORXDokument& r) {
+  r.InicjujDokumentWalutowy(nullptr, false, false);
+  if (r.CzyZainicjowanoDokumentWalutowy()) r.GetDokumentWalutowy()->ZapamietajDaneWalutoweWTekstPozDokOryginalnego();
+}
+
 }  // namespace
 
 bool TDmORXWydrukDok::CzyRozliczanyWZbiorczym(bool rr, int typDok, int k, bool& negacja) {
@@ -131,9 +137,7 @@ void TDmORXWydrukDok::ZbierzDokumentZbiorczy(bool rr) {
           pusty = rp->GetTekstyPoz(52).IsEmpty();
         }
         if (pusty) {
-          r->InicjujDokumentWalutowy(nullptr, false, false);
-          if (r->CzyZainicjowanoDokumentWalutowy())
-            r->GetDokumentWalutowy()->ZapamietajDaneWalutoweWTekstPozDokOryginalnego();
+          ZapamietajDaneWalutowe(*r);
         }
       } else if (k == 4 || k == 26) {
         TDmORXDokument poprzedni(nullptr, wykazy_);
@@ -150,9 +154,7 @@ void TDmORXWydrukDok::ZbierzDokumentZbiorczy(bool rr) {
           zb->GetKursy()->KopiujKursy(*r->GetKursy());
           r->SetRodzajZakupu(poprzedni.GetRodzajZakupu());
           zb->SetRodzajZakupu(poprzedni.GetRodzajZakupu());
-          r->InicjujDokumentWalutowy(nullptr, false, false);
-          if (r->CzyZainicjowanoDokumentWalutowy())
-            r->GetDokumentWalutowy()->ZapamietajDaneWalutoweWTekstPozDokOryginalnego();
+          ZapamietajDaneWalutowe(*r);
           kursySkopiowane = true;
         }
       }
