@@ -36,6 +36,13 @@ double TORXDokumentWalutowy::NaWalute(double kwota, int miejsca) const {
   return v == 0 ? 0 : v;  // never -0
 }
 
+double TORXDokumentWalutowy::KursDokumentu(TDmORXDokument* dokument) {
+  double kurs = 0;
+  int walId = -1;
+  KursWzoru(dokument, kurs, walId);
+  return kurs;
+}
+
 TDateTime TORXDokumentWalutowy::UstalDateKursuDlaDokumentu(const TDmORXDokument* d) {
   if (d->GetKursy()->GetIlosc() > 0) return d->GetKursy()->GetWpis(0).Data;
   return TDateTime(std::floor(d->GetData().Val) - 1);

@@ -50,6 +50,9 @@ public:
   // The date whose rate applies to a document: the date of rate 0 of its rate list when it
   // has one, else the day before the document's date.
   static TDateTime UstalDateKursuDlaDokumentu(const TDmORXDokument* dokument);
+  // The rate a view of the document converts by: rate 0 of its rate list, else the DokWaluta
+  // rate of its own currency; 0 when neither is above 0.
+  static double KursDokumentu(TDmORXDokument* dokument);
 
 private:
   std::unique_ptr<TDmORXDokument> dokument_;

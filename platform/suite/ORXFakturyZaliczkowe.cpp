@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXWartosci.h"
 #include "platform/suite/ORXZapytanie.h"
 
@@ -106,9 +107,10 @@ void TORXFakturyZaliczkowe::PodzielKwote(const TDmORXRozbicieDok& wzor, long dou
 void TORXFakturyZaliczkowe::ObliczRozbicieZaplaty(TDmORXDokument* dokument, long double doZaplaty) {
   TDmORXRozbicieDok* wzor = dokument->GetRozbicie();
   PodzielKwote(*wzor, doZaplaty, rozbicie_);
-  TDmORXDokKursy* kursy = dokument->GetKursy();
-  if (CzyDokumentWWalucieObcej(dokument) && kursy->GetIlosc() > 0 && kursy->GetWpis(0).Kurs > 0)
-    PodzielKwote(*wzor, doZaplaty / kursy->GetWpis(0).Kurs, *rozbicie_.GetRozbicieDodDok(rddWWalucie, true));
+  // The rows in the foreign currency, at the rate the document's currency view converts by.
+  const double kurs = TORXDokumentWalutowy::KursDokumentu(dokument);
+  if (CzyDokumentWWalucieObcej(dokument) && kurs > 0)
+    PodzielKwote(*wzor, doZaplaty / kurs, *rozbicie_.GetRozbicieDodDok(rddWWalucie, true));
 }
 
 bool TORXFakturyZaliczkowe::OdczytajRozbicieZaplaty(int sklepId, int dokId, bool tylkoZgodny) {

@@ -159,6 +159,14 @@ TEST_P(FakturyZaliczkoweTest, StoredSplitIsReadAndAMissingOneComputed) {
   Porownaj(Wiersze(*z.GetRozbicieZaplaty()), {{800, 8.33, 0.67}, {2300, 33.33, 7.67}});
   ASSERT_NE(z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, false), nullptr);
   Porownaj(Wiersze(*z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, false)), {{800, 2.08, 0.17}, {2300, 8.33, 1.92}});
+  // A rate kept only with the document's currency amounts (DokWaluta) serves as well, as it
+  // serves the document's currency view.
+  Exec("delete from DokKurs where DokId = 2");
+  Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (2, 2, 12.5, 50, 4)");
+  auto d2w = Dok(2);
+  z.ObliczRozbicieZaplaty(d2w.get(), d2w->GetDoZaplaty());
+  ASSERT_NE(z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, false), nullptr);
+  Porownaj(Wiersze(*z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, false)), {{800, 2.08, 0.17}, {2300, 8.33, 1.92}});
   z.WyczyscRozbicieZaplaty();
   EXPECT_FALSE(z.CzyJestRozbicieZaplaty());
   EXPECT_EQ(z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, false), nullptr);
