@@ -16,7 +16,7 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/core/RapObrMag.h"
 #include "tests/support/TestDatabase.h"
 
 namespace kvbench {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/dizod/DizodText.h"
-#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/core/RapObrMag.h"
 #include "reports/utils/TowarOpisRec.h"
 
 namespace {

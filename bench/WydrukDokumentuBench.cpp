@@ -19,8 +19,8 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "platform/vcl/RunMode.h"
-#include "print/document/DmORXWydrukDok.h"
-#include "print/document/ORXOpcjeWydrukuDok.h"
+#include "print/document/core/DmORXWydrukDok.h"
+#include "print/document/core/ORXOpcjeWydrukuDok.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {

@@ -1,7 +1,12 @@
-# kv_library(NAME [DEPS ...]): one static library from the .cpp files of a folder.
+# kv_library(NAME [RECURSE] [DEPS ...]): one static library from the .cpp files of a folder;
+# with RECURSE also from its subfolders (a library split into folders by concern).
 function(kv_library name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "RECURSE" "" "DEPS" ${ARGN})
+  if(A_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -25,12 +30,17 @@ function(kv_server_fixture name script)
   set_tests_properties(fixture_${name}_stop PROPERTIES FIXTURES_CLEANUP ${name})
 endfunction()
 
-# kv_test(NAME [DEPS ...] [ENV ...] [LABELS ...] [FIXTURES ...]): one GoogleTest executable from
-# the .cpp files of a tests folder; every test case becomes a CTest test. FIXTURES names server
+# kv_test(NAME [RECURSE] [DEPS ...] [ENV ...] [LABELS ...] [FIXTURES ...]): one GoogleTest
+# executable from the .cpp files of a tests folder (with RECURSE, and of its subfolders); every
+# test case becomes a CTest test. FIXTURES names server
 # fixtures (kv_server_fixture); the tests find them through KV_TEST_SERVERS_DIR/NAME.
 function(kv_test name)
-  cmake_parse_arguments(A "" "" "DEPS;ENV;LABELS;FIXTURES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "RECURSE" "" "DEPS;ENV;LABELS;FIXTURES" ${ARGN})
+  if(A_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT srcs)
     return()
   endif()

@@ -16,7 +16,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Folders.h"
-#include "reports/turnover/UstawieniaInstalacji.h"
+#include "reports/turnover/core/UstawieniaInstalacji.h"
 
 using kvn::Nowa;
 

@@ -7,8 +7,8 @@
 #include "platform/brk/DialogService.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXProgress.h"
-#include "reports/turnover/ListaTowarowRaportu.h"
-#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/core/ListaTowarowRaportu.h"
+#include "reports/turnover/core/RapObrMag.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 
 namespace {

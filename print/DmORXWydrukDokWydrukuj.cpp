@@ -16,9 +16,9 @@
 #include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "print/FmORXWydrukDok.h"
-#include "print/document/DmORXWydrukDok.h"
-#include "print/document/ORXOpcjeWydrukuDok.h"
-#include "print/document/ORXPrintError.h"
+#include "print/document/core/DmORXWydrukDok.h"
+#include "print/document/core/ORXOpcjeWydrukuDok.h"
+#include "print/document/core/ORXPrintError.h"
 
 namespace {
 

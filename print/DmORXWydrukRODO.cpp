@@ -17,7 +17,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 #include "platform/suite/ORXZgody.h"
-#include "print/document/ORXPrintError.h"
+#include "print/document/core/ORXPrintError.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/vcl/ShortCut.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/win/ORXKonfigReg.h"
-#include "print/document/DmORXWydrukDok.h"
-#include "print/document/ORXOpcjeWydrukuDok.h"
+#include "print/document/core/DmORXWydrukDok.h"
+#include "print/document/core/ORXOpcjeWydrukuDok.h"
 
 std::function<void(TFmORXWydrukDok*)> TFmORXWydrukDok::OnPokazany;
 

@@ -15,7 +15,7 @@
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "print/FmORXPrintDlgBase.h"
-#include "print/document/DefinicjeWydrukowDok.h"
+#include "print/document/core/DefinicjeWydrukowDok.h"
 
 class TORXPanel;
 class TORXComboBox;

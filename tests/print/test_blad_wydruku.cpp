@@ -8,7 +8,7 @@
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "print/FmORXPrintDlgBase.h"
-#include "print/document/ORXPrintError.h"
+#include "print/document/core/ORXPrintError.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/suite/ORXZapytanie.h"
 #include "platform/suite/ORXZgody.h"
 #include "print/DmORXWydrukRODO.h"
-#include "print/document/ORXPrintError.h"
+#include "print/document/core/ORXPrintError.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"

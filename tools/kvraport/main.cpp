@@ -23,7 +23,7 @@
 #include "platform/vcl/UnattendedDialogs.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/PlikParametrowRaportu.h"
-#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/core/RapObrMag.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
-#include "print/document/DmORXWydrukDok.h"
+#include "print/document/core/DmORXWydrukDok.h"
 #include "tests/support/TestDatabase.h"
 
 namespace kvtest {

@@ -5,7 +5,7 @@
 
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXWDWykazy.h"
-#include "print/document/DmORXWydrukDok.h"
+#include "print/document/core/DmORXWydrukDok.h"
 #include "tests/print/document/DokumentyTestowe.h"
 
 namespace kvtest {

@@ -6,7 +6,7 @@
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
-#include "print/document/DmORXWydrukDok.h"
+#include "print/document/core/DmORXWydrukDok.h"
 #include "tests/print/document/DemoWydruku.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/DmPomBuf.h"
-#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/core/RapObrMag.h"
 #include "tests/support/TestDatabase.h"
 
 namespace kvtest {

@@ -1,3 +1,3 @@
 #include "export/FrmMain.h"
-#include "reports/turnover/RapObrMag.h"
+#include "reports/turnover/core/RapObrMag.h"
 #include "transfer/DmFtpBK.h"

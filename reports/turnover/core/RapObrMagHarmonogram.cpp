@@ -1,0 +1,48 @@
+// The scheduled run of the turnover report: the filter window confirms itself from the stored
+// configuration, the opening balances are prepared without questions, and the run entry of the
+// report base writes (and mails) the export file; the recipient export writes its files.
+#include <memory>
+
+#include "reports/base/KomunikatyRaportu.h"
+#include "reports/support/RapListaBO.h"
+#include "reports/turnover/core/RapObrMag.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
+
+bool TRapObrMag::PrzygotujHarmonogram(TFmRapFiltrObrMag* okno) {
+  okno->ZatwierdzAutomatycznie();
+  GetRejestrBO()->UtworzDomyslny();
+  AnsiString powod;
+  if (!PrzygotujBO(&okno->Magazyny, okno->DataPocz, okno->DataKon, okno->CenaIlWart, okno->RemZamykaOkres, true,
+                   &powod)) {
+    // A refusal without a reason of its own still says which report stopped.
+    PrzekazKomunikat(OnZapisz, powod.IsEmpty() ? "Nie przygotowano bilansu otwarcia raportu " + NazwaRaportu : powod,
+                     1);
+    return false;
+  }
+  if (AkceptujParametry(okno) == 4) {
+    PrzekazKomunikat(OnZapisz, "Nie przyjęto parametrów raportu " + NazwaRaportu, ksllSevere);
+    return false;
+  }
+  return true;
+}
+
+bool TRapObrMag::WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
+                                    IRapPostep* postep, int rodzaj) {
+  auto raport = std::make_unique<TRapObrMag>(wykazy);
+  std::unique_ptr<TFmRapFiltrObrMag> okno;
+  struct Sprzatanie {
+    TRapObrMag* r;
+    ~Sprzatanie() { r->CzyscDane(); }
+  } sprzatanie{raport.get()};
+  okno = std::make_unique<TFmRapFiltrObrMag>(nullptr, 164, wykazy, rodzaj, konfiguracja, nullptr, true, -1, false, log);
+  raport->UstawHarmonogram(konfiguracja, log, postep);
+  raport->RodzajRaportu = rodzaj;
+  raport->UstawRodzaj();
+  if (!raport->PrzygotujHarmonogram(okno.get())) return false;
+  if (rodzaj == 3) {
+    raport->WczytajDane(nullptr);
+    raport->ZapiszPlikiEksportu(false);
+    return true;
+  }
+  return raport->PrzygotujRaport();
+}

@@ -1,0 +1,247 @@
+// The recipient's two files of a kind-3 report: the ".inf" line (CP1250) and one ".dat" line
+// per row (CP852), each ending in CR LF.
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/brk/DialogService.h"
+#include "platform/brk/MLgTools.h"
+#include "platform/brk/TxTools.h"
+#include "platform/dizod/Plik.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
+#include "platform/suite/ORXWartosci.h"
+#include "platform/win/CodePage.h"
+#include "reports/base/KomunikatyRaportu.h"
+#include "reports/data/Narzedzia.h"
+#include "reports/turnover/core/RapObrMag.h"
+#include "reports/turnover/core/RapObrMagWspolne.h"
+
+namespace {
+
+using rapobrmag::Tekst;
+
+// A field's comma would add a field to the recipient's record, and a control character (a
+// line break above all) would break the line: both become a blank.
+bool RozdzielaPola(unsigned char c) { return c == ',' || c < 0x20 || c == 0x7f; }
+
+const AnsiString& ZnakiRozdzielajace() {
+  static const AnsiString znaki = [] {
+    std::string z = ",\x7f";
+    for (char c = 1; c < 0x20; ++c) z += c;
+    z += '\0';
+    return AnsiString(z);
+  }();
+  return znaki;
+}
+
+// Appends the text with every comma and control character a blank; trimmed first when asked.
+void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete) {
+  // Only well-formed text comes out of the class library's comma replacement unchanged apart
+  // from the commas; broken text goes its way, which reads stray bytes as Latin-1.
+  if (!rtl::IsWellFormedUtf8(t.str())) {
+    linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ZnakiRozdzielajace(), ' ').str();
+    return;
+  }
+  std::string_view s = t.str();
+  if (przyciete) {
+    std::size_t od = 0, do_ = s.size();
+    while (od < do_ && static_cast<unsigned char>(s[od]) <= ' ') ++od;
+    while (do_ > od && static_cast<unsigned char>(s[do_ - 1]) <= ' ') --do_;
+    s = s.substr(od, do_ - od);
+  }
+  const std::size_t poczatek = linia.size();
+  linia += s;
+  for (std::size_t i = poczatek; i < linia.size(); ++i)
+    if (RozdzielaPola(static_cast<unsigned char>(linia[i]))) linia[i] = ' ';
+}
+
+// printf's "%.<miejsc>f" in the C locale (which to_chars follows), without the width blanks
+// that the old "%2.2lf" forms were trimmed of.
+void DopiszLiczbe(std::string& linia, double v, int miejsc) {
+  char buf[400];  // the longest double in fixed notation has 309 integer digits
+  const auto w = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, miejsc);
+  linia.append(buf, w.ptr);
+}
+
+void DopiszLiczbe(std::string& linia, int v) {
+  char buf[16];
+  const auto w = std::to_chars(buf, buf + sizeof buf, v);
+  linia.append(buf, w.ptr);
+}
+
+// The ".dat" line of one row, appended to the text.
+void DopiszLinie(std::string& linia, const ObrMagRec& w) {
+  // The code is not trimmed, but a comma in it would add a field to the recipient's record.
+  DopiszBezPrzecinkow(linia, w.Kod, false);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.Nazwa, true);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.JMNazwa, true);
+  linia += ',';
+  DopiszLiczbe(linia, w.IleWZgrzewce, 0);
+  linia += ',';
+  DopiszLiczbe(linia, w.AsId);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.Asort, true);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, w.Producent, true);
+  // Sums of quantities of three decimals, without the noise of their summing order.
+  for (double ilosc : {w.IloscPrzych, w.IloscKon, w.IloscRozch}) {
+    linia += ',';
+    DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
+  }
+  linia += ',';
+  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.Stawka), w.CenaDet), 2);
+}
+
+// Raised when a file cannot be created; carries the full name and the system's reason.
+struct BladUtworzenia {
+  AnsiString nazwa;
+  const char* idWyjatku;
+  const char* idZwrotu;
+  int kod;
+};
+
+AnsiString Powod(int kod) { return AnsiString(" (") + std::strerror(kod) + ")"; }
+
+[[noreturn]] void BladZapisu(const AnsiString& nazwa, int kod) {
+  throw EInOutError("Błąd zapisu pliku: " + nazwa + Powod(kod));
+}
+
+// Writes the lines to a new file; false when the writer stops on the user's refusal. The file
+// is written under a name private to the run and renamed into place once complete, so that
+// nobody sees it half-written; a failed write leaves nothing behind.
+bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const char* idPlik, const char* idPytanie,
+                const char* idTytul, const char* idWyjatku, const char* idZwrotu,
+                const std::function<void(Plik&)>& pisz) {
+  if (Plik::CzyIstnieje(nazwa)) {
+    if (!bezPytan) {
+      AnsiString pytanie = Tekst(idPlik, "Plik: ") + nazwa + Tekst(idPytanie, "\njuż istnieje. Czy usunąć stary plik?");
+      if (PokazKomunikat(rap.OnZapisz, pytanie, Tekst(idTytul, "Pytanie"), dlg::MB_YESNO, 1, dlg::IDYES) != dlg::IDYES)
+        return false;
+    }
+    DeleteFile(nazwa);
+  }
+  const AnsiString robocza = nazwa + "." + IntToStr(static_cast<int>(getpid())) + ".tmp";
+  Plik plik;
+  if (int kod = plik.Open(robocza, Plik::CreateAlways, Plik::GenericRead | Plik::GenericWrite); kod != 0)
+    throw BladUtworzenia{nazwa, idWyjatku, idZwrotu, kod};
+  try {
+    pisz(plik);
+    if (int kod = plik.Close(); kod != 0) BladZapisu(nazwa, kod);
+    if (std::rename(robocza.c_str(), nazwa.c_str()) != 0) BladZapisu(nazwa, errno);
+  } catch (...) {
+    plik.Close();
+    DeleteFile(robocza);
+    throw;
+  }
+  return true;
+}
+
+void Pisz(Plik& plik, std::string bajty, const AnsiString& nazwa) {
+  if (int kod = plik.BinaryPuts(AnsiString(std::move(bajty))); kod != 0) BladZapisu(nazwa, kod);
+}
+
+}  // namespace
+
+AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do_) {
+  unsigned short r1, m1, d1, r2, m2, d2;
+  DecodeDate(od, r1, m1, d1);
+  DecodeDate(do_, r2, m2, d2);
+  return AnsiString::Format("%s,%02d/%02d/%04d,%02d/%02d/%04d", kodSklepu.c_str(), d1, m1, r1, d2, m2, r2);
+}
+
+AnsiString LiniaPlikuDat(const ObrMagRec& w) {
+  std::string linia;
+  DopiszLinie(linia, w);
+  return AnsiString(std::move(linia));
+}
+
+bool KodSklepuPoprawny(const AnsiString& kod) {
+  // The code begins the file names, so it must not lead them out of the export folder; it is
+  // also the first field of the ".inf" line.
+  const std::string& s = kod.str();
+  if (s.find("..") != std::string::npos) return false;
+  for (unsigned char c : s)
+    if (c == '/' || c == '\\' || RozdzielaPola(c)) return false;
+  return true;
+}
+
+AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
+  PlikiZapisane = false;
+  // Without a folder or a shop code the files would land in the root folder under a bare date.
+  AnsiString brak;
+  if (TRapObrMag::KatalogEksportu.Trim().IsEmpty())
+    brak = Tekst("BrakKatalogu", "Nie podano katalogu eksportu. Pliki eksportowe nie zostały utworzone.");
+  else if (KodSklepu.Trim().IsEmpty())
+    brak = Tekst("BrakKoduSklepu", "Nie podano kodu sklepu. Pliki eksportowe nie zostały utworzone.");
+  else if (!KodSklepuPoprawny(KodSklepu))
+    brak = Tekst("ZlyKodSklepu", "Kod sklepu nie może zawierać znaków \"/\", \"\\\", \",\", \"..\" ani znaków "
+                                 "sterujących. Pliki eksportowe nie zostały utworzone.");
+  if (!brak.IsEmpty()) {
+    if (!bezPytan) PokazKomunikat(OnZapisz, brak, ORX_RAP_UWAGA(), dlg::MB_ICONERROR, 1, dlg::IDOK);
+    return brak;
+  }
+  bool infZapisany = false;  // a failed ".dat" takes its ".inf" with it
+  try {
+    AnsiString& katalog = TRapObrMag::KatalogEksportu;
+    if (katalog.str().back() != '/') katalog += "/";
+    unsigned short rok, miesiac, dzien;
+    DecodeDate(Date(), rok, miesiac, dzien);
+
+    NazwaPlikuInf = AnsiString::Format("%s%s%02d%02d.inf", katalog.c_str(), KodSklepu.c_str(), miesiac, dzien);
+    const std::string inf = win::Utf8ToCp1250(LiniaPlikuInf(KodSklepu, DataPocz, DataKon).str());
+    if (!ZapiszPlik(*this, bezPytan, NazwaPlikuInf, "msgAnsiStri", "msgfname", "ifTxToolsMsgBoxmsgc_str",
+                    "EAbort_00009", "return_00004", [&](Plik& p) { Pisz(p, inf, NazwaPlikuInf); }))
+      return AnsiString();
+    infZapisany = true;
+
+    NazwaPlikuDat = AnsiString::Format("%s%s%02d%02d.dat", katalog.c_str(), KodSklepu.c_str(), miesiac, dzien);
+    if (!ZapiszPlik(*this, bezPytan, NazwaPlikuDat, "msgAnsiStri_00001", "msgfname_00001",
+                    "ifTxToolsMsgBoxmsgc_str_00001", "EAbort_00010", "return_00005", [&](Plik& p) {
+                      // The lines in pieces of about kKawalek bytes, each converted and written
+                      // at once (the write adds the CR LF after a piece's last line). The
+                      // conversion goes character by character and every line ends in a digit
+                      // or "nan"/"inf", so it gives the bytes of converting line by line.
+                      constexpr std::size_t kKawalek = 256 * 1024;
+                      const int wierszy = BufObrotow.GetIlosc();
+                      std::string tekst;
+                      tekst.reserve(kKawalek + 512);
+                      for (int i = 0; i < wierszy; ++i) {
+                        ObrMagRec* w = nullptr;
+                        BufObrotow.PobierzWsk(i, w);
+                        if (!tekst.empty()) tekst += "\r\n";
+                        DopiszLinie(tekst, *w);
+                        if (tekst.size() >= kKawalek || i == wierszy - 1) {
+                          Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
+                          tekst.clear();
+                        }
+                      }
+                    }))
+      return AnsiString();
+  } catch (const BladUtworzenia& b) {
+    if (infZapisany) DeleteFile(NazwaPlikuInf);
+    if (!bezPytan) throw EAbort(Tekst(b.idWyjatku, "Błąd utworzenia pliku"));
+    return Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa + Powod(b.kod);
+  } catch (const EInOutError& e) {
+    if (infZapisany) DeleteFile(NazwaPlikuInf);
+    if (!bezPytan) throw;
+    return e.Message;
+  } catch (...) {
+    if (infZapisany) DeleteFile(NazwaPlikuInf);
+    if (!bezPytan) throw;
+    return Tekst("return_00006", "Błąd tworzenia plików eksportowych.");
+  }
+  PlikiZapisane = true;
+  if (!bezPytan)
+    PokazKomunikat(OnZapisz, Tekst("TxToolsMsgBox_00019", "Eksport danych zakończony"), "", dlg::MB_OK, 1, dlg::IDOK);
+  return AnsiString();
+}

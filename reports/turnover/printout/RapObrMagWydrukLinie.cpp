@@ -1,0 +1,651 @@
+// The line bands of the turnover printout. Every handler follows one scheme: the header rows
+// by the record's place on the page, the record line, the closing rows and sums at the last
+// record. Texts that mirror the table come from the table's own cell and totals texts, so the
+// printout shows what the table shows; each band names its fields and their columns.
+#include <cmath>
+#include <vector>
+
+#include "platform/brk/NumberTools.h"
+#include "platform/dizod/DizodNumbers.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/rtl/Format.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
+#include "reports/turnover/core/RapObrMag.h"
+#include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/utils/SumyOkresow.h"
+
+namespace {
+
+// A field of a line band and the table column whose texts it prints ("" the ordinal number).
+struct TPoleLinii {
+  const char* Pole;
+  const char* Kolumna;
+};
+
+const TPoleLinii kPolaObrotow[] = {
+    {"Nazwa", "Nazwa"},          {"Kod", "Kod"},          {"Jm", "JMNazwa"},       {"SpVatProc", "Stawka"},
+    {"IloscPocz", "IloscPocz"},   {"WagaIloscPocz", "WagaIloscPocz"}, {"WartPocz", "WartPocz"},
+    {"IloscPrzych", "IloscPrzych"}, {"WagaIloscPrzych", "WagaIloscPrzych"}, {"WartPrzych", "WartPrzych"},
+    {"IloscRozch", "IloscRozch"}, {"WagaIloscRozch", "WagaIloscRozch"}, {"WartRozch", "WartRozch"},
+    {"IloscKon", "IloscKon"},     {"WagaIloscKon", "WagaIloscKon"},   {"WartKon", "WartKon"},
+};
+const TPoleLinii kPolaSprzedazy[] = {
+    {"Nazwa", "Nazwa"},         {"Kod", "Kod"},           {"Jm", "JMNazwa"},          {"SpVatProc", "Stawka"},
+    {"Ilosc", "Ilosc"},         {"SpNetto", "WartSprzNet"}, {"SpVat", "WartSprzVAT"}, {"SpBrutto", "WartSprzBrt"},
+    {"ZakNetto", "WartZakNet"}, {"ZakVat", "WartZakVAT"},  {"ZakBrutto", "WartZakBrt"}, {"MarzaNetto", "MarzaKwota"},
+    {"MarzaProc", "MarzaProc"}, {"RabatNetto", "RabatNetto"}, {"RabatBrutto", "RabatBrutto"},
+    {"StanIlosc", "StanIlosc"}, {"AktCenaEw", "AktCenaEw"}, {"AktCenaDet", "AktCenaDet"},
+};
+const TPoleLinii kPolaZaleglych[] = {
+    {"Nazwa", "Nazwa"},       {"Kod", "Kod"},         {"Jm", "JMNazwa"},           {"NrDok", "NrDok"},
+    {"DataDok", "DataDok"},   {"DataIleDni", "IleDniZalega"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"},
+    {"SpBrutto", "WartSprzBrt"}, {"ProcStanu", "WartPrzec"},
+};
+const TPoleLinii kPolaStanow[] = {
+    {"Nazwa", "Nazwa"},         {"Kod", "Kod"},           {"Jm", "JMNazwa"},      {"SpVatProc", "Stawka"},
+    {"DataDok", "DataDok"},     {"NrDok", "NrDok"},       {"StanIlosc", "StanIlosc"}, {"WagaIlosc", "WagaIlosc"},
+    {"StanCena", "StanCena"},   {"StanWart", "StanWart"}, {"StanVat", "StanVAT"}, {"MarzaNetto", "MarzaKwota"},
+    {"MarzaProc", "MarzaProc"}, {"Producent", "Producent"},
+};
+const TPoleLinii kPolaOpakowan[] = {
+    {"Nazwa", "Nazwa"}, {"Kod", "KodKreskowy"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSpBrt"},
+};
+const TPoleLinii kPolaWymiany[] = {
+    {"Nazwa", "Nazwa"},   {"Kod", "KodKreskowy"}, {"Przychod", "Przychod"},
+    {"Rozchod", "Rozchod"}, {"PrzychodFakt", "PrzychodFakt"}, {"RozchodFakt", "RozchodFakt"},
+};
+
+template <size_t N>
+std::vector<TPoleLinii> Pola(const TPoleLinii (&t)[N]) {
+  return std::vector<TPoleLinii>(t, t + N);
+}
+
+const char* const kWierszeNaglowka[] = {"RNadNaglowkiem", "VSNagl", "VSNagl1", "RPodNaglowkiem",
+                                        "VSSkip",         "VSSkip1", "RNadRekordem"};
+
+void Tekst(TMPrintField* f, const AnsiString& t) {
+  TStringList* l = f->GetLines();
+  l->Clear();
+  l->Add(t);
+}
+
+// Writes a field by name; a field the template lacks is skipped.
+void Wpisz(TMPrintBand* b, const AnsiString& pole, const AnsiString& t) {
+  try {
+    Tekst(b->FieldByName(pole), t);
+  } catch (...) {
+  }
+}
+
+// Switches an optional row; a row the template lacks is ignored.
+void Wiersz(TMPrintBand* b, const char* nazwa, bool aktywny) {
+  try {
+    b->RowByName(nazwa)->SetActive(aktywny);
+  } catch (...) {
+  }
+}
+
+AnsiString Kwota(double v) { return FormatFloat("0.00", v); }
+
+// One record of a line band by the scheme: rows, fields from the table, sums at the last.
+struct TRekordLinii {
+  std::vector<TPoleLinii> pola;
+  std::vector<const char*> opcjonalne;  // the band's own sum rows, shown at the last record
+  bool lpWgWiersza = false;             // "Lp" numbers the data row, not the print position
+};
+
+class Schemat {
+public:
+  Schemat(TRapObrMag& r, TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) : r_(r), b_(b), d_(d), o_(o) {
+    indeks_ = o->RecordIndex;
+    if (r.Wybor == 2) {
+      wiersz_ = r.getIndeksWezla(indeks_);
+      ile_ = r.WierszNaWezel.GetCount();
+    } else {
+      wiersz_ = indeks_;
+      ile_ = r.getRowCount();
+    }
+  }
+  int DanyWiersz() const { return wiersz_; }
+  int Ile() const { return ile_; }
+  void UstawIle(int ile) { ile_ = ile; }
+  bool Ostatni() const { return ile_ == indeks_ + 1; }
+
+  void Naglowek() {
+    for (const char* w : kWierszeNaglowka) b_->RowByName(w)->SetActive(!o_->SkipHeader);
+  }
+  void Pola(const TRekordLinii& opis) {
+    b_->RowByName("VSLinia")->SetActive(true);
+    Wpisz(b_, "Lp", AnsiString((opis.lpWgWiersza ? wiersz_ : indeks_) + 1));
+    for (const TPoleLinii& p : opis.pola) {
+      AnsiString t;
+      // A column the table does not show is not printed either.
+      if (!r_.CzyKolumnaTabeli(p.Kolumna)) {
+        for (const char* przedrostek : {"HS", "_CR"})
+          if (TMPrintColumn* k = b_->GetColumns()->Find(AnsiString(przedrostek) + p.Pole)) k->SetActive(false);
+        continue;
+      }
+      r_.getCellText(t, wiersz_, p.Kolumna);
+      if (AnsiString(p.Pole) == "Nazwa" && r_.Wybor == 2) {
+        AnsiString kody = r_.getKodyLiniiDrzewa(indeks_);
+        t = d_->GetTextMode() ? TOrxRapBase::getZnakiLiniiDrzewa(kody) + t : kody + "_" + t;
+      }
+      Wpisz(b_, p.Pole, t);
+    }
+  }
+  void Zamkniecie(const TRekordLinii& opis) {
+    if (Ostatni()) {
+      for (const char* w : {"VSPodRekordem", "VSSuma", "RPodSuma"}) b_->RowByName(w)->SetActive(true);
+      for (const char* w : opis.opcjonalne) Wiersz(b_, w, true);
+      for (const TPoleLinii& p : opis.pola) {
+        AnsiString t;
+        if (!r_.CzyKolumnaTabeli(p.Kolumna)) continue;
+        r_.getSummaryText(t, 0, p.Kolumna);
+        Wpisz(b_, AnsiString("S") + p.Pole, t);
+      }
+    } else {
+      if (d_->GetTextMode()) b_->RowByName("VSPodRekordem")->SetActive(false);
+      for (const char* w : {"VSSuma", "RPodSuma"}) b_->RowByName(w)->SetActive(false);
+      for (const char* w : opis.opcjonalne) Wiersz(b_, w, false);
+    }
+  }
+  void Drukuj(const TRekordLinii& opis) {
+    Naglowek();
+    Pola(opis);
+    Zamkniecie(opis);
+  }
+
+private:
+  TRapObrMag& r_;
+  TMPrintBand* b_;
+  TMPrintDocument* d_;
+  TMPrintRecordDescription* o_;
+  int indeks_ = 0, wiersz_ = 0, ile_ = 0;
+};
+
+// The value columns of the table (all but its text columns) as print-column definitions.
+void KolumnyWartosciTabeli(TRapObrMag& r, DfPrintBuf& kolumny) {
+  kolumny.Czysc();
+  TMHeader naglowek(nullptr);
+  r.createColumns(&naglowek);
+  for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i) {
+    TMSection* s = naglowek.GetActiveSections(i);
+    if (r.getColumnKind(s->GetName()) == 256 || s->GetName() == "Nazwa") continue;
+    DfPrintRec d;
+    d.NazwaPola = s->GetName();
+    d.Tytul = s->GetTitle();
+    d.RodzajKolumny = 5;
+    d.Szerokosc = 200;
+    d.SzerokoscTekstu = 11;
+    d.ZawijajTytul = true;
+    kolumny.Dodaj(d);
+  }
+}
+
+}  // namespace
+
+// ---- goods-turnover bands (kinds 2, 4, 8 and the default)
+
+namespace {
+void PodpisNazwy(TRapObrMag& r);
+void PodpisMarzy(TRapObrMag& r);
+}  // namespace
+
+void TRapObrMag::BLiniaTowarowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  Schemat s(*this, b, d, o);
+  TRekordLinii opis;
+  opis.pola = RodzajRaportu == 8 ? Pola(kPolaZaleglych) : Pola(kPolaSprzedazy);
+  const bool odchylenie = RodzajRaportu == 4 && WszystkieTowary;
+  if (odchylenie) s.UstawIle(s.Ile() + 1);
+  s.Naglowek();
+  if (!o->SkipHeader && RodzajRaportu == 8) {
+    if (TowZalegRodzajCen == 0) {
+      TStringList* l = b->FieldByName("LDetBrt")->GetLines();
+      l->Clear();
+      l->Add(rapobrmag::Tekst("LinesAdd", "Wartość"));
+      l->Add(rapobrmag::Tekst("LinesAdd_00001", "zak. net."));
+    }
+    for (const char* k : {"HSStan", "_CRamka4"})
+      if (TMPrintColumn* c = b->GetColumns()->Find(k)) c->SetActive(TowZalegPokazStan);
+    for (const char* k : {"HSProcStanu", "_CRBrtMag"})
+      if (TMPrintColumn* c = b->GetColumns()->Find(k)) c->SetActive(TowZalegPokazProcent);
+  } else if (!o->SkipHeader) {
+    PodpisMarzy(*this);
+  }
+  PodpisNazwy(*this);
+  if (odchylenie && s.Ostatni()) {
+    // The closing record of the deviation between the documents' VAT breakdown and the goods.
+    b->RowByName("VSLinia")->SetActive(false);
+    Wiersz(b, "VSOdch", true);
+    Wiersz(b, "RPodOdch", true);
+    Wpisz(b, "OdchNetto", Kwota(OdchylenieNetto));
+    Wpisz(b, "OdchPodatek", Kwota(OdchylenieVat));
+  } else {
+    Wiersz(b, "VSOdch", false);
+    Wiersz(b, "RPodOdch", false);
+    s.Pola(opis);
+  }
+  s.Zamkniecie(opis);
+}
+
+namespace {
+
+// The caption of the name column by the goods choice (kinds 2, 4 and 8).
+struct TPodpisNazwy {
+  int Wybor;
+  const char* Id;
+  const char* Tekst;
+};
+const TPodpisNazwy kPodpisyNazwy[] = {
+    {2, "FLTowarLinesText_00019", "Asortyment"}, {15, "FLTowarLinesText_00020", "Artykuł"},
+    {3, "FLTowarLinesText_00021", "Kategoria"},  {4, "FLTowarLinesText_00022", "Producent"},
+    {6, "FLTowarLinesText_00023", "Użytkownik"}, {8, "FLTowarLinesText_00024", "Dzień"},
+    {9, "FLTowarLinesText_00025", "Tydzień od dnia"}, {10, "FLTowarLinesText_00026", "Miesiąc"},
+    {16, "FLTowarLinesText_00008", "Kasa"},
+};
+
+void PodpisNazwy(TRapObrMag& r) {
+  TMPrintField* f = r.PoleWydruku("LTowar");
+  if (!f) return;
+  AnsiString t = rapobrmag::Tekst("FLTowarLinesText_00027", "Nazwa towaru");
+  for (const TPodpisNazwy& p : kPodpisyNazwy)
+    if (p.Wybor == r.Wybor && (p.Wybor != 16 || r.RodzajRaportu == 4)) t = rapobrmag::Tekst(p.Id, p.Tekst);
+  Tekst(f, t);
+}
+
+void PodpisMarzy(TRapObrMag& r) {
+  TMPrintField* f = r.PoleWydruku("LMarza");
+  if (!f) return;
+  if (r.MarzaNetBrt == 0) Tekst(f, rapobrmag::Tekst("FLMarzaLinesText_00006", "Marża netto"));
+  else if (r.MarzaNetBrt == 1) Tekst(f, rapobrmag::Tekst("FLMarzaLinesText_00007", "Marża brutto"));
+}
+
+}  // namespace
+
+void TRapObrMag::BLiniaRapObrotowPlacement(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaObrotow);
+  Schemat s(*this, b, d, o);
+  s.Naglowek();
+  Wiersz(b, "VSOdch", false);
+  Wiersz(b, "RPodOdch", false);
+  if (!o->SkipHeader) PodpisMarzy(*this);
+  PodpisNazwy(*this);
+  s.Pola(opis);
+  s.Zamkniecie(opis);
+  const bool rabaty = CenaObrMag == 0 || CenaObrMag == 1;
+  Wiersz(b, "RowRabaty", s.Ostatni() && rabaty);
+  Wiersz(b, "VSPrzec", s.Ostatni());
+  Wiersz(b, "VSPoRabacie", s.Ostatni() && rabaty);
+  if (!s.Ostatni()) return;
+  // The table's totals rows below "Razem:": discounts, price changes, values after discounts.
+  const struct {
+    const char *Pole, *Kolumna;
+    int Wiersz;
+  } kSumy[] = {{"SRabatPocz", "WartPocz", 1},       {"SRabatPrzych", "WartPrzych", 1},
+               {"SRabatNetto", "WartRozch", 1},     {"SRabatKon", "WartKon", 1},
+               {"SPrzecKon", "WartPrzych", 2},      {"SWartPoczPoRab", "WartPocz", 3},
+               {"SWartPrzychPoRab", "WartPrzych", 3}, {"SWartRozchPoRab", "WartRozch", 3},
+               {"SWartKonPoRab", "WartKon", 3}};
+  for (const auto& p : kSumy) {
+    AnsiString t;
+    getSummaryText(t, p.Wiersz, p.Kolumna);
+    Wpisz(b, p.Pole, t);
+  }
+}
+
+void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  static const TPoleLinii kPola[] = {{"Nazwa", "Nazwa"}, {"Kod", "Kod"},           {"Asortyment", "Asort"},
+                                     {"Asort", "Asort"}, {"Kat", "Kat"},           {"NrDok", "NrDok"},
+                                     {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSprzBrt"},
+                                     {"ProcStanu", "WartPrzec"}};
+  TRekordLinii opis;
+  opis.pola = Pola(kPola);
+  opis.lpWgWiersza = true;
+  Schemat s(*this, b, d, o);
+  s.Naglowek();
+  if (!o->SkipHeader && TowZalegRodzajCen == 0) {
+    TStringList* l = b->FieldByName("LDetBrt")->GetLines();
+    l->Clear();
+    l->Add(rapobrmag::Tekst("LinesAdd_00002", "Wartość"));
+    l->Add(rapobrmag::Tekst("LinesAdd_00003", "zak. net."));
+  }
+  s.Pola(opis);
+  AnsiString data, dni;
+  getCellText(data, s.DanyWiersz(), "DataDok");
+  getCellText(dni, s.DanyWiersz(), "IleDniZalega");
+  Wpisz(b, "DataIleDni", data + " / " + dni);
+  s.Zamkniecie(opis);
+  if (s.Ostatni()) Wpisz(b, "SStanIlosc", AnsiString());
+}
+
+// ---- stock bands (kinds 5 and 9)
+
+namespace {
+
+// A header label by an option value: the field, the value, the text's identifier and default.
+struct TEtykieta {
+  const char* Pole;
+  int Od, Do;  // the option's values it stands for
+  const char* Id;
+  const char* Tekst;
+};
+const TEtykieta kEtykietyCeny[] = {
+    {"LCema", 0, 3, "FLCenaLinesText_00006", "Cena\nbrutto"},
+    {"LWartosc", 0, 3, "FLWartosLinesText_00006", "Wartość\nbrutto"},
+    {"LCema", 4, 7, "FLCenaLinesText_00007", "Cena\nnetto"},
+    {"LWartosc", 4, 7, "FLWartosLinesText_00007", "Wartość\nnetto"},
+};
+const TEtykieta kEtykietyMarzy[] = {
+    {"LMarza", 0, 0, "FLMarzaLinesText_00012", "Marża\nnetto"},
+    {"LMarza", 1, 1, "FLMarzaLinesText_00013", "Marża\nbrutto"},
+};
+const TEtykieta kEtykietyKodu[] = {
+    {"LKod", 0, 0, "FLKodLinesText_00012", "Kod\nkreskowy"},
+    {"LKod", 1, 1, "FLKodLinesText_00013", "PKWiU"},
+    {"LKod", 2, 2, "FLKodLinesText_00014", "Nazwa\nskrócona"},
+    {"LKod", 3, 3, "FLKodLinesText_00015", "SWW / Indeks\ncentralny"},
+};
+const TEtykieta kEtykietyTowaru[] = {
+    {"LTowar", 2, 2, "FLTowarLinesText_00048", "Asortyment"},   {"LTowar", 3, 3, "FLTowarLinesText_00050", "Kategoria"},
+    {"LTowar", 4, 4, "FLTowarLinesText_00051", "Producent"},    {"LTowar", 6, 6, "FLTowarLinesText_00052", "Użytkownik"},
+    {"LTowar", 8, 8, "FLTowarLinesText_00053", "Dzień"},        {"LTowar", 9, 9, "FLTowarLinesText_00054", "Tydzień od dnia"},
+    {"LTowar", 10, 10, "FLTowarLinesText_00055", "Miesiąc"},    {"LTowar", 11, 11, "FLTowarLinesText_00056", "Nazwa"},
+    {"LTowar", 15, 15, "FLTowarLinesText_00049", "Artykuł"},
+};
+
+template <size_t N>
+void Etykiety(TMPrintBand* b, const TEtykieta (&t)[N], int wartosc) {
+  for (const TEtykieta& e : t)
+    if (wartosc >= e.Od && wartosc <= e.Do) {
+      TMPrintField* f = b->FindField(e.Pole);
+      if (f) f->GetLines()->SetText(rapobrmag::Tekst(e.Id, e.Tekst));
+    }
+}
+
+// The labels of the stock bands by the price kind, margin basis, code and goods choice.
+void EtykietyStanow(TRapObrMag& r, TMPrintBand* b) {
+  Etykiety(b, kEtykietyCeny, r.CenaIlWart);
+  Etykiety(b, kEtykietyMarzy, r.MarzaNetBrt);
+  Etykiety(b, kEtykietyKodu, r.KodNaWydruku);
+  bool inny = true;
+  for (const TEtykieta& e : kEtykietyTowaru) inny = inny && e.Od != r.Wybor;
+  if (inny) {
+    if (TMPrintField* f = b->FindField("LTowar"))
+      f->GetLines()->SetText(rapobrmag::Tekst("FLTowarLinesText_00057", "Nazwa towaru"));
+  } else {
+    Etykiety(b, kEtykietyTowaru, r.Wybor);
+  }
+}
+
+}  // namespace
+
+void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  TRekordLinii opis;
+  opis.pola = Pola(kPolaStanow);
+  opis.opcjonalne = {"VSPrzec"};
+  Wiersz(b, "VSOchylenia", false);
+  Wiersz(b, "VSRazem", false);
+  if (!o->SkipHeader) EtykietyStanow(*this, b);
+  Schemat s(*this, b, d, o);
+  s.Drukuj(opis);
+  if (!s.Ostatni()) return;
+  if (RodzajRaportu == 9) {
+    // The values left on rows without stock, and the totals with them (the table's second and
+    // third totals rows); not by suppliers.
+    const bool odchylenia = Wybor != 12 && DaneStanow &&
+                            (std::fabs(DaneStanow->Sumy[DaneStanowNaDzien::ZeroweWart]) >= 0.0001 ||
+                             std::fabs(DaneStanow->Sumy[DaneStanowNaDzien::ZeroweVat]) >= 0.0001 ||
+                             std::fabs(DaneStanow->Sumy[DaneStanowNaDzien::ZeroweMarzaKwota]) >= 0.0001);
+    Wiersz(b, "VSOchylenia", odchylenia);
+    Wiersz(b, "VSRazem", odchylenia);
+    const struct {
+      const char *Pole, *Kolumna;
+      int Wiersz;
+    } kOdchylenia[] = {{"SOdchWartosc", "StanWart", 1},    {"SOdchVat", "StanVAT", 1},
+                       {"SOdchMarzaKwot", "MarzaKwota", 1}, {"SWartoscRazem", "StanWart", 2},
+                       {"SVatRazem", "StanVAT", 2},         {"SMarzaKwotRazem", "MarzaKwota", 2}};
+    for (const auto& p : kOdchylenia) {
+      AnsiString t;
+      getSummaryText(t, p.Wiersz, p.Kolumna);
+      Wpisz(b, p.Pole, t);
+    }
+    return;
+  }
+  if (RodzajRaportu != 5) return;
+  // Kind 5 prints the stock totals its summary fills (the table's turnover totals stay empty).
+  const bool zakup = CenyZak != 2 && (StanyRozbicieNaDostawy || PrawoMarzy);
+  Wpisz(b, "SStanIlosc", TfTools(SumaStanIlosc).ToString(0, 3));
+  Wpisz(b, "SStanWart", Kwota(SumaStanWart));
+  Wpisz(b, "SStanWartosc", Kwota(SumaStanWart));
+  Wpisz(b, "SStanVat", Kwota(SumaStanVAT));
+  Wpisz(b, "SZakNetto", zakup ? Kwota(SumaWartZakNet) : AnsiString());
+  Wpisz(b, "SMarzaNetto", zakup ? Kwota(SumaMarzaKwota) : AnsiString());
+  Wpisz(b, "SMarzaProc", zakup ? FormatFloat("0.0", SumaMarzaProc) : AnsiString());
+  Wpisz(b, "SWagaIlosc", Kwota(SumaWaga));
+}
+
+void TRapObrMag::StanyWgDostawDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  StanyTowarowDrukujLinie(b, d, o);
+}
+
+void TRapObrMag::StanyNaDzienDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  StanyTowarowDrukujLinie(b, d, o);
+}
+
+void TRapObrMag::VatStanyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  const int i = o->RecordIndex, ile = StawkiVatStanow.GetIlosc();
+  ObrMagRec w;
+  StawkiVatStanow.Pobierz(i, w);
+  for (const char* n : kWierszeNaglowka) b->RowByName(n)->SetActive(!o->SkipHeader);
+  b->RowByName("VSLinia")->SetActive(true);
+  Wpisz(b, "Nazwa", w.Nazwa);
+  Wpisz(b, "Netto", Kwota(w.StanWart));
+  Wpisz(b, "Podatek", Kwota(w.StanVAT));
+  Wpisz(b, "Brutto", Kwota(w.StanWart + w.StanVAT));
+  if (ile != i + 1) {
+    if (d->GetTextMode()) b->RowByName("VSPodRekordem")->SetActive(false);
+    for (const char* n : {"VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(false);
+    Wiersz(b, "VSOdchylenia", false);
+    Wiersz(b, "VSRazem", false);
+    return;
+  }
+  for (const char* n : {"VSPodRekordem", "VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(true);
+  Wpisz(b, "SNetto", Kwota(SumaNettoStawek));
+  Wpisz(b, "SPodatek", Kwota(SumaVatStawek));
+  Wpisz(b, "SBrutto", Kwota(SumaNettoStawek + SumaVatStawek));
+  if (RodzajRaportu != 9 || !DaneStanow) {
+    Wiersz(b, "VSOdchylenia", false);
+    Wiersz(b, "VSRazem", false);
+    return;
+  }
+  const double d1 = DaneStanow->Sumy[DaneStanowNaDzien::ZeroweWart];
+  const double d2 = DaneStanow->Sumy[DaneStanowNaDzien::ZeroweVat];
+  const bool pokaz = std::fabs(d1) >= 0.0001 || std::fabs(d2) >= 0.0001;
+  Wiersz(b, "VSOdchylenia", pokaz);
+  Wiersz(b, "VSRazem", pokaz);
+  // Net prices hold the net value and the VAT apart; gross prices hold the VAT inside the value.
+  const bool netto = CenaIlWart >= 4 && CenaIlWart <= 7;
+  const double odchNetto = netto ? d1 : d1 - d2, odchVat = d2, odchBrutto = netto ? d1 + d2 : d1;
+  Wpisz(b, "SNettoRazem", Kwota(SumaNettoStawek + odchNetto));
+  Wpisz(b, "SVatRazem", Kwota(SumaVatStawek + odchVat));
+  Wpisz(b, "SBruttoRazem", Kwota(SumaNettoStawek + SumaVatStawek + odchBrutto));
+  Wpisz(b, "SOdchNetto", Kwota(odchNetto));
+  Wpisz(b, "SOdchVat", Kwota(odchVat));
+  Wpisz(b, "SOdchBrutto", Kwota(odchBrutto));
+}
+
+void TRapObrMag::KontrahentDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription*) {
+  SprzZakKontrRec k;
+  GrupyDostawcow.Pobierz(WybranyDostawca, k);
+  Wpisz(b, "KontrNazwa", k.Nazwa);
+}
+
+// ---- VAT-rate breakdown of kind 4
+
+void TRapObrMag::BSpNaKasPlacement(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+  const int i = o->RecordIndex;
+  const bool naglowek = !o->SkipHeader;
+  for (const char* n : {"TOpis", "TMargin", "RNadNaglowkiem", "RNaglowek1", "RNaglowek2", "RPodNaglowkiem"})
+    b->RowByName(n)->SetActive(naglowek);
+  if (naglowek)
+    Tekst(b->FieldByName("Opis"), rapobrmag::Tekst("RapObrMBSpNaKasLinesText_00001", "Rozbicie na stawki VAT"));
+  const bool ostatni = o->RecordCount == i + 1;
+  b->RowByName("RRekord")->SetActive(true);
+  b->RowByName("RKoniecStrony")->SetActive(o->PageEnd || ostatni);
+  b->RowByName("RSumy")->SetActive(ostatni);
+  auto kwota = [](double v) { return Kwota(std::round(v * 100) / 100); };
+  auto wpis = SumyOkresow->Wpisy.begin();
+  std::advance(wpis, i);
+  const SumyOkresowRec* e = wpis->second;
+  Tekst(b->FieldByName("Stawka"), LkVatNaS(e->Klucz));
+  const char* zak[] = {"ZakNetto", "ZakPodatek", "ZakBrutto"};
+  const char* sprz[] = {"SprzNetto", "SprzPodatek", "SprzBrutto"};
+  for (int k = 0; k < 3; ++k) {
+    Tekst(b->FieldByName(zak[k]), PrawoMarzy ? kwota(e->Wartosc(k, 0)) : AnsiString());
+    Tekst(b->FieldByName(sprz[k]), kwota(e->Wartosc(k + 3, 0)));
+    if (ostatni) {
+      Tekst(b->FieldByName(AnsiString("S_") + zak[k]), PrawoMarzy ? kwota(SumyOkresow->Suma(k, 0)) : AnsiString());
+      Tekst(b->FieldByName(AnsiString("S_") + sprz[k]), kwota(SumyOkresow->Suma(k + 3, 0)));
+    }
+  }
+}
+
+// ---- value-column bands (kind 5 by warehouses, kind 10)
+
+void TRapObrMag::StanyIlWartUstawWydruk() { KolumnyWartosciTabeli(*this, KolumnyWydruku); }
+void TRapObrMag::HistoriaUstawWydruk() { KolumnyWartosciTabeli(*this, KolumnyWydruku); }
+
+void TRapObrMag::getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) {
+  DfPrintRec* d = nullptr;
+  KolumnyWydruku.PobierzWsk(kolumna, d);
+  getCellText(tekst, Wybor == 2 ? getIndeksWezla(wiersz) : wiersz, d->NazwaPola);
+}
+
+void TRapObrMag::getSumaRamki(AnsiString& tekst, int kolumna) {
+  DfPrintRec* d = nullptr;
+  KolumnyWydruku.PobierzWsk(kolumna, d);
+  if (RodzajRaportu == 5) {
+    // The stock totals of kind 5 are its summary's; the stock levels have no total.
+    const AnsiString& k = d->NazwaPola;
+    if (k == "StanIlosc") tekst = TfTools(SumaStanIlosc).ToString(0, 3);
+    else if (k == "StanWart") tekst = Kwota(SumaStanWart);
+    else if (k == "StanVAT") tekst = Kwota(SumaStanVAT);
+    else if (k == "WagaIlosc") tekst = Kwota(SumaWaga);
+    else if (k == "StanMin" || k == "StanMax" || k == "OdchMin" || k == "OdchMax") tekst = AnsiString();
+    else getSummaryText(tekst, 0, k);
+    return;
+  }
+  getSummaryText(tekst, 0, d->NazwaPola);
+}
+
+void TRapObrMag::StanyIlWartDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  HistoriaDrukujLinie(b, d, o);
+}
+
+void TRapObrMag::HistoriaDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  Schemat s(*this, b, d, o);
+  WypelnijWierszRamki(s.Ile(), b, d, o);
+  TRekordLinii opis;
+  opis.pola = {{"Nazwa", "Nazwa"}};
+  s.Pola(opis);
+}
+
+// ---- packaging (kinds 11 and 13)
+
+namespace {
+
+// Rows and fields of one packaging record: the header rows on the first record of a run on a
+// page, the line, the sums under the counterparty's last row.
+void LiniaOpakowan(TRapObrMag& r, TMPrintBand* b, TMPrintRecordDescription* o, const OpakZalegRec& k,
+                   const char* const* naglowek, size_t ile, bool podKazdym, const TPoleLinii* pola, size_t polaIle) {
+  const bool pierwszy = o->PagePosition == 0;
+  for (size_t n = 0; n < ile; ++n) b->RowByName(naglowek[n])->SetActive(pierwszy);
+  b->RowByName("VSLinia")->SetActive(true);
+  b->RowByName("VSPodRekordem")->SetActive(podKazdym);
+  const int i = o->RecordIndex;
+  const bool ostatni = i == k.Wiersze.GetIlosc() - 1;
+  for (const char* n : {"VSSuma", "RPodSuma"}) b->RowByName(n)->SetActive(ostatni);
+  if (ostatni) b->RowByName("VSPodRekordem")->SetActive(true);
+  Wpisz(b, "Lp", AnsiString(i + 1));
+  for (size_t n = 0; n < polaIle; ++n) {
+    AnsiString t;
+    r.getCellText(t, i, pola[n].Kolumna);
+    Wpisz(b, pola[n].Pole, t);
+    if (ostatni) {
+      r.getSummaryText(t, 0, pola[n].Kolumna);
+      Wpisz(b, AnsiString("S") + pola[n].Pole, t);
+    }
+  }
+}
+
+const TPoleLinii kPolaOpakowanLinii[] = {
+    {"Nazwa", "Nazwa"}, {"Asort", "Asort"}, {"Asortyment", "Asort"}, {"Kat", "Kat"}, {"Sww", "Sww"},
+    {"Kod", "KodKreskowy"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSpBrt"},
+};
+const TPoleLinii kPolaWymianyLinii[] = {
+    {"Nazwa", "Nazwa"}, {"Asortyment", "Asort"}, {"Asort", "Asort"}, {"Kat", "Kat"}, {"Sww", "Sww"},
+    {"Kod", "KodKreskowy"}, {"Przychod", "Przychod"}, {"Rozchod", "Rozchod"}, {"PrzychodFakt", "PrzychodFakt"},
+    {"RozchodFakt", "RozchodFakt"},
+};
+
+}  // namespace
+
+void TRapObrMag::OpakZalegDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+  const OpakZalegBuf& bufor = SekcjaOpakZaleg == 0 ? OpakZalegObrot : OpakZalegInne;
+  OpakZalegRec k;
+  bufor.Pobierz(KontrOpakZaleg, k);
+  static const char* const kNaglowek[] = {"VSSkip",         "VSOpis1", "VSOpis2", "RNadNaglowkiem", "VSNagl",
+                                          "VSNagl1",        "RPodNaglowkiem", "VSSkip1", "RNadRekordem"};
+  if (o->PagePosition == 0) {
+    Wpisz(b, "KontrNazwa", rapobrmag::Tekst("LinesTextAnsiStri_00015", "Kontrahent: ") + k.Nazwa);
+    Wpisz(b, "StrumienOpak", rapobrmag::Tekst("LinesTextAnsiStri_00016", "Typ: ") + OpakZalegStrumien);
+  }
+  LiniaOpakowan(*this, b, o, k, kNaglowek, std::size(kNaglowek), false, kPolaOpakowanLinii,
+                std::size(kPolaOpakowanLinii));
+}
+
+void TRapObrMag::WymOpakDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+  OpakZalegRec k;
+  if (BilansOpak) BilansOpak->Pobierz(KontrahentBilansuOpak, k);
+  static const char* const kNaglowek[] = {"VSSkip",         "VSOpis1", "RNadNaglowkiem", "VSNagl",
+                                          "RPodNaglowkiem", "VSNagl1", "VSSkip1",        "RNadRekordem"};
+  b->RowByName("VSOpis2")->SetActive(false);
+  if (o->PagePosition == 0) Wpisz(b, "KontrNazwa", rapobrmag::Tekst("LinesTextAnsiStri_00017", "Kontrahent: ") + k.Nazwa);
+  LiniaOpakowan(*this, b, o, k, kNaglowek, std::size(kNaglowek), true, kPolaWymianyLinii, std::size(kPolaWymianyLinii));
+}
+
+// ---- rankings (kinds 14 and 16)
+
+void TRapObrMag::RankingDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+  const int i = o->RecordIndex;
+  const bool pierwszy = o->PagePosition == 0;
+  for (const char* n : {"TMargin", "RNadNaglowkiem", "RNaglowek1", "RNaglowek2", "RPodNaglowkiem"})
+    b->RowByName(n)->SetActive(pierwszy);
+  if (pierwszy && (RodzajRaportu == 14 || RodzajRaportu == 16))
+    Wpisz(b, "N_Dostawca", RodzajRaportu == 14 ? rapobrmag::Tekst("FN_DostaLinesText", "Dostawca")
+                                               : rapobrmag::Tekst("FN_DostaLinesText_00001", "Producent"));
+  b->RowByName("RRekord")->SetActive(true);
+  static const TPoleLinii kPola[] = {{"Dostawca", "Nazwa"},           {"KontrahentSkrot", "KontrahentSkrot"},
+                                     {"Udzial", "UdzialWSprzed"},     {"SprzedazNetto", "WartSprzNet"},
+                                     {"MarzaProc", "MarzaProc"},      {"MarzaKwota", "MarzaKwota"},
+                                     {"MarzaNetto", "MarzaKwota"}};
+  Wpisz(b, "Lp", AnsiString(i + 1));
+  for (const TPoleLinii& p : kPola) {
+    AnsiString t;
+    getCellText(t, i, p.Kolumna);
+    Wpisz(b, p.Pole, t);
+  }
+  const bool ostatni = Ranking && Ranking->GetIlosc() == i + 1;
+  b->RowByName("RKoniecStrony")->SetActive(ostatni);
+  b->RowByName("RSumy")->SetActive(ostatni);
+  if (!ostatni) return;
+  Wiersz(b, "VSPrzec", true);
+  for (const TPoleLinii& p : {TPoleLinii{"S_SprzedazNetto", "WartSprzNet"}, TPoleLinii{"S_MarzaProc", "MarzaProc"},
+                              TPoleLinii{"S_MarzaKwota", "MarzaKwota"}}) {
+    AnsiString t;
+    getSummaryText(t, 0, p.Kolumna);
+    Wpisz(b, p.Pole, t);
+  }
+}

@@ -1,0 +1,35 @@
+// The export kind takes its options from the filter window, as the export module builds it.
+#include <gtest/gtest.h>
+
+#include "reports/turnover/core/RapObrMag.h"
+#include "tests/reports/filter/FiltrTestSupport.h"
+
+namespace {
+
+class OknoFiltru : public filtrtest::FiltrTest {};
+
+TEST_F(OknoFiltru, ExportKindTakesTheHiddenWindowsOptions) {
+  tdb->Exec("INSERT INTO Towar (TowId, Nazwa, AsId, Aktywny) VALUES (4, 'a', 1, 1), (9, 'b', 1, 1)");
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  auto okno = Okno(3);
+  okno->Wybor = 1;
+  okno->KVNKodSklepu = "S7";
+  okno->KVNKatalog = kat.Sciezka();
+  okno->PominZerowe = true;
+  okno->DataPocz = TDateTime(2024, 3, 1);
+  okno->DataKon = TDateTime(2024, 3, 31);
+  okno->Magazyny.Add(3);
+  okno->EdMagazyn->SetText("Sklep");
+  TRapObrMag rap(wykazy.get());
+  rap.RodzajRaportu = 3;
+  rap.UstawRodzaj();
+  ASSERT_EQ(rap.AkceptujParametry(okno.get()), 1);
+  EXPECT_EQ(rap.KodSklepu.str(), "S7");
+  EXPECT_EQ(rap.TRapObrMag::KatalogEksportu.str(), kat.Sciezka());
+  EXPECT_TRUE(rap.PominZerowe);
+  EXPECT_TRUE(rap.Magazyn.IsEmpty());
+  EXPECT_EQ(rap.OpisMagazynu.str(), "Sklep");
+  EXPECT_EQ(rap.TowaryRaportu.Values(), (std::vector<int>{4, 9}));
+}
+
+}  // namespace

@@ -1,0 +1,345 @@
+// The whole kind-3 road on SQLite and PostgreSQL: options, opening balances, gathering and
+// files. The ".dat" bytes must equal what an independent SQL aggregate over the same
+// database gives, on a hand-built shop and on the demo shop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "db/DemoShop.h"
+#include "platform/db/KMQuery.h"
+#include "platform/dizod/DizodText.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/ORXWartosci.h"
+#include "platform/win/CodePage.h"
+#include "reports/turnover/core/RapObrMag.h"
+#include "tests/reports/turnover/Skrypt.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Okres {
+  const char* od;
+  const char* do_;
+  TDateTime Od() const { return StrToDate(od); }
+  TDateTime Do() const { return StrToDate(do_); }
+};
+
+class EksportSilniki : public kvtest::EngineTest {
+protected:
+  void SetUp() override {
+    kvtest::EngineTest::SetUp();
+    katalog = fs::temp_directory_path() /
+              ("kv_eksport3_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(katalog);
+    fs::create_directories(katalog);
+  }
+  void TearDown() override {
+    fs::remove_all(katalog);
+    kvtest::EngineTest::TearDown();
+  }
+
+  // Runs the export as the export module does; answers the ".dat" bytes.
+  std::string Eksport(const Okres& okres, bool pominZerowe,
+                      TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
+    TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
+    wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+    TFiltrObrMagOpcje o;
+    o.RodzajRaportu = 3;
+    o.Wybor = 1;
+    o.KVNKodSklepu = "S01";
+    o.KVNKatalog = katalog.string();
+    o.PominZerowe = pominZerowe;
+    o.DataPocz = okres.Od();
+    o.DataKon = okres.Do();
+    o.Kontrahenci.Add(101);  // emptied for the export
+    TRapObrMag rap(&wykazy);
+    rap.RodzajRaportu = 3;
+    rap.UstawRodzaj();
+    rap.SumowanieEksportu = sumowanie;
+    EXPECT_EQ(rap.AkceptujParametry(&o), 1);
+    EXPECT_TRUE(rap.Kontrahent.IsEmpty());
+    rap.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, false, nullptr);
+    rap.WczytajDane(nullptr);
+    EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+    EXPECT_TRUE(rap.PlikiZapisane);
+    EXPECT_EQ(kvtest::ReadAll(rap.NazwaPlikuInf.str()), InfOczekiwany(okres));
+    return kvtest::ReadAll(rap.NazwaPlikuDat.str());
+  }
+
+  static std::string InfOczekiwany(const Okres& o) {
+    auto dmy = [](const char* iso) {
+      std::string s(iso);
+      return s.substr(8, 2) + "/" + s.substr(5, 2) + "/" + s.substr(0, 4);
+    };
+    return "S01," + dmy(o.od) + "," + dmy(o.do_) + "\r\n";
+  }
+
+  // One scalar of a query.
+  std::string Wartosc(const std::string& sql) {
+    TKMQuery q(nullptr);
+    Db()->PowiazQuery(&q);
+    q.GetSQL()->SetText(sql);
+    q.Open();
+    std::string w = q.Eof() ? "" : q.GetField(0)->GetAsString().str();
+    q.Close();
+    return w;
+  }
+
+  // The expected ".dat" bytes from an independent aggregate over the positions.
+  std::string Oczekiwany(const Okres& okres, bool pominZerowe) {
+    // Start point: the latest active opening balance over the warehouses, and the lowest
+    // of their last day sequences on that date.
+    std::string start = Wartosc("SELECT MAX(Data) FROM Dok WHERE TypDok = 14 AND Aktywny <> 0");
+    std::string warunekStartu = "1=1";
+    if (!start.empty()) {
+      start = start.substr(0, 10);
+      std::string k = Wartosc(
+          "SELECT MIN(k) FROM (SELECT MagId, MAX(KolejnyWDniu) AS k FROM Dok WHERE TypDok = 14 AND Aktywny <> 0 "
+          "AND Data = '" + start + "' GROUP BY MagId) t");
+      warunekStartu = "(D.Data > '" + start + "' OR (D.Data = '" + start + "' AND D.KolejnyWDniu >= " + k + "))";
+    }
+    const std::string od = std::string("'") + okres.od + "'", do_ = std::string("'") + okres.do_ + "'";
+    const std::string liczona =
+        "D.Aktywny <> 0 AND D.Data <= " + do_ + " AND " + warunekStartu +
+        " AND D.TypDok NOT IN (59, 60, 66, 100) AND NOT (D.TypDok = 33 AND D.Opcja4 = 1)";
+    const std::string q = "(PD.IloscPlus - PD.IloscMinus)";
+    auto tys = [](const std::string& x) { return "CAST(ROUND((" + x + ") * 1000) AS BIGINT)"; };
+    const std::string sql =
+        "SELECT T.TowId, T.Kod, T.Nazwa, J.Nazwa AS JM, T.IleWZgrzewce, T.AsId, A.Nazwa AS Asort, T.Stawka, "
+        "T.CenaDet, "
+        "COALESCE((SELECT P.Nazwa FROM Kontrahent P WHERE P.Producent <> 0 AND P.KontrId = "
+        "  (SELECT DK.KontrId FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN DokKontr DK ON DK.DokId = D.DokId "
+        "   WHERE PD.TowId = T.TowId AND DK.KontrId > 0 AND " + liczona +
+        "   ORDER BY D.Data DESC, D.KolejnyWDniu DESC, D.DokId DESC, PD.Kolejnosc DESC LIMIT 1)), "
+        " (SELECT P.Nazwa FROM Kontrahent P WHERE P.Producent <> 0 AND P.KontrId = T.Producent "
+        "   AND NOT EXISTS (SELECT 1 FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN DokKontr DK ON DK.DokId = "
+        "   D.DokId WHERE PD.TowId = T.TowId AND DK.KontrId > 0 AND " + liczona + ")), "
+        " (SELECT P.Nazwa FROM Kontrahent P WHERE P.KontrId = T.Producent), '') AS Producent, "
+        "COALESCE(SUM(CASE WHEN D.Data < " + od + " THEN " +
+        tys("CASE WHEN PD.TypPoz IN (1, 2, 3, 4) THEN " + q + " ELSE 0 END") + " ELSE 0 END), 0) AS Pocz, "
+        "COALESCE(SUM(CASE WHEN D.Data >= " + od + " THEN " +
+        tys("CASE WHEN PD.TypPoz = 1 THEN " + q + " WHEN PD.TypPoz = 2 THEN PD.IloscPlus WHEN PD.TypPoz = 3 AND " +
+            q + " >= 0 THEN " + q + " ELSE 0 END") +
+        " ELSE 0 END), 0) AS Przych, "
+        "COALESCE(SUM(CASE WHEN D.Data >= " + od + " THEN " +
+        tys("CASE WHEN PD.TypPoz = 4 THEN -" + q + " WHEN PD.TypPoz = 2 THEN PD.IloscMinus WHEN PD.TypPoz = 3 AND " +
+            q + " < 0 THEN -" + q + " ELSE 0 END") +
+        " ELSE 0 END), 0) AS Rozch "
+        "FROM Towar T LEFT JOIN JM J ON J.JMId = T.JMId LEFT JOIN Asort A ON A.AsId = T.AsId "
+        "LEFT JOIN PozDok PD ON PD.TowId = T.TowId "
+        "LEFT JOIN Dok D ON D.DokId = PD.DokId AND " + liczona + " "
+        "GROUP BY T.TowId, T.Kod, T.Nazwa, J.Nazwa, T.IleWZgrzewce, T.AsId, A.Nazwa, T.Stawka, T.CenaDet, T.Producent";
+    TKMQuery z(nullptr);
+    Db()->PowiazQuery(&z);
+    z.GetSQL()->SetText(sql);
+    z.Open();
+    struct Wiersz {
+      int id;
+      AnsiString nazwa;
+      std::string linia;
+    };
+    std::vector<Wiersz> wiersze;
+    auto pole = [](AnsiString t) {
+      std::string s = t.Trim().str();
+      std::replace(s.begin(), s.end(), ',', ' ');
+      return s;
+    };
+    auto ilosc = [](long long tysiaczne) {
+      char b[64];
+      std::snprintf(b, sizeof b, "%.2f", static_cast<double>(tysiaczne) / 1000.0);
+      return std::string(b);
+    };
+    for (; !z.Eof(); z.Next()) {
+      // Positions of documents that do not count join no document: their quantities add 0.
+      const long long pocz = z.FieldByName("Pocz")->GetAsLargeInt();
+      const long long przych = z.FieldByName("Przych")->GetAsLargeInt();
+      const long long rozch = z.FieldByName("Rozch")->GetAsLargeInt();
+      const long long kon = pocz + przych - rozch;
+      if (pominZerowe && przych == 0 && rozch == 0 && kon == 0) continue;
+      std::string kod = z.FieldByName("Kod")->GetAsString().str();
+      std::replace(kod.begin(), kod.end(), ',', ' ');
+      char zgrzewka[32], cena[32];
+      std::snprintf(zgrzewka, sizeof zgrzewka, "%.0f", z.FieldByName("IleWZgrzewce")->GetAsFloat());
+      std::snprintf(cena, sizeof cena, "%.2f",
+                    NettoDoBrutto(static_cast<int16_t>(z.FieldByName("Stawka")->GetAsInteger()),
+                                  z.FieldByName("CenaDet")->GetAsFloat()));
+      std::string linia = kod + "," + pole(z.FieldByName("Nazwa")->GetAsString()) + "," +
+                          pole(z.FieldByName("JM")->GetAsString()) + "," + zgrzewka + "," +
+                          std::to_string(z.FieldByName("AsId")->GetAsInteger()) + "," +
+                          pole(z.FieldByName("Asort")->GetAsString()) + "," +
+                          pole(z.FieldByName("Producent")->GetAsString()) + "," + ilosc(przych) + "," + ilosc(kon) +
+                          "," + ilosc(rozch) + "," + cena;
+      wiersze.push_back({z.FieldByName("TowId")->GetAsInteger(), z.FieldByName("Nazwa")->GetAsString(), linia});
+    }
+    z.Close();
+    std::stable_sort(wiersze.begin(), wiersze.end(), [](const Wiersz& a, const Wiersz& b) {
+      int c = LkStrCmp(a.nazwa, b.nazwa);
+      return c != 0 ? c < 0 : a.id < b.id;
+    });
+    std::string wynik;
+    for (const auto& w : wiersze) wynik += win::Utf8ToCp852(w.linia) + "\r\n";
+    return wynik;
+  }
+
+  void SklepRecznie();
+
+  fs::path katalog;
+  kvtest::StalyZegar zegar{StrToDate("2024-04-02") + 0.5};
+  kvtest::SkryptDialogow dialogi;
+};
+
+void EksportSilniki::SklepRecznie() {
+  const char* sql[] = {
+      "INSERT INTO JM (JMId, Nazwa, Precyzja) VALUES (1, 'szt', 0), (2, 'kg', 3)",
+      "INSERT INTO Asort (AsId, Nazwa) VALUES (1, 'Spożywcze'), (2, 'Ryby, owoce morza')",
+      "INSERT INTO Magazyn (MagId, Nazwa) VALUES (1, 'Sklep'), (2, 'Zaplecze')",
+      "INSERT INTO Vat (Stawka) VALUES (800), (2300), (-1)",
+      "INSERT INTO Kontrahent (KontrId, Nazwa, Producent, Dostawca) VALUES (100, 'Producent Żywiec', 1, 0), "
+      "(101, ' Dostawca, Sp. z o.o. ', 0, 1), (102, 'Hurtownia Ćma', 1, 1), (103, 'Bez roli', 0, 0)",
+      "INSERT INTO Towar (TowId, Nazwa, Kod, TypTowaru, JMId, AsId, Producent, Stawka, CenaDet, IleWZgrzewce, "
+      "Aktywny) VALUES "
+      "(1, 'Żurek', '5901', 0, 1, 1, 100, 800, 5, 6, 1), "
+      "(2, ' zupa, pomidorowa ', '59,02', 0, 1, 1, 103, 800, 3.99, 12, 1), "
+      "(3, 'Ćma', '5903', 0, 1, 1, 0, 2300, 2, 0, 1), "
+      "(4, 'Cukier', '5904', 0, 2, 1, 102, 800, 4.25, 10, 1), "
+      "(5, 'Łosoś', '5905', 0, 2, 2, 100, 800, 49.9, 1, 1), "
+      "(6, 'Lody', '5906', 0, 1, 1, 100, 800, 7, 24, 1), "
+      "(7, 'Ananas', '5907', 0, 1, 2, 100, -1, 8.13, 1, 0), "
+      "(8, 'Ser', '5908', 0, 2, 1, 0, 800, 30, 1, 1)",
+      // documents: id, type, date, sequence, active, warehouse, Opcja1, Opcja4
+      "INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, Opcja1, Opcja4) VALUES "
+      "(1, 14, '2024-01-01', 1, 'BO/1', 1, 1, 0, 0), "    // an older opening balance
+      "(2, 14, '2024-02-01', 2, 'BO/2', 1, 1, 0, 0), "    // the start point: 1 February, sequence 2
+      "(3, 14, '2024-02-01', 5, 'BO/3', 1, 2, 0, 0), "
+      "(4, 2, '2024-02-01', 1, 'PZ/1', 1, 1, 0, 0), "     // before the start point's sequence
+      "(5, 2, '2024-01-20', 1, 'PZ/2', 1, 1, 0, 0), "     // before the start point
+      "(6, 2, '2024-02-15', 1, 'PZ/3', 1, 1, 0, 0), "     // opening stock
+      "(7, 21, '2024-02-20', 1, 'PA/1', 1, 1, 0, 0), "
+      "(8, 2, '2024-03-01', 1, 'PZ/4', 1, 2, 0, 0), "     // first day of the period
+      "(9, 20, '2024-03-10', 1, 'SK/1', 1, 1, 0, 0), "
+      "(10, 16, '2024-03-15', 1, 'REM/1', 1, 1, 0, 0), "  // stocktaking differences of both signs
+      "(11, 18, '2024-03-16', 1, 'PRZ/1', 1, 1, 0, 0), "  // price change
+      "(12, 1, '2024-03-17', 1, 'OP/1', 1, 1, 2, 0), "    // packaging both ways
+      "(13, 2, '2024-03-18', 1, 'PZ/5', 0, 1, 0, 0), "    // inactive
+      "(14, 59, '2024-03-19', 1, 'X/59', 1, 1, 0, 0), "
+      "(15, 60, '2024-03-19', 2, 'X/60', 1, 1, 0, 0), "
+      "(16, 66, '2024-03-19', 3, 'X/66', 1, 1, 0, 0), "
+      "(17, 100, '2024-03-19', 4, 'ZM/1', 1, 1, 0, 0), "
+      "(18, 33, '2024-03-20', 1, 'FV/1', 1, 1, 0, 1), "   // an invoice that does not count
+      "(19, 33, '2024-03-21', 1, 'FV/2', 1, 1, 0, 0), "
+      "(20, 2, '2024-03-31', 9, 'PZ/6', 1, 2, 0, 0), "    // last day of the period
+      "(21, 2, '2024-04-01', 1, 'PZ/7', 1, 2, 0, 0), "    // after the period
+      "(22, 5, '2024-03-22', 1, 'WZ/1', 1, 1, 0, 0), "
+      "(23, 2, '2024-03-25', 2, 'PZ/8', 1, 1, 0, 0), "    // later in the day, smaller id
+      "(24, 2, '2024-03-25', 1, 'PZ/9', 1, 1, 0, 0), "
+      "(25, 21, '2024-03-26', 1, 'PA/2', 1, 1, 0, 0), "
+      "(26, 34, '2024-03-27', 1, 'KOR/1', 1, 1, 0, 0), "
+      "(27, 2, '2024-03-28', 1, 'PZ/10', 1, 1, 0, 0), "   // quantities below a thousandth
+      "(28, 21, '2024-03-29', 1, 'PA/3', 1, 1, 0, 0)",
+      "INSERT INTO DokKontr (DokId, KontrId) VALUES (4, 101), (6, 101), (8, 102), (18, 100), (19, 101), (20, 100), "
+      "(22, 102), (23, 100), (24, 102), (26, 103), (27, 102)",
+      // positions: document, order, goods, position type, plus, minus
+      "INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+      "CenaDet) VALUES "
+      "(1, 1, 1, 1, 0, 800, 100, 0, 2, 5), "
+      "(2, 1, 1, 1, 0, 800, 10, 0, 2, 5), (2, 2, 3, 1, 0, 2300, 5, 0, 1, 1.5), (2, 3, 8, 1, 0, 800, 7.5, 0, 20, 30), "
+      "(3, 1, 4, 1, 0, 800, 20.5, 0, 3, 4.25), "
+      "(4, 1, 1, 1, 0, 800, 50, 0, 2, 5), "
+      "(5, 1, 1, 1, 0, 800, 30, 0, 2, 5), "
+      "(6, 1, 1, 1, 0, 800, 12, 0, 2, 5), (6, 2, 2, 1, 0, 800, 4, 0, 2, 3.99), "
+      "(7, 1, 1, 4, 0, 800, 0, 3, 2, 5), "
+      "(8, 1, 2, 1, 0, 800, 6, 0, 2, 3.99), (8, 2, 4, 1, 0, 800, 1.25, 0, 3, 4.25), (8, 3, 5, 1, 0, 800, 8, 0, 30, 49.9), "
+      "(9, 1, 1, 4, 0, 800, 0, 5, 2, 5), (9, 2, 3, 4, 0, 2300, 0, 2, 1, 1.5), "
+      "(10, 1, 3, 3, 0, 2300, 0, 1.5, 1, 1.5), (10, 2, 4, 3, 0, 800, 0.75, 0, 3, 4.25), "
+      "(11, 1, 1, 6, 0, 800, 0, 0, 2, 5.5), "
+      "(12, 1, 5, 2, 0, 800, 3, 1, 30, 49.9), "
+      "(13, 1, 5, 1, 0, 800, 100, 0, 30, 49.9), "
+      "(14, 1, 5, 1, 0, 800, 7, 0, 30, 49.9), (15, 1, 5, 1, 0, 800, 7, 0, 30, 49.9), "
+      "(16, 1, 5, 1, 0, 800, 7, 0, 30, 49.9), (17, 1, 5, 4, 0, 800, 0, 7, 30, 49.9), "
+      "(17, 2, 5, 1, 0, 2300, 7, 0, 30, 49.9), "
+      "(18, 1, 3, 4, 0, 2300, 0, 4, 1, 1.5), "
+      "(19, 1, 3, 4, 0, 2300, 0, 1, 1, 1.5), "
+      "(20, 1, 2, 1, 0, 800, 2, 0, 2, 3.99), "
+      "(21, 1, 2, 1, 0, 800, 50, 0, 2, 3.99), "
+      "(22, 1, 4, 5, 0, 800, 1, 0, 3, 4.25), "
+      "(23, 1, 3, 1, 0, 2300, 1, 0, 1, 1.5), (24, 1, 3, 1, 0, 2300, 1, 0, 1, 1.5), "
+      "(25, 1, 7, 4, 0, 800, 0, 2, 5, 8.13), "
+      "(26, 1, 1, 3, 0, 800, 0.5, 0, 2, 5), "
+      // each 0.0014 counts as 0.001: 0.004 received ("0.00"), where the unrounded sum gives "0.01"
+      "(27, 1, 8, 1, 0, 800, 0.0014, 0, 20, 30), (27, 2, 8, 1, 0, 800, 0.0014, 0, 20, 30), "
+      "(27, 3, 8, 1, 0, 800, 0.0014, 0, 20, 30), (27, 4, 8, 1, 0, 800, 0.0014, 0, 20, 30), "
+      "(28, 1, 8, 4, 0, 800, 0, 0.0025, 20, 30), (28, 2, 8, 6, 0, 800, 0, 0, 20, 30)",
+  };
+  for (const char* s : sql) Exec(s);
+}
+
+const Okres kMarzec{"2024-03-01", "2024-03-31"};
+
+// The ways of summing each engine runs: the reader everywhere (on SQLite automatically with
+// quantities only, and valuing every position), the server's sums on PostgreSQL.
+std::vector<std::pair<TRapObrMag::TSumowanieEksportu, const char*>> Sumowania(kvtest::Engine silnik) {
+  using S = TRapObrMag::TSumowanieEksportu;
+  if (silnik == kvtest::Engine::SQLite) return {{S::Automatyczne, "czytnik"}, {S::Czytnikiem, "czytnik z wartościami"}};
+  return {{S::Automatyczne, "automatycznie (serwer)"}, {S::Czytnikiem, "czytnik"}, {S::WBazie, "serwer"}};
+}
+
+TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
+  SklepRecznie();
+  // Day sequences beyond 65535 keep the order but send the server's sums to their array form.
+  for (const char* przesuniecie : {"", "UPDATE Dok SET KolejnyWDniu = KolejnyWDniu + 100000"}) {
+  if (*przesuniecie) Exec(przesuniecie);
+  SCOPED_TRACE(*przesuniecie ? "sekwencje ponad 65535" : "sekwencje zwykłe");
+  for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
+  for (bool pominZerowe : {false, true}) {
+    SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    const std::string dat = Eksport(kMarzec, pominZerowe, sumowanie);
+    EXPECT_EQ(dat, Oczekiwany(kMarzec, pominZerowe));
+    // Spot checks of the rules the aggregate encodes.
+    const std::string tekst = win::Cp852ToUtf8(dat);
+    EXPECT_NE(tekst.find("5901,Żurek,szt,6,1,Spożywcze,Producent Żywiec,0.50,14.50,5.00,5.40\r\n"),
+              std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("59 02,zupa  pomidorowa,szt,12,1,Spożywcze,Producent Żywiec,8.00,12.00,0.00,4.31\r\n"),
+              std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("5903,Ćma,szt,0,1,Spożywcze,Producent Żywiec,2.00,2.50,4.50,2.46\r\n"), std::string::npos)
+        << tekst;
+    EXPECT_NE(tekst.find("5904,Cukier,kg,10,1,Spożywcze,Hurtownia Ćma,2.00,22.50,0.00,4.59\r\n"), std::string::npos)
+        << tekst;
+    EXPECT_NE(tekst.find("5905,Łosoś,kg,1,2,Ryby  owoce morza,Hurtownia Ćma,11.00,10.00,1.00,53.89\r\n"),
+              std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("5908,Ser,kg,1,1,Spożywcze,Hurtownia Ćma,0.00,7.50,0.00,32.40\r\n"), std::string::npos)
+        << tekst;
+    EXPECT_EQ(tekst.find("Lody") == std::string::npos, pominZerowe);
+    EXPECT_LT(tekst.find("Cukier"), tekst.find("Ćma"));
+    if (!pominZerowe) {
+      EXPECT_LT(tekst.find("Lody"), tekst.find("Łosoś"));
+    }
+    EXPECT_EQ(tekst.rfind("5901,Żurek"), tekst.rfind("\r\n", tekst.size() - 3) + 2);
+  }
+  }
+}
+
+TEST_P(EksportSilniki, DemoShopMatchesTheIndependentAggregate) {
+  kvschema::TParametryDemo p;
+  p.Towary = 300;  // two passes of goods ids (255 a query)
+  p.Dokumenty = 600;
+  kvschema::GenerujSklepDemo(Db(), p);
+  const Okres okres{"2024-02-01", "2024-02-29"};
+  for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
+  for (bool pominZerowe : {false, true}) {
+    SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    const std::string dat = Eksport(okres, pominZerowe, sumowanie);
+    EXPECT_FALSE(dat.empty());
+    EXPECT_EQ(dat, Oczekiwany(okres, pominZerowe));
+  }
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
+
+}  // namespace

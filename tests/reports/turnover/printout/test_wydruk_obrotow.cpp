@@ -1,0 +1,484 @@
+// The turnover printout of every kind on the demo shop: the text output compared with golden
+// files, the PDF read back with pdftotext, and the printed totals against the table's.
+// KV_UPDATE_GOLDEN=1 rewrites the golden files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "db/DemoShop.h"
+#include "platform/brk/MExeVersion.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintProject.h"
+#include "platform/print/MPrintRender.h"
+#include "platform/suite/ORXDrukarka.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/RunMode.h"
+#include "reports/base/RapDescRec.h"
+#include "reports/turnover/core/RapObrMag.h"
+#include "tests/reports/turnover/Skrypt.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kWzorce = fs::path(KV_SOURCE_DIR) / "tests/reports/turnover/printout/wydruki";
+
+// A printout case: the kind, its option changes, and the table columns whose totals print.
+struct Przypadek {
+  const char* nazwa;
+  int rodzaj;
+  std::function<void(TFiltrObrMagOpcje&)> opcje;
+  std::vector<const char*> sumy;
+  std::function<void(TRapObrMag&)> raport = {};  // after loading: switches the table reads
+  // Totals that come from the rows instead of the table's totals row.
+  std::function<std::vector<std::string>(TRapObrMag&)> sumyWierszy = {};
+};
+
+// Kind 5 prints its stock totals; they must be the sums of its rows.
+std::vector<std::string> SumyStanow(TRapObrMag& r) {
+  double ilosc = 0, wartosc = 0;
+  for (int i = 0; i < r.DaneIlWart->Wiersze.GetIlosc(); ++i) {
+    ObrMagRec* w = nullptr;
+    r.DaneIlWart->Wiersze.PobierzWsk(i, w);
+    ilosc += w->StanIlosc;
+    wartosc += w->StanWart;
+  }
+  char a[64], b[64];
+  snprintf(a, sizeof a, "%.3f", ilosc);
+  snprintf(b, sizeof b, "%.2f", wartosc);
+  std::string q = a;
+  while (q.back() == '0') q.pop_back();
+  if (q.back() == '.') q.pop_back();
+  return {q, b};
+}
+
+class WydrukObrotow : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    baza = new kvtest::TestDatabase(kvtest::Engine::SQLite);
+    kvschema::TParametryDemo p;
+    p.Towary = 40;
+    p.Dokumenty = 120;
+    p.Dni = 60;
+    kvschema::GenerujSklepDemo(baza->Db(), p);
+    baza->Db()->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
+  }
+  static void TearDownTestSuite() {
+    delete baza;
+    baza = nullptr;
+  }
+  void SetUp() override {
+    vcl::EnsureQt();
+    TMExeVersion::SetInfo("Kestrovan", "1.0.0.0");
+    Konfiguracja("0", "1");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, baza->Db(), nullptr);
+    wykazy->WczytajKonfiguracje();
+    wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+    wykazy->GetDmDrukarka()->KatalogPdf = AnsiString(dir.Path() + "/");
+  }
+
+  std::unique_ptr<TRapObrMag> Raport(const Przypadek& c) {
+    TFiltrObrMagOpcje o;
+    o.RodzajRaportu = c.rodzaj;
+    o.Wybor = 1;
+    o.DataPocz = StrToDate("2024-01-15");
+    o.DataKon = StrToDate("2024-02-20");
+    o.WyliczWartPocz = true;
+    if (c.opcje) c.opcje(o);
+    auto r = std::make_unique<TRapObrMag>(wykazy.get());
+    r->RodzajRaportu = c.rodzaj;
+    r->UstawRodzaj();
+    EXPECT_EQ(r->AkceptujParametry(&o), 1);
+    r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+    if (c.rodzaj == 12) {
+      r->TowaryRaportu.Add(3);
+      r->TowaryRaportu.Add(5);
+      r->PrzygotujBuforTowarow(wykazy.get());
+    }
+    r->WczytajDane(nullptr);
+    if (c.raport) c.raport(*r);
+    r->DrukujTabele = true;
+    r->DrukujWykres = false;
+    r->FolderWydruku = r->KatalogWydruku(r->PlikProjektuWydruku);
+    return r;
+  }
+
+  // The printout as text, the version line (host and user) left out.
+  std::string Tekst(TRapObrMag& r) {
+    r.PrzygotujWydruk();
+    auto doc = wykazy->GetDmDrukarka()->Zbuduj(mpoTekst, [&](TMPrintDocument* d, TFmORXProgress* p) {
+      r.BudujWydruk(d, p);
+    }, r.TytulWydruku);
+    std::istringstream we(kvprint::Tekst(*doc).str());
+    std::string linia, wynik;
+    while (std::getline(we, linia))
+      if (linia.find("Data wykonania:") == std::string::npos) wynik += linia + "\n";
+    return wynik;
+  }
+
+  // Configuration parameters 759 (place of the parameter band) and 874 (comment band).
+  void Konfiguracja(const char* p759, const char* p874) {
+    TMConfig c;
+    c.SetValue("759", p759);
+    c.SetValue("874", p874);
+    baza->Db()->ZapiszKonfiguracje(&c, "Parametry");
+    if (wykazy) wykazy->WczytajKonfiguracje();
+  }
+
+  void PorownajZWzorcem(const std::string& nazwa, const std::string& tekst) {
+    fs::path plik = kWzorce / (nazwa + ".txt");
+    if (std::getenv("KV_UPDATE_GOLDEN")) {
+      fs::create_directories(kWzorce);
+      kvtest::WriteAll(plik, tekst);
+      return;
+    }
+    ASSERT_TRUE(fs::exists(plik)) << plik;
+    EXPECT_EQ(kvtest::ReadAll(plik), tekst) << nazwa;
+  }
+
+  static kvtest::TestDatabase* baza;
+  kvtest::TempDir dir;
+  kvtest::StalyZegar zegar{StrToDate("2024-02-21")};
+  std::unique_ptr<TDmORXWDWykazy> wykazy;
+};
+
+kvtest::TestDatabase* WydrukObrotow::baza = nullptr;
+
+// The document kinds the filter window chooses by default (before the kind's allowed ones apply).
+void DokumentyFiltru(TFiltrObrMagOpcje& o) {
+  for (int b : {1, 2, 3, 4, 5, 6, 7, 29}) o.DokSprzedazy.set(b);
+  for (int b : {0, 3, 14, 1}) o.DokZakupu.set(b);
+}
+
+const Przypadek kPrzypadki[] = {
+    {"obroty", 2, {}, {"WartPocz", "WartPrzych", "WartRozch", "WartKon"}},
+    {"sprzedaz", 4, {}, {"Ilosc", "WartSprzNet", "WartSprzBrt"}},
+    {"stany", 5, {}, {"StanIlosc", "StanWart"}, {}, SumyStanow},
+    {"zalegajace", 8, {}, {"Ilosc"}},
+    {"stany_na_dzien", 9, {}, {"StanIlosc", "StanWart"}},
+    {"historia", 10, {}, {"Stan_0", "Stan_1", "Stan_2"}},
+    {"opakowania", 11, [](TFiltrObrMagOpcje& o) { o.Param2 = "10"; }, {"Ilosc", "WartSpBrt"},
+     [](TRapObrMag& r) { r.SekcjaOpakZaleg = 1; }},
+    {"karta", 12, {}, {"IloscRozchod", "WartRozch"}},
+    {"bilans_opakowan", 13, {}, {"Rozchod"}},
+    {"ranking_dostawcow", 14, DokumentyFiltru, {"WartSprzNet", "MarzaKwota"}},
+    {"ranking_producentow", 16, DokumentyFiltru, {"WartSprzNet", "MarzaKwota"}},
+    // variants: stock by warehouses on subpages, by deliveries, by suppliers, the tree of
+    // assortments, the deviation line of the till sales
+    {"stany_magazyny", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"StanIlosc", "StanWart"},
+     {}, SumyStanow},
+    {"zalegajace_dostawy", 8, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {"Ilosc"}},
+    {"stany_dostawcy", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 12; o.CenaIlWart = 6; }, {}},
+    {"obroty_drzewo", 2, [](TFiltrObrMagOpcje& o) { o.Wybor = 2; }, {"WartPocz", "WartKon"}},
+    {"stany_parametr", 5, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
+    {"stany_na_dzien_parametr", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
+    // the stock card: every card with its goods header, and the summaries alone
+    {"karta_zbiorcza", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true; }},
+    {"karta_podsumowania", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true, r.Param1 = 1; }},
+    {"sprzedaz_odchylenie", 4, [](TFiltrObrMagOpcje& o) { o.Param3 = 1; }, {"Ilosc", "WartSprzNet"}},
+};
+
+// Every kind prints on the demo shop as its golden file holds it, and the line of its sums
+// carries the table's totals in the order of the columns.
+TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
+  for (const Przypadek& c : kPrzypadki) {
+    SCOPED_TRACE(c.nazwa);
+    auto r = Raport(c);
+    std::string t = Tekst(*r);
+    PorownajZWzorcem(c.nazwa, t);
+    EXPECT_NE(t.find("1 / "), std::string::npos) << "page number";
+    std::vector<std::string> sumy;
+    for (const char* k : c.sumy) {
+      AnsiString s;
+      r->getSummaryText(s, 0, k);
+      sumy.push_back(s.str());
+    }
+    if (c.sumyWierszy) {
+      // the table's totals are the sums of its rows too
+      if (!sumy.empty()) EXPECT_EQ(sumy, c.sumyWierszy(*r)) << "table totals";
+      sumy = c.sumyWierszy(*r);
+    }
+    if (sumy.empty()) continue;
+    bool znaleziona = false;
+    std::istringstream we(t);
+    for (std::string linia; std::getline(we, linia) && !znaleziona;) {
+      size_t p = 0;
+      bool wszystkie = true;
+      for (const std::string& s : sumy) {
+        p = linia.find(s, p);
+        if (p == std::string::npos) {
+          wszystkie = false;
+          break;
+        }
+        p += s.size();
+      }
+      znaleziona = wszystkie && !sumy.front().empty();
+    }
+    EXPECT_TRUE(znaleziona) << "no line with the totals " << ::testing::PrintToString(sumy) << "\n" << t;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Parameter 759 puts the parameter band before the data (0), after it (1) or leaves it out
+// (2); parameter 874 = 0 drops the comment band, which prints only with a comment.
+TEST_F(WydrukObrotow, ParametersAndCommentBandsFollowTheConfiguration) {
+  struct {
+    const char *p759, *p874, *komentarz;
+    int parametry;  // -1 none, 0 before the data, 1 after it
+    bool zKomentarzem;
+  } przypadki[] = {
+      {"0", "1", "Sprawdzone.", 0, true},
+      {"1", "1", "Sprawdzone.", 1, true},
+      {"2", "0", "Sprawdzone.", -1, false},
+      {"1", "1", "", 1, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.p759) + "/" + p.p874 + "/" + p.komentarz);
+    Konfiguracja(p.p759, p.p874);
+    auto r = Raport(kPrzypadki[0]);
+    r->DodajParametrRaportu("Parametr testowy:", "wartość testowa");
+    r->UstawKomentarz(p.komentarz);
+    std::string t = Tekst(*r);
+    size_t parametr = t.find("Parametr testowy:"), sumy = t.find("Razem:"), komentarz = t.find("Sprawdzone.");
+    ASSERT_NE(sumy, std::string::npos);
+    if (p.parametry < 0) EXPECT_EQ(parametr, std::string::npos);
+    else if (p.parametry == 0) EXPECT_LT(parametr, sumy);
+    else EXPECT_TRUE(parametr != std::string::npos && parametr > sumy);
+    EXPECT_EQ(komentarz != std::string::npos, p.zKomentarzem);
+    if (p.zKomentarzem) EXPECT_GT(komentarz, sumy);
+  }
+}
+
+// The PDF of the history printout carries the header, every date column on its horizontal
+// subpages with their page numbers, and the totals.
+TEST_F(WydrukObrotow, PdfCarriesSubpagesPageNumbersAndTotals) {
+  auto r = Raport(kPrzypadki[5]);
+  AnsiString sciezka;
+  ASSERT_EQ(r->EksportujDoPdfPliku("HistoriaStanu.pdf", sciezka), 0);
+  const TMPrintDocument* doc = wykazy->GetDmDrukarka()->GetOstatniDokument();
+  ASSERT_GT(doc->GetSheetCount(), doc->GetPageCount()) << "no horizontal subpages";
+  std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + sciezka.str() + "' -");
+  for (const char* s : {"Historia stanu", "2024-01-15", "2024-02-20", "Razem:", "1a / 1", "1b / 1"})
+    EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
+  AnsiString suma;
+  r->getSummaryText(suma, 0, "Stan_0");
+  if (!suma.IsEmpty()) EXPECT_NE(tekst.find(suma.str()), std::string::npos) << suma.str();
+  if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+    kvtest::CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 '" + sciezka.str() + "' '" + png + "'");
+}
+
+}  // namespace
+
+namespace {
+
+// Under FIFO control in program 5 the turnover printout lists the closed-period dates once,
+// however often it is printed; in program 4 it does not.
+TEST_F(WydrukObrotow, ClosedPeriodLineOnceInTheProgramsThatKeepIt) {
+  for (int program : {5, 4}) {
+    SCOPED_TRACE(program);
+    auto polaczenie = baza->Connect("demo", program);
+    polaczenie->UstawSciezkeDoBinariow(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/"));
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, polaczenie.get(), nullptr);
+    wykazy->WczytajKonfiguracje();
+    wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+    auto r = Raport(kPrzypadki[0]);
+    r->KontrolaWgFIFO = true;
+    r->DatyZamknieciaSklepow[static_cast<int>(StrToDate("2024-01-31").Val)] = {1, 2};
+    Tekst(*r);
+    std::string t = Tekst(*r);  // the second printout of the same report
+    size_t p = t.find("Data okresu zamkniętego:");
+    if (program == 4) {
+      EXPECT_EQ(p, std::string::npos);
+    } else {
+      ASSERT_NE(p, std::string::npos) << t;
+      EXPECT_EQ(t.find("Data okresu zamkniętego:", p + 1), std::string::npos);
+      EXPECT_NE(t.find("sklepy nr: 1, 2", p), std::string::npos) << t.substr(p, 200);
+    }
+    r.reset();  // the report before the lists module it works with, that before its connection
+    wykazy.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The header band by kind and options: which option rows print and what they say.
+TEST_F(WydrukObrotow, HeaderLinesByKindAndOptions) {
+  struct {
+    const char* nazwa;
+    int rodzaj;
+    std::function<void(TRapObrMag&)> ustaw;
+    std::vector<std::pair<const char*, bool>> wiersze;
+    std::vector<std::pair<const char*, const char*>> pola;
+  } przypadki[] = {
+      {"no till chosen", 4, {}, {{"VUwaga1", false}, {"VUwaga3", true}}, {{"Uwaga3", "Wszystkie"}}},
+      {"three tills of seven", 4,
+       [](TRapObrMag& r) {
+         for (int k = 1; k <= 7; ++k) {
+           KasaRec kasa;
+           kasa.KasaId = k;
+           kasa.Nazwa = "Kasa " + AnsiString(k);
+           r.BufKas.Dodaj(kasa);
+         }
+         for (int k : {2, 4, 6}) r.Kasa.Add(k);
+       },
+       {}, {{"Uwaga3", "3 / 7"}}},
+      {"price level outside the four", 2, [](TRapObrMag& r) { r.CenaObrMag = 7; },
+       {{"VUwaga4", false}, {"VUwaga1", true}}, {{"Uwaga4", ""}, {"Nazwa", "Obroty magazynowe"}}},
+      {"history by weeks", 10,
+       [](TRapObrMag& r) {
+         r.Param1 = 1;
+         r.DataPocz = StrToDate("2024-01-01");
+         r.DataKon = StrToDate("2024-01-31");
+       },
+       {}, {{"Typ", "2024-01-01 - 2024-01-31 / wg tygodni"}}},
+      {"stock on a day with a range", 9,
+       [](TRapObrMag& r) {
+         r.CzyStanMax = true;
+         r.StanMax = 5;
+         r.CenaIlWart = 5;
+       },
+       {{"VUwaga3", true}, {"VUwaga5", true}}, {{"Uwaga5", " do 5"}, {"LTyp", "W cenach:"}}},
+      {"ranking by goods choice 2", 14, [](TRapObrMag& r) { r.Wybor = 2; },
+       {{"VTyp", false}, {"VUwaga1", true}, {"VUwaga3", false}}, {{"LUwaga1", ""}, {"Uwaga1", ""}}},
+  };
+  TMPrintProject projekt(nullptr);
+  projekt.SetPath(AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Raporty/robrmag.m5p"));
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TRapObrMag r(wykazy.get());
+    r.RodzajRaportu = p.rodzaj;
+    r.UstawRodzaj();
+    if (p.ustaw) p.ustaw(r);
+    TMPrintBand pasmo;
+    projekt.ReadBand(&pasmo, "Naglowek", true);
+    TMPrintDocument doc;
+    doc.SetTextMode(true);
+    TMPrintRecordDescription opis;
+    r.BNaglowekPlacement(&pasmo, &doc, &opis);
+    EXPECT_FALSE(pasmo.RowByName("VDane")->GetActive());
+    for (const auto& [w, aktywny] : p.wiersze) EXPECT_EQ(pasmo.RowByName(w)->GetActive(), aktywny) << w;
+    for (const auto& [pole, tekst] : p.pola) {
+      const TStringList& l = pasmo.FieldByName(pole)->Lines();
+      EXPECT_EQ(l.Count() ? l[0].str() : std::string(), tekst) << pole;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Configuration parameter 810 = 1 makes the card whose goods name sorts first the current one
+// after loading; without it the loading's card stays. The card list writes "=" as "-".
+TEST_F(WydrukObrotow, FirstStockCardByNameWithParameter810) {
+  for (const char* p810 : {"1", "0"}) {
+    SCOPED_TRACE(p810);
+    TMConfig c;
+    c.SetValue("810", p810);
+    baza->Db()->ZapiszKonfiguracje(&c, "Parametry");
+    wykazy->WczytajKonfiguracje();
+    Przypadek karta{"karta", 12, {}, {}};
+    auto r = Raport(karta);
+    ASSERT_GE(r->KartyMagazynowe.size(), 2u);
+    KartaMagTow* poWczytaniu = r->KartaMagAktualna;
+    r->KartyMagazynowe[0]->Nazwa = "Zeszyt";
+    r->KartyMagazynowe[1]->Nazwa = "Atrament=niebieski";
+    EXPECT_TRUE(r->PoWczytaniu());
+    EXPECT_EQ(r->KartaMagAktualna, std::string(p810) == "1" ? r->KartyMagazynowe[1].get() : poWczytaniu);
+    RapDescRec opis;
+    ASSERT_TRUE(r->getKartaOpis("Lista11", &opis));
+    EXPECT_EQ(opis.DescValues[1].str(), "Atrament-niebieski");
+    EXPECT_FALSE(r->getKartaOpis("Lista12", &opis));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Print mode with the chart: the graphic printout asks the window's closure for the chart and
+// its settings and places them after the table; the text printout has no chart; chart alone
+// adds no line records.
+TEST_F(WydrukObrotow, ChartFollowsTheTableInGraphicPrintoutsOnly) {
+  struct {
+    bool tekst, tabela;
+    int wywolania;
+    bool linie;
+  } przypadki[] = {{false, true, 1, true}, {true, true, 0, true}, {false, false, 1, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.tekst ? "text" : "graphic") + (p.tabela ? " with table" : " chart only"));
+    auto r = Raport(kPrzypadki[9]);  // the supplier ranking
+    int wywolania = 0;
+    r->OnParametryWykresu = [&](ParamRapBuf* lista, TMPrintField* pole) {
+      ++wywolania;
+      ASSERT_NE(pole, nullptr);
+      ParamRapRec rek;
+      rek.NazwaParam = "Rodzaj wykresu:";
+      rek.WartoscParam = "słupkowy";
+      lista->Dodaj(rek);
+    };
+    r->DrukujTabele = p.tabela;
+    r->DrukujWykres = true;
+    r->PrzygotujWydruk();
+    auto doc = wykazy->GetDmDrukarka()->Zbuduj(p.tekst ? mpoTekst : mpoGrafika,
+                                               [&](TMPrintDocument* d, TFmORXProgress* o) { r->BudujWydruk(d, o); },
+                                               r->TytulWydruku);
+    EXPECT_EQ(wywolania, p.wywolania);
+    bool wykres = false, linie = false;
+    for (int i = 0; i < doc->GetSheetCount(); ++i)
+      for (const TMPrintBandImage& obraz : doc->GetSheet(i)->Images()) {
+        wykres = wykres || obraz.band == r->PasmoWykres;
+        linie = linie || obraz.band == r->PasmoLinia;
+      }
+    EXPECT_EQ(wykres, p.wywolania > 0);
+    EXPECT_EQ(linie, p.linie);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The print project per kind: titles, report name and the line band read.
+TEST_F(WydrukObrotow, PrintProjectByKind) {
+  struct {
+    int rodzaj, wybor, param1;
+    const char *tytul, *nazwa, *linia;
+  } przypadki[] = {
+      {2, 1, 0, "Obroty magazynowe", "ObrotyMagazynowe", "LiniaObrMag"},
+      {3, 1, 0, "Eksport Kestrovan", "", ""},
+      {4, 16, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprzBezTow"},
+      {4, 17, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprz"},
+      {10, 1, 0, "Historia stanu", "HistoriaStanu", "LiniaRapExt"},
+      {12, 1, 1, "Karta magazynowa", "KartaMagazynowa", ""},
+      {16, 1, 0, "Ranking producentów", "RankingDostawcow", "RankingDostawcow"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    TRapObrMag r(wykazy.get());
+    r.RodzajRaportu = p.rodzaj;
+    r.UstawRodzaj();
+    r.Wybor = p.wybor;
+    r.Param1 = p.param1;
+    r.FolderWydruku = r.KatalogWydruku(r.PlikProjektuWydruku);
+    r.PrzygotujWydruk();
+    EXPECT_EQ(r.TytulOkna.str(), p.tytul);
+    EXPECT_EQ(r.TytulWydruku.str(), p.tytul);
+    EXPECT_EQ(r.NazwaRaportu.str(), p.nazwa);
+    EXPECT_EQ(r.PasmoLinia->GetName().str(), p.linia);
+    EXPECT_TRUE(r.JestFirma && r.JestParametry && !r.ParametryNaKoncu);
+  }
+}
+
+}  // namespace
