@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
 
 namespace {
@@ -66,4 +67,8 @@ void KorygujNazweDodFPlatWgKonfiguracji(TDmORXWDWykazy* wykazy, AnsiString& nazw
 }
 
 AnsiString NazwaPoziomuCen(int poziom) { return Nazwa(kPoziomyCen, poziom); }
-AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy*, const AnsiString& nazwa) { return nazwa; }
+AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy* wykazy, const AnsiString& domyslny) {
+  if (!wykazy) return domyslny;
+  const AnsiString& nazwa = wykazy->Przelaczniki().NazwaPoziomuCenMag;
+  return nazwa.IsEmpty() ? domyslny : nazwa;
+}

@@ -30,5 +30,6 @@ AnsiString NazwaTypuPlatnosciTesmaro(int v, bool);
 void KorygujNazweDodFPlatWgKonfiguracji(TDmORXWDWykazy* wykazy, AnsiString& nazwa);
 // Price levels 0-6 ("detaliczna" ...); 6 is the warehouse price.
 AnsiString NazwaPoziomuCen(int poziom);
-// The warehouse price level's name as the installation calls it (the name given back).
-AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy* wykazy, const AnsiString& nazwa);
+// The text under which the warehouse price level is shown: the installation's own name
+// (switch "NazwaPoziomuCenMag" of the set "Instalacja"), else `domyslny`.
+AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy* wykazy, const AnsiString& domyslny);

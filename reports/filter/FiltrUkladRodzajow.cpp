@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "platform/suite/ORXNazwyWyliczen.h"
 #include "platform/suite/ORXStatusy.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/filter/FiltrTeksty.h"

@@ -5,6 +5,7 @@
 #include "platform/brk/MException.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/suite/ORXNazwyWyliczen.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/FormBuilder.h"
 #include "platform/win/ORXKonfigReg.h"

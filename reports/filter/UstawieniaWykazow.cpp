@@ -33,11 +33,6 @@ TUstawieniaWykazow UstawieniaWykazow(TDmORXWDWykazy* wykazy) {
   return d ? d(wykazy) : TUstawieniaWykazow();
 }
 
-AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy* wykazy, const AnsiString& domyslny) {
-  AnsiString nazwa = UstawieniaWykazow(wykazy).NazwaPoziomuCenMag;
-  return nazwa.IsEmpty() ? domyslny : nazwa;
-}
-
 void UstawArgumentyProgramu(const std::vector<std::string>* argumenty) {
   std::lock_guard<std::mutex> l(gMutex);
   if (argumenty)

@@ -19,15 +19,11 @@ struct TUstawieniaWykazow {
   bool StacjaPaliw = false;            // the stored fuel-station flag
   bool SaWpisyDlaStacjiPaliw = false;  // the database holds fuel-station entries
   bool OpakowaniaDRS = false;          // DRS deposit packaging is in use
-  AnsiString NazwaPoziomuCenMag;       // the warehouse price level's name; empty: the default
 };
 
 using TDostawcaUstawienWykazow = std::function<TUstawieniaWykazow(TDmORXWDWykazy*)>;
 void UstawDostawceUstawienWykazow(TDostawcaUstawienWykazow dostawca);
 TUstawieniaWykazow UstawieniaWykazow(TDmORXWDWykazy* wykazy);
-
-// The text under which the warehouse price level is shown: the installation's name, else domyslny.
-AnsiString NazwaPoziomuCenMag(TDmORXWDWykazy* wykazy, const AnsiString& domyslny);
 
 // The command line holds "-trybrapparam" or "/trybrapparam" (any case). The arguments come from
 // /proc/self/cmdline unless a test sets them.

@@ -12,7 +12,6 @@ void UzyjUstawienInstalacji() {
     u.PracaZPartiami = p.PracaZPartiami;
     u.SaWpisyDlaStacjiPaliw = p.StacjaPaliw;
     u.OpakowaniaDRS = p.OpakowaniaDRS;
-    u.NazwaPoziomuCenMag = p.NazwaPoziomuCenMag;
     return u;
   });
 }

@@ -89,6 +89,15 @@ protected:
     UstawDostawceUstawienWykazow([u](TDmORXWDWykazy*) { return u; });
   }
 
+  // The installation's own name of the warehouse price level; the switches are read once per
+  // lists module, so a new one is made.
+  void NazwaPoziomuCenMag(const char* nazwa) {
+    TMConfig inst;
+    inst.SetValue("NazwaPoziomuCenMag", nazwa);
+    tdb->Db()->ZapiszKonfiguracje(&inst, "Instalacja");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
+  }
+
   // Takes a right from the demo user.
   void OdbierzPrawo(int prawo) {
     tdb->Exec("delete from Uprawnienie where Rodzaj = " + std::to_string(prawo));

@@ -152,11 +152,11 @@ TEST_F(FiltrTest, PoziomyCenZKodami) {
       {false, false, {"0", "1", "2"}, {"0", "1", "2", "3", "6", "7"}, 2},
       {true, false, {"0", "2"}, {"0", "1", "2", "3", "7"}, 2},
   };
+  NazwaPoziomuCenMag("ceny magazynowe (M)");
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::to_string(p.kalkornUkryty) + "/" + std::to_string(p.prawo256));
     TUstawieniaWykazow u;
     u.UkrycPoziomCenKalkorn = p.kalkornUkryty;
-    u.NazwaPoziomuCenMag = "ceny magazynowe (M)";
     Ustawienia(u);
     if (!p.prawo256) OdbierzPrawo(256);
     auto o = Okno();

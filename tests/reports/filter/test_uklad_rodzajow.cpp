@@ -210,9 +210,7 @@ TEST_F(FiltrTest, Rodzaj9StanNaDzien) {
 }
 
 TEST_F(FiltrTest, Rodzaj9NazwaPoziomuCenMagazynowych) {
-  TUstawieniaWykazow u;
-  u.NazwaPoziomuCenMag = "ceny ewid. sklepu";
-  Ustawienia(u);
+  NazwaPoziomuCenMag("ceny ewid. sklepu");
   auto o = Okno(9);
   EXPECT_EQ(o->CbCenaIlWart->Items()->Strings(5), "ceny ewid. sklepu");
   EXPECT_EQ(o->KodyCenaIlWart[5], "5");
