@@ -178,30 +178,12 @@ void TytulWykresu(TRapObrMag& r, int seria, int& punkty, AnsiString& tytul) {
 }
 
 void WykresX(TRapObrMag& r, int, int punkt, double& x, AnsiString& etykieta) {
-  if (r.Wybor == kWyborDrzewa) {
-    x = r.getWierszDrzewa(punkt, etykieta) < LiczbaWierszyWykresu(r) ? punkt : 0;
-    return;
-  }
-  const ObrMagRec* w = WierszWykresu(r, punkt);
-  etykieta = w ? w->Nazwa : AnsiString();
-  x = punkt;
+  WykresXWierszy(r, punkt, LiczbaWierszyWykresu(r), WierszWykresu, x, etykieta);
 }
 
 void WykresY(TRapObrMag& r, int seria, int punkt, double& y, AnsiString& etykieta) {
-  int wiersz = punkt;
-  if (r.Wybor == kWyborDrzewa) {
-    wiersz = r.getWierszDrzewa(punkt, etykieta);
-    if (wiersz < 0 || wiersz >= LiczbaWierszyWykresu(r)) {
-      y = 0;
-      etykieta = AnsiString();
-      return;
-    }
-  }
-  if (seria < 0 || seria >= 3) return;
-  const ObrMagRec* w = WierszWykresu(r, wiersz);
-  ObrMagRec pusty;
-  y = kSerie[seria].Y(w ? *w : pusty);
-  if (r.Wybor != kWyborDrzewa) etykieta = w ? w->Nazwa : AnsiString();
+  WykresYWierszy(r, seria >= 0 && seria < 3 ? kSerie[seria].Y : nullptr, punkt, LiczbaWierszyWykresu(r),
+                 WierszWykresu, y, etykieta);
 }
 
 bool OpcjaTekst(TRapObrMag& r, int opcja, AnsiString& tekst) {

@@ -139,33 +139,18 @@ void TytulWykresu(TRapObrMag& r, int seria, int& punkty, AnsiString& tytul) {
   if (r.Wybor == kWyborDrzewa) punkty = r.PrzeliczWidoczneWezly();
 }
 
+ObrMagRec* Wiersz(TRapObrMag& r, int i) {
+  ObrMagRec* w = nullptr;
+  return r.BufObrotow.PobierzWsk(i, w) ? w : nullptr;
+}
+
 void WykresX(TRapObrMag& r, int, int punkt, double& x, AnsiString& etykieta) {
-  etykieta = AnsiString();
-  if (r.Wybor == kWyborDrzewa) {
-    x = r.getWierszDrzewa(punkt, etykieta) < LiczbaWierszy(r) ? punkt : 0;
-    return;
-  }
-  ObrMagRec w;
-  if (r.BufObrotow.Pobierz(punkt, w)) etykieta = w.Nazwa;
-  x = punkt;
+  WykresXWierszy(r, punkt, LiczbaWierszy(r), Wiersz, x, etykieta);
 }
 
 void WykresY(TRapObrMag& r, int seria, int punkt, double& y, AnsiString& etykieta) {
-  ObrMagRec w;
-  int wiersz = punkt;
-  if (r.Wybor == kWyborDrzewa) {
-    wiersz = r.getWierszDrzewa(punkt, etykieta);
-    if (wiersz >= LiczbaWierszy(r)) {
-      y = 0;
-      etykieta = AnsiString();
-      return;
-    }
-  }
-  r.BufObrotow.Pobierz(wiersz, w);
   const TSeriaSprzedazy* s = Seria(r, seria);
-  if (!s) return;
-  y = s->Y(w);
-  if (r.Wybor != kWyborDrzewa) etykieta = w.Nazwa;
+  WykresYWierszy(r, s ? s->Y : nullptr, punkt, LiczbaWierszy(r), Wiersz, y, etykieta);
 }
 
 bool OpcjaTekst(TRapObrMag& r, int opcja, AnsiString& tekst) {

@@ -152,30 +152,11 @@ void TytulWykresu(TRapObrMag& r, int seria, int& punkty, AnsiString& tytul) {
 }
 
 void WykresX(TRapObrMag& r, int, int punkt, double& x, AnsiString& etykieta) {
-  if (r.Wybor == kWyborDrzewa) {
-    x = r.getWierszDrzewa(punkt, etykieta) < LiczbaWierszy(r) ? punkt : 0;
-    return;
-  }
-  const ObrMagRec* w = Wiersz(r, punkt);
-  etykieta = w ? w->Nazwa : AnsiString();
-  x = punkt;
+  WykresXWierszy(r, punkt, LiczbaWierszy(r), Wiersz, x, etykieta);
 }
 
 void WykresY(TRapObrMag& r, int seria, int punkt, double& y, AnsiString& etykieta) {
-  int wiersz = punkt;
-  if (r.Wybor == kWyborDrzewa) {
-    wiersz = r.getWierszDrzewa(punkt, etykieta);
-    if (wiersz >= LiczbaWierszy(r)) {
-      y = 0;
-      etykieta = AnsiString();
-      return;
-    }
-  }
-  const ObrMagRec* w = Wiersz(r, wiersz);
-  if (seria < 0 || seria >= 3) return;
-  ObrMagRec pusty;
-  y = kSerie[seria].Y(w ? *w : pusty);
-  if (r.Wybor != kWyborDrzewa) etykieta = w ? w->Nazwa : AnsiString();
+  WykresYWierszy(r, seria >= 0 && seria < 3 ? kSerie[seria].Y : nullptr, punkt, LiczbaWierszy(r), Wiersz, y, etykieta);
 }
 
 bool OpcjaTekst(TRapObrMag& r, int opcja, AnsiString& tekst) {

@@ -101,20 +101,7 @@ void TytulWykresu(TRapObrMag& r, int seria, int& punkty, AnsiString& tytul) {
 }
 
 void WykresY(TRapObrMag& r, int seria, int punkt, double& y, AnsiString& etykieta) {
-  int wiersz = punkt;
-  if (r.Wybor == kWyborDrzewa) {
-    wiersz = r.getWierszDrzewa(punkt, etykieta);
-    if (wiersz >= LiczbaWierszy(r)) {
-      y = 0;
-      etykieta = AnsiString();
-      return;
-    }
-  }
-  ObrMagRec w;
-  if (r.DaneZaleg) r.DaneZaleg->Wiersze.Pobierz(wiersz, w);
-  if (seria < 0 || seria >= 3) return;
-  y = kSerie[seria].Y(w);
-  if (r.Wybor != kWyborDrzewa) etykieta = w.Nazwa;
+  WykresYWierszy(r, seria >= 0 && seria < 3 ? kSerie[seria].Y : nullptr, punkt, LiczbaWierszy(r), Wiersz, y, etykieta);
 }
 
 bool OpcjaTekst(TRapObrMag& r, int opcja, AnsiString& tekst) {

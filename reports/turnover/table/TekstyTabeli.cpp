@@ -45,6 +45,34 @@ bool Zawiera(std::span<const char* const> klucze, const AnsiString& klucz) {
 
 AnsiString Okres(TRapObrMag& r) { return DateToStr(r.DataPocz) + " - " + DateToStr(r.DataKon); }
 
+void WykresXWierszy(TRapObrMag& r, int punkt, int liczba, TWierszTabeli wiersz, double& x, AnsiString& etykieta) {
+  if (r.Wybor == 2) {
+    x = r.getWierszDrzewa(punkt, etykieta) < liczba ? punkt : 0;
+    return;
+  }
+  const ObrMagRec* w = wiersz(r, punkt);
+  etykieta = w ? w->Nazwa : AnsiString();
+  x = punkt;
+}
+
+void WykresYWierszy(TRapObrMag& r, TWartoscSerii seria, int punkt, int liczba, TWierszTabeli wiersz, double& y,
+                    AnsiString& etykieta) {
+  int i = punkt;
+  if (r.Wybor == 2) {
+    i = r.getWierszDrzewa(punkt, etykieta);
+    if (i < 0 || i >= liczba) {
+      y = 0;
+      etykieta = AnsiString();
+      return;
+    }
+  }
+  if (!seria) return;
+  static const ObrMagRec pusty;
+  const ObrMagRec* w = wiersz(r, i);
+  y = seria(w ? *w : pusty);
+  if (r.Wybor != 2) etykieta = w ? w->Nazwa : AnsiString();
+}
+
 namespace {
 
 enum TWarunek { Zawsze, Dodatni, Niezerowy };

@@ -69,6 +69,18 @@ void SortujTabele(TRapObrMag& r, Bufor& w, int klucz, int kierunek, int kluczDrz
   r.OdbudujIndeksDrzewa();
 }
 
+// Chart points of a table of turnover rows. A point is a row, or in the assortment tree
+// (Wybor 2) a visible node of the tree, labelled by the tree; elsewhere a row is labelled by
+// its name. wiersz(r, i) gives row i or nullptr; liczba is the number of rows.
+using TWierszTabeli = ObrMagRec* (*)(TRapObrMag& r, int i);
+using TWartoscSerii = double (*)(const ObrMagRec& w);
+// x: the point, 0 for a node past the rows.
+void WykresXWierszy(TRapObrMag& r, int punkt, int liczba, TWierszTabeli wiersz, double& x, AnsiString& etykieta);
+// y: the series' value of the point's row (of an empty row when there is none), 0 without a
+// label for a node past the rows; a null series leaves y and the label as they are.
+void WykresYWierszy(TRapObrMag& r, TWartoscSerii seria, int punkt, int liczba, TWierszTabeli wiersz, double& y,
+                    AnsiString& etykieta);
+
 // The object of a name cell by the goods choice: goods, assortment (the tree key without its
 // sign, an object when not 0), category, producer, article (objects when the key is above 0),
 // user or warehouse. The type and the pair are written also when the answer is false; a
