@@ -93,8 +93,8 @@ TEST_P(OdbiorcaTest, BladZapisuJestPokazany) {
 }
 
 TEST_P(OdbiorcaTest, BladOdczytuJestPokazany) {
-  tdb->Exec("drop table Konfig");
   auto o = Okno();
+  tdb->Exec("drop table Konfig");
   o->WczytajDaneOdbiorcy();
   ASSERT_EQ(dialogs.Boxes.size(), 1u);
   EXPECT_NE(dialogs.Boxes[0].Text.Pos("OrxWinKestrovan"), 0);
