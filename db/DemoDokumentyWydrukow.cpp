@@ -503,6 +503,31 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(frr) +
              ", 800, 160, 12.8, 0, 0)");
     }
+    // A safe issue of 670.00 zł in an envelope: its denominations by count (none of 100 zł).
+    {
+      int sw = d.Dodaj(140, "SW 1/DEMO", 1, 0, {});
+      d.Exec("update Dok set Razem = 670, DoZaplaty = 670 where DokId = " + I(sw));
+      d.Exec("insert into DokDane (DokId, TypOperacjiSejfowej) values (" + I(sw) + ", 1)");
+      d.Tekst(sw, 283, " K-2024/0007 ");
+      d.Exec("insert into DokNominal (DokId, Waluta, Nominal, Ilosc) values "
+             "(" + I(sw) + ", 'zł', 200, 2), (" + I(sw) + ", 'zł', 100, 0), (" + I(sw) + ", 'zł', 50, 3), "
+             "(" + I(sw) + ", 'zł', 20, 5), (" + I(sw) + ", 'zł', 2, 10)");
+    }
+    // A sales invoice of drinks that carry the beverage fees (parameter 108 = 3: per line and
+    // in the summary): a sweetened drink with caffeine (24 x 0.5 l, 8 g of sugar), a juice
+    // drink (10 x 1.5 l, 12 g, 25 % juice) and small bottles of vodka (20 x 0.2 l, 40 %).
+    {
+      int fn = d.Dodaj(33, "FV 5/DEMO", 1, odbiorca, {{t23, 2300, -24, 4.2}, {t8, 800, -10, 6.5}, {t5, 500, -20, 9.9}});
+      d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(fn) + ", 1, 2)");
+      d.Tekst(fn, 255, "1");
+      d.Tekst(fn, 256, "21.75");
+      d.Tekst(fn, 257, "1");
+      d.Tekst(fn, 258, "40.00");
+      d.Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+             "(" + I(fn) + ", 1, 55, 'V=0,5;C=8;K=1'), (" + I(fn) + ", 2, 55, 'V=1,5;C=12;S=25'), "
+             "(" + I(fn) + ", 3, 56, 'V=0,2;A=40')");
+      d.Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values ('Parametry', '108', '3', 0)");
+    }
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;
