@@ -245,6 +245,12 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepKasaId, SklepUzId, TypDok, Data, "
            "KolejnyWDniu, NrDok, Aktywny) select " + I(sklep) + ", 1, DokId, 1, 1, 1, TypDok, Data, KolejnyWDniu, NrDok, "
            "Aktywny from Dok where DokId = " + I(fs));
+    // The shop's own bank account, which its invoice names by the shop's id.
+    d.Exec("insert into SklepBank (SklepId, SklepBankId, Nazwa, Adres, SWIFT) values (" + I(sklep) +
+           ", 1, 'Bank Spółdzielczy w Krakowie', 'ul. Długa 2, 31-147 Kraków', 'BSKRPLPK')");
+    d.Exec("insert into SklepKontoBankowe (SklepId, SklepKBId, SklepBankId, Numer, Nazwa, Typ) values (" + I(sklep) +
+           ", 3, 1, 'PL83 8591 0007 0020 0000 1234 5678', 'Rachunek filii', 0)");
+    d.Exec("insert into DokDane (DokId, FormaPlat, SklepKBId) values (" + I(fs) + ", 2, 3)");
     // The shift's vouchers and cards by kind: opening, closing and settled amounts.
     d.Exec("insert into DokFormaSzczeg (DokId, Rodzaj, Kolejnosc, Nazwa, Kwota) values "
            "(" + I(rz) + ", 0, 1, 'Bon Sodexo', 50), (" + I(rz) + ", 1, 1, 'Visa', 0), "
