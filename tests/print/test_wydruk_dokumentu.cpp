@@ -242,6 +242,10 @@ TEST_P(WydrukDokumentuTest, EnvelopeDenominationsAndBeverageFeesPrintToPdf) {
   const size_t sto = sejf.find("100.00");
   ASSERT_NE(sto, std::string::npos);
   EXPECT_EQ(sejf.find("100.00", sto + 1), std::string::npos) << sejf;
+  // The text printout has the same columns.
+  const std::string tekst = Tekst(Dokument("SW 1/DEMO").get());
+  for (const char* t : {"K-2024/0007", "200.00", "400.00", "50.00", "150.00", "2.00", "20.00"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
   const std::pair<const char*, std::vector<const char*>> przypadki[] = {
       {"SW 1/DEMO", {"K-2024/0007", "200.00", "50.00", "20.00", "2.00", "400.00", "150.00", "100.00", "zł"}},
       {"FV 5/DEMO", {"w tym opłata cukrowa: stała 6.00, za cukier 1.80, za cukier z soku 0.00, za kofeinę 1.20",
