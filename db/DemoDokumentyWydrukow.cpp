@@ -521,9 +521,21 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     }
     // A sales invoice of drinks that carry the beverage fees (parameter 108 = 3: per line and
     // in the summary): a sweetened drink with caffeine (24 x 0.5 l, 8 g of sugar), a juice
-    // drink (10 x 1.5 l, 12 g, 25 % juice) and small bottles of vodka (20 x 0.2 l, 40 %).
+    // drink (10 x 1.5 l, 12 g, 25 % juice) and small bottles of vodka (20 x 0.2 l, 40 %),
+    // goods of their own.
     {
-      int fn = d.Dodaj(33, "FV 5/DEMO", 1, odbiorca, {{t23, 2300, -24, 4.2}, {t8, 800, -10, 6.5}, {t5, 500, -20, 9.9}});
+      int napoj = Liczba(db, "select coalesce(max(TowId), 0) + 1 from Towar");
+      int grupa = Liczba(db, "select coalesce(min(AsId), 1) from Asort");
+      d.Exec("insert into Towar (TowId, Nazwa, Skrot, Kod, TypTowaru, SledzPartii, JMId, AsId, Stawka, CenaDet, CenaEw, "
+             "Aktywny) values "
+             "(" + I(napoj) + ", 'Napój energetyczny Turbo 0,5 l', 'TURBO 0,5', '5901111000017', 0, 0, 1, " + I(grupa) +
+             ", 2300, 4.2, 4.2, 1), "
+             "(" + I(napoj + 1) + ", 'Napój jabłkowy 25% soku 1,5 l', 'JABŁKO 1,5', '5901111000024', 0, 0, 1, " + I(grupa) +
+             ", 500, 6.5, 6.5, 1), "
+             "(" + I(napoj + 2) + ", 'Wódka Czysta 0,2 l', 'WÓDKA 0,2', '5901111000031', 0, 0, 1, " + I(grupa) +
+             ", 2300, 9.9, 9.9, 1)");
+      int fn = d.Dodaj(33, "FV 5/DEMO", 1, odbiorca,
+                       {{napoj, 2300, -24, 4.2}, {napoj + 1, 500, -10, 6.5}, {napoj + 2, 2300, -20, 9.9}});
       d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(fn) + ", 1, 2)");
       d.Tekst(fn, 255, "1");
       d.Tekst(fn, 256, "21.75");
