@@ -139,6 +139,17 @@ TEST_P(RodzinyKwot, FuelSumsOfAFuelDelivery) {
   Sprawdz(w, {{"ILOSCPALIWA", 15100}, {"ILOSCPALIWA15", 14950}, {"POZOSTALOWKOMORZE", 170}}, 8);
 }
 
+TEST_P(RodzinyKwot, FuelSumsOfATankState) {
+  // Tank states of two lines (fuel, water, levels, temperature, fuel at 15 degrees); the
+  // chambers' remainders still come from the delivery data.
+  Exec("update Dok set TypDok = 92 where DokId = 200");
+  Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values (200, 1, 99, '15120;0;1620;0;12.1;14990'), "
+       "(200, 3, 99, '800;5;90;1;11.0;795')");
+  TDmORXWydrukDok& m = s_->Modul(kBogaty);
+  TORXWyrazeniaWydrukuDok w(&m);
+  Sprawdz(w, {{"ILOSCPALIWA", 15920}, {"ILOSCPALIWA15", 15785}, {"POZOSTALOWKOMORZE", 170}}, 6);
+}
+
 TEST_P(RodzinyKwot, PositionLevelFamilies) {
   TDmORXWydrukDok& m = s_->Modul(kBogaty);
   m.FKurs = 4.5;
