@@ -245,6 +245,12 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into SklepDok (SklepId, SklepDokId, DokId, SklepMagId, SklepKasaId, SklepUzId, TypDok, Data, "
            "KolejnyWDniu, NrDok, Aktywny) select " + I(sklep) + ", 1, DokId, 1, 1, 1, TypDok, Data, KolejnyWDniu, NrDok, "
            "Aktywny from Dok where DokId = " + I(fs));
+    // The shop's own bank account, which its invoice names by the shop's id.
+    d.Exec("insert into SklepBank (SklepId, SklepBankId, Nazwa, Adres, SWIFT) values (" + I(sklep) +
+           ", 1, 'Bank Spółdzielczy w Krakowie', 'ul. Długa 2, 31-147 Kraków', 'BSKRPLPK')");
+    d.Exec("insert into SklepKontoBankowe (SklepId, SklepKBId, SklepBankId, Numer, Nazwa, Typ) values (" + I(sklep) +
+           ", 3, 1, 'PL83 8591 0007 0020 0000 1234 5678', 'Rachunek filii', 0)");
+    d.Exec("insert into DokDane (DokId, FormaPlat, SklepKBId) values (" + I(fs) + ", 2, 3)");
     // The shift's vouchers and cards by kind: opening, closing and settled amounts.
     d.Exec("insert into DokFormaSzczeg (DokId, Rodzaj, Kolejnosc, Nazwa, Kwota) values "
            "(" + I(rz) + ", 0, 1, 'Bon Sodexo', 50), (" + I(rz) + ", 1, 1, 'Visa', 0), "
@@ -502,6 +508,43 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       razem(frr, 160, 12.8);
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(frr) +
              ", 800, 160, 12.8, 0, 0)");
+    }
+    // A safe issue of 670.00 zł in an envelope: its denominations by count (none of 100 zł).
+    {
+      int sw = d.Dodaj(140, "SW 1/DEMO", 1, 0, {});
+      d.Exec("update Dok set Razem = 670, DoZaplaty = 670 where DokId = " + I(sw));
+      d.Exec("insert into DokDane (DokId, TypOperacjiSejfowej) values (" + I(sw) + ", 1)");
+      d.Tekst(sw, 283, " K-2024/0007 ");
+      d.Exec("insert into DokNominal (DokId, Waluta, Nominal, Ilosc) values "
+             "(" + I(sw) + ", 'zł', 200, 2), (" + I(sw) + ", 'zł', 100, 0), (" + I(sw) + ", 'zł', 50, 3), "
+             "(" + I(sw) + ", 'zł', 20, 5), (" + I(sw) + ", 'zł', 2, 10)");
+    }
+    // A sales invoice of drinks that carry the beverage fees (parameter 108 = 3: per line and
+    // in the summary): a sweetened drink with caffeine (24 x 0.5 l, 8 g of sugar), a juice
+    // drink (10 x 1.5 l, 12 g, 25 % juice) and small bottles of vodka (20 x 0.2 l, 40 %),
+    // goods of their own.
+    {
+      int napoj = Liczba(db, "select coalesce(max(TowId), 0) + 1 from Towar");
+      int grupa = Liczba(db, "select coalesce(min(AsId), 1) from Asort");
+      d.Exec("insert into Towar (TowId, Nazwa, Skrot, Kod, TypTowaru, SledzPartii, JMId, AsId, Stawka, CenaDet, CenaEw, "
+             "Aktywny) values "
+             "(" + I(napoj) + ", 'Napój energetyczny Turbo 0,5 l', 'TURBO 0,5', '5901111000017', 0, 0, 1, " + I(grupa) +
+             ", 2300, 4.2, 4.2, 1), "
+             "(" + I(napoj + 1) + ", 'Napój jabłkowy 25% soku 1,5 l', 'JABŁKO 1,5', '5901111000024', 0, 0, 1, " + I(grupa) +
+             ", 500, 6.5, 6.5, 1), "
+             "(" + I(napoj + 2) + ", 'Wódka Czysta 0,2 l', 'WÓDKA 0,2', '5901111000031', 0, 0, 1, " + I(grupa) +
+             ", 2300, 9.9, 9.9, 1)");
+      int fn = d.Dodaj(33, "FV 5/DEMO", 1, odbiorca,
+                       {{napoj, 2300, -24, 4.2}, {napoj + 1, 500, -10, 6.5}, {napoj + 2, 2300, -20, 9.9}});
+      d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(fn) + ", 1, 2)");
+      d.Tekst(fn, 255, "1");
+      d.Tekst(fn, 256, "21.75");
+      d.Tekst(fn, 257, "1");
+      d.Tekst(fn, 258, "40.00");
+      d.Exec("insert into TekstPoz (DokId, Kolejnosc, Znaczenie, Tekst) values "
+             "(" + I(fn) + ", 1, 55, 'V=0,5;C=8;K=1'), (" + I(fn) + ", 2, 55, 'V=1,5;C=12;S=25'), "
+             "(" + I(fn) + ", 3, 56, 'V=0,2;A=40')");
+      d.Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values ('Parametry', '108', '3', 0)");
     }
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();

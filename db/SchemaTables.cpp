@@ -51,7 +51,8 @@ const TableDef kTables[] = {
      "CenaHurt PRICE, CenaNoc PRICE, CenaDod PRICE, CenaEw PRICE, Marza AMT, IleWZgrzewce QTY, IleWCalosci QTY, "
      "CenaOtwarta INT, TermWazn INT, Aktywny FLAG, NowoscOd DAY?, NowoscPrzez INT?, StatusZam INT, Opis1 TXT, "
      "Opis2 TXT, Opis3 TXT, Opis4 TXT, Waga INT, Szerokosc INT, Wysokosc INT, Glebokosc INT, Rezerwa1 TXT, "
-     "NazwaWSI TXT200, CKU TXT40, KodCN TXT20, KodSklepu TXT40, KrajPochodzenia TXT60, Lokalizacja TXT60",
+     "NazwaWSI TXT200, CKU TXT40, KodCN TXT20, KodSklepu TXT40, KrajPochodzenia TXT60, Lokalizacja TXT60, "
+     "KodDlaZamowien TXT40, NajnizszeCenySp TXT",
      "TowId"},
     {"Istw", "TowId ID, MagId ID, StanMag QTY, CenaMag PRICE, StanMin QTY, StanMax QTY", "TowId, MagId"},
     {"JM", "JMId ID, Nazwa TXT20, Precyzja INT", "JMId"},

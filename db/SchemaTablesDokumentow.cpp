@@ -24,7 +24,7 @@ const TableDef kTablesDokumentow[] = {
      "PlatnoscSplitPayment FLAG, RodzajPlatnosciBank INT, TypOperacjiSejfowej INT, RodzajFakturyRR INT, "
      "SprzedazDetaliczna FLAG, TypZakupu INT, FakturaZaliczkowa INT, UslugiGastro INT, AutoObrOpakDRS FLAG, DaneWystId ID?, SklepDaneWystId ID?, "
      "SklepKBId ID?, TypRozrachunkuBank INT, JakRozliczacOpakowania INT, "
-     "PostepowanieObrOpak INT, ReplikaDokId ID?",
+     "PostepowanieObrOpak INT, ReplikaDokId ID?, ZaplaconoWKasie AMT, ExtKontrId ID?",
      "DokId"},
     // The exchange-rate table of a document, one entry per meaning.
     {"DokKurs", "DokId ID, Znaczenie INT, WalId ID, Kurs RATE, Data DAY?, NrTabeli TXT40", "DokId, Znaczenie"},
@@ -93,6 +93,15 @@ const TableDef kTablesDokumentow[] = {
     // What a baked product's calculation reads of its goods item: the grammage of one piece
     // (grams) and the quantity of the main component in one batch of its recipe (kg).
     {"TowarKalkulacja", "TowId ID, Gramatura QTY, IloscGlownegoSkladnika QTY", "TowId"},
+    // The denominations of a safe operation's envelope (kind 140): per currency symbol the
+    // count of each denomination; SklepDokNominal the same of a shop's copy.
+    {"DokNominal", "DokId ID, Waluta TXT10, Nominal AMT, Ilosc INT", "DokId, Waluta, Nominal"},
+    {"SklepDokNominal", "SklepId ID, SklepDokId ID, Waluta TXT10, Nominal AMT, Ilosc INT",
+     "SklepId, SklepDokId, Waluta, Nominal"},
+    // A shop's copies of its bank accounts and banks, by the shop's own ids.
+    {"SklepKontoBankowe", "SklepId ID, SklepKBId ID, SklepBankId ID?, Numer TXT60, Nazwa TXT100, Typ INT",
+     "SklepId, SklepKBId"},
+    {"SklepBank", "SklepId ID, SklepBankId ID, Nazwa TXT100, Adres TXT200, SWIFT TXT20", "SklepId, SklepBankId"},
     // A shop's copies of its fees, by the shop's own fee id.
     {"SklepOplata", "SklepId ID, SklepOplataId ID, Nazwa TXT100, Komentarz TXT200", "SklepId, SklepOplataId"},
 };

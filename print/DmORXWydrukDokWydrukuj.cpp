@@ -65,6 +65,8 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
     // The positions of one article and rate print as one line, also when nothing prints: the
     // caller's document is merged in memory, nothing stored changes.
     if (scalanie != 0) modul->ScalPozycjeArtykulow(scalanie);
+    // A reprint (a duplicate) of a document that is no longer active says it was deleted.
+    modul->FZaznaczUsuniety = modul->FDuplikat;
     if (projekt.Trim().IsEmpty()) return wynik;
     if (nazwaProjektu) *nazwaProjektu = NazwaPliku(projekt);
     if (!drukarka->GetPrinter()->HasPrinter()) modul->FUstawOrientacje = false;

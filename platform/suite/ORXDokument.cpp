@@ -102,20 +102,24 @@ int TDmORXDokument::E(const char* nazwa) const {
 void TDmORXDokument::WczytajDane(int id) {
   e_.clear();
   platnikId_ = -1;
-  kbId_ = formaPlat_ = 0;
+  kbId_ = -1;
+  formaPlat_ = 0;
   walId_ = walIdPlatnosci_ = -1;
-  rabat_ = 0;
+  rabat_ = zaplaconoWKasie_ = 0;
+  extKontrId_ = -1;
   dataKSeF_ = TDateTime();
   FSprzedazDetaliczna = false;
   auto d = Otworz(GetWykazy(), "select * from DokDane where DokId = ?", {id});
   if (!d->Eof()) {
     for (const char* e : kEnumeracje) e_[e] = d->FieldByName(e)->GetAsInteger();
     platnikId_ = IdLubBrak(*d, "PlatnikId");
-    kbId_ = std::max(0, IdLubBrak(*d, "KBId"));
+    kbId_ = IdLubBrak(*d, "KBId");
     formaPlat_ = d->FieldByName("FormaPlat")->GetAsInteger();
     walId_ = IdLubBrak(*d, "WalId");
     walIdPlatnosci_ = IdLubBrak(*d, "WalIdPlatnosci");
     rabat_ = d->FieldByName("RabatProcentowy")->GetAsFloat();
+    zaplaconoWKasie_ = d->FieldByName("ZaplaconoWKasie")->GetAsFloat();
+    extKontrId_ = IdLubBrak(*d, "ExtKontrId");
     dataKSeF_ = d->FieldByName("DataWystKSeF")->GetAsDateTime();
     FSprzedazDetaliczna = d->FieldByName("SprzedazDetaliczna")->GetAsInteger() != 0;
   }

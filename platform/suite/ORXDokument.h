@@ -129,6 +129,16 @@ public:
   TDmORXDokument* GetAutoObrOpak(bool drs) const { return autoObrOpak_[drs ? 1 : 0].get(); }
   // A generated document of a kind asked for holds positions.
   bool CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs);
+  // The takings of the automatic packaging turnover: the sum over its returnable (`zwr`)
+  // and DRS (`drs`) documents of their net (`netto`) and tax (`podatek`) amounts; with
+  // `tylkoZFaktura` only the turnovers settled together with the document
+  // (JakRozliczacOpakowania 0). The Wal form takes each turnover's amounts in this document's
+  // currency (its currency view after this document; the home amounts without a view).
+  double PrzychodAutoObrOpak(bool zwr, bool drs, bool netto, bool podatek, bool tylkoZFaktura);
+  double WalPrzychodAutoObrOpak(bool zwr, bool drs, bool netto, bool podatek, bool tylkoZFaktura);
+  // The turnover is stored as packaging taken back (its documents' totals sum below 0): the
+  // printout shows its amounts with the sign changed.
+  bool CzyZmienicZnakDlaWyswietlanychKwotAutoObrOpak();
 
   // A document related to this one: id, kind and whether it is active.
   struct Powiazany {
@@ -160,7 +170,7 @@ public:
   int GetKasaId() const { return kasaId_; }
   int GetKontrId() const { return kontrId_; }     // -1 without a counterparty
   int GetPlatnikId() const { return platnikId_; } // -1 without a payer
-  int GetKBId() const { return kbId_; }           // 0 without a bank account
+  int GetKBId() const { return kbId_; }           // -1 without a bank account
   int GetPoziomCen() const { return poziomCen_; }
   int GetOpcja8() const { return opcja8_; }
   int GetParam1() const { return param1_; }
@@ -174,6 +184,16 @@ public:
   double GetKwota(int n) const { return n >= 1 && n <= 16 ? kwoty_[n] : 0; }
   double GetDoZaplaty() const { return doZaplaty_; }
   double GetZaplacono() const { return zaplacono_; }
+  // What has been paid so far (the flag is the suite's and changes nothing here) and the tax
+  // in it: the paid amount's share of the document's tax in its total (rounded to 2; 0 for a
+  // document whose total is 0). GetZaplaconoPodatek is the same tax.
+  double PoliczIleDotychczasZaplacono(bool) const { return zaplacono_; }
+  double PoliczIleDotychczasZaplaconoVat(bool) const;
+  double GetZaplaconoPodatek() const { return PoliczIleDotychczasZaplaconoVat(false); }
+  // What the customer paid at the till with the document (DokDane.ZaplaconoWKasie).
+  double GetZaplaconoWKasie() const { return zaplaconoWKasie_; }
+  // The external counterparty the document names (DokDane.ExtKontrId), -1 when none.
+  int GetExtKontrId() const { return extKontrId_; }
   // The document's foreign currency, -1 in the home currency; the currency it is paid in,
   // -1 for the home currency.
   int GetWalId() const { return walId_; }
@@ -319,7 +339,7 @@ private:
   void WczytajDane(int id);
   void WczytajPowiazane(int id);
 
-  int typDok_ = 0, magId_ = 0, uzId_ = 0, kasaId_ = 0, kontrId_ = -1, platnikId_ = -1, kbId_ = 0;
+  int typDok_ = 0, magId_ = 0, uzId_ = 0, kasaId_ = 0, kontrId_ = -1, platnikId_ = -1, kbId_ = -1;
   int poziomCen_ = 0, opcja8_ = 0, param1_ = 0, terminPlat_ = 0, formaPlat_ = 0, walId_ = -1, walIdPlatnosci_ = -1;
   int poprzedniDokId_ = -1, iloscPozycji_ = 0;
   AnsiString nrDok_;
@@ -334,7 +354,8 @@ private:
   std::vector<Powiazany> nastepne_, rozliczane_, rozliczajace_;
   void WczytajPamiec(const TKMQuery& q);
   int IdDanych(const char* kolumna) const;
-  double saldoRozliczanych_ = 0;
+  double saldoRozliczanych_ = 0, zaplaconoWKasie_ = 0;
+  int extKontrId_ = -1;
   int poprzedniSklepId_ = -1, poprzedniSklepDokId_ = -1;
   double razem_ = 0;
   int kolejnyWDniu_ = 0;

@@ -112,6 +112,49 @@ bool TDmORXDokument::CzySaPozycjeAutoObrOpak(bool zwrotne, bool drs) {
   return false;
 }
 
+namespace {
+
+double PrzychodObrotu(TDmORXDokument* d, bool netto, bool podatek) {
+  return (netto ? d->GetNetto() : 0.0) + (podatek ? d->GetPodatek() : 0.0);
+}
+
+}  // namespace
+
+double TDmORXDokument::PrzychodAutoObrOpak(bool zwr, bool drs, bool netto, bool podatek, bool tylkoZFaktura) {
+  long double suma = 0;
+  for (int i : {0, 1}) {
+    TDmORXDokument* d = autoObrOpak_[i].get();
+    if (!d || !(i == 0 ? zwr : drs) || (tylkoZFaktura && d->GetJakRozliczacOpakowania() != 0)) continue;
+    suma += PrzychodObrotu(d, netto, podatek);
+  }
+  return orx::Zaokraglij(static_cast<double>(suma), 2);
+}
+
+double TDmORXDokument::WalPrzychodAutoObrOpak(bool zwr, bool drs, bool netto, bool podatek, bool tylkoZFaktura) {
+  long double suma = 0;
+  for (int i : {0, 1}) {
+    TDmORXDokument* d = autoObrOpak_[i].get();
+    if (!d || !(i == 0 ? zwr : drs) || (tylkoZFaktura && d->GetJakRozliczacOpakowania() != 0)) continue;
+    d->InicjujDokumentWalutowy(this, false, true);
+    suma += PrzychodObrotu(d->CzyZainicjowanoDokumentWalutowy() ? d->GetDokumentWalutowy()->GetDokument() : d, netto,
+                           podatek);
+  }
+  return orx::Zaokraglij(static_cast<double>(suma), 2);
+}
+
+bool TDmORXDokument::CzyZmienicZnakDlaWyswietlanychKwotAutoObrOpak() {
+  long double suma = 0;
+  for (const auto& d : autoObrOpak_)
+    if (d) suma += d->GetNetto() + d->GetPodatek();
+  return suma < 0;
+}
+
+double TDmORXDokument::PoliczIleDotychczasZaplaconoVat(bool) const {
+  const double razem = netto_ + podatek_;
+  if (razem == 0) return 0;
+  return orx::Zaokraglij(zaplacono_ * podatek_ / razem, 2);
+}
+
 AnsiString TDmORXDokument::OznaczeniaTypDokV7(const TDmORXDokument* d) {
   AnsiString wynik;
   auto dodaj = [&](const char* o) { wynik += AnsiString(wynik.IsEmpty() ? "" : " ") + o; };
@@ -189,7 +232,8 @@ void TDmORXDokument::NowyWPamieci(int typDok) {
   OtworzNowy();
   SetKopiaZeSklepu(false);
   typDok_ = typDok;
-  magId_ = uzId_ = kasaId_ = kbId_ = poziomCen_ = opcja8_ = param1_ = terminPlat_ = formaPlat_ = 0;
+  kbId_ = -1;
+  magId_ = uzId_ = kasaId_ = poziomCen_ = opcja8_ = param1_ = terminPlat_ = formaPlat_ = 0;
   kontrId_ = platnikId_ = walId_ = walIdPlatnosci_ = poprzedniDokId_ = replikaDokId_ = -1;
   iloscPozycji_ = 0;
   nrDok_ = AnsiString();

@@ -8,7 +8,7 @@ using orxsuite::Tekst;
 
 void TDmORXElementDok::Czytaj(int id) {
   OtworzNowy();
-  if (id < 1) return;
+  if (id < PierwszeId()) return;
   auto q = Otworz(GetWykazy(), SqlWiersza(), {id});
   if (q->Eof()) return;
   Wczytaj(*q);
@@ -32,7 +32,8 @@ void TDmORXKontoBankowe::Wczytaj(const TKMQuery& q) {
   numer_ = Tekst(q, "Numer");
   nazwa_ = Tekst(q, "Nazwa");
   typ_ = q.FieldByName("Typ")->GetAsInteger();
-  bankId_ = q.FieldByName("BankId")->GetAsInteger();
+  TMField* bank = q.FindField("BankId");
+  bankId_ = !bank || bank->GetIsNull() ? -1 : bank->GetAsInteger();
 }
 
 AnsiString TDmORXKontoBankowe::FormatujNrKonta(const AnsiString& numer) {

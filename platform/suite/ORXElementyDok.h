@@ -1,8 +1,8 @@
 // The small elements a document refers to, each read by id from its table: user, warehouse,
 // till, bank account, bank and currency. An element that was never read is new (GetNowy);
 // reading an id that has no row leaves it new, so a document pointing at a missing row
-// yields nothing. Shop copies are not kept apart in this model: GetKopiaZeSklepu is set
-// only by a caller that reads an element from a shop's copy.
+// yields nothing. GetKopiaZeSklepu is set by reading an element from a shop's copy (users,
+// warehouses, tills, bank accounts, banks and fees have them).
 #pragma once
 
 #include "platform/rtl/AnsiString.h"
@@ -15,7 +15,8 @@ public:
   void SetKopiaZeSklepu(bool v) { kopiaZeSklepu_ = v; }
   // New and no shop copy: the element yields nothing on a printout.
   bool CzyPusty() const { return GetNowy() && !kopiaZeSklepu_; }
-  // Reads the element; an id with no row (or below 1) leaves it new. Database errors pass on.
+  // Reads the element; an id with no row (or below the kind's first id) leaves it new.
+  // Database errors pass on.
   void Czytaj(int id);
   // Reads the shop's copy of the element (the shop's own id); a kind without shop copies
   // or an id with no row leaves it new (ORXElementyDokSklepu.cpp).
@@ -27,6 +28,8 @@ protected:
   virtual void Wczytaj(const class TKMQuery& q) = 0;
   // SQL selecting a shop's copy by "?" shop id and "?" id; null: the kind has no copies.
   virtual const char* SqlKopii() const { return nullptr; }
+  // The lowest id a row of the kind may have (1; bank accounts and banks count from 0).
+  virtual int PierwszeId() const { return 1; }
 
 private:
   bool kopiaZeSklepu_ = false;
@@ -83,6 +86,10 @@ public:
   const AnsiString& GetNazwa() const { return nazwa_; }
   int GetTyp() const { return typ_; }
   int GetBankId() const { return bankId_; }
+  // Of a shop's copy: the shop's id of the account's bank (-1 when none).
+  int GetSklepBankId() const { return GetKopiaZeSklepu() ? bankId_ : -1; }
+  // The shop keeps a copy of its account `sklepKBId`.
+  static bool CzySklepKontoBankoweIstnieje(TDmORXWDWykazy* wykazy, int sklepId, int sklepKBId);
   // The number as the suite prints it: the characters of the number (letters, digits) in
   // groups, the first of two characters (four when it begins with a country code), then
   // groups of four, separated by blanks.
@@ -91,6 +98,8 @@ public:
 protected:
   const char* SqlWiersza() const override;
   void Wczytaj(const TKMQuery& q) override;
+  const char* SqlKopii() const override;
+  int PierwszeId() const override { return 0; }
 
 private:
   AnsiString numer_, nazwa_;
@@ -107,6 +116,8 @@ public:
 protected:
   const char* SqlWiersza() const override;
   void Wczytaj(const TKMQuery& q) override;
+  const char* SqlKopii() const override;
+  int PierwszeId() const override { return 0; }
 
 private:
   AnsiString nazwa_, adres_, swift_;

@@ -19,5 +19,14 @@ const char* TDmORXUzytkownik::SqlKopii() const {
   return "select * from SklepUzytkownik where SklepId = ? and SklepUzId = ?";
 }
 const char* TDmORXMagazyn::SqlKopii() const { return "select * from SklepMagazyn where SklepId = ? and SklepMagId = ?"; }
+const char* TDmORXKontoBankowe::SqlKopii() const {
+  return "select K.*, K.SklepBankId as BankId from SklepKontoBankowe K where K.SklepId = ? and K.SklepKBId = ?";
+}
+const char* TDmORXBank::SqlKopii() const { return "select * from SklepBank where SklepId = ? and SklepBankId = ?"; }
+bool TDmORXKontoBankowe::CzySklepKontoBankoweIstnieje(TDmORXWDWykazy* wykazy, int sklepId, int sklepKBId) {
+  auto q = orxsuite::Otworz(wykazy, "select count(*) as Ile from SklepKontoBankowe where SklepId = ? and SklepKBId = ?",
+                            {sklepId, sklepKBId});
+  return q->FieldByName("Ile")->GetAsInteger() > 0;
+}
 const char* TDmORXKasa::SqlKopii() const { return "select * from SklepKasa where SklepId = ? and SklepKasaId = ?"; }
 const char* TDmORXOplata::SqlKopii() const { return "select * from SklepOplata where SklepId = ? and SklepOplataId = ?"; }

@@ -4,8 +4,20 @@
 
 #include "platform/suite/ORXZapytanie.h"
 
-TORXListyTekstowDok::TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int typDok)
-    : wykazy_(wykazy), typDok_(typDok), organizacja_(2), staly_(true) {}
+TORXListyTekstowDok::TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int typDok, int kontrId)
+    : wykazy_(wykazy), typDok_(typDok), organizacja_(2), staly_(true), kontrId_(kontrId) {}
+
+int TORXListyTekstowDok::UstalCzyTekstyDokDlaKontrahentaLubPlatnika(TDmORXWDWykazy* wykazy, int, int kontrId,
+                                                                   int platnikId) {
+  for (int id : {kontrId, platnikId}) {
+    if (id < 1) continue;
+    const AnsiString wzor = "K" + IntToStr(id) + ".%";
+    auto q = orxsuite::Otworz(wykazy, "select count(*) as Ile from Konfig where ParGrupa = 'TekstyDok' and ParNazwa like ?",
+                              {wzor});
+    if (q->FieldByName("Ile")->GetAsInteger() > 0) return id;
+  }
+  return 0;
+}
 
 TORXListyTekstowDok::TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int, int, int, int)
     : wykazy_(wykazy), typDok_(-1) {}
@@ -22,6 +34,7 @@ int TORXListyTekstowDok::GetOrganizacja() {
 }
 
 AnsiString TORXListyTekstowDok::KluczZestawu() const {
+  if (kontrId_ > 0) return "K" + IntToStr(kontrId_);
   if (staly_) return IntToStr(typDok_);
   switch (organizacja_) {
     case 0: return "W";

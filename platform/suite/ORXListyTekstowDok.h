@@ -6,8 +6,10 @@
 //   group "TekstyDokListy": "<key>.<n>.<j>" (j from 1) = the j-th predefined text of list n;
 //   group "TekstyDokGrupy": "<group id>" = the group's name, in the order of Kolejnosc;
 //   group "TekstyDokTypy":  "<document kind>" = the id of the group the kind belongs to.
-// The key of a set is the document kind ("33"), "G" and the group id ("G4"), or "W" for the
-// common set. A text without a caption has "".
+// The key of a set is the document kind ("33"), "G" and the group id ("G4"), "W" for the
+// common set, or "K" and a counterparty id ("K12") for the texts a counterparty has of its
+// own, which its documents (as counterparty or payer) use in place of the kind's. A text
+// without a caption has "".
 #pragma once
 
 #include <map>
@@ -21,8 +23,14 @@ class TDmORXWDWykazy;
 
 class TORXListyTekstowDok {
 public:
-  // The captions of one document kind (the set of that kind whatever the organisation).
-  TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int typDok);
+  // The captions of one document kind (the set of that kind whatever the organisation), or,
+  // with `kontrId` above 0, the counterparty's own set.
+  TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int typDok, int kontrId = -1);
+  // The counterparty whose own set the documents of a counterparty and payer use: the
+  // counterparty's when it has one, else the payer's; 0 when neither has one (the kind's
+  // set). Ids below 1 are no counterparty.
+  static int UstalCzyTekstyDokDlaKontrahentaLubPlatnika(TDmORXWDWykazy* wykazy, int typDok, int kontrId,
+                                                        int platnikId);
   // (lists object, list kind, document kind, two further values) as the report filters make
   // it: the organisation is the installation's; the set is chosen with ZapiszIZmien.
   TORXListyTekstowDok(TDmORXWDWykazy* wykazy, int rodzajListy, int typDokumentu, int wartosc1, int wartosc2);
@@ -61,6 +69,7 @@ private:
   int typDok_;
   int organizacja_ = -1;  // -1: not read
   bool staly_ = false;    // the one-kind form: always the kind's own set
+  int kontrId_ = -1;      // above 0: the counterparty's own set
   AnsiString nazwy_[10];
   std::unique_ptr<TStringList> teksty_[10];
   bool indeksy_ = false;

@@ -7,11 +7,13 @@
 
 #include "platform/rtl/AnsiString.h"
 
+// The modifier holds a percent: SetWartosc takes it (7.5 for 7.5 %), GetWartosc gives it as a
+// fraction (0.075).
 class TORXModyfikatorBase {
 public:
   virtual ~TORXModyfikatorBase() = default;
   void SetWartosc(double procent) { wartosc_ = procent; }
-  double GetWartosc() const { return wartosc_; }
+  double GetWartosc() const { return wartosc_ / 100.0; }
   // The percent with `miejsc` decimals, followed by "%" when `zProcentem`; grouped thousands
   // and a decimal comma with `zFormatem`.
   AnsiString TekstFormatowany(int miejsc, bool zProcentem, bool zFormatem) const;

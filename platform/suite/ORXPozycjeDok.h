@@ -113,6 +113,18 @@ public:
   // current row.
   int GetIloscPozycji() const;
 
+  // ---- price texts of a position and of a goods item (ORXTekstyCenPozycji.cpp)
+  // Up to `ile` prices written as numbers separated by ";" (a decimal comma or point) into
+  // `ceny`; a missing or unreadable price is 0. The number of prices read.
+  static int DekodujCeny(const AnsiString& tekst, double* ceny, int ile);
+  // The amount of a position text (the regular retail price, meaning 7): false when the text
+  // is blank or no number.
+  static bool DekodujKwoteZTekstuPoz(double& kwota, const AnsiString& tekst);
+  // The sale prices before a price change (meaning 63): retail, wholesale, additional and
+  // night net price, then the VAT code; false when the text holds no price.
+  static bool DekodujCenySprzedazyPrzedZmiana(const AnsiString& tekst, int16_t& stawka, double& c1, double& c2,
+                                              double& c3, double& c4);
+
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
                      bool opcja = false, int metodaWprowadzania = 0) const;

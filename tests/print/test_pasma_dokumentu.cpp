@@ -20,6 +20,8 @@
 #include "platform/suite/ORXZapytanie.h"
 #include "print/document/core/DmORXWydrukDok.h"
 #include "print/document/core/ORXPrintError.h"
+#include "print/document/fillers/ORXDaneTowarowWydruku.h"
+#include "print/document/fillers/ORXLogistykaTowarow.h"
 #include "print/document/fillers/ORXWypelniaczePasm.h"
 #include "print/document/bands/PasmaWydrukuDok.h"
 #include "tests/print/document/DemoWydruku.h"
@@ -318,41 +320,18 @@ TEST_P(PasmaDokumentuTest, SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode)
   EXPECT_EQ(kod.substr(0, adres.size()), adres);
 }
 
-TEST_P(PasmaDokumentuTest, LookupKeysCompareGoodsIdThenOrderNumber) {
+TEST_P(PasmaDokumentuTest, GoodsLookupsFindByGoodsIdThenOrderNumber) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
-  using R = TDmORXWydrukDok::TMDSCompareResult;
-  struct C {
-    int towId, kolejnosc;     // the current row
-    int kluczTow, kluczKol;   // the remembered key
-    R kody, notatki;
-  };
-  const C przypadki[] = {
-      {5, 1, 5, 2, R::mcmpCacheGreater, R::mcmpCacheEqualsCurrent},
-      {5, 2, 5, 2, R::mcmpCacheEqualsCurrent, R::mcmpCacheEqualsCurrent},
-      {5, 3, 5, 2, R::mcmpCurrentGreater, R::mcmpCacheEqualsCurrent},
-      {5, 3, 5, -1, R::mcmpCacheEqualsCurrent, R::mcmpCacheEqualsCurrent},
-      {4, 9, 5, 2, R::mcmpCacheGreater, R::mcmpCacheGreater},
-      {-3, 0, -7, 0, R::mcmpCurrentGreater, R::mcmpCurrentGreater},
-  };
-  for (const C& c : przypadki) {
-    std::string sql = "select " + std::to_string(c.towId) + " as TowId, " + std::to_string(c.kolejnosc) + " as Kolejnosc";
-    auto q = orxsuite::Otworz(wykazy_.get(), sql.c_str());
-    m.FPoleKodyDodTowId = m.FPoleNotatkiTowId = m.FQStanyMagTowId = q->FieldByName("TowId");
-    m.FPoleKodyDodKolejnosc = q->FieldByName("Kolejnosc");
-    m.FSzukanyTowIdKodu = m.FSzukanyTowIdNotatki = m.FStanyMagTowId = c.kluczTow;
-    m.FSzukanaKolejnoscKodu = c.kluczKol;
-    R kody, notatki, stany;
-    m.QKodyDodCompareCurrentValue(nullptr, kody);
-    m.QNotatkiCompareCurrentValue(nullptr, notatki);
-    m.QStanyMagCompareCurrentValue(nullptr, stany);
-    EXPECT_EQ(kody, c.kody) << sql;
-    EXPECT_EQ(notatki, c.notatki) << sql;
-    EXPECT_EQ(stany, c.notatki) << sql;
-    // The cache remembers the row's key.
-    m.QKodyDodCacheCurrentValue(nullptr);
-    EXPECT_EQ(m.FSzukanyTowIdKodu, c.towId);
-    EXPECT_EQ(m.FSzukanaKolejnoscKodu, c.kolejnosc);
-  }
+  // Codes stored out of their order come back in order-number order; a goods id no row has,
+  // and a negative one, find nothing.
+  Exec("delete from KodDod where TowId in (-3, 5)");
+  Exec("insert into KodDod (TowId, Kolejnosc, Kod) values (5, 2, 'DRUGI'), (5, 1, 'PIERWSZY'), (-3, 0, 'UJEMNY')");
+  TORXLogistykaTowarow logistyka(m.GetWykazy());
+  TORXDaneTowarowWydruku d(m.GetWykazy(), &logistyka);
+  EXPECT_EQ(d.GetKodyDodatkowe(5, false, false, 0).str(), "PIERWSZY, DRUGI");
+  EXPECT_EQ(d.GetKodyDodatkowe(5, false, false, 1).str(), "PIERWSZY");
+  EXPECT_EQ(d.GetKodyDodatkowe(-3, false, true, 0).str(), "UJEMNY");
+  EXPECT_EQ(d.GetKodyDodatkowe(4711, false, false, 0).str(), "");
 }
 
 // The names of a band's active rows, joined by blanks.
@@ -549,7 +528,7 @@ TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
   TDmORXWydrukDok& w = Modul("WEZ 1/DEMO");
   int ile = -1;
   EXPECT_TRUE(w.UstawListeDokDoZaplaty(0, ile));
-  EXPECT_EQ(ile, 13);
+  EXPECT_EQ(ile, 14);
   ile = -1;
   EXPECT_FALSE(w.UstawListeDokDoZaplaty(1, ile));
   EXPECT_EQ(ile, -1);
@@ -577,7 +556,7 @@ TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
   EXPECT_EQ(l->GetUstawionaLista()->KodWaluty.str(), "EUR");
   EXPECT_EQ(l->GetDokDoZaplatyWWalucie(0)->NrDok.str(), "FV 2/DEMO");
   EXPECT_TRUE(e.UstawListeDokDoZaplaty(0, ile));
-  EXPECT_EQ(ile, 12);
+  EXPECT_EQ(ile, 13);
 }
 
 TEST_P(PasmaDokumentuTest, KsefSupportComesFromTheInstallation) {

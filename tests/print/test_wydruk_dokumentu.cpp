@@ -231,6 +231,51 @@ TEST_P(WydrukDokumentuTest, KindValuesPrintToPdf) {
   }
 }
 
+// The safe operation prints its envelope's denominations, highest first, and the invoice of
+// drinks its fees per line and in the summary.
+TEST_P(WydrukDokumentuTest, EnvelopeDenominationsAndBeverageFeesPrintToPdf) {
+  // The demo switches the fees on per line and in the summary (parameter 108).
+  wykazy_->WczytajKonfiguracje();
+  // No line of the envelope for the denomination without a count: 100.00 prints once, as the
+  // amount of 5 x 20.00.
+  const std::string sejf = Pdf(Dokument("SW 1/DEMO").get());
+  const size_t sto = sejf.find("100.00");
+  ASSERT_NE(sto, std::string::npos);
+  EXPECT_EQ(sejf.find("100.00", sto + 1), std::string::npos) << sejf;
+  // The text printout has the same columns.
+  const std::string tekst = Tekst(Dokument("SW 1/DEMO").get());
+  for (const char* t : {"K-2024/0007", "200.00", "400.00", "50.00", "150.00", "2.00", "20.00"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+  const std::pair<const char*, std::vector<const char*>> przypadki[] = {
+      {"SW 1/DEMO", {"K-2024/0007", "200.00", "50.00", "20.00", "2.00", "400.00", "150.00", "100.00", "zł"}},
+      {"FV 5/DEMO", {"w tym opłata cukrowa: stała 6.00, za cukier 1.80, za cukier z soku 0.00, za kofeinę 1.20",
+                     "9.00", "w tym opłata cukrowa: stała 7.50, za cukier 0.00, za cukier z soku 5.25, za kofeinę 0.00",
+                     "12.75", "w tym opłata od napojów alkoholowych do 300 ml", "40.00",
+                     "W tym opłata cukrowa:", "21.75 zł", "W tym opłata alkoholowa:", "40.00 zł"}},
+  };
+  for (const auto& [nr, teksty] : przypadki) {
+    SCOPED_TRACE(nr);
+    auto d = Dokument(nr);
+    std::string pdf = Pdf(d.get());
+    for (const char* t : teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+  }
+}
+
+// A duplicate of a document that is no longer active is marked deleted; the first print is not.
+TEST_P(WydrukDokumentuTest, DuplicateOfADeletedDocumentSaysSo) {
+  Exec("update Dok set Aktywny = 0 where DokId = " + std::to_string(Id("FV 1/DEMO")));
+  auto d = Dokument("FV 1/DEMO");
+  std::string plik = dir_.Path() + "/usuniety.txt";
+  EXPECT_EQ(Tekst(d.get()).find("DOKUMENT USUNIĘTY"), std::string::npos);
+  OpcjeWydrukuDok opcje;
+  opcje.Ustawione = opcje.DlaSerii = opcje.Duplikat = true;
+  opcje.PlikWydruku = AnsiString(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/Faktura.m5p");
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString(plik), AnsiString(), true, &opcje, nullptr);
+  const std::string t = kvtest::ReadAll(plik);
+  EXPECT_NE(t.find("DUPLIKAT z dnia"), std::string::npos) << t;
+  EXPECT_NE(t.find("DOKUMENT USUNIĘTY"), std::string::npos) << t;
+}
+
 // The numbers a printed line ends with ("" and non-numbers stop the run from the right).
 std::vector<double> LiczbyNaKoncu(const std::string& linia) {
   std::istringstream in(linia);

@@ -5,6 +5,9 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDokumentWalutowy.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
+#include "platform/suite/ORXModyfikatory.h"
+#include "platform/suite/ORXOplataCukrowa.h"
+#include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/amounts/ORXNazwyKwot.h"
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
@@ -45,7 +48,64 @@ double WWalucie(TW& w, int kontekst, const char* nazwa) {
 }
 
 double DoZaplaty(TW& w) { return ZnakKasy(w, Dok(w)->GetDoZaplaty(), false); }
-double Zaplacono(TW& w) { return ZnakKasy(w, Dok(w)->GetZaplacono(), true); }
+// What has been paid: as of the issue date when the printout asks for it (a duplicate),
+// else so far, with the cash sign.
+bool NaDzienWystawienia(TW& w) { return w.GetModul()->FDuplikat; }
+double Zaplacono(TW& w) {
+  if (NaDzienWystawienia(w)) return static_cast<double>(w.GetModul()->FZaplaconoNaDzien);
+  return ZnakKasy(w, Dok(w)->PoliczIleDotychczasZaplacono(false), true);
+}
+// The tax in what has been paid: on the issue date the paid amount's share of the tax, else
+// the document's own count, with the cash sign; never converted.
+double ZaplaconoPodatek(TW& w, int, bool) {
+  TDmORXDokument* d = Dok(w);
+  if (NaDzienWystawienia(w)) {
+    const double razem = d->GetNetto() + d->GetPodatek();
+    return razem == 0 ? 0.0 : static_cast<double>(TxfTools::Round(w.GetModul()->FZaplaconoNaDzien * d->GetPodatek() / razem, 2));
+  }
+  return ZnakKasy(w, d->PoliczIleDotychczasZaplaconoVat(false), true);
+}
+
+// The packaging takings of the automatic turnover: returnable (ZWR) or DRS, net, tax or
+// both, in the home currency or the document's, with the sign the turnover is shown with.
+template <bool Wal, bool Zwr, bool Netto, bool Podatek>
+double Opakowania(TW& w, int, bool) {
+  TDmORXDokument* d = Dok(w);
+  double v = Wal ? d->WalPrzychodAutoObrOpak(Zwr, !Zwr, Netto, Podatek, false)
+                 : d->PrzychodAutoObrOpak(Zwr, !Zwr, Netto, Podatek, false);
+  if (v != 0 && d->CzyZmienicZnakDlaWyswietlanychKwotAutoObrOpak()) v = -v;
+  return v;
+}
+
+// A fee amount a document keeps in its text (256 sugar, 258 alcohol).
+template <int Znaczenie>
+double OplataD(TW&, TDmORXDokument* d) { return TORXOplataCukrowa::OdczytajKwotaOplatyZTekstDok(d->GetTekst(Znaczenie)); }
+// A fee of the document's in its currency: the home amount converted back at the rate.
+double WalOplata(TW& w, int k, const char* nazwa) {
+  return KwotaWgKursuOdwrotnego(Kurs(w), w.GetWartoscZmiennej(nazwa, k, false));
+}
+
+// A fuel sum over the printed document's positions (which stand on the last one after it).
+enum TPaliwo { ilosc, ilosc15, wKomorze };
+template <TPaliwo P>
+double Paliwo(TW& w, int, bool) {
+  TDmORXWydrukDok* m = w.GetModul();
+  TDmORXPozycjeDok* poz = Dok(w)->GetPozycje();
+  int32_t suma = 0;
+  for (int i = 0; i < poz->GetIloscPozycji(); ++i) {
+    poz->SetIndeks(i);
+    if (P == wKomorze) {
+      suma += m->GetDostawaPaliwa()->PozostaloWKomorze;
+    } else if (m->FTypDok == 91) {
+      const TORXDostawaPaliwa* d = m->GetDostawaPaliwa();
+      suma += P == ilosc ? d->Ilosc : d->Ilosc15;
+    } else if (m->FTypDok == 92) {
+      const TORXStanZbiornikaLubWeza* s = m->GetStanZbiornika();
+      suma += P == ilosc ? s->IloscPaliwa : s->IloscPaliwa15;
+    }
+  }
+  return suma;
+}
 
 // The free amounts come from the second document when the printout has one.
 template <int N>
@@ -58,8 +118,11 @@ double OpcjaN(TW& w, int, bool) { return w.GetKwoty(Dok(w)).Opcje[N - 1]; }
 template <int N>
 double ParamN(TW& w, int, bool) { return w.GetKwoty(Dok(w)).Parametry[N - 1]; }
 
+// The percentage discount as the customer-discount modifier gives it, times 100.
 double RabatProcentowy(const TDmORXDokument* d) {
-  return static_cast<double>(TxfTools::Round(d->GetRabatProcentowy() * 100.0L, 2));
+  TORXRabatKontrahenta r(true, false);
+  r.SetWartosc(d->GetRabatProcentowy());
+  return static_cast<double>(TxfTools::Round(r.GetWartosc() * 100.0L, 2));
 }
 
 // The original document (null: every "ORYG" name is 0).
@@ -93,6 +156,8 @@ double PodatekMag(TW& w, TDmORXDokument* d) { return w.GetKwoty(d).PodatekMag; }
 double BruttoMag(TW& w, TDmORXDokument* d) { return w.GetKwoty(d).NettoMag + w.GetKwoty(d).PodatekMag; }
 double DoZaplatyD(TW&, TDmORXDokument* d) { return d->GetDoZaplaty(); }
 double ZaplaconoD(TW&, TDmORXDokument* d) { return d->GetZaplacono(); }
+double ZaplaconoWKasieD(TW&, TDmORXDokument* d) { return d->GetZaplaconoWKasie(); }
+double ZaplaconoPodatekD(TW&, TDmORXDokument* d) { return d->GetZaplaconoPodatek(); }
 double RbProc(TW&, TDmORXDokument* d) { return RabatProcentowy(d); }
 template <int N>
 double KwotaD(TW& w, TDmORXDokument* d) { return w.GetKwoty(d).Kwoty[N - 1]; }
@@ -126,8 +191,25 @@ const TNazwaKwoty kNazwy[] = {
     {"BRUTTOMAG", prawaKwot, [](TW& w, int, bool) { return BruttoMag(w, Dok(w)); }},
     {"DOZAPLATY", bezPraw, [](TW& w, int k, bool wal) { return WDomowej<DoZaplaty>(w, k, wal, "DOZAPLATY"); }},
     {"WALDOZAPLATY", bezPraw, [](TW& w, int k, bool) { return WWalucie(w, k, "DOZAPLATY"); }},
+    {"ZAPLACONOWKASIE", prawaKwot, [](TW& w, int, bool) { return ZnakKasy(w, Dok(w)->GetZaplaconoWKasie(), false); }},
     {"ZAPLACONO", bezPraw, [](TW& w, int k, bool wal) { return WDomowej<Zaplacono>(w, k, wal, "ZAPLACONO"); }},
     {"WALZAPLACONO", bezPraw, [](TW& w, int k, bool) { return WWalucie(w, k, "ZAPLACONO"); }},
+    {"ZAPLACONOPODATEK", prawaKwot, ZaplaconoPodatek},
+    {"ZAPLATAOBROPAK", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FZaplataObrOpak; }},
+    {"WALZAPLATAOBROPAK", bezPraw,
+     [](TW& w, int k, bool) { return KwotaWgKursuOdwrotnego(Kurs(w), w.GetWartoscZmiennej("ZAPLATAOBROPAK", k, false)); }},
+    {"NETTOOPDRS", bezPraw, Opakowania<false, false, true, false>},
+    {"PODATEKOPDRS", bezPraw, Opakowania<false, false, false, true>},
+    {"BRUTTOOPDRS", bezPraw, Opakowania<false, false, true, true>},
+    {"WALNETTOOPDRS", bezPraw, Opakowania<true, false, true, false>},
+    {"WALPODATEKOPDRS", bezPraw, Opakowania<true, false, false, true>},
+    {"WALBRUTTOOPDRS", bezPraw, Opakowania<true, false, true, true>},
+    {"NETTOOPZWR", bezPraw, Opakowania<false, true, true, false>},
+    {"PODATEKOPZWR", bezPraw, Opakowania<false, true, false, true>},
+    {"BRUTTOOPZWR", bezPraw, Opakowania<false, true, true, true>},
+    {"WALNETTOOPZWR", bezPraw, Opakowania<true, true, true, false>},
+    {"WALPODATEKOPZWR", bezPraw, Opakowania<true, true, false, true>},
+    {"WALBRUTTOOPZWR", bezPraw, Opakowania<true, true, true, true>},
     {"KWOTA1", bezPraw, KwotaN<1>},   {"KWOTA2", bezPraw, KwotaN<2>},   {"KWOTA3", bezPraw, KwotaN<3>},
     {"KWOTA4", bezPraw, KwotaN<4>},   {"KWOTA5", bezPraw, KwotaN<5>},   {"KWOTA6", bezPraw, KwotaN<6>},
     {"KWOTA7", bezPraw, KwotaN<7>},   {"KWOTA8", bezPraw, KwotaN<8>},   {"KWOTA9", bezPraw, KwotaN<9>},
@@ -140,12 +222,17 @@ const TNazwaKwoty kNazwy[] = {
     {"WART_EU", bezPraw,
      [](TW& w, int, bool) { return Drugi(w) ? w.GetModul()->FDokumentZbiorczy->GetNetto() : 0.0; }},
     {"RBPROC", bezPraw, [](TW& w, int, bool) { return RabatProcentowy(Dok(w)); }},
+    {"MARZASPNETTO", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FMarzaSpNetto; }},
     {"PARAM1", bezPraw, ParamN<1>},   {"PARAM2", bezPraw, ParamN<2>},   {"PARAM3", bezPraw, ParamN<3>},
     {"PARAM4", bezPraw, ParamN<4>},
     {"OPCJA01", bezPraw, OpcjaN<1>},  {"OPCJA02", bezPraw, OpcjaN<2>},  {"OPCJA03", bezPraw, OpcjaN<3>},
     {"OPCJA04", bezPraw, OpcjaN<4>},  {"OPCJA05", bezPraw, OpcjaN<5>},  {"OPCJA06", bezPraw, OpcjaN<6>},
     {"OPCJA07", bezPraw, OpcjaN<7>},  {"OPCJA08", bezPraw, OpcjaN<8>},  {"OPCJA09", bezPraw, OpcjaN<9>},
     {"OPCJA10", bezPraw, OpcjaN<10>}, {"OPCJA11", bezPraw, OpcjaN<11>}, {"OPCJA12", bezPraw, OpcjaN<12>},
+    {"OPLATACUKROWA", bezPraw, [](TW& w, int, bool) { return OplataD<256>(w, Dok(w)); }},
+    {"WALOPLATACUKROWA", bezPraw, [](TW& w, int k, bool) { return WalOplata(w, k, "OPLATACUKROWA"); }},
+    {"OPLATAALKOHOLOWA", bezPraw, [](TW& w, int, bool) { return OplataD<258>(w, Dok(w)); }},
+    {"WALOPLATAALKOHOLOWA", bezPraw, [](TW& w, int k, bool) { return WalOplata(w, k, "OPLATAALKOHOLOWA"); }},
     {"STATUSREKLAMACJI", bezPraw,
      [](TW& w, int, bool) { return static_cast<double>(static_cast<unsigned>(Dok(w)->GetStatusReklamacji())); }},
     // the original document
@@ -160,7 +247,9 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGPODATEKMAG", prawaMagazynowe, ZOryg<PodatekMag>},
     {"ORYGBRUTTOMAG", prawaMagazynowe, ZOryg<BruttoMag>},
     {"ORYGDOZAPLATY", prawaKwot, ZOryg<DoZaplatyD>},
+    {"ORYGZAPLACONOWKASIE", prawaKwot, ZOryg<ZaplaconoWKasieD>},
     {"ORYGZAPLACONO", prawaKwot, ZOryg<ZaplaconoD>},
+    {"ORYGZAPLACONOPODATEK", prawaKwot, ZOryg<ZaplaconoPodatekD>},
     {"ORYGKWOTA1", bezPraw, ZOryg<KwotaD<1>>},   {"ORYGKWOTA2", bezPraw, ZOryg<KwotaD<2>>},
     {"ORYGKWOTA3", bezPraw, ZOryg<KwotaD<3>>},   {"ORYGKWOTA4", bezPraw, ZOryg<KwotaD<4>>},
     {"ORYGKWOTA5", bezPraw, ZOryg<KwotaD<5>>},   {"ORYGKWOTA6", bezPraw, ZOryg<KwotaD<6>>},
@@ -172,6 +261,10 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGRBPROC", bezPraw, ZOryg<RbProc>},
     {"ORYGPARAM1", bezPraw, ZOryg<ParamD<1>>},   {"ORYGPARAM2", bezPraw, ZOryg<ParamD<2>>},
     {"ORYGPARAM3", bezPraw, ZOryg<ParamD<3>>},   {"ORYGPARAM4", bezPraw, ZOryg<ParamD<4>>},
+    {"ORYGOPLATACUKROWA", bezPraw, ZOryg<OplataD<256>>},
+    {"ORYGWALOPLATACUKROWA", bezPraw, [](TW& w, int k, bool) { return WalOplata(w, k, "ORYGOPLATACUKROWA"); }},
+    {"ORYGOPLATAALKOHOLOWA", bezPraw, ZOryg<OplataD<258>>},
+    {"ORYGWALOPLATAALKOHOLOWA", bezPraw, [](TW& w, int k, bool) { return WalOplata(w, k, "ORYGOPLATAALKOHOLOWA"); }},
     // the document of amounts
     {"WALNETTO", prawaKwot, ZDokKwot<ZeZnakiemOpakowan<Netto>>},
     {"WALPODATEK", prawaKwot, ZDokKwot<ZeZnakiemOpakowan<Podatek>>},
@@ -191,11 +284,23 @@ const TNazwaKwoty kNazwy[] = {
     // the quantity sums of the positions to print (issued, received)
     {"ILOSC1", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc1; }},
     {"ILOSC2", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIlosc2; }},
+    // the positions with and without the deposit (SWW) the band preparation summed
+    {"BRUTTODETZSWW", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FBruttoDetZSWW; }},
+    {"BRUTTODETBEZSWW", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FBruttoDetBezSWW; }},
+    {"NETTOZSWW", prawaKwot, [](TW& w, int, bool) { return w.GetModul()->FNettoZSWW; }},
+    {"NETTOBEZSWW", prawaKwot, [](TW& w, int, bool) { return w.GetModul()->FNettoBezSWW; }},
+    {"ILOSCZSWW", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIloscZSWW; }},
+    {"ILOSCBEZSWW", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FIloscBezSWW; }},
     // the discounts over the whole document
     {"RBCALKOWITYN", bezPraw,
      [](TW& w, int, bool) { return Drugi(w) ? 0.0 : NettoDet(w, Dok(w)) - Dok(w)->GetNetto(); }},
     {"RBCALKOWITYB", bezPraw,
      [](TW& w, int, bool) { return Drugi(w) ? 0.0 : BruttoDet(w, Dok(w)) - Brutto(w, Dok(w)); }},
+    {"KOMPENSATAPOZOSTALO", bezPraw, [](TW& w, int, bool) { return w.KompensataPozostalo; }},
+    // the fuel of a delivery (91) or a tank state (92), summed over the positions
+    {"ILOSCPALIWA15", bezPraw, Paliwo<ilosc15>},
+    {"ILOSCPALIWA", bezPraw, Paliwo<ilosc>},
+    {"POZOSTALOWKOMORZE", bezPraw, Paliwo<wKomorze>},
 };
 
 }  // namespace

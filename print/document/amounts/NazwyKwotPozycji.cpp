@@ -12,6 +12,8 @@
 #include "platform/rtl/AnsiString.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
+#include "platform/suite/ORXModyfikatory.h"
+#include "platform/suite/ORXOplataCukrowa.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/amounts/ORXNazwyKwot.h"
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
@@ -96,6 +98,44 @@ double CenaTowaru(TW& w, const char* kolumna) {
 
 using C = TDmORXPozycjeDok;
 
+// The position's percentage discount as the customer-discount modifier gives it, times 100.
+double RbProc(TW& w, int, bool) {
+  TORXRabatKontrahenta r(true, false);
+  r.SetWartosc(Poz(w)->GetRabatProcentowy());
+  return R2(r.GetWartosc() * 100.0L);
+}
+// The discount from the value at retail prices to the value at the position's own, in percent.
+template <bool ZBrutto>
+double RabatCalkowity(TW& w, int, bool) {
+  TWartosc det = Wartosc(w, C::wkcSprz), wlasna = Wartosc(w, C::wkcZak);
+  TORXRabatKontrahenta r(true, false);
+  r.ObliczRabat(static_cast<double>(ZBrutto ? det.brutto() : det.netto),
+                static_cast<double>(ZBrutto ? wlasna.brutto() : wlasna.netto));
+  return 100.0 * r.GetWartosc();
+}
+
+// The lowest sale price of a kind, net or gross at the line's rate.
+template <int Rodzaj, bool ZBrutto>
+double NajnizszaCena(TW& w, int, bool) {
+  return w.GetModul()->GetNajnizszaCena(Rodzaj, ZBrutto, Poz(w)->GetStawka());
+}
+
+// The beverage fees of the line.
+double OplataCukrowa(TW& w, int, bool) {
+  return TORXOplataCukrowa::ObliczOplateCukrowaDlaPozycji(Poz(w), w.GetModul()->FFlagaOplatyCukrowej);
+}
+double OplataAlkoholowa(TW& w, int, bool) { return TORXOplataCukrowa::ObliczOplateOdMalpekDlaPozycji(Poz(w)); }
+template <int N>
+double OplataSzczegolowa(TW& w, int, bool) {
+  double o[8] = {};
+  TORXOplataCukrowa::ObliczSzczegoloweOplatyDlaPozycji(Poz(w), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7],
+                                                      w.GetModul()->FFlagaOplatyCukrowej);
+  return o[N - 1];
+}
+double WalOplata(TW& w, int k, const char* nazwa) {
+  return KwotaWgKursuOdwrotnego(w.GetModul()->FKurs, w.GetWartoscZmiennej(nazwa, k, false));
+}
+
 const TNazwaKwoty kNazwy[] = {
     {"KURS", bezPraw, [](TW& w, int, bool) { return w.GetModul()->FKurs; }},
     {"JAKZMSTAN", bezPraw,
@@ -121,6 +161,7 @@ const TNazwaKwoty kNazwy[] = {
     // The warehouse's stocks are read once and searched for each position.
     {"STANMAG", prawoStanow,
      [](TW& w, int, bool) { return w.GetStanMagazynowy(TowId(w), w.GetModul()->FDokument->GetMagId()); }},
+    {"GRAMATURA", bezPraw, [](TW& w, int, bool) { return static_cast<double>(w.GetModul()->GetGramatura(TowId(w))); }},
     {"CENANEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaEw"); }},
     {"CENABEW", prawaMagazynowe, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaEw"); }},
     {"CENAN", prawaKwot, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaPoRabacie()); }},
@@ -129,6 +170,8 @@ const TNazwaKwoty kNazwy[] = {
     {"CENABBEZRB", bezPraw, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaPrzedRabatem()); }},
     {"CENANDET", bezPraw, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaDet()); }},
     {"CENABDET", bezPraw, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaDet()); }},
+    {"CENANREGDET", bezPraw, [](TW& w, int, bool) { return R2(GetCenaDetRegularna(Poz(w))); }},
+    {"CENABREGDET", bezPraw, [](TW& w, int, bool) { return Brutto(w, GetCenaDetRegularna(Poz(w))); }},
     {"CENANMAG", prawaMagazynowe, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaMag()); }},
     {"CENABMAG", prawaMagazynowe, [](TW& w, int, bool) { return Brutto(w, Poz(w)->GetCenaMag()); }},
     {"CENANDOM", bezPraw, [](TW& w, int, bool) { return R2(Poz(w)->GetCenaDomyslna()); }},
@@ -140,6 +183,14 @@ const TNazwaKwoty kNazwy[] = {
     {"CENABDOD", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaDod"); }},
     {"CENANNOC", bezPraw, [](TW& w, int, bool) { return CenaTowaru<false>(w, "CenaNoc"); }},
     {"CENABNOC", bezPraw, [](TW& w, int, bool) { return CenaTowaru<true>(w, "CenaNoc"); }},
+    {"NAJNIZSZACENANDET", bezPraw, NajnizszaCena<1, false>},
+    {"NAJNIZSZACENABDET", bezPraw, NajnizszaCena<1, true>},
+    {"NAJNIZSZACENANHURT", bezPraw, NajnizszaCena<2, false>},
+    {"NAJNIZSZACENABHURT", bezPraw, NajnizszaCena<2, true>},
+    {"NAJNIZSZACENANDOD", bezPraw, NajnizszaCena<4, false>},
+    {"NAJNIZSZACENABDOD", bezPraw, NajnizszaCena<4, true>},
+    {"NAJNIZSZACENANNOC", bezPraw, NajnizszaCena<3, false>},
+    {"NAJNIZSZACENABNOC", bezPraw, NajnizszaCena<3, true>},
     // values
     {"AKCYZA", bezPraw,
      [](TW& w, int, bool) {
@@ -163,12 +214,15 @@ const TNazwaKwoty kNazwy[] = {
     {"BRUTTORR", bezPraw,
      [](TW& w, int, bool) { return R2(NettoDoBrutto(w.GetModul()->FStawkaVat, Wartosc(w, C::wkcZak).netto)); }},
     {"NETTOWAL", bezPraw, [](TW&, int, bool) { return 0.0; }},
+    {"RBPROC", bezPraw, RbProc},
     {"RBCALKOWITYN", bezPraw,
      [](TW& w, int, bool) { return static_cast<double>(Wartosc(w, C::wkcSprz).netto - Wartosc(w, C::wkcZak).netto); }},
     {"RBCALKOWITYB", bezPraw,
      [](TW& w, int, bool) {
        return static_cast<double>(Wartosc(w, C::wkcSprz).brutto() - Wartosc(w, C::wkcZak).brutto());
      }},
+    {"RBCALKOWITYPROCN", bezPraw, RabatCalkowity<false>},
+    {"RBCALKOWITYPROCB", bezPraw, RabatCalkowity<true>},
     {"NETTOPLUS", prawaKwot, N<C::wkcPlusZak>},
     {"PODATEKPLUS", prawaKwot, P<C::wkcPlusZak>},
     {"BRUTTOPLUS", prawaKwot, B<C::wkcPlusZak>},
@@ -189,6 +243,17 @@ const TNazwaKwoty kNazwy[] = {
     {"BRUTTOMAGMINUS", prawaMagazynowe, B<C::wkcMinusMag>},
     {"MARZASPNETTO", bezPraw,
      [](TW& w, int, bool) { return static_cast<double>(Wartosc(w, C::wkcZak).netto - Wartosc(w, C::wkcMag).netto); }},
+    {"OPLATACUKROWA", bezPraw, OplataCukrowa},
+    {"WALOPLATACUKROWA", bezPraw, [](TW& w, int k, bool) { return WalOplata(w, k, "OPLATACUKROWA"); }},
+    {"OPLATAALKOHOLOWA", bezPraw, OplataAlkoholowa},
+    {"WALOPLATAALKOHOLOWA", bezPraw, [](TW& w, int k, bool) { return WalOplata(w, k, "OPLATAALKOHOLOWA"); }},
+    {"OPLATASTALAGDYPOWYZEJ5GRAM", bezPraw, OplataSzczegolowa<2>},
+    {"OPLATAZMIENNAPOWYZEJ5GRAM", bezPraw, OplataSzczegolowa<3>},
+    {"OPLATASTALAKOFEINA", bezPraw, OplataSzczegolowa<4>},
+    {"OPLATAZMIENNASOK", bezPraw, OplataSzczegolowa<5>},
+    {"OPLATAZMIENNAROZTWORWE", bezPraw, OplataSzczegolowa<6>},
+    {"REDUKCJAOPLATYZAILOSCGDYPONADLIMIT", bezPraw, OplataSzczegolowa<7>},
+    {"OPLATAODMALPEK", bezPraw, OplataSzczegolowa<8>},
 };
 
 // The logistics data of the position's goods item.
@@ -212,6 +277,16 @@ double Naglowek(TW& w, const std::string& reszta, int, bool) {
 }
 
 }  // namespace
+
+double GetCenaDetRegularna(TDmORXPozycjeDok* pozycje) {
+  double k = 0;
+  if (TDmORXPozycjeDok::DekodujKwoteZTekstuPoz(k, pozycje->GetTekstyPoz(7)) && k > 0) return k;
+  int16_t stawka = 0;
+  double c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  if (TDmORXPozycjeDok::DekodujCenySprzedazyPrzedZmiana(pozycje->GetTekstyPoz(63), stawka, c1, c2, c3, c4) && c1 > 0)
+    return c1;
+  return pozycje->GetCenaDet();
+}
 
 TGrupaNazwKwot NazwyKwotPozycji() {
   // The line's own names, those of the original's and the currency lines, the logistics data.

@@ -6,6 +6,8 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
+#include "platform/suite/ORXModyfikatory.h"
+#include "platform/suite/ORXOplataCukrowa.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "print/document/amounts/ORXNazwyKwot.h"
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
@@ -86,6 +88,26 @@ double Ilosc(TW& w, int, bool) {
   return I == efektywna ? WKierunku(w, oryginalu, p->GetIloscEfektywna()) : I == plus ? p->GetIloscPlus() : p->GetIloscMinus();
 }
 
+// The original line's discount and fees (0 without the original).
+double RbProcOryg(TW& w, int, bool) {
+  TORXRabatKontrahenta r(true, false);
+  TDmORXPozycjeDok* o = Linia(w, oryginalu);
+  if (!o) return 0.0;
+  r.SetWartosc(o->GetRabatProcentowy());
+  return static_cast<double>(TxfTools::Round(r.GetWartosc() * 100.0L, 2));
+}
+double OplataCukrowaOryg(TW& w, int, bool) {
+  TDmORXPozycjeDok* o = Linia(w, oryginalu);
+  return o ? TORXOplataCukrowa::ObliczOplateCukrowaDlaPozycji(o, w.GetModul()->FFlagaOplatyCukrowej) : 0.0;
+}
+double OplataAlkoholowaOryg(TW& w, int, bool) {
+  TDmORXPozycjeDok* o = Linia(w, oryginalu);
+  return o ? TORXOplataCukrowa::ObliczOplateOdMalpekDlaPozycji(o) : 0.0;
+}
+double WalOplataOryg(TW& w, int k, const char* nazwa) {
+  return KwotaWgKursuOdwrotnego(w.GetModul()->FKurs, w.GetWartoscZmiennej(nazwa, k, false));
+}
+
 const TNazwaKwoty kNazwy[] = {
     {"ORYGILOSC", bezPraw, Ilosc<efektywna>},
     {"ORYGILOSCPLUS", bezPraw, Ilosc<plus>},
@@ -109,6 +131,7 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGNETTOMAG", prawaMagazynowe, Wartosc<O, C::wkcMag, netto>},
     {"ORYGPODATEKMAG", prawaMagazynowe, Wartosc<O, C::wkcMag, podatek>},
     {"ORYGBRUTTOMAG", prawaMagazynowe, Wartosc<O, C::wkcMag, brutto>},
+    {"ORYGRBPROC", bezPraw, RbProcOryg},
     {"ORYGNETTOPLUS", prawaKwot, Wartosc<O, C::wkcPlusZak, netto>},
     {"ORYGPODATEKPLUS", prawaKwot, Wartosc<O, C::wkcPlusZak, podatek>},
     {"ORYGBRUTTOPLUS", prawaKwot, Wartosc<O, C::wkcPlusZak, brutto>},
@@ -127,6 +150,10 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGNETTOMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, netto>},
     {"ORYGPODATEKMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, podatek>},
     {"ORYGBRUTTOMAGMINUS", prawaMagazynowe, Wartosc<O, C::wkcMinusMag, brutto>},
+    {"ORYGOPLATACUKROWA", bezPraw, OplataCukrowaOryg},
+    {"ORYGWALOPLATACUKROWA", bezPraw, [](TW& w, int k, bool) { return WalOplataOryg(w, k, "ORYGOPLATACUKROWA"); }},
+    {"ORYGOPLATAALKOHOLOWA", bezPraw, OplataAlkoholowaOryg},
+    {"ORYGWALOPLATAALKOHOLOWA", bezPraw, [](TW& w, int k, bool) { return WalOplataOryg(w, k, "ORYGOPLATAALKOHOLOWA"); }},
     {"WALCENAN", prawaKwot, Cena<W, poRabacie, false>},
     {"WALCENAB", prawaKwot, Cena<W, poRabacie, true>},
     {"WALCENANBEZRB", bezPraw, Cena<W, przedRabatem, false>},

@@ -45,6 +45,11 @@ TGrupaNazwKwot NazwyKwotPozycjiOryginalu();
 // Part of the position group: the fuel-delivery, tank-state and batch-line names.
 TGrupaNazwKwot NazwyKwotPaliwaIPartii();
 
+// The regular net retail price of the current position of `pozycje`: its regular price text
+// (meaning 7) when above 0, else the retail price before a price change (meaning 63) when
+// above 0, else its retail price.
+double GetCenaDetRegularna(class TDmORXPozycjeDok* pozycje);
+
 // The amount of the printed document or a following one named by the rest of an "RZK" name
 // ("NETTO_2"): 0 without an underscore after the amount name, EORXPrintError 4006 for a
 // number, document or amount it does not know.

@@ -14,6 +14,7 @@
 #include "platform/suite/ORXDaneDodatkoweDok.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
+#include "platform/suite/ORXOplataCukrowa.h"
 #include "platform/suite/ORXPartieDokumentu.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
@@ -77,15 +78,6 @@ public:
 private:
   TORXBuforTowarow* b_;
 };
-
-// A text read as a number; 0 when it is none.
-double Liczba(const AnsiString& t) {
-  try {
-    return StrToFloat(t);
-  } catch (...) {
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -187,8 +179,17 @@ void TDmORXWydrukDok::BPowodKorektyPlacement(TMPrintBand* s, TMPrintDocument*, T
 }
 
 // The fee of the current position: its text of that meaning (the fee amount) above 0.
-bool TDmORXWydrukDok::OplataPozycji(int znaczenie) {
-  return Liczba(GetPozycje()->GetTekstyPoz(znaczenie).Trim()) > 0;
+bool TDmORXWydrukDok::OplataLinii(int tekstDok, int tekstPoz, const std::function<double(TDmORXPozycjeDok*)>& oplata) {
+  if (!(FParametr108 == 1 || FParametr108 == 3) || FDokument->GetTekst(tekstDok) != "1") return false;
+  TDmORXPozycjeDok* p = GetPozycje();
+  // The second document's line, on the same index (null without one).
+  TDmORXPozycjeDok* drugie = nullptr;
+  if (FDokumentBiezacy && p->GetIndeks() < FDokumentBiezacy->GetPozycje()->GetIloscPozycji()) {
+    drugie = FDokumentBiezacy->GetPozycje();
+    drugie->SetIndeks(p->GetIndeks());
+  }
+  if (p->GetTekstyPoz(tekstPoz).IsEmpty() && drugie && drugie->GetTekstyPoz(tekstPoz).IsEmpty()) return false;
+  return oplata(p) > 0 || (drugie && oplata(drugie) > 0);
 }
 
 int TDmORXWydrukDok::RodzajWierszaLinii(const AnsiString& nazwa) {
@@ -207,11 +208,13 @@ int TDmORXWydrukDok::RodzajWierszaLinii(const AnsiString& nazwa) {
 }
 
 bool TDmORXWydrukDok::CzyOplataCukrowaPozycji() {
-  return (FParametr108 == 1 || FParametr108 == 3) && FDokument->GetTekst(255) == "1" && OplataPozycji(55);
+  return OplataLinii(255, 55, [this](TDmORXPozycjeDok* p) {
+    return TORXOplataCukrowa::ObliczOplateCukrowaDlaPozycji(p, FFlagaOplatyCukrowej);
+  });
 }
 
 bool TDmORXWydrukDok::CzyOplataAlkoholowaPozycji() {
-  return (FParametr108 == 1 || FParametr108 == 3) && FDokument->GetTekst(257) == "1" && OplataPozycji(56);
+  return OplataLinii(257, 56, [](TDmORXPozycjeDok* p) { return TORXOplataCukrowa::ObliczOplateOdMalpekDlaPozycji(p); });
 }
 
 void TDmORXWydrukDok::BLiniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
@@ -314,8 +317,10 @@ void TDmORXWydrukDok::BLinie2Placement(TMPrintBand* s, TMPrintDocument* d, TMPri
 
 void TDmORXWydrukDok::GPodsumowaniePlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription*) {
   const bool pokaz = FParametr108 == 2 || FParametr108 == 3;
-  const bool cukier = FDokument->GetTekst(255) == "1" && Liczba(FDokument->GetTekst(256).Trim()) > 0;
-  const bool alkohol = FDokument->GetTekst(257) == "1" && Liczba(FDokument->GetTekst(258).Trim()) > 0;
+  const bool cukier =
+      FDokument->GetTekst(255) == "1" && TORXOplataCukrowa::OdczytajKwotaOplatyZTekstDok(FDokument->GetTekst(256)) > 0;
+  const bool alkohol =
+      FDokument->GetTekst(257) == "1" && TORXOplataCukrowa::OdczytajKwotaOplatyZTekstDok(FDokument->GetTekst(258)) > 0;
   for (const auto& w : s->Rows()) {
     if (w->GetName() == "ROplataCukrowa") w->SetActive(pokaz && cukier);
     else if (w->GetName() == "ROplataAlkoholowa") w->SetActive(pokaz && alkohol);

@@ -98,8 +98,11 @@ void TDefinicjeWydrukowDok::WczytajListeWydrukow(const AnsiString& binaria, cons
     WczytajDefinicje(plik, KodWydruku, CzyWariantZbart ? &IndeksyZbart : nullptr, poziomCen);
   } catch (const EORXPrintError&) {
     throw;
-  } catch (const std::exception&) {
-    throw EORXPrintError(4011, plik);
+  } catch (const Exception& e) {
+    throw EORXPrintError(4011, plik, &e);
+  } catch (const std::exception& e) {
+    const Exception powod(e.what());
+    throw EORXPrintError(4011, plik, &powod);
   }
   if (ListaDefinicji.empty()) throw EORXPrintError(4012, KodWydruku);
   Wybrany = 0;

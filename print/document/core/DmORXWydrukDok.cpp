@@ -22,6 +22,7 @@
 #include "platform/suite/ORXKontrahent.h"
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXListyTekstowDok.h"
+#include "platform/suite/ORXNominaly.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXRozbicieDok.h"
 #include "platform/suite/ORXRozliczenieFaktury.h"
@@ -157,12 +158,15 @@ TDmORXWydrukDok::~TDmORXWydrukDok() = default;
 void TDmORXWydrukDok::Wczytaj() {
   TDmORXDokument& d = *FDokument;
   FTypDok = d.GetTypDok();
+  // Price lists and stock-taking sheets number their lines by print line, not by position.
+  FBezCen = FCennik || FTypDok == 14 || FTypDok == 16 || FTypDok == 17 || FTypDok == 88;
   // The rate and the currency invoice are dated by the document until something dates them.
   FDataKursu = FDataDokWaluty = d.GetData();
   FCzyKSeF = wykazy_->Przelaczniki().ObslugaKSeF;
   FKontrahent = Element<TDmORXKontrahent>(wykazy_, d.GetKontrId());
   for (auto* k : {&FPlatnik, &FSklep, &FKontrahentExt, &FKontrahentPrzed, &FKontrahentPo, &FPlatnikPrzed, &FPlatnikPo})
     *k = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
+  if (d.GetExtKontrId() >= 0) FKontrahentExt->Czytaj(d.GetExtKontrId());
   FFirma = std::make_unique<TDmORXKontrahent>(nullptr, wykazy_);
   FUzytkownik = std::make_unique<TDmORXUzytkownik>(nullptr, wykazy_);
   FMagazyn = std::make_unique<TDmORXMagazyn>(nullptr, wykazy_);
@@ -269,7 +273,9 @@ TORXRozliczenieFaktury* TDmORXWydrukDok::GetRozliczenieFaktury() {
 
 TORXListyTekstowDok* TDmORXWydrukDok::GetListyTekstow() {
   if (!listyTekstow_) {
-    listyTekstow_ = std::make_unique<TORXListyTekstowDok>(wykazy_, FTypDok);
+    const int kontr = TORXListyTekstowDok::UstalCzyTekstyDokDlaKontrahentaLubPlatnika(
+        wykazy_, FTypDok, FDokument->GetKontrId(), FDokument->GetPlatnikId());
+    listyTekstow_ = std::make_unique<TORXListyTekstowDok>(wykazy_, FTypDok, kontr >= 1 ? kontr : -1);
     listyTekstow_->Odczytaj();
   }
   return listyTekstow_.get();
@@ -367,9 +373,13 @@ AnsiString TDmORXWydrukDok::PobierzTekstDokumentu(const AnsiString& tekst, int& 
 
 // ---------------------------------------------------------------- counterparty addresses
 
+bool TDmORXWydrukDok::CzyDokSklepuZAdresem() const {
+  return FDokument && FTypDok == 49 && FDokument->GetKopiaZeSklepu() && !FDokument->GetTekst(178).Trim().IsEmpty();
+}
+
 bool TDmORXWydrukDok::CzyAdresDodatkowy() const {
-  // A shop's order of kind 49 that carries an address of its own in texts 188-193.
-  if (!FDokument || FTypDok != 49 || !FDokument->GetKopiaZeSklepu()) return false;
+  // A shop's order with an address, which it carries in texts 188-193.
+  if (!CzyDokSklepuZAdresem()) return false;
   for (int z = 188; z <= 193; ++z)
     if (!FDokument->GetTekst(z).Trim().IsEmpty()) return true;
   return false;

@@ -117,6 +117,7 @@ public:
   AnsiString PobierzTekstDokumentu(const AnsiString& tekst, int& pozycja, int znaczenie, bool zKontrahenta,
                                    bool zagniezdzony);
   bool WyliczWyrazenie(double& wynik, const AnsiString& tekst, int& pozycja, int kontekst);
+  // A shop's order with an address that carries the address's data (texts 188-193).
   bool CzyAdresDodatkowy() const;
 
   // ---- cash-shift currency table
@@ -156,7 +157,9 @@ public:
   void CzyscPolaPasm();
   // The firm's BDO register line under the band's first non-empty field (added once).
   static void DodajNumerBDO(TMPrintBand* pasmo, TDmORXWDWykazy* wykazy);
-  bool CzyTekstyDodatkowe() const { return CzyAdresDodatkowy(); }
+  // A shop's order (kind 49) that names an address for the goods (text 178).
+  bool CzyDokSklepuZAdresem() const;
+  bool CzyTekstyDodatkowe() const { return CzyDokSklepuZAdresem(); }
 
   // ---- members
   void CzyscTeksty();
@@ -173,7 +176,8 @@ public:
   TDmORXPozycjeDok* GetPozycje();
   // How the printed document has been paid, made on first use and kept.
   TORXRozliczenieFaktury* GetRozliczenieFaktury();
-  // The captions of the document kind's free texts, read on first use.
+  // The captions of the free texts: the own set of the counterparty or payer when one has
+  // it, else the document kind's; read on first use.
   TORXListyTekstowDok* GetListyTekstow();
   // The positions of GetDokumentPozycji()'s currency view, null when it has none; their
   // index is not moved here (the readers set it to GetPozycje()'s).
@@ -203,7 +207,6 @@ public:
   std::unique_ptr<TDmORXBank> FBank, FBank2;
   std::unique_ptr<TDmORXDokument> FDokumentRozliczajacy;  // the invoice of the document
   std::unique_ptr<TDmORXDokument> FDokumentBiezacy;       // the following document of a correction
-  std::unique_ptr<TDmORXDokument> FDokumentZrodlowy;
   // A second document of the printout: the summary of a purchase invoice, owned by the module.
   TDmORXDokument* FDokumentZbiorczy = nullptr;
   TDmORXDokument* FDokumentZastepczy = nullptr;  // set by an evaluated sum
@@ -246,8 +249,14 @@ public:
   TMacSetOfIntegers FPozycjeLinii, FPozycjeLinii2;
   bool FDrugieLinie = false;
   TMacListOfIntegers FWalutyId, FWalutyKursy;
-  std::map<double, int>* FNominalyWaluty = nullptr;  // envelope denominations -> counts
+  // The envelope of a safe operation (kind 140, read by KodWydruku): its denominations, those
+  // of its first currency (denomination -> count, null for any other document) and that
+  // currency's symbol.
+  std::unique_ptr<class TORXNominaly> FNominaly;
+  std::map<double, int>* FNominalyWaluty = nullptr;
   AnsiString FSymbolWalutyNominalow;
+  // Reads the envelope's denominations of a safe operation.
+  void PrzygotujNominaly();
   std::vector<std::unique_ptr<PolePasmaRec>> FPolaZMakrami;
   std::map<int, std::vector<AnsiString>> FNumeryPartii;  // position order number -> batch numbers
   std::unique_ptr<TDmORXDokument> FDokumentPoprzedniSklepu;  // source of an automatic packaging turnover
@@ -305,7 +314,10 @@ public:
   static int RodzajWierszaLinii(const AnsiString& nazwa);
   // Refills the templates of that kind on the band (the filler of the kind, when installed).
   void WypelnijPola(TMPrintBand* pasmo, int rodzaj, int lp, int towId);
-  bool OplataPozycji(int znaczenie);
+  // A fee row of the line: the fees switched on for lines (parameter 108 1 or 3), the
+  // document's fee switch text "1", and a fee of the line (or of the second document's
+  // line) above 0, unless neither line has the fee text.
+  bool OplataLinii(int tekstDok, int tekstPoz, const std::function<double(TDmORXPozycjeDok*)>& oplata);
   bool CzyOplataCukrowaPozycji();
   bool CzyOplataAlkoholowaPozycji();
   TPasmaWydrukuDok& Pasma();  // the module's form: its bands, bound to the handlers
@@ -317,22 +329,6 @@ public:
   using TWypelniaczPola = std::function<void(TMPrintField* pole, AnsiString& tekst, int lp, int towId)>;
   std::array<TWypelniaczPola, 14> FWypelniacze;
   TORXWypelniaczePasm* GetWypelniacze();
-
-  // Key comparison of the goods lookups searched in memory (notes, additional codes, stock,
-  // logistics, one note per goods item): the row's goods id (and order number of a code)
-  // against the remembered key.
-  enum TMDSCompareResult { mcmpCacheGreater = 0, mcmpCacheEqualsCurrent = 1, mcmpCurrentGreater = 2 };
-  void QNotatkiCacheCurrentValue(void* sender);
-  void QKodyDodCacheCurrentValue(void* sender);
-  void QNotatkiCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
-  void QNotatkiTowCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
-  void QKodyDodCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
-  void QStanyMagCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
-  void QLogistykaCompareCurrentValue(void* sender, TMDSCompareResult& wynik);
-  class TMField *FPoleNotatkiTowId = nullptr, *FQNotatkiTowTowId = nullptr, *FPoleKodyDodTowId = nullptr,
-                *FPoleKodyDodKolejnosc = nullptr, *FQStanyMagTowId = nullptr, *FQLogistykaTowId = nullptr;
-  int FSzukanyTowIdNotatki = 0, FNotatkiTowTowId = 0, FSzukanyTowIdKodu = 0, FSzukanaKolejnoscKodu = -1,
-      FStanyMagTowId = 0, FLogistykaTowId = 0;
 
   int FTrybWydruku = 2;  // 0 graphic only, 1 text only, 2 both
   bool FBezPodgladu = false, FEksportDoPliku = false, FBezCen = false, FLiniaPartii = false;
@@ -449,6 +445,16 @@ public:
   // The printer-setup event: page orientation of Printer() and the dead margins of the
   // printer module's printer. The print entry binds it with its printer module.
   void UstawDrukarke(TDmORXDrukarka* drukarka);
+  // ---- goods data of the position lines (DmORXWydrukDokTowary.cpp)
+  // The grammage of a goods item cut to a whole number, read once per goods item and kept
+  // for the printout (FGramatury).
+  int GetGramatura(int towId);
+  std::map<int, int> FGramatury;
+  // One lowest sale price of the current position's goods item (Towar.NajnizszeCenySp):
+  // kind 1 retail, 2 wholesale, 3 night, 4 additional price level (any other kind 0); net,
+  // or gross at `stawka`, rounded to 2 places.
+  double GetNajnizszaCena(int rodzaj, bool brutto, int16_t stawka);
+
   // ---- kind-specific values (DmORXWydrukDokWartosciRodzajow.cpp)
   // The V7 type marks of the document: of the purchase evidence for kinds 31 and 32, of
   // the sale evidence for the others.

@@ -5,6 +5,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXDokument.h"
+#include "platform/suite/ORXNominaly.h"
 #include "platform/suite/ORXPozycjeDok.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -49,6 +50,7 @@ void TDmORXWydrukDok::KodWydruku(int& rodzaj, AnsiString& kod, int& scalanie) {
               ? "CENDOST"
               : "CEN";
   } else {
+    if (FTypDok == 140) PrzygotujNominaly();
     TCechyKoduWydruku c;
     c.TypDok = FTypDok;
     c.WalutaObca = CzyDokumentWWalucieObcej(&d);
@@ -87,6 +89,17 @@ void TDmORXWydrukDok::KodWydruku(int& rodzaj, AnsiString& kod, int& scalanie) {
     if (k.ListaKursow) PrzygotujListeKursowKasowego(c.Wplata);
   }
   if (wykazy_->Parametr(77, true)->GetAsIntegerDef(0) == 0) scalanie = scBrak;
+}
+
+void TDmORXWydrukDok::PrzygotujNominaly() {
+  const TDmORXDokument& d = *FDokument;
+  FNominaly = std::make_unique<TORXNominaly>(wykazy_);
+  if (d.GetKopiaZeSklepu())
+    FNominaly->ZaladujZDokumentu(d.GetSklepDokId(), d.GetSklepId());
+  else
+    FNominaly->ZaladujZDokumentu(d.GetId(), -1);
+  FSymbolWalutyNominalow = FNominaly->GetSymbolWaluty(0);
+  FNominalyWaluty = FNominaly->GetNominalyWaluty(FSymbolWalutyNominalow);
 }
 
 // The currencies of a cash receipt or payment with their rates; the home-currency row last

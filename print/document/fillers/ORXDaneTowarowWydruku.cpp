@@ -30,10 +30,14 @@ AnsiString TORXDaneTowarowWydruku::GetKodDlaZamowien(int towId) {
   if (it != kodyDlaZamowien_.end()) return it->second;
   TKMQuery q(nullptr);
   wykazy_->GetBazaDanych()->PowiazQuery(&q);
-  q.GetSQL()->Add("select Kod from Towar where TowId = ?");
+  q.GetSQL()->Add("select KodDlaZamowien, Kod from Towar where TowId = ?");
   q.AddParam(towId);
   q.Open();
-  AnsiString kod = q.Eof() ? AnsiString() : q.FieldByName("Kod")->GetAsString();
+  AnsiString kod;
+  if (!q.Eof()) {
+    kod = q.FieldByName("KodDlaZamowien")->GetAsString();
+    if (kod.Trim().IsEmpty()) kod = q.FieldByName("Kod")->GetAsString();
+  }
   kodyDlaZamowien_[towId] = kod;
   return kod;
 }

@@ -17,8 +17,8 @@ public:
   TORXDaneTowarowWydruku(TDmORXWDWykazy* wykazy, TORXLogistykaTowarow* logistyka)
       : wykazy_(wykazy), logistyka_(logistyka) {}
 
-  // The code for orders: the goods item's main code (the schema keeps no other), read once
-  // per goods item; "" for a goods item that does not exist.
+  // The code for orders: the goods item's own code for orders, its main code when it has
+  // none, read once per goods item; "" for a goods item that does not exist.
   AnsiString GetKodDlaZamowien(int towId);
   // The additional codes in their order, after the code of the goods item the goods buffer is
   // locked on when `zKodemGlownym`, one per line (`wLiniach`) or separated by ", ", at most

@@ -40,9 +40,9 @@ void TDmORXWydrukDok::WczytajDokumentyNastepne() {
   if (d.GetTypDok() == 121 && d.GetTypPlatnosciBank() == 2 && !nastepne.empty()) {
     TDmORXDokument n(nullptr, wykazy_);
     n.Czytaj(nastepne[0].DokId);
-    if (n.GetKBId() > 0) {
+    if (n.GetKBId() >= 0) {
       FKontoBankowe2->Czytaj(n.GetKBId());
-      FBank2->Czytaj(FKontoBankowe2->GetNowy() ? 0 : FKontoBankowe2->GetBankId());
+      FBank2->Czytaj(FKontoBankowe2->GetNowy() ? -1 : FKontoBankowe2->GetBankId());
     } else {
       FKontoBankowe2->OtworzNowy();
       FBank2->OtworzNowy();

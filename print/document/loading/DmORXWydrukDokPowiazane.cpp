@@ -2,6 +2,8 @@
 // discrepancy reports an invoice settles, the issue of a discrepancy report, the invoice of a
 // delivery note or of a correction, the delivery of a return, the documents of a complaint and
 // the count of settled documents per kind.
+#include <functional>
+
 #include "platform/brk/DateTools.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/suite/ORXDokument.h"
@@ -27,7 +29,12 @@ void DopiszDokument(AnsiString& lista, const TDmORXDokument::Powiazany& p, const
 }  // namespace
 
 bool TDmORXWydrukDok::CzytajPoprzedni(const TDmORXDokument& d, TDmORXDokument& poprzedni) const {
-  // Shop copies are not kept apart in this model: the previous document is read by its id.
+  // A shop's copy names its previous document by the shop's ids, read as that shop's copy.
+  if (d.GetKopiaZeSklepu()) {
+    if (d.GetPoprzedniSklepId() < 0 || d.GetPoprzedniSklepDokId() < 0) return false;
+    poprzedni.OdczytajKopieZeSklepu(d.GetPoprzedniSklepId(), d.GetPoprzedniSklepDokId(), false);
+    return true;
+  }
   if (d.GetPoprzedniDokId() < 0) return false;
   poprzedni.Czytaj(d.GetPoprzedniDokId());
   return true;
@@ -55,26 +62,31 @@ void TDmORXWydrukDok::WczytajNumerWydania() {
 
 void TDmORXWydrukDok::WczytajDokumentRozliczajacy() {
   // A failed read leaves the document out; the printout goes on without it.
-  auto czytaj = [this](std::unique_ptr<TDmORXDokument>& cel, int id) {
+  // `czytaj` reads into a new document; it answers whether there was one to read.
+  auto wczytaj = [this](std::unique_ptr<TDmORXDokument>& cel, const std::function<bool(TDmORXDokument&)>& czytaj) {
     cel = std::make_unique<TDmORXDokument>(nullptr, wykazy_);
     try {
-      cel->Czytaj(id);
+      if (!czytaj(*cel)) cel.reset();
     } catch (const std::exception&) {
       cel.reset();
     }
   };
   const TDmORXDokument& d = *FDokument;
+  auto poprzedni = [this, &d](TDmORXDokument& p) { return CzytajPoprzedni(d, p); };
   if (Jeden(FTypDok, {34, 37, 76})) {
-    if (d.GetPoprzedniDokId() >= 0) czytaj(FDokumentRozliczajacy, d.GetPoprzedniDokId());
+    wczytaj(FDokumentRozliczajacy, poprzedni);
   } else if (Jeden(FTypDok, {1, 2, 4, 5, 7, 26, 40, 80, 82})) {
     for (const TDmORXDokument::Powiazany& p : d.GetDokumentyRozliczajace()) {
       if (p.TypDok == 51 || p.TypDok == 121 || p.DokId < 0) continue;
-      czytaj(FDokumentRozliczajacy, p.DokId);
+      // A shop's copy is kept as a document of its own: its id reads the copy.
+      wczytaj(FDokumentRozliczajacy, [&p](TDmORXDokument& r) {
+        r.Czytaj(p.DokId);
+        return true;
+      });
       if (FDokumentRozliczajacy) break;
     }
   }
-  if (FTypDok == 1 && d.GetObrOpakAutomatyczny() && d.GetPoprzedniDokId() >= 0)
-    czytaj(FDokumentPoprzedniSklepu, d.GetPoprzedniDokId());
+  if (FTypDok == 1 && d.GetObrOpakAutomatyczny()) wczytaj(FDokumentPoprzedniSklepu, poprzedni);
 }
 
 void TDmORXWydrukDok::WczytajDostaweIZwrot() {

@@ -10,17 +10,14 @@ void TDmORXWydrukDok::WczytajOplate() {
   if (FTypDok != 141 && FTypDok != 142) return;
   int id = FDokument->GetParam1();
   if (id <= 0) return;
-  // A fee that cannot be read prints empty.
-  try {
-    TDmORXOplata oplata(nullptr, wykazy_);
-    // A shop's copy names the shop's own fee.
-    if (FDokument->GetKopiaZeSklepu()) oplata.OdczytajKopieZeSklepu(FDokument->GetSklepId(), id, false);
-    else oplata.Czytaj(id);
-    FOplataNazwa = oplata.GetNazwa();
-    FOplataKomentarz = oplata.GetKomentarz();
-  } catch (const std::exception&) {
-    FOplataNazwa = FOplataKomentarz = AnsiString();
-  }
+  // A fee that has no row prints empty; an error of the database ends the printout with
+  // its reason.
+  TDmORXOplata oplata(nullptr, wykazy_);
+  // A shop's copy names the shop's own fee.
+  if (FDokument->GetKopiaZeSklepu()) oplata.OdczytajKopieZeSklepu(FDokument->GetSklepId(), id, false);
+  else oplata.Czytaj(id);
+  FOplataNazwa = oplata.GetNazwa();
+  FOplataKomentarz = oplata.GetKomentarz();
 }
 
 void TDmORXWydrukDok::PoliczIlosci() {

@@ -66,16 +66,21 @@ void TDmORXWydrukDok::WczytajWystawce() {
     if (d.GetSklepUzId() >= 0) FUzytkownik->OdczytajKopieZeSklepu(sklep, d.GetSklepUzId(), false);
     if (d.GetSklepMagId() >= 0) FMagazyn->OdczytajKopieZeSklepu(sklep, d.GetSklepMagId(), false);
     if (d.GetSklepKasaId() >= 0) FKasa->OdczytajKopieZeSklepu(sklep, d.GetSklepKasaId(), false);
-    // Shops keep no bank accounts of their own in this database: a copy's account prints empty.
-    FKontoBankowe->OtworzNowy();
-    FBank->OtworzNowy();
+    const int kb = d.GetSklepKBId();
+    if (kb >= 0 && TDmORXKontoBankowe::CzySklepKontoBankoweIstnieje(wykazy_, sklep, kb)) {
+      FKontoBankowe->OdczytajKopieZeSklepu(sklep, kb, false);
+      FBank->OdczytajKopieZeSklepu(sklep, FKontoBankowe->GetSklepBankId(), false);
+    } else {
+      FKontoBankowe->OtworzNowy();
+      FBank->OtworzNowy();
+    }
   } else {
     if (d.GetUzId() >= 0) FUzytkownik->Czytaj(d.GetUzId());
     if (d.GetMagId() >= 0) FMagazyn->Czytaj(d.GetMagId());
     if (d.GetKasaId() >= 0) FKasa->Czytaj(d.GetKasaId());
-    if (d.GetKBId() > 0) {
+    if (d.GetKBId() >= 0) {
       FKontoBankowe->Czytaj(d.GetKBId());
-      FBank->Czytaj(FKontoBankowe->GetNowy() ? 0 : FKontoBankowe->GetBankId());
+      FBank->Czytaj(FKontoBankowe->GetNowy() ? -1 : FKontoBankowe->GetBankId());
     } else {
       FKontoBankowe->OtworzNowy();
       FBank->OtworzNowy();

@@ -419,10 +419,11 @@ std::vector<TMakro> Zbuduj() {
     jest = m.FDokumentRozliczajacy != nullptr;
     return jest ? m.FDokumentRozliczajacy->GetDataPom() : TDateTime();
   });
-  dodaj({W("DokZrodNrDok", +[](M& m, bool) { return m.FDokumentZrodlowy ? m.FDokumentZrodlowy->GetNrDok() : AnsiString(); }),
+  // The source document: the previous document of an automatic packaging turnover.
+  dodaj({W("DokZrodNrDok", +[](M& m, bool) { return m.FDokumentPoprzedniSklepu ? m.FDokumentPoprzedniSklepu->GetNrDok() : AnsiString(); }),
          D("DokZrodData", +[](M& m, bool& jest) {
-           jest = m.FDokumentZrodlowy != nullptr;
-           return jest ? m.FDokumentZrodlowy->GetData() : TDateTime();
+           jest = m.FDokumentPoprzedniSklepu != nullptr;
+           return jest ? m.FDokumentPoprzedniSklepu->GetData() : TDateTime();
          }, -1),
          X("NrDok", &NrDok)});
   daty("DataDok", "DzienDok", "MiesiacDok", "Rok2Dok", "Rok4Dok", +[](M& m, bool& jest) { return jest = true, m.FDokument->GetData(); });

@@ -44,6 +44,8 @@ TEST_P(DemoPamiecTest, ShopCopyNamesTheShopAndItsRecords) {
   EXPECT_EQ(m.FUzytkownik->GetNazwisko().str(), "Anna Filialna");
   EXPECT_EQ(m.FKasa->GetNazwa().str(), "Kasa filii");
   EXPECT_EQ(m.FMagazyn->GetNazwa().str(), "Magazyn filii");
+  EXPECT_EQ(m.FKontoBankowe->GetNumer().str(), "PL83 8591 0007 0020 0000 1234 5678");
+  EXPECT_EQ(m.FBank->GetNazwa().str(), "Bank Spółdzielczy w Krakowie");
   TDmORXWydrukDok& fv = Modul("FV 1/DEMO");  // a local invoice: the company as a shop
   EXPECT_EQ(fv.FSklep->Nazwa.str(), "Sklep Demonstracyjny Sp. z o.o.");
   EXPECT_EQ(fv.FFirma->NIP.str(), "5250001009");

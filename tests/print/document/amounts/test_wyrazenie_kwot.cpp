@@ -90,7 +90,7 @@ TEST_P(WyrazeniaDokumentu, NamesOfTheDocumentAndThePosition) {
       {"netto)", 6, 1000},          {" NeTTo +PODATEK)", 6, 1230}, {"BRUTTO/3)", 6, 410},
       {"BRUTTO/3)", 7, 410},        {"1/3)", 8, 0.3333},          {"1/3)", 7, 0.333},
       {"DOZAPLATY)", 6, 900},       {"WALDOZAPLATY)", 6, 200},    {"ZAPLACONO)", 6, 225},
-      {"KURS*2)", 6, 9},            {"RBPROC)", 6, 750},          {"PARAM1)", 6, 90},
+      {"KURS*2)", 6, 9},            {"RBPROC)", 6, 7.5},          {"PARAM1)", 6, 90},
       {"WART_EU)", 6, 0},           {"ILOSC*2)", 10, 2},           {"ILOSCMINUS)", 11, 1},
       {"JAKZMSTAN)", 12, 0},        {"KURS)", 11, 4.5},
   };

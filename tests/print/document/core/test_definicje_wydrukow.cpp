@@ -152,6 +152,9 @@ TEST_F(DefinicjeWydrukowTest, CodeWithoutEntriesAndMissingFile) {
   } catch (const EORXPrintError& e) {
     EXPECT_EQ(e.GetCode(), 4011);
     EXPECT_EQ(e.GetTekstDodatkowy().str(), pusty.Path() + "/Dokumenty/DokDruki.def");
+    // The reason stays with the error.
+    EXPECT_EQ(e.WewnetrznyKomunikat.str(), "Nie można otworzyć pliku " + pusty.Path() + "/Dokumenty/DokDruki.def");
+    EXPECT_NE(e.Message.str().find("Nie można otworzyć pliku"), std::string::npos) << e.Message.str();
   }
   std::filesystem::create_directories(pusty / "Dokumenty");
   kvtest::WriteAll(pusty / "Dokumenty/DokDruki.def", "");
