@@ -79,11 +79,21 @@ def platnik():
 
 
 def opis2(tekst, *dalsze):
-    """Lines of text under the parties, one row each."""
+    """Lines of text under the parties, one row each; a pair (caption, text) prints its
+    caption in bold before the text."""
     teksty = [tekst] + list(dalsze)
-    rows = [("R" if i == 0 else "R%d" % i, 45, 1) for i in range(len(teksty))] + [("ROdstep", 30, 1)]
-    return band("BOpis2", [("C", 1900, 136)], rows,
-                [f("Opis" if i == 0 else "Opis%d" % i, "C", r[0], t) for i, (t, r) in enumerate(zip(teksty, rows))])
+    if all(isinstance(t, str) for t in teksty):
+        rows = [("R" if i == 0 else "R%d" % i, 45, 1) for i in range(len(teksty))] + [("ROdstep", 30, 1)]
+        return band("BOpis2", [("C", 1900, 136)], rows,
+                    [f("Opis" if i == 0 else "Opis%d" % i, "C", r[0], t) for i, (t, r) in enumerate(zip(teksty, rows))])
+    rows = [("R%d" % i, 45, 1) for i in range(len(teksty))] + [("ROdstep", 30, 1)]
+    pola = []
+    for i, t in enumerate(teksty):
+        if isinstance(t, str):
+            pola.append(f("Opis%d" % i, ["CL", "CP"], "R%d" % i, t))
+        else:
+            pola += [f("Tytul%d" % i, "CL", "R%d" % i, t[0], "Opis"), f("Opis%d" % i, "CP", "R%d" % i, t[1])]
+    return band("BOpis2", [("CL", 500, 36), ("CP", 1400, 100)], rows, pola)
 
 
 # Position lines: a header row on the first record, one row per position, an empty list row.
@@ -268,7 +278,9 @@ def podsumowanie(wiersze):
     pola = []
     for i, (tyt, tekst) in enumerate(wiersze):
         pola.append(f("T%d" % i, "CL", "R%d" % i, tyt, "Opis"))
-        pola.append(f("W%d" % i, "CP", "R%d" % i, tekst, "Opis" if i == 0 else "Tekst"))
+        # A long text (a statement) is broken to its column.
+        dlugi = {"autoBreak": True, "adjustRows": True} if len(tekst) > 100 else {}
+        pola.append(f("W%d" % i, "CP", "R%d" % i, tekst, "Opis" if i == 0 else "Tekst", **dlugi))
     return band("BPodsumowanie", kol, rows, pola)
 
 
@@ -339,9 +351,11 @@ def rozliczenie_zmiany(kolumny=KOLUMNY_ZMIANY):
 RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
 # An invoice's date of sale, its payment form by name with the due date, and the account to
 # pay to (the document's, else the company's).
-DATA_SPRZEDAZY = "Data sprzedaży (dostawy): %DataDod"
-PLATNOSC = "Forma płatności: %OpisPlatnosci"
-KONTO = "Rachunek do zapłaty: %NrKontaBankowego, %NazwaBanku"
+DATA_SPRZEDAZY = ("Data sprzedaży:", "%DataDod")
+PLATNOSC = ("Forma płatności:", "%OpisPlatnosci")
+# The document's account is captioned with its own name ("Rachunek bieżący"): a document that
+# names none prints an empty row.
+KONTO = ("%NazwaKontaBankowego", "%NrKontaBankowego   %NazwaBanku")
 # An invoice asks what is left to pay: an advance invoice its advance, a final invoice what its
 # advances leave.
 DO_ZAPLATY_FAKTURY = [("Razem do zapłaty:", "%Kwota(DOZAPLATY) zł"), ("Słownie:", "%KwotaSlownie(DOZAPLATY)")]
@@ -567,7 +581,7 @@ def main():
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("FakturaWalutowa.m5p", WSPOLNE("Faktura VAT nr") + [
         strony(firma, kth), platnik(),
-        opis2(DATA_SPRZEDAZY, PLATNOSC + ", waluta: %KursyKodWaluty(1)", KONTO),
+        opis2(DATA_SPRZEDAZY, (PLATNOSC[0], PLATNOSC[1] + ", waluta: %KursyKodWaluty(1)"), KONTO),
         linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("KorektaFakturyWalutowej.m5p", WSPOLNE("Faktura korygująca nr") + [
@@ -711,7 +725,7 @@ def faktury_zakupu():
             ("KorektaFakturyZakupu.m5p", "Faktura korygująca zakupu nr", "korekta faktury %Faktura, ")]:
         projekt(plik, WSPOLNE(tytul) + [
             strony(("Sprzedawca:", "Kth"), ("Nabywca:", "Firma")),
-            opis2(opis + "forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
+            opis2(opis + "forma płatności: %OpisPlatnosci"),
             linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(razem),
             podpisy("Wystawił(a)", "Odebrał(a)")])
 
@@ -748,7 +762,7 @@ OSWIADCZENIE_RR = ("Oświadczam, że jestem rolnikiem ryczałtowym zwolnionym od
 POZ_RR = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa produktu rolnego", "%PozNazwa"),
           ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
           ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "Stawka", "%StawkaRR"),
-          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zwrot podatku", "%PozKwota(PodatekRR)"),
+          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zwrot VAT", "%PozKwota(PodatekRR)"),
           ("Brutto", "CBrutto", "Należność", "%PozKwota(BruttoRR)")]
 
 # A price or VAT rate change: each goods item's rate and price before and after.
@@ -797,8 +811,7 @@ def bankowy(plik, tytul):
 def faktura_rr(plik, tytul, korekta):
     """A VAT RR invoice or its correction."""
     pasma = [strony(("Nabywca:", "Firma"), ("Dostawca (rolnik ryczałtowy):", "Kth")),
-             opis2(("Przyczyna korekty: %Powod1" if korekta else "Forma płatności: %FormaPlatnosci, "
-                    "termin płatności: %DataTerminuPlatnosci")),
+             opis2(("Przyczyna korekty: %Powod1" if korekta else "Forma płatności: %OpisPlatnosci")),
              linie(KOL_FAKTURY, POZ_RR), rozbicie()]
     if korekta:
         pasma.append(powody_korekty())
@@ -856,13 +869,13 @@ def rodziny():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
     projekt("Proforma.m5p", WSPOLNE("Faktura pro forma nr") + [
         strony(firma, kth),
-        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci. "
+        opis2("Forma płatności: %OpisPlatnosci. "
               "Dokument nie jest fakturą VAT."),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("ProformaWalutowa.m5p", WSPOLNE("Faktura pro forma nr") + [
         strony(firma, kth),
-        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci, waluta: %KursyKodWaluty(1). "
+        opis2("Forma płatności: %OpisPlatnosci, waluta: %KursyKodWaluty(1). "
               "Dokument nie jest fakturą VAT."),
         linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
         podpisy("Wystawił(a)", "Odebrał(a)")])

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db/DemoDokumentyWydrukow.h"
+#include "platform/db/KMQuery.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXDokument.h"
@@ -24,6 +25,7 @@
 #include "print/document/core/ORXPrintError.h"
 #include "tests/print/document/DemoWydruku.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -184,12 +186,17 @@ TEST_P(WydrukiDemoTest, InvoiceTellsWhatToPayToWhomAndWhy) {
       Tekst("select K.Nazwa from Kontrahent K join DokDane D on D.PlatnikId = K.KontrId join Dok on Dok.DokId = D.DokId "
             "where Dok.NrDok = 'FV 1/DEMO'");
   ASSERT_FALSE(platnik.empty());
-  for (const std::string t : {std::string("Forma płatności: przelew 14 dni"), std::string("PL61 1090 1014 0000 0712 1981 2874"),
-                              std::string("Bank Demonstracyjny S.A."), std::string("Data sprzedaży (dostawy): 2024-03-31"),
-                              std::string("Płatnik:"), platnik, std::string("VAT %"),
-                              std::string("nie wchodzi do kwoty do zapłaty")})
-    EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
-  EXPECT_EQ(pdf.find("Forma płatności: P,"), std::string::npos);
+  const std::string zwiezle = std::regex_replace(pdf, std::regex(" +"), " ");
+  for (const std::string t : {std::string("Forma płatności: przelew 14 dni, termin 2024-04-14"),
+                              std::string("Rachunek bieżący PL61 1090 1014 0000 0712 1981 2874 Bank Demonstracyjny S.A."),
+                              std::string("Data sprzedaży: 2024-03-31"), std::string("Płatnik:"), platnik,
+                              std::string("VAT %"), std::string("nie wchodzi do kwoty do zapłaty")})
+    EXPECT_NE(zwiezle.find(t), std::string::npos) << t << "\n" << pdf;
+  EXPECT_EQ(zwiezle.find("Forma płatności: P"), std::string::npos);
+  // An invoice paid in cash that names no account prints no account row.
+  const std::string fg = std::regex_replace(Pdf("FG 1/DEMO"), std::regex(" +"), " ");
+  EXPECT_NE(fg.find("Forma płatności: gotówka"), std::string::npos) << fg;
+  EXPECT_EQ(fg.find("Rachunek"), std::string::npos) << fg;
   const std::string razem = Linia(pdf, "Razem:");
   EXPECT_EQ(razem, " Razem: " + Kwota(Kolumna("Netto", "FV 1/DEMO", 33)) + " " + Kwota(Kolumna("Podatek", "FV 1/DEMO", 33)) +
                        " " + Kwota(Kolumna("Razem", "FV 1/DEMO", 33))) << pdf;
@@ -293,6 +300,25 @@ TEST_P(WydrukiDemoTest, RateTablesAreNumberedByTheirDay) {
   // 2024: the documents' day is Sunday, March 31; Thursday 28 and Friday 29 are the 63rd and
   // 64th publishing days of the year (January 1 off).
   EXPECT_EQ(numery, (std::set<std::string>{"063/A/NBP/2024", "064/A/NBP/2024"}));
+
+  // A shop whose days fall elsewhere: documents of Tuesday, July 29, 2025 take the tables of
+  // Monday 28 and Friday 25 (Easter Monday, May 1 and Corpus Christi off).
+  kvtest::TestDatabase inny(kvtest::Engine::SQLite);
+  kvschema::TParametryDemo p;
+  p.Towary = 30;
+  p.Dokumenty = 10;
+  p.DataPoczatkowa = EncodeDate(2025, 4, 30);
+  kvschema::GenerujSklepDemo(inny.Db(), p);
+  kvschema::GenerujDokumentyWydrukow(inny.Db(), p);
+  TKMQuery k;
+  inny.Db()->PowiazQuery(&k);
+  k.GetSQL()->Add("select distinct Data, NrTabeli from DokKurs order by Data");
+  k.Open();
+  std::vector<std::string> tabele;
+  for (; !k.Eof(); k.Next())
+    tabele.push_back(FormatDateTime("yyyy-mm-dd", k.GetField(0)->GetAsDateTime()).str() + " " +
+                     k.GetField(1)->GetAsString().str());
+  EXPECT_EQ(tabele, (std::vector<std::string>{"2025-07-25 143/A/NBP/2025", "2025-07-28 144/A/NBP/2025"}));
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(WydrukiDemoTest);
