@@ -210,6 +210,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin) + ", " + I(zal) + ")");
     d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal) + ", 1, 2, 1), (" + I(fin) +
            ", 1, 2, 2)");
+    // What the advance (615.00) leaves of the final invoice (738.00).
+    d.Exec("update Dok set DoZaplaty = 123 where DokId = " + I(fin));
     // Own receipts on a till.
     int par = d.Dodaj(21, "PAR 1/DEMO", mag2, 0, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(par) + ", 1)");
@@ -228,6 +230,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Tekst(par, 33, "5;KLIENT-0042;1;2024-01-01");
     int fpar = d.Dodaj(36, "FP 1/DEMO", mag2, odbiorca, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fpar) + ", " + I(par) + ")");
+    d.Exec("insert into DokDane (DokId, FormaPlat) values (" + I(fpar) + ", 3)");
     d.Tekst(fpar, 27, "1250;0;0;3000;0;0;0;0;0;0");
     d.Tekst(fpar, 29, "PAR 1/DEMO");
     d.Tekst(fpar, 281, "S-000123");
@@ -389,14 +392,14 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
            "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values (" + I(kwp) + ", " + I(lp) +
            ", 3875.5, 0, null, 3875.5, 0, 3444.5, 0, null, 'wynagrodzenie za marzec', '')");
-    // The customer pays the second invoice in cash.
+    // The customer pays what is left of the second invoice in cash.
     int kp = d.Dodaj(51, "KP 1/DEMO", mag2, odbiorca, {});
-    d.Exec("update Dok set Razem = 738, DoZaplaty = 738 where DokId = " + I(kp));
+    d.Exec("update Dok set Razem = 123, DoZaplaty = 123 where DokId = " + I(kp));
     d.Exec("insert into DokDane (DokId, FormaPlat, RodzajPlatnosci) values (" + I(kp) + ", 0, 0)");
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kp) + ", " + I(fin) + ")");
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
            "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values (" + I(kp) + ", " + I(fin) +
-           ", 738, 0, null, 738, 138, 0, 0, null, 'zapłata za fakturę', '')");
+           ", 123, 0, null, 123, 23, 0, 0, null, 'zapłata za fakturę', '')");
     // A correction of the issuer's data: the corrected side names the company's record of a
     // year before (another address and account), the correction prints today's.
     d.Exec("insert into KontrHist (HistId, SklepId, OdDnia, Nazwa, Ulica, NrDomu, Kod, Miasto, NIP, Bank, Konto) values "
