@@ -244,6 +244,10 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     kurs(fz, tabelaPoprz, "4.3125");
     d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 171.59, 740.00, 4.3125)");
     d.Tekst(fz, 276, "FW 1/DEMO");
+    // Its totals and VAT rows are those of the receipt it settles.
+    d.Exec("update Dok set Netto = 740, Podatek = 149.2, Razem = 889.2, DoZaplaty = 889.2 where DokId = " + I(fz));
+    d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz) +
+           ", 800, 140, 11.2, 0, 0), (" + I(fz) + ", 2300, 600, 138, 0, 0)");
     // Goods issue, transfer between warehouses, stocktaking.
     int wz = d.Dodaj(5, "WZ 1/DEMO", 1, odbiorca, {{t5, 500, -4, 3.2}});
     // A return to the goods issue; the invoice settles both. A return of a delivery and a

@@ -317,7 +317,7 @@ def akcyza():
     for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%AkcLP"), ("Kod", "CKod", "Kod CN", "%AkcKod"),
                              ("Nazwa", "CNazwa", "Grupa wyrobów", "%AkcNazwa"),
                              ("Ile", "CIle", "Pozycji", "%AkcIlePoz"), ("Wartosc", "CWartosc", "Akcyza", "%AkcWartosc")]:
-        right = {} if n in ("Kod", "Nazwa") else {"alignH": "right"}
+        right = {} if n in ("Kod", "Nazwa") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
         pola.append(f(n, c, "_W_Grupa", tekst, **right))
     pola.append(f("Razem", ["CLp", "CWartosc"], "_S_Razem", "Akcyza razem: %Kwota(Akcyza) zł", alignH="right"))
@@ -526,6 +526,8 @@ def definicje():
         pola = l.split(";")
         if len(pola) > 1 and pola[1].startswith("DokumentMagazynowy") and pola[0] in MAGAZYNOWE:
             pola[1] = projekt_magazynowy(pola[0])
+        elif len(pola) > 1 and pola[0] in ("ZWPAR", "ZWPAR450"):
+            pola[1] = "ZwrotDoParagonu"
         elif len(pola) > 1 and pola[1].startswith("DokumentKasowy") and pola[0] in KODY_KASY:
             pola[1] = ("DokumentKasowyRozliczen" if "Rozliczen" in pola[1] else "DokumentKasowy") + KODY_KASY[pola[0]]
         wynik.append(";".join(pola))
@@ -600,6 +602,13 @@ def main():
         opis2("Kasa %NrKasy"),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
         podpisy("Kasjer", "")])
+    # A return to a receipt: what the customer gets back.
+    projekt("ZwrotDoParagonu.m5p", WSPOLNE("Zwrot do paragonu nr") + [
+        strony(("Sprzedawca:", "Firma"), ("Klient:", "Kth")),
+        opis2("Zwrot do paragonu %NrParagonu"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(),
+        podsumowanie([("Do zwrotu:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        podpisy("Kasjer", "Klient")])
     for kierunek in KIERUNKI_KASY:
         projekt("DokumentKasowy%s.m5p" % kierunek[0], WSPOLNE(kierunek[1] + " nr") + [
             strony(("Wystawca:", "Firma"), (kierunek[2], "Kth")),
@@ -613,7 +622,7 @@ def main():
             f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
               "wydajność przypiekowa (%): %WydajnoscPrzypiekowa")]),
         linie(KOL_MAG, POZ_MAG), linie(KOL_MAG, POZ_MAG, "BLinie2"),
-        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)"),
+        podsumowanie([("Wartość netto razem:", "%Kwota(Netto) zł"), ("Słownie:", "%KwotaSlownie(Netto)"),
                       ("Przyjęto:", "%Kwota(Ilosc2) szt."), ("Rozchodowano:", "%Kwota(Ilosc1)")]),
         podpisy("Sporządził(a)", "Zatwierdził(a)")])
     # Bands several document projects share: the automatic packaging turnover with its summary

@@ -275,6 +275,10 @@ TEST_P(WydrukiDemoTest, PartiesWithoutWrongOrEmptyLabels) {
   EXPECT_NE(fe.find("Nr VAT: DE811234567"), std::string::npos) << fe;
   EXPECT_EQ(fe.find("NIP: DE"), std::string::npos);
   EXPECT_NE(fe.find("NIP: 5250001009"), std::string::npos);
+  // A return to a receipt says so and what goes back.
+  const std::string zwp = Pdf("ZWP 1/DEMO");
+  EXPECT_NE(zwp.find("Zwrot do paragonu nr ZWP 1/DEMO"), std::string::npos) << zwp;
+  EXPECT_EQ(Linia(zwp, "Do zwrotu:"), "Do zwrotu: " + Kwota(Kolumna("Razem", "ZWP 1/DEMO", 8)) + " zł") << zwp;
   const std::string par = Pdf("PAR 1/DEMO");
   EXPECT_EQ(par.find("Klient"), std::string::npos) << par;
   EXPECT_EQ(Linia(par, "NIP:"), "NIP: 5250001009") << par;
