@@ -542,7 +542,7 @@ def zmiana(plik, kolumny):
             f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
             f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
         rozliczenie_zmiany(kolumny),
-        band("BPodsumowanie", [("CL", 500, 36), ("CKwota", 300, 20), ("CWaluta", 1100, 80)],
+        band("BPodsumowanie", [("CL", 500, 36), ("CKwota", 300, 20), ("CMiedzy", 40, 2), ("CWaluta", 1060, 78)],
              [("ROdstep", 30, 1), ("RWaluty", 90, 2)], [
             f("Tytul", "CL", "RWaluty", "Rozliczono razem:", "Opis", alignV="top"),
             f("Kwoty", "CKwota", "RWaluty", "%RZKWalutyZap", "Opis", alignH="right", alignV="top", adjustRows=True),
