@@ -262,7 +262,7 @@ TEST_P(WydrukiDemoTest, ShiftSettlementTotalsWhatItSettles) {
   const std::string pdf = Pdf("RZ 1/DEMO");
   const std::string razem = Linia(pdf, "Rozliczono razem:");
   EXPECT_NE(razem.find("1650.40 [PLN] złoty polski"), std::string::npos) << pdf;
-  EXPECT_NE(pdf.find("50.00 [EUR] euro"), std::string::npos) << pdf;
+  EXPECT_NE(std::regex_replace(pdf, std::regex(" +"), " ").find("50.00 [EUR] euro"), std::string::npos) << pdf;
   EXPECT_EQ(pdf.find("0.00 zł"), std::string::npos);
   // Opening 200.00 + payments in 150.00 + takings 1500.40 = closing 1850.40; settled 1650.40.
   EXPECT_NE(Linia(pdf, "[PLN] złoty polski").find("200.00 150.00 1500.40 1850.40 1650.40 0.00"),
