@@ -1,10 +1,12 @@
 #include "db/DemoDokumentyWydrukow.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/db/KMQuery.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXKierunekDokumentu.h"
 
 namespace kvschema {
@@ -26,6 +28,47 @@ std::string N(double v) {
   if (r == 0) r = 0;  // no "-0.00"
   std::snprintf(b, sizeof b, "%.2f", r);
   return b;
+}
+
+// Public holidays on which the central bank publishes no rate table: the fixed ones and
+// Easter Monday and Corpus Christi of the year.
+bool Swieto(TDateTime dzien) {
+  unsigned short r, m, d;
+  DecodeDate(dzien, r, m, d);
+  static const int kStale[][2] = {{1, 1}, {1, 6}, {5, 1}, {5, 3}, {8, 15}, {11, 1}, {11, 11}, {12, 25}, {12, 26}};
+  for (const auto& s : kStale)
+    if (s[0] == m && s[1] == d) return true;
+  // Easter Sunday (the anonymous Gregorian computus).
+  const int a = r % 19, b = r / 100, c = r % 100, e = (19 * a + b - b / 4 - (b - (8 * b + 13) / 25) + 15) % 30;
+  const int f = (32 + 2 * (b % 4) + 2 * (c / 4) - e - c % 4) % 7, g = (a + 11 * e + 22 * f) / 451;
+  const int miesiac = (e + f - 7 * g + 114) / 31, dzienM = (e + f - 7 * g + 114) % 31 + 1;
+  const double wielkanoc = std::floor(EncodeDate(r, miesiac, dzienM).Val);
+  const double dd = std::floor(dzien.Val);
+  return dd == wielkanoc + 1 || dd == wielkanoc + 60;
+}
+
+bool DzienTabeli(TDateTime dzien) {
+  const int t = DayOfWeek(dzien);
+  return t != 1 && t != 7 && !Swieto(dzien);
+}
+
+// A table of average rates: the last publishing day before `dzien`, and the table's number,
+// the count of publishing days of its year up to that day ("063/A/NBP/2024").
+struct TabelaKursow {
+  TDateTime data;
+  std::string numer;
+};
+TabelaKursow TabelaPrzed(TDateTime dzien) {
+  TDateTime d(std::floor(dzien.Val) - 1);
+  while (!DzienTabeli(d)) d = TDateTime(d.Val - 1);
+  unsigned short r, m, dz;
+  DecodeDate(d, r, m, dz);
+  int numer = 0;
+  for (TDateTime x = EncodeDate(r, 1, 1); x.Val <= d.Val; x = TDateTime(x.Val + 1))
+    if (DzienTabeli(x)) ++numer;
+  char b[32];
+  std::snprintf(b, sizeof b, "%03d/A/NBP/%04d", numer, static_cast<int>(r));
+  return {d, b};
 }
 
 struct Pozycja {
@@ -110,6 +153,13 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     };
     int t23 = towar(2300), t8 = towar(800), t5 = towar(500);
     int opak = Liczba(db, "select coalesce(min(TowId), 1) from Towar where TypTowaru = 1");
+    // The euro rates: the day's (the last table before the documents' day) and the one before.
+    const TabelaKursow tabela = TabelaPrzed(p.DataPoczatkowa + p.Dni);
+    const TabelaKursow tabelaPoprz = TabelaPrzed(tabela.data);
+    auto kurs = [&](int dok, const TabelaKursow& t, const char* wartosc) {
+      d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, " +
+             wartosc + ", " + Q(FormatDateTime("yyyy-mm-dd", t.data).str()) + ", " + Q(t.numer) + ")");
+    };
 
     // What the printouts read besides the documents.
     int firma = Liczba(db, "select coalesce(max(KontrId), 0) + 1 from Kontrahent");
@@ -137,18 +187,31 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Tekst(fv, 311, "5250001009-20240331-0A1B2C-3D4E5F-6A");
     d.Tekst(fv, 30, "ZAM/2024/117");
     d.Tekst(fv, 8, "Dziękujemy za zakupy.");
-    // Its correction and the reversed second document.
-    int kor = d.Dodaj(34, "FK 1/DEMO", 1, odbiorca, {{t23, 2300, 1, 100}});
-    int kor2 = d.Dodaj(35, "FK 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 100}});
-    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kor2) + ", " + I(kor) + ")");
-    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kor) + ", " + I(fv) + ")");
-    d.Tekst(kor, 17, "zwrot towaru");
+    // A correction is two documents: the correction holds the corrected lines as they stand
+    // after it, its second document the same lines as they stood before; what is to pay (or
+    // to refund) is the difference. Both follow the invoice they correct.
+    auto korekta = [&](const std::string& nr, int faktura, int kontr, const std::vector<Pozycja>& przed,
+                       const std::vector<Pozycja>& po, const std::string& powod) {
+      int k = d.Dodaj(34, nr, 1, kontr, po);
+      int k2 = d.Dodaj(35, nr, 1, kontr, przed);
+      d.Exec("update Dok set DoZaplaty = (select K.Razem - P.Razem from Dok K, Dok P where K.DokId = " + I(k) +
+             " and P.DokId = " + I(k2) + ") where DokId = " + I(k));
+      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(k) + ", " + I(faktura) + "), (" + I(k2) +
+             ", " + I(k) + ")");
+      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(k) + ", " + I(faktura) + ")");
+      d.Tekst(k, 17, powod);
+      return std::make_pair(k, k2);
+    };
+    // The invoice's correction: one of the two bottles of washing-up liquid came back.
+    korekta("FK 1/DEMO", fv, odbiorca, {{t23, 2300, -2, 100}}, {{t23, 2300, -1, 100}}, "zwrot towaru");
     // Advance invoice and the final invoice that settles it.
     int zal = d.Dodaj(33, "FZAL 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 500}}, true, 0, 0);
     int fin = d.Dodaj(33, "FV 2/DEMO", 1, odbiorca, {{t23, 2300, -6, 100}});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin) + ", " + I(zal) + ")");
     d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal) + ", 1, 2, 1), (" + I(fin) +
            ", 1, 2, 2)");
+    // What the advance (615.00) leaves of the final invoice (738.00).
+    d.Exec("update Dok set DoZaplaty = 123 where DokId = " + I(fin));
     // Own receipts on a till.
     int par = d.Dodaj(21, "PAR 1/DEMO", mag2, 0, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into DokKasa (DokId, KasaId) values (" + I(par) + ", 1)");
@@ -167,6 +230,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Tekst(par, 33, "5;KLIENT-0042;1;2024-01-01");
     int fpar = d.Dodaj(36, "FP 1/DEMO", mag2, odbiorca, {{t8, 800, -1, 12.5}, {t5, 500, -3, 3.2}});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fpar) + ", " + I(par) + ")");
+    d.Exec("insert into DokDane (DokId, FormaPlat) values (" + I(fpar) + ", 3)");
     d.Tekst(fpar, 27, "1250;0;0;3000;0;0;0;0;0;0");
     d.Tekst(fpar, 29, "PAR 1/DEMO");
     d.Tekst(fpar, 281, "S-000123");
@@ -177,10 +241,13 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     int fz = d.Dodaj(31, "FZ 1/DEMO", 1, dostawca, {});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz) + ", " + I(pz) + ")");
     d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(fz) + ", 2, 2, 2, 2)");
-    d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(fz) + ", 1, 2, 4.3125, " +
-           Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str()) + ", '062/A/NBP/2024')");
+    kurs(fz, tabelaPoprz, "4.3125");
     d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 171.59, 740.00, 4.3125)");
     d.Tekst(fz, 276, "FW 1/DEMO");
+    // Its totals and VAT rows are those of the receipt it settles.
+    d.Exec("update Dok set Netto = 740, Podatek = 149.2, Razem = 889.2, DoZaplaty = 889.2 where DokId = " + I(fz));
+    d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz) +
+           ", 800, 140, 11.2, 0, 0), (" + I(fz) + ", 2300, 600, 138, 0, 0)");
     // Goods issue, transfer between warehouses, stocktaking.
     int wz = d.Dodaj(5, "WZ 1/DEMO", 1, odbiorca, {{t5, 500, -4, 3.2}});
     // A return to the goods issue; the invoice settles both. A return of a delivery and a
@@ -260,8 +327,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "(" + I(rk) + ", 1, 1, 'Visa', 830.5), (" + I(rk) + ", 1, 2, 'Mastercard', 210)");
     // A bank payment settling the sales invoice and the purchase invoice paid in euro.
     int wb = d.Dodaj(121, "WB 1/DEMO", 1, odbiorca, {});
-    d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(wb) + ", 1, 2, 4.3125, " +
-           Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str()) + ", '062/A/NBP/2024')");
+    kurs(wb, tabelaPoprz, "4.3125");
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(wb) + ", " + I(fv) + "), (" + I(wb) + ", " +
            I(fz) + ")");
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
@@ -287,19 +353,16 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin2) + ", " + I(zal2) + ")");
     d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal2) + ", 1, 2, 1), (" +
            I(fin2) + ", 1, 2, 2)");
-    auto korekta = [&](const std::string& nr, int faktura, int rodzajFaktury, double doZaplaty) {
-      int k = d.Dodaj(34, nr, 1, odbiorca, {{t8, 800, 1, 12.5}});
-      int k2 = d.Dodaj(35, nr, 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -3, 12.5}});
+    // One of the four packs of paprika came back: the advance invoice's correction and the
+    // final invoice's, the second document of each keeping what is left to pay.
+    auto korektaZaliczek = [&](const std::string& nr, int faktura, int rodzajFaktury, double doZaplaty) {
+      int k2 = korekta(nr, faktura, odbiorca, {{t8, 800, -4, 12.5}}, {{t8, 800, -3, 12.5}}, "zwrot towaru").second;
       d.Exec("update Dok set DoZaplaty = " + N(doZaplaty) + " where DokId = " + I(k2));
-      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(k) + ", " + I(faktura) + "), (" + I(k2) +
-             ", " + I(k) + ")");
-      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(k) + ", " + I(faktura) + ")");
       d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(k2) + ", 1, 2, " +
              I(rodzajFaktury) + ")");
-      d.Tekst(k, 17, "zwrot towaru");
     };
-    korekta("FKZ 1/DEMO", zal2, 1, 86.5);
-    korekta("FK 2/DEMO", fin2, 2, 186.5);
+    korektaZaliczek("FKZ 1/DEMO", zal2, 1, 86.5);
+    korektaZaliczek("FK 2/DEMO", fin2, 2, 186.5);
     // Two press titles (press goods), a delivery of an issue of each and its settlement of the
     // copies sold, each position naming the delivery position it settles (additional data,
     // text 97). The daily has no WSI name of its own.
@@ -339,19 +402,25 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
            "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values (" + I(kwp) + ", " + I(lp) +
            ", 3875.5, 0, null, 3875.5, 0, 3444.5, 0, null, 'wynagrodzenie za marzec', '')");
+    // The customer pays what is left of the second invoice in cash.
+    int kp = d.Dodaj(51, "KP 1/DEMO", mag2, odbiorca, {});
+    d.Exec("update Dok set Razem = 123, DoZaplaty = 123 where DokId = " + I(kp));
+    d.Exec("insert into DokDane (DokId, FormaPlat, RodzajPlatnosci) values (" + I(kp) + ", 0, 0)");
+    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kp) + ", " + I(fin) + ")");
+    d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
+           "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values (" + I(kp) + ", " + I(fin) +
+           ", 123, 0, null, 123, 23, 0, 0, null, 'zapłata za fakturę', '')");
     // A correction of the issuer's data: the corrected side names the company's record of a
     // year before (another address and account), the correction prints today's.
     d.Exec("insert into KontrHist (HistId, SklepId, OdDnia, Nazwa, Ulica, NrDomu, Kod, Miasto, NIP, Bank, Konto) values "
            "(3, -1, " + Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa - 365).str()) + ", "
            "'Sklep Demonstracyjny Sp. z o.o.', 'Stara', '5', '00-002', 'Warszawa', '5250001009', "
            "'Bank Demonstracyjny S.A.', 'PL10105000997603123456789123')");
-    int kws = d.Dodaj(34, "FK 3/DEMO", 1, odbiorca, {{t23, 2300, 1, 100}});
-    int kws2 = d.Dodaj(35, "FK 3/DEMO", 1, odbiorca, {{t23, 2300, -1, 100}});
-    d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(kws2) + ", " + I(kws) + ")");
-    d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(kws) + ", " + I(fin) + ")");
-    d.Exec("insert into DokDane (DokId, DaneWystId) values (" + I(kws2) + ", 3)");
-    d.Tekst(kws, 17, "korekta danych sprzedawcy");
-    d.Tekst(kws, 366, "0;1;4");
+    // Its lines stay as they were.
+    const auto kws = korekta("FK 3/DEMO", fin, odbiorca, {{t23, 2300, -6, 100}}, {{t23, 2300, -6, 100}},
+                             "korekta danych sprzedawcy");
+    d.Exec("insert into DokDane (DokId, DaneWystId) values (" + I(kws.second) + ", 3)");
+    d.Tekst(kws.first, 366, "0;1;4");
     // An invoice whose packaging went out with automatic turnovers: a DRS one printed in
     // detail (procedure 0, parameter 233 = 2) and a returnable one summed up (procedure 1,
     // parameter 302 not set); its goods carry delivery batches.
@@ -424,12 +493,10 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // document. Its prices are the euro prices at the rate, so each line's value in złoty is
     // the euro value at the rate.
     {
-      const double kurs = 4.321;
-      const std::string dataKursu = Q(FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str());
+      const double kursEuro = 4.321;
       auto walutowy = [&](int dok, double wEuro, double wZlotych) {
         d.Exec("insert into DokDane (DokId, KBId, FormaPlat, WalId, WalIdPlatnosci) values (" + I(dok) + ", 1, 2, 2, 2)");
-        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.321, " +
-               dataKursu + ", '063/A/NBP/2024')");
+        kurs(dok, tabela, "4.321");
         d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, " + N(wEuro) +
                ", " + N(wZlotych) + ", 4.321)");
         d.Exec("update Dok set DoZaplaty = " + N(wEuro) + " where DokId = " + I(dok));
@@ -440,16 +507,15 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
              I(klient) + ", 'Müller Gastronomie GmbH', 'MUELLER', '10115', 'Invalidenstraße', '12', 'Berlin', "
              "'DE811234567', 1)");
       int fe = d.Dodaj(33, "FE 1/DEMO", 1, klient,
-                       {{t23, 2300, -2, 20 * kurs}, {t8, 800, -5, 12.5 * kurs}, {t5, 500, -10, 3.2 * kurs}});
+                       {{t23, 2300, -2, 20 * kursEuro}, {t8, 800, -5, 12.5 * kursEuro}, {t5, 500, -10, 3.2 * kursEuro}});
       walutowy(fe, 150.30, 649.43);
       d.Tekst(fe, 8, "Thank you / Danke.");
-      int fke = d.Dodaj(34, "FKE 1/DEMO", 1, klient, {{t23, 2300, 1, 20 * kurs}});
-      int fke2 = d.Dodaj(35, "FKE 1/DEMO", 1, klient, {{t23, 2300, -1, 20 * kurs}});
-      walutowy(fke, -24.60, -106.30);
-      walutowy(fke2, 24.60, 106.30);
-      d.Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + I(fke2) + ", " + I(fke) + ")");
-      d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fke) + ", " + I(fe) + ")");
-      d.Tekst(fke, 17, "zwrot towaru");
+      // One of the two bottles came back: the corrected line after (1) and before (2).
+      const auto fke = korekta("FKE 1/DEMO", fe, klient, {{t23, 2300, -2, 20 * kursEuro}},
+                               {{t23, 2300, -1, 20 * kursEuro}}, "zwrot towaru");
+      walutowy(fke.first, 24.60, 106.30);
+      walutowy(fke.second, 49.20, 212.59);
+      d.Exec("update Dok set DoZaplaty = -24.60 where DokId = " + I(fke.first));
     }
     // Purchase invoices that print the positions of the receipts they settle: one paid by split
     // payment for two receipts, an import invoice in euro for a receipt in euro with its
@@ -470,22 +536,21 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
              ", 2300, 150, 34.5, 0, 0), (" + I(fz2) + ", 800, 54, 4.32, 0, 0), (" + I(fz2) + ", 500, 63, 3.15, 0, 0)");
       d.Tekst(fz2, 276, "FV/2024/0331/77");
 
-      const double kurs = 4.321;  // the day's euro rate, as the sale in euro has it
-      const std::string dataKursu = FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + p.Dni - 1).str();
-      int pz5 = d.Dodaj(2, "PZ 5/DEMO", 1, dostawca, {{t23, 2300, 8, 12 * kurs}});
+      const double kursEuro = 4.321;  // the day's euro rate, as the sale in euro has it
+      const std::string dataKursu = FormatDateTime("yyyy-mm-dd", tabela.data).str();
+      int pz5 = d.Dodaj(2, "PZ 5/DEMO", 1, dostawca, {{t23, 2300, 8, 12 * kursEuro}});
       int fz3 = d.Dodaj(31, "FZ 3/DEMO", 1, dostawca, {});
       d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz3) + ", " + I(pz5) + ")");
       d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(pz5) +
              ", 2, 2, 2, 2), (" + I(fz3) + ", 2, 2, 2, 2)");
       for (int dok : {pz5, fz3}) {
-        d.Exec("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli) values (" + I(dok) + ", 1, 2, 4.321, " +
-               Q(dataKursu) + ", '063/A/NBP/2024')");
+        kurs(dok, tabela, "4.321");
         d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 96.00, " +
-               N(96 * kurs) + ", 4.321)");
+               N(96 * kursEuro) + ", 4.321)");
       }
-      razem(fz3, 96 * kurs, 0.23 * 96 * kurs);
+      razem(fz3, 96 * kursEuro, 0.23 * 96 * kursEuro);
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz3) +
-             ", 2300, " + N(96 * kurs) + ", " + N(0.23 * 96 * kurs) + ", 0, 0)");
+             ", 2300, " + N(96 * kursEuro) + ", " + N(0.23 * 96 * kursEuro) + ", 0, 0)");
       d.Tekst(fz3, 276, "FW 2/DEMO");
       d.Tekst(fz3, 277, dataKursu + "_12-00-00");
 

@@ -47,23 +47,53 @@ def stopka():
     ])
 
 
+def strona(c, tyt, pref):
+    """One party block in column c: title, name, address and the tax number with its label
+    ("NIP" or, for another country's number, "Nr VAT"; nothing without one). A party a
+    document may lack (prefix Kth) is titled only when it is there."""
+    if pref == "Kth" and tyt:
+        tyt = "%KthJest{" + tyt + "}"
+    return [
+        f("T" + c, c, "RTytul", tyt, "Opis"),
+        f("N" + c, c, "RNazwa", "%" + pref + "Nazwa"),
+        f("A" + c, c, "RAdres", "%" + pref + "Adres"),
+        f("I" + c, c, "RNip", "%" + pref + "NIPZOpisem"),
+    ]
+
+
+STRONY_KOL = [("CL", 950, 68), ("CP", 950, 68)]
+STRONY_WIERSZE = [("RTytul", 45, 1), ("RNazwa", 45, 1), ("RAdres", 45, 1), ("RNip", 45, 1), ("ROdstep", 30, 1)]
+
+
 def strony(lewa, prawa):
     """Two party blocks side by side (title, macro prefix): name, address, tax id."""
-    cols = [("CL", 950, 68), ("CP", 950, 68)]
-    rows = [("RTytul", 45, 1), ("RNazwa", 45, 1), ("RAdres", 45, 1), ("RNip", 45, 1), ("ROdstep", 30, 1)]
     pola = []
     for c, (tyt, pref) in zip(["CL", "CP"], [lewa, prawa]):
-        pola += [
-            f("T" + c, c, "RTytul", tyt, "Opis"),
-            f("N" + c, c, "RNazwa", "%" + pref + "Nazwa"),
-            f("A" + c, c, "RAdres", "%" + pref + "Adres"),
-            f("I" + c, c, "RNip", "NIP: %" + pref + "NIP"),
-        ]
-    return band("BOpis1", cols, rows, pola)
+        pola += strona(c, tyt, pref)
+    return band("BOpis1", STRONY_KOL, STRONY_WIERSZE, pola)
 
 
-def opis2(tekst):
-    return band("BOpis2", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 30, 1)], [f("Opis", "C", "R", tekst)])
+def platnik():
+    """The payer, printed where it is not the buyer."""
+    return band("BOpis3", STRONY_KOL, STRONY_WIERSZE, strona("CP", "Płatnik:", "KthPlatnik"))
+
+
+def opis2(tekst, *dalsze):
+    """Lines of text under the parties, one row each; a pair (caption, text) prints its
+    caption in bold before the text."""
+    teksty = [tekst] + list(dalsze)
+    if all(isinstance(t, str) for t in teksty):
+        rows = [("R" if i == 0 else "R%d" % i, 45, 1) for i in range(len(teksty))] + [("ROdstep", 30, 1)]
+        return band("BOpis2", [("C", 1900, 136)], rows,
+                    [f("Opis" if i == 0 else "Opis%d" % i, "C", r[0], t) for i, (t, r) in enumerate(zip(teksty, rows))])
+    rows = [("R%d" % i, 45, 1) for i in range(len(teksty))] + [("ROdstep", 30, 1)]
+    pola = []
+    for i, t in enumerate(teksty):
+        if isinstance(t, str):
+            pola.append(f("Opis%d" % i, ["CL", "CP"], "R%d" % i, t))
+        else:
+            pola += [f("Tytul%d" % i, "CL", "R%d" % i, t[0], "Opis"), f("Opis%d" % i, "CP", "R%d" % i, t[1])]
+    return band("BOpis2", [("CL", 500, 36), ("CP", 1400, 100)], rows, pola)
 
 
 # Position lines: a header row on the first record, one row per position, an empty list row.
@@ -71,14 +101,14 @@ KOL_FAKTURY = [("CLp", 90, 4), ("CNazwa", 640, 42), ("CJM", 90, 5), ("CIlosc", 1
                ("CStawka", 120, 7), ("CNetto", 200, 14), ("CVat", 190, 13), ("CBrutto", 240, 15)]
 POZ_FAKTURY = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
                ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
-               ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "VAT", "%PozStawka"),
+               ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "VAT %", "%PozStawka"),
                ("Netto", "CNetto", "Netto", "%PozKwota(Netto)"), ("Vat", "CVat", "Podatek", "%PozKwota(Podatek)"),
                ("Brutto", "CBrutto", "Brutto", "%PozKwota(Brutto)")]
 KOL_MAG = [("CLp", 90, 4), ("CNazwa", 900, 62), ("CJM", 120, 6), ("CIlosc", 230, 16), ("CCena", 260, 18),
            ("CWartosc", 300, 22)]
 POZ_MAG = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
            ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
-           ("Cena", "CCena", "Cena", "%PozKwota(CenaN)"), ("Wartosc", "CWartosc", "Wartość", "%PozKwota(Netto)")]
+           ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Wartosc", "CWartosc", "Wartość netto", "%PozKwota(Netto)")]
 
 # The goods item's codes, origin and place in the shop under each warehouse line.
 OPIS_TOWARU_MAG = ("CN: %PozKodCN, kraj pochodzenia: %PozKrajPochodzenia, lokalizacja: %PozLokalizacja, "
@@ -90,7 +120,7 @@ def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=Tru
     columns after Lp.; under a position that carries batches, a line per batch; brak: the row
     of an empty list (None: the list prints nothing then); tytuly: the column headings and the
     rules around the lines."""
-    rows = ([("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1)] if tytuly else []) + [("_W_Pozycja", 42, 1)]
+    rows = ([("_N_Tytuly", 45, 1), ("_N_Kreska", 3, 1)] if tytuly else []) + [("_W_Pozycja", 42, 1)]
     rows += [("_W_Towar", 36, 1)] if opis else []
     rows += [("_WP_Partia", 36, 1)] + ([("_B_Brak", 42, 1)] if brak else []) + ([("_S_Kreska", 3, 1)] if tytuly else [])
     pola = []
@@ -101,12 +131,12 @@ def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=Tru
                   "  partia %PrtNrPartii, ważna do %PrtDataWaznosci", "Maly"))
     pola.append(f("PartiaIlosc", kol[3][0], "_WP_Partia", "%PozIlosc(PrtIlosc)", "Maly", alignH="right"))
     for n, c, tyt, tekst in poz:
-        right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "right"}
+        right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         if tytuly:
-            pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+            pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **right))
         pola.append(f(n, c, "_W_Pozycja", tekst, **right))
     if tytuly:
-        pola.append(f("KreskaT", [kol[0][0], ost], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+        pola.append(f("KreskaT", [kol[0][0], ost], "_N_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     if brak:
         pola.append(f("Brak", [kol[0][0], ost], "_B_Brak", brak, alignH="center"))
     if tytuly:
@@ -114,16 +144,108 @@ def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=Tru
     return band(nazwa, kol, rows, pola)
 
 
+KOL_ROZBICIA = [("COdstep", 880, 60), ("CStawka", 260, 18), ("CNetto", 260, 19), ("CVat", 250, 19), ("CBrutto", 250, 20)]
+
+
 def rozbicie(pref=""):
-    kol = [("COdstep", 880, 60), ("CStawka", 260, 18), ("CNetto", 260, 19), ("CVat", 250, 19), ("CBrutto", 250, 20)]
-    rows = [("_P_Tytul", 45, 1), ("_W_Stawka", 42, 1)]
-    pola = [f("Tytul", "COdstep", "_P_Tytul", "Rozliczenie podatku VAT:", "Opis")]
-    for n, c, tyt, tekst in [("Stawka", "CStawka", "Stawka", "%VatStawka"), ("Netto", "CNetto", "Netto", "%VatKwota(" + pref + "Netto)"),
-                             ("Vat", "CVat", "Podatek", "%VatKwota(" + pref + "Podatek)"),
-                             ("Brutto", "CBrutto", "Brutto", "%VatKwota(" + pref + "Brutto)")]:
+    """The VAT rows by rate and under them their sums ("Razem")."""
+    rows = [("_P_Tytul", 45, 1), ("_W_Stawka", 42, 1), ("_S_Kreska", 3, 1), ("_S_Razem", 42, 1)]
+    pola = [f("Tytul", "COdstep", "_P_Tytul", "Rozliczenie podatku VAT:", "Opis"),
+            f("TRazem", "CStawka", "_S_Razem", "Razem:", "Opis", alignH="right"),
+            f("Kreska", ["CStawka", "CBrutto"], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1])]
+    for n, c, tyt, tekst in [("Stawka", "CStawka", "Stawka VAT %", "%VatStawka"), ("Netto", "CNetto", "Netto", pref + "Netto"),
+                             ("Vat", "CVat", "Podatek", pref + "Podatek"), ("Brutto", "CBrutto", "Brutto", pref + "Brutto")]:
         pola.append(f("T" + n, c, "_P_Tytul", tyt, "Opis", alignH="right"))
-        pola.append(f(n, c, "_W_Stawka", tekst, alignH="right"))
-    return band("BRozbicie", kol, rows, pola)
+        pola.append(f(n, c, "_W_Stawka", "%VatKwota(" + tekst + ")" if n != "Stawka" else tekst, alignH="right"))
+        if n != "Stawka":
+            pola.append(f("Razem" + n, c, "_S_Razem", "%VatSumaKwot(" + tekst + ")", "Opis", alignH="right"))
+    return band("BRozbicie", KOL_ROZBICIA, rows, pola)
+
+
+# A correction's three values of a line or a VAT row: before it (the second document's,
+# "Oryg"), after it (the correction's own) and their difference.
+STANY_KOREKTY = [("Przed", "przed korektą", lambda n: "Oryg" + n), ("Po", "po korekcie", lambda n: n),
+                 ("Roznica", "różnica", lambda n: n + "-Oryg" + n)]
+
+
+def linie_korekty(wal=""):
+    """The corrected lines: each position's name, then its quantity, price, rate and values
+    before and after the correction and the difference (wal: "Wal" for the currency's)."""
+    kol = KOL_FAKTURY
+    rows = [("_N_Tytuly", 45, 1), ("_N_Kreska", 3, 1), ("_W_Pozycja", 42, 1)]
+    rows += [("_W_" + r, 38, 1) for r, _, _ in STANY_KOREKTY] + [("_B_Brak", 42, 1), ("_S_Kreska", 3, 1)]
+    pola = []
+    for n, c, tyt in [("Lp", "CLp", "Lp"), ("Nazwa", "CNazwa", "Nazwa towaru"), ("JM", "CJM", "J.m."),
+                      ("Ilosc", "CIlosc", "Ilość"), ("Cena", "CCena", "Cena netto"), ("Stawka", "CStawka", "VAT %"),
+                      ("Netto", "CNetto", "Netto"), ("Vat", "CVat", "Podatek"), ("Brutto", "CBrutto", "Brutto")]:
+        wyr = {} if n in ("Nazwa", "JM") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
+        pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **wyr))
+    pola += [f("Lp", "CLp", "_W_Pozycja", "%PozLP", alignH="center"), f("Nazwa", "CNazwa", "_W_Pozycja", "%PozNazwa"),
+             f("JM", "CJM", "_W_Pozycja", "%PozJM")]
+    for r, etykieta, wartosc in STANY_KOREKTY:
+        w = "_W_" + r
+        styl = "Opis" if r == "Roznica" else "Tekst"
+        pola.append(f("E" + r, "CNazwa", w, etykieta, "Maly", alignH="right"))
+        pola.append(f("Ilosc" + r, "CIlosc", w, "%PozIlosc(" + wartosc("Ilosc") + ")", styl, alignH="right"))
+        pola.append(f("Cena" + r, "CCena", w, "%PozKwota(" + wartosc(wal + "CenaN") + ")", styl, alignH="right"))
+        if r != "Roznica":
+            pola.append(f("Stawka" + r, "CStawka", w, "%PozOrygStawka" if r == "Przed" else "%PozStawka", alignH="right"))
+        for n, c in [("Netto", "CNetto"), ("Podatek", "CVat"), ("Brutto", "CBrutto")]:
+            pola.append(f(n + r, c, w, "%PozKwota(" + wartosc(wal + n) + ")", styl, alignH="right"))
+    ost = kol[-1][0]
+    pola += [f("KreskaT", ["CLp", ost], "_N_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
+             f("Brak", ["CLp", ost], "_B_Brak", "(pozycje bez zmian)", alignH="center"),
+             f("Kreska", ["CLp", ost], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1])]
+    return band("BLinie", kol, rows, pola)
+
+
+def rozbicie_korekty(wal=""):
+    """A correction's VAT rows by rate, before, after and their difference, and the sums of the
+    difference."""
+    rows = [("_P_Tytul", 45, 1)] + [("_W_" + r, 38, 1) for r, _, _ in STANY_KOREKTY]
+    rows += [("_S_Kreska", 3, 1), ("_S_Razem", 42, 1)]
+    pola = [f("Tytul", "COdstep", "_P_Tytul", "Rozliczenie podatku VAT:", "Opis"),
+            f("TRazem", ["COdstep", "CStawka"], "_S_Razem", "Razem różnica:", "Opis", alignH="right"),
+            f("Kreska", ["CStawka", "CBrutto"], "_S_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1])]
+    for n, c, tyt in [("Stawka", "CStawka", "Stawka VAT %"), ("Netto", "CNetto", "Netto"), ("Podatek", "CVat", "Podatek"),
+                      ("Brutto", "CBrutto", "Brutto")]:
+        pola.append(f("T" + n, c, "_P_Tytul", tyt, "Opis", alignH="right"))
+    for r, etykieta, wartosc in STANY_KOREKTY:
+        w = "_W_" + r
+        styl = "Opis" if r == "Roznica" else "Tekst"
+        pola.append(f("E" + r, "COdstep", w, etykieta, "Maly", alignH="right"))
+        pola.append(f("Stawka" + r, "CStawka", w, "%VatStawka", styl, alignH="right"))
+        for n, c in [("Netto", "CNetto"), ("Podatek", "CVat"), ("Brutto", "CBrutto")]:
+            pola.append(f(n + r, c, w, "%VatKwota(" + wartosc(wal + n) + ")", styl, alignH="right"))
+    for n, c in [("Netto", "CNetto"), ("Podatek", "CVat"), ("Brutto", "CBrutto")]:
+        pola.append(f("Razem" + n, c, "_S_Razem", "%VatSumaKwot(" + wal + n + "-Oryg" + wal + n + ")", "Opis", alignH="right"))
+    return band("BRozbicie", KOL_ROZBICIA, rows, pola)
+
+
+def faktury_korygowane():
+    """The invoice a correction corrects: its number, date of issue and date of sale."""
+    return band("BFaktury", [("C", 1900, 136)], [("R", 45, 1), ("ROdstep", 20, 1)], [
+        f("Faktura", "C", "R", "Korekta faktury nr %FaktNrDok z dnia %FaktDataDok (data sprzedaży %FaktDataReal)", "Opis")])
+
+
+def do_zwrotu(roznica, kwota, slownie, waluta):
+    """What a correction leaves to pay, or to refund when the difference is negative: the
+    amount (kwota of an expression), its words (slownie of an expression) and its currency."""
+    minus = "%Gdy(" + roznica + "<0){"
+    plus = "%Gdy(" + roznica + ">=0){"
+    odwr = "0-(" + roznica + ")"
+    return [(minus + "Do zwrotu:}" + plus + "Do zapłaty:}",
+             minus + kwota(odwr) + " " + waluta + "}" + plus + kwota(roznica) + " " + waluta + "}"),
+            ("Słownie:", minus + slownie(odwr) + "}" + plus + slownie(roznica) + "}")]
+
+
+KOREKTA_DO_ZWROTU = do_zwrotu("RAZEM-ORYGRAZEM", lambda e: "%Kwota(" + e + ")", lambda e: "%KwotaSlownie(" + e + ")", "zł")
+KOREKTA_WAL_DO_ZWROTU = do_zwrotu(
+    "WALRAZEM-ORYGWALRAZEM", lambda e: "%Kwota(" + e + ")", lambda e: "%KursyKwotaSlownie{(1);(" + e + ")}",
+    "%KursyKodWaluty(1)") + [
+    ("Kurs:", "%KursyKurs(1) PLN/%KursyKodWaluty(1), tabela %KursyNrTabeli(1) z dnia %KursyDataKursu(1)"),
+    ("W złotych:", "netto %Kwota(NETTO-ORYGNETTO) zł, VAT %Kwota(PODATEK-ORYGPODATEK) zł, "
+                   "brutto %Kwota(BRUTTO-ORYGBRUTTO) zł")]
 
 
 def zaliczki(pozostalo=True, brak="Zaliczka do zapłaty: %Kwota(DOZAPLATY) zł (bez wcześniejszych zaliczek)"):
@@ -156,19 +278,22 @@ def podsumowanie(wiersze):
     pola = []
     for i, (tyt, tekst) in enumerate(wiersze):
         pola.append(f("T%d" % i, "CL", "R%d" % i, tyt, "Opis"))
-        pola.append(f("W%d" % i, "CP", "R%d" % i, tekst, "Opis" if i == 0 else "Tekst"))
+        # A long text (a statement) is broken to its column.
+        dlugi = {"autoBreak": True, "adjustRows": True} if len(tekst) > 100 else {}
+        pola.append(f("W%d" % i, "CP", "R%d" % i, tekst, "Opis" if i == 0 else "Tekst", **dlugi))
     return band("BPodsumowanie", kol, rows, pola)
 
 
 def podpisy(lewy, prawy):
+    """Signature lines with their captions (no right one without its caption)."""
     kol = [("CL", 700, 50), ("CS", 500, 36), ("CP", 700, 50)]
     rows = [("ROdstep", 150, 2), ("RKreska", 3, 1), ("RPodpis", 40, 1)]
-    return band("BPodpisy", kol, rows, [
-        f("KL", "CL", "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
-        f("KP", "CP", "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
-        f("PL", "CL", "RPodpis", lewy, "Maly", alignH="center"),
-        f("PP", "CP", "RPodpis", prawy, "Maly", alignH="center"),
-    ])
+    pola = [f("KL", "CL", "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
+            f("PL", "CL", "RPodpis", lewy, "Maly", alignH="center")]
+    if prawy:
+        pola += [f("KP", "CP", "RKreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]),
+                 f("PP", "CP", "RPodpis", prawy, "Maly", alignH="center")]
+    return band("BPodpisy", kol, rows, pola)
 
 
 def powody_korekty():
@@ -192,7 +317,7 @@ def akcyza():
     for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%AkcLP"), ("Kod", "CKod", "Kod CN", "%AkcKod"),
                              ("Nazwa", "CNazwa", "Grupa wyrobów", "%AkcNazwa"),
                              ("Ile", "CIle", "Pozycji", "%AkcIlePoz"), ("Wartosc", "CWartosc", "Akcyza", "%AkcWartosc")]:
-        right = {} if n in ("Kod", "Nazwa") else {"alignH": "right"}
+        right = {} if n in ("Kod", "Nazwa") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
         pola.append(f(n, c, "_W_Grupa", tekst, **right))
     pola.append(f("Razem", ["CLp", "CWartosc"], "_S_Razem", "Akcyza razem: %Kwota(Akcyza) zł", alignH="right"))
@@ -200,7 +325,11 @@ def akcyza():
 
 
 # The columns of a cash shift's settlement: its balance, or the cash operations of the shift.
-KOLUMNY_ZMIANY = [("Otw", "Otwarcie"), ("Zam", "Zamknięcie"), ("Wpl", "Wpłaty"), ("Bil", "Bilans"), ("Zap", "Rozliczono")]
+# The balance: what was in the till at the opening, paid in, taken and there at the closing
+# (opening + payments in + takings = closing, less payouts), what was settled and the
+# difference left.
+KOLUMNY_ZMIANY = [("Otw", "Otwarcie"), ("Wpl", "Wpłaty"), ("Utarg", "Utarg"), ("Zam", "Zamknięcie"),
+                  ("Zap", "Rozliczono"), ("R", "Różnica")]
 OPERACJE_ZMIANY = [("Wpl", "Wpłaty"), ("Wyp", "Wypłaty"), ("WypBank", "Do banku"), ("WypZwr", "Zwroty"),
                    ("SpDet", "Sprzedaż"), ("Utarg", "Utarg")]
 
@@ -220,6 +349,13 @@ def rozliczenie_zmiany(kolumny=KOLUMNY_ZMIANY):
 
 
 RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
+# An invoice's date of sale, its payment form by name with the due date, and the account to
+# pay to (the document's, else the company's).
+DATA_SPRZEDAZY = ("Data sprzedaży:", "%DataDod")
+PLATNOSC = ("Forma płatności:", "%OpisPlatnosci")
+# The document's account is captioned with its own name ("Rachunek bieżący"): a document that
+# names none prints an empty row.
+KONTO = ("%NazwaKontaBankowego", "%NrKontaBankowego   %NazwaBanku")
 # An invoice asks what is left to pay: an advance invoice its advance, a final invoice what its
 # advances leave.
 DO_ZAPLATY_FAKTURY = [("Razem do zapłaty:", "%Kwota(DOZAPLATY) zł"), ("Słownie:", "%KwotaSlownie(DOZAPLATY)")]
@@ -228,7 +364,7 @@ DO_ZAPLATY_FAKTURY = [("Razem do zapłaty:", "%Kwota(DOZAPLATY) zł"), ("Słowni
 # the rate itself and the VAT in złoty.
 POZ_WALUTOWE = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa towaru", "%PozNazwa"),
                 ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
-                ("Cena", "CCena", "Cena netto", "%PozKwota(WalCenaN)"), ("Stawka", "CStawka", "VAT", "%PozStawka"),
+                ("Cena", "CCena", "Cena netto", "%PozKwota(WalCenaN)"), ("Stawka", "CStawka", "VAT %", "%PozStawka"),
                 ("Netto", "CNetto", "Netto", "%PozKwota(WalNetto)"), ("Vat", "CVat", "Podatek", "%PozKwota(WalPodatek)"),
                 ("Brutto", "CBrutto", "Brutto", "%PozKwota(WalBrutto)")]
 RAZEM_WALUTOWE = [("Razem do zapłaty:", "%Kwota(WalRazem) %KursyKodWaluty(1)"),
@@ -252,11 +388,17 @@ def lista(nazwa, tytul, kolumny, wiersz="_W_Wiersz"):
 
 
 def rozl_opak():
-    return lista("BRozlOpak", "Rozliczenie opakowań:", [
+    b = lista("BRozlOpak", "Rozliczenie opakowań:", [
         ("CLp", 90, 4, "Lp", "%RozOpLP", False), ("CDok", 300, 20, "Dokument", "%RozOpNrDok", False),
         ("CNazwa", 700, 48, "Opakowanie", "%RozOpNazwa", False), ("CJM", 110, 5, "J.m.", "%RozOpJM", False),
         ("CIlosc", 200, 12, "Ilość", "%RozOpIlosc(Ilosc)", True),
         ("CWartosc", 500, 36, "Wartość", "%RozOpKwota(Brutto)", True)])
+    # Under the last record: why the packaging is not in the amount to pay.
+    b["rows"].insert(4, {"name": "_S_Uwaga", "height": 40, "textHeight": 1})
+    b["fields"].append(f("Uwaga", ["CLp", "CWartosc"], "_S_Uwaga",
+                         "Opakowania zwrotne rozlicza osobny dokument obrotu opakowaniami; ich wartość nie wchodzi "
+                         "do kwoty do zapłaty.", "Maly"))
+    return b
 
 
 def plat_na_dzien():
@@ -310,6 +452,88 @@ def projekt(plik, pasma):
 
 WSPOLNE = lambda tytul: [naglowek(tytul), stopka()]
 
+# The directions of a cash document: its print-form codes, title, party and signature.
+KIERUNKI_KASY = [("KP", "KP - Kasa przyjmie", "Wpłacający:", "Wpłacił(a)"),
+                 ("KW", "KW - Kasa wypłaci", "Odbiorca:", "Otrzymał(a)")]
+KODY_KASY = {"KP": "KP", "KKP": "KP", "PLP": "KP", "KPdf": "KP", "WP_LOJAL": "KP",
+             "KW": "KW", "KKW": "KW", "PLW": "KW", "KWdf": "KW", "KWdfWal": "KW"}
+
+# The warehouse documents by print-form code: the counterparty's title (None: the document
+# has none; "MM": it moves goods between the company's warehouses). The title of each is the
+# name its line in the definition file gives. Lines and totals are net; goods documents with a
+# counterparty add the VAT rows and the gross.
+MAGAZYNOWE = {
+    "OBROPAK": "Kontrahent:", "OBROPAKWAL": "Kontrahent:", "AUTOOBROP": "Kontrahent:", "AUTOOBROPWAL": "Kontrahent:",
+    "PZ": "Dostawca:", "PZWAL": "Dostawca:", "MP": "Dostawca:", "ZWDOST": "Dostawca:", "ZWDOSTWAL": "Dostawca:",
+    "WZ": "Odbiorca:", "MWZAK": "Kontrahent:", "MWSP": "Kontrahent:", "ZWODBZAK": "Odbiorca:", "ZWODB": "Odbiorca:",
+    "PW": None, "PWProd": None, "RW": None, "RWProd": None, "MM": "MM", "BO": None, "REM": None, "STR": None,
+    "ROZBDOST": "Dostawca:", "ROZBDOSTWAL": "Dostawca:", "WYMTOW": "Kontrahent:", "WZPAR": "Odbiorca:",
+    "WYDWORDRS": "Odbiorca:", "CENTRMWZAK": "Kontrahent:", "CENTRMWSP": "Kontrahent:", "SPRZ_WIN": "Odbiorca:",
+    "ZWR_WIN": "Odbiorca:", "ROZBWYDZAK": "Odbiorca:", "ROZBWYDSP": "Odbiorca:", "DP": "Dostawca:",
+    "MWMAGCENTRZAK": "Kontrahent:", "MWMAGCENTRSP": "Kontrahent:",
+}
+
+
+def linie_definicji():
+    with open(os.path.join(KAT, "DokDruki.def"), encoding="utf-8", newline="") as i:
+        return i.read().split("\n")
+
+
+def tytuly_magazynowe():
+    """The name of each warehouse code's line of the definition file."""
+    tytuly = {}
+    for l in linie_definicji():
+        pola = l.split(";")
+        if len(pola) > 2 and pola[1].startswith("DokumentMagazynowy") and pola[0] in MAGAZYNOWE:
+            tytuly[pola[0]] = pola[2]
+    return tytuly
+
+
+def projekt_magazynowy(kod):
+    return "DokumentMagazynowy_" + kod
+
+
+def magazynowe():
+    """A project per warehouse print-form code."""
+    netto = [("Wartość netto razem:", "%Kwota(Netto) zł"), ("Słownie:", "%KwotaSlownie(Netto)")]
+    brutto = [("Wartość netto razem:", "%Kwota(Netto) zł"), ("Podatek VAT:", "%Kwota(Podatek) zł"),
+              ("Wartość brutto razem:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)")]
+    for kod, tytul in tytuly_magazynowe().items():
+        strona_kth = MAGAZYNOWE[kod]
+        if strona_kth == "MM":
+            pasma = [band("BOpis1", STRONY_KOL, STRONY_WIERSZE[:1] + STRONY_WIERSZE[-1:], [
+                f("TCL", "CL", "RTytul", "Z magazynu: %Magazyn", "Opis"),
+                f("TCP", "CP", "RTytul", "Do magazynu: %MagazynKoncowy", "Opis")]),
+                opis2("%FirmaNazwa, %FirmaAdres")]
+        elif strona_kth is None:
+            pasma = [opis2("%FirmaNazwa, %FirmaAdres", "Magazyn: %Magazyn")]
+        else:
+            pasma = [strony(("Firma:", "Firma"), (strona_kth, "Kth")), opis2("Magazyn: %Magazyn")]
+        pasma.append(linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG))
+        if strona_kth in (None, "MM"):
+            pasma += [akcyza(), podsumowanie(netto)]
+        else:
+            pasma += [rozbicie(), akcyza(), podsumowanie(brutto)]
+        pasma.append(podpisy("Wydał(a)", "Przyjął(ęła)"))
+        projekt(projekt_magazynowy(kod) + ".m5p", WSPOLNE(tytul + " nr") + pasma)
+
+
+def definicje():
+    """Points the definition file's warehouse and cash lines at their projects."""
+    sciezka = os.path.join(KAT, "DokDruki.def")
+    wynik = []
+    for l in linie_definicji():
+        pola = l.split(";")
+        if len(pola) > 1 and pola[1].startswith("DokumentMagazynowy") and pola[0] in MAGAZYNOWE:
+            pola[1] = projekt_magazynowy(pola[0])
+        elif len(pola) > 1 and pola[0] in ("ZWPAR", "ZWPAR450"):
+            pola[1] = "ZwrotDoParagonu"
+        elif len(pola) > 1 and pola[1].startswith("DokumentKasowy") and pola[0] in KODY_KASY:
+            pola[1] = ("DokumentKasowyRozliczen" if "Rozliczen" in pola[1] else "DokumentKasowy") + KODY_KASY[pola[0]]
+        wynik.append(";".join(pola))
+    with open(sciezka, "w", encoding="utf-8", newline="") as o:
+        o.write("\n".join(wynik))
+
 
 def zmiana(plik, kolumny):
     """A cash shift's settlement with the columns asked for."""
@@ -318,16 +542,53 @@ def zmiana(plik, kolumny):
             f("Kasjer", "CL", "R", "Kasjer: %KasjerNazwisko (%KasjerIdentyfikator)", "Opis"),
             f("Magazyn", "CP", "R", "Magazyn: %Magazyn", alignH="right")]),
         rozliczenie_zmiany(kolumny),
-        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+        band("BPodsumowanie", [("CL", 500, 36), ("CKwota", 300, 20), ("CMiedzy", 40, 2), ("CWaluta", 1060, 78)],
+             [("ROdstep", 30, 1), ("RWaluty", 90, 2)], [
+            f("Tytul", "CL", "RWaluty", "Rozliczono razem:", "Opis", alignV="top"),
+            f("Kwoty", "CKwota", "RWaluty", "%RZKWalutyZap", "Opis", alignH="right", alignV="top", adjustRows=True),
+            f("Waluty", "CWaluta", "RWaluty", "%RZKWalutyNazwy", alignV="top", adjustRows=True)]),
         podpisy("Kasjer", "Rozliczający(a)")])
+
+
+OPIS_OPLATY_CUKROWEJ = ("  w tym opłata cukrowa: stała %PozKwota(OPLATASTALAGDYPOWYZEJ5GRAM), "
+                        "za cukier %PozKwota(OPLATAZMIENNAPOWYZEJ5GRAM), za cukier z soku %PozKwota(OPLATAZMIENNASOK), "
+                        "za kofeinę %PozKwota(OPLATASTALAKOFEINA)")
+
+
+def oplaty_napojow(linie_band, podsumowanie_band):
+    """The sugar and alcohol fees of a drink: a row under its line in either line row (_1/_2)
+    and their sums in the summary, whose rows start switched off (the printout switches them
+    on where the installation prints fees)."""
+    wiersze = [("_%sC_Cukier" % n) for n in "12"] + [("_%sA_Alkohol" % n) for n in "12"]
+    i = [r["name"] for r in linie_band["rows"]].index("_W_Pozycja") + 1
+    linie_band["rows"][i:i] = [{"name": w, "height": 36, "textHeight": 1} for w in wiersze]
+    for n in "12":
+        linie_band["fields"] += [
+            f("OplataCukrowaOpis" + n, ["CNazwa", "CVat"], "_%sC_Cukier" % n, OPIS_OPLATY_CUKROWEJ, "Maly"),
+            f("OplataCukrowa" + n, "CBrutto", "_%sC_Cukier" % n, "%PozKwota(OPLATACUKROWA)", "Maly", alignH="right")]
+    for n in "12":
+        linie_band["fields"] += [
+            f("OplataAlkoholowaOpis" + n, ["CNazwa", "CVat"], "_%sA_Alkohol" % n,
+              "  w tym opłata od napojów alkoholowych do 300 ml", "Maly"),
+            f("OplataAlkoholowa" + n, "CBrutto", "_%sA_Alkohol" % n, "%PozKwota(OPLATAALKOHOLOWA)", "Maly",
+              alignH="right")]
+    podsumowanie_band["rows"] += [{"name": "ROplataCukrowa", "height": 40, "textHeight": 1, "active": False},
+                                  {"name": "ROplataAlkoholowa", "height": 40, "textHeight": 1, "active": False}]
+    podsumowanie_band["fields"] += [
+        f("TOplataCukrowa", "CL", "ROplataCukrowa", "W tym opłata cukrowa:"),
+        f("WOplataCukrowa", "CP", "ROplataCukrowa", "%Kwota(OPLATACUKROWA) zł"),
+        f("TOplataAlkoholowa", "CL", "ROplataAlkoholowa", "W tym opłata alkoholowa:"),
+        f("WOplataAlkoholowa", "CP", "ROplataAlkoholowa", "%Kwota(OPLATAALKOHOLOWA) zł")]
 
 
 def main():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
+    linie_faktury, podsumowanie_faktury = linie(KOL_FAKTURY, POZ_FAKTURY), podsumowanie(DO_ZAPLATY_FAKTURY)
+    oplaty_napojow(linie_faktury, podsumowanie_faktury)
     projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
-        strony(firma, kth),
-        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(), rozbicie(), rozl_opak(), podsumowanie(DO_ZAPLATY_FAKTURY),
+        strony(firma, kth), platnik(),
+        opis2(DATA_SPRZEDAZY, PLATNOSC, KONTO),
+        linie_faktury, zaliczki(), rozbicie(), rozl_opak(), podsumowanie_faktury,
         podpisy("Wystawił(a)", "Odebrał(a)")])
     # A payment demand lists the debtor's documents to pay and the interest on them; an
     # interest note the interest alone.
@@ -348,27 +609,22 @@ def main():
         linie(KOL_CENNIKA, POZ_CENNIKA),
         podsumowanie([("Razem brutto:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)")])])
     projekt("KorektaFaktury.m5p", WSPOLNE("Faktura korygująca nr") + [
-        strony(firma, kth),
+        strony(firma, kth), platnik(), faktury_korygowane(),
         opis2("Przyczyna korekty: %Powod1"),
-        linie(KOL_FAKTURY, POZ_FAKTURY), zaliczki(False, "(brak zaliczek)"), rozbicie(), powody_korekty(),
-        podsumowanie(DO_ZAPLATY_FAKTURY),
+        linie_korekty(), zaliczki(False, "(brak zaliczek)"), rozbicie_korekty(), powody_korekty(),
+        podsumowanie(KOREKTA_DO_ZWROTU),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("FakturaWalutowa.m5p", WSPOLNE("Faktura VAT nr") + [
-        strony(firma, kth),
-        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci, waluta: %KursyKodWaluty(1)"),
+        strony(firma, kth), platnik(),
+        opis2(DATA_SPRZEDAZY, (PLATNOSC[0], PLATNOSC[1] + ", waluta: %KursyKodWaluty(1)"), KONTO),
         linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("KorektaFakturyWalutowej.m5p", WSPOLNE("Faktura korygująca nr") + [
-        strony(firma, kth),
+        strony(firma, kth), platnik(), faktury_korygowane(),
         opis2("Przyczyna korekty: %Powod1, waluta: %KursyKodWaluty(1)"),
-        linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), powody_korekty(), podsumowanie(RAZEM_WALUTOWE),
+        linie_korekty("Wal"), rozbicie_korekty("Wal"), powody_korekty(), podsumowanie(KOREKTA_WAL_DO_ZWROTU),
         podpisy("Wystawił(a)", "Odebrał(a)")])
-    projekt("DokumentMagazynowy.m5p", WSPOLNE("Dokument magazynowy nr") + [
-        strony(("Magazyn:", "Firma"), ("Kontrahent:", "Kth")),
-        opis2("Magazyn: %Magazyn"),
-        linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG), rozbicie(), akcyza(),
-        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
-        podpisy("Wydał(a)", "Przyjął(ęła)")])
+    magazynowe()
     projekt("Zamowienie.m5p", WSPOLNE("Zamówienie nr") + [
         strony(("Zamawiający:", "Firma"), ("Kontrahent:", "Kth")),
         opis2("Magazyn: %Magazyn"),
@@ -378,12 +634,20 @@ def main():
         strony(("Sprzedawca:", "Firma"), ("Klient:", "Kth")),
         opis2("Kasa %NrKasy"),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Kasjer", "")])
+    # A return to a receipt: what the customer gets back.
+    projekt("ZwrotDoParagonu.m5p", WSPOLNE("Zwrot do paragonu nr") + [
+        strony(("Sprzedawca:", "Firma"), ("Klient:", "Kth")),
+        opis2("Zwrot do paragonu %NrParagonu"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(),
+        podsumowanie([("Do zwrotu:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
         podpisy("Kasjer", "Klient")])
-    projekt("DokumentKasowy.m5p", WSPOLNE("Dokument kasowy nr") + [
-        strony(("Wystawca:", "Firma"), ("Kontrahent:", "Kth")),
-        opis2("Tytułem: %Powod1"),
-        podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
-        podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
+    for kierunek in KIERUNKI_KASY:
+        projekt("DokumentKasowy%s.m5p" % kierunek[0], WSPOLNE(kierunek[1] + " nr") + [
+            strony(("Wystawca:", "Firma"), (kierunek[2], "Kth")),
+            opis2("Za co: %Powod1"),
+            podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+            podpisy("Wystawił(a)", kierunek[3])])
     zmiana("RozliczenieZmiany.m5p", KOLUMNY_ZMIANY)
     zmiana("RozliczenieZmianyOperacje.m5p", OPERACJE_ZMIANY)
     projekt("Kalkulacja.m5p", WSPOLNE("Kalkulacja nr") + [
@@ -391,7 +655,7 @@ def main():
             f("Wyrob", "C", "R", "Gramatura wyrobu: %GramaturaProduktu g, składnik główny: %IloscGlSklKalkulacji kg, "
               "wydajność przypiekowa (%): %WydajnoscPrzypiekowa")]),
         linie(KOL_MAG, POZ_MAG), linie(KOL_MAG, POZ_MAG, "BLinie2"),
-        podsumowanie([("Wartość razem:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)"),
+        podsumowanie([("Wartość netto razem:", "%Kwota(Netto) zł"), ("Słownie:", "%KwotaSlownie(Netto)"),
                       ("Przyjęto:", "%Kwota(Ilosc2) szt."), ("Rozchodowano:", "%Kwota(Ilosc1)")]),
         podpisy("Sporządził(a)", "Zatwierdził(a)")])
     # Bands several document projects share: the automatic packaging turnover with its summary
@@ -464,27 +728,29 @@ def main():
         rozbicie(), podsumowanie(wartosc),
         podpisy("Rozliczył(a)", "Zatwierdził(a)")])
 
-    # A cash document with the documents it settles; a payroll list's row names the pay
-    # supplements of the paid employee with their amounts.
-    kol = [("CLp", 90, 4), ("CDok", 420, 30), ("CData", 200, 14), ("CDodatki", 550, 40), ("CKwoty", 250, 18),
-           ("CKwota", 390, 22)]
+    # A cash document with the documents it settles and what for; under a payroll list the
+    # pay supplements of the paid employee with their amounts.
+    kol = [("CLp", 90, 4), ("CDok", 330, 22), ("CData", 200, 14), ("CZaCo", 700, 52), ("CKwoty", 250, 18),
+           ("CKwota", 330, 24)]
     pola = []
-    for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%RozLP"), ("Dok", "CDok", "Dokument", "%RozTypDok %RozNrDok"),
+    for n, c, tyt, tekst in [("Lp", "CLp", "Lp", "%RozLP"), ("Dok", "CDok", "Dokument", "%RozNrDok"),
                              ("Data", "CData", "Data", "%RozDataDok"),
-                             ("Dodatki", "CDodatki", "Dodatki", "%RozOpisWartosci"),
-                             ("Kwoty", "CKwoty", "Kwoty", "%RozKwotyWynagrodzenia"),
+                             ("ZaCo", "CZaCo", "Za co", "%RozZaCo %RozKomentarz"),
                              ("Kwota", "CKwota", "Kwota", "%RozKwota(ROZLICZENIE)")]:
-        right = {"alignH": "right"} if n in ("Kwoty", "Kwota") else {}
-        pola.append(f("T" + n, c, "_P_Tytuly", tyt, "Opis", **right))
+        right = {"alignH": "right"} if n == "Kwota" else {}
+        pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **right))
         pola.append(f(n, c, "_W_Dokument", tekst, **right))
-    pola.append(f("Kreska", ["CLp", "CKwota"], "_P_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
+    pola.append(f("Dodatki", "CZaCo", "_W_Dodatki", "%RozOpisWartosci", "Maly"))
+    pola.append(f("Kwoty", "CKwoty", "_W_Dodatki", "%RozKwotyWynagrodzenia", "Maly", alignH="right"))
+    pola.append(f("Kreska", ["CLp", "CKwota"], "_N_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     pola.append(f("Brak", ["CLp", "CKwota"], "_B_Brak", "(brak rozliczanych dokumentów)", alignH="center"))
-    projekt("DokumentKasowyRozliczen.m5p", WSPOLNE("Dokument kasowy nr") + [
-        strony(("Wystawca:", "Firma"), ("Kontrahent:", "Kth")),
-        band("BRozliczenie", kol, [("_P_Tytuly", 45, 1), ("_P_Kreska", 3, 1), ("_W_Dokument", 168, 4),
-                                   ("_B_Brak", 42, 1)], pola),
-        podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
-        podpisy("Wystawił(a)", "Wpłacił(a) / Otrzymał(a)")])
+    for kierunek in KIERUNKI_KASY:
+        projekt("DokumentKasowyRozliczen%s.m5p" % kierunek[0], WSPOLNE(kierunek[1] + " nr") + [
+            strony(("Wystawca:", "Firma"), (kierunek[2], "Kth")),
+            band("BRozliczenie", kol, [("_N_Tytuly", 45, 1), ("_N_Kreska", 3, 1), ("_W_Dokument", 42, 1),
+                                       ("_W_Dodatki", 126, 3), ("_B_Brak", 42, 1)], pola),
+            podsumowanie([("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]),
+            podpisy("Wystawił(a)", kierunek[3])])
 
     faktury_zakupu()
 
@@ -501,7 +767,7 @@ def faktury_zakupu():
             ("KorektaFakturyZakupu.m5p", "Faktura korygująca zakupu nr", "korekta faktury %Faktura, ")]:
         projekt(plik, WSPOLNE(tytul) + [
             strony(("Sprzedawca:", "Kth"), ("Nabywca:", "Firma")),
-            opis2(opis + "forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci"),
+            opis2(opis + "forma płatności: %OpisPlatnosci"),
             linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(razem),
             podpisy("Wystawił(a)", "Odebrał(a)")])
 
@@ -522,7 +788,7 @@ def rozliczane(nazwa, kolumny, brak):
 
 
 ROZLICZANE_DOKUMENTY = [
-    ("CLp", 90, 4, "Lp", "%RozLP", False), ("CDok", 500, 34, "Dokument", "%RozTypDok %RozNrDok", False),
+    ("CLp", 90, 4, "Lp", "%RozLP", False), ("CDok", 500, 34, "Dokument", "%RozNrDok", False),
     ("CData", 220, 14, "Data", "%RozDataDok", False), ("CZaCo", 640, 50, "Tytułem", "%RozZaCo %RozKomentarz", False),
     ("CKwota", 450, 32, "Kwota", "%RozKwota(ROZLICZENIE)", True)]
 KWOTA = [("Kwota:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
@@ -538,7 +804,7 @@ OSWIADCZENIE_RR = ("Oświadczam, że jestem rolnikiem ryczałtowym zwolnionym od
 POZ_RR = [("Lp", "CLp", "Lp", "%PozLP"), ("Nazwa", "CNazwa", "Nazwa produktu rolnego", "%PozNazwa"),
           ("JM", "CJM", "J.m.", "%PozJM"), ("Ilosc", "CIlosc", "Ilość", "%PozIlosc(Ilosc)"),
           ("Cena", "CCena", "Cena netto", "%PozKwota(CenaN)"), ("Stawka", "CStawka", "Stawka", "%StawkaRR"),
-          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zwrot podatku", "%PozKwota(PodatekRR)"),
+          ("Netto", "CNetto", "Wartość", "%PozKwota(Netto)"), ("Vat", "CVat", "Zwrot VAT", "%PozKwota(PodatekRR)"),
           ("Brutto", "CBrutto", "Należność", "%PozKwota(BruttoRR)")]
 
 # A price or VAT rate change: each goods item's rate and price before and after.
@@ -587,8 +853,7 @@ def bankowy(plik, tytul):
 def faktura_rr(plik, tytul, korekta):
     """A VAT RR invoice or its correction."""
     pasma = [strony(("Nabywca:", "Firma"), ("Dostawca (rolnik ryczałtowy):", "Kth")),
-             opis2(("Przyczyna korekty: %Powod1" if korekta else "Forma płatności: %FormaPlatnosci, "
-                    "termin płatności: %DataTerminuPlatnosci")),
+             opis2(("Przyczyna korekty: %Powod1" if korekta else "Forma płatności: %OpisPlatnosci")),
              linie(KOL_FAKTURY, POZ_RR), rozbicie()]
     if korekta:
         pasma.append(powody_korekty())
@@ -646,13 +911,13 @@ def rodziny():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
     projekt("Proforma.m5p", WSPOLNE("Faktura pro forma nr") + [
         strony(firma, kth),
-        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci. "
+        opis2("Forma płatności: %OpisPlatnosci. "
               "Dokument nie jest fakturą VAT."),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("ProformaWalutowa.m5p", WSPOLNE("Faktura pro forma nr") + [
         strony(firma, kth),
-        opis2("Forma płatności: %FormaPlatnosci, termin płatności: %DataTerminuPlatnosci, waluta: %KursyKodWaluty(1). "
+        opis2("Forma płatności: %OpisPlatnosci, waluta: %KursyKodWaluty(1). "
               "Dokument nie jest fakturą VAT."),
         linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
         podpisy("Wystawił(a)", "Odebrał(a)")])
@@ -701,3 +966,4 @@ def rodziny():
 if __name__ == "__main__":
     main()
     rodziny()
+    definicje()

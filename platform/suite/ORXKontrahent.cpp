@@ -1,6 +1,8 @@
 #include "platform/suite/ORXKontrahent.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -22,6 +24,17 @@ const PoleAdresu kPolaAdresu[] = {
     {pakNrDomu, "NrDomu"}, {pakNrLokalu, "NrLokalu"},
 };
 
+// The tax number with its label: "NIP: ..." for a Polish number (digits, or "PL" before
+// them), "Nr VAT: ..." for a number of another country (its country code before it); nothing
+// without a number.
+AnsiString NIPZOpisem(const AnsiString& nip) {
+  const std::string n = nip.Trim().str();
+  if (n.empty()) return AnsiString();
+  const bool obcy = n.size() > 2 && std::isalpha(static_cast<unsigned char>(n[0])) &&
+                    std::isalpha(static_cast<unsigned char>(n[1])) && !(std::toupper(n[0]) == 'P' && std::toupper(n[1]) == 'L');
+  return AnsiString((obcy ? "Nr VAT: " : "NIP: ") + n);
+}
+
 // Field names of the counterparty macros; a name that begins another stands after it.
 using Pobierz = AnsiString (*)(const TDmORXKontrahent&);
 struct PoleMakra {
@@ -39,6 +52,7 @@ const PoleMakra kPolaMakr[] = {
     {"KodKarty", [](const TDmORXKontrahent& k) { return k.KodKarty; }},
     {"Kod", [](const TDmORXKontrahent& k) { return k.Kod; }},
     {"Miasto", [](const TDmORXKontrahent& k) { return k.Miasto; }},
+    {"NIPZOpisem", [](const TDmORXKontrahent& k) { return NIPZOpisem(k.NIP); }},
     {"NIP", [](const TDmORXKontrahent& k) { return k.NIP; }},
     {"Telefon", [](const TDmORXKontrahent& k) { return k.Telefon; }},
     {"Fax", [](const TDmORXKontrahent& k) { return k.Fax; }},
@@ -152,6 +166,14 @@ bool TDmORXKontrahent::ObsluzTekstSpecWydrukuDlaKontrahenta(const TDmORXKontrahe
   size_t od = static_cast<size_t>(pozycja) + 1;
   if (!Zaczyna(s, od, prefiks)) return false;
   od += std::strlen(prefiks);
+  // "Jest{text}": the text when the counterparty is there, else nothing.
+  if (Zaczyna(s, od, "Jest{")) {
+    const size_t koniec = s.find('}', od + 5);
+    if (koniec == std::string::npos) return false;
+    wynik = kontrahent && !kontrahent->CzyPusty() ? AnsiString(s.substr(od + 5, koniec - od - 5)) : AnsiString();
+    pozycja = static_cast<int>(koniec);
+    return true;
+  }
   for (const PoleMakra& p : kPolaMakr) {
     if (!Zaczyna(s, od, p.nazwa)) continue;
     wynik = kontrahent && !kontrahent->CzyPusty() ? p.pobierz(*kontrahent) : AnsiString();

@@ -67,9 +67,11 @@ public:
 
   // The counterparty macros: when one of the counterparty's field names (Nazwa, Skrot, Adres,
   // Ulica, NrDomu, NrLokalu, KodKontr, KodKarty, Kod, Miasto, NIP, Telefon, Fax, Email, Bank,
-  // Konto, NrAnal, Pesel, NaPrzelewie1, NaPrzelewie2) follows `prefiks` right after the "%" at
-  // `pozycja`, writes the field into `wynik`, moves `pozycja` onto the last character of the
-  // name and answers true. A null counterparty yields empty fields. `dokument` and `platnik`
+  // Konto, NrAnal, Pesel, NaPrzelewie1, NaPrzelewie2; NIPZOpisem, the tax number labelled
+  // "NIP: " or, for another country's number, "Nr VAT: ", nothing without one) follows
+  // `prefiks` right after the "%" at `pozycja`, writes the field into `wynik`, moves `pozycja`
+  // onto the last character of the name and answers true. "Jest{text}" yields the text when
+  // the counterparty is there and nothing when not. A null counterparty yields empty fields. `dokument` and `platnik`
   // are taken for the suite's signature; the fields do not depend on them.
   static bool ObsluzTekstSpecWydrukuDlaKontrahenta(const TDmORXKontrahent* kontrahent, AnsiString& wynik,
                                                    const AnsiString& tekst, int& pozycja, const char* prefiks,

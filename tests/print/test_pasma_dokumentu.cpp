@@ -528,7 +528,7 @@ TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
   TDmORXWydrukDok& w = Modul("WEZ 1/DEMO");
   int ile = -1;
   EXPECT_TRUE(w.UstawListeDokDoZaplaty(0, ile));
-  EXPECT_EQ(ile, 14);
+  EXPECT_EQ(ile, 13);  // the customer's documents with something to pay (the seller-data correction has nothing)
   ile = -1;
   EXPECT_FALSE(w.UstawListeDokDoZaplaty(1, ile));
   EXPECT_EQ(ile, -1);
@@ -556,7 +556,7 @@ TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
   EXPECT_EQ(l->GetUstawionaLista()->KodWaluty.str(), "EUR");
   EXPECT_EQ(l->GetDokDoZaplatyWWalucie(0)->NrDok.str(), "FV 2/DEMO");
   EXPECT_TRUE(e.UstawListeDokDoZaplaty(0, ile));
-  EXPECT_EQ(ile, 13);
+  EXPECT_EQ(ile, 12);
 }
 
 TEST_P(PasmaDokumentuTest, KsefSupportComesFromTheInstallation) {

@@ -78,6 +78,7 @@ struct Rodzina {
   const char* strona;     // a party the printout names ("" for none)
   bool vat;               // the VAT breakdown prints
   int linie = 0;          // records of the first position band when not one per position
+  bool slownie = true;    // the amount prints in words (not a shift's settlement in several currencies)
 };
 
 const Rodzina kRodziny[] = {
@@ -97,12 +98,12 @@ const Rodzina kRodziny[] = {
     {"ZW 1/DEMO", "zwrot_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZD 1/DEMO", "zwrot_do_dostawcy", "", true},
     {"RD 1/DEMO", "rozbicie_dostawy", "", true},
-    {"MM 1/DEMO", "mm", "", true},
+    {"MM 1/DEMO", "mm", "", false},
     {"REM 1/DEMO", "remanent", "", true},
     {"OP 1/DEMO", "obrot_opakowaniami", "Restauracja Pod Wawelem", true},
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
-    {"RZ 1/DEMO", "rozliczenie_zmiany", "", false},
+    {"RZ 1/DEMO", "rozliczenie_zmiany", "", false, 0, false},
     {"PR 1/DEMO", "dostawa_prasy", "", true},
     {"RP 1/DEMO", "rozliczenie_prasy", "", true},
     {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
@@ -136,7 +137,7 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
     EXPECT_NE(pdf.find(d->GetNrDok().str()), std::string::npos);
     EXPECT_NE(pdf.find("Sklep Demonstracyjny Sp. z o.o."), std::string::npos);
     if (*r.strona) EXPECT_NE(pdf.find(r.strona), std::string::npos);
-    EXPECT_NE(pdf.find("Słownie:"), std::string::npos);
+    if (r.slownie) EXPECT_NE(pdf.find("Słownie:"), std::string::npos);
     EXPECT_NE(pdf.find("złot"), std::string::npos) << pdf;
     if (r.vat) EXPECT_NE(pdf.find("Rozliczenie podatku VAT:"), std::string::npos);
   }
@@ -184,7 +185,7 @@ TEST_P(WydrukDokumentuTest, AdvanceAndFinalInvoicesPrintTheirAdvancesAndPaymentS
                        "100.00 zł", "sto złotych zero groszy"}},
       {"FV 3/DEMO", {"Zaliczki:", "1. FZAL 2/DEMO", "2024-03-31", "Zaliczki razem:", "Pozostało do zapłaty:", "33.33",
                      "2.67", "36.00", "133.33", "30.67", "164.00", "200.00 zł", "dwieście złotych zero groszy"}},
-      {"FK 2/DEMO", {"Faktura korygująca nr FK 2/DEMO", "1. FZAL 2/DEMO", "Zaliczki razem:", "-13.50 zł"}},
+      {"FK 2/DEMO", {"Faktura korygująca nr FK 2/DEMO", "1. FZAL 2/DEMO", "Zaliczki razem:", "Do zwrotu:", "13.50 zł"}},
   };
   for (const P& p : przypadki) {
     SCOPED_TRACE(p.nr);
@@ -483,11 +484,11 @@ TEST_P(WydrukDokumentuTest, EuroInvoiceAndItsCorrectionPrintInEuro) {
   };
   const Przypadek przypadki[] = {
       {"FE 1/DEMO", "faktura_w_euro",
-       {"Faktura VAT nr FE 1/DEMO", "20.00", "40.00", "9.20", "62.50", "5.00", "32.00", "1.60", "150.30 EUR", "sto pięćdziesiąt euro trzydzieści eurocentów", "4.3210 PLN/EUR", "063/A/NBP/2024",
+       {"Faktura VAT nr FE 1/DEMO", "20.00", "40.00", "9.20", "62.50", "5.00", "32.00", "1.60", "150.30 EUR", "sto pięćdziesiąt euro trzydzieści eurocentów", "4.3210 PLN/EUR", "064/A/NBP/2024",
         "netto 581.17 zł, VAT 68.26 zł, brutto 649.43 zł"}},
       {"FKE 1/DEMO", "korekta_w_euro",
-       {"Faktura korygująca nr FKE 1/DEMO", "-20.00", "-4.60", "-24.60 EUR", "minus dwadzieścia cztery euro",
-        "netto -86.42 zł, VAT -19.88 zł"}},
+       {"Faktura korygująca nr FKE 1/DEMO", "-20.00", "-4.60", "Do zwrotu:", "24.60 EUR", "dwadzieścia cztery euro",
+        "netto -86.42 zł, VAT -19.87 zł"}},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nr);

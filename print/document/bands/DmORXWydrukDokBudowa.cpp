@@ -54,6 +54,7 @@ const TWiazanie kWiazania[] = {
     {rpPowodKorekty, &TDmORXWydrukDok::BPowodKorektyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpKodyQRKSeF, &TDmORXWydrukDok::BKodyQRKSeFPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpZaliczki, &TDmORXWydrukDok::BZaliczkiPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
+    {rpFaktury, &TDmORXWydrukDok::BFakturyPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpRozlOpak, &TDmORXWydrukDok::BRozlOpakPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpAutoObrOpak, &TDmORXWydrukDok::BAutoObrOpakPlacement, nullptr, &TDmORXWydrukDok::BPasmaRestore},
     {rpAutoObrOpakPodsumowanie, &TDmORXWydrukDok::BAutoObrOpakPodsumowaniePlacement, nullptr,

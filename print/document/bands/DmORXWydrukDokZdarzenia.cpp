@@ -12,6 +12,7 @@
 #include "platform/print/ORXBarcode.h"
 #include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXDaneDodatkoweDok.h"
+#include "platform/suite/ORXDaneFakturyKorygowanej.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXFakturyZaliczkowe.h"
 #include "platform/suite/ORXOplataCukrowa.h"
@@ -493,6 +494,13 @@ void TDmORXWydrukDok::BOdsetkiPlacement(TMPrintBand* s, TMPrintDocument*, TMPrin
   } koniec{*this, wyp};
   PrzelaczWiersze(s, [&](char k) -> int { return KodListy(k, *r, wazny, wazny); });
   if (wazny) WypelnijPola(s, 12, i + 1, -1);
+}
+
+void TDmORXWydrukDok::BFakturyPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {
+  const int i = r->RecordIndex, ile = TORXDaneFakturyKorygowanej::IleFaktur(&FFakturyKorygowane);
+  const bool maDane = ile > 0, wazny = i >= 0 && i < ile;
+  PrzelaczWiersze(s, [&](char k) -> int { return k == 'A' ? i == 0 : KodListy(k, *r, wazny, maDane); });
+  if (wazny) WypelnijPola(s, 6, i + 1, -1);
 }
 
 void TDmORXWydrukDok::BAkcyzaPlacement(TMPrintBand* s, TMPrintDocument*, TMPrintRecordDescription* r) {

@@ -310,6 +310,7 @@ public:
   void BGTUTypDokV7Placement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   void BKodyQRKSeFPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   void BAkcyzaPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
+  void BFakturyPlacement(TMPrintBand* s, TMPrintDocument* d, TMPrintRecordDescription* r);
   // The kind of a line band's row by the first four characters of its name (0 to 16).
   static int RodzajWierszaLinii(const AnsiString& nazwa);
   // Refills the templates of that kind on the band (the filler of the kind, when installed).

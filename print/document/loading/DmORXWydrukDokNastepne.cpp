@@ -63,6 +63,9 @@ void TDmORXWydrukDok::WczytajDokumentyNastepne() {
       if (p.Aktywny) break;
     }
     if (!FDokumentBiezacy) Abort();
+    // A correction in a foreign currency prints its lines before the correction in that
+    // currency too: the second document gets its currency view as the printed one has.
+    if (d.CzyZainicjowanoDokumentWalutowy()) FDokumentBiezacy->InicjujDokumentWalutowy(nullptr, false, false);
     TDmORXRozbicieDok* r1 = d.GetRozbicie();
     TDmORXRozbicieDok* r2 = FDokumentBiezacy->GetRozbicie();
     DodajStawki(*r2, *r1, FIndeksStawki);

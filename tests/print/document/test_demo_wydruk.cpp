@@ -34,7 +34,7 @@ TEST_P(DemoWydrukTest, DocumentsOfTheDemoShopPrint) {
       {"FV 1/DEMO", "%ZamOdb|%KthAdresyNazwa(1)|%RozLicznikDok(1)", "ZAM/2024/117|Magazyn|1"},
       {"FV 1/DEMO", "%KwotaSlownie(212)", "dwieście dwanaście złotych zero groszy"},
       {"FV 2/DEMO", "%RozLicznikDok(33)", "1"},
-      {"FZ 1/DEMO", "%KursyKurs(1) %KursyKodWaluty(1) %NumerTabeliWal|%WalutaKurs|%FaktWewnNr", "4.3125 EUR 062/A/NBP/2024|4.3125|FW 1/DEMO"},
+      {"FZ 1/DEMO", "%KursyKurs(1) %KursyKodWaluty(1) %NumerTabeliWal|%WalutaKurs|%FaktWewnNr", "4.3125 EUR 063/A/NBP/2024|4.3125|FW 1/DEMO"},
       {"FZ 1/DEMO", "%PlatnoscKwotaSlownie(171.59)", "sto siedemdziesiąt jeden euro pięćdziesiąt dziewięć eurocentów"},
       {"PZ 1/DEMO", "%Faktura", "FZ 1/DEMO"},
       {"MM 1/DEMO", "%Magazyn > %MagazynKoncowy", "Magazyn główny > Magazyn sklepowy"},

@@ -223,17 +223,13 @@ TEST_P(DokumentWalutowyTest, CurrencyNamesReadTheViews) {
     TDmORXWydrukDok& m = Modul("FKE 1/DEMO");
     TORXWyrazeniaWydrukuDok w(&m);
     ASSERT_EQ(w.DokumentOryginalny, m.GetDokumentDrugi());
-    // The second document has no view of its own: ORYGWAL reads it as ORYG does.
+    // The correction holds the line after it (1 bottle), its second document the line before
+    // (2); the second document has the view the printed one has.
     sprawdz(w, {
-        {"WALNETTO", 6, -1, -20},       {"WALRAZEM", 6, -1, -24.6},    {"ORYGNETTO", 6, -1, 86.42},
-        {"ORYGWALNETTO", 6, -1, 86.42}, {"ORYGWALNETTO", 9, 0, 86.42}, {"ORYGWALNETTO", 10, 0, 86.42},
-        {"WALNETTO", 9, 0, -20},        {"WALPODATEK", 10, 0, -4.6},
-    });
-    m.GetDokumentDrugi()->InicjujDokumentWalutowy(nullptr, false, false);
-    sprawdz(w, {
-        {"ORYGWALNETTO", 6, -1, 20},    {"ORYGWALRAZEM", 6, -1, 24.6}, {"ORYGWALNETTO", 9, 0, 20},
-        {"ORYGWALPODATEK", 9, 0, 4.6},  {"ORYGWALNETTO", 10, 0, 20},   {"ORYGWALCENAN", 10, 0, 20},
-        {"ORYGNETTO", 10, 0, 86.42},
+        {"WALNETTO", 6, -1, 20},        {"WALRAZEM", 6, -1, 24.6},     {"ORYGNETTO", 6, -1, 172.84},
+        {"ORYGWALNETTO", 6, -1, 40},    {"ORYGWALRAZEM", 6, -1, 49.2}, {"ORYGWALNETTO", 9, 0, 40},
+        {"ORYGWALPODATEK", 9, 0, 9.2},  {"ORYGWALNETTO", 10, 0, 40},   {"ORYGWALCENAN", 10, 0, 20},
+        {"ORYGNETTO", 10, 0, 172.84},   {"WALNETTO", 9, 0, 20},        {"WALPODATEK", 10, 0, 4.6},
     });
   }
 }
@@ -297,8 +293,8 @@ TEST_P(DokumentWalutowyTest, ConstructionBuildsAndAlignsTheViews) {
   EXPECT_FALSE(Modul(9952).FDokument->CzyZainicjowanoDokumentWalutowy());
 
   // A correction in euro whose second document has another rate: the printed document's view
-  // gets the rates of both breakdowns in their order; the second document's view is built only
-  // by the second document's own owner, so it stays absent.
+  // gets the rates of both breakdowns in their order; the second document gets its view too,
+  // with the same rates.
   Dokument(9961, 34, {{1, 0, 8, 20, 0, 2300}});
   Dokument(9962, 35, {{0, 1, 4, 10, 0, 800}}, 9961);
   Stawka(9961, 2300, 20, 4.6);
@@ -313,7 +309,10 @@ TEST_P(DokumentWalutowyTest, ConstructionBuildsAndAlignsTheViews) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(rw->GetStawka(i), r->GetStawka(i)) << i;
   EXPECT_NEAR(rw->GetNetto(rw->IndeksStawki(2300)), -2, 1e-9);
   EXPECT_DOUBLE_EQ(rw->GetNetto(rw->IndeksStawki(800)), 0);
-  EXPECT_FALSE(k.GetDokumentDrugi()->CzyZainicjowanoDokumentWalutowy());
+  ASSERT_TRUE(k.GetDokumentDrugi()->CzyZainicjowanoDokumentWalutowy());
+  TDmORXRozbicieDok* rw2 = k.GetDokumentDrugi()->GetDokumentWalutowy()->GetDokument()->GetRozbicie();
+  ASSERT_EQ(rw2->GetIloscStawek(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_GE(rw2->IndeksStawki(r->GetStawka(i)), 0) << i;
 
   // A packaging turnover in euro (kind 1) prints its rate and has its view.
   Dokument(9971, 1, {{0, 3, 0.5, 0.5, 0, 2300}});

@@ -17,8 +17,8 @@ protected:
     kvtest::DemoWydrukuTest::SetUp();
     fv_ = Id("FV 1/DEMO");
     kor_ = Id("FK 1/DEMO");
-    // The correction follows the invoice; both keep the parties' data as they were issued.
-    Exec("insert into Zaleznosc (DokId, PoprzedniDokId) values (" + S(kor_) + ", " + S(fv_) + ")");
+    // The correction follows the invoice (as the demo has it); both keep the parties' data as
+    // they were issued.
     Tekst(fv_, 88, "Odbiorca Stary");
     Tekst(fv_, 93, "111-111-11-11");
     Tekst(fv_, 154, "PL");

@@ -47,9 +47,7 @@ TEST_P(PowiazaneDokumentyTest, DemoDocumentsNameTheirRelatedDocuments) {
   EXPECT_EQ(Licznik(fv, 7), 1);
   EXPECT_FALSE(fv.FDokumentRozliczajacy);
 
-  // The correction follows the invoice.
-  Db()->ExecSQL(AnsiString("insert into Zaleznosc (DokId, PoprzedniDokId) values (") + IntToStr(Id("FK 1/DEMO")) + ", " +
-                IntToStr(Id("FV 1/DEMO")) + ")");
+  // The correction follows the invoice (as the demo has it).
   struct Przypadek {
     const char* nr;
     const char* faktura;  // the invoice the printout names, "" none

@@ -72,31 +72,32 @@ TEST_P(ZaliczkiWydrukuTest, AdvancesAndTheBreakdownTheVatBandPrints) {
        0, "800:10.00/0.80 2300:40.00/9.20", "", true},
       {"the final invoice: its advance, the split of what is left", "FV 3/DEMO", nullptr, 1,
        "800:33.33/2.67 2300:133.33/30.67", "", true},
+      // The corrections hold the paprika line after (3 packs) and before (4 packs).
       {"a correction of an advance invoice reads its advances and nothing else", "FKZ 1/DEMO", nullptr, 1,
-       "800:-12.50/-1.00 2300:0.00/0.00", "800:37.50/3.00 2300:200.00/46.00", false},
+       "800:37.50/3.00", "800:50.00/4.00", false},
       {"a correction of a final invoice: the original's split for the copy", "FK 2/DEMO", nullptr, 1,
-       "800:-12.50/-1.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67", true},
+       "800:37.50/3.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67", true},
       {"rates a, b against a, c end as a, b, c on both", "FK 2/DEMO",
        [](T& t) {
          t.Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + t.I("FK 2/DEMO") +
                ", 500, 1, 0.05, 1, 0.05)");
        },
-       1, "500:1.00/0.05 800:-12.50/-1.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67 500:0.00/0.00", true},
+       1, "500:1.00/0.05 800:37.50/3.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67 500:0.00/0.00", true},
       {"the second document's stored split agreeing with its amount to pay", "FK 2/DEMO",
        [](T& t) {
          t.Sql("insert into RozbicieZaplaty (DokId, Stawka, Netto, Podatek) values (" + t.Drugi("FK 2/DEMO") +
                ", 800, 30, 2.4), (" + t.Drugi("FK 2/DEMO") + ", 2300, 125.28, 28.82)");
        },
-       1, "800:-12.50/-1.00 2300:0.00/0.00", "800:30.00/2.40 2300:125.28/28.82", true},
+       1, "800:37.50/3.00 2300:0.00/0.00", "800:30.00/2.40 2300:125.28/28.82", true},
       {"a stored split that no longer agrees: the original's again", "FK 2/DEMO",
        [](T& t) {
          t.Sql("insert into RozbicieZaplaty (DokId, Stawka, Netto, Podatek) values (" + t.Drugi("FK 2/DEMO") +
                ", 800, 30, 2.4)");
        },
-       1, "800:-12.50/-1.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67", true},
+       1, "800:37.50/3.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67", true},
       {"without the corrected invoice no advances and no split", "FK 2/DEMO",
        [](T& t) { t.Sql("delete from Zaleznosc where DokId = " + t.I("FK 2/DEMO")); }, 0,
-       "800:-12.50/-1.00 2300:0.00/0.00", "800:37.50/3.00 2300:200.00/46.00", false},
+       "800:37.50/3.00", "800:50.00/4.00", false},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -207,18 +208,12 @@ TEST_P(ZaliczkiWydrukuTest, CurrencyViewsTakeTheSplitInTheCurrency) {
   }
   Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + k +
       ", 500, 1, 0.05, 1, 0.05)");
-  // The construction builds the correction's view only; the second document's is there when
-  // something built it, and only then does it take the split.
+  // The construction builds the views of the correction and of its second document (whose
+  // lines print before the correction's in the currency); the second document's view takes
+  // the split.
   TDmORXWydrukDok& m = Modul("FK 2/DEMO");
   ASSERT_TRUE(m.FDokumentBiezacy);
   ASSERT_TRUE(m.FDokument->CzyZainicjowanoDokumentWalutowy());
-  EXPECT_FALSE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
-  const std::string widokPrzed = Opis(*m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie());
-  m.PrzygotujDanePasm();
-  EXPECT_FALSE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
-  EXPECT_EQ(Opis(*m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie()), widokPrzed);
-
-  m.FDokumentBiezacy->InicjujDokumentWalutowy(nullptr, false, false);
   ASSERT_TRUE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
   m.PrzygotujDanePasm();
   const TDmORXRozbicieDok& widokDrugiego = *m.FDokumentBiezacy->GetDokumentWalutowy()->GetDokument()->GetRozbicie();

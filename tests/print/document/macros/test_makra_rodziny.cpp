@@ -23,6 +23,10 @@ const Przypadek kFirmaIDaty[] = {
     {kFaktura, "%KthAdres", "Długa 5/3, 30-001 Kraków"},
     {kFaktura, "%KthPlatnikNazwa", "Beta S.A."},
     {kFaktura, "%Kth %FirmaNieznane", "%Kth %FirmaNieznane"},
+    // The tax number with its label, none without a number; a party's title only with the party.
+    {kFaktura, "%FirmaNIPZOpisem|%KthNIPZOpisem|%KthJest{Nabywca:}", "NIP: 5260001246|NIP: 6770065406|Nabywca:"},
+    {kDokOsoby, "[%KthNIPZOpisem]", "[]"},
+    {kRemanent, "[%KthJest{Nabywca:}%KthNazwa]", "[]"},
     {kPZ, "[%SklepNazwa]", "[Kestrovan Sp. z o.o.]"},  // no issuing shop: the company as a shop
     {kFaktura, "%NumerRejestrowyBDO", "0"},
     {kFaktura, "%KthAdresyNazwa(1)", "Alfa - magazyn"},
