@@ -2,11 +2,14 @@
 // for --window: the session of the program (connection, configuration, shared goods buffer), then
 // the filter window, the output window, its chart window, the print dialog and the print preview,
 // back to the filter window, cancelled. The turnover report of kind 2 and the goods-sales
-// report. With KV_ZRZUTY set to a folder every window's picture goes there.
+// report; and the real program under Xvfb showing its filter window. With KV_ZRZUTY set to a
+// folder every window's picture goes there.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -29,6 +33,7 @@
 #include "reports/windows/FmRapOutput.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
 #include "tools/kvraport/KatalogKvraport.h"
 #include "tools/kvraport/UruchomienieKvraport.h"
 
@@ -209,6 +214,31 @@ protected:
   int wiersze = 0, strony = 0;
   bool wykres = false;
 };
+
+// The real program under Xvfb: `kvraport --window --kind 2` shows the turnover report's filter
+// window (found by its caption and photographed), and ends when it is stopped.
+TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
+  const std::string kat = this->kat.Path();
+  const std::string skrypt =
+      "'" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + kat + "/program.log' 2>&1 & p=$!\n"
+      "ok=1; for i in $(seq 300); do\n"
+      "  timeout 5 import -window 'Obroty magazynowe' '" + kat + "/okno.png' 2>/dev/null && { ok=0; break; }\n"
+      "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
+      "done\n"
+      "kill $p; wait $p; exit $ok\n";
+  std::ofstream(kat + "/okno.sh") << skrypt;
+  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1024x768x24' bash '" + kat +
+                          "/okno.sh' >'" + kat + "/xvfb.log' 2>&1";
+  const int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+      << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
+  QImage obraz(QString::fromStdString(kat + "/okno.png"));
+  ASSERT_FALSE(obraz.isNull());
+  EXPECT_GT(obraz.width(), 200);
+  EXPECT_GT(obraz.height(), 400);
+  if (const char* z = std::getenv("KV_ZRZUTY"))
+    obraz.save(QString::fromStdString(std::string(z) + "/kvraport_xvfb_filtr.png"));
+}
 
 TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
 
