@@ -1,11 +1,14 @@
 // The kvdruk command on a generated shop with its printout documents: an invoice by its number
 // and by its id to PDF (number and total read back with pdftotext) and to text; a document that
-// does not exist, a wrong id and a missing folder fail with the cause and the right exit code.
+// does not exist, a wrong id and a missing folder fail with the cause and the right exit code;
+// the preview of the real program under Xvfb.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "db/DemoDokumentyWydrukow.h"
@@ -112,5 +115,40 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(Kvdruk);
+
+// The real program under Xvfb with the default output: an invoice whose print form has one
+// definition goes without the print dialog straight to the preview, which shows it.
+class KvdrukPodglad : public Kvdruk {};
+
+TEST_P(KvdrukPodglad, PreviewShowsTheInvoiceUnderXvfb) {
+  const std::string kat = dir_.Path();
+  std::ofstream(kat + "/podglad.sh")
+      << "for i in $(seq 100); do timeout 5 import -window root png:/dev/null 2>/dev/null && break; sleep 0.1; done\n"
+         "env -u KV_BIN_DIR KV_CONNECTIONS='" + polaczenia_ + "' KV_REG_HKCU_DIR='" + kat + "/reg' KV_REG_HKLM_DIR='" +
+             kat + "/hklm' '" KVDRUK_EXE "' --connection Sklep1 --number 'FV 1/DEMO' >'" + kat +
+             "/program.log' 2>&1 & p=$!\n"
+             "ok=1; for i in $(seq 300); do\n"
+             "  timeout 5 import -window 'Wydruk dokumentu' '" + kat + "/podglad.png' 2>/dev/null && { ok=0; break; }\n"
+             "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
+             "done\n"
+             "kill $p; wait $p; exit $ok\n";
+  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
+                          " -s '-screen 0 1024x768x24' bash '" + kat +
+                          "/podglad.sh' >'" + kat + "/xvfb.log' 2>&1";
+  const int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+      << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
+  // the preview window: wide and tall, not one colour
+  const std::string wymiary = kvtest::CommandOutput("identify -format '%w %h %k' '" + kat + "/podglad.png' 2>&1");
+  int w = 0, h = 0, kolory = 0;
+  ASSERT_EQ(std::sscanf(wymiary.c_str(), "%d %d %d", &w, &h, &kolory), 3) << wymiary;
+  EXPECT_GT(w, 400);
+  EXPECT_GT(h, 400);
+  EXPECT_GT(kolory, 10);
+  if (const char* z = std::getenv("KV_ZRZUTY"))
+    fs::copy_file(kat + "/podglad.png", std::string(z) + "/kvdruk_podglad.png", fs::copy_options::overwrite_existing);
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, KvdrukPodglad, ::testing::Values(kvtest::Engine::SQLite), kvtest::EngineParamName);
 
 }  // namespace

@@ -216,10 +216,13 @@ protected:
 };
 
 // The real program under Xvfb: `kvraport --window --kind 2` shows the turnover report's filter
-// window (found by its caption and photographed), and ends when it is stopped.
+// window (found by its caption and photographed), and ends when it is stopped. Each test starts
+// its own server from a display number of its own, so that two such tests do not take one.
 TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
   const std::string kat = this->kat.Path();
   const std::string skrypt =
+      // the display answers before the program starts
+      "for i in $(seq 100); do timeout 5 import -window root png:/dev/null 2>/dev/null && break; sleep 0.1; done\n"
       "'" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + kat + "/program.log' 2>&1 & p=$!\n"
       "ok=1; for i in $(seq 300); do\n"
       "  timeout 5 import -window 'Obroty magazynowe' '" + kat + "/okno.png' 2>/dev/null && { ok=0; break; }\n"
@@ -227,7 +230,8 @@ TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
       "done\n"
       "kill $p; wait $p; exit $ok\n";
   std::ofstream(kat + "/okno.sh") << skrypt;
-  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1024x768x24' bash '" + kat +
+  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
+                          " -s '-screen 0 1024x768x24' bash '" + kat +
                           "/okno.sh' >'" + kat + "/xvfb.log' 2>&1";
   const int st = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
