@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
   }
   const bool zDialogiem = dialog < 0 ? wyjscie->Dialog : dialog == 1;
 
+  // The preview and the dialog without a screen would wait, unseen, for a user who cannot answer.
+  if ((!wyjscie->ZPlikiem || zDialogiem) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM"))
+    return Blad(1, "podgląd i okno wydruku wymagają ekranu: nie ustawiono DISPLAY");
   Application->Initialize();
   // A file written without the dialog is an unattended run: a message goes to standard error.
   vcl::UnattendedDialogs bezOkien([](const AnsiString& l) { std::fprintf(stderr, "kvdruk: %s\n", l.c_str()); });

@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
     raport = raporty.front();
   }
 
+  // Without a screen the windows would wait, unseen, for a user who cannot answer.
+  if (okna && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    return Blad(1, "okna raportu wymagają ekranu: nie ustawiono DISPLAY");
   Application->Initialize();
   std::unique_ptr<vcl::UnattendedDialogs> dialogi;
   if (!okna) {

@@ -37,7 +37,10 @@ protected:
   // Runs kvdruk from a folder of its own (no print project beside it: the resource rule finds
   // the source tree's), so that it finds them as an installed program would.
   int Uruchom(const std::string& args) {
-    const std::string cmd = "env -u KV_BIN_DIR QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + polaczenia_ +
+    // A run asking for the preview runs without a screen: its refusal is what the tests check.
+    const std::string ekran = args.find("--preview") == std::string::npos ? "QT_QPA_PLATFORM=offscreen "
+                                                                          : "-u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY ";
+    const std::string cmd = "env -u KV_BIN_DIR " + ekran + "KV_CONNECTIONS='" + polaczenia_ +
                             "' KV_REG_HKCU_DIR='" + dir_.Path() + "/reg' KV_REG_HKLM_DIR='" + dir_.Path() +
                             "/hklm' '" KVDRUK_EXE "' --connection Sklep1 " + args + " >'" + dir_.Path() +
                             "/log.txt' 2>&1";
@@ -106,6 +109,8 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
       {"--number 'FV 1/DEMO' --pdf a.pdf --text b.txt", 2, "podaj jedno wyjście wydruku"},
       {"--number 'FV 1/DEMO' --id 1", 2, "użycie: kvdruk"},
       {"--bez-sensu", 2, "nieznana opcja --bez-sensu"},
+      // the preview without a screen would wait unseen
+      {"--number 'FV 1/DEMO' --preview", 1, "podgląd i okno wydruku wymagają ekranu"},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(Uruchom(p.args), p.kod) << p.args << "\n" << Log();
@@ -128,14 +133,25 @@ TEST_P(KvdrukPodglad, PreviewShowsTheInvoiceUnderXvfb) {
              kat + "/hklm' '" KVDRUK_EXE "' --connection Sklep1 --number 'FV 1/DEMO' >'" + kat +
              "/program.log' 2>&1 & p=$!\n"
              "ok=1; for i in $(seq 300); do\n"
-             "  timeout 5 import -window 'Wydruk dokumentu' '" + kat + "/podglad.png' 2>/dev/null && { ok=0; break; }\n"
+             // the window once its page is drawn (more than a few colours)
+             "  timeout 5 import -window 'Wydruk dokumentu' '" + kat + "/podglad.png' 2>/dev/null &&\n"
+             "    [ \"$(identify -format %k '" + kat + "/podglad.png')\" -gt 10 ] && { ok=0; break; }\n"
              "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
              "done\n"
              "kill $p; wait $p; exit $ok\n";
   const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
                           " -s '-screen 0 1024x768x24' bash '" + kat +
                           "/podglad.sh' >'" + kat + "/xvfb.log' 2>&1";
-  const int st = std::system(cmd.c_str());
+  // A server that another test's server pushed off its display is started again; the program's
+  // own failures are not retried.
+  int st = std::system(cmd.c_str());
+  for (int proba = 1; proba < 3; ++proba) {
+    const std::string dzienniki = kvtest::ReadAll(kat + "/xvfb.log") + kvtest::ReadAll(kat + "/program.log");
+    if (dzienniki.find("could not connect to display") == std::string::npos &&
+        dzienniki.find("Xvfb failed to start") == std::string::npos)
+      break;
+    st = std::system(cmd.c_str());
+  }
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
       << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
   // the preview window: wide and tall, not one colour

@@ -143,6 +143,15 @@ TEST_F(Kvraport, FailedRunNamesItsCauseAndExitsWithOne) {
   EXPECT_NE(Log().find("NieMa"), std::string::npos) << Log();
 }
 
+// The windows without a screen would wait unseen: the run refuses and says why.
+TEST_F(Kvraport, WindowsWithoutAScreenRefuse) {
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KV_CONNECTIONS='" + connections +
+                          "' '" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + dir / "out.log" + "' 2>&1";
+  const int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << Log();
+  EXPECT_NE(Log().find("okna raportu wymagają ekranu"), std::string::npos) << Log();
+}
+
 // No data for the period is no failure: the run ends well and writes nothing.
 TEST_F(Kvraport, NoDataEndsWellWithoutAFile) {
   Plik("Sprzedaż towarów", Harmonogram({{"DataPocz", "2031-01-01"}, {"DataKon", "2031-01-31"}}));

@@ -233,7 +233,16 @@ TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
   const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
                           " -s '-screen 0 1024x768x24' bash '" + kat +
                           "/okno.sh' >'" + kat + "/xvfb.log' 2>&1";
-  const int st = std::system(cmd.c_str());
+  // A server that another test's server pushed off its display is started again; the program's
+  // own failures are not retried.
+  int st = std::system(cmd.c_str());
+  for (int proba = 1; proba < 3; ++proba) {
+    const std::string dzienniki = kvtest::ReadAll(kat + "/xvfb.log") + kvtest::ReadAll(kat + "/program.log");
+    if (dzienniki.find("could not connect to display") == std::string::npos &&
+        dzienniki.find("Xvfb failed to start") == std::string::npos)
+      break;
+    st = std::system(cmd.c_str());
+  }
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
       << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
   QImage obraz(QString::fromStdString(kat + "/okno.png"));
