@@ -55,6 +55,10 @@ const std::string kObroty =
     " AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66) AND T.TypTowaru NOT IN (2, 3)";
 const std::string kParagony =
     " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE D.TypDok = 21 AND " + std::string(kOkres);
+// Sales on tills: the issues of till sales (20), own receipts (21) and receipt delivery notes (28).
+const std::string kSprzedazKas =
+    "SELECT SUM(PD.IloscMinus - PD.IloscPlus) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE " +
+    std::string(kOkres) + " AND D.TypDok IN (20, 21, 28) AND PD.TypPoz = 4";
 const std::string kStanNaDzien =
     "SELECT SUM(PD.IloscPlus - PD.IloscMinus) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
     "WHERE D.Aktywny <> 0 AND D.Data < '2024-01-02' AND PD.TypPoz IN (1, 4)";
@@ -86,7 +90,7 @@ const Przypadek kPrzypadki[] = {
     {"Sprzedaz_Pdf", "--report sprzedaz", kPdf, kTylkoParagony, kSumySprzedazy},
     {"Sprzedaz_Xlsx", "--report 'Sprzedaż towarów'", kXlsx, kTylkoParagony, kSumySprzedazy},
     {"Sprzedaz_Txt", "--report sprzedaz", kTxt, kTylkoParagony, kSumySprzedazy},
-    {"SprzedazKas_Xlsx", "--kind 4", kXlsx, {}, {}},
+    {"SprzedazKas_Xlsx", "--kind 4", kXlsx, {}, {{"Ilość", kSprzedazKas, 3}}},
     {"StanyIlWart_Pdf", "--kind 5", kPdf, {}, {{"Ilość", "SELECT SUM(StanMag) AS W FROM Istw", 3}}},
     {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}},
     {"StanyNaDzien_Xlsx", "--kind 9", kXlsx, {}, {{"Ilość", kStanNaDzien, 3}}},
