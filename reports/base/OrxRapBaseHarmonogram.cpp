@@ -7,6 +7,7 @@
 #include "platform/office/KonfigXls.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/suite/ORXMail.h"
 #include "reports/base/EksportWspolne.h"
 #include "reports/base/KomunikatyRaportu.h"
@@ -18,12 +19,6 @@ namespace {
 
 void Loguj(const TZapiszLogEvent& log, int poziom, const AnsiString& tekst) {
   if (log) log(poziom, tekst);
-}
-
-// The cause an exception names; one without a text is named by its class.
-AnsiString Przyczyna(const Exception& e) {
-  if (!e.Message.Trim().IsEmpty()) return e.Message;
-  return AnsiString("wyjątek bez opisu (") + e.ClassName() + ")";
 }
 
 // True when an address list holds an address: something besides blanks and separators.
@@ -47,7 +42,7 @@ bool TOrxRapBase::PrzygotujRaport() {
   try {
     WczytajDane(nullptr);
   } catch (const Exception& e) {
-    Loguj(OnZapisz, ksllSevere, "Błąd w czasie ładowania danych raportu: " + Przyczyna(e) + ". " + NazwaRaportu);
+    Loguj(OnZapisz, ksllSevere, "Błąd w czasie ładowania danych raportu: " + PrzyczynaWyjatku(e) + ". " + NazwaRaportu);
     throw;
   } catch (...) {
     Loguj(OnZapisz, ksllSevere, "Nieznany błąd w czasie ładowania danych raportu." + NazwaRaportu);

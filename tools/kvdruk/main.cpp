@@ -19,6 +19,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
@@ -37,11 +38,6 @@ void Uzycie() {
 int Blad(int kod, const AnsiString& tekst) {
   std::fprintf(stderr, "kvdruk: %s\n", tekst.c_str());
   return kod;
-}
-
-AnsiString Przyczyna(const Exception& e) {
-  if (!e.Message.Trim().IsEmpty()) return e.Message;
-  return AnsiString("wyjątek bez opisu (") + e.ClassName() + ")";
 }
 
 // The outputs: the print entry's mode and whether the dialog shows by default.
@@ -170,7 +166,7 @@ int main(int argc, char** argv) {
     baza.Odlacz();
     return wynik;
   } catch (const Exception& e) {
-    return Blad(1, Przyczyna(e));
+    return Blad(1, PrzyczynaWyjatku(e));
   } catch (const std::exception& e) {
     return Blad(1, e.what());
   }

@@ -23,6 +23,7 @@
 
 #include "platform/brk/MConfig.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/rtl/StringList.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/UnattendedDialogs.h"
@@ -52,11 +53,6 @@ const char* Poziom(int p) {
     case ksllInfo: return "INFO";
     default: return "FINE";
   }
-}
-
-AnsiString Przyczyna(const Exception& e) {
-  if (!e.Message.Trim().IsEmpty()) return e.Message;
-  return AnsiString("wyjątek bez opisu (") + e.ClassName() + ")";
 }
 
 AnsiString Lista(const std::vector<const TRaportKvraport*>& raporty) {
@@ -175,7 +171,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kvraport: raport \"%s\" wykonany\n", nazwa.c_str());
     return 0;
   } catch (const Exception& e) {
-    return Blad(1, (nazwa.IsEmpty() ? AnsiString() : "raport \"" + nazwa + "\": ") + Przyczyna(e));
+    return Blad(1, (nazwa.IsEmpty() ? AnsiString() : "raport \"" + nazwa + "\": ") + PrzyczynaWyjatku(e));
   } catch (const std::exception& e) {
     return Blad(1, (nazwa.IsEmpty() ? AnsiString() : "raport \"" + nazwa + "\": ") + e.what());
   }
