@@ -261,7 +261,7 @@ AnsiString TFmORXWydrukDok::Pokaz(TDmORXWydrukDok* modul, int rodzajWydruku, con
   f->Definicje.KodWydruku = kodWydruku;
   f->Definicje.CzyWariantZbart = wariantZbart != 0;
   f->Modul = modul;
-  f->binaria_ = baza->WczytajSciezkeDoBinariow();
+  f->binaria_ = baza->WczytajSciezkeDoZasobow("Dokumenty");
   f->Definicje.CzyStacjaPaliw = w->CzySaWpisyDlaStacjiPaliw();
   f->Definicje.CzyGastronomia = w->Przelaczniki().Gastronomia;
   f->WczytajListeWydrukow(f->Jezyk);
@@ -356,7 +356,7 @@ AnsiString TFmORXWydrukDok::PokazDlaZgod(IWydrukZgod* modul, bool bezOkna, const
   Okno okno{vcl::Create<TFmORXWydrukDok>(nullptr)};
   TFmORXWydrukDok* f = okno.f;
   f->Jezyk = jezyk;
-  f->binaria_ = baza->WczytajSciezkeDoBinariow();
+  f->binaria_ = baza->WczytajSciezkeDoZasobow("Dokumenty");
   f->Definicje.KodWydruku = modul->TypWydruku();
   f->WczytajListeWydrukow(jezyk);
   f->SetCaption(modul->TytulWOkna());

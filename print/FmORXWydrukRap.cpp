@@ -28,7 +28,7 @@ AnsiString Pole(const AnsiString& linia, int n) {
 AnsiString PlikDefinicji(const TORXBazaDanych* baza) {
   TORXBazaDanych domyslna(0, AnsiString(), 0);
   if (!baza) baza = &domyslna;
-  AnsiString binaria = baza->WczytajSciezkeDoBinariow();
+  AnsiString binaria = baza->WczytajSciezkeDoZasobow("Raporty");
   AnsiString jezyk = baza->LangUsed();
   if (!jezyk.IsEmpty()) {
     AnsiString kandydat = binaria + "Raporty/" + jezyk + "/RapDruki.def";

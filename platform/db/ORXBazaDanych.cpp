@@ -11,6 +11,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/LoginPrompt.h"
+#include "platform/rtl/Zasoby.h"
 
 TORXBazaDanych::TORXBazaDanych(int programNumber, const AnsiString& programName, int)
     : programNumber_(programNumber), programName_(programName) {}
@@ -335,6 +336,12 @@ AnsiString TORXBazaDanych::WczytajSciezkeDoBinariow() const {
   }
   if (!dir.empty() && dir.back() != '/') dir += '/';
   return AnsiString(dir);
+}
+
+AnsiString TORXBazaDanych::WczytajSciezkeDoZasobow(const AnsiString& podkatalog) const {
+  const char* e = std::getenv("KV_BIN_DIR");
+  if (!binDir_.IsEmpty() || (e && *e)) return WczytajSciezkeDoBinariow();
+  return KatalogZasobow(WczytajSciezkeDoBinariow(), podkatalog);
 }
 
 void TORXBazaDanych::UstawSciezkeDoBinariow(const AnsiString& folder) { binDir_ = folder; }

@@ -117,6 +117,10 @@ public:
   // ---- folders and language
   // The suite's binaries folder, ending with "/": KV_BIN_DIR, else the executable's folder.
   AnsiString WczytajSciezkeDoBinariow() const;
+  // The folder holding the data subfolder `podkatalog` ("Raporty", "Dokumenty"), ending with
+  // "/": a folder set here or in KV_BIN_DIR, else the suite's resource rule (KatalogZasobow)
+  // from the executable's folder.
+  AnsiString WczytajSciezkeDoZasobow(const AnsiString& podkatalog) const;
   void UstawSciezkeDoBinariow(const AnsiString& folder);
   // The current language code (a folder name), may be empty: KV_LANG unless set here.
   AnsiString LangUsed() const;

@@ -7,6 +7,7 @@
 #include "platform/office/KonfigXls.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/suite/ORXMail.h"
 #include "reports/base/EksportWspolne.h"
 #include "reports/base/KomunikatyRaportu.h"
@@ -20,14 +21,28 @@ void Loguj(const TZapiszLogEvent& log, int poziom, const AnsiString& tekst) {
   if (log) log(poziom, tekst);
 }
 
+// True when an address list holds an address: something besides blanks and separators.
+bool JestAdres(const AnsiString& adres) {
+  for (char c : adres.str())
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';' && c != ',') return true;
+  return false;
+}
+
 }  // namespace
 
 bool TOrxRapBase::PrzygotujRaport() {
+  // The settings are checked before the load: a wrong schedule fails also without data.
+  {
+    AnsiString nazwa, plik, adres;
+    int rodzaj = 0, edId = -1;
+    bool dynamiczny = false, wysylajEmail = false;
+    if (!OdczytajUstawieniaHarmonogramu(nazwa, rodzaj, dynamiczny, plik, wysylajEmail, adres, edId)) return false;
+  }
   Loguj(OnZapisz, ksllFine, Tekst("HarmPrzedWczytaniem", "Przed wczytaniem danych ") + NazwaRaportu);
   try {
     WczytajDane(nullptr);
   } catch (const Exception& e) {
-    Loguj(OnZapisz, ksllSevere, "Błąd w czasie ładowania danych raportu: " + e.Message + ". " + NazwaRaportu);
+    Loguj(OnZapisz, ksllSevere, "Błąd w czasie ładowania danych raportu: " + PrzyczynaWyjatku(e) + ". " + NazwaRaportu);
     throw;
   } catch (...) {
     Loguj(OnZapisz, ksllSevere, "Nieznany błąd w czasie ładowania danych raportu." + NazwaRaportu);
@@ -93,7 +108,7 @@ bool TOrxRapBase::OdczytajUstawieniaHarmonogramu(AnsiString& nazwa, int& rodzaj,
   wysylajEmail = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramWysylajEmail") > 0;
   if (wysylajEmail) {
     adres = GetParametrHarmonogramu(Konfiguracja, "HarmonogramAdresEmail");
-    if (adres.IsEmpty()) return blad(Tekst("HarmBrakAdresu", "Nie podano adresu Email dla raportu: ") + nazwa);
+    if (!JestAdres(adres)) return blad(Tekst("HarmBrakAdresu", "Nie podano adresu Email dla raportu: ") + nazwa);
     edId = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramEdId");
   }
   return true;

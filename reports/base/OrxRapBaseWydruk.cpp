@@ -344,7 +344,7 @@ void TOrxRapBase::Drukuj(int tryb) {
 
 AnsiString TOrxRapBase::KatalogWydruku(const AnsiString& plik) {
   TORXBazaDanych* baza = DmWykazy ? DmWykazy->GetBazaDanych() : nullptr;
-  AnsiString podstawa = (baza ? baza->WczytajSciezkeDoBinariow() : AnsiString()) + "Raporty/";
+  AnsiString podstawa = (baza ? baza->WczytajSciezkeDoZasobow("Raporty") : AnsiString()) + "Raporty/";
   AnsiString jezyk = baza ? baza->LangUsed() : AnsiString();
   if (jezyk.IsEmpty()) jezyk = "PL";
   AnsiString kandydat = podstawa + jezyk + "/";

@@ -1,5 +1,7 @@
 #include "reports/filter/ParametryFiltra.h"
 
+#include <cstdio>
+
 #include "platform/brk/MConfig.h"
 #include "platform/rtl/StringList.h"
 #include "reports/base/KomunikatyRaportu.h"
@@ -57,6 +59,20 @@ const KluczFiltra kKlucze[] = {
 
 const char* const kOkresDat = "DataOkres";
 
+// The day number the window stores for a date option; a date option may also be written as
+// a date (YYYY-MM-DD). Any other value is returned as it is.
+AnsiString DzienZDaty(const AnsiString& klucz, const AnsiString& wartosc) {
+  static const char* const kDaty[] = {"DataPocz", "DataKon", "Data2Pocz", "Data2Kon"};
+  bool data = false;
+  for (const char* d : kDaty) data = data || klucz == d;
+  int r = 0, m = 0, d = 0;
+  char reszta = 0;
+  TDateTime dzien;
+  if (data && std::sscanf(wartosc.c_str(), "%4d-%2d-%2d%c", &r, &m, &d, &reszta) == 3 && TryEncodeDate(r, m, d, dzien))
+    return AnsiString(static_cast<int>(dzien.Val));
+  return wartosc;
+}
+
 const KluczFiltra* Znajdz(const AnsiString& klucz) {
   for (const auto& k : kKlucze)
     if (klucz == k.dlugi) return &k;
@@ -85,8 +101,13 @@ void ZapiszParametrFiltra(TMConfig* lista, const AnsiString& klucz, const AnsiSt
 bool OdczytajParametrFiltra(TMConfig* lista, const AnsiString& klucz, AnsiString& wartosc) {
   if (!lista || lista->GetCount() == 0) return false;
   if (const KluczFiltra* k = Znajdz(klucz)) {
-    if (k->krotki) return PobierzPodwartosc(lista, k->krotki, k->parametr, wartosc);
-    return PobierzParametr(lista, k->parametr, wartosc);
+    if (k->krotki ? PobierzPodwartosc(lista, k->krotki, k->parametr, wartosc)
+                  : PobierzParametr(lista, k->parametr, wartosc))
+      return true;
+    // A parameter file written by hand gives the option as a parameter of its own name.
+    if (!PobierzParametr(lista, k->dlugi, wartosc)) return false;
+    wartosc = DzienZDaty(klucz, wartosc.Trim());
+    return true;
   }
   if (klucz.Pos(kOkresDat) > 0) return PobierzParametr(lista, klucz, wartosc);
   return false;

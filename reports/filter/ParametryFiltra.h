@@ -11,8 +11,9 @@ class TMConfig;
 // Stores one value under its long key (nothing for a null list or a key without a row);
 // a value that would make its parameter 256 characters or longer is dropped.
 void ZapiszParametrFiltra(TMConfig* lista, const AnsiString& klucz, const AnsiString& wartosc);
-// Finds one value by its long key; false for a null or empty list, a key without a row or a
-// value not stored.
+// Finds one value by its long key, else a parameter named by the long key itself (as a
+// parameter file written by hand gives it; a date option may be a date YYYY-MM-DD there);
+// false for a null or empty list, a key without a row or a value not stored.
 bool OdczytajParametrFiltra(TMConfig* lista, const AnsiString& klucz, AnsiString& wartosc);
 
 // Deletes every parameter except the schedule and framework ones ("KonfKol", "PNarzZCentr",

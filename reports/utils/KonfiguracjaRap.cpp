@@ -115,7 +115,9 @@ bool WczytajZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior) 
   int i = 0;
   for (;; ++i) {
     AnsiString wartosc;
-    if (!PobierzParametr(config, NazwaCzesci(nazwa, i), wartosc)) break;
+    // A parameter file written by hand may give the whole list under the set's own name.
+    if (!PobierzParametr(config, NazwaCzesci(nazwa, i), wartosc) && (i > 0 || !PobierzParametr(config, nazwa, wartosc)))
+      break;
     const std::string& s = wartosc.str();
     std::size_t start = 0;
     for (;;) {

@@ -32,5 +32,6 @@ class TMacSetOfIntegers;
 // Id sets: ids joined by "," in the set's order, cut only between ids into chunks of at most
 // 255 characters (name_0, name_1 ...); an empty set is one empty name_0.
 void ZapiszZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior);
-// Empties the set (also without a configuration) and adds every readable id.
+// Empties the set (also without a configuration) and adds every readable id; without name_0
+// the list may stand under the plain name (a parameter file written by hand).
 bool WczytajZbior(TMConfig* config, AnsiString nazwa, TMacSetOfIntegers* zbior);

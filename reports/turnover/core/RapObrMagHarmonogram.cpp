@@ -10,6 +10,9 @@
 
 bool TRapObrMag::PrzygotujHarmonogram(TFmRapFiltrObrMag* okno) {
   okno->ZatwierdzAutomatycznie();
+  // The recipient export takes every goods item, as the export program sets it: its window
+  // offers no goods choice, which would read as a list chosen by hand (none in a schedule).
+  if (RodzajRaportu == 3) okno->Wybor = 1;
   GetRejestrBO()->UtworzDomyslny();
   AnsiString powod;
   if (!PrzygotujBO(&okno->Magazyny, okno->DataPocz, okno->DataKon, okno->CenaIlWart, okno->RemZamykaOkres, true,
@@ -41,7 +44,11 @@ bool TRapObrMag::WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfigurac
   if (!raport->PrzygotujHarmonogram(okno.get())) return false;
   if (rodzaj == 3) {
     raport->WczytajDane(nullptr);
-    raport->ZapiszPlikiEksportu(false);
+    const AnsiString blad = raport->ZapiszPlikiEksportu(false);
+    if (!raport->PlikiZapisane) {
+      PrzekazKomunikat(log, blad.IsEmpty() ? "Pliki eksportowe nie zostały utworzone." : blad, ksllSevere);
+      return false;
+    }
     return true;
   }
   return raport->PrzygotujRaport();

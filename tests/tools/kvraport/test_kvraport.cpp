@@ -1,10 +1,16 @@
-// The kvraport command on a demo shop: a run that fails logs why and exits non-zero; wrong
-// arguments exit with 2.
+// The kvraport command on a generated shop: wrong arguments exit with 2 naming what is wrong;
+// a run that did not produce what its file asks exits with 1 and names the cause in Polish
+// (nothing is left in the folder); no data for the period is no failure; the recipient export
+// writes its two files.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "db/DemoShop.h"
 #include "platform/rtl/DateUtils.h"
@@ -16,6 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Parametry = std::vector<std::pair<std::string, std::string>>;
+
 class Kvraport : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -23,16 +31,25 @@ protected:
     p.Towary = 20;
     p.Dokumenty = 60;
     p.Dni = 30;
-    p.DataPoczatkowa = EncodeDate(2026, 10, 15);
     kvschema::GenerujSklepDemo(db.Db(), p);
     connections = db.WriteConnectionsFile("Sklep1");
     fs::create_directories(dir / "out");
   }
   // Writes the parameter file: the report line, then name and value lines.
-  void Plik(const std::string& raport, const std::vector<std::pair<std::string, std::string>>& param) {
+  void Plik(const std::string& raport, const Parametry& param) {
     std::ofstream f(dir / "param.txt", std::ios::binary);
     f << "RapName:" << raport << "\r\n";
     for (auto& [n, w] : param) f << "ParamName:" << n << "\r\nParamValue:" << w << "\r\n";
+  }
+  // The schedule of a text file into the test's folder, over the shop's first month.
+  Parametry Harmonogram(Parametry dalsze = {}) {
+    Parametry p = {{"TypDaty", "0"},
+                   {"DataPocz", "2024-01-01"},
+                   {"DataKon", "2024-01-31"},
+                   {"HarmonogramKatalogEksportu", dir / "out"},
+                   {"HarmonogramRodzajEksportu", "2"}};
+    p.insert(p.end(), dalsze.begin(), dalsze.end());
+    return p;
   }
   int Uruchom(const std::string& args) {
     std::string cmd = "env QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" +
@@ -41,45 +58,122 @@ protected:
     int st = std::system(cmd.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
+  int ZPlikiem(const std::string& args = "") { return Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "' " + args); }
   std::string Log() { return kvtest::ReadAll(dir / "out.log"); }
+  std::vector<std::string> Pliki(const fs::path& katalog) {
+    std::vector<std::string> w;
+    for (const auto& e : fs::directory_iterator(katalog)) w.push_back(e.path().filename().string());
+    return w;
+  }
 
   kvtest::TempDir dir;
   kvtest::TestDatabase db{kvtest::Engine::SQLite};
   std::string connections;
 };
 
-TEST_F(Kvraport, FailedRunLogsWhyAndExitsNonZero) {
-  struct {
-    std::vector<std::pair<std::string, std::string>> param;
-    const char* raport;
+// A kind, a report or an option that does not exist is a wrong argument: exit 2, named.
+TEST_F(Kvraport, WrongArgumentsExitWithTwoAndNameIt) {
+  Plik("ObrotyMagazynowe", Harmonogram());
+  const struct {
+    std::string args;
     const char* powod;
   } przypadki[] = {
-      {{}, "NieMaTakiego", "no report named \"NieMaTakiego\""},
+      {"--kind 999", "nie ma raportu rodzaju \"999\" (--kind)"},
+      {"--kind abc", "nie ma raportu rodzaju \"abc\" (--kind)"},
+      {"--kind -3", "nie ma raportu rodzaju \"-3\" (--kind)"},
+      {"--kind 2x", "nie ma raportu rodzaju \"2x\" (--kind)"},
+      {"--kind 1", "nie ma raportu rodzaju \"1\" (--kind)"},
+      {"--kind ''", "nie ma raportu rodzaju \"\" (--kind)"},
+      {"--report nieznany", "nie ma raportu \"nieznany\" (--report)"},
+      {"--report SprzedażTowarów", "oznacza kilka raportów: --kind 4, --report sprzedaz"},
+      {"--kind 2 --report sprzedaz", "podaj --kind albo --report, nie oba"},
+      {"--nieznana", "nieznana opcja --nieznana"},
+      {"--kind", "opcja --kind wymaga wartości"},
   };
-  for (auto& p : przypadki) {
-    for (auto& [n, w] : p.param)
-      if (w == "OUT") w = dir / "out";
-    Plik(p.raport, p.param);
-    EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "'"), 1) << Log();
-    EXPECT_NE(Log().find(p.powod), std::string::npos) << Log();
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(ZPlikiem(p.args), 2) << p.args << "\n" << Log();
+    EXPECT_NE(Log().find(p.powod), std::string::npos) << p.args << "\n" << Log();
   }
-  // The goods turnover of a shop without positions ends well, with nothing to export.
-  Plik("ObrotyMagazynowe", {{"Wybor", "1"}, {"HarmonogramKatalogEksportu", dir / "out"}, {"HarmonogramRodzajEksportu", "2"}});
-  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "'"), 0) << Log();
-  EXPECT_NE(Log().find("[INFO] Brak danych do raportu ObrotyMagazynowe"), std::string::npos) << Log();
-  std::ofstream(dir / "inny.txt") << "to nie jest plik parametrów\r\n";
-  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "inny.txt" + "'"), 1);
-  EXPECT_NE(Log().find("is no report parameter file"), std::string::npos) << Log();
-  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "missing.txt" + "'"), 1);
   EXPECT_EQ(Uruchom("--file x"), 2);
+  EXPECT_EQ(Uruchom("--connection Sklep1"), 2);
+  EXPECT_TRUE(Pliki(dir / "out").empty());
 }
 
-// Sales on tills gather their data: the run ends without an error.
-TEST_F(Kvraport, TillSalesRunEnds) {
-  Plik("SprzedażTowarów",
-       {{"Wybor", "1"}, {"HarmonogramKatalogEksportu", dir / "out"}, {"HarmonogramRodzajEksportu", "2"}});
-  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "'"), 0) << Log();
-  EXPECT_NE(Log().find("the run of \"SprzedażTowarów\" ended"), std::string::npos) << Log();
+// Every run that does not write what its file asks exits with 1 and says why, in Polish; the
+// schedule settings are checked also when the period has no data.
+TEST_F(Kvraport, FailedRunNamesItsCauseAndExitsWithOne) {
+  const std::string brak = dir / "brak";
+  const struct {
+    const char* raport;
+    Parametry param;
+    std::string args;
+    const char* powod;
+  } przypadki[] = {
+      {"NieMaTakiego", Harmonogram(), "", "nie ma raportu o nazwie \"NieMaTakiego\" (wiersz RapName:)"},
+      {"SprzedażTowarów", Harmonogram(), "", "oznacza kilka raportów: --kind 4, --report sprzedaz; podaj jeden z nich"},
+      {"ObrotyMagazynowe", {}, "", "[SEVERE] Nie ustawiono katalogu eksportu dla raportu: ObrotyMagazynowe"},
+      {"ObrotyMagazynowe", {{"DataPocz", "2031-01-01"}, {"DataKon", "2031-01-31"}, {"TypDaty", "0"}}, "",
+       "[SEVERE] Nie ustawiono katalogu eksportu dla raportu: ObrotyMagazynowe"},
+      {"Sprzedaż towarów", {{"DataPocz", "2031-01-01"}, {"DataKon", "2031-01-31"}, {"TypDaty", "0"}}, "",
+       "[SEVERE] Nie ustawiono katalogu eksportu dla raportu: SprzedażTowarów"},
+      {"ObrotyMagazynowe", {{"HarmonogramKatalogEksportu", brak}, {"HarmonogramRodzajEksportu", "0"}}, "",
+       "Nie znaleziono katalogu eksportu: "},
+      {"ObrotyMagazynowe", Harmonogram({{"HarmonogramRodzajEksportu", "7"}}), "",
+       "Nie ustawono parametru rodzaju eksportu dla raportu: ObrotyMagazynowe"},
+      {"ObrotyMagazynowe", Harmonogram({{"HarmonogramWysylajEmail", "1"}, {"HarmonogramAdresEmail", " ; ,  ;"}}), "",
+       "[SEVERE] Nie podano adresu Email dla raportu: ObrotyMagazynowe"},
+      {"ObrotyMagazynowe", Harmonogram({{"HarmonogramWysylajEmail", "1"}, {"HarmonogramAdresEmail", ""}}), "",
+       "[SEVERE] Nie podano adresu Email dla raportu: ObrotyMagazynowe"},
+      // the recipient export without its folder and shop code writes nothing
+      {"ObrotyMagazynowe", Harmonogram(), "--kind 3", "[SEVERE] Nie podano katalogu eksportu. Pliki eksportowe nie zostały utworzone."},
+  };
+  for (const auto& p : przypadki) {
+    Plik(p.raport, p.param);
+    EXPECT_EQ(ZPlikiem(p.args), 1) << p.raport << " " << p.args << "\n" << Log();
+    EXPECT_NE(Log().find(p.powod), std::string::npos) << p.raport << "\n" << Log();
+    EXPECT_TRUE(Pliki(dir / "out").empty()) << p.raport;
+  }
+  std::ofstream(dir / "inny.txt") << "to nie jest plik parametrów\r\n";
+  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "inny.txt" + "'"), 1);
+  EXPECT_NE(Log().find("nie jest plikiem parametrów raportu"), std::string::npos) << Log();
+  EXPECT_EQ(Uruchom("--connection Sklep1 --file '" + dir / "missing.txt" + "'"), 1);
+  EXPECT_NE(Log().find("nie ma pliku parametrów"), std::string::npos) << Log();
+  Plik("ObrotyMagazynowe", Harmonogram());
+  EXPECT_EQ(Uruchom("--connection NieMa --file '" + dir / "param.txt" + "'"), 1);
+  EXPECT_NE(Log().find("NieMa"), std::string::npos) << Log();
+}
+
+// The windows without a screen would wait unseen: the run refuses and says why.
+TEST_F(Kvraport, WindowsWithoutAScreenRefuse) {
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KV_CONNECTIONS='" + connections +
+                          "' '" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + dir / "out.log" + "' 2>&1";
+  const int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << Log();
+  EXPECT_NE(Log().find("okna raportu wymagają ekranu"), std::string::npos) << Log();
+}
+
+// No data for the period is no failure: the run ends well and writes nothing.
+TEST_F(Kvraport, NoDataEndsWellWithoutAFile) {
+  Plik("Sprzedaż towarów", Harmonogram({{"DataPocz", "2031-01-01"}, {"DataKon", "2031-01-31"}}));
+  EXPECT_EQ(ZPlikiem(), 0) << Log();
+  EXPECT_NE(Log().find("[INFO] Brak danych do raportu SprzedażTowarów"), std::string::npos) << Log();
+  EXPECT_TRUE(Pliki(dir / "out").empty());
+}
+
+// The recipient export writes its information and data files into its own folder.
+TEST_F(Kvraport, RecipientExportWritesItsFiles) {
+  fs::create_directories(dir / "kvn");
+  Plik("ObrotyMagazynowe", Harmonogram({{"KVNKatalog", dir / "kvn"}, {"KVNKodSklepu", "S01"}}));
+  ASSERT_EQ(ZPlikiem("--kind 3"), 0) << Log();
+  auto pliki = Pliki(dir / "kvn");
+  std::sort(pliki.begin(), pliki.end());
+  ASSERT_EQ(pliki.size(), 2u) << Log();
+  EXPECT_EQ(fs::path(pliki[0]).extension(), ".dat");
+  EXPECT_EQ(fs::path(pliki[1]).extension(), ".inf");
+  // every goods item of the shop, one a line, with its code first
+  const std::string dane = kvtest::ReadAll(fs::path(dir / "kvn") / pliki[0]);
+  EXPECT_NE(dane.find("5900000000"), std::string::npos) << dane;
+  EXPECT_NE(Log().find("raport \"rodzaj 3\" wykonany"), std::string::npos) << Log();
 }
 
 }  // namespace

@@ -1,0 +1,264 @@
+// kvraport's windows entry, driven on the offscreen platform through the code the program runs
+// for --window: the session of the program (connection, configuration, shared goods buffer), then
+// the filter window, the output window, its chart window, the print dialog and the print preview,
+// back to the filter window, cancelled. The turnover report of kind 2 and the goods-sales
+// report; and the real program under Xvfb showing its filter window. With KV_ZRZUTY set to a
+// folder every window's picture goes there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "db/DemoShop.h"
+#include "platform/suite/ORXProgress.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "platform/vcl/StatusButtonBar.h"
+#include "platform/vcl/TextGrid.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/windows/FmOrxRapChart.h"
+#include "reports/windows/FmRapOutput.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+#include "tools/kvraport/KatalogKvraport.h"
+#include "tools/kvraport/UruchomienieKvraport.h"
+
+namespace {
+
+TForm* Forma(QWidget* w) { return w ? static_cast<TForm*>(w->property("kvForm").value<void*>()) : nullptr; }
+
+// Acts on the modal windows in the order they are shown, each step handed the window's widget;
+// a step that answers false leaves the window to the next step.
+class Skrypt {
+public:
+  using Krok = std::function<bool(QWidget*)>;
+  explicit Skrypt(std::deque<Krok> kroki) : kroki_(std::move(kroki)) {
+    zegar_.setInterval(1);
+    QObject::connect(&zegar_, &QTimer::timeout, [this] { Sprawdz(); });
+    zegar_.start();
+  }
+  ~Skrypt() { EXPECT_TRUE(kroki_.empty()) << kroki_.size() << " window(s) never shown"; }
+  std::vector<std::string> Okna;
+
+private:
+  void Sprawdz() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w != ostatni_) ostatni_ = nullptr;
+    if (!w || !w->isVisible() || w == ostatni_ || kroki_.empty()) return;
+    TForm* f = Forma(w);
+    if (f && (!f->IsModal() || dynamic_cast<TProgressForm*>(f))) return;
+    ostatni_ = w;
+    Okna.push_back(f ? typeid(*f).name() : w->metaObject()->className());
+    while (!kroki_.empty()) {
+      Krok k = std::move(kroki_.front());
+      kroki_.pop_front();
+      if (k(w)) break;
+    }
+  }
+  std::deque<Krok> kroki_;
+  QWidget* ostatni_ = nullptr;
+  QTimer zegar_;
+};
+
+void Zrzut(QWidget* w, const std::string& nazwa) {
+  QApplication::processEvents();
+  const QPixmap obraz = w->grab();
+  EXPECT_FALSE(obraz.isNull()) << nazwa;
+  if (const char* kat = std::getenv("KV_ZRZUTY"))
+    obraz.save(QString::fromStdString(std::string(kat) + "/kvraport_" + nazwa + ".png"));
+}
+
+template <class T>
+T* Jako(QWidget* w) {
+  auto* t = dynamic_cast<T*>(Forma(w));
+  EXPECT_NE(t, nullptr) << (Forma(w) ? typeid(*Forma(w)).name() : w->metaObject()->className());
+  return t;
+}
+
+// Presses a status-bar button once the step has returned (the window it opens is modal).
+void NacisnijPozniej(TFmORXRapDlgBase* okno, const char* przycisk) {
+  TMStatusButton* b = okno->StatBar->FindButton(przycisk);
+  ASSERT_NE(b, nullptr) << przycisk;
+  QTimer::singleShot(0, [b] { b->DoClick(); });
+}
+
+class OknaKvraport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    alarm(240);  // a window left open ends the run instead of hanging it
+    setenv("KV_REG_HKCU_DIR", (kat.Path() + "/hkcu").c_str(), 1);
+    setenv("KV_REG_HKLM_DIR", (kat.Path() + "/hklm").c_str(), 1);
+    unsetenv("KV_BIN_DIR");
+    std::filesystem::create_directories(kat.Path() + "/hkcu");
+    std::filesystem::create_directories(kat.Path() + "/hklm");
+    Application->Initialize();
+    dialogs.Install();
+    kvschema::TParametryDemo p;
+    p.Towary = 25;
+    p.Dokumenty = 150;
+    kvschema::GenerujSklepDemo(db.Db(), p);
+    db.WriteConnectionsFile("Sklep1");
+  }
+  void TearDown() override {
+    unsetenv("KV_REG_HKCU_DIR");
+    unsetenv("KV_REG_HKLM_DIR");
+    alarm(0);
+  }
+
+  // The filter window over the demo shop's first quarter, every goods item of the assortments.
+  static Skrypt::Krok Filtr(const std::string& nazwa) {
+    return [nazwa](QWidget* w) {
+      auto* o = Jako<TFmRapFiltrObrMag>(w);
+      o->BlokadaZamkniecia = false;
+      o->DTPDataPocz->SetDate(TDateTime(2024, 1, 1));
+      o->DTPDataKon->SetDate(TDateTime(2024, 3, 31));
+      for (int i = 0; i < o->CbWybor->Items()->Count() && o->GetWybor() != 1; ++i) o->CbWybor->SetItemIndex(i);
+      Zrzut(w, nazwa + "_filtr");
+      NacisnijPozniej(o, "OK");
+      return true;
+    };
+  }
+  // The output window: its rows, then the chart (first time) or the printout (second time).
+  Skrypt::Krok Wynik(const std::string& nazwa, const char* przycisk) {
+    return [this, nazwa, przycisk](QWidget* w) {
+      auto* o = Jako<TFmRapOutput>(w);
+      o->BlokadaZamkniecia = false;
+      wiersze = std::max(wiersze, o->GrLista->GetRowCount());
+      Zrzut(w, nazwa + "_wynik");
+      NacisnijPozniej(o, przycisk);
+      return true;
+    };
+  }
+  Skrypt::Krok Wykres(const std::string& nazwa) {
+    return [this, nazwa](QWidget* w) {
+      auto* o = Jako<TFmOrxRapChart>(w);
+      wykres = o != nullptr;
+      Zrzut(w, nazwa + "_wykres");
+      if (o) {
+        o->BlokadaZamkniecia = false;
+        o->SetModalResult(mrOk);
+      }
+      return true;
+    };
+  }
+  // The print dialog of the report's print definitions, when the report has some.
+  static Skrypt::Krok DialogWydruku(const std::string& nazwa) {
+    return [nazwa](QWidget* w) {
+      TForm* f = Forma(w);
+      if (!f || dynamic_cast<TFmRapOutput*>(f)) return false;
+      Zrzut(w, nazwa + "_dialog_wydruku");
+      if (auto* d = dynamic_cast<TFmORXRapDlgBase*>(f)) d->BlokadaZamkniecia = false;
+      f->SetModalResult(mrOk);
+      return true;
+    };
+  }
+  Skrypt::Krok Podglad(const std::string& nazwa) {
+    return [this, nazwa](QWidget* w) {
+      EXPECT_EQ(Forma(w), nullptr) << "a window instead of the preview: " << typeid(*Forma(w)).name();
+      auto* podglad = w->findChild<QPrintPreviewWidget*>();
+      EXPECT_NE(podglad, nullptr) << w->metaObject()->className();
+      if (podglad) strony = podglad->pageCount();
+      Zrzut(w, nazwa + "_podglad");
+      QTimer::singleShot(0, [w] { w->close(); });
+      return true;
+    };
+  }
+  static Skrypt::Krok ZamknijWynik() {
+    return [](QWidget* w) {
+      if (auto* o = Jako<TFmRapOutput>(w)) {
+        o->BlokadaZamkniecia = false;
+        o->SetModalResult(mrOk);
+      }
+      return true;
+    };
+  }
+  static Skrypt::Krok Anuluj() {
+    return [](QWidget* w) {
+      auto* o = Jako<TFmRapFiltrObrMag>(w);
+      o->BlokadaZamkniecia = false;
+      NacisnijPozniej(o, "Anuluj");
+      return true;
+    };
+  }
+
+  void Uruchom(const TRaportKvraport& raport, const std::string& nazwa) {
+    TSesjaKvraport sesja("Sklep1", "demo");
+    {
+      Skrypt skrypt({Filtr(nazwa), Wynik(nazwa, "Wykres"), Wykres(nazwa), Wynik(nazwa, "Drukuj"),
+                     DialogWydruku(nazwa), Podglad(nazwa), ZamknijWynik(), Anuluj()});
+      EXPECT_TRUE(PokazOknaRaportu(sesja.Wykazy(), raport, nullptr));
+    }
+    EXPECT_GT(wiersze, 1);
+    EXPECT_TRUE(wykres);
+    EXPECT_GE(strony, 1);
+    for (const auto& b : dialogs.Boxes) ADD_FAILURE() << b.Text.str();
+  }
+
+  kvtest::TempDir kat;
+  vcl::ScriptedDialogs dialogs;
+  kvtest::TestDatabase db{kvtest::Engine::SQLite};
+  int wiersze = 0, strony = 0;
+  bool wykres = false;
+};
+
+// The real program under Xvfb: `kvraport --window --kind 2` shows the turnover report's filter
+// window (found by its caption and photographed), and ends when it is stopped. Each test starts
+// its own server from a display number of its own, so that two such tests do not take one.
+TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
+  const std::string kat = this->kat.Path();
+  const std::string skrypt =
+      // the display answers before the program starts
+      "for i in $(seq 100); do timeout 5 import -window root png:/dev/null 2>/dev/null && break; sleep 0.1; done\n"
+      "'" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + kat + "/program.log' 2>&1 & p=$!\n"
+      "ok=1; for i in $(seq 300); do\n"
+      "  timeout 5 import -window 'Obroty magazynowe' '" + kat + "/okno.png' 2>/dev/null && { ok=0; break; }\n"
+      "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
+      "done\n"
+      "kill $p; wait $p; exit $ok\n";
+  std::ofstream(kat + "/okno.sh") << skrypt;
+  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
+                          " -s '-screen 0 1024x768x24' bash '" + kat +
+                          "/okno.sh' >'" + kat + "/xvfb.log' 2>&1";
+  // A server that another test's server pushed off its display is started again; the program's
+  // own failures are not retried.
+  int st = std::system(cmd.c_str());
+  for (int proba = 1; proba < 3; ++proba) {
+    const std::string dzienniki = kvtest::ReadAll(kat + "/xvfb.log") + kvtest::ReadAll(kat + "/program.log");
+    if (dzienniki.find("could not connect to display") == std::string::npos &&
+        dzienniki.find("Xvfb failed to start") == std::string::npos)
+      break;
+    st = std::system(cmd.c_str());
+  }
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+      << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
+  QImage obraz(QString::fromStdString(kat + "/okno.png"));
+  ASSERT_FALSE(obraz.isNull());
+  EXPECT_GT(obraz.width(), 200);
+  EXPECT_GT(obraz.height(), 400);
+  if (const char* z = std::getenv("KV_ZRZUTY"))
+    obraz.save(QString::fromStdString(std::string(z) + "/kvraport_xvfb_filtr.png"));
+}
+
+TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
+
+TEST_F(OknaKvraport, GoodsSalesFilterOutputChartPreview) {
+  const auto raporty = RaportyONazwie("sprzedaz");
+  ASSERT_EQ(raporty.size(), 1u);
+  Uruchom(*raporty.front(), "sprzedaz");
+}
+
+}  // namespace

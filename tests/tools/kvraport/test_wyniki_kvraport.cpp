@@ -1,0 +1,293 @@
+// kvraport end to end on a generated shop, on SQLite and PostgreSQL: every turnover kind with
+// data and the goods-sales report run by the real program into a PDF, a spreadsheet or a text
+// file (kind 2 and the goods-sales report into all three), the exit code checked and the file
+// read back (pdftotext, the xlsx cells, the text); the totals it prints are compared with sums
+// taken here in SQL over the same positions.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "db/DemoShop.h"
+#include "platform/db/KMQuery.h"
+#include "platform/rtl/StringList.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/XlsxDump.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Format { kPdf = 0, kXlsx = 1, kTxt = 2 };
+const char* const kRozszerzenia[] = {".pdf", ".xlsx", ".txt"};
+
+// The positions of the first quarter of 2024, active documents.
+const char* const kOkres = "D.Aktywny <> 0 AND D.Data >= '2024-01-01' AND D.Data < '2024-04-01'";
+
+// One total the report prints: the column's header and the SQL giving it; decimals as printed.
+struct Suma {
+  const char* kolumna;
+  std::string sql;
+  int miejsca;
+};
+
+struct Przypadek {
+  const char* nazwa;
+  const char* wybor;  // kvraport's option choosing the report
+  Format format;
+  std::vector<std::pair<std::string, std::string>> opcje;
+  std::vector<Suma> sumy;
+  const char* znacznik = "Bułka";  // a text of the shop the file holds (a goods item, a total)
+};
+
+const std::string kObroty =
+    " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId WHERE " + std::string(kOkres) +
+    " AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66) AND T.TypTowaru NOT IN (2, 3)";
+const std::string kParagony =
+    " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE D.TypDok = 21 AND " + std::string(kOkres);
+// Sales on tills: the issues of till sales (20), own receipts (21) and receipt delivery notes (28).
+const std::string kSprzedazKas =
+    "SELECT SUM(PD.IloscMinus - PD.IloscPlus) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE " +
+    std::string(kOkres) + " AND D.TypDok IN (20, 21, 28) AND PD.TypPoz = 4";
+const std::string kStanNaDzien =
+    "SELECT SUM(PD.IloscPlus - PD.IloscMinus) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
+    "WHERE D.Aktywny <> 0 AND D.Data < '2024-01-02' AND PD.TypPoz IN (1, 4)";
+
+// Received: receipts (1) by their quantity, the plus side of two-sided positions (2), and
+// corrections (3) that add; issued: issues (4, 7), the minus side of two-sided positions and
+// corrections that take away.
+const std::vector<Suma> kSumyObrotow = {
+    {"Ilość przych.",
+     "SELECT SUM(CASE WHEN PD.TypPoz = 1 THEN PD.IloscPlus - PD.IloscMinus WHEN PD.TypPoz = 2 THEN PD.IloscPlus "
+     "WHEN PD.TypPoz = 3 AND PD.IloscPlus > PD.IloscMinus THEN PD.IloscPlus - PD.IloscMinus ELSE 0 END) AS W" + kObroty,
+     3},
+    {"Ilość rozch.",
+     "SELECT SUM(CASE WHEN PD.TypPoz IN (4, 7) THEN PD.IloscMinus - PD.IloscPlus WHEN PD.TypPoz = 2 THEN PD.IloscMinus "
+     "WHEN PD.TypPoz = 3 AND PD.IloscMinus > PD.IloscPlus THEN PD.IloscMinus - PD.IloscPlus ELSE 0 END) AS W" + kObroty,
+     3},
+};
+const std::vector<Suma> kSumySprzedazy = {
+    {"Ilość", "SELECT SUM(PD.IloscMinus - PD.IloscPlus) AS W" + kParagony, 3},
+    {"Sprzedaż netto", "SELECT SUM(PD.Wartosc) AS W" + kParagony, 2},
+};
+// Own receipts only, so that the sums are those of one document kind.
+const std::vector<std::pair<std::string, std::string>> kTylkoParagony = {{"DokSprzedazy", "5"}};
+
+const Przypadek kPrzypadki[] = {
+    {"Obroty_Pdf", "--kind 2", kPdf, {}, kSumyObrotow},
+    {"Obroty_Xlsx", "", kXlsx, {}, kSumyObrotow},  // by the file's report name
+    {"Obroty_Txt", "--kind 2", kTxt, {}, kSumyObrotow},
+    {"Sprzedaz_Pdf", "--report sprzedaz", kPdf, kTylkoParagony, kSumySprzedazy},
+    {"Sprzedaz_Xlsx", "--report 'Sprzedaż towarów'", kXlsx, kTylkoParagony, kSumySprzedazy},
+    {"Sprzedaz_Txt", "--report sprzedaz", kTxt, kTylkoParagony, kSumySprzedazy},
+    {"SprzedazKas_Xlsx", "--kind 4", kXlsx, {}, {{"Ilość", kSprzedazKas, 3}}},
+    {"StanyIlWart_Pdf", "--kind 5", kPdf, {}, {{"Ilość", "SELECT SUM(StanMag) AS W FROM Istw", 3}}},
+    {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}},
+    {"StanyNaDzien_Xlsx", "--kind 9", kXlsx, {}, {{"Ilość", kStanNaDzien, 3}}},
+    {"HistoriaStanu_Txt", "--kind 10", kTxt, {}, {{"2024-01-01", kStanNaDzien, 3}}},
+    {"KartaMagazynowa_Pdf", "--kind 12", kPdf, {}, {}, "Karta magazynowa"},
+    {"RankingDostawcow_Txt", "--kind 14", kTxt, {}, {}, "Hurtownia"},
+    {"RankingProducentow_Xlsx", "--kind 16", kXlsx, {}, {}, "Razem:"},
+};
+
+double Liczba(std::string t) {
+  std::string c;
+  for (char z : t)
+    if (z == ',') c += '.';
+    else if (z != ' ' && z != '\'') c += z;
+  char* koniec = nullptr;
+  const double v = std::strtod(c.c_str(), &koniec);
+  return c.empty() || *koniec ? NAN : v;
+}
+
+// A number as the printout writes it: the decimals, without the trailing zeros of a quantity.
+std::string Napis(double v, int miejsca) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", miejsca, v);
+  std::string s = b;
+  if (miejsca == 3) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+using Tabela = std::vector<std::vector<std::string>>;
+
+Tabela ZTekstu(const std::string& tekst) {
+  Tabela t;
+  std::istringstream in(tekst);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> w;
+    std::string pole;
+    std::istringstream wl(l);
+    while (std::getline(wl, pole, '\t')) w.push_back(pole);
+    t.push_back(w);
+  }
+  return t;
+}
+
+// The cells of the xlsx file's sheets after the first (the parameters), as rows.
+Tabela ZArkusza(const std::string& zrzut) {
+  std::map<int, std::map<int, std::string>> komorki;
+  int arkusz = 0;
+  std::istringstream in(zrzut);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("SHEET ", 0) == 0) ++arkusz;
+    if (arkusz < 2 || l.empty() || !std::isupper(static_cast<unsigned char>(l[0]))) continue;
+    const size_t t1 = l.find('\t');
+    if (t1 == std::string::npos || l.rfind("SHEET", 0) == 0 || l.rfind("MERGED", 0) == 0 || l.rfind("ACTIVE", 0) == 0)
+      continue;
+    const std::string adres = l.substr(0, t1);
+    size_t p = 0;
+    int kol = 0;
+    while (p < adres.size() && std::isalpha(static_cast<unsigned char>(adres[p]))) kol = kol * 26 + (adres[p++] - 'A' + 1);
+    const int wiersz = std::atoi(adres.c_str() + p) + arkusz * 100000;
+    const size_t t2 = l.find('\t', t1 + 1);
+    std::string wartosc = t2 == std::string::npos ? std::string() : l.substr(t2 + 1);
+    wartosc = wartosc.substr(0, wartosc.find('\t'));
+    komorki[wiersz][kol] = wartosc;
+  }
+  Tabela t;
+  for (const auto& [w, k] : komorki) {
+    std::vector<std::string> r(k.rbegin()->first + 1);
+    for (const auto& [c, v] : k) r[c] = v;
+    t.push_back(r);
+  }
+  return t;
+}
+
+// The value of the totals row in the column headed `kolumna`: the row "Razem:" below the header,
+// else the table's last row (the goods-sales report's totals row has no label).
+double SumaWTabeli(const Tabela& t, const std::string& kolumna, std::string& blad) {
+  for (size_t h = 0; h < t.size(); ++h) {
+    const auto& naglowek = t[h];
+    size_t k = 0;
+    while (k < naglowek.size() && naglowek[k] != kolumna) ++k;
+    if (k == naglowek.size()) continue;
+    size_t ostatni = h;
+    for (size_t r = h + 1; r < t.size(); ++r) {
+      bool razem = false;
+      for (const auto& c : t[r]) razem = razem || c == "Razem:";
+      if (razem) return k < t[r].size() ? Liczba(t[r][k]) : NAN;
+      if (t[r].size() < 2) break;
+      ostatni = r;
+    }
+    if (ostatni > h && k < t[ostatni].size()) return Liczba(t[ostatni][k]);
+    blad = "no rows under \"" + kolumna + "\"";
+    return NAN;
+  }
+  blad = "no column \"" + kolumna + "\"";
+  return NAN;
+}
+
+class WynikiKvraport : public ::testing::TestWithParam<std::tuple<kvtest::Engine, int>> {
+protected:
+  void SetUp() override {
+    db_ = std::make_unique<kvtest::TestDatabase>(std::get<0>(GetParam()));
+    kvschema::TParametryDemo p;
+    p.Towary = 25;
+    p.Dokumenty = 200;
+    kvschema::GenerujSklepDemo(db_->Db(), p);
+    polaczenia_ = db_->WriteConnectionsFile("Sklep1");
+    fs::create_directories(dir_.Path() + "/out");
+  }
+  double Sql(const std::string& sql) {
+    TKMQuery q(nullptr);
+    db_->Db()->PowiazQuery(&q);
+    q.GetSQL()->Add(AnsiString(sql));
+    q.Open();
+    const double w = q.FieldByName("W")->GetAsFloat();
+    q.Close();
+    return w;
+  }
+  // The worked example of the README for kind 2, with the test's folder and format.
+  void Plik(const Przypadek& p) {
+    std::ifstream wzor(std::string(KV_SOURCE_DIR) + "/docs/kvraport/obroty-magazynowe.txt", std::ios::binary);
+    std::string tekst((std::istreambuf_iterator<char>(wzor)), std::istreambuf_iterator<char>());
+    auto zamien = [&](const std::string& z, const std::string& na) {
+      const size_t i = tekst.find(z);
+      ASSERT_NE(i, std::string::npos) << z;
+      tekst.replace(i, z.size(), na);
+    };
+    zamien("/var/lib/kestrovan/raporty", dir_.Path() + "/out");
+    zamien("HarmonogramRodzajEksportu\r\nParamValue:0", "HarmonogramRodzajEksportu\r\nParamValue:" +
+                                                           std::to_string(p.format));
+    for (const auto& [n, w] : p.opcje) tekst += "ParamName:" + n + "\r\nParamValue:" + w + "\r\n";
+    std::ofstream(dir_.Path() + "/param.txt", std::ios::binary) << tekst;
+  }
+  int Uruchom(const std::string& args) {
+    const std::string cmd = "env -u KV_BIN_DIR QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + polaczenia_ +
+                            "' KV_REG_HKCU_DIR='" + dir_.Path() + "/reg' KV_REG_HKLM_DIR='" + dir_.Path() +
+                            "/hklm' '" KVRAPORT_EXE "' --connection Sklep1 --file '" + dir_.Path() + "/param.txt' " +
+                            args + " >'" + dir_.Path() + "/log.txt' 2>&1";
+    const int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  std::string Log() { return kvtest::ReadAll(dir_.Path() + "/log.txt"); }
+  // The one file the run wrote.
+  std::string Wynik() {
+    std::vector<std::string> pliki;
+    for (const auto& e : fs::directory_iterator(dir_.Path() + "/out")) pliki.push_back(e.path().string());
+    EXPECT_EQ(pliki.size(), 1u) << Log();
+    return pliki.empty() ? std::string() : pliki.front();
+  }
+
+  std::unique_ptr<kvtest::TestDatabase> db_;
+  kvtest::TempDir dir_;
+  std::string polaczenia_;
+};
+
+TEST_P(WynikiKvraport, WritesTheFileWithTheTotalsOfTheShop) {
+  const Przypadek& p = kPrzypadki[std::get<1>(GetParam())];
+  Plik(p);
+  ASSERT_EQ(Uruchom(p.wybor), 0) << Log();
+  EXPECT_EQ(Log().find("SEVERE"), std::string::npos) << Log();
+  const std::string plik = Wynik();
+  ASSERT_FALSE(plik.empty());
+  EXPECT_EQ(fs::path(plik).extension(), kRozszerzenia[p.format]);
+  std::string tekst;
+  Tabela tabela;
+  switch (p.format) {
+    case kPdf: tekst = kvtest::CommandOutput("pdftotext -layout '" + plik + "' - 2>&1"); break;
+    case kXlsx: tabela = ZArkusza(kvtest::XlsxDump(plik)); break;
+    case kTxt: tabela = ZTekstu(kvtest::ReadAll(plik)); break;
+  }
+  // Something of the shop is in it.
+  const std::string calosc = p.format == kXlsx ? kvtest::XlsxDump(plik) : p.format == kTxt ? kvtest::ReadAll(plik) : tekst;
+  EXPECT_NE(calosc.find(p.znacznik), std::string::npos) << calosc.substr(0, 3000);
+  for (const Suma& s : p.sumy) {
+    const double oczekiwana = Sql(s.sql);
+    EXPECT_GT(std::fabs(oczekiwana), 0.0) << s.sql;
+    if (p.format == kPdf) {
+      EXPECT_NE(tekst.find(Napis(oczekiwana, s.miejsca)), std::string::npos)
+          << s.kolumna << ": " << Napis(oczekiwana, s.miejsca) << "\n" << tekst;
+      continue;
+    }
+    std::string blad;
+    const double wydrukowana = SumaWTabeli(tabela, s.kolumna, blad);
+    EXPECT_NEAR(wydrukowana, oczekiwana, s.miejsca == 3 ? 0.0015 : 0.006) << s.kolumna << " " << blad;
+  }
+}
+
+std::string NazwaPrzypadku(const ::testing::TestParamInfo<std::tuple<kvtest::Engine, int>>& info) {
+  return std::string(kvtest::EngineName(std::get<0>(info.param))) + "_" + kPrzypadki[std::get<1>(info.param)].nazwa;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WynikiKvraport,
+                         ::testing::Combine(::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
+                                            ::testing::Range(0, static_cast<int>(std::size(kPrzypadki)))),
+                         NazwaPrzypadku);
+
+}  // namespace

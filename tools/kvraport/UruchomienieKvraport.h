@@ -1,0 +1,37 @@
+// What kvraport does once it knows the report: connect and load what the report windows'
+// program loads, then run the report's scheduled entry (no window) or its windows.
+#pragma once
+
+#include <memory>
+
+#include "platform/rtl/AnsiString.h"
+#include "reports/base/OrxRapBase.h"
+#include "tools/kvraport/KatalogKvraport.h"
+
+class TORXBazaDanych;
+class TDmORXWDWykazy;
+class TMConfig;
+
+// One connection of kvraport with its lists module.
+class TSesjaKvraport {
+public:
+  // Connects as the user without a login window, reads the configuration and loads the shared
+  // goods buffer (as the program of the report windows does when it connects). Raises with
+  // the cause when the connection or the load fails.
+  TSesjaKvraport(const AnsiString& polaczenie, const AnsiString& uzytkownik);
+  ~TSesjaKvraport();
+  TDmORXWDWykazy* Wykazy() const { return wykazy_.get(); }
+
+private:
+  std::unique_ptr<TORXBazaDanych> baza_;
+  std::unique_ptr<TDmORXWDWykazy> wykazy_;
+};
+
+// The scheduled run of the report with the configuration read from a parameter file: true when
+// it did what the file asked (or found no data). The log closure receives every step.
+bool WykonajRaportBezOkien(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja,
+                           const TZapiszLogEvent& log);
+// The report's windows: its filter window (filled from the configuration when given), then the
+// output window with its chart and print preview, again until the filter window is cancelled.
+// False after a failure (shown to the user).
+bool PokazOknaRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja);
