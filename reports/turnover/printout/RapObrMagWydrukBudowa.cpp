@@ -175,12 +175,41 @@ public:
     if (ile <= 0) return;
     d_->AddRecordsInOneColumnEx(ile, pasmo, 0, Zamkniecie(zNumerem), 0, AnsiString(), first_, second_, true, 0);
   }
+  // A small table (the VAT breakdowns) is not split over two pages: it starts a new page when
+  // the rest of this one cannot hold it.
+  void DodajRazem(int ile, TMPrintBand* pasmo, bool zNumerem = false) {
+    if (ile <= 0) return;
+    if (ile <= 12) NowaStronaGdyBrakMiejsca(d_->ComputeRecordsHeight(pasmo, ile, 0, AnsiString()));
+    Dodaj(ile, pasmo, zNumerem);
+  }
+  // A heading kept with the first record after it.
+  void DodajZNastepnym(TMPrintBand* pasmo, TMPrintBand* nastepne) {
+    int wysokosc = d_->ComputeRecordsHeight(pasmo, 1, 0, AnsiString());
+    if (nastepne) wysokosc += d_->ComputeRecordsHeight(nastepne, 1, 0, AnsiString());
+    NowaStronaGdyBrakMiejsca(wysokosc);
+    Dodaj(1, pasmo);
+  }
+  // Asks for a new page when the rest of this one cannot hold the height (at most half a page).
+  void NowaStronaGdyBrakMiejsca(int wysokosc) {
+    if (second_ > 0 && first_ < second_ && wysokosc > second_ - first_ &&
+        wysokosc <= (d_->BottomOfPage() - d_->TopOfPage()) / 2)
+      first_ = second_;
+  }
   void DodajWieloStronicowo(int grupy, int ile, TMPrintBand* pasmo, bool zNumerem) {
     if (ile <= 0) return;
     d_->AddMultipageRecords(grupy - 1, ile, pasmo, 0, Zamkniecie(zNumerem), 0, AnsiString(), first_, second_, true, 0);
   }
   void Dopasuj(bool zLinia) {
     if (d_->GetTextMode()) return;
+    if (zLinia) {
+      // A table wider than the page's width, at its own column widths, prints across the page.
+      r_.UkryjKolumnyPozaTabela(r_.PasmoLinia);
+      int szerokosc = 0;
+      TMPrintCollection<TMPrintColumn>* kolumny = r_.PasmoLinia->GetColumns();
+      for (int i = 0; i < kolumny->GetCount(); ++i)
+        if (kolumny->GetItem(i)->GetActive()) szerokosc += kolumny->GetItem(i)->GetDefaultWidth();
+      if (szerokosc > d_->GetPageWidth()) d_->SetLandscape(true);
+    }
     for (TMPrintBand* b : {r_.PasmoNaglowek, r_.PasmoStopka}) {
       b->RestoreDefaultColumnWidths();
       b->AdjustColumnsToNewWidth(d_->GetPageWidth());
@@ -189,6 +218,12 @@ public:
   }
   void Parametry(bool naKoncu) {
     if (r_.JestParametry && r_.ParametryNaKoncu == naKoncu) Dodaj(r_.ParametryRaportu.GetIlosc(), r_.PasmoParametry);
+  }
+  // The parameter block on every horizontal subpage of a table split into column groups, so
+  // that the subpages' tables start level with the first page's.
+  void ParametryWieloStronicowo(bool naKoncu, int grupy, bool zNumerem) {
+    if (r_.JestParametry && r_.ParametryNaKoncu == naKoncu)
+      DodajWieloStronicowo(grupy, r_.ParametryRaportu.GetIlosc(), r_.PasmoParametry, zNumerem);
   }
   void PoleWykresu() { r_.PoleWykresu = r_.PasmoWykres->FindField("Wykres"); }
   void Wykres() {
@@ -271,12 +306,12 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
     if (Wybor == 11)
       for (const char* k : kKolumnyBezParametrow) PasmoLinia->ColumnByName(k)->SetActive(false);
     if (DrukujTabele) b.Dodaj(b.Wiersze(), PasmoLinia, true);
-    if (DrukujTabele) b.Dodaj(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get(), true);
+    if (DrukujTabele) b.DodajRazem(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get(), true);
   } else if (DrukujTabele) {
     int n = b.Wiersze();
     b.Dodaj(WszystkieTowary && RodzajRaportu == 4 ? n + 1 : n, PasmoLinia);
   }
-  if (CzySprzedazWgTowarow() && DrukujTabele && SumyOkresow) b.Dodaj(SumyOkresow->GetIlosc(), PasmoDwaRozbicia.get());
+  if (CzySprzedazWgTowarow() && DrukujTabele && SumyOkresow) b.DodajRazem(SumyOkresow->GetIlosc(), PasmoDwaRozbicia.get());
   b.Parametry(true);
   b.Wykres();
   if (JestKomentarz && !Komentarz.IsEmpty()) b.Dodaj(1, PasmoKomentarz);
@@ -285,11 +320,11 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::StanyIlWartBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Parametry(false);
   int grupy = UkladKolumnWartosci(doc, PasmoRapExt.get());
+  b.ParametryWieloStronicowo(false, grupy, true);
   if (Wybor == 2 && !doc->GetTextMode()) PasmoRapExt->AdjustColumnsToNewWidth(doc->GetPageWidth());
   b.DodajWieloStronicowo(grupy, b.Wiersze(), PasmoRapExt.get(), true);
-  b.Parametry(true);
+  b.ParametryWieloStronicowo(true, grupy, true);
   b.Koniec();
 }
 
@@ -322,7 +357,7 @@ void TRapObrMag::StanyNaDzienBudujWydruk(TMPrintDocument* doc) {
   } else if (DrukujTabele) {
     b.Dodaj(b.Wiersze(), PasmoLinia);
   }
-  if (DrukujTabele) b.Dodaj(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get());
+  if (DrukujTabele) b.DodajRazem(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get());
   b.Parametry(true);
   b.Wykres();
   b.Koniec();
@@ -332,9 +367,9 @@ void TRapObrMag::HistoriaBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   b.PoleWykresu();
   int grupy = UkladKolumnWartosci(doc, PasmoLinia);
-  b.Parametry(false);
+  b.ParametryWieloStronicowo(false, grupy, false);
   if (DrukujTabele) b.DodajWieloStronicowo(grupy, b.Wiersze(), PasmoLinia, false);
-  b.Parametry(true);
+  b.ParametryWieloStronicowo(true, grupy, false);
   b.Wykres();
   b.Koniec();
 }
@@ -413,7 +448,10 @@ void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
         czytajTowar();
         if (karta->Wiersze.GetIlosc() || karta->Dni.GetIlosc() || karta->PodsPrzych.GetIlosc() ||
             karta->PodsRozch.GetIlosc())
-          b.Dodaj(1, PasmoKartaTowar.get());
+          b.DodajZNastepnym(PasmoKartaTowar.get(),
+                            Param1 == 0 && getRowCount() > 0                              ? PasmoLinia
+                            : karta->PodsPrzych.GetIlosc() + karta->PodsRozch.GetIlosc() > 0 ? PasmoKartaPodsum.get()
+                                                                                             : nullptr);
       }
       if (Param1 == 0) b.Dodaj(getRowCount(), PasmoLinia);
       ZnajdzPolaWydruku(PasmoKartaPodsum.get());

@@ -109,6 +109,10 @@ void KolumnyStanow(TRapObrMag& r, TMMaster* naglowek) {
 }
 
 int RodzajKolumnyStanow(TRapObrMag&, const AnsiString& kolumna) {
+  // Numbers an export keeps as numbers: the VAT rate and the goods id whole, the weight and
+  // the pack size decimal (a rate that is no number, "ZW", stays text).
+  if (kolumna == "Stawka" || kolumna == "IdTowaru") return 3;
+  if (kolumna == "IleKgL" || kolumna == "IleWZgrzewce") return 5;
   return kolumna.Pos(kKolumnaMagazynu) ? 5 : RodzajKolumnyDomyslny(kolumna);
 }
 

@@ -47,6 +47,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/XlsxDump.h"
+#include "tests/reports/TekstPdf.h"
 
 namespace {
 
@@ -179,6 +180,43 @@ TEST_F(WydrukSprzedazy, TwoPeriodPdfShowsBothPeriodsAndTheTotalsOfTheTable) {
   }
 }
 
+// The PDF of one period and of two read back: no numbers run together and no code merged with
+// its neighbour (fields over each other), every goods row's code and sales value whole, the
+// column headings whole ("VAT", not "VA" over "T"), long parameter labels beside their values,
+// and the table's totals. KV_PNG_WYDRUKU=<folder> keeps the pages as pictures.
+TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
+  for (bool dwaOkresy : {false, true}) {
+    SCOPED_TRACE(dwaOkresy ? "two periods" : "one period");
+    Uruchom(0, dwaOkresy);
+    r->DodajParametrRaportu("Uwzględniaj dokumenty dodane po zamknięciu okresu:", "Tak");
+    r->UstawTrybWydruku(0);
+    AnsiString sciezka;
+    ASSERT_EQ(r->EksportujDoPdfPliku("Sprzedaz.pdf", sciezka), 0);
+    if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+      kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/sprzedaz_towarow" +
+                            (dwaOkresy ? "_okresy" : "") + "'");
+    const std::string tekst = kvtest::TekstPdf(sciezka.str());
+    const std::vector<std::string> slowa = kvtest::Slowa(tekst);
+    EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
+    for (const char* s : {"Uwzględniaj", "dokumenty", "dodane", "po", "zamknięciu", "okresu", "Tak"})
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, s)) << s << "\n" << tekst;
+    if (!dwaOkresy) {
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, "VAT")) << tekst;
+      EXPECT_FALSE(kvtest::JestSlowo(slowa, "VA")) << tekst;
+    }
+    ASSERT_GT(r->getRowCount(), 1);
+    for (int i = 0; i < r->getRowCount(); ++i) {
+      for (const char* k : {"Kod", "WartSprzNet"}) {
+        AnsiString t;
+        r->getCellText(t, i, k);
+        if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+      }
+    }
+    for (const char* k : {"Ilosc", "WartSprzNet", "MarzaKwota"})
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, Suma(k))) << k << " " << Suma(k) << "\n" << tekst;
+  }
+}
+
 TEST_F(WydrukSprzedazy, WorkbookExportHoldsTheRowsAndTheTotalsOfTheTable) {
   Uruchom(0, false);
   r->EksportKomplet = true;
@@ -190,6 +228,7 @@ TEST_F(WydrukSprzedazy, WorkbookExportHoldsTheRowsAndTheTotalsOfTheTable) {
   AnsiString pierwsza;
   r->getCellText(pierwsza, 0, "Nazwa");
   EXPECT_NE(d.find("\ts\t" + pierwsza.str() + "\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("\ts\tRazem:\n"), std::string::npos) << "the totals row's label\n" << d;
   // The last row of the sheet holds the totals: each total of the table appears there as a number.
   const size_t ostatni = d.rfind("\ts\t");
   (void)ostatni;

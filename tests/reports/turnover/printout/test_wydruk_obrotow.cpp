@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "db/DemoShop.h"
 #include "platform/brk/MExeVersion.h"
+#include "platform/db/KMQuery.h"
+#include "platform/rtl/Format.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
@@ -18,6 +21,7 @@
 #include "platform/vcl/RunMode.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/turnover/core/RapObrMag.h"
+#include "tests/reports/TekstPdf.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -221,6 +225,54 @@ TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
       znaleziona = wszystkie && !sumy.front().empty();
     }
     EXPECT_TRUE(znaleziona) << "no line with the totals " << ::testing::PrintToString(sumy) << "\n" << t;
+  }
+}
+
+// The column whose codes a case prints in full ("" none: groups, the card, the rankings).
+const char* KolumnaKodow(const Przypadek& c) {
+  const std::string n = c.nazwa;
+  if (n == "obroty_drzewo" || n == "stany_parametr" || n == "stany_na_dzien_parametr" || n == "stany_dostawcy") return "";
+  switch (c.rodzaj) {
+    case 2: case 4: case 5: case 8: case 9: case 10: return "Kod";
+    case 11: case 13: return "KodKreskowy";
+    default: return "";
+  }
+}
+
+// Every kind's PDF read back: no two numbers run together or a code merged with its neighbour
+// (fields printed over each other), no decimal commas; every row's code and every printed
+// value of a totals column whole, and the table's totals. KV_PNG_WYDRUKU=<folder> keeps the
+// pages as pictures.
+TEST_F(WydrukObrotow, PdfOfEveryKindHasNoOverlappingOrCutNumbers) {
+  for (const Przypadek& c : kPrzypadki) {
+    SCOPED_TRACE(c.nazwa);
+    auto r = Raport(c);
+    AnsiString sciezka;
+    ASSERT_EQ(r->EksportujDoPdfPliku(std::string(c.nazwa) + ".pdf", sciezka), 0);
+    if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+      kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/" + c.nazwa + "'");
+    const std::string tekst = kvtest::TekstPdf(sciezka.str());
+    const std::vector<std::string> slowa = kvtest::Slowa(tekst);
+    EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
+    const std::string kod = KolumnaKodow(c);
+    const int wierszy = c.rodzaj == 12 ? 0 : r->getRowCount();
+    for (int i = 0; i < wierszy; ++i) {
+      AnsiString t;
+      if (!kod.empty()) {
+        r->getCellText(t, i, kod);
+        if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " code " << t.str();
+      }
+      for (const char* k : c.sumy) {
+        r->getCellText(t, i, k);
+        if (!t.IsEmpty() && t.str().find(' ') == std::string::npos)
+          EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+      }
+    }
+    for (const char* k : c.sumy) {
+      AnsiString s;
+      r->getSummaryText(s, 0, k);
+      if (!s.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, s.str())) << "total " << k << " " << s.str() << "\n" << tekst;
+    }
   }
 }
 
@@ -479,6 +531,92 @@ TEST_F(WydrukObrotow, PrintProjectByKind) {
     EXPECT_EQ(r.PasmoLinia->GetName().str(), p.linia);
     EXPECT_TRUE(r.JestFirma && r.JestParametry && !r.ParametryNaKoncu);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The stock card of every goods item at net sale values: each line's closing value is the one
+// before it plus the receipt and minus the issue, an issue lowers the value, and the closing
+// value of goods moved only by plain receipts and issues is the SQL sum of their positions'
+// values from the warehouse's opening balance on. The printout shows the closing value and the
+// summary names the document kinds, amounts with decimal points.
+TEST_F(WydrukObrotow, StockCardValueFallsOnIssuesAndClosesAtTheSqlSum) {
+  TFiltrObrMagOpcje o;
+  o.RodzajRaportu = 12;
+  o.Wybor = 1;
+  o.DataPocz = StrToDate("2024-01-15");
+  o.DataKon = StrToDate("2024-02-20");
+  o.WyliczWartPocz = true;
+  o.CenaObrMag = 1;
+  auto r = std::make_unique<TRapObrMag>(wykazy.get());
+  r->RodzajRaportu = 12;
+  r->UstawRodzaj();
+  ASSERT_EQ(r->AkceptujParametry(&o), 1);
+  r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+  // The rows of a query, each column as read.
+  auto zapytanie = [&](const std::string& sql) {
+    std::vector<std::pair<int, double>> wiersze;
+    TKMQuery q(nullptr);
+    baza->Db()->PowiazQuery(&q);
+    q.GetSQL()->Add(AnsiString(sql));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      wiersze.emplace_back(q.GetField(0)->GetAsInteger(), q.GetFieldCount() > 1 ? q.GetField(1)->GetAsFloat() : 0.0);
+    q.Close();
+    return wiersze;
+  };
+  for (const auto& w : zapytanie("SELECT TowId FROM Towar WHERE TypTowaru = 0 ORDER BY TowId"))
+    r->TowaryRaportu.Add(w.first);
+  r->PrzygotujBuforTowarow(wykazy.get());
+  r->WczytajDane(nullptr);
+  ASSERT_GE(r->KartyMagazynowe.size(), 10u);
+  // Net sale values of the receipts and issues from each warehouse's opening balance to the
+  // end, for goods whose positions are receipts and issues of ordinary documents (no price
+  // change, correction, release or packaging settlement).
+  const std::string proste =
+      "SELECT PD.TowId, SUM(CASE PD.TypPoz WHEN 1 THEN ABS(PD.Wartosc) WHEN 4 THEN -ABS(PD.Wartosc) ELSE 0 END) "
+      "FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
+      "WHERE D.Aktywny = 1 AND D.Data <= '2024-02-20' AND D.Data >= COALESCE((SELECT MAX(B.Data) FROM Dok B "
+      "  WHERE B.TypDok = 14 AND B.Aktywny = 1 AND B.MagId = D.MagId AND B.Data <= '2024-01-15'), '1900-01-01') "
+      "GROUP BY PD.TowId HAVING SUM(CASE WHEN PD.TypPoz = 5 THEN 0 WHEN PD.TypPoz IN (1, 4) AND D.TypDok NOT IN "
+      "(25, 34, 35, 37, 59, 60, 66, 73, 78, 100) AND PD.IloscPlus <> PD.IloscMinus THEN 0 ELSE 1 END) = 0";
+  std::map<int, double> sumy;
+  for (const auto& [towar, suma] : zapytanie(proste)) sumy[towar] = suma;
+  int porownane = 0, wydania = 0;
+  for (const auto& k : r->KartyMagazynowe) {
+    SCOPED_TRACE(k->Nazwa.str());
+    double wartosc = k->BO.GetWartPrzych() - k->BO.GetWartRozch();
+    for (int i = 0; i < k->Wiersze.GetIlosc(); ++i) {
+      const KartaMagRec* w = k->Wiersze.Rek(i);
+      if (w->Korekta) continue;
+      wartosc += w->GetWartPrzych() - w->GetWartRozch();
+      EXPECT_NEAR(w->WartKonc, wartosc, 0.005) << "line " << i + 1;
+      if (w->TypPoz == 4 && w->IloscRozchod > 0) {
+        EXPECT_GE(w->WartRozch, 0) << "line " << i + 1;
+        ++wydania;
+      }
+    }
+    EXPECT_NEAR(k->WartKonc, wartosc, 0.005);
+    if (auto s = sumy.find(k->TowId); s != sumy.end()) {
+      EXPECT_NEAR(k->WartKonc, s->second, 0.005);
+      ++porownane;
+    }
+  }
+  EXPECT_GT(wydania, 10);
+  EXPECT_GE(porownane, 3);
+  r->KartaCenaIlWart = true;
+  r->Param1 = 1;
+  r->DrukujTabele = true;
+  r->FolderWydruku = r->KatalogWydruku(r->PlikProjektuWydruku);
+  const std::string t = Tekst(*r);
+  EXPECT_EQ(t.find("20:"), std::string::npos) << t;
+  EXPECT_NE(t.find("SK:"), std::string::npos) << t;
+  for (const auto& k : r->KartyMagazynowe)
+    if (k->Wiersze.GetIlosc()) {
+      EXPECT_NE(t.find(FormatFloat("0.00", k->WartKonc).str()), std::string::npos) << k->Nazwa.str();
+    }
 }
 
 }  // namespace
