@@ -290,6 +290,9 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   if (RodzajRaportu == 2) DodajDateOkresuZamknietego("TRapObrMBudujWydDodajPar_00001");
   b.PoleWykresu();
+  // Grouped by goods parameters, the stock band has no goods columns (before the fitting).
+  if (RodzajRaportu == 5 && Wybor == 11)
+    for (const char* k : kKolumnyBezParametrow) PasmoLinia->ColumnByName(k)->SetActive(false);
   b.Dopasuj(true);
   b.Parametry(false);
   if (Wybor == 2) {
@@ -303,8 +306,6 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
     }
   }
   if (RodzajRaportu == 5) {
-    if (Wybor == 11)
-      for (const char* k : kKolumnyBezParametrow) PasmoLinia->ColumnByName(k)->SetActive(false);
     if (DrukujTabele) b.Dodaj(b.Wiersze(), PasmoLinia, true);
     if (DrukujTabele) b.DodajRazem(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get(), true);
   } else if (DrukujTabele) {
