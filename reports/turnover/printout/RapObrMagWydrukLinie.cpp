@@ -336,59 +336,69 @@ void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, 
 
 namespace {
 
-// A header label by an option value: the field, the value, the text's identifier and default.
+// A header label by an option value: the field, the values it stands for, the default text
+// and the text's identifier on each stock band (kind 9, kind 5, kind 5 by deliveries).
 struct TEtykieta {
   const char* Pole;
-  int Od, Do;  // the option's values it stands for
-  const char* Id;
+  int Od, Do;
   const char* Tekst;
+  const char* Id[3];
 };
-const TEtykieta kEtykietyCeny[] = {
-    {"LCema", 0, 3, "FLCenaLinesText_00006", "Cena\nbrutto"},
-    {"LWartosc", 0, 3, "FLWartosLinesText_00006", "Wartość\nbrutto"},
-    {"LCema", 4, 7, "FLCenaLinesText_00007", "Cena\nnetto"},
-    {"LWartosc", 4, 7, "FLWartosLinesText_00007", "Wartość\nnetto"},
+const TEtykieta kEtykietyStanow[] = {
+    {"LCema", 0, 3, "Cena\nbrutto", {"FLCenaLinesText_00006", "FLCenaLinesText_00004", "FLCenaLinesText_00002"}},
+    {"LWartosc", 0, 3, "Wartość\nbrutto",
+     {"FLWartosLinesText_00006", "FLWartosLinesText_00004", "FLWartosLinesText_00002"}},
+    {"LCema", 4, 7, "Cena\nnetto", {"FLCenaLinesText_00007", "FLCenaLinesText_00005", "FLCenaLinesText_00003"}},
+    {"LWartosc", 4, 7, "Wartość\nnetto",
+     {"FLWartosLinesText_00007", "FLWartosLinesText_00005", "FLWartosLinesText_00003"}},
 };
 const TEtykieta kEtykietyMarzy[] = {
-    {"LMarza", 0, 0, "FLMarzaLinesText_00012", "Marża\nnetto"},
-    {"LMarza", 1, 1, "FLMarzaLinesText_00013", "Marża\nbrutto"},
+    {"LMarza", 0, 0, "Marża\nnetto", {"FLMarzaLinesText_00012", "FLMarzaLinesText_00010", "FLMarzaLinesText_00008"}},
+    {"LMarza", 1, 1, "Marża\nbrutto", {"FLMarzaLinesText_00013", "FLMarzaLinesText_00011", "FLMarzaLinesText_00009"}},
 };
 const TEtykieta kEtykietyKodu[] = {
-    {"LKod", 0, 0, "FLKodLinesText_00012", "Kod\nkreskowy"},
-    {"LKod", 1, 1, "FLKodLinesText_00013", "PKWiU"},
-    {"LKod", 2, 2, "FLKodLinesText_00014", "Nazwa\nskrócona"},
-    {"LKod", 3, 3, "FLKodLinesText_00015", "SWW / Indeks\ncentralny"},
+    {"LKod", 0, 0, "Kod\nkreskowy", {"FLKodLinesText_00012", "FLKodLinesText_00008", "FLKodLinesText_00004"}},
+    {"LKod", 1, 1, "PKWiU", {"FLKodLinesText_00013", "FLKodLinesText_00009", "FLKodLinesText_00005"}},
+    {"LKod", 2, 2, "Nazwa\nskrócona", {"FLKodLinesText_00014", "FLKodLinesText_00010", "FLKodLinesText_00006"}},
+    {"LKod", 3, 3, "SWW / Indeks\ncentralny", {"FLKodLinesText_00015", "FLKodLinesText_00011", "FLKodLinesText_00007"}},
 };
+// The goods column's caption; the last entry stands for every other goods choice.
 const TEtykieta kEtykietyTowaru[] = {
-    {"LTowar", 2, 2, "FLTowarLinesText_00048", "Asortyment"},   {"LTowar", 3, 3, "FLTowarLinesText_00050", "Kategoria"},
-    {"LTowar", 4, 4, "FLTowarLinesText_00051", "Producent"},    {"LTowar", 6, 6, "FLTowarLinesText_00052", "Użytkownik"},
-    {"LTowar", 8, 8, "FLTowarLinesText_00053", "Dzień"},        {"LTowar", 9, 9, "FLTowarLinesText_00054", "Tydzień od dnia"},
-    {"LTowar", 10, 10, "FLTowarLinesText_00055", "Miesiąc"},    {"LTowar", 11, 11, "FLTowarLinesText_00056", "Nazwa"},
-    {"LTowar", 15, 15, "FLTowarLinesText_00049", "Artykuł"},
+    {"LTowar", 2, 2, "Asortyment", {"FLTowarLinesText_00048", "FLTowarLinesText_00038", "FLTowarLinesText_00028"}},
+    {"LTowar", 3, 3, "Kategoria", {"FLTowarLinesText_00050", "FLTowarLinesText_00040", "FLTowarLinesText_00030"}},
+    {"LTowar", 4, 4, "Producent", {"FLTowarLinesText_00051", "FLTowarLinesText_00041", "FLTowarLinesText_00031"}},
+    {"LTowar", 6, 6, "Użytkownik", {"FLTowarLinesText_00052", "FLTowarLinesText_00042", "FLTowarLinesText_00032"}},
+    {"LTowar", 8, 8, "Dzień", {"FLTowarLinesText_00053", "FLTowarLinesText_00043", "FLTowarLinesText_00033"}},
+    {"LTowar", 9, 9, "Tydzień od dnia", {"FLTowarLinesText_00054", "FLTowarLinesText_00044", "FLTowarLinesText_00034"}},
+    {"LTowar", 10, 10, "Miesiąc", {"FLTowarLinesText_00055", "FLTowarLinesText_00045", "FLTowarLinesText_00035"}},
+    {"LTowar", 11, 11, "Nazwa", {"FLTowarLinesText_00056", "FLTowarLinesText_00046", "FLTowarLinesText_00036"}},
+    {"LTowar", 15, 15, "Artykuł", {"FLTowarLinesText_00049", "FLTowarLinesText_00039", "FLTowarLinesText_00029"}},
+    {"LTowar", -1, -1, "Nazwa towaru", {"FLTowarLinesText_00057", "FLTowarLinesText_00047", "FLTowarLinesText_00037"}},
 };
 
+// Sets the labels whose values hold the option's value; answers whether one did.
 template <size_t N>
-void Etykiety(TMPrintBand* b, const TEtykieta (&t)[N], int wartosc) {
+bool Etykiety(TMPrintBand* b, const TEtykieta (&t)[N], int wartosc, int pasmo) {
+  bool jest = false;
   for (const TEtykieta& e : t)
     if (wartosc >= e.Od && wartosc <= e.Do) {
-      TMPrintField* f = b->FindField(e.Pole);
-      if (f) f->GetLines()->SetText(rapobrmag::Tekst(e.Id, e.Tekst));
+      if (TMPrintField* f = b->FindField(e.Pole)) f->GetLines()->SetText(rapobrmag::Tekst(e.Id[pasmo], e.Tekst));
+      jest = true;
     }
+  return jest;
 }
 
-// The labels of the stock bands by the price kind, margin basis, code and goods choice.
-void EtykietyStanow(TRapObrMag& r, TMPrintBand* b) {
-  Etykiety(b, kEtykietyCeny, r.CenaIlWart);
-  Etykiety(b, kEtykietyMarzy, r.MarzaNetBrt);
-  Etykiety(b, kEtykietyKodu, r.KodNaWydruku);
-  bool inny = true;
-  for (const TEtykieta& e : kEtykietyTowaru) inny = inny && e.Od != r.Wybor;
-  if (inny) {
-    if (TMPrintField* f = b->FindField("LTowar"))
-      f->GetLines()->SetText(rapobrmag::Tekst("FLTowarLinesText_00057", "Nazwa towaru"));
-  } else {
-    Etykiety(b, kEtykietyTowaru, r.Wybor);
-  }
+// The header labels of the stock bands by the price kind, margin basis and code (pasmo: 0 kind
+// 9, 1 kind 5, 2 kind 5 by deliveries).
+void EtykietyStanow(TRapObrMag& r, TMPrintBand* b, int pasmo) {
+  Etykiety(b, kEtykietyStanow, r.CenaIlWart, pasmo);
+  Etykiety(b, kEtykietyMarzy, r.MarzaNetBrt, pasmo);
+  Etykiety(b, kEtykietyKodu, r.KodNaWydruku, pasmo);
+}
+
+// The goods column's caption by the goods choice, on every record.
+void PodpisTowaruStanow(TRapObrMag& r, TMPrintBand* b, int pasmo) {
+  if (!Etykiety(b, kEtykietyTowaru, r.Wybor, pasmo)) Etykiety(b, kEtykietyTowaru, -1, pasmo);
 }
 
 }  // namespace
@@ -480,7 +490,9 @@ void TRapObrMag::LiniaStanow(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDe
   opis.opcjonalne = {"VSPrzec"};
   Wiersz(b, "VSOchylenia", false);
   Wiersz(b, "VSRazem", false);
-  if (!o->SkipHeader) EtykietyStanow(*this, b);
+  const int pasmo = RodzajRaportu == 9 ? 0 : (wgDostaw ? 2 : 1);
+  if (!o->SkipHeader) EtykietyStanow(*this, b, pasmo);
+  PodpisTowaruStanow(*this, b, pasmo);
   Schemat s(*this, b, d, o);
   // By deliveries every record is its own row, whatever the grouping.
   const int wiersz = wgDostaw ? o->RecordIndex : s.DanyWiersz();
