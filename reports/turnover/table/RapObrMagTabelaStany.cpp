@@ -210,7 +210,7 @@ const struct {
     {"NazwaSkr", &ObrMagPola::NazwaSkr}, {"JMNazwa", &ObrMagPola::JMNazwa}, {"Asort", &ObrMagPola::Asort},
     {"Kat", &ObrMagPola::Kat},       {"Sww", &ObrMagPola::Sww},     {"Producent", &ObrMagPola::Producent},
     {"Opis1", &ObrMagPola::Opis1},   {"Opis2", &ObrMagPola::Opis2}, {"Opis3", &ObrMagPola::Opis3},
-    {"Opis4", &ObrMagPola::Opis4},   {"NrDok", &ObrMagPola::MagNazwa},
+    {"Opis4", &ObrMagPola::Opis4},   {"NrDok", &ObrMagPola::NrDok},  // a delivery's document
 };
 const struct {
   const char* Klucz;

@@ -188,6 +188,13 @@ const Przypadek kPrzypadki[] = {
     {"karta_zbiorcza", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true; }},
     {"karta_podsumowania", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true, r.Param1 = 1; }},
     {"sprzedaz_odchylenie", 4, [](TFiltrObrMagOpcje& o) { o.Param3 = 1; }, {"Ilosc", "WartSprzNet"}},
+    // stock by FIFO deliveries: a line per delivery under its goods item
+    {"stany_dostawy", 5,
+     [](TFiltrObrMagOpcje& o) {
+       o.RemZamykaOkres = true;
+       o.CenaIlWart = 6;
+     },
+     {"StanIlosc", "StanWart"}, {}, SumyStanow},
 };
 
 // Every kind prints on the demo shop as its golden file holds it, and the line of its sums
@@ -261,12 +268,20 @@ TEST_F(WydrukObrotow, PdfOfEveryKindHasNoOverlappingOrCutNumbers) {
     for (const char* w : {"Prezentować", "aktualne", "ceny", "karty", "towaru", "Tak"})
       EXPECT_TRUE(kvtest::JestSlowo(slowa, w)) << w << "\n" << tekst;
     const std::string kod = KolumnaKodow(c);
+    const bool dostawy = std::string(c.nazwa) == "stany_dostawy";
     const int wierszy = c.rodzaj == 12 ? 0 : r->getRowCount();
     for (int i = 0; i < wierszy; ++i) {
       AnsiString t;
       if (!kod.empty()) {
         r->getCellText(t, i, kod);
         if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " code " << t.str();
+      }
+      if (dostawy) {
+        // a delivery's document number
+        r->getCellText(t, i, "DataDok");
+        AnsiString nr;
+        r->getCellText(nr, i, "NrDok");
+        if (t.str() != "-") EXPECT_TRUE(kvtest::JestSlowo(slowa, nr.str())) << "row " << i << " document " << nr.str();
       }
       for (const char* k : c.sumy) {
         r->getCellText(t, i, k);
