@@ -199,22 +199,21 @@ public:
     if (ile <= 0) return;
     d_->AddMultipageRecords(grupy - 1, ile, pasmo, 0, Zamkniecie(zNumerem), 0, AnsiString(), first_, second_, true, 0);
   }
-  void Dopasuj(bool zLinia) {
+  // The page's bands to the page's width; the line band too, across the page when it is wider
+  // than the page at its own column widths (columns the table does not show left out first).
+  void Dopasuj() {
     if (d_->GetTextMode()) return;
-    if (zLinia) {
-      // A table wider than the page's width, at its own column widths, prints across the page.
-      r_.UkryjKolumnyPozaTabela(r_.PasmoLinia);
-      int szerokosc = 0;
-      TMPrintCollection<TMPrintColumn>* kolumny = r_.PasmoLinia->GetColumns();
-      for (int i = 0; i < kolumny->GetCount(); ++i)
-        if (kolumny->GetItem(i)->GetActive()) szerokosc += kolumny->GetItem(i)->GetDefaultWidth();
-      if (szerokosc > d_->GetPageWidth()) d_->SetLandscape(true);
-    }
+    r_.UkryjKolumnyPozaTabela(r_.PasmoLinia);
+    int szerokosc = 0;
+    TMPrintCollection<TMPrintColumn>* kolumny = r_.PasmoLinia->GetColumns();
+    for (int i = 0; i < kolumny->GetCount(); ++i)
+      if (kolumny->GetItem(i)->GetActive()) szerokosc += kolumny->GetItem(i)->GetDefaultWidth();
+    if (szerokosc > d_->GetPageWidth()) d_->SetLandscape(true);
     for (TMPrintBand* b : {r_.PasmoNaglowek, r_.PasmoStopka}) {
       b->RestoreDefaultColumnWidths();
       b->AdjustColumnsToNewWidth(d_->GetPageWidth());
     }
-    if (zLinia) r_.PasmoLinia->AdjustColumnsToNewWidth(d_->GetPageWidth());
+    r_.PasmoLinia->AdjustColumnsToNewWidth(d_->GetPageWidth());
   }
   void Parametry(bool naKoncu) {
     if (r_.JestParametry && r_.ParametryNaKoncu == naKoncu) Dodaj(r_.ParametryRaportu.GetIlosc(), r_.PasmoParametry);
@@ -293,7 +292,7 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
   // Grouped by goods parameters, the stock band has no goods columns (before the fitting).
   if (RodzajRaportu == 5 && Wybor == 11)
     for (const char* k : kKolumnyBezParametrow) PasmoLinia->ColumnByName(k)->SetActive(false);
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (Wybor == 2) {
     Wylacz(PasmoLinia, "HSKod");
@@ -340,7 +339,7 @@ void TRapObrMag::StanyNaDzienBudujWydruk(TMPrintDocument* doc) {
       if (TMPrintColumn* c = PasmoLinia->GetColumns()->Find("HSTowar")) c->SetTextWidth(c->GetTextWidth() + 16);
   }
   b.PoleWykresu();
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (Wybor == 12) {
     int zachowany = WybranyDostawca;
@@ -377,7 +376,7 @@ void TRapObrMag::HistoriaBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::OpakZalegBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Dopasuj(false);
+  b.Dopasuj();
   b.Parametry(false);
   struct Przywroc {
     TRapObrMag* r;
@@ -405,7 +404,7 @@ void TRapObrMag::OpakZalegBudujWydruk(TMPrintDocument* doc) {
 void TRapObrMag::TowZalegBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   b.PoleWykresu();
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (DrukujTabele) b.Dodaj(b.Wiersze(), PasmoLinia);
   b.Wykres();
@@ -415,7 +414,7 @@ void TRapObrMag::TowZalegBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::BilansOpakBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Dopasuj(false);
+  b.Dopasuj();
   b.Parametry(false);
   int zachowany = KontrahentBilansuOpak;
   for (int k = 0; BilansOpak && k < BilansOpak->GetIlosc(); ++k) {
@@ -434,7 +433,7 @@ void TRapObrMag::BilansOpakBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   KartaMagTow* zachowana = KartaMagAktualna;
   auto czytajTowar = [this] {
@@ -474,7 +473,7 @@ void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
 void TRapObrMag::RankingBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   b.PoleWykresu();
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (DrukujTabele && Ranking) b.Dodaj(Ranking->GetIlosc(), PasmoLinia);
   b.Parametry(true);
