@@ -1,8 +1,10 @@
 // Reading a printout's PDF back as a reader would: the text of its pages (pdftotext -layout),
-// its words, and the faults of a layout that shows in them: numbers run together because their
-// fields overlap or touch, a long code merged with its neighbour, decimal commas among dots.
+// its words, and the faults of a layout that shows in them: words drawn over each other,
+// numbers run together because their fields overlap or touch, a long code merged with its
+// neighbour, decimal commas among dots.
 #pragma once
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -48,6 +50,40 @@ inline std::vector<std::string> ZlaczoneLiczby(const std::string& tekst) {
         !std::regex_match(w, poprawne))
       zle.push_back(w);
   return zle;
+}
+
+// Words of the PDF drawn over each other: pairs of words of one page whose boxes
+// (pdftotext -bbox) share more than a trace of both their lines and their widths, each pair
+// as "first | second".
+inline std::vector<std::string> NakladajaceSieSlowa(const std::string& plik) {
+  struct Slowo {
+    double x0, y0, x1, y1;
+    std::string tekst;
+  };
+  static const std::regex wzor(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  std::vector<std::string> pary;
+  const std::string html = CommandOutput("pdftotext -bbox '" + plik + "' -");
+  size_t od = 0;
+  for (;;) {
+    const size_t strona = html.find("<page", od);
+    if (strona == std::string::npos) break;
+    const size_t koniec = html.find("</page>", strona);
+    const std::string tekst = html.substr(strona, koniec - strona);
+    od = koniec == std::string::npos ? html.size() : koniec;
+    std::vector<Slowo> slowa;
+    for (std::sregex_iterator it(tekst.begin(), tekst.end(), wzor), end; it != end; ++it)
+      slowa.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+    for (size_t i = 0; i < slowa.size(); ++i)
+      for (size_t j = i + 1; j < slowa.size(); ++j) {
+        const Slowo &a = slowa[i], &b = slowa[j];
+        const double wspolnaWys = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        const double wspolnaSzer = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+        if (wspolnaWys > 0.3 * std::min(a.y1 - a.y0, b.y1 - b.y0) && wspolnaSzer > 0.5)
+          pary.push_back(a.tekst + " | " + b.tekst);
+      }
+  }
+  return pary;
 }
 
 }  // namespace kvtest

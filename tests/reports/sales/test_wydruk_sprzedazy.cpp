@@ -82,7 +82,7 @@ protected:
   }
 
   // The report of the demo shop's sales of January 2024 (and of February as period 2).
-  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false) {
+  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false, bool wgMagazynow = false) {
     r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
     TRapBuforTowarow* b = r->GetBuforTowarow();
     b->Wykazy = wykazy.get();
@@ -102,6 +102,7 @@ protected:
     r->DataKon = StrToDate("2024-01-31");
     r->Okres2 = dwaOkresy;
     r->RozbijWgKontrahentow = wgKontrahentow;
+    r->WgMagazynow = wgMagazynow;
     r->Data2Pocz = StrToDate("2024-02-01");
     r->Data2Kon = StrToDate("2024-02-29");
     r->PominZerowe = true;
@@ -185,22 +186,24 @@ TEST_F(WydrukSprzedazy, TwoPeriodPdfShowsBothPeriodsAndTheTotalsOfTheTable) {
 // column headings whole ("VAT", not "VA" over "T"), long parameter labels beside their values,
 // and the table's totals. KV_PNG_WYDRUKU=<folder> keeps the pages as pictures.
 TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
-  for (bool dwaOkresy : {false, true}) {
-    SCOPED_TRACE(dwaOkresy ? "two periods" : "one period");
-    Uruchom(0, dwaOkresy);
+  for (int wariant = 0; wariant < 3; ++wariant) {
+    const bool dwaOkresy = wariant == 1, wgMagazynow = wariant == 2;
+    SCOPED_TRACE(dwaOkresy ? "two periods" : wgMagazynow ? "by warehouses" : "one period");
+    Uruchom(0, dwaOkresy, false, wgMagazynow);
     r->DodajParametrRaportu("Uwzględniaj dokumenty dodane po zamknięciu okresu:", "Tak");
     r->UstawTrybWydruku(0);
     AnsiString sciezka;
     ASSERT_EQ(r->EksportujDoPdfPliku("Sprzedaz.pdf", sciezka), 0);
     if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
       kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/sprzedaz_towarow" +
-                            (dwaOkresy ? "_okresy" : "") + "'");
+                            (dwaOkresy ? "_okresy" : wgMagazynow ? "_magazyny" : "") + "'");
     const std::string tekst = kvtest::TekstPdf(sciezka.str());
     const std::vector<std::string> slowa = kvtest::Slowa(tekst);
+    EXPECT_EQ(kvtest::NakladajaceSieSlowa(sciezka.str()), std::vector<std::string>{});
     EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
     for (const char* s : {"Uwzględniaj", "dokumenty", "dodane", "po", "zamknięciu", "okresu", "Tak"})
       EXPECT_TRUE(kvtest::JestSlowo(slowa, s)) << s << "\n" << tekst;
-    if (!dwaOkresy) {
+    if (wariant == 0) {
       EXPECT_TRUE(kvtest::JestSlowo(slowa, "VAT")) << tekst;
       EXPECT_FALSE(kvtest::JestSlowo(slowa, "VA")) << tekst;
     }

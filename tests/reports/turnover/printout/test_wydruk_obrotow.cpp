@@ -263,6 +263,7 @@ TEST_F(WydrukObrotow, PdfOfEveryKindHasNoOverlappingOrCutNumbers) {
       kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/" + c.nazwa + "'");
     const std::string tekst = kvtest::TekstPdf(sciezka.str());
     const std::vector<std::string> slowa = kvtest::Slowa(tekst);
+    EXPECT_EQ(kvtest::NakladajaceSieSlowa(sciezka.str()), std::vector<std::string>{});
     EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
     // A long parameter label wraps beside its value instead of running into it.
     for (const char* w : {"Prezentować", "aktualne", "ceny", "karty", "towaru", "Tak"})
