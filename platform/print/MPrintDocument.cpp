@@ -229,6 +229,7 @@ void TMPrintDocument::OpenPages(int extra, const TMPageBeginEvent& pageBegin, in
     p->first_ = TopOfPage();
     p->second_ = BottomOfPage();
     if (pageBegin) pageBegin(this, p, tag, text, p->first_, p->second_);
+    p->top_ = p->first_;
     group_.push_back(p);
   }
 }
@@ -243,6 +244,7 @@ void TMPrintDocument::AddSubpages(int extra, const TMPageBeginEvent& pageBegin, 
     if (pageBegin) pageBegin(this, p, tag, text, p->first_, p->second_);
     // The table starts level with the page's own part.
     p->first_ = std::max(p->first_, glowna->first_);
+    p->top_ = p->first_;
     group_.push_back(p);
   }
 }
@@ -274,8 +276,6 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
   else if (extra > 0 && group_.size() == 1) AddSubpages(extra, pageBegin, tag, text);
   else if (extra > 0 && static_cast<int>(group_.size()) != extra + 1) OpenPages(extra, pageBegin, tag, text);
   wybierz();
-  std::vector<int> start(cel.size());  // where the free area of each page began
-  for (size_t s = 0; s < cel.size(); ++s) start[s] = cel[s]->first_;
   int naStronie = 0, poprzednia = 0;
   std::vector<TMPrintBandImage> obrazy(cel.size());
   for (int r = 0; r < count; ++r) {
@@ -296,12 +296,12 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
         for (const auto& f : band->Fields()) f->SetSkip(false);
         if (ImageHeight(obrazy[s]) > p->second_ - p->first_) miesci = false;
       }
+      // Only a record that does not fit an empty page is placed where it is (and cut).
       bool pusta = true;
-      for (size_t s = 0; s < cel.size(); ++s) pusta = pusta && cel[s]->first_ == start[s];
+      for (size_t s = 0; s < cel.size(); ++s) pusta = pusta && cel[s]->first_ == cel[s]->top_;
       if (miesci || pusta || proba == 1) break;
       OpenPages(extra, pageBegin, tag, text);
       wybierz();
-      for (size_t s = 0; s < cel.size(); ++s) start[s] = cel[s]->first_;
       naStronie = 0;
     }
     for (size_t s = 0; s < cel.size(); ++s) {
@@ -327,6 +327,7 @@ int TMPrintDocument::ComputeRecordsHeight(TMPrintBand* band, int count, int, con
     d.RecordCount = count;
     d.PageIndex = std::max(0, pageCount_ - 1);
     d.PagePosition = r;
+    d.SkipHeader = r > 0;  // as the records are placed: the header rows on the first only
     band->Placement(this, &d);
     h += ImageHeight(MakeImage(band, d));
   }

@@ -69,6 +69,7 @@ private:
   int pageIndex_, subpageIndex_;
   std::vector<TMPrintBandImage> images_;
   int first_ = 0, second_ = 0;  // the free area, between header and footer images
+  int top_ = 0;                 // where the free area began when the page was opened
 };
 
 class TMPrintDocument {

@@ -165,7 +165,10 @@ void TOrxRapBase::EksportXlsDoPliku(TFmORXProgress* okno) {
           xls->ScalIWysrodkujKomorki(wiersz, 2, wiersz, 6, false, false);
           wiersz += 2;
         } else {
-          nazwa = Tekst("TOrxRapBEksportXbuf_00001", "Arkusz ") + AnsiString(arkusz);
+          // The data sheet carries the report's title; a sheet number only without one.
+          nazwa = TxTools(TytulWydruku).DelAnyChar("/\\?*[]:").GetText().Trim();
+          if (nazwa.IsEmpty() || !UnikalnaNazwaArkusza(nazwa, &uzyte))
+            nazwa = Tekst("TOrxRapBEksportXbuf_00001", "Arkusz ") + AnsiString(arkusz);
           xls->NazwaArkusza(arkusz, nazwa);
           uzyte.Add(nazwa);
         }

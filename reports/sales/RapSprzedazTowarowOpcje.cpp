@@ -352,9 +352,13 @@ const WpisParametru kWpisy[] = {
     {&Okno::PanDaty, ETYKIETA(LblOdDaty), false, [](Okno& o) { return Okres(o.DTPDataPocz, o.LblDoDaty, o.DTPDataKon); }},
     {&Okno::PanDaty2, ETYKIETA(CbOkres2), false,
      [](Okno& o) {
-       return (o.CbOkres2->GetChecked() ? Tekst("tajPstrFmCbOkres2Checked_00002", "włączone - ")
-                                        : Tekst("tajPstrFmCbOkres2Checked_00003", "wyłączone - ")) +
-              Okres(o.DTPDataPocz2, o.LblDoDaty2, o.DTPDataKon2);
+       // A switched-off second period has no dates to show.
+       if (!o.CbOkres2->GetChecked()) {
+         std::string t = Tekst("tajPstrFmCbOkres2Checked_00003", "wyłączone - ").str();
+         while (!t.empty() && (t.back() == '-' || t.back() == ' ')) t.pop_back();
+         return AnsiString(t);
+       }
+       return Tekst("tajPstrFmCbOkres2Checked_00002", "włączone - ") + Okres(o.DTPDataPocz2, o.LblDoDaty2, o.DTPDataKon2);
      }},
     {&Okno::PanKontrahent, ETYKIETA(LblDostawca), true, [](Okno& o) { return Kontrahenci(o, o.ListaKontrahentow); }},
     {&Okno::PanDostawca, ETYKIETA(LblDostawcy), true, [](Okno& o) { return Kontrahenci(o, o.ListaDostawcow); }},

@@ -427,6 +427,10 @@ void TORXRapSprzedazTowarow::getSummaryText(AnsiString& tekst, int wiersz, const
     tekst = Ilosc(BiezacaLista->StanIlosc);
     return;
   }
+  if (wiersz == 0 && kolumna == "Nazwa") {
+    tekst = Tekst("return_00002", "Razem:");
+    return;
+  }
   if (wiersz == 1 && WszystkieTowary && kolumna == "Nazwa") {
     tekst = Tekst("return_00001", "Odchylenia:");
     return;

@@ -244,6 +244,11 @@ void TORXRapSprzedazTowarow::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) 
   SumujWartosciVat();
   const bool tekst = doc->GetTextMode();
   if (!tekst) {
+    // A table wider than the page's width, at its own column widths, prints across the page.
+    int szerokosc = 0;
+    for (int i = 0; i < PasmoLinia->GetColumns()->GetCount(); ++i)
+      if (PasmoLinia->GetColumns()->GetItem(i)->GetActive()) szerokosc += PasmoLinia->GetColumns()->GetItem(i)->GetDefaultWidth();
+    if (szerokosc > doc->GetPageWidth()) doc->SetLandscape(true);
     PasmoNaglowek->RestoreDefaultColumnWidths();
     PasmoNaglowek->AdjustColumnsToNewWidth(doc->GetPageWidth());
     PasmoStopka->RestoreDefaultColumnWidths();

@@ -5,6 +5,7 @@
 
 #include "platform/brk/MLgTools.h"
 #include "platform/chart/ChartPainter.h"
+#include "platform/print/MPrintBand.h"
 #include "platform/print/MPrintField.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
@@ -126,6 +127,23 @@ void TFmRapOutput::PrzekazKomentarz() {
   Raport->UstawKomentarz(tekst);
 }
 
+namespace {
+
+// The width and height of a print field: the widths of its band's columns and the heights of
+// its rows, from its first to its last.
+QSize RozmiarPola(const TMPrintField& pole) {
+  int szer = 0, wys = 0, od = 0, doo = 0;
+  TMPrintBand* b = pole.GetColBegin() ? pole.GetColBegin()->GetBand() : nullptr;
+  if (b && kvprint::Zakres(pole.GetColBegin(), pole.GetColEnd(), od, doo))
+    for (int i = od; i <= doo; ++i) szer += b->GetColumns()->GetItem(i)->GetWidth();
+  b = pole.GetRowBegin() ? pole.GetRowBegin()->GetBand() : nullptr;
+  if (b && kvprint::Zakres(pole.GetRowBegin(), pole.GetRowEnd(), od, doo))
+    for (int i = od; i <= doo; ++i) wys += b->GetRows()->GetItem(i)->GetHeight();
+  return QSize(szer, wys);
+}
+
+}  // namespace
+
 void TFmRapOutput::DodajParametryWykresu(ParamRapBuf* parametry, TMPrintField* pole) {
   if (parametry) {
     parametry->Czysc();
@@ -152,7 +170,11 @@ void TFmRapOutput::DodajParametryWykresu(ParamRapBuf* parametry, TMPrintField* p
       parametry->DodajParam(rek);
     }
   }
-  // The picture of the chart as it stands beside the table.
-  MetaplikWykresu = chart::DrawToImage(*Chart, QSize(std::max(Chart->GetWidth(), 600), std::max(Chart->GetHeight(), 400)));
-  if (pole) *pole->GetPicture() = MetaplikWykresu;
+  // The picture of the chart for the print field's rectangle: its right and bottom edge (the
+  // field's width and height in tenths of a millimetre, from its top left corner) times 0.6.
+  if (!pole) return;
+  const QSize prostokat = RozmiarPola(*pole);
+  MetaplikWykresu = chart::DrawToImage(*Chart, QSize(static_cast<int>(prostokat.width() * 0.6),
+                                                     static_cast<int>(prostokat.height() * 0.6)));
+  *pole->GetPicture() = MetaplikWykresu;
 }

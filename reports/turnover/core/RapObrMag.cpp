@@ -86,6 +86,7 @@ void TRapObrMag::UstawRodzaj() {
   DaneSprzZak.reset();
   const TOpisRodzaju& opis = OpisRodzaju(RodzajRaportu);
   NazwaRaportu = opis.Nazwa;
+  UstawTytulyRodzaju();
   switch (RodzajRaportu) {
     case 2: DaneObrotow = std::make_unique<DaneObrotowMag>(); break;
     case 4:

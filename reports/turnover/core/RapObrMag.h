@@ -726,6 +726,8 @@ public:
 
   // ---- printout (RapObrMagWydruk*.cpp): the print project, the build and the band handlers
   void PrzygotujWydruk() override;
+  // The window's and the printout's titles of the report's kind (also the exports' titles).
+  void UstawTytulyRodzaju();
   void BudujWydruk(TMPrintDocument* doc, TFmORXProgress* okno) override;
   void BaseBNrStrony(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis) override;
   // Page-begin closures: header images on the first page, the footer on every page; the
@@ -740,6 +742,8 @@ public:
   // Holds the line fields the handlers write (none where the band lacks one).
   void ZnajdzPolaWydruku(TMPrintBand* pasmo);
   TMPrintField* PoleWydruku(const char* nazwa) const;
+  // Switches off the line band's columns whose table column is not shown.
+  void UkryjKolumnyPozaTabela(TMPrintBand* pasmo);
   // Splits the value columns of KolumnyWydruku into groups that fit the page; the count.
   int UkladKolumnWartosci(TMPrintDocument* doc, TMPrintBand* pasmo);
   void StanyIlWartUstawWydruk();
@@ -761,8 +765,10 @@ public:
   void BLiniaTowarowPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void BLiniaRapObrotowPlacement(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void TowZalegDostawyDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
-  void StanyTowarowDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
-  void StanyWgDostawDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  // Kind 5's line bands, plain and by deliveries, and kind 9's: one scheme (LiniaStanow).
+  void LiniaStanyIlWartDrukuj(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void LiniaStanyIlWartWgDostawDrukuj(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
+  void LiniaStanow(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis, bool wgDostaw);
   void StanyNaDzienDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void VatStanyDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void KontrahentDrukujLinie(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);

@@ -44,8 +44,12 @@ public:
       case Wyc::WP: np_->WartoscPlusWCenieMag(dn, dt); n = dn; t = dt; break;
       case Wyc::WM: np_->WartoscMinusWCenieMag(dn, dt); n = dn; t = dt; break;
     }
+    // A stored value may carry the quantity's sign or not: every value follows its quantity.
+    const double q = Wyc::SP <= w && w <= Wyc::WP ? p_->GetIloscPlus()
+                     : Wyc::SM <= w               ? p_->GetIloscMinus()
+                                                  : p_->GetIloscEfektywna();
     const double z = efektywna ? znak_ : 1;
-    return {z * static_cast<double>(n), z * static_cast<double>(t)};
+    return {z * WKierunku(static_cast<double>(n), q), z * WKierunku(static_cast<double>(t), q)};
   }
   double Netto(Wyc w) const { return W(w).netto; }
   // Net at price levels 1 and 2, net + tax at 0.

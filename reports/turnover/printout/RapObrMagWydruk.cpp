@@ -30,7 +30,7 @@ const TWydrukRodzaju kRodzaje[] = {
     {3, "TytulOkn_00008", "TytulWyd_00008", "Eksport Kestrovan", nullptr, nullptr},
     {4, "TytulOkn_00006", "TytulWyd_00006", "Sprzedaż towarów", "LiniaSprz", nullptr},
     {5, "TytulOkn_00009", "TytulWyd_00009", "Stany ilościowo - wartościowe", "LiniaStanyIlWart",
-     &TRapObrMag::StanyTowarowDrukujLinie},
+     &TRapObrMag::LiniaStanyIlWartDrukuj},
     {8, "TytulOkn_00002", "TytulWyd_00002", "Towary zalegające", "LiniaTowZaleg", nullptr},
     {9, "TytulOkn_00010", "TytulWyd_00010", "Stany na dzień", "LiniaStanyIlWart",
      &TRapObrMag::StanyNaDzienDrukujLinie},
@@ -109,17 +109,14 @@ void TRapObrMag::PrzygotujWydruk() {
   projekt.ReadBand(PasmoStopka, "Stopka", true);
 
   const TWydrukRodzaju* w = WydrukRodzaju(RodzajRaportu);
-  if (w) {
-    TytulOkna = rapobrmag::Tekst(w->IdOkna, w->Tytul);
-    TytulWydruku = rapobrmag::Tekst(w->IdWydruku, w->Tytul);
-  }
+  UstawTytulyRodzaju();
   if (w && w->Linia) {
     const char* linia = w->Linia;
     Handler obsluga = w->Obsluga;
     if (RodzajRaportu == 4 && SprzedazBezTowarow(Wybor)) linia = "LiniaSprzBezTow";
     if (RodzajRaportu == 5 && StanyRozbicieNaDostawy) {
       linia = "LiniaStanyIlWartWgDostaw";
-      obsluga = &TRapObrMag::StanyWgDostawDrukujLinie;
+      obsluga = &TRapObrMag::LiniaStanyIlWartWgDostawDrukuj;
     }
     if (RodzajRaportu == 8 && ZalegParam1) {
       linia = "LiniaTowZalegDostawy";
@@ -175,4 +172,11 @@ void TRapObrMag::PrzygotujWydruk() {
   }
   if (Wybor == 2)
     PasmoLinia->OnOwnerDrawField = std::bind(&TOrxRapBase::RysujPoleDrzewa, this, _1, _2, _3, _4, _5, _6, _7, _8);
+}
+
+void TRapObrMag::UstawTytulyRodzaju() {
+  if (const TWydrukRodzaju* w = WydrukRodzaju(RodzajRaportu)) {
+    TytulOkna = rapobrmag::Tekst(w->IdOkna, w->Tytul);
+    TytulWydruku = rapobrmag::Tekst(w->IdWydruku, w->Tytul);
+  }
 }

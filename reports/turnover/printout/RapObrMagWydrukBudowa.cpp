@@ -175,20 +175,54 @@ public:
     if (ile <= 0) return;
     d_->AddRecordsInOneColumnEx(ile, pasmo, 0, Zamkniecie(zNumerem), 0, AnsiString(), first_, second_, true, 0);
   }
+  // A small table (the VAT breakdowns) is not split over two pages: it starts a new page when
+  // the rest of this one cannot hold it.
+  void DodajRazem(int ile, TMPrintBand* pasmo, bool zNumerem = false) {
+    if (ile <= 0) return;
+    if (ile <= 12) NowaStronaGdyBrakMiejsca(d_->ComputeRecordsHeight(pasmo, ile, 0, AnsiString()));
+    Dodaj(ile, pasmo, zNumerem);
+  }
+  // A heading kept with the first record after it.
+  void DodajZNastepnym(TMPrintBand* pasmo, TMPrintBand* nastepne) {
+    int wysokosc = d_->ComputeRecordsHeight(pasmo, 1, 0, AnsiString());
+    if (nastepne) wysokosc += d_->ComputeRecordsHeight(nastepne, 1, 0, AnsiString());
+    NowaStronaGdyBrakMiejsca(wysokosc);
+    Dodaj(1, pasmo);
+  }
+  // Asks for a new page when the rest of this one cannot hold the height (at most half a page).
+  void NowaStronaGdyBrakMiejsca(int wysokosc) {
+    if (second_ > 0 && first_ < second_ && wysokosc > second_ - first_ &&
+        wysokosc <= (d_->BottomOfPage() - d_->TopOfPage()) / 2)
+      first_ = second_;
+  }
   void DodajWieloStronicowo(int grupy, int ile, TMPrintBand* pasmo, bool zNumerem) {
     if (ile <= 0) return;
     d_->AddMultipageRecords(grupy - 1, ile, pasmo, 0, Zamkniecie(zNumerem), 0, AnsiString(), first_, second_, true, 0);
   }
-  void Dopasuj(bool zLinia) {
+  // The page's bands to the page's width; the line band too, across the page when it is wider
+  // than the page at its own column widths (columns the table does not show left out first).
+  void Dopasuj() {
     if (d_->GetTextMode()) return;
+    r_.UkryjKolumnyPozaTabela(r_.PasmoLinia);
+    int szerokosc = 0;
+    TMPrintCollection<TMPrintColumn>* kolumny = r_.PasmoLinia->GetColumns();
+    for (int i = 0; i < kolumny->GetCount(); ++i)
+      if (kolumny->GetItem(i)->GetActive()) szerokosc += kolumny->GetItem(i)->GetDefaultWidth();
+    if (szerokosc > d_->GetPageWidth()) d_->SetLandscape(true);
     for (TMPrintBand* b : {r_.PasmoNaglowek, r_.PasmoStopka}) {
       b->RestoreDefaultColumnWidths();
       b->AdjustColumnsToNewWidth(d_->GetPageWidth());
     }
-    if (zLinia) r_.PasmoLinia->AdjustColumnsToNewWidth(d_->GetPageWidth());
+    r_.PasmoLinia->AdjustColumnsToNewWidth(d_->GetPageWidth());
   }
   void Parametry(bool naKoncu) {
     if (r_.JestParametry && r_.ParametryNaKoncu == naKoncu) Dodaj(r_.ParametryRaportu.GetIlosc(), r_.PasmoParametry);
+  }
+  // The parameter block on every horizontal subpage of a table split into column groups, so
+  // that the subpages' tables start level with the first page's.
+  void ParametryWieloStronicowo(bool naKoncu, int grupy, bool zNumerem) {
+    if (r_.JestParametry && r_.ParametryNaKoncu == naKoncu)
+      DodajWieloStronicowo(grupy, r_.ParametryRaportu.GetIlosc(), r_.PasmoParametry, zNumerem);
   }
   void PoleWykresu() { r_.PoleWykresu = r_.PasmoWykres->FindField("Wykres"); }
   void Wykres() {
@@ -255,7 +289,10 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   if (RodzajRaportu == 2) DodajDateOkresuZamknietego("TRapObrMBudujWydDodajPar_00001");
   b.PoleWykresu();
-  b.Dopasuj(true);
+  // Grouped by goods parameters, the stock band has no goods columns (before the fitting).
+  if (RodzajRaportu == 5 && Wybor == 11)
+    for (const char* k : kKolumnyBezParametrow) PasmoLinia->ColumnByName(k)->SetActive(false);
+  b.Dopasuj();
   b.Parametry(false);
   if (Wybor == 2) {
     Wylacz(PasmoLinia, "HSKod");
@@ -268,15 +305,13 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
     }
   }
   if (RodzajRaportu == 5) {
-    if (Wybor == 11)
-      for (const char* k : kKolumnyBezParametrow) PasmoLinia->ColumnByName(k)->SetActive(false);
     if (DrukujTabele) b.Dodaj(b.Wiersze(), PasmoLinia, true);
-    if (DrukujTabele) b.Dodaj(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get(), true);
+    if (DrukujTabele) b.DodajRazem(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get(), true);
   } else if (DrukujTabele) {
     int n = b.Wiersze();
     b.Dodaj(WszystkieTowary && RodzajRaportu == 4 ? n + 1 : n, PasmoLinia);
   }
-  if (CzySprzedazWgTowarow() && DrukujTabele && SumyOkresow) b.Dodaj(SumyOkresow->GetIlosc(), PasmoDwaRozbicia.get());
+  if (CzySprzedazWgTowarow() && DrukujTabele && SumyOkresow) b.DodajRazem(SumyOkresow->GetIlosc(), PasmoDwaRozbicia.get());
   b.Parametry(true);
   b.Wykres();
   if (JestKomentarz && !Komentarz.IsEmpty()) b.Dodaj(1, PasmoKomentarz);
@@ -285,11 +320,11 @@ void TRapObrMag::WspolnyBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::StanyIlWartBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Parametry(false);
   int grupy = UkladKolumnWartosci(doc, PasmoRapExt.get());
+  b.ParametryWieloStronicowo(false, grupy, true);
   if (Wybor == 2 && !doc->GetTextMode()) PasmoRapExt->AdjustColumnsToNewWidth(doc->GetPageWidth());
   b.DodajWieloStronicowo(grupy, b.Wiersze(), PasmoRapExt.get(), true);
-  b.Parametry(true);
+  b.ParametryWieloStronicowo(true, grupy, true);
   b.Koniec();
 }
 
@@ -304,7 +339,7 @@ void TRapObrMag::StanyNaDzienBudujWydruk(TMPrintDocument* doc) {
       if (TMPrintColumn* c = PasmoLinia->GetColumns()->Find("HSTowar")) c->SetTextWidth(c->GetTextWidth() + 16);
   }
   b.PoleWykresu();
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (Wybor == 12) {
     int zachowany = WybranyDostawca;
@@ -322,7 +357,7 @@ void TRapObrMag::StanyNaDzienBudujWydruk(TMPrintDocument* doc) {
   } else if (DrukujTabele) {
     b.Dodaj(b.Wiersze(), PasmoLinia);
   }
-  if (DrukujTabele) b.Dodaj(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get());
+  if (DrukujTabele) b.DodajRazem(StawkiVatStanow.GetIlosc(), PasmoVatStanow.get());
   b.Parametry(true);
   b.Wykres();
   b.Koniec();
@@ -332,16 +367,16 @@ void TRapObrMag::HistoriaBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   b.PoleWykresu();
   int grupy = UkladKolumnWartosci(doc, PasmoLinia);
-  b.Parametry(false);
+  b.ParametryWieloStronicowo(false, grupy, false);
   if (DrukujTabele) b.DodajWieloStronicowo(grupy, b.Wiersze(), PasmoLinia, false);
-  b.Parametry(true);
+  b.ParametryWieloStronicowo(true, grupy, false);
   b.Wykres();
   b.Koniec();
 }
 
 void TRapObrMag::OpakZalegBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Dopasuj(false);
+  b.Dopasuj();
   b.Parametry(false);
   struct Przywroc {
     TRapObrMag* r;
@@ -369,7 +404,7 @@ void TRapObrMag::OpakZalegBudujWydruk(TMPrintDocument* doc) {
 void TRapObrMag::TowZalegBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   b.PoleWykresu();
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (DrukujTabele) b.Dodaj(b.Wiersze(), PasmoLinia);
   b.Wykres();
@@ -379,7 +414,7 @@ void TRapObrMag::TowZalegBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::BilansOpakBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Dopasuj(false);
+  b.Dopasuj();
   b.Parametry(false);
   int zachowany = KontrahentBilansuOpak;
   for (int k = 0; BilansOpak && k < BilansOpak->GetIlosc(); ++k) {
@@ -398,7 +433,7 @@ void TRapObrMag::BilansOpakBudujWydruk(TMPrintDocument* doc) {
 
 void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   KartaMagTow* zachowana = KartaMagAktualna;
   auto czytajTowar = [this] {
@@ -413,7 +448,10 @@ void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
         czytajTowar();
         if (karta->Wiersze.GetIlosc() || karta->Dni.GetIlosc() || karta->PodsPrzych.GetIlosc() ||
             karta->PodsRozch.GetIlosc())
-          b.Dodaj(1, PasmoKartaTowar.get());
+          b.DodajZNastepnym(PasmoKartaTowar.get(),
+                            Param1 == 0 && getRowCount() > 0                              ? PasmoLinia
+                            : karta->PodsPrzych.GetIlosc() + karta->PodsRozch.GetIlosc() > 0 ? PasmoKartaPodsum.get()
+                                                                                             : nullptr);
       }
       if (Param1 == 0) b.Dodaj(getRowCount(), PasmoLinia);
       ZnajdzPolaWydruku(PasmoKartaPodsum.get());
@@ -435,7 +473,7 @@ void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
 void TRapObrMag::RankingBudujWydruk(TMPrintDocument* doc) {
   Budowa b(*this, doc);
   b.PoleWykresu();
-  b.Dopasuj(true);
+  b.Dopasuj();
   b.Parametry(false);
   if (DrukujTabele && Ranking) b.Dodaj(Ranking->GetIlosc(), PasmoLinia);
   b.Parametry(true);

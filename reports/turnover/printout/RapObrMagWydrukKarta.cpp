@@ -6,6 +6,7 @@
 #include "platform/brk/NumberTools.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/rtl/Format.h"
+#include "platform/suite/ORXListyTekstowDok.h"
 #include "platform/suite/ORXOpisTypuTowaru.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -184,9 +185,11 @@ void TRapObrMag::KartaMagPodsumDrukujLinie(TMPrintBand* b, TMPrintDocument*, TMP
   auto wpisz = [&](const char* nazwa, const AnsiString& t) {
     if (TMPrintField* f = PoleWydruku(nazwa)) Ustaw(f, t);
   };
-  auto kwota = [this](double v) { return PrawoMarzy ? TekstKwoty(v, true) : AnsiString(); };
+  // Amounts with a decimal point, as on the card's lines.
+  auto kwota = [this](double v) { return PrawoMarzy ? Kwota(v) : AnsiString(); };
   wpisz("Lp", AnsiString(j + 1));
-  wpisz("Nazwa", AnsiString(w.TypDok) + ":");
+  AnsiString rodzaj = SkrotTypuDokumentu(w.TypDok, nullptr, nullptr);
+  wpisz("Nazwa", (rodzaj.IsEmpty() ? AnsiString(w.TypDok) : rodzaj) + ":");
   wpisz("Ilosc", IloscZaokraglona(strona ? w.IloscPrzychod : w.IloscRozchod));
   wpisz("Wartosc", kwota(strona ? w.WartPrzych : w.WartRozch));
   wpisz("Rabat", kwota(strona ? w.KorektaPrzych : w.KorektaRozch));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/brk/NumberTools.h"
+#include "platform/dizod/DizodDates.h"
 #include "platform/dizod/DizodNumbers.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/rtl/Format.h"
@@ -13,6 +14,7 @@
 #include "platform/vcl/HeaderSections.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/turnover/kinds/HistoriaStanu.h"
 #include "reports/utils/SumyOkresow.h"
 
 namespace {
@@ -55,6 +57,13 @@ const TPoleLinii kPolaWymiany[] = {
     {"Nazwa", "Nazwa"},   {"Kod", "KodKreskowy"}, {"Przychod", "Przychod"},
     {"Rozchod", "Rozchod"}, {"PrzychodFakt", "PrzychodFakt"}, {"RozchodFakt", "RozchodFakt"},
 };
+
+// The table column whose text the code column prints, by the code choice: bar code, PKWiU,
+// short name, SWW / central index.
+const char* KolumnaKodu(int kod) {
+  static const char* const kKolumny[] = {"Kod", "Pkwiu", "NazwaSkr", "Sww"};
+  return kod >= 0 && kod <= 3 ? kKolumny[kod] : "Kod";
+}
 
 template <size_t N>
 std::vector<TPoleLinii> Pola(const TPoleLinii (&t)[N]) {
@@ -164,26 +173,29 @@ private:
   int indeks_ = 0, wiersz_ = 0, ile_ = 0;
 };
 
-// The value columns of the table (all but its text columns) as print-column definitions.
-void KolumnyWartosciTabeli(TRapObrMag& r, DfPrintBuf& kolumny) {
-  kolumny.Czysc();
-  TMHeader naglowek(nullptr);
-  r.createColumns(&naglowek);
-  for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i) {
-    TMSection* s = naglowek.GetActiveSections(i);
-    if (r.getColumnKind(s->GetName()) == 256 || s->GetName() == "Nazwa") continue;
-    DfPrintRec d;
-    d.NazwaPola = s->GetName();
-    d.Tytul = s->GetTitle();
-    d.RodzajKolumny = 5;
-    d.Szerokosc = 200;
-    d.SzerokoscTekstu = 11;
-    d.ZawijajTytul = true;
-    kolumny.Dodaj(d);
+}  // namespace
+
+// ---- columns the table does not show
+
+void TRapObrMag::UkryjKolumnyPozaTabela(TMPrintBand* b) {
+  std::vector<TPoleLinii> pola;
+  switch (RodzajRaportu) {
+    case 2: pola = Pola(kPolaObrotow); break;
+    case 4: pola = Pola(kPolaSprzedazy); break;
+    case 8: pola = Pola(kPolaZaleglych); break;
+    case 5: case 9:
+      pola = Pola(kPolaStanow);
+      for (TPoleLinii& p : pola)
+        if (AnsiString(p.Pole) == "Kod") p.Kolumna = KolumnaKodu(KodNaWydruku);
+      break;
+    default: return;
+  }
+  for (const TPoleLinii& p : pola) {
+    if (CzyKolumnaTabeli(p.Kolumna)) continue;
+    for (const char* przedrostek : {"HS", "_CR"})
+      if (TMPrintColumn* k = b->GetColumns()->Find(AnsiString(przedrostek) + p.Pole)) k->SetActive(false);
   }
 }
-
-}  // namespace
 
 // ---- goods-turnover bands (kinds 2, 4, 8 and the default)
 
@@ -324,72 +336,168 @@ void TRapObrMag::TowZalegDostawyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, 
 
 namespace {
 
-// A header label by an option value: the field, the value, the text's identifier and default.
+// A header label by an option value: the field, the values it stands for, the default text
+// and the text's identifier on each stock band (kind 9, kind 5, kind 5 by deliveries).
 struct TEtykieta {
   const char* Pole;
-  int Od, Do;  // the option's values it stands for
-  const char* Id;
+  int Od, Do;
   const char* Tekst;
+  const char* Id[3];
 };
-const TEtykieta kEtykietyCeny[] = {
-    {"LCema", 0, 3, "FLCenaLinesText_00006", "Cena\nbrutto"},
-    {"LWartosc", 0, 3, "FLWartosLinesText_00006", "Wartość\nbrutto"},
-    {"LCema", 4, 7, "FLCenaLinesText_00007", "Cena\nnetto"},
-    {"LWartosc", 4, 7, "FLWartosLinesText_00007", "Wartość\nnetto"},
+const TEtykieta kEtykietyStanow[] = {
+    {"LCema", 0, 3, "Cena\nbrutto", {"FLCenaLinesText_00006", "FLCenaLinesText_00004", "FLCenaLinesText_00002"}},
+    {"LWartosc", 0, 3, "Wartość\nbrutto",
+     {"FLWartosLinesText_00006", "FLWartosLinesText_00004", "FLWartosLinesText_00002"}},
+    {"LCema", 4, 7, "Cena\nnetto", {"FLCenaLinesText_00007", "FLCenaLinesText_00005", "FLCenaLinesText_00003"}},
+    {"LWartosc", 4, 7, "Wartość\nnetto",
+     {"FLWartosLinesText_00007", "FLWartosLinesText_00005", "FLWartosLinesText_00003"}},
 };
 const TEtykieta kEtykietyMarzy[] = {
-    {"LMarza", 0, 0, "FLMarzaLinesText_00012", "Marża\nnetto"},
-    {"LMarza", 1, 1, "FLMarzaLinesText_00013", "Marża\nbrutto"},
+    {"LMarza", 0, 0, "Marża\nnetto", {"FLMarzaLinesText_00012", "FLMarzaLinesText_00010", "FLMarzaLinesText_00008"}},
+    {"LMarza", 1, 1, "Marża\nbrutto", {"FLMarzaLinesText_00013", "FLMarzaLinesText_00011", "FLMarzaLinesText_00009"}},
 };
 const TEtykieta kEtykietyKodu[] = {
-    {"LKod", 0, 0, "FLKodLinesText_00012", "Kod\nkreskowy"},
-    {"LKod", 1, 1, "FLKodLinesText_00013", "PKWiU"},
-    {"LKod", 2, 2, "FLKodLinesText_00014", "Nazwa\nskrócona"},
-    {"LKod", 3, 3, "FLKodLinesText_00015", "SWW / Indeks\ncentralny"},
+    {"LKod", 0, 0, "Kod\nkreskowy", {"FLKodLinesText_00012", "FLKodLinesText_00008", "FLKodLinesText_00004"}},
+    {"LKod", 1, 1, "PKWiU", {"FLKodLinesText_00013", "FLKodLinesText_00009", "FLKodLinesText_00005"}},
+    {"LKod", 2, 2, "Nazwa\nskrócona", {"FLKodLinesText_00014", "FLKodLinesText_00010", "FLKodLinesText_00006"}},
+    {"LKod", 3, 3, "SWW / Indeks\ncentralny", {"FLKodLinesText_00015", "FLKodLinesText_00011", "FLKodLinesText_00007"}},
 };
+// The goods column's caption; the last entry stands for every other goods choice.
 const TEtykieta kEtykietyTowaru[] = {
-    {"LTowar", 2, 2, "FLTowarLinesText_00048", "Asortyment"},   {"LTowar", 3, 3, "FLTowarLinesText_00050", "Kategoria"},
-    {"LTowar", 4, 4, "FLTowarLinesText_00051", "Producent"},    {"LTowar", 6, 6, "FLTowarLinesText_00052", "Użytkownik"},
-    {"LTowar", 8, 8, "FLTowarLinesText_00053", "Dzień"},        {"LTowar", 9, 9, "FLTowarLinesText_00054", "Tydzień od dnia"},
-    {"LTowar", 10, 10, "FLTowarLinesText_00055", "Miesiąc"},    {"LTowar", 11, 11, "FLTowarLinesText_00056", "Nazwa"},
-    {"LTowar", 15, 15, "FLTowarLinesText_00049", "Artykuł"},
+    {"LTowar", 2, 2, "Asortyment", {"FLTowarLinesText_00048", "FLTowarLinesText_00038", "FLTowarLinesText_00028"}},
+    {"LTowar", 3, 3, "Kategoria", {"FLTowarLinesText_00050", "FLTowarLinesText_00040", "FLTowarLinesText_00030"}},
+    {"LTowar", 4, 4, "Producent", {"FLTowarLinesText_00051", "FLTowarLinesText_00041", "FLTowarLinesText_00031"}},
+    {"LTowar", 6, 6, "Użytkownik", {"FLTowarLinesText_00052", "FLTowarLinesText_00042", "FLTowarLinesText_00032"}},
+    {"LTowar", 8, 8, "Dzień", {"FLTowarLinesText_00053", "FLTowarLinesText_00043", "FLTowarLinesText_00033"}},
+    {"LTowar", 9, 9, "Tydzień od dnia", {"FLTowarLinesText_00054", "FLTowarLinesText_00044", "FLTowarLinesText_00034"}},
+    {"LTowar", 10, 10, "Miesiąc", {"FLTowarLinesText_00055", "FLTowarLinesText_00045", "FLTowarLinesText_00035"}},
+    {"LTowar", 11, 11, "Nazwa", {"FLTowarLinesText_00056", "FLTowarLinesText_00046", "FLTowarLinesText_00036"}},
+    {"LTowar", 15, 15, "Artykuł", {"FLTowarLinesText_00049", "FLTowarLinesText_00039", "FLTowarLinesText_00029"}},
+    {"LTowar", -1, -1, "Nazwa towaru", {"FLTowarLinesText_00057", "FLTowarLinesText_00047", "FLTowarLinesText_00037"}},
 };
 
+// Sets the labels whose values hold the option's value; answers whether one did.
 template <size_t N>
-void Etykiety(TMPrintBand* b, const TEtykieta (&t)[N], int wartosc) {
+bool Etykiety(TMPrintBand* b, const TEtykieta (&t)[N], int wartosc, int pasmo) {
+  bool jest = false;
   for (const TEtykieta& e : t)
     if (wartosc >= e.Od && wartosc <= e.Do) {
-      TMPrintField* f = b->FindField(e.Pole);
-      if (f) f->GetLines()->SetText(rapobrmag::Tekst(e.Id, e.Tekst));
+      if (TMPrintField* f = b->FindField(e.Pole)) f->GetLines()->SetText(rapobrmag::Tekst(e.Id[pasmo], e.Tekst));
+      jest = true;
     }
+  return jest;
 }
 
-// The labels of the stock bands by the price kind, margin basis, code and goods choice.
-void EtykietyStanow(TRapObrMag& r, TMPrintBand* b) {
-  Etykiety(b, kEtykietyCeny, r.CenaIlWart);
-  Etykiety(b, kEtykietyMarzy, r.MarzaNetBrt);
-  Etykiety(b, kEtykietyKodu, r.KodNaWydruku);
-  bool inny = true;
-  for (const TEtykieta& e : kEtykietyTowaru) inny = inny && e.Od != r.Wybor;
-  if (inny) {
-    if (TMPrintField* f = b->FindField("LTowar"))
-      f->GetLines()->SetText(rapobrmag::Tekst("FLTowarLinesText_00057", "Nazwa towaru"));
-  } else {
-    Etykiety(b, kEtykietyTowaru, r.Wybor);
-  }
+// The header labels of the stock bands by the price kind, margin basis and code (pasmo: 0 kind
+// 9, 1 kind 5, 2 kind 5 by deliveries).
+void EtykietyStanow(TRapObrMag& r, TMPrintBand* b, int pasmo) {
+  Etykiety(b, kEtykietyStanow, r.CenaIlWart, pasmo);
+  Etykiety(b, kEtykietyMarzy, r.MarzaNetBrt, pasmo);
+  Etykiety(b, kEtykietyKodu, r.KodNaWydruku, pasmo);
+}
+
+// The goods column's caption by the goods choice, on every record.
+void PodpisTowaruStanow(TRapObrMag& r, TMPrintBand* b, int pasmo) {
+  if (!Etykiety(b, kEtykietyTowaru, r.Wybor, pasmo)) Etykiety(b, kEtykietyTowaru, -1, pasmo);
 }
 
 }  // namespace
 
-void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+namespace {
+
+// The code of a row by the code choice; another choice keeps the bar code.
+AnsiString KodWiersza(const ObrMagRec& w, int kod) {
+  switch (kod) {
+    case 1: return w.Pkwiu;
+    case 2: return w.NazwaSkr;
+    case 3: return w.Sww;
+    default: return w.Kod;
+  }
+}
+
+// The stock row a record of kinds 5 and 9 prints (with suppliers, the current supplier's).
+ObrMagRec* WierszStanow(TRapObrMag& r, int wiersz) {
+  ObrMagGrupBuf* bufor = nullptr;
+  if (r.RodzajRaportu == 5 && r.DaneIlWart) bufor = &r.DaneIlWart->Wiersze;
+  else if (r.RodzajRaportu == 9 && r.Wybor == 12) {
+    if (r.WybranyDostawca >= 0 && r.WybranyDostawca < r.GrupyDostawcow.GetIlosc())
+      bufor = &r.GrupyDostawcow.Rek(r.WybranyDostawca)->Wiersze1;
+  } else if (r.RodzajRaportu == 9 && r.DaneStanow) {
+    bufor = &r.DaneStanow->Wiersze;
+  }
+  ObrMagRec* w = nullptr;
+  return bufor && wiersz >= 0 && bufor->PobierzWsk(wiersz, w) ? w : nullptr;
+}
+
+AnsiString Ilosc3(double v) { return TfTools(v).ToString(0, 3); }
+
+// The line fields the stock bands take from their row rather than from a table column: the
+// descriptions, stock levels and their deviations, discount, weight, the code by the code
+// choice and the purchase values under the purchase rule.
+void PolaWierszaStanow(TRapObrMag& r, TMPrintBand* b, int rekord, int wiersz, bool wgDostaw) {
+  const ObrMagRec* w = WierszStanow(r, wiersz);
+  if (!w) return;
+  auto wpisz = [&](const char* pole, const AnsiString& t) {
+    if (TMPrintField* f = b->FindField(pole)) Tekst(f, t);
+  };
+  wpisz("MagNazwa", w->MagNazwa);
+  wpisz("Asortyment", w->Asort);
+  if (wgDostaw || r.RodzajRaportu == 9) {
+    for (const char* k : {"Asort", "Kat"}) {
+      AnsiString t;
+      r.getCellText(t, rekord, k);
+      wpisz(k, t);
+    }
+  }
+  wpisz("Sww", w->Sww);
+  const AnsiString* opisy[] = {&w->Opis1, &w->Opis2, &w->Opis3, &w->Opis4};
+  for (int i = 0; i < 4; ++i) wpisz(("Opis" + AnsiString(i + 1)).c_str(), *opisy[i]);
+  wpisz("Kod", KodWiersza(*w, r.KodNaWydruku));
+  wpisz("StanMin", Ilosc3(w->StanMin));
+  wpisz("StanMax", Ilosc3(w->StanMax));
+  wpisz("OdchMin", Ilosc3(w->StanIlosc - w->StanMin));
+  wpisz("OdchMax", Ilosc3(w->StanIlosc - w->StanMax));
+  wpisz("ProcStanu", Kwota(w->WartPrzec));
+  wpisz("RabatNetto", Kwota(w->RabatNetto));
+  if (!wgDostaw) wpisz("WagaIlosc", w->IleKgL < 0.001 ? AnsiString("-") : Ilosc3(w->StanIlosc * w->IleKgL));
+  // Purchase values and margins: none with "brak" purchase prices; the plain kind-5 band also
+  // needs the right to see purchase prices.
+  const bool zakup = r.CenyZak != 2 && (wgDostaw || r.RodzajRaportu == 9 || r.PrawoMarzy);
+  if (!zakup)
+    for (const char* pole : {"ZakNetto", "ZakBrutto", "ZakVat", "MarzaNetto", "MarzaProc"}) wpisz(pole, AnsiString());
+}
+
+}  // namespace
+
+void TRapObrMag::LiniaStanyIlWartDrukuj(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  LiniaStanow(b, d, o, false);
+}
+
+void TRapObrMag::LiniaStanyIlWartWgDostawDrukuj(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  LiniaStanow(b, d, o, true);
+}
+
+void TRapObrMag::StanyNaDzienDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
+  LiniaStanow(b, d, o, false);
+}
+
+void TRapObrMag::LiniaStanow(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o, bool wgDostaw) {
   TRekordLinii opis;
   opis.pola = Pola(kPolaStanow);
+  // The code column shows the code chosen for the printout, under its own label.
+  for (TPoleLinii& p : opis.pola)
+    if (AnsiString(p.Pole) == "Kod") p.Kolumna = KolumnaKodu(KodNaWydruku);
   opis.opcjonalne = {"VSPrzec"};
   Wiersz(b, "VSOchylenia", false);
   Wiersz(b, "VSRazem", false);
-  if (!o->SkipHeader) EtykietyStanow(*this, b);
+  const int pasmo = RodzajRaportu == 9 ? 0 : (wgDostaw ? 2 : 1);
+  if (!o->SkipHeader) EtykietyStanow(*this, b, pasmo);
+  PodpisTowaruStanow(*this, b, pasmo);
   Schemat s(*this, b, d, o);
+  // By deliveries every record is its own row, whatever the grouping.
+  const int wiersz = wgDostaw ? o->RecordIndex : s.DanyWiersz();
   s.Drukuj(opis);
+  PolaWierszaStanow(*this, b, o->RecordIndex, wiersz, wgDostaw);
   if (!s.Ostatni()) return;
   if (RodzajRaportu == 9) {
     // The values left on rows without stock, and the totals with them (the table's second and
@@ -411,11 +519,12 @@ void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMP
       getSummaryText(t, p.Wiersz, p.Kolumna);
       Wpisz(b, p.Pole, t);
     }
+    if (CenyZak == 2 && Wybor == 12) Wpisz(b, "SMarzaNetto", AnsiString());
     return;
   }
   if (RodzajRaportu != 5) return;
   // Kind 5 prints the stock totals its summary fills (the table's turnover totals stay empty).
-  const bool zakup = CenyZak != 2 && (StanyRozbicieNaDostawy || PrawoMarzy);
+  const bool zakup = CenyZak != 2 && (wgDostaw || PrawoMarzy);
   Wpisz(b, "SStanIlosc", TfTools(SumaStanIlosc).ToString(0, 3));
   Wpisz(b, "SStanWart", Kwota(SumaStanWart));
   Wpisz(b, "SStanWartosc", Kwota(SumaStanWart));
@@ -424,14 +533,6 @@ void TRapObrMag::StanyTowarowDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMP
   Wpisz(b, "SMarzaNetto", zakup ? Kwota(SumaMarzaKwota) : AnsiString());
   Wpisz(b, "SMarzaProc", zakup ? FormatFloat("0.0", SumaMarzaProc) : AnsiString());
   Wpisz(b, "SWagaIlosc", Kwota(SumaWaga));
-}
-
-void TRapObrMag::StanyWgDostawDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
-  StanyTowarowDrukujLinie(b, d, o);
-}
-
-void TRapObrMag::StanyNaDzienDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
-  StanyTowarowDrukujLinie(b, d, o);
 }
 
 void TRapObrMag::VatStanyDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrintRecordDescription* o) {
@@ -514,18 +615,164 @@ void TRapObrMag::BSpNaKasPlacement(TMPrintBand* b, TMPrintDocument*, TMPrintReco
 
 // ---- value-column bands (kind 5 by warehouses, kind 10)
 
-void TRapObrMag::StanyIlWartUstawWydruk() { KolumnyWartosciTabeli(*this, KolumnyWydruku); }
-void TRapObrMag::HistoriaUstawWydruk() { KolumnyWartosciTabeli(*this, KolumnyWydruku); }
+namespace {
+
+// A column of the value-column printouts: key, title's text identifier and default, kind
+// (256 text, 5 number), width, text width, and whether the title and the value wrap.
+struct TKolumnaWartosci {
+  const char* Klucz;
+  const char* Id;
+  const char* Tytul;
+  int Rodzaj, Szerokosc, SzerokoscTekstu;
+  bool ZawijajTytul, ZawijajWartosc;
+};
+
+void DodajKolumne(DfPrintBuf& kolumny, const TKolumnaWartosci& k, const AnsiString& tytul) {
+  DfPrintRec d;
+  d.NazwaPola = k.Klucz;
+  d.Tytul = tytul;
+  d.RodzajKolumny = k.Rodzaj;
+  d.Szerokosc = k.Szerokosc;
+  d.SzerokoscTekstu = k.SzerokoscTekstu;
+  d.ZawijajTytul = k.ZawijajTytul;
+  d.ZawijajWartosc = k.ZawijajWartosc;
+  kolumny.Dodaj(d);
+}
+
+void DodajKolumne(DfPrintBuf& kolumny, const TKolumnaWartosci& k) {
+  DodajKolumne(kolumny, k, k.Id ? rapobrmag::Tekst(k.Id, k.Tytul) : AnsiString(k.Tytul));
+}
+
+bool WyborTowarow(int wybor) { return wybor == 0 || wybor == 1 || wybor == 5; }
+bool WyborGrup(int wybor) { return wybor == 2 || wybor == 3 || wybor == 4 || wybor == 15; }
+
+const TKolumnaWartosci kTowaryMagazynow[] = {
+    {"Nazwa", "dprTytulPol", "Nazwa towaru", 256, 550, 30, true, false},
+    {"Kod", "dprTytulPol_00001", "Kod", 256, 240, 15, false, false},
+    {"JM", "dprTytulPol_00002", "JM", 256, 110, 7, false, false},
+};
+const TKolumnaWartosci kGrupyMagazynow[] = {
+    {"Nazwa", "dprTytulPol_00003", "Nazwa", 256, 550, 35, false, true},
+    {"JM", "dprTytulPol_00004", "JM", 256, 110, 7, false, false},
+};
+const TKolumnaWartosci kParametrMagazynow = {"Nazwa", "dprTytulPol_00005", "Nazwa Towaru", 256, 550, 35, false, true};
+const TKolumnaWartosci kStanMagazynu = {"", "dprTytulPolmrNazwa", " Stan", 5, 180, 12, true, false};
+const TKolumnaWartosci kRazemMagazynow[] = {
+    {"StanIlosc", "dprTytulPol_00006", "Razem Ilość", 5, 180, 12, true, false},
+    {"StanWart", "dprTytulPol_00007", "Razem Wartość", 5, 180, 12, true, false},
+};
+const TKolumnaWartosci kOdchMin[] = {
+    {"OdchMin", "pObrMStanyIlWdprTytulPol", "Odch. od min.", 5, 150, 12, true, false},
+    {"StanMin", "pObrMStanyIlWdprTytulPol_00001", "Stan min.", 5, 150, 12, true, false},
+};
+const TKolumnaWartosci kOdchMax[] = {
+    {"OdchMax", "pObrMStanyIlWdprTytulPol_00002", "Odch. od maks.", 5, 150, 12, true, false},
+    {"StanMax", "pObrMStanyIlWdprTytulPol_00003", "Stan maks.", 5, 150, 12, true, false},
+};
+
+const TKolumnaWartosci kTowaryHistorii[] = {
+    {"Nazwa", "dprTytulPol_00008", "Nazwa towaru", 256, 380, 35, false, true},
+    {"Kod", "dprTytulPol_00009", "Kod", 256, 220, 15, false, false},
+};
+const TKolumnaWartosci kGrupaHistorii = {"Nazwa", "dprTytulPol_00010", "Nazwa towaru", 256, 350, 35, false, true};
+
+// The band's own name column gives way to a name column among the definitions (which then
+// holds the field "Nazwa"); without one the band keeps its own.
+void WlasnaNazwa(TMPrintBand* b, const DfPrintBuf& kolumny) {
+  bool zDefinicji = false;
+  for (int i = 0; i < kolumny.GetIlosc(); ++i) {
+    DfPrintRec d;
+    kolumny.Pobierz(i, d);
+    zDefinicji = zDefinicji || d.NazwaPola == "Nazwa";
+  }
+  if (!zDefinicji) return;
+  for (const char* pole : {"Nazwa", "LNazwa", "SNazwa"})
+    for (int i = 0; i < b->GetFields()->GetCount(); ++i)
+      if (b->GetFields()->GetItem(i)->GetName() == pole) {
+        b->GetFields()->Delete(i);
+        break;
+      }
+  for (const char* k : {"HSNazwa", "_CRamka3"})
+    if (TMPrintColumn* c = b->GetColumns()->Find(k)) {
+      c->SetWidth(0);
+      c->SetDefaultWidth(0);
+      c->SetTextWidth(0);
+    }
+}
+
+}  // namespace
+
+void TRapObrMag::StanyIlWartUstawWydruk() {
+  DfPrintBuf& k = KolumnyWydruku;
+  k.Czysc();
+  if (WyborTowarow(Wybor))
+    for (const auto& c : kTowaryMagazynow) DodajKolumne(k, c);
+  else if (WyborGrup(Wybor))
+    for (const auto& c : kGrupyMagazynow) DodajKolumne(k, c);
+  else if (Wybor == 11)
+    DodajKolumne(k, kParametrMagazynow);
+  const AnsiString stan = rapobrmag::Tekst(kStanMagazynu.Id, kStanMagazynu.Tytul);
+  MagRec m;
+  for (int i = 0; i < BufMagazynow.GetIlosc(); ++i) {
+    BufMagazynow.Pobierz(i, m);
+    TKolumnaWartosci c = kStanMagazynu;
+    const AnsiString klucz = "MagId_" + AnsiString(m.MagId) + "_StanIlosc";
+    c.Klucz = klucz.c_str();
+    DodajKolumne(k, c, m.Nazwa + stan);
+  }
+  for (const auto& c : kRazemMagazynow) DodajKolumne(k, c);
+  if (OdchyleniaStanow == 1 || OdchyleniaStanow == 3)
+    for (const auto& c : kOdchMin) DodajKolumne(k, c);
+  if (OdchyleniaStanow == 2 || OdchyleniaStanow == 3)
+    for (const auto& c : kOdchMax) DodajKolumne(k, c);
+  WlasnaNazwa(PasmoRapExt.get(), k);
+}
+
+void TRapObrMag::HistoriaUstawWydruk() {
+  DfPrintBuf& k = KolumnyWydruku;
+  k.Czysc();
+  if (WyborTowarow(Wybor))
+    for (const auto& c : kTowaryHistorii) DodajKolumne(k, c);
+  else if (WyborGrup(Wybor))
+    DodajKolumne(k, kGrupaHistorii);
+  const ZmStanuBuf* dni = HistoriaStanuRob ? &HistoriaStanuRob->Zmiany : nullptr;
+  for (int n = 0; dni && n < dni->GetIlosc(); ++n) {
+    const AnsiString klucz = "Stan_" + AnsiString(n);
+    const AnsiString tytul = Param1 == 0 || Param1 == 1 ? Data2String(dni->Rek(n)->Data) : AnsiString();
+    DodajKolumne(k, {klucz.c_str(), nullptr, "", 5, 180, 13, false, false}, tytul);
+  }
+  WlasnaNazwa(PasmoLinia, k);
+}
 
 void TRapObrMag::getWartoscRamki(AnsiString& tekst, int wiersz, int kolumna) {
   DfPrintRec* d = nullptr;
   KolumnyWydruku.PobierzWsk(kolumna, d);
-  getCellText(tekst, Wybor == 2 ? getIndeksWezla(wiersz) : wiersz, d->NazwaPola);
+  const int w = Wybor == 2 ? getIndeksWezla(wiersz) : wiersz;
+  const AnsiString& k = d->NazwaPola;
+  if (RodzajRaportu == 5 && (k == "StanMin" || k == "StanMax" || k == "OdchMin" || k == "OdchMax")) {
+    // Stock levels and their deviations are quantities.
+    const ObrMagRec* r = WierszStanow(*this, w);
+    tekst = AnsiString();
+    if (!r) return;
+    const double v = k == "StanMin" ? r->StanMin : k == "StanMax" ? r->StanMax
+                   : k == "OdchMin" ? r->StanIlosc - r->StanMin : r->StanIlosc - r->StanMax;
+    tekst = Ilosc3(v);
+    return;
+  }
+  getCellText(tekst, w, k == "JM" ? AnsiString("JMNazwa") : k);
 }
 
 void TRapObrMag::getSumaRamki(AnsiString& tekst, int kolumna) {
   DfPrintRec* d = nullptr;
   KolumnyWydruku.PobierzWsk(kolumna, d);
+  if (d->NazwaPola == "Nazwa") {
+    tekst = rapobrmag::Tekst("TRapObrMSumaRamki", "Razem:");
+    return;
+  }
+  if (d->NazwaPola == "Kod" || d->NazwaPola == "JM") {
+    tekst = AnsiString();
+    return;
+  }
   if (RodzajRaportu == 5) {
     // The stock totals of kind 5 are its summary's; the stock levels have no total.
     const AnsiString& k = d->NazwaPola;
@@ -550,6 +797,18 @@ void TRapObrMag::HistoriaDrukujLinie(TMPrintBand* b, TMPrintDocument* d, TMPrint
   TRekordLinii opis;
   opis.pola = {{"Nazwa", "Nazwa"}};
   s.Pola(opis);
+  // The header row grows to the titles that wrap (a warehouse's name and " Stan") among the
+  // columns of this subpage.
+  if (o->PagePosition != 0) return;
+  std::vector<TMPrintField*> etykiety;
+  for (int i = 0; i < KolumnyWydruku.GetIlosc() && etykiety.size() < 32; ++i) {
+    DfPrintRec* k = nullptr;
+    KolumnyWydruku.PobierzWsk(i, k);
+    TMPrintField* f = b->FindField("LblWart" + AnsiString(i));
+    if (f && f->GetAutoBreak() && k->KolWartosci && k->KolWartosci->GetActive()) etykiety.push_back(f);
+  }
+  if (!etykiety.empty())
+    b->RowByName("VSNagl")->AdjustToFields(etykiety.data(), static_cast<int>(etykiety.size()), d->GetTextMode(), true);
 }
 
 // ---- packaging (kinds 11 and 13)

@@ -258,11 +258,18 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       Wpisz(b, "LData", Tekst("LinesText_00079", "Zakres dat:"));
       Wpisz(b, "Data", okres);
       AnsiString etykieta, wartosc;
-      if (Wybor == 0 || Wybor == 13) {
+      // No goods or assortment chosen means all of them.
+      if ((Wybor == 0 || Wybor == 13) && TowaryWybrane.Values().empty()) {
+        etykieta = Tekst("nazwa_00010", "Towary:");
+        wartosc = Tekst("nazwa_00011", "wszystkie");
+      } else if (Wybor == 0 || Wybor == 13) {
         etykieta = Tekst("nazwa", "Wybranych towarów:");
         wartosc = AnsiString(static_cast<int>(TowaryWybrane.Values().size()));
       } else if (Wybor == 1) {
-        if (Asortyment.Values().size() == 1) {
+        if (Asortyment.Values().empty()) {
+          etykieta = Tekst("nazwa_00001", "Asortyment:");
+          wartosc = Tekst("nazwa_00012", "wszystkie");
+        } else if (Asortyment.Values().size() == 1) {
           etykieta = Tekst("nazwa_00001", "Asortyment:");
           wartosc = OpisAsortymentu;
         } else {

@@ -42,7 +42,14 @@ bool OpisRankingu(TRapObrMag& r, const AnsiString& lista, RapDescRec* opis) {
     naglowek = Tekst("_dfDescCapt_00019", "Zakres dat:");
     wartosc = Data2String(r.DataPocz) + " - " + Data2String(r.DataKon);
   } else if (lista == "Uwaga12") {
-    if (r.Wybor == 0) {
+    // No goods or assortment chosen means all of them.
+    if (r.Wybor == 0 && r.TowaryWybrane.GetCount() == 0) {
+      naglowek = Tekst("nazwa_00013", "Towary:");
+      wartosc = Tekst("nazwa_00014", "wszystkie");
+    } else if (r.Wybor == 1 && r.AsortymentyListy.GetCount() == 0) {
+      naglowek = Tekst("nazwa_00008", "Asortyment:");
+      wartosc = Tekst("nazwa_00015", "wszystkie");
+    } else if (r.Wybor == 0) {
       naglowek = Tekst("nazwa_00007", "Wybranych towarów:");
       wartosc = AnsiString(r.TowaryWybrane.GetCount());
     } else if (r.Wybor == 1 && r.AsortymentyListy.GetCount() == 1) {

@@ -109,6 +109,10 @@ void KolumnyStanow(TRapObrMag& r, TMMaster* naglowek) {
 }
 
 int RodzajKolumnyStanow(TRapObrMag&, const AnsiString& kolumna) {
+  // Numbers an export keeps as numbers: the VAT rate and the goods id whole, the weight and
+  // the pack size decimal (a rate that is no number, "ZW", stays text).
+  if (kolumna == "Stawka" || kolumna == "IdTowaru") return 3;
+  if (kolumna == "IleKgL" || kolumna == "IleWZgrzewce") return 5;
   return kolumna.Pos(kKolumnaMagazynu) ? 5 : RodzajKolumnyDomyslny(kolumna);
 }
 
@@ -187,7 +191,7 @@ const struct {
     {"NazwaSkr", &ObrMagPola::NazwaSkr}, {"JMNazwa", &ObrMagPola::JMNazwa}, {"Asort", &ObrMagPola::Asort},
     {"Kat", &ObrMagPola::Kat},       {"Sww", &ObrMagPola::Sww},     {"Producent", &ObrMagPola::Producent},
     {"Opis1", &ObrMagPola::Opis1},   {"Opis2", &ObrMagPola::Opis2}, {"Opis3", &ObrMagPola::Opis3},
-    {"Opis4", &ObrMagPola::Opis4},   {"NrDok", &ObrMagPola::MagNazwa},
+    {"Opis4", &ObrMagPola::Opis4},   {"NrDok", &ObrMagPola::NrDok},  // a delivery's document
 };
 const struct {
   const char* Klucz;

@@ -64,7 +64,7 @@ TEST_F(OpcjeSprzedazy, SalesKindsAndPromotionSplitAreRefusedWithTheirMessage) {
 }
 
 // Only the shown panels are described, in the window's order: the dates with the end label
-// between them, and the second period with its state first even when it is off.
+// between them, and the second period's state, with its dates only when it is on.
 TEST_F(OpcjeSprzedazy, DescriptionOfTheShownPanels) {
   auto o = Okno(1);
   for (TORXPanel* p : o->WidocznePanele()) p->SetVisible(false);
@@ -80,7 +80,10 @@ TEST_F(OpcjeSprzedazy, DescriptionOfTheShownPanels) {
   const std::string koniec = o->LblDoDaty->GetText().str(), koniec2 = o->LblDoDaty2->GetText().str();
   EXPECT_EQ(Wpisy(*r), (std::vector<std::string>{
                            o->LblOdDaty->GetText().str() + "=2024-03-01   " + koniec + " 2024-03-31",
-                           o->CbOkres2->GetText().str() + "=wyłączone - 2023-03-01   " + koniec2 + " 2023-03-31"}));
+                           o->CbOkres2->GetText().str() + "=wyłączone"}));
+  o->CbOkres2->SetChecked(true);
+  r->WczytajParametryWydruku(o.get());
+  EXPECT_EQ(Wpisy(*r).back(), o->CbOkres2->GetText().str() + "=włączone - 2023-03-01   " + koniec2 + " 2023-03-31");
 }
 
 using namespace kolejkaokien;

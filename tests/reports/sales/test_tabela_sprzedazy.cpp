@@ -259,7 +259,7 @@ TEST_F(TabelaSprzedazy, TotalsAndTheDeviationsRow) {
   } przypadki[] = {
       {0, "Ilosc", "7.5"},           {0, "WartSprzNet", "55.00"},      {0, "WartSprzVAT", "4.40"},
       {0, "Okr2WartSprzNet", "30.00"}, {0, "ZmPOkr2WartSprzNet", "83.33"}, {0, "ZmOkr2Ilosc", "0.5"},
-      {0, "StanIlosc", "7.25"},      {0, "Nazwa", ""},                 {0, "UdzialMarzy", ""},
+      {0, "StanIlosc", "7.25"},      {0, "Nazwa", "Razem:"},                 {0, "UdzialMarzy", ""},
       {1, "Nazwa", "Odchylenia:"},   {1, "WartSprzNet", "0.04"},       {1, "WartSprzVAT", "-0.01"},
       {1, "Ilosc", ""},              {1, "ZmOkr2WartSprzNet", "0.04"},
   };

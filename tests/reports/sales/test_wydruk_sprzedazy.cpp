@@ -47,6 +47,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/XlsxDump.h"
+#include "tests/reports/TekstPdf.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ protected:
   }
 
   // The report of the demo shop's sales of January 2024 (and of February as period 2).
-  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false) {
+  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false, bool wgMagazynow = false) {
     r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
     TRapBuforTowarow* b = r->GetBuforTowarow();
     b->Wykazy = wykazy.get();
@@ -101,6 +102,7 @@ protected:
     r->DataKon = StrToDate("2024-01-31");
     r->Okres2 = dwaOkresy;
     r->RozbijWgKontrahentow = wgKontrahentow;
+    r->WgMagazynow = wgMagazynow;
     r->Data2Pocz = StrToDate("2024-02-01");
     r->Data2Kon = StrToDate("2024-02-29");
     r->PominZerowe = true;
@@ -179,6 +181,45 @@ TEST_F(WydrukSprzedazy, TwoPeriodPdfShowsBothPeriodsAndTheTotalsOfTheTable) {
   }
 }
 
+// The PDF of one period and of two read back: no numbers run together and no code merged with
+// its neighbour (fields over each other), every goods row's code and sales value whole, the
+// column headings whole ("VAT", not "VA" over "T"), long parameter labels beside their values,
+// and the table's totals. KV_PNG_WYDRUKU=<folder> keeps the pages as pictures.
+TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
+  for (int wariant = 0; wariant < 3; ++wariant) {
+    const bool dwaOkresy = wariant == 1, wgMagazynow = wariant == 2;
+    SCOPED_TRACE(dwaOkresy ? "two periods" : wgMagazynow ? "by warehouses" : "one period");
+    Uruchom(0, dwaOkresy, false, wgMagazynow);
+    r->DodajParametrRaportu("Uwzględniaj dokumenty dodane po zamknięciu okresu:", "Tak");
+    r->UstawTrybWydruku(0);
+    AnsiString sciezka;
+    ASSERT_EQ(r->EksportujDoPdfPliku("Sprzedaz.pdf", sciezka), 0);
+    if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+      kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/sprzedaz_towarow" +
+                            (dwaOkresy ? "_okresy" : wgMagazynow ? "_magazyny" : "") + "'");
+    const std::string tekst = kvtest::TekstPdf(sciezka.str());
+    const std::vector<std::string> slowa = kvtest::Slowa(tekst);
+    EXPECT_EQ(kvtest::NakladajaceSieSlowa(sciezka.str()), std::vector<std::string>{});
+    EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
+    for (const char* s : {"Uwzględniaj", "dokumenty", "dodane", "po", "zamknięciu", "okresu", "Tak"})
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, s)) << s << "\n" << tekst;
+    if (wariant == 0) {
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, "VAT")) << tekst;
+      EXPECT_FALSE(kvtest::JestSlowo(slowa, "VA")) << tekst;
+    }
+    ASSERT_GT(r->getRowCount(), 1);
+    for (int i = 0; i < r->getRowCount(); ++i) {
+      for (const char* k : {"Kod", "WartSprzNet"}) {
+        AnsiString t;
+        r->getCellText(t, i, k);
+        if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+      }
+    }
+    for (const char* k : {"Ilosc", "WartSprzNet", "MarzaKwota"})
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, Suma(k))) << k << " " << Suma(k) << "\n" << tekst;
+  }
+}
+
 TEST_F(WydrukSprzedazy, WorkbookExportHoldsTheRowsAndTheTotalsOfTheTable) {
   Uruchom(0, false);
   r->EksportKomplet = true;
@@ -190,6 +231,7 @@ TEST_F(WydrukSprzedazy, WorkbookExportHoldsTheRowsAndTheTotalsOfTheTable) {
   AnsiString pierwsza;
   r->getCellText(pierwsza, 0, "Nazwa");
   EXPECT_NE(d.find("\ts\t" + pierwsza.str() + "\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("\ts\tRazem:\n"), std::string::npos) << "the totals row's label\n" << d;
   // The last row of the sheet holds the totals: each total of the table appears there as a number.
   const size_t ostatni = d.rfind("\ts\t");
   (void)ostatni;

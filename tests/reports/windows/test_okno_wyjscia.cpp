@@ -29,6 +29,7 @@
 #include "platform/brk/DialogService.h"
 #include "platform/chart/ChartControl.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/print/MPrintBand.h"
 #include "platform/rtl/Files.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Clipboard.h"
@@ -501,7 +502,20 @@ TEST_F(OknoWyjscia, ChartSettingsAndPictureForAPrintout) {
   Okno o = Otworz();
   Nacisnij(o.get(), "WykresObok");
   ParamRapBuf parametry;
-  TMPrintField pole;
+  // The print field "Wykres" of a band: 189 mm by 113.4 mm (a column and two rows).
+  TMPrintBand pasmo;
+  TMPrintColumn* kolumna = pasmo.GetColumns()->Add();
+  kolumna->SetWidth(1890);
+  TMPrintRow* gora = pasmo.GetRows()->Add();
+  gora->SetHeight(1000);
+  TMPrintRow* dol = pasmo.GetRows()->Add();
+  dol->SetHeight(134);
+  TMPrintField& pole = *pasmo.GetFields()->Add();
+  pole.SetName("Wykres");
+  pole.SetColBegin(kolumna);
+  pole.SetColEnd(kolumna);
+  pole.SetRowBegin(gora);
+  pole.SetRowEnd(dol);
   raport.OnParametryWykresu(&parametry, &pole);
   ASSERT_EQ(parametry.GetIlosc(), 8);
   ParamRapRec* r = nullptr;
@@ -513,7 +527,8 @@ TEST_F(OknoWyjscia, ChartSettingsAndPictureForAPrintout) {
   EXPECT_EQ(r->WartoscParam, "tortowy");
   EXPECT_EQ(r->NazwaParam2, "Szarość");
   EXPECT_EQ(r->WartoscParam2, "Nie");
-  EXPECT_FALSE(pole.Picture().isNull());
+  // The picture takes the field's rectangle, its right and bottom edge times 0.6.
+  EXPECT_EQ(pole.Picture().size(), QSize(1134, 680));
 }
 
 TEST_F(OknoWyjscia, NoChartAndNoColumnRightHideTheirButtons) {

@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "db/DemoShop.h"
 #include "platform/brk/MExeVersion.h"
+#include "platform/brk/NumberTools.h"
+#include "platform/db/KMQuery.h"
+#include "platform/rtl/Format.h"
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
@@ -18,10 +22,12 @@
 #include "platform/vcl/RunMode.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/turnover/core/RapObrMag.h"
+#include "tests/reports/TekstPdf.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/XlsxDump.h"
 
 namespace fs = std::filesystem;
 
@@ -182,6 +188,13 @@ const Przypadek kPrzypadki[] = {
     {"karta_zbiorcza", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true; }},
     {"karta_podsumowania", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true, r.Param1 = 1; }},
     {"sprzedaz_odchylenie", 4, [](TFiltrObrMagOpcje& o) { o.Param3 = 1; }, {"Ilosc", "WartSprzNet"}},
+    // stock by FIFO deliveries: a line per delivery under its goods item
+    {"stany_dostawy", 5,
+     [](TFiltrObrMagOpcje& o) {
+       o.RemZamykaOkres = true;
+       o.CenaIlWart = 6;
+     },
+     {"StanIlosc", "StanWart"}, {}, SumyStanow},
 };
 
 // Every kind prints on the demo shop as its golden file holds it, and the line of its sums
@@ -224,6 +237,67 @@ TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
   }
 }
 
+// The column whose codes a case prints in full ("" none: groups, the card, the rankings).
+const char* KolumnaKodow(const Przypadek& c) {
+  const std::string n = c.nazwa;
+  if (n == "obroty_drzewo" || n == "stany_parametr" || n == "stany_na_dzien_parametr" || n == "stany_dostawcy") return "";
+  switch (c.rodzaj) {
+    case 2: case 4: case 5: case 8: case 9: case 10: return "Kod";
+    case 11: case 13: return "KodKreskowy";
+    default: return "";
+  }
+}
+
+// Every kind's PDF read back: no two numbers run together or a code merged with its neighbour
+// (fields printed over each other), no decimal commas; every row's code and every printed
+// value of a totals column whole, and the table's totals. KV_PNG_WYDRUKU=<folder> keeps the
+// pages as pictures.
+TEST_F(WydrukObrotow, PdfOfEveryKindHasNoOverlappingOrCutNumbers) {
+  for (const Przypadek& c : kPrzypadki) {
+    SCOPED_TRACE(c.nazwa);
+    auto r = Raport(c);
+    r->DodajParametrRaportu("Prezentować aktualne ceny z karty towaru:", "Tak");
+    AnsiString sciezka;
+    ASSERT_EQ(r->EksportujDoPdfPliku(std::string(c.nazwa) + ".pdf", sciezka), 0);
+    if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+      kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/" + c.nazwa + "'");
+    const std::string tekst = kvtest::TekstPdf(sciezka.str());
+    const std::vector<std::string> slowa = kvtest::Slowa(tekst);
+    EXPECT_EQ(kvtest::NakladajaceSieSlowa(sciezka.str()), std::vector<std::string>{});
+    EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
+    // A long parameter label wraps beside its value instead of running into it.
+    for (const char* w : {"Prezentować", "aktualne", "ceny", "karty", "towaru", "Tak"})
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, w)) << w << "\n" << tekst;
+    const std::string kod = KolumnaKodow(c);
+    const bool dostawy = std::string(c.nazwa) == "stany_dostawy";
+    const int wierszy = c.rodzaj == 12 ? 0 : r->getRowCount();
+    for (int i = 0; i < wierszy; ++i) {
+      AnsiString t;
+      if (!kod.empty()) {
+        r->getCellText(t, i, kod);
+        if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " code " << t.str();
+      }
+      if (dostawy) {
+        // a delivery's document number
+        r->getCellText(t, i, "DataDok");
+        AnsiString nr;
+        r->getCellText(nr, i, "NrDok");
+        if (t.str() != "-") EXPECT_TRUE(kvtest::JestSlowo(slowa, nr.str())) << "row " << i << " document " << nr.str();
+      }
+      for (const char* k : c.sumy) {
+        r->getCellText(t, i, k);
+        if (!t.IsEmpty() && t.str().find(' ') == std::string::npos)
+          EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+      }
+    }
+    for (const char* k : c.sumy) {
+      AnsiString s;
+      r->getSummaryText(s, 0, k);
+      if (!s.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, s.str())) << "total " << k << " " << s.str() << "\n" << tekst;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -262,10 +336,19 @@ TEST_F(WydrukObrotow, ParametersAndCommentBandsFollowTheConfiguration) {
 // subpages with their page numbers, and the totals.
 TEST_F(WydrukObrotow, PdfCarriesSubpagesPageNumbersAndTotals) {
   auto r = Raport(kPrzypadki[5]);
+  r->DodajParametrRaportu("Parametr testowy:", "wartość testowa");
   AnsiString sciezka;
   ASSERT_EQ(r->EksportujDoPdfPliku("HistoriaStanu.pdf", sciezka), 0);
   const TMPrintDocument* doc = wykazy->GetDmDrukarka()->GetOstatniDokument();
   ASSERT_GT(doc->GetSheetCount(), doc->GetPageCount()) << "no horizontal subpages";
+  // Every subpage of the first page carries the parameter block above its table.
+  const std::string calosc = kvtest::TekstPdf(sciezka.str());
+  size_t bloki = 0;
+  for (size_t p = calosc.find("Parametr testowy:"); p != std::string::npos; p = calosc.find("Parametr testowy:", p + 1))
+    ++bloki;
+  int pierwszej = 0;
+  for (int i = 0; i < doc->GetSheetCount(); ++i) pierwszej += doc->GetSheet(i)->GetPageIndex() == 0;
+  EXPECT_EQ(bloki, size_t(pierwszej));
   std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + sciezka.str() + "' -");
   for (const char* s : {"Historia stanu", "2024-01-15", "2024-02-20", "Razem:", "1a / 1", "1b / 1"})
     EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
@@ -349,6 +432,10 @@ TEST_F(WydrukObrotow, HeaderLinesByKindAndOptions) {
          r.CenaIlWart = 5;
        },
        {{"VUwaga3", true}, {"VUwaga5", true}}, {{"Uwaga5", " do 5"}, {"LTyp", "W cenach:"}}},
+      {"ranking of every assortment", 16, [](TRapObrMag& r) { r.Wybor = 1; }, {{"VUwaga1", true}},
+       {{"LUwaga1", "Asortyment:"}, {"Uwaga1", "wszystkie"}}},
+      {"ranking of every goods item", 14, [](TRapObrMag& r) { r.Wybor = 0; }, {{"VUwaga1", true}},
+       {{"LUwaga1", "Towary:"}, {"Uwaga1", "wszystkie"}}},
       {"ranking by goods choice 2", 14, [](TRapObrMag& r) { r.Wybor = 2; },
        {{"VTyp", false}, {"VUwaga1", true}, {"VUwaga3", false}}, {{"LUwaga1", ""}, {"Uwaga1", ""}}},
   };
@@ -479,6 +566,256 @@ TEST_F(WydrukObrotow, PrintProjectByKind) {
     EXPECT_EQ(r.PasmoLinia->GetName().str(), p.linia);
     EXPECT_TRUE(r.JestFirma && r.JestParametry && !r.ParametryNaKoncu);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The stock card of every goods item at net sale values: each line's closing value is the one
+// before it plus the receipt and minus the issue, an issue lowers the value, and the closing
+// value of goods moved only by plain receipts and issues is the SQL sum of their positions'
+// values from the warehouse's opening balance on. The printout shows the closing value and the
+// summary names the document kinds, amounts with decimal points.
+TEST_F(WydrukObrotow, StockCardValueFallsOnIssuesAndClosesAtTheSqlSum) {
+  TFiltrObrMagOpcje o;
+  o.RodzajRaportu = 12;
+  o.Wybor = 1;
+  o.DataPocz = StrToDate("2024-01-15");
+  o.DataKon = StrToDate("2024-02-20");
+  o.WyliczWartPocz = true;
+  o.CenaObrMag = 1;
+  auto r = std::make_unique<TRapObrMag>(wykazy.get());
+  r->RodzajRaportu = 12;
+  r->UstawRodzaj();
+  ASSERT_EQ(r->AkceptujParametry(&o), 1);
+  r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
+  // The rows of a query, each column as read.
+  auto zapytanie = [&](const std::string& sql) {
+    std::vector<std::pair<int, double>> wiersze;
+    TKMQuery q(nullptr);
+    baza->Db()->PowiazQuery(&q);
+    q.GetSQL()->Add(AnsiString(sql));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      wiersze.emplace_back(q.GetField(0)->GetAsInteger(), q.GetFieldCount() > 1 ? q.GetField(1)->GetAsFloat() : 0.0);
+    q.Close();
+    return wiersze;
+  };
+  for (const auto& w : zapytanie("SELECT TowId FROM Towar WHERE TypTowaru = 0 ORDER BY TowId"))
+    r->TowaryRaportu.Add(w.first);
+  r->PrzygotujBuforTowarow(wykazy.get());
+  r->WczytajDane(nullptr);
+  ASSERT_GE(r->KartyMagazynowe.size(), 10u);
+  // Net sale values of the receipts and issues from each warehouse's opening balance to the
+  // end, for goods whose positions are receipts and issues of ordinary documents (no price
+  // change, correction, release or packaging settlement).
+  const std::string proste =
+      "SELECT PD.TowId, SUM(CASE PD.TypPoz WHEN 1 THEN ABS(PD.Wartosc) WHEN 4 THEN -ABS(PD.Wartosc) ELSE 0 END) "
+      "FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
+      "WHERE D.Aktywny = 1 AND D.Data <= '2024-02-20' AND D.Data >= COALESCE((SELECT MAX(B.Data) FROM Dok B "
+      "  WHERE B.TypDok = 14 AND B.Aktywny = 1 AND B.MagId = D.MagId AND B.Data <= '2024-01-15'), '1900-01-01') "
+      "GROUP BY PD.TowId HAVING SUM(CASE WHEN PD.TypPoz = 5 THEN 0 WHEN PD.TypPoz IN (1, 4) AND D.TypDok NOT IN "
+      "(25, 34, 35, 37, 59, 60, 66, 73, 78, 100) AND PD.IloscPlus <> PD.IloscMinus THEN 0 ELSE 1 END) = 0";
+  std::map<int, double> sumy;
+  for (const auto& [towar, suma] : zapytanie(proste)) sumy[towar] = suma;
+  int porownane = 0, wydania = 0;
+  for (const auto& k : r->KartyMagazynowe) {
+    SCOPED_TRACE(k->Nazwa.str());
+    double wartosc = k->BO.GetWartPrzych() - k->BO.GetWartRozch();
+    for (int i = 0; i < k->Wiersze.GetIlosc(); ++i) {
+      const KartaMagRec* w = k->Wiersze.Rek(i);
+      if (w->Korekta) continue;
+      wartosc += w->GetWartPrzych() - w->GetWartRozch();
+      EXPECT_NEAR(w->WartKonc, wartosc, 0.005) << "line " << i + 1;
+      if (w->TypPoz == 4 && w->IloscRozchod > 0) {
+        EXPECT_GE(w->WartRozch, 0) << "line " << i + 1;
+        ++wydania;
+      }
+    }
+    EXPECT_NEAR(k->WartKonc, wartosc, 0.005);
+    if (auto s = sumy.find(k->TowId); s != sumy.end()) {
+      EXPECT_NEAR(k->WartKonc, s->second, 0.005);
+      ++porownane;
+    }
+  }
+  EXPECT_GT(wydania, 10);
+  EXPECT_GE(porownane, 3);
+  r->KartaCenaIlWart = true;
+  r->Param1 = 1;
+  r->DrukujTabele = true;
+  r->FolderWydruku = r->KatalogWydruku(r->PlikProjektuWydruku);
+  const std::string t = Tekst(*r);
+  EXPECT_EQ(t.find("20:"), std::string::npos) << t;
+  EXPECT_NE(t.find("SK:"), std::string::npos) << t;
+  for (const auto& k : r->KartyMagazynowe)
+    if (k->Wiersze.GetIlosc()) {
+      EXPECT_NE(t.find(FormatFloat("0.00", k->WartKonc).str()), std::string::npos) << k->Nazwa.str();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stock lines of kinds 5 (plain and by deliveries) and 9: the code column prints the code
+// chosen for the printout under its own heading and is never left out; the row's descriptions,
+// stock levels and their deviations, share and discount reach the band's fields of those names.
+TEST_F(WydrukObrotow, StockLinesWriteTheRowFieldsAndTheChosenCode) {
+  struct {
+    int rodzaj, kod;
+    bool wgDostaw;
+    const char* etykieta;
+  } przypadki[] = {{5, 0, false, "Kod\nkreskowy"}, {5, 2, false, "Nazwa\nskrócona"}, {5, 1, false, "PKWiU"},
+                   {9, 2, false, "Nazwa\nskrócona"}, {9, 3, false, "SWW / Indeks\ncentralny"},
+                   {5, 2, true, "Nazwa\nskrócona"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.rodzaj) + " code " + std::to_string(p.kod) + (p.wgDostaw ? " by deliveries" : ""));
+    Przypadek c{"", p.rodzaj, [&](TFiltrObrMagOpcje& o) {
+                  o.KodNaWydruku = p.kod;
+                  o.RemZamykaOkres = p.wgDostaw;
+                  if (p.wgDostaw) o.CenaIlWart = 6;
+                }, {}};
+    auto r = Raport(c);
+    ASSERT_EQ(r->StanyRozbicieNaDostawy, p.wgDostaw);
+    r->PrzygotujWydruk();
+    TMPrintBand* b = r->PasmoLinia;
+    // Fields the shipped band does not hold, added for the test on the line row.
+    for (const char* n : {"Sww", "Opis1", "Opis4", "StanMin", "StanMax", "OdchMin", "OdchMax", "ProcStanu",
+                          "RabatNetto", "Asortyment"}) {
+      TMPrintField* f = b->GetFields()->Add();
+      f->SetName(n);
+      f->SetColBegin(b->ColumnByName("HSTowar"));
+      f->SetColEnd(b->ColumnByName("HSTowar"));
+      f->SetRowBegin(b->RowByName("VSLinia"));
+      f->SetRowEnd(b->RowByName("VSLinia"));
+    }
+    r->ZnajdzPolaWydruku(b);
+    TMPrintDocument doc;
+    doc.SetTextMode(true);
+    TMPrintRecordDescription opis;
+    b->Placement(&doc, &opis);
+    ObrMagRec* w = nullptr;
+    ObrMagGrupBuf& wiersze = p.rodzaj == 5 ? r->DaneIlWart->Wiersze : r->GetDaneStanow()->Wiersze;
+    ASSERT_TRUE(wiersze.PobierzWsk(0, w));
+    auto tekst = [&](const char* pole) {
+      const TStringList& l = b->FieldByName(pole)->Lines();
+      std::string t;
+      for (int i = 0; i < l.Count(); ++i) t += (i ? "\n" : "") + l[i].str();
+      return t;
+    };
+    const AnsiString kody[] = {w->Kod, w->Pkwiu, w->NazwaSkr, w->Sww};
+    EXPECT_EQ(tekst("Kod"), kody[p.kod].str());
+    EXPECT_EQ(tekst("LKod"), p.etykieta);
+    EXPECT_EQ(tekst("Sww"), w->Sww.str());
+    EXPECT_EQ(tekst("Opis1"), w->Opis1.str());
+    EXPECT_EQ(tekst("Opis4"), w->Opis4.str());
+    EXPECT_EQ(tekst("Asortyment"), w->Asort.str());
+    EXPECT_EQ(tekst("StanMin"), TfTools(w->StanMin).ToString(0, 3).str());
+    EXPECT_EQ(tekst("OdchMax"), TfTools(w->StanIlosc - w->StanMax).ToString(0, 3).str());
+    EXPECT_EQ(tekst("ProcStanu"), FormatFloat("0.00", w->WartPrzec).str());
+    EXPECT_EQ(tekst("RabatNetto"), FormatFloat("0.00", w->RabatNetto).str());
+    // The printout keeps the code column under the heading of the chosen code.
+    const std::string t = Tekst(*r);
+    std::string naglowek = p.etykieta;
+    naglowek = naglowek.substr(0, naglowek.find('\n'));
+    EXPECT_NE(t.find(naglowek), std::string::npos) << t;
+    if (!kody[p.kod].IsEmpty()) {
+      EXPECT_NE(t.find(kody[p.kod].str()), std::string::npos) << t;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The value-column printouts define their own columns: stock by warehouses (the goods columns
+// by the goods choice, a column per warehouse, the totals, the deviations by the option) and the
+// stock history (the goods columns, a column per date).
+TEST_F(WydrukObrotow, ValueColumnPrintoutsDefineTheirOwnColumns) {
+  struct Kolumna {
+    std::string klucz, tytul;
+    int szerokosc;
+    bool zawijaWartosc;
+  };
+  auto kolumny = [](TRapObrMag& r) {
+    std::vector<Kolumna> k;
+    for (int i = 0; i < r.KolumnyWydruku.GetIlosc(); ++i) {
+      DfPrintRec d;
+      r.KolumnyWydruku.Pobierz(i, d);
+      k.push_back({d.NazwaPola.str(), d.Tytul.str(), d.Szerokosc, d.ZawijajWartosc});
+    }
+    return k;
+  };
+  for (int odchylenia : {0, 3}) {
+    SCOPED_TRACE(odchylenia);
+    auto r = Raport({"", 5, [](TFiltrObrMagOpcje& o) { o.Param1 = 1; }, {}});
+    r->OdchyleniaStanow = odchylenia;
+    r->PrzygotujWydruk();
+    std::vector<Kolumna> k = kolumny(*r);
+    const int magazyny = r->BufMagazynow.GetIlosc();
+    ASSERT_EQ(k.size(), size_t(3 + magazyny + 2 + (odchylenia ? 4 : 0)));
+    EXPECT_EQ(k[0].klucz + k[0].tytul + std::to_string(k[0].szerokosc), "NazwaNazwa towaru550");
+    EXPECT_EQ(k[1].klucz + k[1].tytul + std::to_string(k[1].szerokosc), "KodKod240");
+    EXPECT_EQ(k[2].klucz + k[2].tytul + std::to_string(k[2].szerokosc), "JMJM110");
+    MagRec m;
+    r->BufMagazynow.Pobierz(0, m);
+    EXPECT_EQ(k[3].klucz, "MagId_" + std::to_string(m.MagId) + "_StanIlosc");
+    EXPECT_EQ(k[3].tytul, m.Nazwa.str() + " Stan");
+    EXPECT_EQ(k[3 + magazyny].tytul, "Razem Ilość");
+    EXPECT_EQ(k[4 + magazyny].tytul, "Razem Wartość");
+    if (odchylenia)
+      EXPECT_EQ(k[5 + magazyny].klucz + k[6 + magazyny].klucz + k[7 + magazyny].klucz + k[8 + magazyny].klucz,
+                "OdchMinStanMinOdchMaxStanMax");
+    // The band's own name column gave way to the defined one: one field "Nazwa".
+    int nazwy = 0;
+    for (int i = 0; i < r->PasmoRapExt->GetFields()->GetCount(); ++i)
+      nazwy += r->PasmoRapExt->GetFields()->GetItem(i)->GetName() == "Nazwa";
+    EXPECT_EQ(nazwy, 1);
+  }
+  for (int wybor : {1, 2}) {
+    SCOPED_TRACE(wybor);
+    auto r = Raport({"", 10, [wybor](TFiltrObrMagOpcje& o) { o.Wybor = wybor; }, {}});
+    r->PrzygotujWydruk();
+    std::vector<Kolumna> k = kolumny(*r);
+    const size_t dni = size_t(r->HistoriaStanuRob->Zmiany.GetIlosc());
+    ASSERT_EQ(k.size(), (wybor == 1 ? 2 : 1) + dni);
+    EXPECT_EQ(k[0].klucz + k[0].tytul + std::to_string(k[0].szerokosc), wybor == 1 ? "NazwaNazwa towaru380" : "NazwaNazwa towaru350");
+    EXPECT_TRUE(k[0].zawijaWartosc);
+    if (wybor == 1) EXPECT_EQ(k[1].klucz + std::to_string(k[1].szerokosc), "Kod220");
+    EXPECT_EQ(k.back().klucz, "Stan_" + std::to_string(dni - 1));
+    EXPECT_EQ(k.back().tytul, "2024-02-20");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The exports of stock quantities and values carry the kind's title; the workbook's data sheet
+// is named by it and keeps the VAT rate as a number; its totals row carries the totals.
+TEST_F(WydrukObrotow, StockExportsCarryTheKindsTitle) {
+  auto r = Raport(kPrzypadki[2]);
+  r->DodajParametrRaportu("Parametr testowy:", "wartość testowa");
+  r->NazwaPlikuEksportu = AnsiString(dir.Path() + "/stany.txt");
+  r->EksportTxtDoPliku(nullptr);
+  const std::string tekst = kvtest::ReadAll(dir.Path() + "/stany.txt");
+  EXPECT_EQ(tekst.rfind("Stany ilościowo - wartościowe", 0), 0u) << tekst.substr(0, 200);
+  r->XlsHarmonogram = true;
+  r->PlikXlsDoEmail = AnsiString(dir.Path() + "/stany.xlsx");
+  r->EksportXlsDoPliku(nullptr);
+  const std::string d = kvtest::XlsxDump(r->PlikXlsDoEmail.str());
+  EXPECT_NE(d.find("SHEET Parametry\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("SHEET Stany ilościowo - wartościowe\n"), std::string::npos) << d;
+  EXPECT_EQ(d.find("Obroty magazynowe"), std::string::npos) << d;
+  EXPECT_TRUE(d.find("\tn\t23\n") != std::string::npos || d.find("\tn\t5\n") != std::string::npos)
+      << "VAT rate as a number\n" << d;
+  AnsiString suma;
+  r->getSummaryText(suma, 0, "StanWart");
+  std::string s = suma.str();
+  while (s.find('.') != std::string::npos && (s.back() == '0' || s.back() == '.')) s.pop_back();
+  EXPECT_NE(d.find("\tn\t" + s + "\n"), std::string::npos) << s << "\n" << d;
 }
 
 }  // namespace

@@ -317,7 +317,9 @@ TEST(TabelaRodzajow, TitlesAndColumnKinds) {
       {4, [](TRapObrMag& r) { r.Wybor = 16; }, "Nazwa", "Kasa", 256},
       {5, [](TRapObrMag& r) { r.CenaIlWart = 7; }, "StanCena", "Cena net.", 5},
       {5, {}, "xMagId_3", "?", 5},
-      {5, {}, "IleKgL", "Ilość kg/l", 256},
+      {5, {}, "IleKgL", "Ilość kg/l", 5},  // numbers an export keeps as numbers
+      {5, {}, "IleWZgrzewce", "Il. w opak. zbiorczym", 5},
+      {5, {}, "Stawka", "Stawka", 3},
       {8, [](TRapObrMag& r) { r.TowZalegRodzajCen = 0; }, "WartSprzBrt", "Wartość zak. net.", 5},
       {8, {}, "DataDok", "?", 7},
       {9, [](TRapObrMag& r) { r.Wybor = 3; }, "StanIlosc", "Stan", 5},
