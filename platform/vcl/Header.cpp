@@ -122,11 +122,31 @@ void TMHeader::SectionsChanged() {
     view->resizeSection(i, GetActiveSections(i)->GetSize());
     if (znak < 0 && GetActiveSections(i)->GetImageIndex2() >= 0) znak = i;
   }
+  view->setOffset(offset_);
   // The sort mark (second image) of a section.
   view->setSortIndicatorShown(znak >= 0);
   if (znak >= 0)
     view->setSortIndicator(znak, GetActiveSections(znak)->GetImageIndex2() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
   pushing_ = false;
+}
+
+void TMHeader::SetScrollOffset(int x, const void* from) {
+  if (scrolling_) return;
+  offset_ = x;
+  scrolling_ = true;
+  if (auto* view = static_cast<QHeaderView*>(Peer())) view->setOffset(x);
+  for (auto& [siatka, przewin] : siatki_)
+    if (siatka != from && przewin) przewin(x);
+  scrolling_ = false;
+}
+
+void TMHeader::DolaczSiatke(const void* siatka, std::function<void(int)> przewin) {
+  OdlaczSiatke(siatka);
+  siatki_.emplace_back(siatka, std::move(przewin));
+}
+
+void TMHeader::OdlaczSiatke(const void* siatka) {
+  std::erase_if(siatki_, [siatka](const auto& s) { return s.first == siatka; });
 }
 
 void TMHeader::PeerResized(int column, int size) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/Control.h"
 #include "platform/vcl/HeaderSections.h"
@@ -65,6 +67,13 @@ public:
   QHeaderView* HeaderPeer();
   void SetParent(TWinControl* parent) override;
 
+  // The grids under the header scroll sideways together: the one the user scrolled tells its
+  // position, the header's titles and the other grids follow it.
+  void SetScrollOffset(int x, const void* from = nullptr);
+  int GetScrollOffset() const { return offset_; }
+  void DolaczSiatke(const void* siatka, std::function<void(int)> przewin);
+  void OdlaczSiatke(const void* siatka);
+
 protected:
   void SectionsChanged() override;
 
@@ -78,4 +87,7 @@ private:
   TImageList* images_ = nullptr;
   bool pushing_ = false;
   bool fromPeer_ = false;
+  int offset_ = 0;
+  bool scrolling_ = false;
+  std::vector<std::pair<const void*, std::function<void(int)>>> siatki_;
 };

@@ -304,7 +304,8 @@ bool TRapBuforTowarow::CzyNowosc(TMField* nowoscOd, TMField* nowoscPrzez) const 
 
 bool TRapBuforTowarow::UstawNaTowarze(int towId) {
   auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
-  if (it == ids_.end() || *it != towId) throw EORXDBError(orxBladBrakTowaru, AnsiString());
+  if (it == ids_.end() || *it != towId)
+    throw EORXDBError(orxBladBrakTowaru, "Brak towaru o identyfikatorze " + IntToStr(towId) + " w buforze towarów");
   biezacy_ = static_cast<std::size_t>(it - ids_.begin());
   return true;
 }

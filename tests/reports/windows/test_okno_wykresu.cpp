@@ -682,14 +682,14 @@ TEST_F(OknoWykresu, ReportBaseOpensTheRegisteredWindow) {
   vcl::SetUserPresent(false);  // shown modally, answered at once
   raport.LiczbaPunktow = 3;
   PokazOknoWykresu(&raport);
-  EXPECT_EQ(raport.Pytane.size(), 2u);  // prepared, then built
+  EXPECT_EQ(raport.Pytane.size(), 3u);  // the first series with data looked for, prepared, then built
   // declined lumping: neither built nor shown
   raport.Pytane.clear();
   Zapisz("ZbijPozostale", 0);
   raport.LiczbaPunktow = 300;
   dialogi.Answer(dlg::IDNO);
   PokazOknoWykresu(&raport);
-  EXPECT_EQ(raport.Pytane.size(), 1u);
+  EXPECT_EQ(raport.Pytane.size(), 2u);
 }
 
 TEST_F(OknoWykresu, PrintsTheChartIntoItsRectangle) {
