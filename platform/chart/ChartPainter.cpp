@@ -114,6 +114,10 @@ void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TC
   QRectF box(0, 0, fm.horizontalAdvance(t) + 6, fm.height() + 2);
   box.moveCenter(QPointF(at.x(), at.y() - box.height() / 2 - 3));
   if (taken && skip) {
+    if (bounds) {
+      box.moveLeft(std::clamp(box.left(), bounds->left(), std::max(bounds->left(), bounds->right() - box.width())));
+      box.moveTop(std::max(box.top(), bounds->top()));
+    }
     for (const QRectF& r : *taken)
       if (r.intersects(box)) return;
     taken->push_back(box);
@@ -394,7 +398,7 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
       case TChartSeriesKind::Pie: break;
     }
     if (s->Marks.Visible)
-      for (const TChartValue& v : vs) DrawMark(m, p, *s, v, QPointF(X(v.X), Y(std::max(v.Y, 0.0))), &marks, false, nullptr, true);
+      for (const TChartValue& v : vs) DrawMark(m, p, *s, v, QPointF(X(v.X), Y(std::max(v.Y, 0.0))), &marks, false, &area, true);
   }
   // axis titles
   p.setPen(Qt::black);

@@ -590,6 +590,8 @@ TEST_F(OknoWyjscia, LongWideTableKeysBarTitlesAndTotals) {
   EXPECT_EQ(tytuly->logicalIndexAt(5), v->columnAt(5));
   EXPECT_EQ(o->GrPodsum->View()->columnAt(5), v->columnAt(5));
 
+  if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+    o->Peer()->grab().save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia-100000-wierszy.png"));
   // The totals row whole: its grid holds the row and no scroll bar takes its place.
   QTableView* sumy = o->GrPodsum->View();
   EXPECT_GE(sumy->viewport()->height(), sumy->verticalHeader()->defaultSectionSize());
