@@ -173,7 +173,7 @@ void TORXRapTekstyDok::WczytajPozycje() {
       const AnsiString nazwa = prefiks + IntToStr(g.Id);
       listy->ZapiszIZmien(g.Id, false);
       TORXDaneRapTD* w = NowyPotomek(Korzen, nazwa, 1);
-      w->Tekst = g.Nazwa;
+      w->Tekst = g.Nazwa.Trim().IsEmpty() ? Lg("RapTWczytajPGrupaBezNazwy", "grupa dokumentów ") + IntToStr(g.Id) : g.Nazwa;
       for (int typ : g.Typy) w->Idsy.Add(typ);
       WrzucTeksty(w, nazwa);
     }
