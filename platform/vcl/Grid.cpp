@@ -362,9 +362,11 @@ void TMCustomGrid::SetHeader(TMHeader* header) {
   header_ = header;
   if (header_) {
     header_->OnSectionsChanged = [this] { Reshape(); };
-    header_->DolaczSiatke(this, [this](int x) {
-      if (QTableView* v = View()) v->horizontalScrollBar()->setValue(x);
-    });
+    header_->DolaczSiatke(
+        this, [this](int x) {
+          if (QTableView* v = View()) v->horizontalScrollBar()->setValue(x);
+        },
+        [this] { header_ = nullptr; });
   }
   Reshape();
 }

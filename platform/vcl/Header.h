@@ -7,7 +7,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "platform/vcl/Control.h"
@@ -71,7 +70,8 @@ public:
   // position, the header's titles and the other grids follow it.
   void SetScrollOffset(int x, const void* from = nullptr);
   int GetScrollOffset() const { return offset_; }
-  void DolaczSiatke(const void* siatka, std::function<void(int)> przewin);
+  // A grid under the header: how it is scrolled, and how it forgets a header that goes first.
+  void DolaczSiatke(const void* siatka, std::function<void(int)> przewin, std::function<void()> zapomnij);
   void OdlaczSiatke(const void* siatka);
 
 protected:
@@ -89,5 +89,10 @@ private:
   bool fromPeer_ = false;
   int offset_ = 0;
   bool scrolling_ = false;
-  std::vector<std::pair<const void*, std::function<void(int)>>> siatki_;
+  struct Siatka {
+    const void* siatka;
+    std::function<void(int)> przewin;
+    std::function<void()> zapomnij;
+  };
+  std::vector<Siatka> siatki_;
 };
