@@ -359,6 +359,10 @@ TEST_F(ControlsTest, DateTimePickerTakesTypedDigitsAndExplainsAWrongDay) {
   ASSERT_EQ(odpowiedzi.Boxes.size(), 1u);
   EXPECT_EQ(odpowiedzi.Boxes[0].Text, "Niepoprawna data: luty 2024 ma 29 dni, nie ma dnia 31.");
   EXPECT_EQ(w->calendarWidget()->locale().language(), QLocale::Polish);
+  if (const char* kat = std::getenv("KV_ZRZUTY")) {
+    w->calendarWidget()->resize(260, 180);
+    w->calendarWidget()->grab().save(QString::fromStdString(std::string(kat) + "/kalendarz.png"));
+  }
   EXPECT_EQ(QLocale().monthName(2).toStdString(), "lutego");
   form->Hide();
 }

@@ -126,6 +126,8 @@ TEST_F(DialogsTest, QtMessageBoxWithoutCaptionIsTitledByItsKind) {
     QString tytul;
     OnNextModal([&](QWidget* w) {
       tytul = w->windowTitle();
+      if (const char* kat = std::getenv("KV_ZRZUTY"); kat && p.flagi == dlg::MB_ICONERROR)
+        w->grab().save(QString::fromStdString(std::string(kat) + "/komunikat-bledu.png"));
       static_cast<QMessageBox*>(w)->buttons().first()->click();
     });
     Dialogs().MsgBox("Treść", "", p.flagi);
