@@ -23,10 +23,8 @@ void UtworzSchemat(TORXBazaDanych* db) {
 }
 
 std::set<int> WszystkiePrawa() {
-  static const int kZakazy[] = {432, 433};  // rights that forbid something
   std::set<int> out;
   for (int i = 1; i <= 999; ++i) out.insert(i);
-  for (int z : kZakazy) out.erase(z);
   return out;
 }
 

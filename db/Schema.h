@@ -16,8 +16,8 @@ std::vector<std::string> SchemaDDL(TORXBazaDanych::TSilnik silnik);
 // Creates the schema on the connection, in one transaction.
 void UtworzSchemat(TORXBazaDanych* db);
 
-// The rights a user "with rights to everything" gets: every number from 1 to 999 except the
-// ones that forbid something (432 and 433 forbid the export of report parameters).
+// The rights a user "with rights to everything" gets: every number from 1 to 999 (each one
+// allows something; 432 and 433 allow the export and import of report parameters).
 std::set<int> WszystkiePrawa();
 
 // Adds a suite user with the given rights and warehouses (UzytkownikMagazyn).

@@ -703,7 +703,6 @@ bool TFrmMain::SpakujPliki() {
   p.KatalogRoboczy = AnsiString(win::ProgramDir());
   p.LimitOdpytan = LimitOdpytanArchiwizatora;
   p.Log = [this](const AnsiString& s) { ZapiszDoLogu(s); };
-  if (FPlikLogu) p.PlikWyjscia = FPlikLogu->Sciezka();  // the console of a run stays quiet
   try {
     bool ok = p.Spakuj();
     FPlikPaczki = p.PlikPaczki;

@@ -169,6 +169,8 @@ public:
   AnsiString FIdent;
   TMacSetOfIntegers FAsortymenty{100};
   TMacSetOfIntegers FKategorie{100};
+  // The goods ticked in the goods list at the last export of this run, ticked again next time.
+  TMacSetOfIntegers FTowaryZListy{100};
   TORXBazaDanych* FBazaDanych = nullptr;
   TDmORXWDWykazy* FWykazy = nullptr;
 

@@ -35,8 +35,15 @@ void TFrmMain::GenerujPlikiEksportu() {
   rap->RodzajRaportu = RodzajEksportu;
   rap->UstawRodzaj();
   TDmORXWDWykazy* wykazy = FWykazy;
-  rap->WybierzTowary = [wykazy](TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone) {
-    return WybierzTowaryZListy(wykazy, lista, zaznaczone);
+  TMacSetOfIntegers* poprzednie = &FTowaryZListy;
+  rap->WybierzTowary = [wykazy, poprzednie](TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone) {
+    // The list opens with the goods the user ticked at the last export.
+    zaznaczone.Clear();
+    for (int id : poprzednie->Values()) zaznaczone.Add(id);
+    if (!WybierzTowaryZListy(wykazy, lista, zaznaczone)) return false;
+    poprzednie->Clear();
+    for (int id : zaznaczone.Values()) poprzednie->Add(id);
+    return true;
   };
 
   TDateTime od = Dzien(DTPDataPocz->GetDate());

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ bool TPakowanieKVN::Niepowodzenie(const AnsiString& tekst, bool zapiszWLogu) {
   throw Exception(tekst);
 }
 
+void TPakowanieKVN::PrzepiszWyjscie(const AnsiString& plik, bool doLogu) {
+  if (doLogu) {
+    std::ifstream f(plik.str(), std::ios::binary);
+    std::string linia;
+    while (std::getline(f, linia)) {
+      // The archiver rewrites its progress line with CR: the last state of the line counts.
+      while (!linia.empty() && (linia.back() == '\r' || linia.back() == ' ')) linia.pop_back();
+      const size_t cr = linia.rfind('\r');
+      if (cr != std::string::npos) linia.erase(0, cr + 1);
+      if (AnsiString(linia).Trim().IsEmpty()) continue;
+      Zapisz("Archiwizator: " + AnsiString(linia).Trim());
+    }
+  }
+  DeleteFile(plik);
+}
+
 bool TPakowanieKVN::Spakuj() {
   PlikPaczki = "";
   if (!FileExists(PlikDat)) return BrakujacyPlik(PlikDat);
@@ -50,13 +67,19 @@ bool TPakowanieKVN::Spakuj() {
                                           PlikDat.c_str(), PlikInf.c_str());
   Zapisz("Rozpoczynam pakowanie w katalogu: " + KatalogRoboczy + " Komenda: " + komenda);
 
+  const AnsiString wyjscie = robocza + ".out";
+  DeleteFile(wyjscie);
   win::Process proces;
-  proces.OutputFile = PlikWyjscia.IsEmpty() ? std::string("/dev/null") : PlikWyjscia.str();
-  if (!proces.Start(argv, KatalogRoboczy.str()))
+  proces.OutputFile = wyjscie.str();
+  if (!proces.Start(argv, KatalogRoboczy.str())) {
+    DeleteFile(wyjscie);
     return Niepowodzenie(BrakArchiwizatora + Archiwizator + " (" + std::strerror(proces.StartError()) + ")", true);
+  }
 
   win::PollResult wynik = win::WaitPolling(proces, 10, 100, LimitOdpytan);
-  if (wynik.timedOut || wynik.exitCode != 0) {
+  const bool blad = wynik.timedOut || wynik.exitCode != 0;
+  PrzepiszWyjscie(wyjscie, blad);
+  if (blad) {
     DeleteFile(robocza);
     return Niepowodzenie(wynik.timedOut ? PrzekroczonyCzas : BladArchiwizatora, false);
   }

@@ -21,8 +21,9 @@ public:
   AnsiString KatalogRoboczy;       // the archiver's working folder (the program's folder)
   AnsiString Archiwizator = "7z";  // found on PATH
   int LimitOdpytan = 1500;         // polls of 100 ms before the archiver is terminated
+  // The log's lines; the archiver's own output (kept in a file private to the run) reaches it
+  // only when the archiver fails, one log line for each of its lines.
   TLog Log;
-  AnsiString PlikWyjscia;          // the archiver's output is appended here (empty: dropped)
 
   // Output: the package's path after a success; empty after any failure, so that no old or
   // partial package is taken for this one.
@@ -45,4 +46,6 @@ private:
   void Zapisz(const AnsiString& tekst) { if (Log) Log(tekst); }
   bool BrakujacyPlik(const AnsiString& plik);
   bool Niepowodzenie(const AnsiString& tekst, bool zapiszWLogu);
+  // The archiver's output file into the log (when asked), then removed.
+  void PrzepiszWyjscie(const AnsiString& plik, bool doLogu);
 };

@@ -76,7 +76,8 @@ bool TFrmMain::WyslijSFtp(bool automatycznie) {
     ZapiszDoLogu(tekst);
   }
   sftp.reset();
-  if (!automatycznie) dlg::Dialogs().MsgBox(tekst, "Informacja", wyslano ? dlg::MB_ICONINFORMATION : dlg::MB_ICONERROR);
+  if (!automatycznie)
+    dlg::Dialogs().MsgBox(tekst, wyslano ? "Informacja" : "Błąd wysyłki", wyslano ? dlg::MB_ICONINFORMATION : dlg::MB_ICONERROR);
   return wyslano;
 }
 
@@ -101,7 +102,10 @@ void TFrmMain::WyslijPaczke() {
     default: tekst = "Wystąpiły błędy"; break;
   }
   if (!bledy.IsEmpty()) tekst += "\n" + bledy;
-  dlg::Dialogs().MsgBox(tekst, "Informacja", dlg::MB_ICONINFORMATION);
+  // A send that did not end well is shown as an error, not as a piece of information.
+  const bool udana = FWynikFTP == 0;
+  dlg::Dialogs().MsgBox(tekst, udana ? "Informacja" : FWynikFTP == 100 ? "Uwaga" : "Błąd wysyłki",
+                        udana ? dlg::MB_ICONINFORMATION : FWynikFTP == 100 ? dlg::MB_ICONWARNING : dlg::MB_ICONERROR);
 }
 
 bool TFrmMain::WyslijAutomatycznie() {

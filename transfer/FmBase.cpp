@@ -175,6 +175,7 @@ bool TFmBase::DialogKey(TShortCut sc) {
   switch (vcl::RouteDialogKey(sc)) {
     case vcl::KeyRoute::Swallow: return true;
     case vcl::KeyRoute::Controls: TWinControl::DialogKey(sc); return true;
+    case vcl::KeyRoute::ControlsThenFocused: return TWinControl::DialogKey(sc);
     default: return TForm::DialogKey(sc);
   }
 }

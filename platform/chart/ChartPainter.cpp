@@ -102,14 +102,26 @@ void DrawLegend(const TChartModel& m, QPainter& p, const QRectF& r, const std::v
 // moves down (on the lower half of a pie) or up until it is free.
 // A mark's box moves up (or down) off the boxes already taken; within bounds, where it would
 // leave them at the top or bottom it moves sideways instead.
+// With skip, a mark that would cover one drawn before is left out instead (the marks of many
+// bars close together).
+// A mark that would end on `avoid` (the pie itself) is left out too.
 void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TChartValue& v, QPointF at,
-              std::vector<QRectF>* taken = nullptr, bool down = false, const QRectF* bounds = nullptr) {
+              std::vector<QRectF>* taken = nullptr, bool down = false, const QRectF* bounds = nullptr,
+              bool skip = false, const QRectF* avoid = nullptr) {
   const QString t = Q(s.MarkText(v));
   if (t.isEmpty()) return;
   const QFontMetricsF fm(p.font());
   QRectF box(0, 0, fm.horizontalAdvance(t) + 6, fm.height() + 2);
   box.moveCenter(QPointF(at.x(), at.y() - box.height() / 2 - 3));
-  if (taken) {
+  if (taken && skip) {
+    if (bounds) {
+      box.moveLeft(std::clamp(box.left(), bounds->left(), std::max(bounds->left(), bounds->right() - box.width())));
+      box.moveTop(std::max(box.top(), bounds->top()));
+    }
+    for (const QRectF& r : *taken)
+      if (r.intersects(box)) return;
+    taken->push_back(box);
+  } else if (taken) {
     bool sideways = false;
     for (bool moved = true; moved;) {
       moved = false;
@@ -127,7 +139,16 @@ void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TC
         box.moveTop(std::clamp(box.top(), bounds->top(), std::max(bounds->top(), bounds->bottom() - box.height())));
         sideways = moved = true;
       }
+      // Sideways the mark stops at the edges: a mark out there would stand on the legend.
+      if (bounds && sideways && (box.left() < bounds->left() || box.right() > bounds->right())) {
+        box.moveLeft(std::clamp(box.left(), bounds->left(), std::max(bounds->left(), bounds->right() - box.width())));
+        break;
+      }
     }
+    if (bounds) box.moveLeft(std::clamp(box.left(), bounds->left(), std::max(bounds->left(), bounds->right() - box.width())));
+    if (avoid && box.intersects(*avoid)) return;
+    for (const QRectF& r : *taken)
+      if (r.intersects(box)) return;
     taken->push_back(box);
   }
   p.setPen(s.Marks.SymbolVisible ? QPen(Qt::black) : QPen(Qt::NoPen));
@@ -150,8 +171,17 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
   for (const TChartValue& v : slices) total += std::fabs(v.Y);
   if (total <= 0) return;
   const QFontMetricsF fm(p.font());
-  const QRectF plot = Zoomed(m, area.adjusted(fm.height() * 3, fm.height() * 2, -fm.height() * 3, -fm.height() * 2));
+  // Room beside the pie for the widest mark, so that marks on both sides stay inside the area.
+  double side = fm.height() * 3;
+  if (s.Marks.Visible) {
+    double widest = 0;
+    for (const TChartValue& v : slices) widest = std::max(widest, fm.horizontalAdvance(Q(s.MarkText(v))) + 6);
+    side = std::min(std::max(side, widest + fm.height()), area.width() / 4);
+  }
+  const QRectF plot = Zoomed(m, area.adjusted(side, fm.height() * 2, -side, -fm.height() * 2));
   double rx = std::min(plot.width(), plot.height() * 1.6) / 2;
+  // The biggest slice moved out from the centre still stays inside the plot.
+  if (s.ExplodeBiggest > 0) rx /= 1 + s.ExplodeBiggest / 100.0;
   double squash = 1;
   double thick = 0;
   if (m.View3D) {
@@ -200,12 +230,15 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
     }
   }
   if (!s.Marks.Visible) return;
+  // Marks that find no free place beside the pie are left out (the legend names every slice):
+  // none is drawn over the pie or over another mark.
   std::vector<QRectF> taken;
+  const QRectF kolo = QRectF(c.x() - rx, c.y() - ry, rx * 2, ry * 2 + thick).adjusted(rx / 5, ry / 5, -rx / 5, -ry / 5);
   for (size_t i = 0; i < slices.size(); ++i) {
     const double mid = Rad(drawn[i].a0 + drawn[i].span / 2);
     const QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
                      c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
-    DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area);
+    DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area, false, &kolo);
   }
 }
 
@@ -294,6 +327,7 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
   }
   // series
   int barNo = 0;
+  std::vector<QRectF> marks;
   for (const TChartSeries* s : active) {
     const QPen pen = OutlinePen(*s);
     const std::vector<TChartValue>& vs = s->Values();
@@ -364,7 +398,7 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
       case TChartSeriesKind::Pie: break;
     }
     if (s->Marks.Visible)
-      for (const TChartValue& v : vs) DrawMark(m, p, *s, v, QPointF(X(v.X), Y(std::max(v.Y, 0.0))));
+      for (const TChartValue& v : vs) DrawMark(m, p, *s, v, QPointF(X(v.X), Y(std::max(v.Y, 0.0))), &marks, false, &area, true);
   }
   // axis titles
   p.setPen(Qt::black);
@@ -423,6 +457,8 @@ void DrawChart(const TChartModel& m, QPainter& p, const QRect& r) {
       area.setRight(area.right() - w - 8);
     }
   }
+  // Nothing of the plot is drawn over the title or the legend.
+  p.setClipRect(area.adjusted(0, 0, 1, 1), Qt::IntersectClip);
   if (pie) DrawPie(m, p, area, *pie);
   else if (!active.empty()) DrawCartesian(m, p, area, active);
   p.restore();

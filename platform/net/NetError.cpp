@@ -65,11 +65,51 @@ constexpr Przyczyna kPrzyczyny[] = {
     {CURLE_AGAIN, "Serwer chwilowo nie odpowiada"},
 };
 
+// The library's words for the common server answers, in the user's words; what follows them
+// (the server's code, a name) is kept.
+struct Slowa {
+  const char* ang;
+  const char* pl;
+};
+
+constexpr Slowa kSlowa[] = {
+    {"Access denied", "odmowa dostępu"},
+    {"Server denied you to change to the given directory", "serwer nie pozwolił wejść do katalogu"},
+    {"Failed FTP upload", "serwer nie przyjął pliku"},
+    {"RETR response", "serwer nie wydał pliku"},
+    {"QUOT command failed with", "serwer odrzucił polecenie, kod"},
+    {"Login denied", "odmowa logowania"},
+    {"Could not resolve host", "nie znaleziono serwera"},
+    {"Failed to connect to", "nie można połączyć się z"},
+    {"Connection refused", "połączenie odrzucone"},
+    {"Connection timed out", "przekroczony czas połączenia"},
+    {"Connection reset by peer", "serwer zerwał połączenie"},
+    {"No route to host", "brak drogi do serwera"},
+    {"Operation timed out after", "przekroczono czas po"},
+    {"Remote file not found", "nie znaleziono pliku na serwerze"},
+    {"Uploaded unaligned file size", "rozmiar wysłanego pliku się nie zgadza"},
+    {"Got a 421 ftp-server response when 220 was expected", "serwer odmówił obsługi (421)"},
+    {"Weirdly formatted EPSV reply", "niezrozumiała odpowiedź na tryb pasywny"},
+    {"milliseconds with", "ms, odebrano"},
+    {"bytes received", "bajtów"},
+    {"Couldn't connect to server", "brak połączenia z serwerem"},
+    {"Timeout was reached", "przekroczono czas oczekiwania"},
+    {" after ", " po "},
+};
+
+AnsiString PoPolsku(const std::string& tekst) {
+  std::string w = tekst;
+  for (const Slowa& s : kSlowa)
+    for (size_t p = 0; (p = w.find(s.ang, p)) != std::string::npos; p += std::strlen(s.pl))
+      w.replace(p, std::strlen(s.ang), s.pl);
+  return AnsiString(w);
+}
+
 }  // namespace
 
 AnsiString CurlErrorText(int code, const char* errbuf) {
-  AnsiString szczegoly = errbuf && *errbuf ? AnsiString(errbuf)
-                                           : AnsiString(curl_easy_strerror(static_cast<CURLcode>(code)));
+  AnsiString szczegoly = PoPolsku(errbuf && *errbuf ? std::string(errbuf)
+                                                    : std::string(curl_easy_strerror(static_cast<CURLcode>(code))));
   const char* zdanie = "Błąd przesyłania";
   for (const Przyczyna& p : kPrzyczyny)
     if (p.kod == code) zdanie = p.tekst;

@@ -2,10 +2,15 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <cmath>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Messages.h"
 
 namespace vcl {
 namespace {
@@ -24,8 +29,79 @@ QDateTime DateTimeConv::ToQt(double v) {
 }
 }  // namespace vcl
 
+namespace {
+
+const char* const kMiesiace[] = {"styczeń", "luty",     "marzec",   "kwiecień", "maj",       "czerwiec",
+                                 "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
+
+// The date edit: a day that its month does not have is refused with a word, not silently.
+class PoleDaty : public QDateTimeEdit {
+public:
+  QValidator::State validate(QString& input, int& pos) const override {
+    const QValidator::State s = QDateTimeEdit::validate(input, pos);
+    if (s == QValidator::Acceptable || displayFormat() != QLatin1String("yyyy-MM-dd")) return s;
+    const QStringList czesci = input.split(QLatin1Char('-'));
+    if (czesci.size() != 3) return s;
+    bool okR = false, okM = false, okD = false;
+    const int rok = czesci[0].trimmed().toInt(&okR), miesiac = czesci[1].trimmed().toInt(&okM),
+              dzien = czesci[2].trimmed().toInt(&okD);
+    if (!okR || !okM || !okD || miesiac < 1 || miesiac > 12 || dzien < 1) return s;
+    const int dni = QDate(rok, miesiac, 1).daysInMonth();
+    if (dzien > dni && dzien <= 31) Powiedz(dzien, miesiac, rok, dni);
+    return s;
+  }
+
+protected:
+  // Digits write the section under the cursor afresh, as a date picker does, instead of being
+  // put into its old digits (which the date would refuse); the following digits go on.
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool cyfra = e->text().size() == 1 && e->text()[0].isDigit();
+    const QDateTimeEdit::Section teraz = currentSection();
+    const QString tekst = lineEdit()->text();
+    const int kursor = lineEdit()->cursorPosition();
+    const bool naPoczatku = kursor == 0 || !tekst.at(kursor - 1).isDigit();
+    if (cyfra && (!wpisuje_ || teraz != sekcja_ || naPoczatku)) setSelectedSection(teraz);
+    QDateTimeEdit::keyPressEvent(e);
+    // The section the digit went into: a section the edit moved on to starts afresh.
+    wpisuje_ = cyfra;
+    sekcja_ = teraz;
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QDateTimeEdit::focusInEvent(e);
+    wpisuje_ = false;
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    QDateTimeEdit::mousePressEvent(e);
+    wpisuje_ = false;
+  }
+
+private:
+  bool wpisuje_ = false;
+  QDateTimeEdit::Section sekcja_ = QDateTimeEdit::NoSection;
+  // Told once the key's handling is over (the validator runs inside it, maybe more than once).
+  void Powiedz(int dzien, int miesiac, int rok, int dni) const {
+    if (mowi_) return;
+    mowi_ = true;
+    const QString tekst = QStringLiteral("Niepoprawna data: %1 %2 ma %3 dni, nie ma dnia %4.")
+                              .arg(QString::fromUtf8(kMiesiace[miesiac - 1]))
+                              .arg(rok)
+                              .arg(dni)
+                              .arg(dzien);
+    QMetaObject::invokeMethod(
+        const_cast<PoleDaty*>(this),
+        [this, tekst] {
+          vcl::Guarded([&] { ShowMessage(AnsiString(tekst.toStdString())); });
+          mowi_ = false;
+        },
+        Qt::QueuedConnection);
+  }
+  mutable bool mowi_ = false;
+};
+
+}  // namespace
+
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* w = new QDateTimeEdit;
+  auto* w = new PoleDaty;
   SetPeer(w);
   SetTabStop(true);
   SetBounds(0, 0, 186, 21);
@@ -57,8 +133,12 @@ void TDateTimePicker::SetKind(TDateTimeKind k) {
 void TDateTimePicker::Push() {
   auto* w = static_cast<QDateTimeEdit*>(Peer());
   if (!w) return;
+  // The value the edit shows already is not set again: that would move the cursor out of the
+  // section the user is typing in.
+  const QDateTime nowa = vcl::DateTimeConv::ToQt(value_);
+  if (w->dateTime() == nowa) return;
   QSignalBlocker block(w);
-  w->setDateTime(vcl::DateTimeConv::ToQt(value_));
+  w->setDateTime(nowa);
 }
 
 void TDateTimePicker::SetDateTime(TDateTime v) {

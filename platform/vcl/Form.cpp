@@ -1,5 +1,7 @@
 #include "platform/vcl/Form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -143,13 +145,39 @@ void TForm::PlaceOnScreen() {
           GetHeight());
 }
 
+void TForm::FitToScreen() {
+  if (GetParent() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect r = screen->availableGeometry();
+  // The frame the window system adds around the window's own area.
+  int ramaX = 0, ramaY = 0;
+  if (QWidget* w = Peer(); w && w->isVisible()) {
+    ramaX = std::max(0, w->frameGeometry().width() - w->geometry().width());
+    ramaY = std::max(0, w->frameGeometry().height() - w->geometry().height());
+  }
+  const int szer = std::min(GetWidth(), r.width() - ramaX), wys = std::min(GetHeight(), r.height() - ramaY);
+  const int lewo = std::clamp(GetLeft(), r.left(), std::max(r.left(), r.right() + 1 - ramaX - szer));
+  const int gora = std::clamp(GetTop(), r.top(), std::max(r.top(), r.bottom() + 1 - ramaY - wys));
+  if (szer != GetWidth() || wys != GetHeight() || lewo != GetLeft() || gora != GetTop()) PlaceAt(lewo, gora, szer, wys);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  if (GetVisible()) FitToScreen();
+}
+
 void TForm::SetVisible(bool v) {
   if (v == GetVisible()) return;
-  if (v) PlaceOnScreen();
+  if (v) {
+    PlaceOnScreen();
+    FitToScreen();
+  }
   TWinControl::SetVisible(v);
   if (v) {
     if (windowState_ != wsNormal) SetWindowState(windowState_);
     if (OnShow) OnShow(this);
+    FitToScreen();
   } else {
     if (OnHide) OnHide(this);
   }

@@ -26,6 +26,9 @@ public:
   ~TForm() override;
 
   void SetVisible(bool v) override;
+  // A shown top-level window stays inside the screen's available area: no larger than it and
+  // moved into it.
+  void SetBounds(int left, int top, int width, int height) override;
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Shows the window modally and answers its modal result (mrCancel at once, and logged, when
@@ -73,6 +76,7 @@ private:
   void CheckModal();
   void ApplyFlags();
   void PlaceOnScreen();
+  void FitToScreen();
 
   int modalResult_ = mrNone;
   bool modal_ = false;

@@ -20,7 +20,8 @@ KeyRoute RouteDialogKey(TShortCut sc) {
   const int key = sc & 0xFF;
   if (sc & scAlt) return KeyRoute::Form;
   if (key == VK_TAB && (sc & scCtrl)) return KeyRoute::Swallow;
-  if (key == VK_UP || key == VK_DOWN || (key >= 113 && key <= 121)) return KeyRoute::Controls;
+  if (key == VK_UP || key == VK_DOWN) return KeyRoute::ControlsThenFocused;
+  if (key >= 113 && key <= 121) return KeyRoute::Controls;
   return KeyRoute::Form;
 }
 

@@ -49,9 +49,10 @@ std::vector<T*> EmbeddedForms(const TWinControl* form) {
 // them is hidden).
 void ShowControl(TWinControl* control);
 
-// Where a key of the window goes: to the form's own handling, to the controls (arrows up and
-// down, F2 to F10: the status-bar shortcuts), or nowhere (Ctrl+Tab).
-enum class KeyRoute { Form, Controls, Swallow };
+// Where a key of the window goes: to the form's own handling, to the controls (F2 to F10: the
+// status-bar shortcuts), to the controls and, when none used it, on to the focused control
+// (arrows up and down: a grid moves its row with them), or nowhere (Ctrl+Tab).
+enum class KeyRoute { Form, Controls, ControlsThenFocused, Swallow };
 KeyRoute RouteDialogKey(TShortCut sc);
 
 }  // namespace vcl

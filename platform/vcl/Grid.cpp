@@ -167,9 +167,12 @@ bool RysujObrazek(QPainter& p, const AnsiString& nazwa, const QRect& r) {
 class SiatkaWidok : public QTableView {
 public:
   QScrollBar* pasek = nullptr;
+  bool bezPaskow = false;  // no scroll bars at all (the grid follows another one)
   void PokazPasek(bool widoczny) {
+    widoczny = widoczny && !bezPaskow;
     szerokosc_ = widoczny ? pasek->sizeHint().width() : 0;
-    setVerticalScrollBarPolicy(widoczny ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(widoczny || bezPaskow ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(bezPaskow ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     setViewportMargins(0, 0, szerokosc_, 0);
     pasek->setVisible(widoczny);
     Uloz();
@@ -185,9 +188,28 @@ protected:
     QTableView::resizeEvent(e);
     Uloz();
   }
+  // The table view sets the viewport's margins from its headers each time it lays itself out:
+  // the room of the outer bar is given back after it, and the sideways range follows the
+  // narrower viewport.
+  void updateGeometries() override {
+    if (uklad_) return;
+    uklad_ = true;
+    QTableView::updateGeometries();
+    if (szerokosc_ > 0) {
+      setViewportMargins(0, 0, szerokosc_, 0);
+      if (horizontalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        const int szer = viewport()->width();
+        horizontalScrollBar()->setRange(0, std::max(0, horizontalHeader()->length() - szer));
+        horizontalScrollBar()->setPageStep(szer);
+      }
+    }
+    uklad_ = false;
+    Uloz();
+  }
 
 private:
   int szerokosc_ = 0;
+  bool uklad_ = false;
 };
 
 // A drop-down list of the cell's items; the pick is the item's number. Column 0 of a tree
@@ -291,6 +313,11 @@ TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
     // Near an edge of the window the window follows, once the view's own move is done.
     QMetaObject::invokeMethod(view, [this] { Przewinieto(); }, Qt::QueuedConnection);
   });
+  // The header above the grid follows its sideways scroll, pixel by pixel.
+  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QObject::connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, view, [this](int x) {
+    if (header_) header_->SetScrollOffset(x, this);
+  });
   model_ = new TMGridModel(this);
   view->setModel(model_);
   model_->setParent(view);
@@ -319,15 +346,28 @@ TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TMCustomGrid::~TMCustomGrid() {
-  if (header_) header_->OnSectionsChanged = nullptr;
+  if (header_) {
+    header_->OnSectionsChanged = nullptr;
+    header_->OdlaczSiatke(this);
+  }
 }
 
 QTableView* TMCustomGrid::View() const { return static_cast<QTableView*>(Peer()); }
 
 void TMCustomGrid::SetHeader(TMHeader* header) {
-  if (header_) header_->OnSectionsChanged = nullptr;
+  if (header_) {
+    header_->OnSectionsChanged = nullptr;
+    header_->OdlaczSiatke(this);
+  }
   header_ = header;
-  if (header_) header_->OnSectionsChanged = [this] { Reshape(); };
+  if (header_) {
+    header_->OnSectionsChanged = [this] { Reshape(); };
+    header_->DolaczSiatke(
+        this, [this](int x) {
+          if (QTableView* v = View()) v->horizontalScrollBar()->setValue(x);
+        },
+        [this] { header_ = nullptr; });
+  }
   Reshape();
 }
 
@@ -506,6 +546,12 @@ void TMCustomGrid::SetRowSelect(bool v) {
 
 void TMCustomGrid::SetGridLines(bool v) { View()->setShowGrid(v); }
 
+void TMCustomGrid::SetScrollBarsHidden(bool v) {
+  auto* view = static_cast<SiatkaWidok*>(View());
+  view->bezPaskow = v;
+  view->PokazPasek(Windowed());
+}
+
 void TMCustomGrid::Invalidate() {
   if (updating_) {
     pending_ = true;
@@ -556,7 +602,7 @@ void TMCustomGrid::ScrollToRow(int row) {
 }
 
 bool TMCustomGrid::PeerEvent(QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return false;
+  if (e->type() != QEvent::KeyPress) return TWinControl::PeerEvent(e);
   auto* ke = static_cast<QKeyEvent*>(e);
   const TShortCut sc = vcl::ShortCutFromQt(ke->key(), ke->modifiers());
   if (sc != 0 && OnKeyDown) {

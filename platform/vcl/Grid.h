@@ -67,6 +67,9 @@ public:
   bool GetExtendedEdition() const { return false; }
   void HideEditorNoMove() {}
   void SetGridLines(bool v);
+  // No scroll bars: the grid shows what fits and moves only as told (a totals grid under the
+  // header of another one follows that one sideways).
+  void SetScrollBarsHidden(bool v);
 
   void Invalidate();
   void InvalidateRowEx(int row);

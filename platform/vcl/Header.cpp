@@ -77,6 +77,11 @@ TMHeader::~TMHeader() {
   // The peer goes with the control; it must not call back into a half-destroyed header.
   if (QWidget* view = Peer()) QObject::disconnect(view, nullptr, view, nullptr);
   model_ = nullptr;
+  // The grids still under the header forget it.
+  std::vector<Siatka> siatki;
+  siatki.swap(siatki_);
+  for (const Siatka& s : siatki)
+    if (s.zapomnij) s.zapomnij();
 }
 
 void TMHeader::SetParent(TWinControl* parent) {
@@ -122,11 +127,31 @@ void TMHeader::SectionsChanged() {
     view->resizeSection(i, GetActiveSections(i)->GetSize());
     if (znak < 0 && GetActiveSections(i)->GetImageIndex2() >= 0) znak = i;
   }
+  view->setOffset(offset_);
   // The sort mark (second image) of a section.
   view->setSortIndicatorShown(znak >= 0);
   if (znak >= 0)
     view->setSortIndicator(znak, GetActiveSections(znak)->GetImageIndex2() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
   pushing_ = false;
+}
+
+void TMHeader::SetScrollOffset(int x, const void* from) {
+  if (scrolling_) return;
+  offset_ = x;
+  scrolling_ = true;
+  if (auto* view = static_cast<QHeaderView*>(Peer())) view->setOffset(x);
+  for (const Siatka& s : siatki_)
+    if (s.siatka != from && s.przewin) s.przewin(x);
+  scrolling_ = false;
+}
+
+void TMHeader::DolaczSiatke(const void* siatka, std::function<void(int)> przewin, std::function<void()> zapomnij) {
+  OdlaczSiatke(siatka);
+  siatki_.push_back({siatka, std::move(przewin), std::move(zapomnij)});
+}
+
+void TMHeader::OdlaczSiatke(const void* siatka) {
+  std::erase_if(siatki_, [siatka](const Siatka& s) { return s.siatka == siatka; });
 }
 
 void TMHeader::PeerResized(int column, int size) {

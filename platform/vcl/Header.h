@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/vcl/Control.h"
 #include "platform/vcl/HeaderSections.h"
@@ -65,6 +66,14 @@ public:
   QHeaderView* HeaderPeer();
   void SetParent(TWinControl* parent) override;
 
+  // The grids under the header scroll sideways together: the one the user scrolled tells its
+  // position, the header's titles and the other grids follow it.
+  void SetScrollOffset(int x, const void* from = nullptr);
+  int GetScrollOffset() const { return offset_; }
+  // A grid under the header: how it is scrolled, and how it forgets a header that goes first.
+  void DolaczSiatke(const void* siatka, std::function<void(int)> przewin, std::function<void()> zapomnij);
+  void OdlaczSiatke(const void* siatka);
+
 protected:
   void SectionsChanged() override;
 
@@ -78,4 +87,12 @@ private:
   TImageList* images_ = nullptr;
   bool pushing_ = false;
   bool fromPeer_ = false;
+  int offset_ = 0;
+  bool scrolling_ = false;
+  struct Siatka {
+    const void* siatka;
+    std::function<void(int)> przewin;
+    std::function<void()> zapomnij;
+  };
+  std::vector<Siatka> siatki_;
 };

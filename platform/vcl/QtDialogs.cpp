@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/vcl/Application.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/LoginDialog.h"
 #include "platform/vcl/MailDialog.h"
@@ -66,9 +67,23 @@ QtDialogs& QtDialogs::Install() {
   return *this;
 }
 
+// The title of a box given none: its kind, else the application's title (never the bare name
+// of the executable, which the window system would show).
+QString TytulKomunikatu(const AnsiString& caption, int flags) {
+  if (!caption.Trim().IsEmpty()) return Q(caption);
+  switch (flags & 0xF0) {
+    case dlg::MB_ICONERROR: return QStringLiteral("Błąd");
+    case dlg::MB_ICONQUESTION: return QStringLiteral("Pytanie");
+    case dlg::MB_ICONWARNING: return QStringLiteral("Uwaga");
+    case dlg::MB_ICONINFORMATION: return QStringLiteral("Informacja");
+    default: break;
+  }
+  return Application && !Application->GetTitle().IsEmpty() ? Q(Application->GetTitle()) : QStringLiteral("Komunikat");
+}
+
 int QtDialogs::MsgBox(const AnsiString& text, const AnsiString& caption, int flags) {
   EnsureQt();
-  QMessageBox box(IconOf(flags), Q(caption), Q(text));
+  QMessageBox box(IconOf(flags), TytulKomunikatu(caption, flags), Q(text));
   const auto& rows = ButtonsOf(flags & 0x0F);
   std::vector<std::pair<QAbstractButton*, int>> buttons;
   for (const ButtonRow& r : rows) buttons.emplace_back(box.addButton(r.text, r.role), r.id);

@@ -1,6 +1,7 @@
 #include "platform/vcl/RunMode.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +29,9 @@ void EnsureQt() {
   static int argc = 1;
   static char name[] = "kestrovan";
   static char* argv[] = {name, nullptr};
+  // The program's own widgets (calendars, file dialogs) speak Polish whatever the environment's
+  // locale is.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   new QApplication(argc, argv);  // lives as long as the process
   LoadQtTranslations();  // Qt's own dialogs speak the program's language
 }

@@ -1,5 +1,6 @@
 #include "platform/vcl/UlozenieOkna.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/brk/MacSetOfIntegers.h"
@@ -22,9 +23,12 @@ struct Sprzatanie {
 template <class F>
 Sprzatanie(F) -> Sprzatanie<F>;
 
-void RozmiarEkranu(int& szer, int& wys) {
-  szer = Screen->GetWidth();
-  wys = Screen->GetHeight();
+// The screen's area windows may take (without the panels of the desktop).
+void ObszarEkranu(int& lewo, int& gora, int& szer, int& wys) {
+  lewo = Screen->GetWorkAreaLeft();
+  gora = Screen->GetWorkAreaTop();
+  szer = Screen->GetWorkAreaWidth();
+  wys = Screen->GetWorkAreaHeight();
 }
 
 }  // namespace
@@ -34,17 +38,15 @@ namespace vcl {
 bool WczytajUlozenieOkna(TForm* okno, const AnsiString& klucz, TMacListOfIntegers* parametry) {
   std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
   reg->SetRootKey(HKEY_CURRENT_USER);
-  int ekranSzer, ekranWys;
-  RozmiarEkranu(ekranSzer, ekranWys);
+  int ekranX, ekranY, ekranSzer, ekranWys;
+  ObszarEkranu(ekranX, ekranY, ekranSzer, ekranWys);
   int szer = okno->GetWidth(), wys = okno->GetHeight();
   const bool zmienny = okno->GetBorderStyle() == bsSizeable;
   if (zmienny) {
-    if (szer < 0) szer = 0;
-    if (szer > ekranSzer) szer = ekranSzer;
-    if (wys < 0) wys = 0;
-    if (wys > ekranWys) wys = ekranWys;
+    szer = std::clamp(szer, 0, ekranSzer);
+    wys = std::clamp(wys, 0, ekranWys);
   }
-  int lewo = (ekranSzer - szer) / 2, gora = (ekranWys - wys) / 2;
+  int lewo = ekranX + (ekranSzer - szer) / 2, gora = ekranY + (ekranWys - wys) / 2;
   bool maks = false;
   reg->SetAccess(kDostepRejestru);
   const bool otwarty = reg->OpenKey(AnsiString(kGalazORXWin) + "\\" + klucz, false);
@@ -59,22 +61,20 @@ bool WczytajUlozenieOkna(TForm* okno, const AnsiString& klucz, TMacListOfInteger
     }
     if (reg->ValueExists("Maximized") && reg->GetDataType("Maximized") == rdInteger)
       maks = reg->ReadInteger("Maximized") != 0;
-    // The stored placement, kept on the screen.
+    // The stored placement, taken only when the window fits on the screen there.
+    int l = lewo, g = gora, s = szer, w = wys;
     auto czytaj = [&](const char* n, int& v) {
       if (reg->ValueExists(n) && reg->GetDataType(n) == rdInteger) v = reg->ReadInteger(n);
     };
-    czytaj("Left", lewo);
-    czytaj("Top", gora);
+    czytaj("Left", l);
+    czytaj("Top", g);
     if (zmienny) {
-      czytaj("Width", szer);
-      czytaj("Height", wys);
+      czytaj("Width", s);
+      czytaj("Height", w);
     }
-    if (szer > ekranSzer) szer = ekranSzer;
-    if (wys > ekranWys) wys = ekranWys;
-    if (lewo + szer > ekranSzer) lewo = ekranSzer - szer;
-    if (gora + wys > ekranWys) gora = ekranWys - wys;
-    if (lewo < 0) lewo = 0;
-    if (gora < 0) gora = 0;
+    if (s > 0 && w > 0 && l >= ekranX && g >= ekranY && l + s <= ekranX + ekranSzer && g + w <= ekranY + ekranWys) {
+      lewo = l, gora = g, szer = s, wys = w;
+    }
     reg->CloseKey();
   }
   if (!zmienny) {

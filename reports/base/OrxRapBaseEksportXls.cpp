@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/brk/DialogService.h"
 #include "platform/brk/MConfig.h"
 #include "platform/brk/TxTools.h"
 #include "platform/office/EksportXls.h"
@@ -19,6 +20,14 @@
 using eksport::Tekst;
 
 namespace {
+
+// Hands the saved spreadsheet to the desktop's program; with none to open it the user is told
+// where the file is.
+void PokazArkusz(const AnsiString& sciezka) {
+  if (TDmORXEksportXls::Pokaz(sciezka)) return;
+  TxTools::MsgBox(AnsiString("Nie znaleziono programu, który otworzy arkusz. Plik zapisano:\n") + sciezka,
+                  "Informacja", dlg::MB_ICONINFORMATION);
+}
 
 // RGB of a colour as red, green, blue.
 void Skladowe(int kolor, int& r, int& g, int& b) {
@@ -272,7 +281,7 @@ void TOrxRapBase::EksportXlsDoPliku(TFmORXProgress* okno) {
       if (XlsDoEmail) eksport::WyslijPlikEmailem(*this, sciezka);
     } else if (akcja == 0 || akcja == 2) {
       xls->Zapisz(sciezka);
-      TDmORXEksportXls::Pokaz(sciezka);
+      PokazArkusz(sciezka);
     }
     if (XlsHarmonogram) PlikXlsDoEmail = sciezka;
   } catch (...) {
@@ -425,7 +434,7 @@ void TOrxRapBase::EksportXlsOle(TFmORXProgress* okno) {
       sciezka = tymczasowy.UstawSciezkeZapisuRaport(
           TxTools(TytulWydruku).DelAnyChar("/").GetText() + "_" + eksport::StempelCzasu(), nullptr);
       xls.Zapisz(sciezka);
-      TDmORXEksportXls::Pokaz(sciezka);
+      PokazArkusz(sciezka);
     }
   } catch (...) {
     EksportXlsTrwa = false;

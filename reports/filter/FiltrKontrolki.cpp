@@ -3,6 +3,7 @@
 // depend on a choice, and the lock of every chooser when the options may not be changed.
 #include <initializer_list>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Label.h"
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
@@ -244,7 +245,14 @@ void TFmRapFiltrObrMag::OdczytajKontrolke(TWinControl* c) {
     if (t.IsEmpty()) {
       (min ? CzyStanMin : CzyStanMax) = false;
     } else {
-      const double v = AkceptujTekstIlosci(t, 3, true);
+      double v = 0;
+      try {
+        v = AkceptujTekstIlosci(t, 3, true);
+      } catch (const EConvertError&) {
+        // The user is told which field holds what is no number.
+        throw Exception(AnsiString(min ? "Stan minimalny" : "Stan maksymalny") + ": \"" + t +
+                        "\" nie jest liczbą. Wpisz ilość, np. 10 albo 2,5.");
+      }
       if (min) {
         StanMin = v;
         CzyStanMin = true;

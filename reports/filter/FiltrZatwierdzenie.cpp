@@ -5,6 +5,7 @@
 
 #include "platform/brk/MConfig.h"
 #include "platform/vcl/StatusButtonBar.h"
+#include "reports/windows/MEditor.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/OrxRapBase.h"
 #include "reports/filter/FiltrTeksty.h"
@@ -96,6 +97,10 @@ bool TFmRapFiltrObrMag::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bo
       PrzejdzDoKontrolki(false);
       PrzejdzDoKontrolki(true);
     }
+    // Stock limits still being typed are taken over; one that is no number stops OK with a
+    // message naming its field.
+    if (PanStany->GetVisible())
+      for (TMEditor* e : {MEdStanMin, MEdStanMax}) e->HideEditorNoMove();
     // Take-over.
     KVNKodSklepu = EdKVNKodSklepu->GetText();
     KVNKatalog = EdKVNKatalog->GetText();

@@ -29,6 +29,7 @@ void TFmRapFiltrObrMag::FormShow(TObject*) {
   OdswiezKontrolki();
   TFmORXRapDlgBase::OdswiezPasekStatusu();
   UporzadkujPanele();
+  UlozEtykietyIPola();
 }
 
 void TFmRapFiltrObrMag::FormClose(TObject*) { ZapiszPolozenie(KluczOkna); }

@@ -337,6 +337,9 @@ public:
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender);
   void DopasujWysokosc(bool wczytajPolozenie);
+  // Labels and fields of the panels' rows: no label's text runs into the field beside it, and
+  // a lone list of a row fills the field column from where its label's text ends.
+  void UlozEtykietyIPola();
   void WczytajPolozenie(const AnsiString& klucz);
   void ZapiszPolozenie(const AnsiString& klucz);
   bool CzyWyborJednegoDokumentu() const;

@@ -173,7 +173,7 @@ void TORXRapTekstyDok::WczytajPozycje() {
       const AnsiString nazwa = prefiks + IntToStr(g.Id);
       listy->ZapiszIZmien(g.Id, false);
       TORXDaneRapTD* w = NowyPotomek(Korzen, nazwa, 1);
-      w->Tekst = g.Nazwa;
+      w->Tekst = g.Nazwa.Trim().IsEmpty() ? Lg("RapTWczytajPGrupaBezNazwy", "grupa dokumentów ") + IntToStr(g.Id) : g.Nazwa;
       for (int typ : g.Typy) w->Idsy.Add(typ);
       WrzucTeksty(w, nazwa);
     }
@@ -184,7 +184,8 @@ void TORXRapTekstyDok::WczytajPozycje() {
       const AnsiString nazwa = prefiks + IntToStr(typ);
       listy->ZapiszIZmien(typ, false);
       TORXDaneRapTD* w = NowyPotomek(Korzen, nazwa, 1);
-      w->Tekst = skrot;
+      // A kind without a short name is named, not shown as a bare number.
+      w->Tekst = skrot == IntToStr(typ) ? Lg("RapTWczytajPTypDokumentu", "dokumenty typu ") + skrot : skrot;
       w->Idsy.Add(typ);
       WrzucTeksty(w, nazwa);
     }
@@ -197,6 +198,8 @@ void TORXRapTekstyDok::WrzucTeksty(TORXDaneRapTD* wezel, const AnsiString& nazwa
     const AnsiString nazwaListy = nazwa + "_zntx" + IntToStr(i);
     TORXDaneRapTD* l = NowyPotomek(wezel, nazwaListy, 2);
     l->Tekst = listy->NazwaOpisu(i);
+    // A free text the installation gave no caption is named by its number.
+    if (l->Tekst.Trim().IsEmpty()) l->Tekst = Lg("MRapTWrzucTekstBezNazwy", "Tekst dodatkowy ") + IntToStr(i + 1);
     l->Znaczenie = i + 71;
     KopiujIdsy(wezel->Idsy, l->Idsy);
     const TStringList* teksty = listy->GetTeksty(i);

@@ -23,8 +23,8 @@ AnsiString OpisParametruDniSprzedazy(const AnsiString& nazwaOpcji);
 // Shows it in an information box.
 void PokazOpisParametruDniSprzedazy(AnsiString nazwaOpcji);
 
-// True when the user holds right 432, or right 433 on a connection of program number 5.
+// True when the user holds right 432, or right 433 on a connection of program number 5: the
+// right to export and import report parameters (a user without it is not offered them).
 bool CzyZakazEksportuParametrow(TDmORXWDWykazy* wykazy);
-// The same test under the name the filter window uses: the right to export and import report
-// parameters.
+// The same test under the name the filter window uses.
 inline bool CzyPrawoEksportuParametrow(TDmORXWDWykazy* wykazy) { return CzyZakazEksportuParametrow(wykazy); }

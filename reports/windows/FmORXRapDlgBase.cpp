@@ -11,6 +11,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/DateTimePicker.h"
+#include "platform/vcl/Grid.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/OrxControls.h"
@@ -93,9 +94,19 @@ void TFmORXRapDlgBase::StatBarButtonClick(TObject*, TMStatusButton* przycisk, bo
     nav = enter = a = b = false;
   } else if (dynamic_cast<TMemo*>(akt)) {
     nav = enter = false;
+  } else if (auto* siatka = dynamic_cast<TMCustomGrid*>(akt)) {
+    if (siatka->GetExtendedEdition()) {
+      nav = enter = a = b = false;
+    } else {
+      // Up and Down move inside the grid and leave it only past its first or last row.
+      const int n = siatka->GetRowCount();
+      nav = n == 0 || (przycisk->HasName("PrevCtrl") && siatka->GetRow() <= 0) ||
+            (przycisk->HasName("NextCtrl") && siatka->GetRow() >= n - 1);
+    }
   }
   if (przycisk->HasName("PrevCtrl") || przycisk->HasName("NextCtrl")) {
     if (nav) {
+      if (auto* siatka = dynamic_cast<TMCustomGrid*>(akt)) siatka->HideEditorNoMove();
       PrzejdzDoKontrolki(przycisk->HasName("NextCtrl"));
       obsluzono = true;
     }

@@ -63,6 +63,8 @@ TFmORXRapWykazOkresyDat::TFmORXRapWykazOkresyDat(TComponent* owner, TListaOkreso
   GrKolumny->SetGridLines(false);
   GrKolumny->OnGetText = [this](TObject*, int k, int w, AnsiString& t) { PobierzTekstKomorki(k, w, t); };
   GrKolumny->OnSelectCell = [this](TObject*, int, int, bool&) { OdswiezPasekStatusu(); };
+  // The keys of the list are offered as soon as it has the focus, also while it is empty.
+  GrKolumny->OnEnter = [this](TObject*) { OdswiezPasekStatusu(); };
   GrKolumny->OnCellClick = [this](TObject*, int, int w, bool podwojne) {
     if (podwojne && w >= 0 && w < static_cast<int>(robocza_.size()))
       if (TMStatusButton* b = StatBar->ButtonByName("Szczegoly")) b->DoClick();

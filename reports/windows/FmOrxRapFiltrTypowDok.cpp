@@ -1,10 +1,15 @@
 #include "reports/windows/FmOrxRapFiltrTypowDok.h"
 
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
 #include "platform/vcl/FormBuilder.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/OrxControls.h"
+#include "platform/vcl/Screen.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/OrxRapBase.h"
@@ -101,6 +106,16 @@ void TFmOrxRapFiltrTypowDok::OdswiezKontrolke(TWinControl* kontrolka) {
   TFmORXRapBase::OdswiezKontrolke(kontrolka);
 }
 
+void TFmOrxRapFiltrTypowDok::DopasujDoWierszy() {
+  QTableView* widok = GrDok->View();
+  const int wiersz = widok ? widok->verticalHeader()->defaultSectionSize() : 18;
+  const int ramka = widok ? 2 * widok->frameWidth() : 4;
+  const int potrzebna = GetClientHeight() - GrDok->GetHeight() + GrDok->GetRowCount() * wiersz + ramka;
+  const int ekran = Screen->GetWorkAreaHeight() - (GetHeight() - GetClientHeight());
+  const int wysokosc = std::min(potrzebna, ekran);
+  if (wysokosc > GetClientHeight()) SetClientHeight(wysokosc);
+}
+
 void TFmOrxRapFiltrTypowDok::ZaznaczWszystkie(const std::function<bool(int, bool)>& stan) {
   for (int w = 0; w < GrDok->GetRowCount(); ++w) {
     bool z = false, aktywne = false;
@@ -194,6 +209,7 @@ bool WybierzTypyDokumentow(TGetSkladnEvent czytnik, TMarkSkladnEvent znacznik, T
   okno->Przywroc = std::move(przywroc);
   okno->PustyWyborDozwolony = pustyWyborDozwolony;
   okno->OdswiezKontrolki();
+  okno->DopasujDoWierszy();
   const bool ok = okno->ShowModal() == mrOk;
   okno->ZapiszParametryOkna(kKlucz, nullptr);
   return ok;
@@ -212,6 +228,7 @@ bool WybierzSkladniki(TLkSkladniki* lista, bool pustyWyborDozwolony) {
   okno->Znacznik = [&kopia](bool z, int i) { kopia.markSkladn(z, i); };
   okno->Przywroc = [&kopia] { kopia.PrzywrocDomyslneRole(); };
   okno->OdswiezKontrolki();
+  okno->DopasujDoWierszy();
   const bool ok = okno->ShowModal() == mrOk;
   if (ok) *lista = kopia;
   okno->ZapiszParametryOkna(kKlucz, nullptr);

@@ -27,6 +27,9 @@ public:
   // alone and answers false.
   bool CzyTylkoBiezacyZaznaczony();
   void GrDokKeyDown(TObject* Sender, int& key, int shift);
+  // Makes the window tall enough to show every row, as far as the screen allows (a window
+  // taller already stays so).
+  void DopasujDoWierszy();
 
   TGetSkladnEvent Czytnik;
   TMarkSkladnEvent Znacznik;

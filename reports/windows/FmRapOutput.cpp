@@ -258,6 +258,9 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
   };
   GrPodsum->SetRowSelect(true);
   GrPodsum->View()->setSelectionMode(QAbstractItemView::NoSelection);  // the totals row is never shown as chosen
+  // The totals follow the table sideways through the header: no scroll bar of their own takes
+  // the height of their lines.
+  GrPodsum->SetScrollBarsHidden(true);
   GrLista->OnGetText = [this](TObject* s, int c, int r, AnsiString& t) { GrListaGetText(s, c, r, t); };
   GrPodsum->OnGetText = [this](TObject* s, int c, int r, AnsiString& t) { GrPodsumGetText(s, c, r, t); };
   GrLista->OnGetColors = [this](TObject* s, int c, int r, int& tlo, int& tekst) {
@@ -444,7 +447,9 @@ void TFmRapOutput::FormClose(TObject* Sender) {
     const int szerokosc = PanWykres->GetWidth();
     PanWykres->SetVisible(false);
     SpWykres->SetVisible(false);
-    SetWidth(GetWidth() - szerokosc);
+    // The width from before the chart: the stored placement is the table's own.
+    SetWidth(SzerokoscBezWykresu > 0 ? SzerokoscBezWykresu : GetWidth() - szerokosc);
+    SzerokoscBezWykresu = -1;
     PanGrid->SetAlign(alClient);
   }
   PokazWykresObok = false;
@@ -500,10 +505,13 @@ bool TFmRapOutput::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bool mo
   if (jest("KonfiguracjaKol")) {
     if (!moznaB) return false;
     TMSections* s = HLista->GetSections();
+    // "Domyślne" brings back the report's own columns, not the layout shown now.
+    TMHeader domyslne(nullptr);
+    if (Raport) Raport->createColumns(&domyslne);
     HLista->BeginUpdate();
     bool zmiana = false;
     try {
-      zmiana = KonfigurujKolumnyRaportu(s, s, AnsiString(), nullptr);
+      zmiana = KonfigurujKolumnyRaportu(s, Raport ? domyslne.GetSections() : s, AnsiString(), nullptr);
     } catch (...) {
       HLista->EndUpdate();
       throw;

@@ -170,6 +170,7 @@ public:
   int TrybEksportuXls = 1, TrybEksportuTxt = 1, TrybEksportuOO = 1;
   AnsiString KluczOpcji;
   bool PokazWykresObok = false;
+  int SzerokoscBezWykresu = -1;  // the window's width before the chart came beside the table
   AnsiString KolumnaSortowania;
   int KierunekSortowania = 0;
   // Whether a stored layout puts the columns in its order (off when the report answers

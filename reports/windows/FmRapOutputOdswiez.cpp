@@ -1,7 +1,9 @@
 // The output window's refresh: columns and keys, highlight lists and area, rows, default
 // order, notes and lists above the table, status-bar buttons, the chart beside the table.
 #include <QApplication>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableView>
 #include <algorithm>
 #include <memory>
 
@@ -201,7 +203,11 @@ void TFmRapOutput::UstawWierszeGridow() {
   const int n = GrPodsum->GetRowCount();
   GrPodsum->SetVisible(n > 0);
   PanSkip->SetVisible(n > 0);
-  if (n > 0) GrPodsum->SetHeight(n * 20 + 4);
+  // Every totals line whole: the rows as the view draws them, inside its frame.
+  if (n > 0) {
+    QTableView* v = GrPodsum->View();
+    GrPodsum->SetHeight(n * v->verticalHeader()->defaultSectionSize() + 2 * v->frameWidth());
+  }
 }
 
 void TFmRapOutput::SortujDomyslnie() {
@@ -381,23 +387,24 @@ void TFmRapOutput::PokazLubUkryjWykres() {
       PanGrid->SetAlign(alLeft);
       PanGrid->SetWidth(siatka);
       PanWykres->SetWidth(SzerokoscWykresuPola);
+      SzerokoscBezWykresu = GetWidth();
       SetWidth(GetWidth() + SzerokoscWykresuPola);
       SpWykres->SetLeft(Prawa(PanGrid));
       SpWykres->SetVisible(true);
       PanWykres->SetVisible(true);
       // No wider than the screen: the grid panel gives way to the chart's width, keeping a
-      // third of the window.
+      // third of the window (the window may have been kept on the screen already).
       const int limit = SzerokoscEkranuOkna();
-      if (GetWidth() > limit) {
-        SetWidth(limit);
+      if (GetWidth() > limit) SetWidth(limit);
+      if (PanGrid->GetWidth() + SpWykres->GetWidth() + SzerokoscWykresuObok() > GetClientWidth())
         PanGrid->SetWidth(GetClientWidth() - SpWykres->GetWidth() - SzerokoscWykresuObok());
-      }
     }
     WykonajWykres();
   } else if (PanWykres->GetVisible()) {
     SzerokoscWykresuPola = PanWykres->GetWidth();
     Wykres.ZapiszUstawieniaWykresu();
-    SetWidth(GetWidth() - PanWykres->GetWidth() - SpWykres->GetWidth());
+    SetWidth(SzerokoscBezWykresu > 0 ? SzerokoscBezWykresu : GetWidth() - PanWykres->GetWidth() - SpWykres->GetWidth());
+    SzerokoscBezWykresu = -1;
     PanWykres->SetVisible(false);
     SpWykres->SetVisible(false);
     PanGrid->SetAlign(alClient);

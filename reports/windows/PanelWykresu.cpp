@@ -286,8 +286,26 @@ void TPanelWykresu::PolaczZRaportem(IOrxRapChart* raport) {
   TStringList serie, serie2;
   Raport->getChartParams(&serie);
   wypelnij(CbPokaz, serie);
+  if (CbPokaz->Items()->Count() > 1) CbPokaz->SetItemIndex(PierwszaSeriaZDanymi());
   Raport->getChartParams2(CbPokaz->GetItemIndex(), &serie2);
   wypelnij(CbPokaz2, serie2);
+}
+
+int TPanelWykresu::PierwszaSeriaZDanymi() {
+  for (int s = 0; s < CbPokaz->Items()->Count(); ++s) {
+    if (Raport->CzyDwaOkresy(s)) return s;
+    int punkty = 0;
+    AnsiString tytul;
+    Raport->getChartCaption(s, punkty, tytul);
+    for (int i = 0; i < punkty; ++i) {
+      double x = 0, y = 0;
+      AnsiString ex, ey;
+      Raport->getChartX(s, i, x, ex);
+      Raport->getChartY(s, i, y, ey);
+      if (y != 0) return s;
+    }
+  }
+  return 0;
 }
 
 // ---- settings

@@ -57,8 +57,12 @@ public:
   TColor KolorPunktu(int indeks) const;
   bool CzyKolejneX(int punkty);
   // Binds the report: its chart kind shown in CbRodzWykresu, CbPokaz filled with the
-  // captions before "=" of its series lines and CbPokaz2 with the lines of the first series.
+  // captions before "=" of its series lines and set on the first series with data, CbPokaz2
+  // with the lines of that series.
   void PolaczZRaportem(IOrxRapChart* raport);
+  // The first of the report's series with a value other than 0 (0 when none has one): a chart
+  // opened on an empty series would show a legend beside nothing.
+  int PierwszaSeriaZDanymi();
   // Connects the chart beside the output window's table to the report: false (and nothing
   // else done) without a report or when it has no chart; else bound, the settings read and
   // the window's controls refreshed.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -207,10 +208,23 @@ TEST_F(EndToEnd, AFailedPeriodIsSentByTheNextRun) {
   TMConfig d = Dates();
   EXPECT_EQ(d.GetValue("ParDataOstEkspTyg"), "46362");
   EXPECT_EQ(d.GetValue("ParDataOstEkspMies"), "46361");
-  // The archiver's lines went to the log; the console of a good run stays empty.
+  // The console of a good run stays empty; the archiver's console lines of a good run stay out
+  // of the log, whose every line is the program's own: stamped, CR LF ended.
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "");
-  EXPECT_NE(Log().find("Everything is Ok"), std::string::npos);
+  const std::string pelny = Log();
+  EXPECT_EQ(pelny.find("Everything is Ok"), std::string::npos);
+  const std::regex stempel(R"(^(\d\d-\d\d-\d\d\|\d\d:\d\d:\d\d\|.*)?$)");
+  size_t od = 0;
+  for (size_t lf; (lf = pelny.find('\n', od)) != std::string::npos; od = lf + 1) {
+    if (lf == od || pelny[lf - 1] != '\r') {
+      ADD_FAILURE() << "a line without CR: " << pelny.substr(od, lf - od);
+      continue;
+    }
+    const std::string linia = pelny.substr(od, lf - od - 1);
+    EXPECT_TRUE(std::regex_match(linia, stempel)) << linia;
+  }
+  EXPECT_EQ(od, pelny.size());
 }
 
 TEST_F(EndToEnd, SyntaxOnStandardOutputAndErrorsOnStandardErrorWithoutALog) {

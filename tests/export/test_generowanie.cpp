@@ -42,6 +42,7 @@ public:
   ~GoodsChoice() override { UstawWyborWielokrotny(previous_); }
   bool Wybierz(const AnsiString& title, const std::vector<TElementListy>& e, TMacSetOfIntegers& s) override {
     titles.push_back(title.str());
+    ticked = s.Values();
     offered.clear();
     for (const auto& x : e) offered.push_back(x.Opis.str());
     if (!confirm) return false;
@@ -52,6 +53,7 @@ public:
   bool confirm = true;
   std::vector<int> choice{1, 2, 3};
   std::vector<std::string> titles, offered;
+  std::vector<int> ticked;  // what the list showed ticked when it opened
 
 private:
   IWyborWielokrotny* previous_;
@@ -230,8 +232,14 @@ TEST_P(Generowanie, GoodsChoiceCancelledEndsTheExportAndAChosenSubsetIsExported)
   goods.choice = {2, 3};
   dialogs.Boxes.clear();
   F2(f);
+  EXPECT_TRUE(goods.ticked.empty());  // nothing chosen before in this run
   EXPECT_EQ(Texts(), (std::vector<std::string>{kGotowe}));
   EXPECT_EQ(Unzip("ABC1209.dat"), Dat({kCukier, kLody}));
+  // The next F2 opens the list with the goods chosen last time ticked.
+  fs::remove(folder / "ABC1209.zip");
+  dialogs.Boxes.clear();
+  F2(f);
+  EXPECT_EQ(goods.ticked, (std::vector<int>{2, 3}));
 }
 
 TEST_P(GenerowanieObieBazy, ExistingFilesAreReplacedOnlyWhenBothAreAllowed) {

@@ -159,6 +159,26 @@ TEST_F(Pakowanie, FailingArchiverKeepsFilesAndClearsPackagePath) {
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+// The archiver's own lines reach the log only when it fails, each as a line of the program's
+// (its progress line rewritten with CR counts once, in its last state); its private output
+// file is gone either way.
+TEST_F(Pakowanie, ArchiverOutputIsLoggedOnlyWhenItFails) {
+  FakeArchiver("printf '\\n7-Zip 16.02\\nScanning\\r  5%%\\r 40%%\\n\\nERROR: brak miejsca\\n'; exit 2");
+  SleepRecorder sleeps(2);
+  p.BezKomunikatow = true;
+  EXPECT_FALSE(p.Spakuj());
+  EXPECT_EQ(log, (std::vector<std::string>{log.at(0), "Archiwizator: 7-Zip 16.02", "Archiwizator: 40%",
+                                           "Archiwizator: ERROR: brak miejsca",
+                                           "Wystąpił błąd podczas pakowania plików"}));
+  log.clear();
+  FakeArchiver("printf 'Everything is Ok\\n'; cp \"$4\" \"$3\"");
+  EXPECT_TRUE(p.Spakuj());
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1].rfind("Spakowano paczkę: ", 0), 0u);
+  for (const auto& e : std::filesystem::directory_iterator(exportDir))
+    EXPECT_NE(e.path().extension(), ".out") << e.path();
+}
+
 TEST_F(Pakowanie, HangingArchiverIsTerminatedAfterPollLimit) {
   FakeArchiver("echo $$ > \"$(dirname \"$0\")/pid\"; exec sleep 600");
   SleepRecorder sleeps(2);  // gives the fake time to write its pid

@@ -144,7 +144,7 @@ TEST_F(Wysylka, UnattendedFtpFailuresAreLoggedOnly) {
   EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
-TEST_F(Wysylka, InteractiveFtpSendShowsTheCodeTextWithTheInformationIcon) {
+TEST_F(Wysylka, InteractiveFtpSendShowsTheCodeTextWithItsIcon) {
   Store(ftp, false, folder);
   f->WyslijPaczke();
   ASSERT_EQ(dialogs.Boxes.size(), 1u);
@@ -160,7 +160,9 @@ TEST_F(Wysylka, InteractiveFtpSendShowsTheCodeTextWithTheInformationIcon) {
   EXPECT_EQ(f->FWynikFTP, -1);
   EXPECT_EQ(dialogs.Boxes[1].Text.str().rfind("Wystąpiły błędy\n", 0), 0u) << dialogs.Boxes[1].Text.str();
   EXPECT_NE(dialogs.Boxes[1].Text.str().find("Błąd zmiany katalogu."), std::string::npos);
-  EXPECT_EQ(dialogs.Boxes[1].Flags, 64);
+  // A failed send is shown as an error.
+  EXPECT_EQ(dialogs.Boxes[1].Caption, "Błąd wysyłki");
+  EXPECT_EQ(dialogs.Boxes[1].Flags, 16);
   EXPECT_FALSE(Logged("Wysłano: " + package));  // the interactive FTP send logs nothing
 }
 
@@ -194,6 +196,7 @@ TEST_F(Wysylka, SftpFailureIsLoggedAndShownWithTheErrorIcon) {
   ASSERT_EQ(dialogs.Boxes.size(), 1u);
   EXPECT_EQ(dialogs.Boxes[0].Text.str().rfind(start, 0), 0u) << dialogs.Boxes[0].Text.str();
   EXPECT_EQ(dialogs.Boxes[0].Flags, 16);
+  EXPECT_EQ(dialogs.Boxes[0].Caption, "Błąd wysyłki");
   EXPECT_NE(Log().find("|" + start), std::string::npos) << Log();
   EXPECT_EQ(Log().find("zle-haslo-123"), std::string::npos);
 

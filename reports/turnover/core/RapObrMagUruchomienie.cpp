@@ -56,6 +56,7 @@ TOknoFiltru NoweOknoFiltru(TDmORXWDWykazy* wykazy, int rodzaj, TMConfig* konfigu
 // the goods item fixed.
 void UstawKontekst(TFmRapFiltrObrMag* okno, int towId) {
   okno->KartaMagZKontekstu = true;
+  okno->JedenTowar = true;
   okno->PanTowar->SetVisible(true);
   okno->PanWybor->SetVisible(false);
   okno->PanCenaIlWart->SetVisible(false);

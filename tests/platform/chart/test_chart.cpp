@@ -281,3 +281,60 @@ TEST_F(Wykres, CrowdedPieMarksStayBelowTheTitle) {
     EXPECT_EQ(nadTytulem, 0) << obrot;
   }
 }
+
+namespace {
+
+// A pie as the report windows draw it at their defaults (marks, legend, the biggest slice moved
+// out): no mark stands on the legend, and the pie with its marks is not cut at the left edge.
+TEST_F(Wykres, PieMarksStayOffTheLegendAndInsideThePicture) {
+  const QColor tloEtykiety(0xFF, 0xFF, 0xE1);
+  for (int obrot : {0, 90, 180, 270}) {
+    TChartModel m;
+    TChartSeries* s = m.AddSeries(TChartSeriesKind::Pie, "S", "Wartość");
+    s->ColorEachPoint = true;
+    s->Marks.Visible = true;
+    s->ExplodeBiggest = 30;
+    for (int i = 0; i < 12; ++i) s->AddXY(i, 3 + i, "Towar o długiej nazwie " + AnsiString(i), clTeeColor);
+    s->AddXY(12, 90, "< pozostałe >", clTeeColor);
+    m.Legend.Visible = true;
+    m.View3D = true;
+    m.View3DOptions.Rotation = 360 - obrot;
+    const QImage obraz = chart::DrawToImage(m, QSize(640, 360));
+    // The legend is the column of entries at the right: from its first symbol leftwards
+    // nothing of the plot may reach it.
+    const QImage bezEtykiet = [&] {
+      s->Marks.Visible = false;
+      m.Legend.Visible = true;
+      QImage i = chart::DrawToImage(m, QSize(640, 360));
+      s->Marks.Visible = true;
+      return i;
+    }();
+    int lewaLegendy = obraz.width();
+    for (int x = obraz.width() - 1; x > obraz.width() / 2; --x)
+      for (int y = 0; y < obraz.height(); ++y)
+        if (bezEtykiet.pixelColor(x, y) != Qt::white) lewaLegendy = std::min(lewaLegendy, x);
+    // the plot's right edge is somewhere left of the legend: look for a white gap column
+    int przerwa = -1;
+    for (int x = obraz.width() - 1; x > obraz.width() / 2 && przerwa < 0; --x) {
+      bool bialy = true;
+      for (int y = 0; y < obraz.height() && bialy; ++y) bialy = bezEtykiet.pixelColor(x, y) == Qt::white;
+      if (bialy && x < obraz.width() - 10) przerwa = x;
+    }
+    ASSERT_GT(przerwa, 0) << obrot;
+    int naLegendzie = 0, etykiety = 0, przyLewejKrawedzi = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) {
+        const QColor c = obraz.pixelColor(x, y);
+        if (c == tloEtykiety) {
+          ++etykiety;
+          if (x > przerwa) ++naLegendzie;
+        }
+        if (x < 2 && c != Qt::white) ++przyLewejKrawedzi;
+      }
+    EXPECT_GT(etykiety, 0) << obrot;
+    EXPECT_EQ(naLegendzie, 0) << obrot;
+    EXPECT_EQ(przyLewejKrawedzi, 0) << obrot;
+  }
+}
+
+}  // namespace

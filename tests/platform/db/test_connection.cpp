@@ -105,11 +105,11 @@ TEST_P(ConnectionTest, RightsAndWarehousesOfTheUser) {
   EXPECT_EQ(db->GetMagazynyUzytkownika(0), 1);
   EXPECT_EQ(db->GetMagazynyUzytkownika(1), 3);
   EXPECT_THROW(db->GetMagazynyUzytkownika(2), Exception);
-  // The demo user holds every right but the prohibitions.
+  // The demo user holds every right, the export of report parameters too.
   auto demo = Db()->GetUprawnienia();
   EXPECT_TRUE(demo->Contains(256));
   EXPECT_TRUE(demo->Contains(435));
-  EXPECT_FALSE(demo->Contains(432));
+  EXPECT_TRUE(demo->Contains(432));
   db->Odlacz();
   EXPECT_FALSE(db->GetPolaczenieAktywne());
   EXPECT_EQ(CodeOf([&] { db->ExecSQL("select 1"); }), orxBrakPolaczenia);

@@ -23,6 +23,7 @@
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/UpDown.h"
@@ -324,6 +325,46 @@ TEST_F(ControlsTest, DateTimePickerKeepsDayNumbers) {
   dtp->SetTime(EncodeTime(8, 30, 0, 0));
   EXPECT_EQ(w->time(), QTime(8, 30));
   EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 3, 1)));
+}
+
+// Digits typed into the picker reach its value, also when the window puts the value back at
+// every change (as the report filters do); a day its month does not have is refused with a
+// message, and the calendar speaks Polish whatever the environment's locale.
+TEST_F(ControlsTest, DateTimePickerTakesTypedDigitsAndExplainsAWrongDay) {
+  vcl::ScriptedDialogs odpowiedzi;
+  odpowiedzi.Install();
+  auto* dtp = Add<TORXDateTimePicker>();
+  dtp->OnChange = [&](TObject*) { dtp->SetDateTime(dtp->GetDateTime()); };
+  dtp->SetDateTime(EncodeDate(2024, 2, 15));
+  form->Show();
+  QApplication::processEvents();
+  auto* w = static_cast<QDateTimeEdit*>(dtp->Peer());
+  QApplication::setActiveWindow(form->Peer());
+  w->setFocus();
+  QApplication::processEvents();
+  w->setCurrentSection(QDateTimeEdit::DaySection);
+  QTest::keyClicks(w, "21");
+  EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 2, 21)));
+  w->setCurrentSection(QDateTimeEdit::MonthSection);
+  QTest::keyClicks(w, "03");
+  EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 3, 21)));
+  // 31 in February: refused, and said so.
+  w->setCurrentSection(QDateTimeEdit::MonthSection);
+  QTest::keyClicks(w, "02");
+  w->setCurrentSection(QDateTimeEdit::DaySection);
+  QTest::keyClicks(w, "31");
+  QApplication::processEvents();
+  EXPECT_GE(dtp->GetDate().Val, EncodeDate(2024, 2, 1).Val);  // a day of February, never March
+  EXPECT_LE(dtp->GetDate().Val, EncodeDate(2024, 2, 29).Val);
+  ASSERT_EQ(odpowiedzi.Boxes.size(), 1u);
+  EXPECT_EQ(odpowiedzi.Boxes[0].Text, "Niepoprawna data: luty 2024 ma 29 dni, nie ma dnia 31.");
+  EXPECT_EQ(w->calendarWidget()->locale().language(), QLocale::Polish);
+  if (const char* kat = std::getenv("KV_ZRZUTY")) {
+    w->calendarWidget()->resize(260, 180);
+    w->calendarWidget()->grab().save(QString::fromStdString(std::string(kat) + "/kalendarz.png"));
+  }
+  EXPECT_EQ(QLocale().monthName(2).toStdString(), "lutego");
+  form->Hide();
 }
 
 // A click on a day of the popup calendar raises the picker's close-up event once, also after

@@ -110,6 +110,32 @@ TEST_F(DialogsTest, QtMessageBoxHasPolishButtonsAndAnswersTheClickedOne) {
   EXPECT_EQ(Dialogs().MsgBox("Błąd", "UWAGA", dlg::MB_OKCANCEL | dlg::MB_DEFBUTTON2), dlg::IDCANCEL);
 }
 
+// A box given no caption is titled by its kind, or with the program's title: never with the
+// bare name of the executable.
+TEST_F(DialogsTest, QtMessageBoxWithoutCaptionIsTitledByItsKind) {
+  vcl::QtDialogs qt;
+  qt.Install();
+  Application->SetTitle("Kestrovan");
+  struct {
+    int flagi;
+    const char* tytul;
+  } przypadki[] = {{dlg::MB_ICONERROR, "Błąd"},        {dlg::MB_ICONWARNING, "Uwaga"},
+                   {dlg::MB_ICONINFORMATION, "Informacja"}, {dlg::MB_ICONQUESTION, "Pytanie"},
+                   {dlg::MB_OK, "Kestrovan"}};
+  for (const auto& p : przypadki) {
+    QString tytul;
+    OnNextModal([&](QWidget* w) {
+      tytul = w->windowTitle();
+      if (const char* kat = std::getenv("KV_ZRZUTY"); kat && p.flagi == dlg::MB_ICONERROR)
+        w->grab().save(QString::fromStdString(std::string(kat) + "/komunikat-bledu.png"));
+      static_cast<QMessageBox*>(w)->buttons().first()->click();
+    });
+    Dialogs().MsgBox("Treść", "", p.flagi);
+    EXPECT_EQ(tytul.toStdString(), p.tytul);
+  }
+  Application->SetTitle("");
+}
+
 TEST_F(DialogsTest, LoginWindowReturnsTheChoiceAndHidesThePassword) {
   vcl::QtDialogs qt;
   qt.Install();

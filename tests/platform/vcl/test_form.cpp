@@ -1,10 +1,16 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "VclTestSupport.h"
 #include "platform/vcl/DataModule.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Timer.h"
+#include "platform/vcl/UlozenieOkna.h"
 
 namespace {
 
@@ -34,6 +40,67 @@ TEST_F(FormTest, CreatedHiddenAndOnCreateRunsAfterConstruction) {
   EXPECT_EQ(f->events, std::vector<std::string>{"create"});
   EXPECT_EQ(f->Peer()->windowTitle().toStdString(), "Próba");
   f->Free();
+}
+
+// A window is never larger than the screen's available area and never off it: when shown,
+// when it grows while shown, and when its stored placement would not fit.
+TEST_F(FormTest, WindowStaysInsideTheAvailableScreen) {
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  auto wewnatrz = [&](TForm* f) {
+    return QRect(f->GetLeft(), f->GetTop(), f->GetWidth(), f->GetHeight());
+  };
+  auto* f = vcl::Create<TRecordingForm>(nullptr);
+  f->SetBounds(ekran.right() - 100, 10, ekran.width() + 600, ekran.height() + 400);
+  f->Show();
+  QApplication::processEvents();
+  // The window system's frame counts too: the close button stays on the screen.
+  const int rama = f->Peer()->frameGeometry().width() - f->Peer()->width();
+  EXPECT_TRUE(ekran.contains(wewnatrz(f))) << f->GetLeft() << "," << f->GetTop() << " " << f->GetWidth() << "x"
+                                           << f->GetHeight();
+  EXPECT_TRUE(ekran.contains(f->Peer()->frameGeometry()));
+  EXPECT_EQ(f->GetWidth(), ekran.width() - rama);
+  EXPECT_EQ(f->Peer()->width(), ekran.width() - rama);
+  // Grown while shown (a chart beside a table): moved left and cut to the screen.
+  f->SetBounds(ekran.left() + 200, ekran.top(), ekran.width() / 2, ekran.height() / 2);
+  f->SetWidth(ekran.width() / 2 + 700);
+  EXPECT_TRUE(ekran.contains(wewnatrz(f)));
+  EXPECT_TRUE(ekran.contains(f->Peer()->frameGeometry()));
+  EXPECT_EQ(f->GetWidth(), std::min(ekran.width() - rama, ekran.width() / 2 + 700));
+  // A window that fits keeps its place.
+  f->SetBounds(ekran.left() + 10, ekran.top() + 20, 300, 200);
+  EXPECT_EQ(wewnatrz(f), QRect(ekran.left() + 10, ekran.top() + 20, 300, 200));
+  f->Free();
+}
+
+TEST_F(FormTest, StoredPlacementIsKeptOnlyWhenItFits) {
+  const std::string kat = ::testing::TempDir() + "kv-ulozenie-" + std::to_string(getpid());
+  std::filesystem::create_directories(kat);
+  setenv("KV_REG_HKCU_DIR", kat.c_str(), 1);
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  auto* f = vcl::Create<TRecordingForm>(nullptr);
+  struct Przypadek {
+    const char* opis;
+    QRect zapisane;
+    bool wzieto;
+  } przypadki[] = {
+      {"fits", QRect(ekran.left() + 5, ekran.top() + 5, 300, 200), true},
+      {"wider than the screen", QRect(ekran.left(), ekran.top(), ekran.width() + 500, 200), false},
+      {"off the right edge", QRect(ekran.right() - 50, ekran.top(), 300, 200), false},
+      {"taller than the screen", QRect(ekran.left(), ekran.top(), 300, ekran.height() + 342), false},
+  };
+  for (const Przypadek& p : przypadki) {
+    f->SetBounds(p.zapisane.x(), p.zapisane.y(), p.zapisane.width(), p.zapisane.height());
+    vcl::ZapiszUlozenieOkna(f, "Okna\\Proba", nullptr);
+    f->SetBounds(0, 0, 250, 150);  // the window's own size
+    vcl::WczytajUlozenieOkna(f, "Okna\\Proba", nullptr);
+    const QRect r(f->GetLeft(), f->GetTop(), f->GetWidth(), f->GetHeight());
+    EXPECT_TRUE(ekran.contains(r)) << p.opis;
+    if (p.wzieto) EXPECT_EQ(r, p.zapisane) << p.opis;
+    else EXPECT_EQ(r.size(), QSize(250, 150)) << p.opis;  // centred at its own size
+  }
+  f->Free();
+  unsetenv("KV_REG_HKCU_DIR");
+  std::filesystem::remove_all(kat);
 }
 
 TEST_F(FormTest, ShowAndHideFireTheirEventsOnce) {

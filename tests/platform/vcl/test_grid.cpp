@@ -133,6 +133,68 @@ TEST_F(GridTest, ManyRowsScrollByTheOuterBarKeysAndClicks) {
   EXPECT_EQ(s.gr->ModelRows(), 10);
 }
 
+// Columns wider than the view: the titles move with the data sideways, and a second grid
+// under the same header (a totals row) follows the first one.
+TEST_F(GridTest, HeaderAndTotalsFollowTheSidewaysScroll) {
+  Siatka s({"Kod", "Id towaru", "Sww", "Jm", "Ilosc", "Wartosc", "Marza", "Stan"});
+  auto* sumy = new TMTextGrid(s.okno);
+  sumy->SetParent(s.okno);
+  sumy->SetAlign(alBottom);
+  sumy->SetHeader(s.hd);
+  sumy->SetScrollBarsHidden(true);
+  sumy->SetRowCount(1);
+  s.gr->OnGetText = [](TObject*, int col, int row, AnsiString& t) { t = AnsiString(row) + ":" + AnsiString(col); };
+  s.gr->SetRowCount(50);
+  s.okno->Show();
+  QApplication::processEvents();
+  QTableView* v = s.gr->View();
+  QHeaderView* naglowek = s.hd->HeaderPeer();
+  QScrollBar* poziomy = v->horizontalScrollBar();
+  ASSERT_GT(poziomy->maximum(), 300);  // 8 columns of 90 in a 400-wide window
+  EXPECT_EQ(naglowek->offset(), 0);
+  poziomy->setValue(300);
+  QApplication::processEvents();
+  // The header's offset is the grid's: the title above a column is that column's.
+  EXPECT_EQ(naglowek->offset(), 300);
+  EXPECT_EQ(s.hd->GetScrollOffset(), 300);
+  EXPECT_EQ(naglowek->logicalIndexAt(10), v->columnAt(10));
+  EXPECT_EQ(naglowek->logicalIndexAt(10), 3);  // "Jm" at the left edge now
+  EXPECT_EQ(sumy->View()->horizontalScrollBar()->value(), 300);
+  EXPECT_EQ(sumy->View()->columnAt(10), 3);
+  // The totals grid has no scroll bar of its own.
+  EXPECT_FALSE(sumy->View()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(sumy->View()->verticalScrollBar()->isVisible());
+  poziomy->setValue(0);
+  QApplication::processEvents();
+  EXPECT_EQ(naglowek->offset(), 0);
+  EXPECT_EQ(naglowek->logicalIndexAt(10), 0);
+}
+
+// 100 000 rows in a window that was shown before the rows came: the bar over all the rows is
+// there, visible, inside the view, and covers them.
+TEST_F(GridTest, ScrollBarOverAllRowsOfAShownGrid) {
+  Siatka s({"A"});
+  s.gr->OnGetText = [](TObject*, int, int row, AnsiString& t) { t = AnsiString(row); };
+  s.okno->Show();
+  QApplication::processEvents();
+  s.gr->BeginUpdate();
+  s.gr->SetRowCount(100000);
+  s.gr->EndUpdate();
+  QApplication::processEvents();
+  QTableView* v = s.gr->View();
+  QScrollBar* pasek = nullptr;
+  for (QScrollBar* b : v->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical && b->isVisible()) pasek = b;
+  ASSERT_NE(pasek, nullptr);
+  EXPECT_GT(pasek->maximum(), 99000);
+  EXPECT_GT(pasek->width(), 0);
+  EXPECT_GT(pasek->height(), 50);
+  EXPECT_TRUE(v->rect().contains(pasek->geometry())) << pasek->geometry().x() << " " << v->width();
+  pasek->setValue(pasek->maximum());
+  QApplication::processEvents();
+  EXPECT_EQ(s.gr->GetBottomRow(), 99999);
+}
+
 TEST_F(GridTest, CheckBoxesFollowTheClosuresAndReportClicks) {
   Siatka s({"X"});
   std::vector<bool> stan{true, false, false};

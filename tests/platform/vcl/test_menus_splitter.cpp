@@ -203,7 +203,9 @@ TEST_F(MenuSplitterTest, StatusBarPutsButtonsThatDoNotFitOnFurtherRows) {
     for (const QRect& r : miejsca) EXPECT_FALSE(r.intersects(b->geometry())) << i;
     miejsca.push_back(b->geometry());
   }
-  // Wide enough: one row of the set height again.
+  // Wide enough: one row of the set height again (a hidden window, as a shown one is kept
+  // on the screen).
+  okno->Hide();
   okno->SetClientWidth(4000);
   EXPECT_EQ(bar->RowCount(), 1);
   EXPECT_EQ(bar->GetHeight(), 20);

@@ -117,6 +117,26 @@ TEST_F(Eksport, DrivenWorkbookSavedForMailHasOneSheetPerSet) {
   for (const char* o : oczekiwane) EXPECT_TRUE(Zawiera(d, o)) << o << "\n" << d;
 }
 
+// A workbook saved to be opened, on a machine with no program to open it: the user is told
+// where the file is.
+TEST_F(Eksport, WorkbookWithNoOpenerTellsWhereItIs) {
+  env.Set("PATH", dir / "empty");
+  env.Set("TMPDIR", dir / "tmp");
+  fs::create_directories(dir / "tmp");
+  vcl::ScriptedDialogs dialogi;
+  dialogi.Install();
+  raport->EksportKomplet = true;
+  raport->EksportXlsOle(nullptr);
+  std::string plik;
+  for (const auto& e : fs::recursive_directory_iterator(dir / "tmp"))
+    if (e.path().extension() == ".xlsx") plik = e.path().string();
+  ASSERT_FALSE(plik.empty());
+  ASSERT_EQ(dialogi.Boxes.size(), 1u);
+  EXPECT_NE(dialogi.Boxes[0].Text.str().find("Nie znaleziono programu"), std::string::npos) << dialogi.Boxes[0].Text;
+  EXPECT_NE(dialogi.Boxes[0].Text.str().find(plik), std::string::npos) << dialogi.Boxes[0].Text;
+  EXPECT_EQ(dialogi.Boxes[0].Caption.str(), "Informacja");
+}
+
 TEST_F(Eksport, OfficeExportWithoutProgramAsksAndStopsWhenCancelled) {
   env.Set("PATH", dir / "empty");
   env.Set("TMPDIR", dir.Path());

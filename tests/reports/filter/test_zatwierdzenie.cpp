@@ -1,5 +1,8 @@
 // The filter window's buttons: the OK checks and take-over, "Zapisz jako domyślne" restored by a
 // new window, the parameter export and import, and the layouts of kinds 0 to 2.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -7,6 +10,7 @@
 #include "platform/brk/MConfig.h"
 #include "platform/suite/ORXListaKas.h"
 #include "platform/vcl/StatusButtonBar.h"
+#include "reports/windows/MEditor.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
 
 using namespace filtrtest;
@@ -280,6 +284,39 @@ TEST_F(ZatwierdzenieTest, ZapiszJakoDomyslneOdtwarzaNoweOkno) {
   EXPECT_TRUE(n->CbOkres2->GetChecked());
   EXPECT_TRUE(n->CbDaty2->GetEnabled());
   EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+// A stock limit typed as text that is no number: OK refuses with a message naming the field,
+// the window stays open with its last good value; a number is taken.
+TEST_F(ZatwierdzenieTest, StanMinimalnyNieLiczbaOdmowionyZNazwaPola) {
+  auto o = Okno(20);
+  o->FormShow(nullptr);
+  ASSERT_TRUE(o->PanStany->GetVisible());
+  o->Show();
+  QApplication::processEvents();
+  auto wpisz = [&](TMEditor* e, const char* tekst) {
+    e->SetFocus();
+    QApplication::processEvents();
+    auto* pole = static_cast<QLineEdit*>(e->Peer());
+    pole->selectAll();
+    QTest::keyClicks(pole, tekst);
+  };
+  wpisz(o->MEdStanMin, "abc");
+  std::string komunikat;
+  try {
+    Nacisnij(o.get(), "OK");
+  } catch (const Exception& e) {
+    komunikat = e.Message.str();
+  }
+  EXPECT_NE(komunikat.find("Stan minimalny"), std::string::npos) << komunikat;
+  EXPECT_NE(komunikat.find("\"abc\" nie jest liczbą"), std::string::npos) << komunikat;
+  EXPECT_FALSE(o->CzyStanMin);
+  EXPECT_NE(o->GetModalResult(), mrOk);
+  wpisz(o->MEdStanMin, "2,5");
+  Nacisnij(o.get(), "OK");
+  EXPECT_TRUE(o->CzyStanMin);
+  EXPECT_DOUBLE_EQ(o->StanMin, 2.5);
+  o->Hide();
 }
 
 TEST_F(ZatwierdzenieTest, OknoBezZapisanegoFiltraBierzeDomyslne) {

@@ -90,6 +90,23 @@ TEST_P(TekstyDok, KindsComeInTheOrderOfTheirShortNames) {
   EXPECT_EQ(k->GetPotomek(1)->GetPotomek(2)->GetLiczbaPotomkow(), 0);  // PZ has no texts
 }
 
+// A kind without a short name and a free text without a caption are named, never shown as a
+// bare number or an empty row.
+TEST_P(TekstyDok, KindsAndTextsWithoutNamesAreNamed) {
+  ListyFaktury();
+  auto t = Zbuduj({33, 35});
+  TORXDaneRapTD* k = t->Korzen;
+  ASSERT_EQ(k->GetLiczbaPotomkow(), 2);
+  EXPECT_EQ(S(k->GetPotomek(0)->NazwaWezla), "txttdk_35");
+  EXPECT_EQ(S(k->GetPotomek(0)->Tekst), "dokumenty typu 35");
+  EXPECT_EQ(S(k->GetPotomek(1)->Tekst), "FV");
+  TORXDaneRapTD* fv = k->GetPotomek(1);
+  EXPECT_EQ(S(fv->GetPotomek(2)->Tekst), "Trasa");
+  EXPECT_EQ(S(fv->GetPotomek(0)->Tekst), "Zamówienie");
+  EXPECT_EQ(S(fv->GetPotomek(1)->Tekst), "Tekst dodatkowy 2");
+  EXPECT_EQ(S(k->GetPotomek(0)->GetPotomek(9)->Tekst), "Tekst dodatkowy 10");
+}
+
 TEST_P(TekstyDok, AGroupAppearsOnlyForAChosenKindAndCoversAllItsKinds) {
   Konfig("TekstyDok", "Organizacja", "1");
   Konfig("TekstyDokGrupy", "5", "Zakup", 2);

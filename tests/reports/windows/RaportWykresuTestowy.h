@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,9 @@ public:
     x = Punkty.at(punkt).x;
     etykieta = Punkty.at(punkt).etykietaX;
   }
-  void getChartY(int, int punkt, double& y, AnsiString& etykieta) override {
-    if (Punkty.empty()) {
-      y = 1, etykieta = "";
+  void getChartY(int seria, int punkt, double& y, AnsiString& etykieta) override {
+    if (Punkty.empty() || PusteSerie.count(seria)) {
+      y = PusteSerie.count(seria) ? 0 : 1, etykieta = "";
       return;
     }
     y = Punkty.at(punkt).y;
@@ -71,4 +72,5 @@ public:
   int Typ = 0;
   bool StalyTyp = false, DwaOkresy = false, Wykres = true;
   std::vector<int> Pytane, Pytane2;
+  std::set<int> PusteSerie;  // series whose every point is 0
 };

@@ -111,6 +111,35 @@ TEST_F(KonfiguracjaKolumn, FirstSectionStaysFirstAndShownExcludedStayHidden) {
   EXPECT_EQ(Uklad(sekcje), "Ilosc+ Kod+ Nazwa+ Cena- ");
 }
 
+// Down and Up move the current row inside the list (they leave it only past its ends), so
+// Space then ticks the row the user sees as current.
+TEST_F(KonfiguracjaKolumn, DownAndUpStayInsideTheListAndSpaceTicksThatRow) {
+  PrzyPokazaniu<TFmORXRapKonfiguracjaKolumn>([&](TFmORXRapKonfiguracjaKolumn* d) {
+    QTableView* v = d->GrKolumny->View();
+    d->SetActiveControl(d->GrKolumny);
+    d->GrKolumny->SetRow(0);
+    QApplication::processEvents();
+    QTest::keyClick(v, Qt::Key_Down);
+    EXPECT_EQ(d->GrKolumny->GetRow(), 1);
+    EXPECT_EQ(d->GetActiveControl(), d->GrKolumny);
+    QTest::keyClick(v, Qt::Key_Down);
+    QTest::keyClick(v, Qt::Key_Down);
+    EXPECT_EQ(d->GrKolumny->GetRow(), 3);
+    QTest::keyClick(v, Qt::Key_Up);
+    QTest::keyClick(v, Qt::Key_Up);
+    EXPECT_EQ(d->GrKolumny->GetRow(), 1);
+    EXPECT_EQ(d->GetActiveControl(), d->GrKolumny);
+    QTest::keyClick(v, Qt::Key_Space);
+    EXPECT_EQ(Pola(d), "Kod towaru+ Nazwa- Ilość+ Cena- ");
+    // Up on the first row leaves the list.
+    d->GrKolumny->SetRow(0);
+    QTest::keyClick(v, Qt::Key_Up);
+    EXPECT_EQ(d->GrKolumny->GetRow(), 0);
+    Kliknij(d, "Anuluj");
+  });
+  EXPECT_FALSE(KonfigurujKolumnyRaportu(&sekcje, &sekcje, "", nullptr));
+}
+
 TEST_F(KonfiguracjaKolumn, DefaultsShownAgainAndMissingNamesSkipped) {
   TMSections domyslne;
   domyslne.Assign(sekcje);

@@ -1,7 +1,10 @@
 // The check-list dialog over the caller's closures and over a component list: ticking by
 // keys and buttons, the single choice of Enter, the empty-choice message, cancel.
-#include <QTest>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
+#include <QTest>
 
 #include "DialogiTestSupport.h"
 #include "platform/vcl/Header.h"
@@ -55,6 +58,28 @@ TEST_F(ListaWyboru, GridShowsTheItemsAndEnterPicksOneAtATime) {
     EXPECT_TRUE(d->StatBar->DialogKey(VK_RETURN));  // second Enter confirms
   }));
   EXPECT_TRUE(JestPolozenie("Okna\\FiltrTypyDok"));
+}
+
+// 31 kinds of documents: the window is tall enough to show them all, as far as the screen
+// allows, and stays on the screen.
+TEST_F(ListaWyboru, WindowShowsEveryRowTheScreenHasRoomFor) {
+  Pozycje wiele;
+  for (int i = 0; i < 31; ++i) {
+    wiele.teksty.push_back("Rodzaj dokumentu " + AnsiString(i + 1));
+    wiele.zaznaczone.push_back(i % 2 == 0);
+    wiele.domyslne.push_back(true);
+  }
+  EXPECT_TRUE(Uruchom(wiele, false, [&](TFmOrxRapFiltrTypowDok* d) {
+    QApplication::processEvents();
+    QTableView* v = d->GrDok->View();
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(ekran.contains(d->Peer()->frameGeometry()));
+    const int widoczne = v->viewport()->height() / v->verticalHeader()->defaultSectionSize();
+    const int miesci = (ekran.height() - 80) / v->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(widoczne, std::min(31, miesci - 4)) << d->GetHeight();
+    EXPECT_GT(d->GetClientHeight(), 111);
+    EXPECT_TRUE(d->StatBar->DialogKey(VK_F2));
+  }));
 }
 
 TEST_F(ListaWyboru, KeypadKeysTickClearFlipAndMoveDown) {

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,7 @@
 #include "platform/vcl/Memo.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/data/ParamRapBuf.h"
+#include "reports/windows/FmORXRapKonfiguracjaKolumn.h"
 #include "reports/windows/FmRapOutput.h"
 #include "reports/windows/MEditor.h"
 #include "tests/support/TempDir.h"
@@ -548,11 +550,100 @@ TEST_F(OknoWyjscia, ChartBesideTheTable) {
   EXPECT_TRUE(o->PokazWykresObok);
   EXPECT_TRUE(o->PanWykres->GetVisible());
   EXPECT_EQ(o->GetWidth(), std::min(TFmRapOutput::SzerokoscEkranuOkna(), szerokosc + 690));
+  // Hidden again: the window has its width from before, even when the chart was cut to the
+  // screen.
+  EXPECT_TRUE(Nacisnij(o.get(), "WykresObok"));
+  EXPECT_FALSE(o->PanWykres->GetVisible());
+  EXPECT_EQ(o->GetWidth(), szerokosc);
+  EXPECT_TRUE(Nacisnij(o.get(), "WykresObok"));
   EXPECT_EQ(o->Chart->Series(0)->Count() > 0, true);
   // Closing takes the chart away before the placement is stored.
   o->FormClose(nullptr);
   EXPECT_FALSE(o->PokazWykresObok);
   EXPECT_FALSE(o->PanWykres->GetVisible());
+}
+
+// A table as a shop worker meets it: 100 000 rows with their bar over all of them, Down that
+// stays in the table (the highlight condition untouched), titles that follow a sideways scroll,
+// totals whole under the table.
+TEST_F(OknoWyjscia, LongWideTableKeysBarTitlesAndTotals) {
+  raport.Towary.clear();
+  for (int i = 0; i < 100000; ++i)
+    raport.Towary.push_back({"Towar " + std::to_string(i), i % 2 ? "Nabiał" : "Pieczywo", double(i % 97), i * 0.5});
+  Okno o = Otworz();
+  o->SetBounds(0, 0, 500, 400);  // narrower than the columns
+  o->Show();
+  QApplication::processEvents();
+  QTableView* v = o->GrLista->View();
+  ASSERT_EQ(o->GrLista->GetRowCount(), 100000);
+  QScrollBar* pasek = nullptr;
+  for (QScrollBar* b : v->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical && b->isVisible()) pasek = b;
+  ASSERT_NE(pasek, nullptr);
+  EXPECT_GT(pasek->maximum(), 99000);
+  EXPECT_TRUE(v->rect().contains(pasek->geometry()));
+
+  o->GrLista->SetFocus();
+  o->GrLista->SetRow(0);
+  QApplication::processEvents();
+  const int akcja = o->CbAkcja1->GetItemIndex();
+  QTest::keyClick(v, Qt::Key_Down);
+  QTest::keyClick(v, Qt::Key_Down);
+  EXPECT_EQ(o->GrLista->GetRow(), 2);
+  EXPECT_EQ(o->GetActiveControl(), o->GrLista);
+  QTest::keyClick(v, Qt::Key_PageDown);
+  EXPECT_GT(o->GrLista->GetRow(), 2);
+  EXPECT_EQ(o->GetActiveControl(), o->GrLista);
+  EXPECT_EQ(o->CbAkcja1->GetItemIndex(), akcja);
+
+  QScrollBar* poziomy = v->horizontalScrollBar();
+  ASSERT_GT(poziomy->maximum(), 0);
+  poziomy->setValue(poziomy->maximum());
+  QApplication::processEvents();
+  QHeaderView* tytuly = o->HLista->HeaderPeer();
+  EXPECT_EQ(tytuly->offset(), poziomy->maximum());
+  EXPECT_EQ(tytuly->logicalIndexAt(5), v->columnAt(5));
+  EXPECT_EQ(o->GrPodsum->View()->columnAt(5), v->columnAt(5));
+
+  if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+    o->Peer()->grab().save(QString::fromStdString(std::string(dokad) + "/okno-wyjscia-100000-wierszy.png"));
+  // The totals row whole: its grid holds the row and no scroll bar takes its place.
+  QTableView* sumy = o->GrPodsum->View();
+  EXPECT_GE(sumy->viewport()->height(), sumy->verticalHeader()->defaultSectionSize());
+  EXPECT_FALSE(sumy->horizontalScrollBar()->isVisible());
+  o->Hide();
+}
+
+// "Domyślne" of the column configuration brings back the report's own columns, not the layout
+// the window shows now.
+TEST_F(OknoWyjscia, ColumnDefaultsAreTheReportsColumns) {
+  Okno o = Otworz();
+  o->HLista->GetSections()->Find("Grupa")->SetActive(false);
+  o->HLista->GetSections()->Find("Wartosc")->SetIndex(0);
+  std::string uklad;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+    QWidget* w = QApplication::activeModalWidget();
+    auto* d = w ? dynamic_cast<TFmORXRapKonfiguracjaKolumn*>(
+                      static_cast<TForm*>(w->property("kvForm").value<void*>()))
+                : nullptr;
+    if (!d) return;
+    poll->stop();
+    poll->deleteLater();
+    d->BlokadaZamkniecia = false;
+    d->StatBar->FindButton("Domyslne")->DoClick();
+    for (int i = 0; i < d->GrKolumny->GetRowCount(); ++i) {
+      bool z = false, a = false;
+      d->GrKolumny->GetCellCheck(0, i, z, a);
+      uklad += d->GrKolumny->GetCellText(0, i).str() + (z ? "+ " : "- ");
+    }
+    d->StatBar->FindButton("OK")->DoClick();
+  });
+  poll->start(1);
+  EXPECT_TRUE(Nacisnij(o.get(), "KonfiguracjaKol"));
+  EXPECT_EQ(uklad, "Nazwa+ Grupa+ Ilość+ Wartość+ ");
+  EXPECT_TRUE(o->HLista->GetSections()->Find("Grupa")->GetActive());
+  EXPECT_EQ(o->HLista->GetSections()->Find("Nazwa")->GetIndex(), 0);
 }
 
 TEST_F(OknoWyjscia, ColumnLayoutInTheReportConfiguration) {

@@ -195,6 +195,55 @@ TEST_F(OknoWykresu, InicjujWykresFillsTheListsFromTheReport) {
   EXPECT_EQ(raport.Pytane2.back(), -1);
 }
 
+// A report whose first quantity is 0 for every row (an opening stock not computed): the chart
+// opens on the first quantity with data, not on an empty pie beside a full legend.
+TEST_F(OknoWykresu, OpensOnTheFirstSeriesWithData) {
+  raport.LiczbaPunktow = 5;
+  raport.PusteSerie = {0};
+  Okno o = Otworz();
+  EXPECT_EQ(o->Wykres.CbPokaz->GetItemIndex(), 1);
+  EXPECT_EQ(o->Wykres.CbPokaz->Items()->Strings(1), "Marża");
+  // Every series empty: the first one, as before.
+  raport.PusteSerie = {0, 1, 2};
+  Okno p = Otworz();
+  EXPECT_EQ(p->Wykres.CbPokaz->GetItemIndex(), 0);
+}
+
+// Thirty goods with long names at the window's defaults (pie with name-and-percent marks,
+// legend on): no mark on the legend or on the pie, the bars' marks not piled up.
+TEST_F(OknoWykresu, ManyGoodsAtTheDefaultsKeepMarksOffTheLegend) {
+  static std::vector<std::string> nazwy;
+  nazwy.clear();
+  for (int i = 0; i < 30; ++i) nazwy.push_back("Towar o dość długiej nazwie " + std::to_string(i + 1));
+  for (int i = 0; i < 30; ++i) raport.Punkty.push_back({double(i), nazwy[size_t(i)].c_str(), 10.0 + (i * 37) % 90, nazwy[size_t(i)].c_str()});
+  Okno o = Otworz();
+  o->Wykres.CBLegenda->SetChecked(true);
+  o->Show();
+  Application->ProcessMessages();
+  const char* dokad = std::getenv("KV_SCREENSHOT_DIR");
+  for (int rodzaj : {0, 1}) {
+    Wybierz(o->Wykres.CbRodzWykresu, rodzaj);
+    Application->ProcessMessages();
+    if (dokad)
+      o->Peer()->grab().save(QString::fromStdString(std::string(dokad) + (rodzaj ? "/wykres-30-slupkowy.png" : "/wykres-30-kolowy.png")));
+    // The marks' yellow boxes: none right of the legend's left edge.
+    const QImage wykres = o->Wykres.Chart->Peer()->grab().toImage();
+    int legenda = wykres.width();
+    for (int x = wykres.width() - 1; x > wykres.width() / 2; --x) {
+      int ramka = 0;
+      for (int y = 0; y < wykres.height(); ++y) ramka += wykres.pixelColor(x, y) == Qt::black;
+      if (ramka > wykres.height() / 3) legenda = x;  // the legend's frame, a long black line
+    }
+    ASSERT_LT(legenda, wykres.width()) << rodzaj;
+    int naLegendzie = 0;
+    for (int y = 0; y < wykres.height(); ++y)
+      for (int x = legenda; x < wykres.width(); ++x)
+        if (wykres.pixelColor(x, y) == QColor(0xFF, 0xFF, 0x00)) ++naLegendzie;
+    EXPECT_EQ(naLegendzie, 0) << rodzaj;
+  }
+  o->Hide();
+}
+
 TEST_F(OknoWykresu, ReportWithoutSeriesAsksForIndexMinusOne) {
   raport.Serie.clear();
   Okno o = Otworz();
@@ -682,14 +731,14 @@ TEST_F(OknoWykresu, ReportBaseOpensTheRegisteredWindow) {
   vcl::SetUserPresent(false);  // shown modally, answered at once
   raport.LiczbaPunktow = 3;
   PokazOknoWykresu(&raport);
-  EXPECT_EQ(raport.Pytane.size(), 2u);  // prepared, then built
+  EXPECT_EQ(raport.Pytane.size(), 3u);  // the first series with data looked for, prepared, then built
   // declined lumping: neither built nor shown
   raport.Pytane.clear();
   Zapisz("ZbijPozostale", 0);
   raport.LiczbaPunktow = 300;
   dialogi.Answer(dlg::IDNO);
   PokazOknoWykresu(&raport);
-  EXPECT_EQ(raport.Pytane.size(), 1u);
+  EXPECT_EQ(raport.Pytane.size(), 2u);
 }
 
 TEST_F(OknoWykresu, PrintsTheChartIntoItsRectangle) {

@@ -1,5 +1,7 @@
 // The period dialog and the period-list dialogs driven as a user would: the days picked come
 // back, cancel keeps the caller's values, the limit and the overlap rule of the ageing list.
+#include <QTableView>
+#include <QTest>
 #include <cmath>
 
 #include "DialogiTestSupport.h"
@@ -137,6 +139,33 @@ TEST_F(OkresyDat, WiekowanieDodajUsunSzczegolyIOk) {
   EXPECT_EQ(lista[1]->Od, Dzien(2024, 3, 21));
   EXPECT_EQ(lista[2]->Od, Dzien(2024, 4, 1));
   EXPECT_TRUE(JestPolozenie("Okna\\Raporty\\RapWykOkrDatWiekowanieTowarow\\"));
+}
+
+// An empty list as the dialog opens: the list has the focus and "Dodaj okres" is offered at
+// once; Insert in the list adds a period.
+TEST_F(OkresyDat, WiekowaniePustaListaOdRazuDodajeOkres) {
+  TListaOkresowDat lista;
+  PrzyPokazaniu<TFmORXRapWykOkrDatWiekowTow>([&](TFmORXRapWykOkrDatWiekowTow* d) {
+    QApplication::processEvents();
+    EXPECT_EQ(d->GrKolumny->GetRowCount(), 0);
+    EXPECT_EQ(d->GetActiveControl(), d->GrKolumny);
+    TMStatusButton* dodaj = d->StatBar->FindButton("DodajOkres");
+    EXPECT_TRUE(dodaj->GetVisible());
+    EXPECT_TRUE(dodaj->GetEnabled());
+    EXPECT_EQ(dodaj->GetShortCutText(), "Ins");
+    PrzyPokazaniu<TFmORXRapDatyOkres>([](TFmORXRapDatyOkres* p) {
+      p->DTPDataOd->SetDateTime(TDateTime(Dzien(2024, 5, 1)));
+      p->DTPDataDo->SetDateTime(TDateTime(Dzien(2024, 5, 31)));
+      Kliknij(p, "OK");
+    });
+    QTest::keyClick(d->GrKolumny->View(), Qt::Key_Insert);
+    EXPECT_EQ(d->GrKolumny->GetRowCount(), 1);
+    EXPECT_EQ(d->GrKolumny->GetCellText(1, 0), "2024-05-01");
+    EXPECT_TRUE(Kliknij(d, "OK"));
+  });
+  EXPECT_TRUE(WybierzOkresyWiekowania(&lista));
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0]->Do, Dzien(2024, 5, 31));
 }
 
 TEST_F(OkresyDat, WiekowaniePiecOkresowNakladanieIAnuluj) {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +22,8 @@
 #include "db/DemoShop.h"
 #include "platform/brk/MConfig.h"
 #include "platform/suite/ORXProgress.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/turnover/core/RapObrMag.h"
@@ -187,6 +193,69 @@ TEST_F(UruchomienieRaportu, StockCardWindowIsForOneGoodsItem) {
   TMConfig konfiguracja;
   KolejkaOkien kolejka({Anuluj()});
   EXPECT_FALSE(TRapObrMag::KonfigurujRaport(wykazy.get(), &konfiguracja, 2));
+}
+
+// The stock card opened for one goods item: the filter asks nothing about goods, the card is
+// gathered for that item alone and every line of its totals shows whole.
+TEST_F(UruchomienieRaportu, StockCardForOneGoodsItemNeedsNoGoodsList) {
+  Demo();
+  int wiersze = -1, sumy = -1;
+  KolejkaOkien kolejka({
+      [](TForm* f) {
+        auto* o = Jako<TFmRapFiltrObrMag>(f);
+        o->BlokadaZamkniecia = false;
+        o->DTPDataPocz->SetDate(TDateTime(2024, 1, 1));
+        o->DTPDataKon->SetDate(TDateTime(2024, 3, 31));
+        Zrzut(o, "FiltrKartyTowaru");
+        Nacisnij(o, "OK");
+      },
+      [&](TForm* f) {
+        auto* o = Jako<TFmRapOutput>(f);
+        wiersze = o->GrLista->GetRowCount();
+        sumy = o->GrPodsum->GetRowCount();
+        QTableView* v = o->GrPodsum->View();
+        EXPECT_GE(v->viewport()->height(), sumy * v->verticalHeader()->defaultSectionSize());
+        Zrzut(o, "KartaTowaru");
+        Zamknij(o);
+      },
+  });
+  EXPECT_TRUE(TRapObrMag::WykonajKarteTowaru(wykazy.get(), 5, -1, false));
+  EXPECT_GT(wiersze, 0);
+  EXPECT_GT(sumy, 0);
+  ASSERT_EQ(kolejka.Klasy.size(), 2u);  // no goods list between the filter and the card
+  for (const auto& b : dialogs.Boxes) ADD_FAILURE() << b.Text.str();
+}
+
+// The output windows of kinds 2 and 5 as a shop worker sees them: the chart beside the table
+// keeps the window on the screen, and the totals show whole.
+TEST_F(UruchomienieRaportu, OutputWindowsFitTheScreenWithTheirTotals) {
+  Demo();
+  for (int rodzaj : {2, 5}) {
+    KolejkaOkien kolejka({
+        Zatwierdz(rodzaj == 2 ? "FiltrObrotowMagazynowych" : "FiltrStanow"),
+        [&](TForm* f) {
+          auto* o = Jako<TFmRapOutput>(f);
+          QApplication::processEvents();
+          const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+          QTableView* v = o->GrPodsum->View();
+          EXPECT_GE(v->viewport()->height(), o->GrPodsum->GetRowCount() * v->verticalHeader()->defaultSectionSize());
+          if (rodzaj == 2) {
+            Nacisnij(o, "WykresObok");
+            QApplication::processEvents();
+            EXPECT_TRUE(o->PanWykres->GetVisible());
+            // the chart has its room beside the table, both inside the window
+            EXPECT_GE(o->PanWykres->GetWidth(), o->GetClientWidth() / 4);
+            EXPECT_EQ(o->PanGrid->GetWidth() + o->SpWykres->GetWidth() + o->PanWykres->GetWidth(), o->GetClientWidth());
+          }
+          EXPECT_TRUE(ekran.contains(o->Peer()->frameGeometry())) << rodzaj;
+          Zrzut(o, rodzaj == 2 ? "WynikObrotowZWykresem" : "WynikStanow");
+          Zamknij(o);
+        },
+        Anuluj(),
+    });
+    EXPECT_TRUE(TRapObrMag::WykonajRaportRodzaju(wykazy.get(), rodzaj, nullptr, {})) << rodzaj;
+  }
+  for (const auto& b : dialogs.Boxes) ADD_FAILURE() << b.Text.str();
 }
 
 // A stock card from a parameter text with receipt-issue notes counted: the warning once, before
