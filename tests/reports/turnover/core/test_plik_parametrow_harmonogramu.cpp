@@ -75,9 +75,9 @@ TEST_F(PlikParametrowHarmonogramu, ExportedFileRunsInKvraport) {
                         {"HarmonogramNazwaPlikuEksportu", "obroty"}})
       f << "ParamName:" << n << "\r\nParamValue:" << w << "\r\n";
   }
-  // kvraport as it knows the report today: by its kind.
-  ASSERT_EQ(Kvraport("--connection Sklep1 --user demo --kind 2 --file '" + plik + "'"), 0) << Log();
-  EXPECT_NE(Log().find("ended"), std::string::npos) << Log();
+  // kvraport finds the report by the caption the file names.
+  ASSERT_EQ(Kvraport("--connection Sklep1 --user demo --file '" + plik + "'"), 0) << Log();
+  EXPECT_NE(Log().find("wykonany"), std::string::npos) << Log();
   std::string tekst;
   for (const auto& e : fs::directory_iterator(wyniki)) tekst += kvtest::ReadAll(e.path());
   EXPECT_FALSE(tekst.empty()) << Log();
