@@ -218,7 +218,7 @@ bool TORXBuforTowarow::ZablokujNaTowarze(int towId) {
   auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
   if (it == ids_.end() || *it != towId) {
     blokada_.unlock();
-    throw EORXDBError(orxBladBrakTowaru, AnsiString());
+    throw EORXDBError(orxBladBrakTowaru, AnsiString::Format("Brak towaru o identyfikatorze %d w buforze towarów", towId));
   }
   UstawBiezacy(static_cast<int>(it - ids_.begin()));
   ++zagniezdzenie_;

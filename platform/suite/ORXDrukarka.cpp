@@ -1,8 +1,8 @@
-#include <QFile>
 #include "platform/suite/ORXDrukarka.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "platform/brk/TxTools.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -53,12 +53,14 @@ void TDmORXDrukarka::EksportujDoPlikuTekstowego(const TBudujWydrukEvent& buduj, 
                                                 const TNotifyEvent& przed, const TNotifyEvent& po) {
   if (przed) przed(nullptr);
   ostatni_ = Zbuduj(mpoTekst, buduj, AnsiString());
-  QFile f(QString::fromUtf8(plik.c_str()));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  // Under a temporary name until every byte is on the disk: a failed write leaves no part file.
+  QSaveFile f(QString::fromUtf8(plik.c_str()));
+  if (!f.open(QIODevice::WriteOnly))
     throw Exception("Nie można zapisać pliku " + plik + ": " + AnsiString(f.errorString().toStdString()));
   const std::string t = kvprint::Tekst(*ostatni_).str();
   f.write(t.data(), static_cast<qint64>(t.size()));
-  f.close();
+  if (!f.flush() || f.error() != QFileDevice::NoError || !f.commit())
+    throw Exception("Nie można zapisać pliku " + plik + ": " + AnsiString(f.errorString().toStdString()));
   if (po) po(nullptr);
 }
 

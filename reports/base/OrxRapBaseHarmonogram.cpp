@@ -154,7 +154,7 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
   mail->WstepniePrzygotujWiadomosc();
   mail->TrybWysylania = 4;
   if (!mail->UstawKonfiguracjeEMail(false, edId)) {
-    Loguj(OnZapisz, ksllInfo, mail->GetBlad());
+    Loguj(OnZapisz, ksllSevere, mail->GetBlad());
     return false;
   }
   mail->Temat = nazwa;
@@ -168,7 +168,7 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
     // the module keeps the reason
   }
   if (!mail->GetBlad().IsEmpty()) {
-    Loguj(OnZapisz, ksllInfo, mail->GetBlad());
+    Loguj(OnZapisz, ksllSevere, mail->GetBlad());
     return false;
   }
   return true;

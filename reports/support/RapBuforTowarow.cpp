@@ -304,7 +304,7 @@ bool TRapBuforTowarow::CzyNowosc(TMField* nowoscOd, TMField* nowoscPrzez) const 
 
 bool TRapBuforTowarow::UstawNaTowarze(int towId) {
   auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
-  if (it == ids_.end() || *it != towId) throw EORXDBError(orxBladBrakTowaru, AnsiString());
+  if (it == ids_.end() || *it != towId) throw EORXDBError(orxBladBrakTowaru, AnsiString::Format("Brak towaru o identyfikatorze %d w buforze towarów raportu", towId));
   biezacy_ = static_cast<std::size_t>(it - ids_.begin());
   return true;
 }

@@ -480,6 +480,7 @@ public:
   // Owners of the documents in FDokNastepne.
   std::array<std::unique_ptr<TDmORXDokument>, 28> FDokNastepneWlasne;
   TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
+  AnsiString FSciezkaProjektu;  // the print project the bands were read from
   TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
               *FPoleCennikStawka = nullptr;
   double FCennikNetto = 0, FCennikBrutto = 0;
