@@ -224,9 +224,10 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
   };
   auto wysokosc = [&](TRolaPasma r, int ile) { return doc->ComputeRecordsHeight(P(r), ile, 0, AnsiString()); };
   // Positions to print need the band that prints them: without it the printout would leave
-  // them out and look complete. A KSeF acknowledgment prints no positions.
+  // them out and look complete. A KSeF acknowledgment and a printout without a band of the
+  // positions by design print none.
   auto wymagane = [&](TRolaPasma r, int ile) {
-    if (ile > 0 && !FDokument->FWydrukUPO && P(r)->Fields().GetCount() == 0)
+    if (ile > 0 && FLiniePrzewidziane && !FDokument->FWydrukUPO && P(r)->Fields().GetCount() == 0)
       throw EMPrintError("Projekt wydruku " + FSciezkaProjektu + " nie ma pasma pozycji dokumentu (\"" +
                          NazwaRoliPasma(r) + "\"" + (t ? " wydruku tekstowego" : "") + ")");
   };

@@ -221,6 +221,8 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
   }
   if (!grafika && !tekst) throw EORXPrintError(4010, sciezka);
   FSciezkaProjektu = sciezka;
+  // Whether this printout has a band of the positions at all (the simplified KSeF one has none).
+  FLiniePrzewidziane = CzyPasmoDozwolone(pasma.G(rpLinie));
   for (int r = 0; r < rpIloscRol; ++r)
     for (bool t : {false, true}) SprawdzWysokosci(pasma.Pasmo(static_cast<TRolaPasma>(r), t), t, sciezka);
   FTrybWydruku = !tekst ? 0 : !grafika ? 1 : 2;
