@@ -159,6 +159,25 @@ TEST_F(Eksport, OfficeExportWritesTheTextFileAndStartsTheFoundProgram) {
   EXPECT_EQ(pliki, 1);
 }
 
+// A value goes to the first parameter of its name, compared as the configuration compares
+// names (an existing one, or one given twice in the file); a value before any name is skipped.
+TEST(PlikParametrow, AValueGoesToTheFirstParameterOfItsName) {
+  TStringList linie;
+  linie.SetText("RapName:Obroty\r\nParamValue:sierota\r\nParamName:Magazyny\r\nParamValue:1\r\n"
+                "ParamName:ŁÓDŹ\r\nParamValue:2\r\nParamName:magazyny\r\nParamValue:3\r\n"
+                "ParamName:Nowy\r\nParamValue:4\r\n");
+  TMConfig konf;
+  konf.SetValue("łódź", "0");
+  ASSERT_TRUE(plikparam::Wczytaj(linie, &konf, "Obroty"));
+  ASSERT_EQ(konf.GetCount(), 5);
+  EXPECT_EQ(konf.GetParam(0)->GetValue().str(), "2");  // "ŁÓDŹ" is the existing "łódź"
+  EXPECT_EQ(konf.GetParam(1)->GetValue().str(), "3");  // "Magazyny", set again by "magazyny"
+  EXPECT_EQ(konf.GetParam(2)->GetValue().str(), "");   // the second "ŁÓDŹ"
+  EXPECT_EQ(konf.GetParam(3)->GetValue().str(), "");   // the second "Magazyny"
+  EXPECT_EQ(konf.GetParam(4)->GetName().str(), "Nowy");
+  EXPECT_EQ(konf.GetParam(4)->GetValue().str(), "4");
+}
+
 TEST_F(Eksport, ParameterFileRoundTripsAndRefusesAnotherReport) {
   TMConfig konf;
   konf.SetValue("Magazyny", "1,2,3");
