@@ -734,3 +734,17 @@ TEST_P(WydrukDokumentuTest, AProjectLackingWhatThePrintoutNeedsIsAnError) {
     EXPECT_NE(m.find("\" leży w wierszach o wysokości 0"), std::string::npos) << m;
   }
 }
+
+// The text printout to a device that takes no byte (/dev/full, always full): the printout
+// raises naming the device and the reason, and the device stays a device.
+TEST_P(WydrukDokumentuTest, ATextPrintoutToAFullDeviceRaises) {
+  auto d = Dokument("FV 1/DEMO");
+  try {
+    TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString("/dev/full"), AnsiString(), true, nullptr,
+                              nullptr);
+    ADD_FAILURE() << "the printout reported success";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message.str().rfind("Nie można zapisać pliku /dev/full: ", 0), 0u) << e.Message.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
