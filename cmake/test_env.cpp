@@ -1,6 +1,9 @@
 // Linked into every test executable: sets the test environment before main() runs, so a test
 // binary behaves the same under CTest and when started by hand. Variables already set win.
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -21,4 +24,22 @@ struct TestEnvironment {
     }
   }
 } g_testEnvironment;
+
+// Every test process owns its registry: without a folder given, both hives live in a fresh
+// folder removed when the process ends, so no two tests share (and change) one registry file.
+struct OwnRegistry {
+  std::string dir;
+  OwnRegistry() {
+    if (std::getenv("KV_REG_HKCU_DIR") || std::getenv("KV_REG_HKLM_DIR")) return;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "kv-reg-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return;
+    dir = tmpl;
+    setenv("KV_REG_HKCU_DIR", (dir + "/hkcu").c_str(), 1);
+    setenv("KV_REG_HKLM_DIR", (dir + "/hklm").c_str(), 1);
+  }
+  ~OwnRegistry() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+} g_ownRegistry;
 }  // namespace

@@ -65,7 +65,8 @@ int UruchomProgram(int argc, char** argv) {
     if (dziennik) doDziennika(tekst);  // nobody to answer a box: the log says it
     else dlg::Dialogs().MsgBox(tekst, "Kestrovan", dlg::MB_OK);
     UstawWyborWielokrotny(poprzedniWybor);
-    return 0;
+    // An unattended run refused here did nothing: its scheduler must see it.
+    return zParametrami ? 1 : 0;
   }
   int kod = 0;
   try {

@@ -52,22 +52,24 @@ void TFrmMain::PrzebiegAutomatyczny() {
     Application->Terminate();
     Abort();
   }
+  AnsiString nieznany;
   for (int i = 1; i <= ParamCount(); ++i) {
     AnsiString p = ParamStr(i).Trim();
     AnsiString duze = p.UpperCase();
     if (duze.Pos("BAZA=") == 1) FBazaNazwa = p.SubString(6, p.Length()).Trim();
     else if (duze.Pos("IDENT=") == 1) FIdent = p.SubString(7, p.Length()).Trim();
+    else if (nieznany.IsEmpty() && !p.IsEmpty()) nieznany = p;
   }
-  if (FBazaNazwa.IsEmpty()) {
-    ZapiszDoLogu("Nie podano nazwy bazy.");
+  // A wrong command line ends the run with nothing done: a scheduler sees exit code 1.
+  auto blad = [this](const AnsiString& tekst) {
+    ZapiszDoLogu(tekst);
+    KodWyjscia = 1;
     Application->Terminate();
     Abort();
-  }
-  if (FIdent.IsEmpty()) {
-    ZapiszDoLogu("Nie podano nazwy użytkownika.");
-    Application->Terminate();
-    Abort();
-  }
+  };
+  if (FBazaNazwa.IsEmpty()) blad("Nie podano nazwy bazy.");
+  if (FIdent.IsEmpty()) blad("Nie podano nazwy użytkownika.");
+  if (!nieznany.IsEmpty()) blad("Nieznany parametr: " + nieznany + ". " + TekstSkladni);
 
   IkonaZasobnika(win::TrayIcon::NIM_ADD);
   Hide();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -487,12 +488,20 @@ bool PrintRect(const TChartModel& model, QPaintDevice* device, const QRect& r) {
 }
 
 bool SaveToPdf(const TChartModel& model, const AnsiString& path, const AnsiString& title) {
-  QPdfWriter pdf(Q(path));
-  pdf.setTitle(Q(title));
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
-  pdf.setResolution(300);
-  return PrintRect(model, &pdf, QRect(QPoint(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size()));
-  return true;
+  // Written under a temporary name that takes the target's only when every byte reached the disk.
+  QSaveFile plik(Q(path));
+  if (!plik.open(QIODevice::WriteOnly)) return false;
+  bool ok;
+  {
+    QPdfWriter pdf(&plik);
+    pdf.setTitle(Q(title));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+    pdf.setResolution(300);
+    ok = PrintRect(model, &pdf, QRect(QPoint(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size()));
+  }
+  // A failed write of the last buffered bytes shows at the flush; the temporary file goes
+  // with the object.
+  return ok && plik.flush() && plik.error() == QFileDevice::NoError && plik.commit();
 }
 
 }  // namespace chart

@@ -1,8 +1,8 @@
 #include "platform/db/ORXException.h"
 
 namespace {
-AnsiString Compose(const AnsiString& message, const AnsiString& engine) {
-  if (engine.IsEmpty()) return message;
+AnsiString Compose(int code, const AnsiString& message, const AnsiString& engine) {
+  if (engine.IsEmpty()) return message.Trim().IsEmpty() ? AnsiString::Format("Błąd bazy danych nr %d", code) : message;
   std::string e = engine.str();
   while (!e.empty() && (e.back() == '\n' || e.back() == '\r' || e.back() == ' ')) e.pop_back();
   return message + ": " + AnsiString(e);
@@ -10,4 +10,4 @@ AnsiString Compose(const AnsiString& message, const AnsiString& engine) {
 }  // namespace
 
 EORXExceptionBase::EORXExceptionBase(int code, const AnsiString& message, const AnsiString& engineMessage)
-    : Exception(Compose(message, engineMessage)), Code(code), EngineMessage(engineMessage) {}
+    : Exception(Compose(code, message, engineMessage)), Code(code), EngineMessage(engineMessage) {}

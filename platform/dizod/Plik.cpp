@@ -42,14 +42,20 @@ int Plik::Open(const AnsiString& name, int creation, unsigned access) {
 int Plik::BinaryPuts(const AnsiString& text) {
   if (!f_ || !writable_) return EBADF;
   std::string line = text.str() + "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), f_) != line.size()) return errno ? errno : EIO;
+  if (std::fwrite(line.data(), 1, line.size(), f_) != line.size()) {
+    int e = errno ? errno : EIO;
+    if (!bladZapisu_) bladZapisu_ = e;
+    return e;
+  }
   return 0;
 }
 
 int Plik::Close() {
   if (!f_) return 0;
   int r = std::fclose(f_) == 0 ? 0 : (errno ? errno : EIO);
+  if (bladZapisu_) r = bladZapisu_;
   f_ = nullptr;
   writable_ = false;
+  bladZapisu_ = 0;
   return r;
 }

@@ -27,10 +27,12 @@ public:
   // file is not open for writing).
   int BinaryPuts(const AnsiString& text);
   int BinaryPuts(const char* text) { return BinaryPuts(AnsiString(text)); }
-  // Closes the file; answers 0, or an error number when buffered data could not be written.
+  // Closes the file; answers 0, or an error number when a write since Open failed or buffered
+  // data could not be written.
   int Close();
 
 private:
   std::FILE* f_ = nullptr;
   bool writable_ = false;
+  int bladZapisu_ = 0;  // the first failed write's error number
 };

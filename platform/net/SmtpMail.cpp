@@ -108,7 +108,20 @@ void SendMail(const SmtpServer& server, const MailMessage& msg) {
   curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
 
   CURLcode rc = curl_easy_perform(h);
-  if (rc != CURLE_OK) throw ENetError(CurlErrorText(rc, errbuf), rc);
+  if (rc == CURLE_OK) return;
+  // A refusal of the envelope is the server's answer, not a broken connection: say whom it refused.
+  const std::string szczegoly = errbuf;
+  if (szczegoly.rfind("RCPT failed", 0) == 0) {
+    std::string adresaci;
+    for (std::size_t i = 0; i < msg.To.size(); ++i) adresaci += (i ? ", " : "") + Address(msg.To[i]);
+    throw ENetError(AnsiString((msg.To.size() > 1 ? "Serwer odmówił przyjęcia adresata spośród: "
+                                                  : "Serwer odmówił przyjęcia adresata ") +
+                               adresaci + " (" + szczegoly + ")"),
+                    rc);
+  }
+  if (szczegoly.rfind("MAIL failed", 0) == 0)
+    throw ENetError(AnsiString("Serwer odmówił przyjęcia nadawcy " + Address(msg.From) + " (" + szczegoly + ")"), rc);
+  throw ENetError(CurlErrorText(rc, errbuf), rc);
 }
 
 }  // namespace net

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <tuple>
 
@@ -261,7 +262,11 @@ void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
   }
   lxw_error zamkniecie = workbook_close(wb);
   if (blad == LXW_NO_ERROR) blad = zamkniecie;
-  if (blad != LXW_NO_ERROR) throw EXlsError("Błąd zapisu pliku " + p + ": " + lxw_strerror(blad));
+  if (blad != LXW_NO_ERROR) {
+    // What the writer left is no workbook: it goes with the error.
+    std::remove(p.c_str());
+    throw EXlsError("Błąd zapisu pliku " + p + ": " + lxw_strerror(blad));
+  }
   sciezka = p;
 }
 

@@ -58,7 +58,7 @@ void TMPrintField::Assign(const TMPrintField& o) {
 std::vector<AnsiString> TMPrintField::ComputeTrueLines(bool textMode) const {
   std::vector<QString> split, lines;
   kvprint::SplitLines(lines_, split);
-  if (autoBreak_) {
+  if (autoBreak_ || (!textMode && adjustRows_)) {
     double w = SzerokoscPola(*this, textMode);
     if (!textMode && style_) {
       kvprint::StyleMeasures m = kvprint::Measure(style_.get());
@@ -120,14 +120,14 @@ namespace {
 template <class T>
 T* Wymagany(const TMPrintBand* b, const TMPrintCollection<T>& items, const char* rodzaj, const AnsiString& nazwa) {
   if (T* t = items.Find(nazwa)) return t;
-  throw EMPrintError(AnsiString::Format("Band \"%s\" has no %s \"%s\"", b->GetName().c_str(), rodzaj, nazwa.c_str()));
+  throw EMPrintError(AnsiString::Format("Pasmo \"%s\" nie ma %s \"%s\"", b->GetName().c_str(), rodzaj, nazwa.c_str()));
 }
 }  // namespace
 
-TMPrintField* TMPrintBand::FieldByName(const AnsiString& name) const { return Wymagany(this, fields_, "field", name); }
-TMPrintRow* TMPrintBand::RowByName(const AnsiString& name) const { return Wymagany(this, rows_, "row", name); }
-TMPrintColumn* TMPrintBand::ColumnByName(const AnsiString& name) const { return Wymagany(this, columns_, "column", name); }
-TMPrintStyle* TMPrintBand::StyleByName(const AnsiString& name) const { return Wymagany(this, styles_, "style", name); }
+TMPrintField* TMPrintBand::FieldByName(const AnsiString& name) const { return Wymagany(this, fields_, "pola", name); }
+TMPrintRow* TMPrintBand::RowByName(const AnsiString& name) const { return Wymagany(this, rows_, "wiersza", name); }
+TMPrintColumn* TMPrintBand::ColumnByName(const AnsiString& name) const { return Wymagany(this, columns_, "kolumny", name); }
+TMPrintStyle* TMPrintBand::StyleByName(const AnsiString& name) const { return Wymagany(this, styles_, "stylu", name); }
 
 void TMPrintBand::RestoreDefaultColumnWidths() {
   for (const auto& c : columns_) {

@@ -141,7 +141,9 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
     // A frame side is drawn in the span's own first or last column (row) while it is active.
     Pole p{f, k0, k1, w0, w1, {}, {k0 == kod ? k0 : -1, w0 == wod ? w0 : -1, k1 == kdo ? k1 : -1, w1 == wdo ? w1 : -1}};
     kvprint::SplitLines(f->Lines(), split);
-    if (f->GetAutoBreak()) {
+    // A field whose rows grow takes long lines as more lines; in the text output a line is cut
+    // at the field's edge.
+    if (f->GetAutoBreak() || (!textMode_ && f->GetAdjustRows())) {
       double w = textMode_ ? kol.tpos[k1] + kol.tsize[k1] - kol.tpos[k0] : kol.pos[k1] + kol.size[k1] - kol.pos[k0];
       if (!textMode_ && f->GetStyle()) {
         kvprint::StyleMeasures m = kvprint::Measure(f->GetStyle());
@@ -198,6 +200,17 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
         c.textFrame[s] = pion ? kol.tsize[graniczne[s]] : wie.tsize[graniczne[s]];
     }
     c.lines = std::move(p.lines);
+    if (!textMode_ && !c.lines.empty()) {
+      // Text stays inside its field: what the field cannot hold is cut with an ellipsis.
+      const TMPrintStyle* st = f->GetStyle();
+      double w = c.w, h = c.h;
+      if (st) {
+        kvprint::StyleMeasures m = kvprint::Measure(st);
+        w -= m.charWidth * (st->GetMargin(0) + st->GetMargin(2));
+        h -= m.lineHeight * (st->GetMargin(1) + st->GetMargin(3));
+      }
+      c.clip = !kvprint::FitLines(c.lines, st, w, h);
+    }
     c.style = f->SharedStyle();
     c.alignH = f->GetAlignmentH();
     c.alignV = f->GetAlignmentV();

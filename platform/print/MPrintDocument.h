@@ -21,7 +21,8 @@ struct TMPrintCell {
   int tx = 0, ty = 0, tw = 0, th = 0;      // characters and lines, within the image
   int frameW[4] = {0, 0, 0, 0};            // frame sides: width of the bounding column or row
   int textFrame[4] = {0, 0, 0, 0};         // text-output frame sides: characters or lines
-  std::vector<QString> lines;              // broken as printed
+  std::vector<QString> lines;              // broken and fitted as printed
+  bool clip = false;                       // not even one line's height fits: drawn clipped
   std::shared_ptr<TMPrintStyle> style;
   int alignH = 0, alignV = 2;
   TMColor frameColor = clBlack;

@@ -1,5 +1,6 @@
 #include "platform/print/MPrintMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -132,6 +133,49 @@ void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, doubl
       while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
     }
   }
+}
+
+namespace {
+
+// The longest head of the line that fits the width with an ellipsis after it.
+QString ZWielokropkiem(const QString& line, const TMPrintStyle* style, double width) {
+  static const QString kWielokropek(QChar(0x2026));
+  qsizetype lo = 0, hi = line.size();
+  while (lo < hi) {
+    qsizetype mid = (lo + hi + 1) / 2;
+    if (TextWidth(style, line.left(mid).trimmed() + kWielokropek) <= width) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo == 0 && TextWidth(style, kWielokropek) > width ? QString() : line.left(lo).trimmed() + kWielokropek;
+}
+
+}  // namespace
+
+bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double width, double height) {
+  if (lines.empty()) return true;
+  StyleMeasures m = Measure(style);
+  bool miesci = true;
+  // As many lines as the height holds; at least one, which the output then clips.
+  size_t ile = lines.size();
+  if (m.lineHeight + m.lineStep * double(ile - 1) > height + 0.5) {
+    ile = m.lineHeight > height + 0.5 || m.lineStep <= 0 ? 1 : size_t((height + 0.5 - m.lineHeight) / m.lineStep) + 1;
+    ile = std::max<size_t>(1, std::min(ile, lines.size()));
+    if (m.lineHeight > height + 0.5) miesci = false;
+  }
+  const bool uciete = ile < lines.size();
+  lines.resize(ile);
+  if (width <= 0) return false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    QString& l = lines[i];
+    if (uciete && i + 1 == lines.size()) {
+      // The last line kept says that more follows.
+      QString z = l.trimmed() + QChar(0x2026);
+      l = TextWidth(style, z) <= width ? z : ZWielokropkiem(l, style, width);
+    } else if (TextWidth(style, l) > width) {
+      l = ZWielokropkiem(l, style, width);
+    }
+  }
+  return miesci;
 }
 
 }  // namespace kvprint

@@ -37,6 +37,12 @@ double TextWidth(const TMPrintStyle* style, const QString& text);
 void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, double width, bool textMode,
                 std::vector<QString>& out);
 
+// Fits lines into a field of that width and height (tenths of a millimetre): the lines the
+// height does not hold are dropped, and a line too wide, or the last one kept when lines were
+// dropped, is cut to end with an ellipsis. False when not even one line's height fits (the
+// output clips it).
+bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double width, double height);
+
 // The field's lines split at line ends.
 void SplitLines(const TStringList& lines, std::vector<QString>& out);
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include "platform/print/MPrintMetrics.h"
 
@@ -67,6 +68,10 @@ void RysujTekst(QPainter& p, const TMPrintCell& c, const QRectF& r, const Skala&
   double ascent = s.Y(fm.ascent());
   p.setFont(QtFont(font));
   p.setPen(Kolor(font.GetColor()));
+  if (c.clip) {
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+  }
   const int odstep = st ? st->GetCharSpacing() : 0;
   for (const QString& line : c.lines) {
     if (y + s.Y(m.lineHeight) > r.top() && y < r.bottom() && !line.isEmpty()) {
@@ -81,6 +86,7 @@ void RysujTekst(QPainter& p, const TMPrintCell& c, const QRectF& r, const Skala&
     }
     y += krok;
   }
+  if (c.clip) p.restore();
 }
 
 }  // namespace
@@ -126,21 +132,36 @@ void Drukuj(const TMPrintDocument& doc, QPrinter& printer, int kind) {
 }
 
 void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
-  QPdfWriter w(QString::fromUtf8(path.c_str()));
-  w.setResolution(600);
-  w.setCreator(QStringLiteral("Kestrovan"));
-  if (!doc.GetTitle().IsEmpty()) w.setTitle(QString::fromUtf8(doc.GetTitle().c_str()));
-  int pw = doc.GetLandscape() ? doc.GetPaperHeight() : doc.GetPaperWidth();
-  int ph = doc.GetLandscape() ? doc.GetPaperWidth() : doc.GetPaperHeight();
-  w.setPageLayout(QPageLayout(QPageSize(QSizeF(pw / 10.0, ph / 10.0), QPageSize::Millimeter),
-                              doc.GetLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  QPainter p;
-  if (!p.begin(&w)) throw EMPrintError(AnsiString("Nie można zapisać pliku PDF: ") + path);
-  for (int i = 0; i < doc.GetSheetCount(); ++i) {
-    if (i > 0) w.newPage();
-    RysujArkusz(p, doc, *doc.GetSheet(i), 600, 600, poPdf);
+  // The PDF goes to a temporary file beside the target and takes the target's name only when
+  // every byte reached the disk: a full disk leaves neither a broken file nor a success.
+  QSaveFile plik(QString::fromUtf8(path.c_str()));
+  if (!plik.open(QIODevice::WriteOnly))
+    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + AnsiString(plik.errorString().toStdString()));
+  {
+    QPdfWriter w(&plik);
+    w.setResolution(600);
+    w.setCreator(QStringLiteral("Kestrovan"));
+    if (!doc.GetTitle().IsEmpty()) w.setTitle(QString::fromUtf8(doc.GetTitle().c_str()));
+    int pw = doc.GetLandscape() ? doc.GetPaperHeight() : doc.GetPaperWidth();
+    int ph = doc.GetLandscape() ? doc.GetPaperWidth() : doc.GetPaperHeight();
+    w.setPageLayout(QPageLayout(QPageSize(QSizeF(pw / 10.0, ph / 10.0), QPageSize::Millimeter),
+                                doc.GetLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0)));
+    QPainter p;
+    if (!p.begin(&w)) {
+      plik.cancelWriting();
+      throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + AnsiString(plik.errorString().toStdString()));
+    }
+    for (int i = 0; i < doc.GetSheetCount() && plik.error() == QFileDevice::NoError; ++i) {
+      if (i > 0) w.newPage();
+      RysujArkusz(p, doc, *doc.GetSheet(i), 600, 600, poPdf);
+    }
+    p.end();
   }
-  if (!p.end()) throw EMPrintError(AnsiString("Nie można zapisać pliku PDF: ") + path);
+  // The last buffered bytes go out here: a failure of theirs is the file's (the temporary file
+  // goes with the object).
+  if (!plik.flush() || plik.error() != QFileDevice::NoError || !plik.commit())
+    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + AnsiString(plik.errorString().toStdString()));
 }
 
 namespace {

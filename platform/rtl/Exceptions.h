@@ -9,7 +9,8 @@
 
 class Exception : public std::exception {
 public:
-  explicit Exception(const AnsiString& msg) : Message(msg) {}
+  // A message of only blanks would reach the user as no cause at all: it reads "Błąd bez opisu".
+  explicit Exception(const AnsiString& msg) : Message(msg.Trim().IsEmpty() ? AnsiString("Błąd bez opisu") : msg) {}
   ~Exception() override = default;
   const char* what() const noexcept override { return Message.c_str(); }
   virtual const char* ClassName() const { return "Exception"; }

@@ -1,8 +1,9 @@
-#include <QFile>
 #include "platform/suite/ORXDrukarka.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "platform/brk/TxTools.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -53,12 +54,25 @@ void TDmORXDrukarka::EksportujDoPlikuTekstowego(const TBudujWydrukEvent& buduj, 
                                                 const TNotifyEvent& przed, const TNotifyEvent& po) {
   if (przed) przed(nullptr);
   ostatni_ = Zbuduj(mpoTekst, buduj, AnsiString());
-  QFile f(QString::fromUtf8(plik.c_str()));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw Exception("Nie można zapisać pliku " + plik + ": " + AnsiString(f.errorString().toStdString()));
+  const QString nazwa = QString::fromUtf8(plik.c_str());
   const std::string t = kvprint::Tekst(*ostatni_).str();
-  f.write(t.data(), static_cast<qint64>(t.size()));
-  f.close();
+  auto blad = [&](const QFileDevice& f) {
+    return Exception("Nie można zapisać pliku " + plik + ": " + AnsiString(f.errorString().toStdString()));
+  };
+  const QFileInfo cel(nazwa);
+  if (cel.exists() && !cel.isFile()) {
+    // A device (a printer port) is written as it is: it cannot be replaced by a file.
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly) || f.write(t.data(), static_cast<qint64>(t.size())) != qint64(t.size()) ||
+        !f.flush())
+      throw blad(f);
+  } else {
+    // Under a temporary name until every byte is on the disk: a failed write leaves no part file.
+    QSaveFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly)) throw blad(f);
+    f.write(t.data(), static_cast<qint64>(t.size()));
+    if (!f.flush() || f.error() != QFileDevice::NoError || !f.commit()) throw blad(f);
+  }
   if (po) po(nullptr);
 }
 

@@ -418,7 +418,16 @@ bool RegFile::LoadLocked() {
 }
 
 void RegFile::RefreshLocked() {
-  if (!loaded_ || !(Stat() == sig_)) LoadLocked();
+  if (loaded_ && Stat() == sig_) return;
+  // Read under the shared lock of the file's writers (a program of the same user may be
+  // changing it); a file never written has no lock file, and nothing to wait for.
+  int lfd = open((path_ + ".lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (lfd >= 0) {
+    while (flock(lfd, LOCK_SH) != 0 && errno == EINTR) {
+    }
+  }
+  LoadLocked();
+  if (lfd >= 0) close(lfd);  // releases the lock
 }
 
 bool RegFile::SaveLocked() {

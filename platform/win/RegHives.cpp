@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -42,12 +43,13 @@ void Seed(const std::string& from, const std::string& to) {
   std::size_t slash = to.find_last_of('/');
   if (!MakeDirs(to.substr(0, slash), 0700)) return;
   std::string tmp = to + ".tmp" + std::to_string(getpid());
+  bool ok;
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << ss.str();
-    if (!out.flush()) return;
+    ok = static_cast<bool>(out.flush());
   }
-  std::rename(tmp.c_str(), to.c_str());
+  if (!ok || std::rename(tmp.c_str(), to.c_str()) != 0) std::remove(tmp.c_str());
 }
 
 }  // namespace

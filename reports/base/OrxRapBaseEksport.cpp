@@ -2,6 +2,7 @@
 // file and the office spreadsheet export (split levels and tree-line codes: OrxRapBaseCzesci.cpp).
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -40,6 +41,9 @@ public:
 private:
   bool& f_;
 };
+
+// The system's reason for a file error, as the export files give it.
+AnsiString PowodBledu(int kod) { return AnsiString(" (") + std::strerror(kod) + ")"; }
 
 AnsiString Polacz(const std::vector<AnsiString>& pola) {
   AnsiString linia;
@@ -88,8 +92,8 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
     naglowek = std::make_unique<TMHeader>(nullptr);
     int zestawy = 1;
     if (EksportKomplet) GetTXTLiczbaPoziomow(zestawy);
-    if (plik.Open(NazwaPlikuEksportu, Plik::CreateAlways, 0xC0000000) != 0)
-      throw EAbort(Tekst("EAbort", "Błąd utworzenia pliku"));
+    if (int kod = plik.Open(NazwaPlikuEksportu, Plik::CreateAlways, 0xC0000000))
+      throw EInOutError(Tekst("EAbort", "Błąd utworzenia pliku") + ": " + NazwaPlikuEksportu + PowodBledu(kod));
     auto ramka = [&](const AnsiString& t) {
       std::string krzyzyki(static_cast<std::size_t>(t.Length() + 4), '#');
       plik.BinaryPuts(krzyzyki);
@@ -180,7 +184,7 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
         return true;
       });
     }
-    if (plik.Close() != 0) throw EAbort(Tekst("EAbort", "Błąd utworzenia pliku"));
+    if (int kod = plik.Close()) throw EInOutError("Błąd zapisu pliku: " + NazwaPlikuEksportu + PowodBledu(kod));
   } catch (...) {
     plik.Close();
     std::error_code ec;
@@ -202,7 +206,8 @@ bool TOrxRapBase::ZapiszTabeleDoPliku(const AnsiString& nazwa) {
     int zestawy = 0;
     GetTXTLiczbaPoziomow(zestawy);
     Plik plik;
-    if (plik.Open(nazwa, Plik::CreateAlways, 0xC0000000) != 0) throw EAbort("Błąd utworzenia pliku");
+    if (int kod = plik.Open(nazwa, Plik::CreateAlways, 0xC0000000))
+      throw EInOutError("Błąd utworzenia pliku: " + nazwa + PowodBledu(kod));
     std::vector<AnsiString> pola;
     for (int z = 0; z < zestawy; ++z) {
       TXTUstawKomplet(z);
@@ -224,7 +229,11 @@ bool TOrxRapBase::ZapiszTabeleDoPliku(const AnsiString& nazwa) {
         plik.BinaryPuts(Polacz(pola));
       }
     }
-    plik.Close();
+    if (int kod = plik.Close()) {
+      std::error_code ec;
+      std::filesystem::remove(nazwa.str(), ec);
+      throw EInOutError("Błąd zapisu pliku: " + nazwa + PowodBledu(kod));
+    }
   } catch (...) {
     PrzywrocPoWydruku();
     throw;

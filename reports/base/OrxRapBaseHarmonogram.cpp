@@ -169,7 +169,7 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
   mail->WstepniePrzygotujWiadomosc();
   mail->TrybWysylania = 4;
   if (!mail->UstawKonfiguracjeEMail(false, edId)) {
-    Loguj(OnZapisz, ksllInfo, mail->GetBlad());
+    Loguj(OnZapisz, ksllSevere, mail->GetBlad());
     return false;
   }
   mail->Temat = nazwa;
@@ -183,7 +183,7 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
     // the module keeps the reason
   }
   if (!mail->GetBlad().IsEmpty()) {
-    Loguj(OnZapisz, ksllInfo, mail->GetBlad());
+    Loguj(OnZapisz, ksllSevere, mail->GetBlad());
     return false;
   }
   return true;

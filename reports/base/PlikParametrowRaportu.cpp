@@ -1,5 +1,8 @@
 #include "reports/base/PlikParametrowRaportu.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/brk/MConfig.h"
 #include "platform/brk/MLgTools.h"
 #include "platform/rtl/StringList.h"
@@ -47,15 +50,25 @@ bool Wczytaj(const TStringList& linie, TMConfig* konfiguracja, const AnsiString&
   const AnsiString& pierwsza = linie[0];  // raises EListError for an empty file
   if (pierwsza.Pos(PrzedrostekRaportu()) == 0 || pierwsza.Pos(nazwaRaportu) == 0) return false;
   AnsiString pNazwy = PrzedrostekNazwy(), pWartosci = PrzedrostekWartosci();
-  AnsiString biezaca;
+  // A value goes to the first parameter of its name (names compare as the configuration
+  // compares them): the names are looked up in a table, not along the list, so a file of
+  // many lines reads in time proportional to its length.
+  std::unordered_map<std::string, TMCfgParam*> pierwsze;
+  auto klucz = [](const AnsiString& nazwa) { return nazwa.UpperCase().str(); };
+  for (int i = 0; i < konfiguracja->GetCount(); ++i) {
+    TMCfgParam* p = konfiguracja->GetParam(i);
+    pierwsze.emplace(klucz(p->GetName()), p);
+  }
+  TMCfgParam* biezacy = nullptr;
   for (int i = 1; i < linie.GetCount(); ++i) {
     const AnsiString& l = linie[i];
     if (l.Pos(pNazwy) > 0) {
-      biezaca = BezPrzedrostka(l, pNazwy);
-      konfiguracja->GetParams()->Add(biezaca);
+      AnsiString nazwa = BezPrzedrostka(l, pNazwy);
+      TMCfgParam* nowy = konfiguracja->GetParams()->Add(nazwa);
+      biezacy = pierwsze.emplace(klucz(nazwa), nowy).first->second;
     } else if (l.Pos(pWartosci) > 0) {
       // A value before any name line (a hand-edited file) names no parameter: skipped.
-      if (TMCfgParam* p = konfiguracja->FindParam(biezaca)) p->SetValue(BezPrzedrostka(l, pWartosci));
+      if (biezacy) biezacy->SetValue(BezPrzedrostka(l, pWartosci));
     }
   }
   return true;

@@ -158,15 +158,16 @@ TEST_F(EndToEnd, ArgumentErrorsAndExportsSwitchedOff) {
   struct {
     const char* args;
     const char* line;
+    int exitCode;  // 1: nothing was done that a scheduler asked for
   } cases[] = {
-      {"?", "|Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\r\n"},
-      {"/?", "|Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\r\n"},
-      {"IDENT=demo", "|Nie podano nazwy bazy.\r\n"},
-      {"BAZA=Sklep1", "|Nie podano nazwy użytkownika.\r\n"},
+      {"?", "|Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\r\n", 0},
+      {"/?", "|Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\r\n", 0},
+      {"IDENT=demo", "|Nie podano nazwy bazy.\r\n", 1},
+      {"BAZA=Sklep1", "|Nie podano nazwy użytkownika.\r\n", 1},
   };
   for (const auto& c : cases) {
     fs::remove(dir / "program" / "KVN.log");
-    EXPECT_EQ(Run(c.args), 0) << c.args;
+    EXPECT_EQ(Run(c.args), c.exitCode) << c.args;
     EXPECT_NE(Log().find(c.line), std::string::npos) << c.args << "\n" << Log();
     EXPECT_EQ(Log().find("Uruchomiono program"), std::string::npos);
   }

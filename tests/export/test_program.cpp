@@ -41,11 +41,11 @@ TEST_F(Program, SecondInteractiveStartShowsTheBoxAndExitsZero) {
   EXPECT_TRUE(first.Created());  // the first instance keeps its guard
 }
 
-TEST_F(Program, SecondUnattendedStartLogsAndExitsZeroWithoutABox) {
+TEST_F(Program, SecondUnattendedStartLogsAndExitsOneWithoutABox) {
   win::NamedMutex first("KVN");
   ASSERT_TRUE(first.Created());
   Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.find("Aplikacja jest już uruchomiona"), std::string::npos) << r.err;
   std::string log = ReadAll(dir / "KVN.log");
   EXPECT_NE(log.find("|Aplikacja jest już uruchomiona\r\n"), std::string::npos) << log;
@@ -72,8 +72,28 @@ TEST_F(Program, TheGuardHoldsAcrossSessionsWithDifferentRuntimeFolders) {
   ASSERT_TRUE(first.Created()) << "another instance of the program runs for this user";
   session.Set("XDG_RUNTIME_DIR", dir / "cron");
   Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   std::string log = ReadAll(dir / "KVN.log");
   EXPECT_NE(log.find("|Aplikacja jest już uruchomiona\r\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("Uruchomiono program"), std::string::npos) << log;
+}
+
+// A command line the unattended run cannot follow does nothing and tells the scheduler so.
+TEST_F(Program, AWrongUnattendedCommandLineExitsOneWithItsLogLine) {
+  struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"BAZA=Sklep1", "|Nie podano nazwy użytkownika.\r\n"},
+      {"IDENT=Jan", "|Nie podano nazwy bazy.\r\n"},
+      {"BAZA=Sklep1 IDENT=Jan --teraz", "|Nieznany parametr: --teraz. Składnia: Kestrovan"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir / "KVN.log");
+    Outcome r = Start(c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args;
+    std::string log = ReadAll(dir / "KVN.log");
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_EQ(log.find("Uruchomiono program"), std::string::npos) << log;
+  }
 }

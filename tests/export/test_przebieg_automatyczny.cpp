@@ -163,13 +163,16 @@ TEST_F(PrzebiegAutomatyczny, CommandLineErrorsEndTheRunWithTheirLogLine) {
   struct {
     std::vector<AnsiString> args;
     const char* line;
+    int exitCode;
   } cases[] = {
-      {{"?"}, "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika"},
-      {{" /? ", "BAZA=Sklep1", "IDENT=demo"}, "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika"},
-      {{"X", "/?"}, "Nie podano nazwy bazy."},
-      {{"IDENT=Jan"}, "Nie podano nazwy bazy."},
-      {{"BAZA=Sklep1"}, "Nie podano nazwy użytkownika."},
-      {{"BAZA=Sklep1", "IDENT=  "}, "Nie podano nazwy użytkownika."},
+      {{"?"}, "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika", 0},
+      {{" /? ", "BAZA=Sklep1", "IDENT=demo"}, "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika", 0},
+      {{"X", "/?"}, "Nie podano nazwy bazy.", 1},
+      {{"IDENT=Jan"}, "Nie podano nazwy bazy.", 1},
+      {{"BAZA=Sklep1"}, "Nie podano nazwy użytkownika.", 1},
+      {{"BAZA=Sklep1", "IDENT=  "}, "Nie podano nazwy użytkownika.", 1},
+      {{"BAZA=Sklep1", "TRYB=2", "IDENT=demo"},
+       "Nieznany parametr: TRYB=2. Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika", 1},
   };
   for (const auto& c : cases) {
     fs::remove(dir / "KVN.log");
@@ -186,6 +189,7 @@ TEST_F(PrzebiegAutomatyczny, CommandLineErrorsEndTheRunWithTheirLogLine) {
     EXPECT_FALSE(f->PolaczenieAktywne());
     EXPECT_TRUE(f->FTrybAutomatyczny);
     EXPECT_EQ(Log().substr(Log().find('|', 9) + 1), std::string(c.line) + "\r\n") << Log();
+    EXPECT_EQ(f->KodWyjscia, c.exitCode) << c.line;
   }
   EXPECT_EQ(Dates().GetCount(), 0);
   EXPECT_TRUE(dialogs.Boxes.empty());

@@ -4,16 +4,24 @@
 // over several pages.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <sstream>
 #include <vector>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "db/DemoDokumentyWydrukow.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintMetrics.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXPozycjeDok.h"
@@ -23,6 +31,7 @@
 #include "print/document/core/ORXOpcjeWydrukuDok.h"
 #include "print/document/core/ORXPrintError.h"
 #include "tests/print/document/DemoWydruku.h"
+#include "tests/support/MalyDysk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -623,4 +632,165 @@ TEST_P(WydrukDokumentuTest, FamiliesOfTheirOwnProjectsPrintToTextAndPdf) {
     for (const std::string& t : r.teksty) EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
     if (r.parametr) wykazy_->Parametr(r.parametr)->SetAsInteger(0);
   }
+}
+
+namespace {
+
+// Every printed line of every cell of the built document lies inside its field.
+std::string TekstPozaPolem(const TMPrintDocument& doc) {
+  for (int i = 0; i < doc.GetSheetCount(); ++i)
+    for (const TMPrintBandImage& img : doc.GetSheet(i)->Images())
+      for (const TMPrintCell& c : img.cells) {
+        if (c.lines.empty() || c.ownerDrawn) continue;
+        const TMPrintStyle* st = c.style.get();
+        kvprint::StyleMeasures m = kvprint::Measure(st);
+        double w = c.w - (st ? m.charWidth * (st->GetMargin(0) + st->GetMargin(2)) : 0);
+        double h = c.h - (st ? m.lineHeight * (st->GetMargin(1) + st->GetMargin(3)) : 0);
+        if (m.lineHeight + m.lineStep * double(c.lines.size() - 1) > h + 0.5 && c.lines.size() > 1)
+          return img.band->GetName().str() + ": " + std::to_string(c.lines.size()) + " lines in " + std::to_string(h);
+        for (const QString& l : c.lines)
+          if (kvprint::TextWidth(st, l) > w + 0.01)
+            return img.band->GetName().str() + ": \"" + l.toStdString() + "\" wider than " + std::to_string(w);
+      }
+  return "";
+}
+
+}  // namespace
+
+// A goods name of 61 and of 200 characters (the column's limit) and one with a line break:
+// each stays inside the name column of its own position, cut with an ellipsis or wrapped,
+// and the amounts beside it still print.
+TEST_P(WydrukDokumentuTest, LongGoodsNamesStayInsideTheirColumn) {
+  const int id = Id("FV 1/DEMO");
+  std::vector<int> towary;
+  for (auto q = orxsuite::Otworz(wykazy_.get(), "select TowId from PozDok where DokId = ? order by Kolejnosc", {id});
+       !q->Eof(); q->Next())
+    towary.push_back(q->FieldByName("TowId")->GetAsInteger());
+  ASSERT_GE(towary.size(), 3u);
+  const std::string n61 = "Czekolada gorzka z orzechami laskowymi i skórką pomarańczy kg";
+  std::string n200 = "Zestaw";
+  while (n200.size() < 200) n200 += " Zestaw";
+  n200.resize(200);
+  const std::string dwie = "Kawa ziarnista\nAROMATYCZNA 1 kg";
+  ASSERT_EQ(QString::fromStdString(n61).size(), 61);
+  const std::string nazwy[] = {n61, n200, dwie};
+  for (size_t i = 0; i < 3; ++i)
+    Exec("update Towar set Nazwa = '" + nazwy[i] + "' where TowId = " + std::to_string(towary[i]));
+  auto d = Dokument("FV 1/DEMO");
+  std::string blad = "not built";
+  const std::string plik = dir_.Path() + "/dlugie.pdf";
+  TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr,
+                            [&](TObject*) { blad = TekstPozaPolem(*wykazy_->GetDmDrukarka()->GetOstatniDokument()); },
+                            5, AnsiString(plik), AnsiString(), true, nullptr, nullptr);
+  EXPECT_EQ(blad, "");
+  if (const char* z = std::getenv("KV_ZRZUT_PDF")) std::filesystem::copy_file(plik, z, std::filesystem::copy_options::overwrite_existing);
+  const std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
+  EXPECT_NE(tekst.find("Czekolada gorzka"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find(n61), std::string::npos) << tekst;  // never in full on one line
+  EXPECT_EQ(tekst.find(n200.substr(0, 120)), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Kawa ziarnista"), std::string::npos) << tekst;
+  // Each position's line still ends with its gross value.
+  std::istringstream linie(tekst);
+  int zKwota = 0;
+  for (std::string l; std::getline(linie, l);)
+    if ((l.find("Czekolada") != std::string::npos || l.find("Zestaw") != std::string::npos ||
+         l.find("Kawa ziarnista") != std::string::npos) &&
+        std::regex_search(l, std::regex("[0-9]+\\.[0-9][0-9] *$")))
+      ++zKwota;
+  EXPECT_GE(zKwota, 3) << tekst;
+}
+
+// The document's PDF on a really full disk: the printout raises, naming the file and the
+// reason, and leaves no file (neither the PDF nor a temporary one).
+TEST_P(WydrukDokumentuTest, APdfOnAFullDiskRaisesAndLeavesNoFile) {
+  std::filesystem::path dysk = kvtest::MalyDysk(64);
+  if (dysk.empty()) return;
+  std::filesystem::create_directories(dysk / "wydruki");
+  kvtest::ZapelnijDysk(dysk / "zapelniacz");
+  auto d = Dokument("FV 1/DEMO");
+  const std::string plik = (dysk / "wydruki" / "faktura.pdf").string();
+  try {
+    AnsiString w = TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 5, AnsiString(plik), AnsiString(), true,
+                                             nullptr, nullptr);
+    ADD_FAILURE() << "the printout answered " << w.str();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message.str().rfind("Nie można zapisać pliku PDF " + plik + ": ", 0), 0u) << e.Message.str();
+    // The system's reason, as the system words it.
+    EXPECT_TRUE(e.Message.str().find(std::strerror(ENOSPC)) != std::string::npos ||
+                e.Message.str().find("Brak wolnego miejsca") != std::string::npos)
+        << e.Message.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dysk / "wydruki")) << kvtest::FileNames(dysk / "wydruki").front();
+}
+
+// A print project without the band of the positions, or whose rows have no height, is an
+// error naming the project, the band and the field, not a printout without positions.
+TEST_P(WydrukDokumentuTest, AProjectLackingWhatThePrintoutNeedsIsAnError) {
+  const std::string zasoby = dir_.Path() + "/zasoby";
+  std::filesystem::copy(std::string(KV_SOURCE_DIR) + "/resources", zasoby, std::filesystem::copy_options::recursive);
+  Db()->UstawSciezkeDoBinariow(AnsiString(zasoby + "/"));
+  const std::string projekt = zasoby + "/Dokumenty/Faktura.m5p";
+  const std::string oryginal = kvtest::ReadAll(projekt);
+  auto zmien = [&](const std::function<void(QJsonArray&)>& zmiana) {
+    QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(oryginal)).object();
+    QJsonArray pasma = o.value("bands").toArray();
+    zmiana(pasma);
+    o.insert("bands", pasma);
+    kvtest::WriteAll(projekt, QJsonDocument(o).toJson().toStdString());
+  };
+  auto blad = [&](bool pdf) -> std::string {
+    auto d = Dokument("FV 1/DEMO");
+    try {
+      if (pdf) Pdf(d.get());
+      else Tekst(d.get());
+    } catch (const Exception& e) {
+      return e.Message.str();
+    }
+    return "no error";
+  };
+  // No band of the positions.
+  zmien([](QJsonArray& pasma) {
+    for (qsizetype i = pasma.size() - 1; i >= 0; --i)
+      if (pasma[i].toObject().value("name").toString().endsWith("Linie")) pasma.removeAt(i);
+  });
+  for (bool pdf : {false, true}) {
+    std::string m = blad(pdf);
+    EXPECT_EQ(m.rfind("Projekt wydruku " + projekt + " nie ma pasma pozycji dokumentu (\"Linie\"", 0), 0u) << m;
+  }
+  // The rows of the positions' band of height 0.
+  zmien([](QJsonArray& pasma) {
+    for (qsizetype i = 0; i < pasma.size(); ++i) {
+      QJsonObject b = pasma[i].toObject();
+      if (!b.value("name").toString().endsWith("Linie")) continue;
+      QJsonArray wiersze = b.value("rows").toArray();
+      for (qsizetype k = 0; k < wiersze.size(); ++k) {
+        QJsonObject w = wiersze[k].toObject();
+        w.insert("height", 0);
+        w.insert("textHeight", 0);
+        wiersze[k] = w;
+      }
+      b.insert("rows", wiersze);
+      pasma[i] = b;
+    }
+  });
+  for (bool pdf : {false, true}) {
+    std::string m = blad(pdf);
+    EXPECT_EQ(m.rfind("Projekt wydruku " + projekt + ": pasmo \"", 0), 0u) << m;
+    EXPECT_NE(m.find("\": pole \""), std::string::npos) << m;
+    EXPECT_NE(m.find("\" leży w wierszach o wysokości 0"), std::string::npos) << m;
+  }
+}
+
+// The text printout to a device that takes no byte (/dev/full, always full): the printout
+// raises naming the device and the reason, and the device stays a device.
+TEST_P(WydrukDokumentuTest, ATextPrintoutToAFullDeviceRaises) {
+  auto d = Dokument("FV 1/DEMO");
+  try {
+    TDmORXWydrukDok::Wydrukuj(d.get(), false, nullptr, nullptr, 1, AnsiString("/dev/full"), AnsiString(), true, nullptr,
+                              nullptr);
+    ADD_FAILURE() << "the printout reported success";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message.str().rfind("Nie można zapisać pliku /dev/full: ", 0), 0u) << e.Message.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }

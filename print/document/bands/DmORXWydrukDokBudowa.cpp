@@ -224,6 +224,14 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     doc->AddRecordsInOneColumnEx(ile, P(r), 2, nowa, 0, AnsiString(), pierwsza, druga, true, rezerwa);
   };
   auto wysokosc = [&](TRolaPasma r, int ile) { return doc->ComputeRecordsHeight(P(r), ile, 0, AnsiString()); };
+  // Positions to print need the band that prints them: without it the printout would leave
+  // them out and look complete. A KSeF acknowledgment and a printout without a band of the
+  // positions by design print none.
+  auto wymagane = [&](TRolaPasma r, int ile) {
+    if (ile > 0 && FLiniePrzewidziane && !FDokument->FWydrukUPO && P(r)->Fields().GetCount() == 0)
+      throw EMPrintError("Projekt wydruku " + FSciezkaProjektu + " nie ma pasma pozycji dokumentu (\"" +
+                         NazwaRoliPasma(r) + "\"" + (t ? " wydruku tekstowego" : "") + ")");
+  };
   auto razem = [&](int h, int rezerwa) {
     if (druga - pierwsza < h + rezerwa) pierwsza = druga;
   };
@@ -259,6 +267,7 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
   int ogon = wysokosc(rpPodsumowanie, 1) + wysokosc(rpPodpisy, 1);
   if (podsumowanieOpak) ogon += wysokosc(rpAutoObrOpakPodsumowanie, 1);
   if (FCennik) {
+    wymagane(rpLinie, DSCennik.GetCount());
     dodaj(rpLinie, std::max(DSCennik.GetCount(), 1), ogon);
   } else {
     const int rodzajSprz = d->GetRodzajSprzedazy();
@@ -313,6 +322,7 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
     TDmORXPartieDokumentu* partie = GetPartie();
     int linie = partie->UtworzIndeksPozycjiWydruku(GetPozycje(), FPozycjeLinii, t ? FPartieLiniiT : FPartieLinii, true,
                                                    FTypDok == 16, FTypDok == 16);
+    wymagane(rpLinie, linie);
     dodaj(rpLinie, std::max(linie, 1), !poLiniach && hRozlPo == 0 && !drugie ? ogon : 0);
     if (drugie) {
       linie = partie->UtworzIndeksPozycjiWydruku(GetPozycje(), FPozycjeLinii2, t ? FPartieLinii2T : FPartieLinii2,

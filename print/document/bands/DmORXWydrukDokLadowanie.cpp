@@ -113,6 +113,27 @@ const TRolaPasma kRolePolPar[] = {rpKorKontrahent, rpFaktury, rpOpis3, rpTekstyD
 
 int Parametr(TDmORXWDWykazy* w, int n) { return w->Parametr(n)->GetAsIntegerDef(0); }
 
+// A field with text whose active rows are all of height 0 (in the band's mode) prints nothing,
+// unless its rows grow: a damaged project, named with the band and the field.
+void SprawdzWysokosci(const TMPrintBand* b, bool tekst, const AnsiString& projekt) {
+  for (const auto& f : b->Fields()) {
+    if (f->GetAdjustRows() || f->Lines().Text().Trim().IsEmpty()) continue;
+    int od, doo;
+    if (!kvprint::Zakres(f->GetRowBegin(), f->GetRowEnd(), od, doo)) continue;
+    int wysokosc = 0;
+    bool aktywny = false;
+    for (int i = od; i <= doo && i < b->Rows().GetCount(); ++i) {
+      const TMPrintRow* r = b->Rows().GetItem(i);
+      if (!r->GetActive()) continue;
+      aktywny = true;
+      wysokosc += tekst ? r->GetTextHeight() : r->GetHeight();
+    }
+    if (aktywny && wysokosc <= 0)
+      throw EMPrintError("Projekt wydruku " + projekt + ": pasmo \"" + b->GetName() + "\": pole \"" + f->GetName() +
+                         "\" leży w wierszach o wysokości 0");
+  }
+}
+
 }  // namespace
 
 void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
@@ -199,6 +220,11 @@ void TDmORXWydrukDok::PrzygotujPasma(const AnsiString& sciezka) {
     }
   }
   if (!grafika && !tekst) throw EORXPrintError(4010, sciezka);
+  FSciezkaProjektu = sciezka;
+  // Whether this printout has a band of the positions at all (the simplified KSeF one has none).
+  FLiniePrzewidziane = CzyPasmoDozwolone(pasma.G(rpLinie));
+  for (int r = 0; r < rpIloscRol; ++r)
+    for (bool t : {false, true}) SprawdzWysokosci(pasma.Pasmo(static_cast<TRolaPasma>(r), t), t, sciezka);
   FTrybWydruku = !tekst ? 0 : !grafika ? 1 : 2;
   PrzygotujPolaPasm();
 }

@@ -35,6 +35,7 @@
 #include "print/document/macros/MakraWydrukuDok.h"
 #include "platform/suite/ORXPlatnosciKasowe.h"
 #include "print/document/core/ORXPrintError.h"
+#include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
 
@@ -50,94 +51,6 @@ std::unique_ptr<T> Element(TDmORXWDWykazy* wykazy, int id) {
 }
 
 int NaLiczbe(const AnsiString& s) { return s.Trim().ToIntDef(-1); }
-
-// The module's own expression reader: numbers (point or comma), + - * / and parentheses.
-// A name is a value this reader cannot give: the expression has no value.
-class Arytmetyka {
-public:
-  Arytmetyka(const std::string& s, size_t i) : s_(s), i_(i) {}
-  // Reads an expression ending at ")" (consumed); false on a name.
-  bool Czytaj(double& v, bool& blad) {
-    blad = false;
-    bool ok = Suma(v, blad);
-    Spacje();
-    if (!blad && (i_ >= s_.size() || s_[i_] != ')')) blad = true;
-    return ok && !blad;
-  }
-  size_t Koniec() const { return i_; }
-
-private:
-  void Spacje() {
-    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n')) ++i_;
-  }
-  bool Suma(double& v, bool& blad) {
-    bool ok = Iloczyn(v, blad);
-    for (Spacje(); !blad && i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-'); Spacje()) {
-      char op = s_[i_++];
-      double w = 0;
-      ok = Iloczyn(w, blad) && ok;
-      v = op == '+' ? v + w : v - w;
-    }
-    return ok;
-  }
-  bool Iloczyn(double& v, bool& blad) {
-    bool ok = Czynnik(v, blad);
-    for (Spacje(); !blad && i_ < s_.size() && (s_[i_] == '*' || s_[i_] == '/'); Spacje()) {
-      char op = s_[i_++];
-      double w = 0;
-      ok = Czynnik(w, blad) && ok;
-      v = op == '*' ? v * w : (w == 0 ? 0 : v / w);
-    }
-    return ok;
-  }
-  bool Czynnik(double& v, bool& blad) {
-    Spacje();
-    if (i_ >= s_.size()) return !(blad = true);
-    char c = s_[i_];
-    if (c == '-') {
-      ++i_;
-      bool ok = Czynnik(v, blad);
-      v = -v;
-      return ok;
-    }
-    if (c == '(') {
-      ++i_;
-      bool ok = Suma(v, blad);
-      Spacje();
-      if (i_ >= s_.size() || s_[i_] != ')') return !(blad = true);
-      ++i_;
-      return ok;
-    }
-    if ((c >= '0' && c <= '9') || c == '.' || c == ',') {
-      std::string liczba;
-      while (i_ < s_.size() && ((s_[i_] >= '0' && s_[i_] <= '9') || s_[i_] == '.' || s_[i_] == ',' || s_[i_] == ' '))
-        liczba += s_[i_] == ',' ? '.' : s_[i_], ++i_;
-      liczba.erase(std::remove(liczba.begin(), liczba.end(), ' '), liczba.end());
-      try {
-        v = std::stod(liczba);
-      } catch (...) {
-        blad = true;
-      }
-      return !blad;
-    }
-    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
-      while (i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_')) ++i_;
-      v = 0;
-      return false;
-    }
-    return !(blad = true);
-  }
-  const std::string& s_;
-  size_t i_;
-};
-
-int MiejscaKontekstu(int kontekst) {
-  switch (kontekst) {
-    case 1: case 5: case 7: case 14: case 17: case 24: return 3;
-    case 8: case 15: case 18: return 4;
-    default: return 2;
-  }
-}
 
 }  // namespace
 
@@ -311,15 +224,13 @@ TDmORXDokument*& TDmORXWydrukDok::DokNastepny(int typDok) {
 }
 
 bool TDmORXWydrukDok::WyliczWyrazenie(double& wynik, const AnsiString& tekst, int& pozycja, int kontekst) {
-  if (wyrazenia_) return wyrazenia_->WyliczWyrazenie(wynik, tekst, pozycja, kontekst);
-  Arytmetyka a(tekst.str(), static_cast<size_t>(pozycja + 1));
-  bool blad = false;
-  double v = 0;
-  bool ok = a.Czytaj(v, blad);
-  if (blad) throw EORXPrintError(4006, tekst);
-  pozycja = static_cast<int>(a.Koniec());
-  if (ok) wynik = static_cast<double>(TxfTools::Round(v, MiejscaKontekstu(kontekst)));
-  return ok;
+  // One reader of expressions for every printout: before the fillers install theirs, the
+  // module makes its own.
+  if (!wyrazenia_) {
+    wlasneWyrazenia_.reset();  // one left from before clears the slot as it ends
+    wlasneWyrazenia_ = std::make_shared<TORXWyrazeniaWydrukuDok>(this);
+  }
+  return wyrazenia_->WyliczWyrazenie(wynik, tekst, pozycja, kontekst);
 }
 
 // ---------------------------------------------------------------- texts asked for the printout

@@ -487,6 +487,8 @@ public:
   // Owners of the documents in FDokNastepne.
   std::array<std::unique_ptr<TDmORXDokument>, 28> FDokNastepneWlasne;
   TMDataSet DSCennik;  // fields TowId, Ilosc, Cena, Stawka
+  AnsiString FSciezkaProjektu;       // the print project the bands were read from
+  bool FLiniePrzewidziane = false;   // the printout has a band of the positions
   TMDataField *FPoleCennikTowId = nullptr, *FPoleCennikIlosc = nullptr, *FPoleCennikCena = nullptr,
               *FPoleCennikStawka = nullptr;
   double FCennikNetto = 0, FCennikBrutto = 0;

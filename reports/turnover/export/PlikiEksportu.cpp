@@ -229,8 +229,9 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
       return AnsiString();
   } catch (const BladUtworzenia& b) {
     if (infZapisany) DeleteFile(NazwaPlikuInf);
-    if (!bezPytan) throw EAbort(Tekst(b.idWyjatku, "Błąd utworzenia pliku"));
-    return Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa + Powod(b.kod);
+    AnsiString tekst = Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa + Powod(b.kod);
+    if (!bezPytan) throw EInOutError(tekst);
+    return tekst;
   } catch (const EInOutError& e) {
     if (infZapisany) DeleteFile(NazwaPlikuInf);
     if (!bezPytan) throw;

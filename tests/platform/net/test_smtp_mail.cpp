@@ -67,3 +67,42 @@ TEST(SmtpMail, MissingAttachmentOrServerRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loopback server refuses a malformed envelope address (553): the error says the server
+// refused the recipient or the sender, naming it, and no message is kept.
+TEST(SmtpMail, ARefusedRecipientOrSenderIsNamedAsTheServersRefusal) {
+  auto env = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(env.ok);
+  net::SmtpServer srv;
+  srv.Host = env["HOST"];
+  srv.Port = env.Port();
+  const std::string marker = "odmowa-" + std::to_string(getpid());
+  struct {
+    const char* from;
+    std::vector<AnsiString> to;
+    const char* tekst;
+  } przypadki[] = {
+      {"sklep@example.com", {"biuro@@example.com"}, "Serwer odmówił przyjęcia adresata <biuro@@example.com> (RCPT failed: 553)"},
+      {"sklep@example.com", {"biuro@example.com", "x@@example.com"},
+       "Serwer odmówił przyjęcia adresata spośród: <biuro@example.com>, <x@@example.com> (RCPT failed: 553)"},
+      {"sklep@@example.com", {"biuro@example.com"}, "Serwer odmówił przyjęcia nadawcy <sklep@@example.com> (MAIL failed: 553)"},
+  };
+  for (const auto& p : przypadki) {
+    net::MailMessage m;
+    m.From = p.from;
+    m.To = p.to;
+    m.Subject = "Raport";
+    m.Body = marker;
+    try {
+      net::SendMail(srv, m);
+      ADD_FAILURE() << "sent";
+    } catch (const net::ENetError& e) {
+      EXPECT_EQ(e.Message, p.tekst);
+    }
+  }
+  EXPECT_EQ(FindMail(env["MAILDIR"], marker), "");
+}
+
+}  // namespace

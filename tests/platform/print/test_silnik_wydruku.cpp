@@ -15,6 +15,7 @@
 #include <QPrintPreviewWidget>
 
 #include "platform/print/MPrintDocument.h"
+#include "platform/print/MPrintMetrics.h"
 #include "platform/print/MPrintPreview.h"
 #include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
@@ -103,19 +104,19 @@ TEST_F(SilnikWydruku, ProjectErrorsNameFileBandAndItem) {
     const char* blad;
   };
   const Przypadek przypadki[] = {
-      {"{", "Tabela", "not valid JSON"},
-      {R"({"format": "inny", "version": 1})", "Tabela", "\"format\" must be \"m5p\""},
-      {R"({"format": "m5p", "version": 1, "bands": []})", "Tabela", "no band \"Tabela\""},
+      {"{", "Tabela", "niepoprawny JSON w bajcie"},
+      {R"({"format": "inny", "version": 1})", "Tabela", "\"format\" musi mieć wartość \"m5p\""},
+      {R"({"format": "m5p", "version": 1, "bands": []})", "Tabela", "brak pasma \"Tabela\""},
       {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "columns": [{"name": "C", "width": 1.5}]}]})",
-       "Tabela", "band \"Tabela\": column \"C\": \"width\" must be a whole number"},
+       "Tabela", "pasmo \"Tabela\": kolumna \"C\": \"width\" musi być liczbą całkowitą"},
       {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "columns": [{"name": "C"}], "rows": [{"name": "R"}],
           "fields": [{"name": "F", "columns": "X", "rows": "R"}]}]})",
-       "Tabela", "band \"Tabela\": field \"F\": unknown column \"X\""},
+       "Tabela", "pasmo \"Tabela\": pole \"F\": nieznana kolumna \"X\""},
       {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "columns": [{"name": "C"}], "rows": [{"name": "R"}],
           "fields": [{"name": "F", "columns": "C", "rows": "R", "style": "Brak"}]}]})",
-       "Tabela", "field \"F\": unknown style \"Brak\""},
+       "Tabela", "pole \"F\": nieznany styl \"Brak\""},
       {R"({"format": "m5p", "version": 1, "bands": [{"name": "Tabela", "rows": [{"name": "R", "active": "tak"}]}]})",
-       "Tabela", "row \"R\": \"active\" must be true or false"},
+       "Tabela", "wiersz \"R\": \"active\" musi mieć wartość true lub false"},
   };
   for (const Przypadek& p : przypadki) {
     std::string zly = dir / "zly.m5p";
@@ -275,6 +276,65 @@ TEST_F(SilnikWydruku, PdfHoldsThePolishTextsInOrder) {
   ASSERT_NE(strony, std::string::npos);
   EXPECT_EQ(std::stoi(info.substr(strony + 6)), doc.GetPageCount());
   EXPECT_THROW(kvprint::ZapiszPdf(doc, (dir / "brak/folder/x.pdf").c_str()), EMPrintError);
+}
+
+// Text stays inside its field: cut with an ellipsis where the field keeps its rows, wrapped
+// where its rows grow; the lines a fixed field cannot hold are left out, the last one kept
+// ending with an ellipsis. The text output cuts at the field's edge.
+TEST_F(SilnikWydruku, TextIsCutOrWrappedToItsField) {
+  const QString dluga = QString("Czekolada gorzka z orzechami laskowymi i skórką pomarańczy, ").repeated(4);
+  TMPrintField* nazwa = tabela.FieldByName("Nazwa");
+  TMPrintRecordDescription d;
+  TMPrintDocument doc;
+  // The name's cell: the one whose text starts as the name does.
+  auto komorka = [&](TMPrintBandImage& img, const char* poczatek) -> TMPrintCell& {
+    for (TMPrintCell& c : img.cells)
+      if (!c.lines.empty() && c.lines.front().startsWith(QString::fromUtf8(poczatek))) return c;
+    ADD_FAILURE() << "no cell of " << poczatek;
+    return img.cells.front();
+  };
+  const kvprint::StyleMeasures m = kvprint::Measure(nazwa->GetStyle());
+  const QChar wielokropek(0x2026);
+
+  nazwa->GetLines()->SetText(AnsiString(dluga.toStdString()));
+  TMPrintBandImage img = doc.MakeImage(&tabela, d);
+  const int wysokosc = img.height;
+  TMPrintCell* c = &komorka(img, "Czek");
+  ASSERT_EQ(c->lines.size(), 1u);
+  EXPECT_TRUE(c->lines[0].endsWith(wielokropek)) << c->lines[0].toStdString();
+  EXPECT_LE(kvprint::TextWidth(nazwa->GetStyle(), c->lines[0]), c->w);
+  EXPECT_GT(kvprint::TextWidth(nazwa->GetStyle(), c->lines[0] + "xx"), c->w - 2 * m.charWidth);  // cut, not emptied
+  EXPECT_FALSE(c->clip);
+
+  nazwa->GetLines()->SetText("Kawa ziarnista\nAROMATYCZNA 1 kg\ntrzecia linia");
+  img = doc.MakeImage(&tabela, d);
+  c = &komorka(img, "Kawa");
+  ASSERT_EQ(c->lines.size(), 1u);  // a row of 5 mm holds one line
+  EXPECT_EQ(c->lines[0], QString("Kawa ziarnista") + wielokropek);
+  EXPECT_EQ(img.height, wysokosc);
+
+  nazwa->SetAdjustRows(true);
+  nazwa->GetLines()->SetText(AnsiString(dluga.toStdString()));
+  img = doc.MakeImage(&tabela, d);
+  c = &komorka(img, "Czek");
+  EXPECT_GT(c->lines.size(), 3u);
+  for (const QString& l : c->lines) {
+    EXPECT_LE(kvprint::TextWidth(nazwa->GetStyle(), l), c->w);
+    EXPECT_FALSE(l.endsWith(wielokropek));
+  }
+  EXPECT_GE(c->h, m.lineHeight + m.lineStep * double(c->lines.size() - 1));
+  EXPECT_GT(img.height, wysokosc);
+  nazwa->SetAdjustRows(false);
+
+  // Text output: the field's 20 characters.
+  TMPrintDocument tekst;
+  tekst.SetTextMode(true);
+  nazwa->GetLines()->SetText(AnsiString(dluga.toStdString()));
+  int a = 0, b = 0;
+  tekst.AddRecordsInOneColumnEx(1, &tabela, 0, TMPageBeginEvent(), 0, "", a, b, false, 0);
+  const std::string t = kvprint::Tekst(tekst).str();
+  EXPECT_NE(t.find("Czekolada gorzka z o"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Czekolada gorzka z or"), std::string::npos) << t;
 }
 
 TEST_F(SilnikWydruku, PreviewShowsThePagesOffscreen) {

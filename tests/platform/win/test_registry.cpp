@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,4 +340,53 @@ TEST_F(RegistryTest, MachineHiveFallsBackToAPerUserCopyWhenTheSystemFolderIsRead
   chmod(system.c_str(), 0755);
   RegFile copy(userFile, "HKEY_LOCAL_MACHINE");
   EXPECT_EQ(copy.GetValue("software\\brelko\\orxwin\\opcjespecjalne", "sprzkaswyborliczeniavat")->text, "Y");
+}
+
+// Another program of the same user rewrites the hive while this one reads it: every read sees
+// a whole file (the writer writes a temporary file and renames it; the reader takes the
+// writers' lock), never one cut short.
+TEST_F(RegistryTest, AReaderNeverSeesAHiveAnotherProcessIsRewriting) {
+  const std::string plik = HkcuFile();
+  {
+    RegFile f(plik, "HKEY_CURRENT_USER");
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(f.SetValue("Ustawienia", RegValue::Dword("Poziom" + std::to_string(i), i)));
+  }
+  const int kZapisy = 300;
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    RegFile f(plik, "HKEY_CURRENT_USER");
+    bool ok = true;
+    for (int i = 0; i < kZapisy && ok; ++i) ok = f.SetValue("Licznik", RegValue::Dword("N", static_cast<std::uint32_t>(i)));
+    _exit(ok ? 0 : 1);
+  }
+  RegFile czytelnik(plik, "HKEY_CURRENT_USER");
+  int odczyty = 0, status = 0;
+  bool koniec = false;
+  while (!koniec) {
+    koniec = waitpid(pid, &status, WNOHANG) == pid;
+    // A new object each time: it reads the file, not a cache.
+    RegFile r(plik, "HKEY_CURRENT_USER");
+    std::vector<std::string> nazwy = r.ValueNames("Ustawienia");
+    ASSERT_EQ(nazwy.size(), 200u) << "read " << odczyty;
+    auto v = czytelnik.GetValue("Ustawienia", "Poziom199");
+    ASSERT_TRUE(v.has_value()) << "read " << odczyty;
+    EXPECT_EQ(v->dword, 199u);
+    ++odczyty;
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(RegFile(plik, "HKEY_CURRENT_USER").GetValue("Licznik", "N")->dword, static_cast<std::uint32_t>(kZapisy - 1));
+  // No temporary file stays beside the hive.
+  for (const auto& e : std::filesystem::directory_iterator(dir / "hkcu"))
+    EXPECT_TRUE(e.path().filename() == "HKEY_CURRENT_USER.reg" || e.path().filename() == "HKEY_CURRENT_USER.reg.lock")
+        << e.path();
+}
+
+// A test process that names no registry folder gets one of its own: tests never share hives.
+TEST(RejestrTestow, EveryTestProcessHasHivesOfItsOwn) {
+  const char* hkcu = std::getenv("KV_REG_HKCU_DIR");
+  const char* hklm = std::getenv("KV_REG_HKLM_DIR");
+  EXPECT_NE(hkcu, nullptr);
+  EXPECT_NE(hklm, nullptr);
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "reports/base/RejestrNazwArkuszy.h"
 #include "tests/reports/base/RaportEksportu.h"
 #include "tests/support/EnvGuard.h"
+#include "tests/support/MalyDysk.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -66,9 +68,14 @@ TEST_F(Eksport, TextFileMatchesGoldenFile) {
   EXPECT_EQ(kvtest::ReadAll(dir / "raport.txt"), kvtest::ReadAll(KV_SOURCE_DIR "/tests/reports/base/golden/eksport.txt"));
 }
 
-TEST_F(Eksport, TextFileOfAnUnwritablePathRaisesAndLeavesNoFlag) {
+TEST_F(Eksport, TextFileOfAnUnwritablePathRaisesNamingItAndLeavesNoFlag) {
   raport->NazwaPlikuEksportu = "/nonexistent-folder/raport.txt";
-  EXPECT_THROW(raport->EksportTxtDoPliku(nullptr), EAbort);
+  try {
+    raport->EksportTxtDoPliku(nullptr);
+    ADD_FAILURE() << "no exception";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message, AnsiString("Błąd utworzenia pliku: /nonexistent-folder/raport.txt (") + std::strerror(ENOENT) + ")");
+  }
   EXPECT_FALSE(raport->EksportTxtTrwa);
 }
 
@@ -170,6 +177,25 @@ TEST_F(Eksport, OfficeExportWritesTheTextFileAndStartsTheFoundProgram) {
       EXPECT_TRUE(Zawiera(kvtest::ReadAll(e.path()), "Obroty magazynowe\r\n"));
     }
   EXPECT_EQ(pliki, 1);
+}
+
+// A value goes to the first parameter of its name, compared as the configuration compares
+// names (an existing one, or one given twice in the file); a value before any name is skipped.
+TEST(PlikParametrow, AValueGoesToTheFirstParameterOfItsName) {
+  TStringList linie;
+  linie.SetText("RapName:Obroty\r\nParamValue:sierota\r\nParamName:Magazyny\r\nParamValue:1\r\n"
+                "ParamName:ŁÓDŹ\r\nParamValue:2\r\nParamName:magazyny\r\nParamValue:3\r\n"
+                "ParamName:Nowy\r\nParamValue:4\r\n");
+  TMConfig konf;
+  konf.SetValue("łódź", "0");
+  ASSERT_TRUE(plikparam::Wczytaj(linie, &konf, "Obroty"));
+  ASSERT_EQ(konf.GetCount(), 5);
+  EXPECT_EQ(konf.GetParam(0)->GetValue().str(), "2");  // "ŁÓDŹ" is the existing "łódź"
+  EXPECT_EQ(konf.GetParam(1)->GetValue().str(), "3");  // "Magazyny", set again by "magazyny"
+  EXPECT_EQ(konf.GetParam(2)->GetValue().str(), "");   // the second "ŁÓDŹ"
+  EXPECT_EQ(konf.GetParam(3)->GetValue().str(), "");   // the second "Magazyny"
+  EXPECT_EQ(konf.GetParam(4)->GetName().str(), "Nowy");
+  EXPECT_EQ(konf.GetParam(4)->GetValue().str(), "4");
 }
 
 TEST_F(Eksport, ParameterFileRoundTripsAndRefusesAnotherReport) {
@@ -344,7 +370,7 @@ TEST_F(Harmonogram, MissingMailAccountFailsTheRunWithTheReasonAndPdfIsWritten) {
   EXPECT_FALSE(raport->PrzygotujRaport());  // no account in KontoEmail: the file stays, the mail fails
   EXPECT_EQ(Pliki().size(), 1u);
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), std::make_pair(static_cast<int>(ksllInfo), std::string("Brak domyślnego konta e-mail")));
+  EXPECT_EQ(log.back(), std::make_pair(static_cast<int>(ksllSevere), std::string("Brak domyślnego konta e-mail")));
 
   log.clear();
   Konfiguruj(dir / "out", 0);
@@ -355,6 +381,83 @@ TEST_F(Harmonogram, MissingMailAccountFailsTheRunWithTheReasonAndPdfIsWritten) {
     if (n.size() > 4 && n.substr(n.size() - 4) == ".pdf") ++pdf;
   EXPECT_EQ(pdf, 1);
   EXPECT_FALSE(raport->DrukujTabele);
+}
+
+// The loopback server refuses a malformed recipient: the run fails with a severe line that
+// says so, and the written file stays.
+TEST_F(Harmonogram, ARefusedRecipientFailsTheRunWithTheServersRefusal) {
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out", 2);
+  konf.SetValue("HarmonogramWysylajEmail", "1");
+  konf.SetValue("HarmonogramAdresEmail", "biuro@@example.com");
+  EXPECT_FALSE(raport->PrzygotujRaport());
+  EXPECT_EQ(Pliki().size(), 1u);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().first, ksllSevere);
+  EXPECT_EQ(log.back().second, "Nie wysłano wiadomości przez " + smtp["HOST"] +
+                                   ": Serwer odmówił przyjęcia adresata <biuro@@example.com> (RCPT failed: 553)");
+}
+
+// Every file a scheduled run writes meets a really full disk: the run fails naming the file and
+// the system's reason, leaves no file behind (nor a temporary one) and mails nothing.
+TEST_F(Harmonogram, AFullDiskFailsEveryKindOfFileAndLeavesNothing) {
+  fs::path dysk = kvtest::MalyDysk(64);
+  if (dysk.empty()) return;
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  const fs::path out = dysk / "out";
+  fs::create_directories(out);
+  kvtest::ZapelnijDysk(dysk / "zapelniacz");  // outside the export folder
+  const std::string nazwa = "pelny" + std::to_string(::getpid());
+  struct {
+    int rodzaj;
+    const char* poczatek;  // the message up to the file's name
+  } przypadki[] = {
+      {0, "Nie można zapisać pliku PDF "},
+      {1, "Błąd zapisu pliku "},
+      {2, "Błąd zapisu pliku: "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    log.clear();
+    Konfiguruj(out, p.rodzaj);
+    konf.SetValue("HarmonogramNazwaPlikuEksportu", nazwa);
+    konf.SetValue("HarmonogramWysylajEmail", "1");
+    konf.SetValue("HarmonogramAdresEmail", "biuro@example.com");
+    std::string blad;
+    try {
+      bool wynik = raport->PrzygotujRaport();
+      std::string linie;
+      for (const auto& [poziom, tekst] : log) linie += std::to_string(poziom) + " " + tekst + "\n";
+      ADD_FAILURE() << "the run ended without an error (" << wynik << "):\n" << linie;
+    } catch (const Exception& e) {
+      blad = e.Message.str();
+    }
+    EXPECT_TRUE(blad.starts_with(std::string(p.poczatek) + out.string() + "/" + nazwa)) << blad;
+    // The system's reason: its text as the library or the system gives it.
+    EXPECT_TRUE(Zawiera(blad, p.rodzaj == 1 ? "ZIP_ERRNO" : std::strerror(ENOSPC)) ||
+                Zawiera(blad, "Brak wolnego miejsca"))
+        << blad;
+    EXPECT_TRUE(kvtest::FileNames(out).empty()) << kvtest::FileNames(out).front();
+  }
+  for (auto& e : fs::recursive_directory_iterator(smtp["MAILDIR"]))
+    if (e.is_regular_file()) EXPECT_FALSE(Zawiera(kvtest::ReadAll(e.path()), nazwa)) << e.path();
 }
 
 TEST_F(Harmonogram, LoadFailureIsLoggedAndPassedOn) {

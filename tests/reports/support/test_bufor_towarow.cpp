@@ -151,6 +151,7 @@ TEST_P(BuforTowarow, MissingIdRaises1016AndTheReadersHandleEmptyBuffers) {
     FAIL() << "no exception";
   } catch (const EORXDBError& e) {
     EXPECT_EQ(e.GetCode(), 1016);
+    EXPECT_EQ(e.Message, "Brak towaru o identyfikatorze 99 w buforze towarów raportu");
   }
   EXPECT_EQ(PobierzPoleTowaruRapInt(nullptr, 5, ktrAsId), -1);
   TRapBuforTowarow pusty;

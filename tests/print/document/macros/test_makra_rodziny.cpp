@@ -132,7 +132,8 @@ const Przypadek kKwoty[] = {
     {kFaktura, "[%KursyKwotaSlownie{(1)}]", "[]"},
     {kFaktura, "%Kwota(2.5)|%KwotaFormat(1234.5)|%Ilosc(2.5)|%Prec(1/3)", "2.50|1 234,50|2.500|0.3333"},
     {kFaktura, "[%Prec(1/3)|%VatSumaKwot(1)|%PomSumaKwot(2)]", "[||]", zCennik},
-    {kFaktura, "[%Kwota(BRUTTO)]", "[]"},
+    // The printout's own expression reader knows the document's named amounts.
+    {kFaktura, "[%Kwota(BRUTTO)]", "[1230.00]"},
     {kFaktura, "%RozLicznikDok(2) szt.|[%RozLicznikDok(33)]", "1 szt.|[]"},
     {kFaktura, "%KwotaSlowne(1)", "%KwotaSlowne(1)"},
 };
@@ -198,6 +199,30 @@ TEST_P(MakraRodzinyTest, ArgumentFaultsCarryTheFieldText) {
     } catch (const EORXPrintError& e) {
       EXPECT_EQ(e.GetCode(), b.kod) << b.tekst;
       EXPECT_EQ(e.GetTekstDodatkowy().str(), b.tekst);
+    }
+  }
+}
+
+// A module asked for an amount before its fillers exist reads it with the printout's own
+// expression reader: a division by zero is the expression error, never 0.00, and deeply
+// nested brackets are no crash.
+TEST_P(MakraRodzinyTest, ExpressionsBeforeTheFillersAreReadLikeThePrintoutsOwn) {
+  TDmORXWydrukDok& m = srodowisko_->Modul(kFaktura);
+  AnsiString t = "%Kwota(2*(1+2))";
+  TWynikMakr w;
+  EXPECT_TRUE(m.PodstawMakra(t, w));
+  EXPECT_EQ(t.str(), "6.00");
+  // Brackets take no record of the reader: a hundred thousand of them are read, not a crash.
+  AnsiString glebokie = ("%Kwota(" + std::string(100000, '(') + "1" + std::string(100000, ')') + ")").c_str();
+  EXPECT_TRUE(m.PodstawMakra(glebokie, w));
+  EXPECT_EQ(glebokie.str(), "1.00");
+  for (const std::string& tekst : {std::string("%Kwota(1/0)"), std::string("%Kwota(5/(2-2))")}) {
+    AnsiString u = tekst;
+    try {
+      m.PodstawMakra(u, w);
+      ADD_FAILURE() << tekst.substr(0, 40) << ": " << u.str().substr(0, 40);
+    } catch (const EORXPrintError& e) {
+      EXPECT_EQ(e.GetCode(), 4006) << tekst.substr(0, 40);
     }
   }
 }

@@ -82,7 +82,7 @@ const Przypadek kPrzypadki[] = {
     {"%Gdy(0){x}%Gdy(0,5){y}%Gdy( 2 >= 2 ){z}%Gdy(1==1){a}%Gdy(1=1){b}", "yzab", true, 0},
     {"%Gdy(1=1){%PozNazwa}|%Gdy(1=0){%VatLP}", "%PozNazwa|", true, POZ},
     {"%Gdy((1+2)*2>=6){{w}}", "{w}", true, 0},
-    {"%Gdy(BRUTTO>0){x}", "", true, 0},
+    {"%Gdy(BRUTTO>0){x}", "x", true, 0},  // the document's gross amount, as the printout reads it
     {"%PozGdy(ILOSC>0){%PozNazwa}", "%PozGdy(ILOSC>0){%PozNazwa}", true, POZ},
     {"%PozGdy(ILOSC>0){%PozNazwa}", "{}", true, 0, -1, zCennik},
     {"%CenySpNetto{netto}%CenySpBrutto{brutto}", "netto", true, 0},

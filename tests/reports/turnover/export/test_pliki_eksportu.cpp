@@ -302,14 +302,15 @@ TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
 
 TEST_F(ZapisPlikow, AFileThatCannotBeCreatedFailsByMode) {
   rap.TRapObrMag::KatalogEksportu = (katalog / "brak").string();
-  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(),
-            "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string() + " (" + std::strerror(ENOENT) + ")");
+  const std::string tekst =
+      "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string() + " (" + std::strerror(ENOENT) + ")";
+  EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), tekst);
   EXPECT_FALSE(rap.PlikiZapisane);
   try {
     rap.ZapiszPlikiEksportu(false);
     FAIL() << "no exception";
-  } catch (const EAbort& e) {
-    EXPECT_EQ(e.Message.str(), "Błąd utworzenia pliku");
+  } catch (const EInOutError& e) {  // not the silent EAbort: the user reads the file and the reason
+    EXPECT_EQ(e.Message.str(), tekst);
   }
 }
 
