@@ -422,7 +422,10 @@ void TOrxRapBase::EksportXlsOle(TFmORXProgress* okno) {
       sciezka = tymczasowy.UstawSciezkeZapisuRaport(
           TxTools(TytulWydruku).DelAnyChar("/").GetText() + "_" + eksport::StempelCzasu(), nullptr);
       xls.Zapisz(sciezka);
-      TDmORXEksportXls::Pokaz(sciezka);
+      if (!TDmORXEksportXls::Pokaz(sciezka))
+        TxTools::MsgBox(Tekst("EksportXlsBrakProgramu", "Nie znaleziono programu, który otworzy arkusz. Plik zapisano: ") +
+                            sciezka,
+                        Tekst("EksportXlsBrakProgramuTytul", "Eksport do pliku Excel"), 0x30);
     }
   } catch (...) {
     EksportXlsTrwa = false;

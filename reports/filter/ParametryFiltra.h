@@ -15,9 +15,6 @@ void ZapiszParametrFiltra(TMConfig* lista, const AnsiString& klucz, const AnsiSt
 // value not stored.
 bool OdczytajParametrFiltra(TMConfig* lista, const AnsiString& klucz, AnsiString& wartosc);
 
-// Deletes every parameter except the schedule and framework ones ("KonfKol", "PNarzZCentr",
-// "PKonfUzNS", "RaportZZakladki", "PrzyciskZSekcji" and the schedule names, by part of the name).
-void ZachowajParametrySpecjalne(TMConfig* lista);
 
 // Next item of a comma-separated list; the walk's state lasts between calls (one walk at a
 // time in the process). The list text is read only when a walk starts. The end of the list,
