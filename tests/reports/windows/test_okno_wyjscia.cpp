@@ -368,6 +368,12 @@ TEST_F(OknoWyjscia, NameHoldingEqualsSignShowsWholeAndChoosesItsEntry) {
   EXPECT_EQ(raport.Zmiany.back(), "Lista11:1");
   Wybierz(o->CbLista11, 0);
   EXPECT_EQ(raport.Zmiany.back(), "Lista11:0");
+  if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR")) {
+    o->Show();
+    QCoreApplication::processEvents();
+    o->Peer()->grab().toImage().save(QString::fromStdString(std::string(dokad) + "/lista-z-rownaniem.png"));
+    o->Hide();
+  }
 }
 
 TEST_F(OknoWyjscia, CheckListsHandTheReportTheChoices) {
