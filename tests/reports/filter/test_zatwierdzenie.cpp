@@ -6,6 +6,7 @@
 
 #include "platform/brk/MConfig.h"
 #include "platform/suite/ORXListaKas.h"
+#include "reports/utils/KonfiguracjaRap.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
 
@@ -170,6 +171,15 @@ TEST_F(ZatwierdzenieTest, TillsBlockedByTheUsersTable) {
   EXPECT_TRUE(Nacisnij(o.get(), "OK"));
   EXPECT_TRUE(dialogs.Boxes.empty());
   EXPECT_EQ(o->GetModalResult(), mrOk);
+
+  // Options restored from a parameter list at the first showing never choose a blocked till.
+  TMConfig lista;
+  TMacSetOfIntegers kasy(100);
+  for (int k : {1, 2, 3}) kasy.Add(k);
+  ZapiszZbior(&lista, "Kasa", &kasy);
+  auto z = Okno(4, 111, &lista);
+  z->FormShow(nullptr);
+  EXPECT_EQ(z->Kasy.Values(), (std::vector<int>{2}));
 }
 
 TEST_F(ZatwierdzenieTest, KomunikatDoZdarzeniaZTytulem) {
