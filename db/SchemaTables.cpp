@@ -94,6 +94,8 @@ const TableDef kTables[] = {
     {"UzytkownikMagazyn", "UzId ID, MagId ID", "UzId, MagId"},
     // the shops a user is limited to; a user without rows works with every shop
     {"UzytkownikSklep", "UzId ID, SklepId ID", "UzId, SklepId"},
+    // the tills blocked for a user (left out of the user's till choices)
+    {"UzytkownikKasa", "UzId ID, KasaId ID", "UzId, KasaId"},
     // counterparty parameters (Rodzaj 0: general)
     {"KthParam", "KthParamId ID, Nazwa TXT100, Rodzaj INT", "KthParamId"},
     {"Waluta", "WalId ID, Kod TXT10, Nazwa TXT60, Skrot1 TXT20, Skrot100 TXT20, Znaczenie INT, Aktywny FLAG", "WalId"},

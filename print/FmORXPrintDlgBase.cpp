@@ -3,7 +3,9 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/DateTimePicker.h"
+#include "platform/vcl/Grid.h"
 #include "platform/vcl/Memo.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/ORXDBGraphEnvResources.h"
 #include "platform/vcl/ShortCut.h"
 #include "platform/vcl/StatusButtonBar.h"
@@ -63,12 +65,24 @@ void TFmORXPrintDlgBase::StatBarButtonClick(TObject*, TMStatusButton* przycisk, 
     if (cb->GetDroppedDown()) wszystkie(false);
   } else if (auto* dt = dynamic_cast<TDateTimePicker*>(a)) {
     if (dt->GetDroppedDown()) wszystkie(false);
+  } else if (auto* g = dynamic_cast<TMCustomGrid*>(a)) {
+    // A grid moves between its rows itself: the focus leaves it only upwards from its first
+    // row, downwards from its last, or when it has no rows.
+    if (g->GetExtendedEdition()) {
+      wszystkie(false);
+    } else if (g->GetRowCount() >= 1) {
+      ruch = (przycisk->HasName("PrevCtrl") && g->GetRow() == 0) ||
+             (przycisk->HasName("NextCtrl") && g->GetRow() == g->GetRowCount() - 1);
+    }
+  } else if (dynamic_cast<TORXMenu*>(a)) {
+    wszystkie(false);
   } else if (auto* m = dynamic_cast<TMemo*>(a)) {
     ruch = m->GetSelLength() <= 0;
     zatwierdz = !m->GetWantReturns();
   }
   if (przycisk->HasName("PrevCtrl") || przycisk->HasName("NextCtrl")) {
     if (!ruch) return;
+    if (auto* g = dynamic_cast<TMCustomGrid*>(a)) g->HideEditorNoMove();
     SelectNext(a, przycisk->HasName("NextCtrl"), true);
     obsluzony = true;
     return;
@@ -79,7 +93,10 @@ void TFmORXPrintDlgBase::StatBarButtonClick(TObject*, TMStatusButton* przycisk, 
     bool ctrl = przycisk->HasName("CtrlEnter");
     bool dalej = !ctrl;
     WywolajWybor(a ? a : this, dalej, ctrl);
-    if (dalej) SelectNext(GetActiveControl(), true, true);
+    if (dalej) {
+      if (auto* g = dynamic_cast<TMCustomGrid*>(GetActiveControl())) g->HideEditorNoMove();
+      SelectNext(GetActiveControl(), true, true);
+    }
     return;
   }
   obsluzony = ObsluzPrzycisk(przycisk, dozwolone, wykonaj);

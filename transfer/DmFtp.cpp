@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/brk/TxTools.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "transfer/FmFullProgress.h"
@@ -17,6 +18,20 @@ enum { kZamkniecieBledu = 1, kNowaLinia = 101, kNowyStatus = 102 };
 TDmFtp::TDmFtp(TComponent* AOwner) : TDmBase(AOwner), ftp_(std::make_unique<net::FtpClient>()) {
   ftp_->OnStatus = [this](int st, const AnsiString& t) { IndyFtpStatus(this, st, t); };
   ftp_->OnWork = [this](long long n) { IndyFtpWork(this, 1, n); };
+  // A failed check shows its cause in the window's status panel and in a message.
+  auto blad = [this](const char* tekst) {
+    if (!Okno) return;
+    TFmFullProgress* okno = Okno;
+    okno->WGlownymWatku([okno, t = AnsiString(tekst)] {
+      okno->UstawTekstPanelu(t);
+      TxTools::MsgBox(t, "", 0);
+    });
+  };
+  Modem.OnBladOdczytu = [blad] { blad("Błąd odczytu aktywnych połączeń"); };
+  Modem.OnBladPolaczenia = [blad] { blad("Błąd ustanowienia połączenia modemowego"); };
+  Modem.OnInformacja = [this](const AnsiString& t) {
+    if (Okno) Okno->DodajKomunikat("Łączenie z internetem", t, kNowaLinia);
+  };
 }
 
 TDmFtp::~TDmFtp() = default;

@@ -35,6 +35,7 @@ TDmFtpBK::TDmFtpBK(TComponent* AOwner) : TDmBase(AOwner), ftp_(std::make_unique<
   ftp_->OnStatus = [this](int st, const AnsiString& t) { IndyFtpStatus(this, st, t); };
   ftp_->OnWork = [this](long long n) { IndyFtpWork(this, 1, n); };
   Modem.OnBladOdczytu = [this] { Dopisz(" Błąd odczytu aktywnych połączeń. "); };
+  Modem.OnInformacja = [this](const AnsiString& t) { Dopisz(" " + t + " "); };
 }
 
 TDmFtpBK::~TDmFtpBK() = default;

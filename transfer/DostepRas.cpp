@@ -19,6 +19,7 @@ public:
     return 0;
   }
   unsigned HangUp(HRASCONN) override { return 0; }
+  bool WybieraPolaczenia() const override { return false; }
 };
 
 std::shared_ptr<IDostepRas>& Current() {

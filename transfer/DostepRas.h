@@ -30,6 +30,8 @@ public:
   virtual unsigned Dial(const AnsiString& phonebook, const RasDialParams& params, HRASCONN& handle) = 0;
   virtual unsigned GetConnectStatus(HRASCONN handle, unsigned& state) = 0;
   virtual unsigned HangUp(HRASCONN handle) = 0;
+  // Whether the service dials at all; the system's does not (the network is the system's).
+  virtual bool WybieraPolaczenia() const { return true; }
 };
 
 // The process-wide implementation; SetDostepRas(nullptr) restores the default.

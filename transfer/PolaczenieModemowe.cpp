@@ -2,6 +2,10 @@
 
 #include "platform/rtl/DateTime.h"
 
+AnsiString TPolaczenieModemowe::KomunikatBezWybierania() {
+  return "Połączenie modemowe nie jest wybierane w tym systemie: używane jest bieżące połączenie z siecią.";
+}
+
 int TPolaczenieModemowe::PolaczZInternetem(const TParametryFTP& p, int* kod) {
   if (!p.CzyModem) {
     NieRozlaczac = true;
@@ -9,6 +13,8 @@ int TPolaczenieModemowe::PolaczZInternetem(const TParametryFTP& p, int* kod) {
   }
   NieRozlaczac = false;
   IDostepRas& ras = DostepRas();
+  if (!ras.WybieraPolaczenia() && OnInformacja)
+    OnInformacja(KomunikatBezWybierania());
   int aktywne = 0;
   if (ras.EnumConnections(aktywne) != 0) {
     if (OnBladOdczytu) OnBladOdczytu();

@@ -12,7 +12,11 @@ public:
   // Reports of the failures; the FTP sender hands only the enumeration error to its text.
   std::function<void()> OnBladOdczytu;
   std::function<void()> OnBladPolaczenia;
+  // A note for the log: asked to dial on a system that dials nothing.
+  std::function<void(const AnsiString&)> OnInformacja;
 
+  // The note of OnInformacja.
+  static AnsiString KomunikatBezWybierania();
   // 1: on line (or nothing to check), 0: not on line (then *kod = -1).
   int PolaczZInternetem(const TParametryFTP& p, int* kod);
   // 1: nothing to do or hung up, 0: the hang-up failed.

@@ -54,14 +54,23 @@ void TFmWyborWielu::ZaznaczWidoczne(bool zaznacz) {
 
 bool TWyborWieluOkno::Wybierz(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
                               TMacSetOfIntegers& zaznaczone) {
+  AnsiString filtr;
+  return WybierzZFiltrem(tytul, elementy, zaznaczone, filtr);
+}
+
+bool TWyborWieluOkno::WybierzZFiltrem(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
+                                      TMacSetOfIntegers& zaznaczone, AnsiString& filtr) {
   auto* okno = vcl::Create<TFmWyborWielu>(nullptr);
   okno->SetCaption(tytul);
   for (const TElementListy& e : elementy) okno->Lista->Add(e.Opis, zaznaczone.Contains(e.Id));
+  okno->EdSzukaj->SetText(filtr);
+  okno->Filtruj();
   bool ok = okno->ShowModal() == mrOk;
   if (ok) {
     zaznaczone.Clear();
     for (size_t i = 0; i < elementy.size(); ++i)
       if (okno->Lista->GetChecked(static_cast<int>(i))) zaznaczone.Add(elementy[i].Id);
+    filtr = okno->EdSzukaj->GetText();
   }
   okno->Free();
   return ok;

@@ -38,4 +38,6 @@ public:
   bool Wybierz(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
                TMacSetOfIntegers& zaznaczone) override;
   bool WybierzJeden(const AnsiString& tytul, const std::vector<TElementListy>& elementy, int& id) override;
+  bool WybierzZFiltrem(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
+                       TMacSetOfIntegers& zaznaczone, AnsiString& filtr) override;
 };

@@ -14,6 +14,7 @@
 #include "platform/dizod/DizodText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/win/ORXKonfigReg.h"
 
 namespace {
 std::atomic<int> g_istnieje{0};
@@ -112,7 +113,7 @@ bool TDmORXListaElementow::ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, b
   TMacSetOfIntegers wynik(100);
   for (int v : zaznaczone->Values())
     if (!zablokowane || !zablokowane->Contains(v)) wynik.Add(v);
-  if (!wybor->Wybierz(TytulWyboru(), elementy, wynik)) return false;
+  if (!wybor->WybierzZFiltrem(TytulWyboru(), elementy, wynik, Filtr)) return false;
   zaznaczone->Clear();
   for (const TElementListy& e : elementy)
     if (wynik.Contains(e.Id)) zaznaczone->Add(e.Id);
@@ -129,4 +130,26 @@ bool TDmORXListaElementow::WybierzJedenZWykazu(void*, int& id) {
     return false;
   id = wynik;
   return true;
+}
+
+namespace {
+
+AnsiString KluczFiltrow(const AnsiString& klucz) { return AnsiString(kGalazORXWin) + "\\" + klucz + "\\FiltryListy"; }
+
+}  // namespace
+
+void TDmORXListaElementow::OdczytajFiltry(const AnsiString& klucz) {
+  std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
+  reg->SetRootKey(HKEY_CURRENT_USER);
+  if (!reg->OpenKeyReadOnly(KluczFiltrow(klucz))) return;
+  if (reg->ValueExists(Tabela())) Filtr = reg->ReadString(Tabela());
+  reg->CloseKey();
+}
+
+void TDmORXListaElementow::ZapiszFiltry(const AnsiString& klucz) {
+  std::unique_ptr<TORXKonfigReg> reg(TORXKonfigReg::KonfigReg(false));
+  reg->SetRootKey(HKEY_CURRENT_USER);
+  if (!reg->OpenKey(KluczFiltrow(klucz), true)) return;
+  reg->WriteString(Tabela(), Filtr);
+  reg->CloseKey();
 }

@@ -55,6 +55,13 @@ public:
   // `zaznaczone` marked; on confirmation `zaznaczone` holds the chosen ids in list order.
   // The ids of `zablokowane` (may be null) are not offered and never marked.
   bool ZaznaczWieleWWykazie(TMacSetOfIntegers* zaznaczone, bool opcja, TMacSetOfIntegers* zablokowane, bool opcja2);
+  // The search text the multi-choice window starts with; the window leaves the user's there.
+  AnsiString Filtr;
+  // The search text kept for the current user under a key shared by the choosers that use
+  // it (registry: the suite's branch + "\" + klucz + "\FiltryListy", one value per table);
+  // reading leaves the text as it is when nothing is kept.
+  void OdczytajFiltry(const AnsiString& klucz);
+  void ZapiszFiltry(const AnsiString& klucz);
   // Shows the one-choice window starting at `id` (-1: none); on confirmation `id` is the
   // chosen element's.
   bool WybierzJedenZWykazu(void* brak, int& id);

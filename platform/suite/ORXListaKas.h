@@ -18,13 +18,12 @@ public:
   int GetKontekst() const { return kontekst_; }
   bool Flaga = false;
 
-  // The devices of the context blocked for the logged-in user, added to `zbior`. The database
-  // names no table of device locks: the program installs the source it has; with none
-  // installed no device is blocked.
+  // The devices of the context blocked for the logged-in user, added to `zbior`: the tills of
+  // the user's rows of UzytkownikKasa, or what an installed source gives.
   static void SpiszZablokowaneUrzadzeniaUzytkownika(TDmORXWDWykazy* wykazy, int kontekst, TMacSetOfIntegers* zbior,
                                                    void* dokument, bool opcja);
   using TZrodloBlokad = std::function<void(TDmORXWDWykazy*, int kontekst, TMacSetOfIntegers* zbior)>;
-  // Installs the source of device locks; returns the previous one.
+  // Installs a source of device locks in place of the table; returns the previous one.
   static TZrodloBlokad UstawZrodloBlokad(TZrodloBlokad zrodlo);
   std::bitset<8> OpcjeListy{0xFF};  // the one-byte option set
 

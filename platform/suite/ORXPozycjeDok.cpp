@@ -174,6 +174,12 @@ double TDmORXPozycjeDok::GetCenaPoRabacie() const {
   return (JestWartosc(fWartosc_) && q != 0) ? fWartosc_->GetAsFloat() / q : 0.0;
 }
 
+bool TDmORXPozycjeDok::CzyNettoZapisane() const {
+  const TPozycjaDokRec* w = wPamieci_ ? &Pamiec() : nullptr;
+  const bool jestNetto = w ? w->JestNetto : JestWartosc(fNetto_);
+  return jestNetto && Plus() - Minus() != 0;
+}
+
 void TDmORXPozycjeDok::NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie k, bool, double,
                                      bool, double, bool, int) const {
   const int wariant = static_cast<int>(k) / 3;

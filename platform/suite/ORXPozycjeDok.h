@@ -125,6 +125,9 @@ public:
   static bool DekodujCenySprzedazyPrzedZmiana(const AnsiString& tekst, int16_t& stawka, double& c1, double& c2,
                                               double& c3, double& c4);
 
+  // Whether the current position's stored Netto gives its purchase-basis values (stored and
+  // the effective quantity not 0).
+  bool CzyNettoZapisane() const;
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
                      bool opcja = false, int metodaWprowadzania = 0) const;

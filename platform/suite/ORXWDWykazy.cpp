@@ -118,6 +118,7 @@ const TPrzelacznikiInstalacji& TDmORXWDWykazy::Przelaczniki() {
     p->DaneLotu = Wlaczony(c, "DaneLotu");
     p->WagiTowarow = Wlaczony(c, "WagiTowarow");
     p->ObslugaKSeF = Wlaczony(c, "ObslugaKSeF");
+    p->StanMagCentrZCentrali = Wlaczony(c, "StanMagCentrZCentrali");
   }
   przelaczniki_ = std::move(p);
   return *przelaczniki_;

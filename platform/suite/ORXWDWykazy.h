@@ -39,6 +39,8 @@ struct TPrzelacznikiInstalacji {
   bool WystawcaWgMagazynuSklepu = false;  // the issuer: the shop keeping the document's warehouse
   bool WystawcaWgMagazynu = false;        // the issuer: the shop whose warehouse it is (parameter 813)
   bool ObslugaKSeF = false;               // invoices are sent to KSeF (the printouts show its data)
+  bool StanMagCentrZCentrali = false;     // a chain shop's central stock comes from the head office
+                                          // with the goods data, not from the central warehouses
 };
 
 class TDmORXWDWykazy {

@@ -16,3 +16,8 @@ bool IWyborWielokrotny::WybierzJeden(const AnsiString& tytul, const std::vector<
   id = zaznaczone.GetValues(0);
   return true;
 }
+
+bool IWyborWielokrotny::WybierzZFiltrem(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
+                                        TMacSetOfIntegers& zaznaczone, AnsiString&) {
+  return Wybierz(tytul, elementy, zaznaczone);
+}

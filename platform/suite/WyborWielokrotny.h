@@ -24,6 +24,11 @@ public:
   // One element: `id` comes in as the element to start at (-1: none) and goes out as the
   // chosen one. A window that only marks many offers the same list and takes the first mark.
   virtual bool WybierzJeden(const AnsiString& tytul, const std::vector<TElementListy>& elementy, int& id);
+  // The choice of many with a search text that narrows the shown rows: it comes in as the
+  // text to start with and goes out as the text the user left. A window without a search
+  // field chooses as Wybierz and leaves the text.
+  virtual bool WybierzZFiltrem(const AnsiString& tytul, const std::vector<TElementListy>& elementy,
+                               TMacSetOfIntegers& zaznaczone, AnsiString& filtr);
 };
 
 // Installs the window in force; returns the previous one.

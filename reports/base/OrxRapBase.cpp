@@ -6,6 +6,7 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/MThread.h"
 #include "platform/brk/MacSetOfCoords.h"
+#include "platform/brk/TxTools.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXPlatnosciKasowe.h"
@@ -17,6 +18,7 @@
 #include "reports/base/FiltrWyroznienRec.h"
 #include "platform/print/MPrintBand.h"
 #include "reports/base/OknoWykresu.h"
+#include "reports/base/LinieListy.h"
 #include "reports/base/RapDescRec.h"
 #include "platform/suite/ORXProgress.h"
 #include "reports/support/RapBuforTowarow.h"
@@ -157,6 +159,7 @@ bool TOrxRapBase::getListaWartosci(const AnsiString& lista, RapDescRec* opis) {
   opis->Czysc();
   if (!getRapDesc(lista, opis)) return false;
   PrzygotujOpis(opis);
+  if (SortujListy && opis->DescValues.Count() > 0 && CzySortowacListe(lista)) SortujLinieListy(*opis);
   return true;
 }
 
@@ -316,6 +319,37 @@ void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString
   r.WartoscParam = wartosc;
   r.WartoscDluga = lista;
   ParametryRaportu.DodajParam(r);
+}
+
+void TOrxRapBase::UstawParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista) {
+  for (int i = 0; i < ParametryRaportu.GetIlosc(); ++i) {
+    ParamRapRec* r = nullptr;
+    if (!ParametryRaportu.PobierzWsk(i, r)) continue;
+    if (TxTools(r->NazwaParam).Compare(nazwa, false) == 0) {
+      r->WartoscParam = wartosc;
+      return;
+    }
+    if (TxTools(r->NazwaParam2).Compare(nazwa, false) == 0) {
+      r->WartoscParam2 = wartosc;
+      return;
+    }
+  }
+  DodajParametrRaportu(nazwa, wartosc, lista);
+}
+
+void TOrxRapBase::UsunParametrRaportu(const AnsiString& nazwa) {
+  for (int i = 0; i < ParametryRaportu.GetIlosc(); ++i) {
+    ParamRapRec* r = nullptr;
+    if (!ParametryRaportu.PobierzWsk(i, r)) continue;
+    if (TxTools(r->NazwaParam).Compare(nazwa, false) == 0) {
+      ParametryRaportu.Usun(i);
+      return;
+    }
+    if (TxTools(r->NazwaParam2).Compare(nazwa, false) == 0) {
+      r->NazwaParam2 = r->WartoscParam2 = AnsiString();
+      return;
+    }
+  }
 }
 
 // ---- progress and abort

@@ -92,8 +92,15 @@ public:
   // the registry under the table key's "CheckListyParam".
   void ZapiszParametrListy(const AnsiString& lista, const AnsiString& wartosc) override;
   void UstawWartoscListy(const AnsiString& lista, const AnsiString& wartosc) override;
-  void PrzygotujOpis(RapDescRec*) override {}
+  // Makes every value line's key usable (see NormalizujKluczeListy).
+  void PrzygotujOpis(RapDescRec* opis) override;
+  // The report's description of the list, its keys made usable and, when the installation
+  // sorts lists and the report lets this one be sorted, its lines sorted.
   bool getListaWartosci(const AnsiString& lista, RapDescRec* opis) override;
+  // Whether the installation's list sorting applies to the list.
+  virtual bool CzySortowacListe(const AnsiString&) { return true; }
+  // The chosen line of the prepared list (0 when none is); -1 for a list not described.
+  int getIndeksWybranego(const AnsiString& lista);
   bool CzyListaDostepna(const AnsiString&) override { return true; }
   int getDomyslnyKierunekSortowania() override { return 1; }
   bool CzyKonfigurowalneKolumny() override { return true; }
@@ -185,6 +192,13 @@ public:
   // Appends to `cel` copies of the schedule and window parameters of `zrodlo`, the last first
   // (either may be null: nothing happens).
   static void KopiujParametryKonfiguracji(TMConfig* zrodlo, TMConfig* cel);
+  // Appends the names of the window parameters ("KonfKol", "PNarzZCentr", "PKonfUzNS",
+  // "RaportZZakladki", "PrzyciskZSekcji"); nothing without a list.
+  static void DodajNazwyParametrowOkna(TStringList* lista);
+  // Deletes every parameter whose name holds no schedule or window parameter name.
+  static void ZostawParametrySpecjalne(TMConfig* konfiguracja);
+  // A name equal to "PNarzZCentr" or "PKonfUzNS", or holding a schedule parameter name.
+  static bool CzyParametrSpecjalny(const AnsiString& nazwa);
   // Tells the report again the list choices remembered (after a printout or export).
   void PrzywrocWyborList();
   // Item `pozycja` of a described list passed to ZmianaListy by its key (its number when the
@@ -321,6 +335,10 @@ public:
   void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc);
   // The same with the flag of a long (list) value.
   void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista);
+  // Replaces the value of the first parameter of that name, or adds it.
+  void UstawParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista);
+  // Removes the first parameter of that name: its row, or the row's second pair.
+  void UsunParametrRaportu(const AnsiString& nazwa);
 
   // ---- printout bands: version line, chart placement, company, page images
   void UstawPasmoWersji();
@@ -345,6 +363,12 @@ public:
   // ---- print, preview and PDF
   AnsiString KatalogWydruku(const AnsiString& plik);
   AnsiString TrescEmaila();
+  // The report's description for a message: the description band's name, date, kind and
+  // remarks, and the printout parameters.
+  void OpisDoWiadomosci(AnsiString& tekst) { tekst = TrescEmaila(); }
+  // The table as shown, with the chart when a window supplies its picture; mode 1 writes it
+  // into the PDF file katalog + nazwa + ".pdf", any other mode prints it.
+  bool DrukujTabeleIWykres(const AnsiString& tekst, int tryb, const AnsiString& katalog, const AnsiString& nazwa);
   // The preview's "send by e-mail": mails the PDF the preview wrote, with the header's text.
   void WyslijPdfZPodgladu(TMPrinter* drukarka, const AnsiString& pdf);
   void UprawnieniaWydruku(bool& a, bool& b, bool& c, bool& d);

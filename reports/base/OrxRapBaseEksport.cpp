@@ -18,6 +18,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/suite/ORXAsTreeNode.h"
+#include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXMail.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -287,8 +288,12 @@ void TOrxRapBase::WyslijPdfEmail() {
   DrukujTabele = true;
   PdfDoEmail = true;
   AnsiString sciezka;
+  // The printer module exports while the flag is up (a failed export leaves it up).
+  TDmORXDrukarka* drukarka = GetDmWykazyBiezace()->GetDmDrukarka();
+  drukarka->Eksport = true;
   EksportujDoPdfZalacznik(NazwaRaportu + DataCzas2StringNoSep(Now()), sciezka, AnsiString());
-  eksport::WyslijPlikEmailem(*this, sciezka);
+  drukarka->Eksport = false;
+  eksport::WyslijPlikEmailem(*this, sciezka, TrescEmaila());
   DrukujTabele = false;
   PdfDoEmail = false;
 }
@@ -298,7 +303,7 @@ void TOrxRapBase::WyslijXlsEmail(bool komplet) {
   XlsDoEmail = true;
   TFmORXProgress::Pokaz(GetDmWykazyBiezace(), [this](TFmORXProgress* o) { EksportXlsOle(o); }, true, -1, false);
   XlsDoEmail = false;
-  eksport::WyslijPlikEmailem(*this, PlikXlsDoEmail);
+  eksport::WyslijPlikEmailem(*this, PlikXlsDoEmail, TrescEmaila());
 }
 
 // ---- office spreadsheet export

@@ -128,7 +128,15 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
       PdfDoEmail = true;
       UstawTekst1(nullptr, Tekst("HarmEksportPdf", "Trwa eksport do pliku PDF"));
       try {
-        EksportujDoPdfZalacznik(plik, wynik, KatalogEksportu);
+        // The dynamic layout writes the table as the window would show it, in its columns.
+        if (dynamiczny) {
+          const AnsiString pdf = KatalogEksportu + plik + ".pdf";
+          std::error_code ec;
+          if (DrukujTabeleIWykres(AnsiString(), 1, KatalogEksportu, plik) && std::filesystem::exists(pdf.str(), ec))
+            wynik = pdf;
+        } else {
+          EksportujDoPdfZalacznik(plik, wynik, KatalogEksportu);
+        }
       } catch (...) {
         DrukujTabele = PdfDoEmail = false;
         throw;
@@ -173,7 +181,7 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
     return false;
   }
   mail->Temat = nazwa;
-  mail->Tresc = Komentarz;
+  OpisDoWiadomosci(mail->Tresc);
   mail->SetOdbiorcaKontrId(-1);
   mail->SetOdbiorca(adres);
   mail->DodajZalacznik(wynik);

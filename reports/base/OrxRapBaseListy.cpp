@@ -4,6 +4,7 @@
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/win/ORXKonfigReg.h"
+#include "reports/base/LinieListy.h"
 #include "reports/base/OrxRapBase.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/utils/KonfiguracjaRap.h"
@@ -82,12 +83,21 @@ void TOrxRapBase::OdczytajParametrCheckListy(const AnsiString& lista, TMacSetOfI
   }
 }
 
+void TOrxRapBase::PrzygotujOpis(RapDescRec* opis) {
+  if (opis) NormalizujKluczeListy(opis->DescValues);
+}
+
+int TOrxRapBase::getIndeksWybranego(const AnsiString& lista) {
+  RapDescRec opis;
+  if (!getListaWartosci(lista, &opis)) return -1;
+  return opis.DescItemIndex < 0 ? 0 : opis.DescItemIndex;
+}
+
 void TOrxRapBase::WybierzZListy(const AnsiString& lista, int pozycja, const AnsiString& innaNazwa) {
   RapDescRec opis;
   if (!getListaWartosci(lista, &opis) || opis.DescValues.Count() == 0) return;
-  const AnsiString& linia = opis.DescValues[pozycja];  // raises EListError outside the list
-  const int p = linia.Pos("=");
-  AnsiString klucz = p > 0 ? linia.SubString(p + 1, linia.Length() - p) : AnsiString();
+  AnsiString tekst, klucz;
+  PodzielLinieListy(opis.DescValues[pozycja], tekst, klucz);  // raises EListError outside the list
   if (klucz.IsEmpty()) klucz = AnsiString(pozycja);
   ZmianaListy(innaNazwa.IsEmpty() ? lista : innaNazwa, klucz);
 }
@@ -96,9 +106,9 @@ AnsiString TOrxRapBase::getTekstZListy(const AnsiString& lista, int pozycja) {
   RapDescRec opis;
   if (!getListaWartosci(lista, &opis) || opis.DescValues.Count() == 0) return AnsiString();
   if (pozycja < 0 || pozycja >= opis.DescValues.Count()) return AnsiString();
-  const AnsiString& linia = opis.DescValues[pozycja];
-  const int p = linia.Pos("=");
-  return p > 0 ? linia.SubString(1, p - 1) : linia;
+  AnsiString tekst, klucz;
+  PodzielLinieListy(opis.DescValues[pozycja], tekst, klucz);
+  return tekst;
 }
 
 AnsiString TOrxRapBase::getNaglowekListy(const AnsiString& lista) {

@@ -178,6 +178,14 @@ bool TOrxRapBase::DrukujDynamicznie(const AnsiString& klucz, bool doPliku, const
   return true;
 }
 
+bool TOrxRapBase::DrukujTabeleIWykres(const AnsiString& tekst, int tryb, const AnsiString& katalog,
+                                      const AnsiString& nazwa) {
+  DrukujTabele = true;
+  DrukujWykres = CzyWykres() && static_cast<bool>(OnParametryWykresu);
+  if (FolderWydruku.IsEmpty()) FolderWydruku = KatalogWydruku(PlikProjektuWydruku);
+  return DrukujDynamicznie(tekst, tryb == 1, katalog, nazwa);
+}
+
 void TOrxRapBase::DrukujZWykresem(const AnsiString& klucz, int tryb) {
   if (OnZapiszKolumny) OnZapiszKolumny();
   UstawTrybWydruku(tryb);

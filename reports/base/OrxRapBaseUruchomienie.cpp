@@ -135,17 +135,51 @@ AnsiString WybierzTekstWgRodzaju(int rodzaj, const AnsiString& a, const AnsiStri
   }
 }
 
+namespace {
+
+// Whether the name holds one of the names of the list.
+bool ZawieraNazwe(const AnsiString& nazwa, const TStringList& nazwy) {
+  for (int k = 0; k < nazwy.Count(); ++k)
+    if (nazwa.Pos(nazwy[k]) > 0) return true;
+  return false;
+}
+
+// The schedule parameter names followed by the window parameter names.
+void NazwySpecjalne(TStringList& nazwy) {
+  DodajNazwyParametrowHarmonogramu(&nazwy);
+  TOrxRapBase::DodajNazwyParametrowOkna(&nazwy);
+}
+
+}  // namespace
+
+void TOrxRapBase::DodajNazwyParametrowOkna(TStringList* lista) {
+  if (!lista) return;
+  for (const char* n : {"KonfKol", "PNarzZCentr", "PKonfUzNS", "RaportZZakladki", "PrzyciskZSekcji"}) lista->Add(n);
+}
+
+void TOrxRapBase::ZostawParametrySpecjalne(TMConfig* konfiguracja) {
+  if (!konfiguracja) return;
+  TStringList nazwy;
+  NazwySpecjalne(nazwy);
+  for (int i = konfiguracja->GetCount() - 1; i >= 0; --i)
+    if (!ZawieraNazwe(konfiguracja->GetParam(i)->GetName(), nazwy)) konfiguracja->Delete(i);
+}
+
+bool TOrxRapBase::CzyParametrSpecjalny(const AnsiString& nazwa) {
+  if (nazwa == "PNarzZCentr" || nazwa == "PKonfUzNS") return true;
+  TStringList nazwy;
+  DodajNazwyParametrowHarmonogramu(&nazwy);
+  return ZawieraNazwe(nazwa, nazwy);
+}
+
 void TOrxRapBase::KopiujParametryKonfiguracji(TMConfig* zrodlo, TMConfig* cel) {
   if (!zrodlo || !cel) return;
   TStringList nazwy;
-  DodajNazwyParametrowHarmonogramu(&nazwy);
-  for (const char* n : {"KonfKol", "PNarzZCentr", "PKonfUzNS", "RaportZZakladki", "PrzyciskZSekcji"}) nazwy.Add(n);
+  NazwySpecjalne(nazwy);
   for (int i = zrodlo->GetCount() - 1; i >= 0; --i) {
     TMCfgParam* z = zrodlo->GetParam(i);
     const AnsiString nazwa = z->GetName();
-    bool specjalny = false;
-    for (int k = 0; k < nazwy.Count() && !specjalny; ++k) specjalny = nazwa.Pos(nazwy[k]) > 0;
-    if (!specjalny) continue;
+    if (!ZawieraNazwe(nazwa, nazwy)) continue;
     TMCfgParam* p = cel->GetParams()->Add();
     p->SetName(nazwa);
     p->SetValue(z->GetValue());

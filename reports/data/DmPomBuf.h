@@ -52,6 +52,9 @@ public:
   int GetNrPrzebiegu() const { return nrPrzebiegu_; }
   // For SQL written outside a reader's run (a pass's text wrapped in another query).
   void UstawNrPrzebiegu(int p) { nrPrzebiegu_ = p; }
+  // The positions handed to the closures value price kind 0 as charged (NettoIPodatekRaportu):
+  // the goods-sales report and the turnover kind set it.
+  bool ZakJakZaplacono = false;
   // Query preparation for the positions object: the module's SQL, forward-only.
   void PrzygotujQuery(TObject* sender, TKMQuery* query);
 

@@ -298,6 +298,7 @@ bool TDmPomBuf::WczytajObroty(TPomBufSQLEvent& sqlEvent, TDateTime, TDateTime, O
     poz->WczytajZBazy();
     if (!linia3) UstawTekst2(okno, "0");
     Powiaz(pozycja, poz.get());
+    pozycja.ZakJakZaplacono = ZakJakZaplacono;
     TKMQuery* q = poz->GetQuery();
     for (q->First(); !q->Eof(); q->Next()) {
       int indeks = -1;

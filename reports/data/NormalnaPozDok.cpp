@@ -57,10 +57,24 @@ double NormalnaPozDok::UdzialZaliczki() {
   }
 }
 
+void NettoIPodatekRaportu(TDmORXPozycjeDok* poz, int rodzaj, bool jakZaplacono, long double& netto,
+                          long double& podatek) {
+  if (jakZaplacono && rodzaj >= 0 && rodzaj <= 8 && rodzaj % 3 == 0 && !poz->CzyNettoZapisane()) {
+    const int wariant = rodzaj / 3;
+    const double q = wariant == 0 ? poz->GetIloscPlus() - poz->GetIloscMinus()
+                                  : (wariant == 1 ? poz->GetIloscPlus() : poz->GetIloscMinus());
+    const double n = orx::Zaokraglij(q * poz->GetCenaPoRabacie(), 2);
+    netto = n;
+    podatek = orx::Zaokraglij(n * orx::StawkaJakoUlamek(poz->GetStawka()), 2);
+    return;
+  }
+  poz->NettoIPodatek(netto, podatek, static_cast<TDmORXPozycjeDok::TORXWKtorejCenie>(rodzaj), false, 0.0, false, 0.0,
+                     false, 0);
+}
+
 void NormalnaPozDok::Wartosc(long double& n, long double& p, int rodzaj) {
   if (!Pozycje) throw EAbort(TekstBledu);
-  Pozycje->NettoIPodatek(n, p, static_cast<TDmORXPozycjeDok::TORXWKtorejCenie>(rodzaj), false, 0.0, false, 0.0,
-                         false, 0);
+  NettoIPodatekRaportu(Pozycje, rodzaj, ZakJakZaplacono, n, p);
 }
 
 void NormalnaPozDok::WartoscMag(int wariant, double& netto, double& podatek) {

@@ -7,6 +7,14 @@
 
 class TMField;
 
+// A position's net and tax in a price kind of TDmORXPozycjeDok::NettoIPodatek. With
+// `jakZaplacono` price kind 0 (and its plus and minus forms) is the value actually charged:
+// the stored net value, or without one the quantity at the price after discount, never at the
+// warehouse price (a sale valued so would show its margin as a discount never given). Every
+// other case is the positions object's valuation.
+void NettoIPodatekRaportu(TDmORXPozycjeDok* poz, int rodzaj, bool jakZaplacono, long double& netto,
+                          long double& podatek);
+
 class NormalnaPozDok : public IntfPozDok {
 public:
   NormalnaPozDok();
@@ -82,6 +90,8 @@ public:
 
   // Bound by the reader before each pass; not owned.
   TDmORXPozycjeDok* Pozycje = nullptr;
+  // Price kind 0 as charged (see NettoIPodatekRaportu); the reader sets it from its own switch.
+  bool ZakJakZaplacono = false;
   AnsiString TekstBledu;
   TMField *fTowId, *fTypDok, *fTypPoz, *fData, *fDataDod, *fDataPom, *fKontrId, *fCzyRozliczony, *fTypTowaru;
   TMField *fOpcja1, *fOpcja2, *fOpcja3, *fOpcja4, *fOpcja5, *fOpcja6, *fOpcja7, *fOpcja8, *fParam6;

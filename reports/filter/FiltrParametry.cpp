@@ -1,5 +1,6 @@
 // The filter window's options written into its parameter list (ZapiszParametry).
 #include "platform/brk/MConfig.h"
+#include "reports/base/OrxRapBase.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/utils/FiltrTypowTowarow.h"
 #include "reports/support/RapTekstyDok.h"
@@ -25,7 +26,7 @@ void ZapiszRodzaje(TMConfig* lista, const char* nazwa, const std::bitset<N>& rod
 void TFmRapFiltrObrMag::ZapiszParametry() {
   TMConfig* lista = ListaParametrow;
   if (!lista) return;
-  ZachowajParametrySpecjalne(lista);
+  TOrxRapBase::ZostawParametrySpecjalne(lista);
   Wybor = GetWybor();
   ZapiszParametr("Wybor", Int(Wybor));
   ZapiszParametr("WybTowGrupowanie", WybTowGrupowanie ? "1" : "0");

@@ -113,19 +113,6 @@ bool OdczytajParametrFiltra(TMConfig* lista, const AnsiString& klucz, AnsiString
   return false;
 }
 
-void ZachowajParametrySpecjalne(TMConfig* lista) {
-  if (!lista) return;
-  TStringList nazwy;
-  DodajNazwyParametrowHarmonogramu(&nazwy);
-  for (const char* n : {"KonfKol", "PNarzZCentr", "PKonfUzNS", "RaportZZakladki", "PrzyciskZSekcji"}) nazwy.Add(n);
-  for (int i = lista->GetCount() - 1; i >= 0; --i) {
-    const AnsiString nazwa = lista->GetParam(i)->GetName();
-    bool zachowaj = false;
-    for (int k = 0; k < nazwy.Count() && !zachowaj; ++k) zachowaj = nazwa.Pos(nazwy[k]) > 0;
-    if (!zachowaj) lista->Delete(i);
-  }
-}
-
 bool PobierzKolejnyElement(const AnsiString& lista, AnsiString& element) {
   Spacer& s = gSpacer;
   if (!s.wToku) {

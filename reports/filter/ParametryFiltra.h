@@ -16,9 +16,6 @@ void ZapiszParametrFiltra(TMConfig* lista, const AnsiString& klucz, const AnsiSt
 // false for a null or empty list, a key without a row or a value not stored.
 bool OdczytajParametrFiltra(TMConfig* lista, const AnsiString& klucz, AnsiString& wartosc);
 
-// Deletes every parameter except the schedule and framework ones ("KonfKol", "PNarzZCentr",
-// "PKonfUzNS", "RaportZZakladki", "PrzyciskZSekcji" and the schedule names, by part of the name).
-void ZachowajParametrySpecjalne(TMConfig* lista);
 
 // Next item of a comma-separated list; the walk's state lasts between calls (one walk at a
 // time in the process). The list text is read only when a walk starts. The end of the list,

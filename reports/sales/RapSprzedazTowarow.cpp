@@ -215,6 +215,7 @@ void TORXRapSprzedazTowarow::WczytajDane(TFmORXProgress* okno) {
   if (WszystkieTowary) WczytajSumyVat();
   PodsumujDane(*ListyWierszy, okno, AnsiString());
   WczytajStanyList(*ListyWierszy, okno, AnsiString());
+  WczytajStanyCentrali(okno);
   if (Wybor == wtMagazyny) WczytajStanyWgMagazynow(okno);
   UstawBiezacaListe(0);
   if (Wybor == wtParametry) WczytajParametryTowarow(okno);

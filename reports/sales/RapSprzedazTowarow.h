@@ -135,6 +135,9 @@ public:
   static double WyliczRabatProc(double wartosc, double rabat);
   void WczytajStanyList(std::vector<TSprzListaWierszy*>& listy, TFmORXProgress* okno, const AnsiString& tekst);
   void WczytajStanyWgMagazynow(TFmORXProgress* okno);
+  // The central stock of every goods row's description (with the goods' stock on): sent with
+  // the goods data, or summed over the central warehouses; without either nothing changes.
+  void WczytajStanyCentrali(TFmORXProgress* okno);
   int LiczbaPozycjiDokumentow();
   void WczytajParametryTowarow(TFmORXProgress* okno);
   void WczytajPoprzednieStawkiVat(TFmORXProgress* okno);
@@ -322,6 +325,9 @@ private:
   // The receipts' period (the second or the first): start, end, upper bound and type list.
   void OkresParagonow(bool drugi, TDateTime& s, TDateTime& e, AnsiString& koniec, AnsiString& typy);
   AnsiString FiltrTowarowParagonow();
+  // The condition on the chosen document texts (a document holds one of them), as a fragment
+  // that begins and ends a line; empty when no text is chosen.
+  AnsiString WarunekTekstowDok();
   // The goods item's integer column of the report goods buffer.
   int PoleTowaru(int towId, int kolumna);
   // Whether the goods item passes the producer, category, article and assortment sets.

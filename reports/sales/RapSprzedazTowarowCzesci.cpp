@@ -4,6 +4,7 @@
 // for all counterparties one part joining every section's rows into a temporary list.
 #include <memory>
 
+#include "reports/base/LinieListy.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/sales/RapSprzedazTowarowWspolne.h"
@@ -13,11 +14,10 @@ using namespace rapsprz;
 
 namespace {
 
-// An item's display text (before "=") and key (after it; its position when it has none).
+// An item's display text and key (its position when it has none).
 void PodzielPozycje(const AnsiString& linia, int pozycja, AnsiString& tekst, AnsiString& klucz) {
-  const int p = linia.Pos("=");
-  tekst = p > 0 ? linia.SubString(1, p - 1) : linia;
-  klucz = p > 0 ? linia.SubString(p + 1, linia.Length() - p) : IntToStr(pozycja);
+  PodzielLinieListy(linia, tekst, klucz);
+  if (linia.Pos("=") <= 0) klucz = IntToStr(pozycja);
 }
 
 }  // namespace

@@ -108,8 +108,12 @@ int TORXRapSprzedazTowarow::KlasyfikujZakupFifo(TDmPomBuf*, NormalnaPozDok* poz,
 }
 
 int TORXRapSprzedazTowarow::KlasyfikujSprzedazFifo(TDmPomBuf* dm, NormalnaPozDok* poz, int* indeks, int* wariant) {
-  const int kod = KlasyfikujPozycje(dm, poz, indeks, wariant);
-  return KlasaSprzedazy(kod != 0 ? kod : KlasyfikujPozycjeFaktury(dm, poz, indeks, wariant));
+  int kod = KlasyfikujPozycje(dm, poz, indeks, wariant);
+  if (kod == 0) kod = KlasyfikujPozycjeFaktury(dm, poz, indeks, wariant);
+  // A return of a document kept in the issue direction (a sales correction's reversed
+  // document) already reads negative as a plain movement.
+  if ((kod == 3 || kod == 4) && ZnakKierunkuDokumentu(poz->GetTypDok()) < 0) return kod - 2;
+  return KlasaSprzedazy(kod);
 }
 
 void TORXRapSprzedazTowarow::WczytajSprzedazFifo(TFmORXProgress* okno) {

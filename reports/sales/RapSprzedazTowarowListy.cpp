@@ -21,8 +21,10 @@ bool TORXRapSprzedazTowarow::getRapDesc(const AnsiString& lista, RapDescRec* opi
     opis->DescCaption =
         WgMagazynow ? Tekst("_dfDescCapt", "Magazyn:") : Tekst("_dfDescCapt_00001", "Kontrahent:");
     opis->DescValues.Clear();
+    // Keyed by position: a warehouse's or counterparty's name may hold "=".
     if (ListyWierszy)
-      for (const TSprzListaWierszy* l : *ListyWierszy) opis->DescValues.Add(l->Nazwa);
+      for (std::size_t i = 0; i < ListyWierszy->size(); ++i)
+        opis->DescValues.Add((*ListyWierszy)[i]->Nazwa + "=" + IntToStr(static_cast<long long>(i)));
     return true;
   }
   if (podzial && lista == "Lista22") {
@@ -38,7 +40,8 @@ bool TORXRapSprzedazTowarow::getRapDesc(const AnsiString& lista, RapDescRec* opi
     opis->Nazwa = "Lista21";
     opis->DescCaption = Tekst("_dfDescCapt_00002", "Parametr:");
     opis->DescValues.Clear();
-    for (const auto& [id, nazwa] : NazwyParametrow) opis->DescValues.Add(nazwa);
+    int i = 0;
+    for (const auto& [id, nazwa] : NazwyParametrow) opis->DescValues.Add(nazwa + "=" + IntToStr(i++));
     return true;
   }
   return false;

@@ -23,6 +23,7 @@
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/utils/KonfiguracjaRap.h"
 #include "reports/utils/KopiaZbioru.h"
+#include "reports/utils/NazwyIMagazyny.h"
 
 namespace {
 
@@ -236,7 +237,10 @@ int TORXRapSprzedazTowarow::AkceptujParametry(TFmRapFiltrObrMag* okno) {
         wybor.SetPozycja(i);
         if (!dozwolone.count(wybor.GetId())) wybor.Usun();
       }
+      // The search text the user left in the goods choice is kept for the next run.
+      wybor.OdczytajFiltry("RapObrMag");
       if (!wybor.ZaznaczWieleWWykazie(&TowaryHarmonogramu, false, nullptr, false)) return kOdrzucone;
+      wybor.ZapiszFiltry("RapObrMag");
       Kopiuj(Towary, TowaryHarmonogramu);
       lista.Producenci = nullptr;
       lista.Asortymenty = nullptr;
@@ -409,7 +413,7 @@ void TORXRapSprzedazTowarow::WczytajParametryWydruku(TFmRapFiltrObrMag* okno) {
   for (const WpisParametru& w : kWpisy) {
     if (!w.panel) {
       if (CzyKontrolaFIFO && okno->CenaIlWart == 5)
-        DodajParametrRaportu("Data okresu zamkniętego:", DateToStr(DmWykazy->WczytajZBazyBiezacaDateKoncaOkresu()),
+        DodajParametrRaportu("Data okresu zamkniętego:", DateToStr(GetDateKoncaOkresu(DmWykazy)),
                              false);
       continue;
     }

@@ -29,8 +29,8 @@ enum TWycenaZakupu { wzZak, wzMag, wzCenaMag, wzMinusMag };
 // This system keeps an issue's quantity in IloscMinus, so a sale's effective quantity is
 // negative while a customer return's is positive. The report counts a position in its own
 // direction: the sold quantity of a sale is the opposite of its effective quantity, the
-// returned quantity of a return its effective quantity; a valuation follows that quantity
-// (WKierunku).
+// returned quantity of a return its effective quantity in its document's direction; a
+// valuation follows that quantity (WKierunku).
 
 // The sales value of a position (its sales valuation, or its purchase-side one) in the
 // direction of the quantity q, added to the row with the sign, and the discount against the
@@ -68,6 +68,7 @@ int TORXRapSprzedazTowarow::LiczbaPrzebiegowPozycji() {
 void TORXRapSprzedazTowarow::SprzWczytajDane(TFmORXProgress* okno, const AnsiString& tekst) {
   SumujWgKlucza = true;
   if (!DmPomBuf) DmPomBuf = std::make_unique<TDmPomBuf>(nullptr, [this] { return GetOdbiorcaPostepu(); }, DmWykazy);
+  DmPomBuf->ZakJakZaplacono = true;
   if (CenyZak == 1 || Wybor == wtDostawy) {
     WczytajSprzedazFifo(okno);
     return;
@@ -297,8 +298,10 @@ void TORXRapSprzedazTowarow::DodajZwrot(SprzWartosciRec& V, NormalnaPozDok* poz,
     sv = v;
     return;
   }
-  // The returned quantity: a return comes back into stock, positive.
-  const double q = R3(poz->GetIloscEfektywna());
+  // The returned quantity, positive, read in the document's direction: a customer return
+  // comes back into stock (IloscPlus), while a sales correction's reversed document (35, 38)
+  // keeps what it takes back in the issue column.
+  const double q = WKierunkuDokumentu(R3(poz->GetIloscEfektywna()), typ);
   V.Ilosc -= q;
   WartoscZakupu(poz, typ == 8 && CzyKontrolaFIFO ? wzCenaMag : wzMag, false, n, v);
   n = WKierunku(n, q);

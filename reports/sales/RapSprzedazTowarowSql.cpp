@@ -1,6 +1,7 @@
 // The SQL texts of the goods-sales report: the positions query of the position reader and its
 // period bounds, the receipts' VAT-breakdown sums, the data test, and the receipt queries.
 #include <algorithm>
+#include <cctype>
 
 #include "platform/brk/DateTools.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -8,6 +9,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/DmPomBuf.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/support/RapTekstyDok.h"
 #include "reports/utils/SqlWartosci.h"
 #include "reports/utils/SqlWyszukiwania.h"
 
@@ -27,14 +29,32 @@ AnsiString Idy(const TMacSetOfIntegers& zbior, const char* sep, std::size_t od =
   return AnsiString(s.c_str());
 }
 
+// Replaces every whole-word occurrence of `z` in s by `na`.
+void Zamien(std::string& s, const std::string& z, const std::string& na) {
+  auto litera = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t i = s.find(z); i != std::string::npos; i = s.find(z, i)) {
+    if ((i > 0 && litera(s[i - 1])) || (i + z.size() < s.size() && litera(s[i + z.size()]))) {
+      i += z.size();
+      continue;
+    }
+    s.replace(i, z.size(), na);
+    i += na.size();
+  }
+}
+
 // Receipt lines are issues, which this system keeps in IloscMinus: the columns that follow
-// the quantity count it in the sold direction, IloscMinus - IloscPlus. The stored Wartosc and
-// Netto are amounts and stay as they are.
+// the quantity count it in the sold direction, IloscMinus - IloscPlus. A stored amount
+// (Wartosc, Netto, Podatek) follows that quantity as well, whether the shop keeps it unsigned
+// or with the quantity's sign: minus its absolute value for a line that takes goods back,
+// else its absolute value.
 AnsiString Sprzedane(const AnsiString& kolumny, const char* alias) {
-  const std::string z = std::string(alias) + ".IloscPlus-" + alias + ".IloscMinus";
-  const std::string na = std::string(alias) + ".IloscMinus-" + alias + ".IloscPlus";
+  const std::string a = alias;
   std::string s = kolumny.str();
-  for (std::size_t i = s.find(z); i != std::string::npos; i = s.find(z, i + na.size())) s.replace(i, z.size(), na);
+  Zamien(s, a + ".IloscPlus-" + a + ".IloscMinus", a + ".IloscMinus-" + a + ".IloscPlus");
+  for (const char* kolumna : {"Wartosc", "Netto", "Podatek"}) {
+    const std::string k = a + "." + kolumna;
+    Zamien(s, k, "(CASE WHEN " + a + ".IloscMinus-" + a + ".IloscPlus<0 THEN -ABS(" + k + ") ELSE ABS(" + k + ") END)");
+  }
   return AnsiString(s.c_str());
 }
 
@@ -251,6 +271,8 @@ void TORXRapSprzedazTowarow::UstawSqlPozycji(TDmPomBuf* dm) {
   if (!Uzytkownik.IsEmpty()) filtr += " AND D.UzId in (" + Idy(Uzytkownik, ", ") + ") ";
   if (!fifo && Kontrahent.GetCount() >= 1 && static_cast<std::size_t>(Kontrahent.GetCount()) < n)
     filtr += " and (D.DokId IN (select DokId from DokKontr DK where DK.KontrId in (" + Idy(Kontrahent, ",") + ") ))";
+  const AnsiString teksty = WarunekTekstowDok();
+  filtr += teksty;
   if (!filtr.IsEmpty()) dodaj(filtr);
   const AnsiString aktywne = " and EXISTS(SELECT TowId FROM Towar WHERE TowId=PD.TowId AND Aktywny <> 0 )";
   if (PominUsunieteTow) dodaj(aktywne);
@@ -287,6 +309,7 @@ void TORXRapSprzedazTowarow::UstawSqlPozycji(TDmPomBuf* dm) {
     AnsiString f;
     filtrTowarow(f);
     if (!f.IsEmpty()) dodaj(f);
+    if (!teksty.IsEmpty()) dodaj(teksty);
     dodaj("and z.poprzednidokid in ");
     dodaj("(select dokid from dok d2 where d2.dokid=d2.dokid");
     f = AnsiString();
@@ -316,6 +339,13 @@ void TORXRapSprzedazTowarow::UstawSqlPozycji(TDmPomBuf* dm) {
   }
 }
 
+AnsiString TORXRapSprzedazTowarow::WarunekTekstowDok() {
+  TORXRapTekstyDok* t = GetTekstyDok();
+  if (t->IloscWybranych(true) <= 0) return AnsiString();
+  return "\r\nand (exists (select top 1 dokId from TekstDok TD where TD.DokId = D.DokId  and (" +
+         t->UtworzWarunekSQL("D", "TD") + "))) \r\n";
+}
+
 AnsiString TORXRapSprzedazTowarow::GetSqlSumVat(bool paragonyWlasne, bool sprzedazNaKasach) {
   TDateTime b;
   int k = -1;
@@ -333,6 +363,7 @@ AnsiString TORXRapSprzedazTowarow::GetSqlSumVat(bool paragonyWlasne, bool sprzed
   t += " AND D.Aktywny <> 0 ";
   t += AnsiString(" AND D.TypDok IN (") + (paragonyWlasne ? "21" : "") +
        (paragonyWlasne && sprzedazNaKasach ? ", " : "") + (sprzedazNaKasach ? "20" : "") + ")";
+  t += WarunekTekstowDok();
   if (!Magazyn.IsEmpty()) t += " AND D.MagId IN (" + Idy(Magazyn, ",") + ")";
   return t;
 }
@@ -361,6 +392,7 @@ AnsiString TORXRapSprzedazTowarow::GetSqlTestuDanych() {
   if (CzyParagonyWlasne && !TypyDokSprzedazy.Contains(21)) dodajTyp(21);
   if (CzySprzedazNaKasach && !TypyDokSprzedazy.Contains(20)) dodajTyp(20);
   t += " AND D.TypDok IN (" + typy + ")";
+  t += WarunekTekstowDok();
   if (!Magazyn.IsEmpty()) t += " AND D.MagId IN (" + Idy(Magazyn, ",") + ")";
   if (towaryWSql) {
     t += " AND PD.TowId IN (" + Idy(Towary, ",") + ")";
@@ -421,6 +453,7 @@ AnsiString TORXRapSprzedazTowarow::GetSqlParagonow() {
   if (CenyZak == 3) t += "INNER JOIN Towar T ON(P.TowId=T.TowId)\r\n";
   if (RozbijWgKontrahentow || WgMagazynow || !Kontrahent.IsEmpty()) t += "LEFT JOIN DokKontr DK ON (P.DokId = DK.DokId)\r\n";
   t += "WHERE D.Data >= " + L(s) + "\r\n" + koniec + FiltrTowarowParagonow();
+  t += WarunekTekstowDok();
   if (!Magazyn.IsEmpty()) t += "AND D.MagId IN (" + Idy(Magazyn, ", ") + ")\r\n";
   if (!Uzytkownik.IsEmpty()) t += "AND D.UzId IN (" + Idy(Uzytkownik, ", ") + ")\r\n";
   if (!Towary.IsEmpty() && static_cast<std::size_t>(Towary.GetCount()) < n) {

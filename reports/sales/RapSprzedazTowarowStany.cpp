@@ -1,6 +1,8 @@
 // Stock levels of the rows and lists, the goods parameters of grouping by parameter, and the
 // goods' earlier VAT rates.
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/db/KMQuery.h"
@@ -70,6 +72,31 @@ void TORXRapSprzedazTowarow::WczytajStanyList(std::vector<TSprzListaWierszy*>& l
     for (TSprzListaWierszy* l : listy)
       if (l != razem) razem->StanIlosc += l->StanIlosc;
   }
+}
+
+void TORXRapSprzedazTowarow::WczytajStanyCentrali(TFmORXProgress* okno) {
+  if (!WczytajStany || !ListyWierszy) return;
+  UstawTekst1(okno, "Ładowanie stanów z magazynu centralnego");
+  UstawTekst2(okno, AnsiString());
+  std::unordered_map<int, double> zTowarow;
+  TMacSetOfIntegers centrala(100);
+  const bool wgTowarow = CzyStanyCentraliZTowarow(DmWykazy);
+  if (wgTowarow) WczytajStanyCentraliZTowarow(DmWykazy, zTowarow);
+  else WczytajMagazynyCentralne(DmWykazy, centrala);
+  if (!wgTowarow && centrala.IsEmpty()) return;
+  // Each goods description once, however many lists show it.
+  std::unordered_set<TowarOpisRec*> byly;
+  for (TSprzListaWierszy* l : *ListyWierszy)
+    for (SprzWierszRec* w : l->GetWiersze()) {
+      TowarOpisRec* o = w->Opis;
+      if (!o || !byly.insert(o).second) continue;
+      if (wgTowarow) {
+        auto it = zTowarow.find(o->Id);
+        o->StanWMagCentr = it == zTowarow.end() ? 0 : it->second;
+      } else {
+        o->StanWMagCentr = GetStanMagazynowy(o->Id, &centrala);
+      }
+    }
 }
 
 void TORXRapSprzedazTowarow::WczytajStanyWgMagazynow(TFmORXProgress*) {

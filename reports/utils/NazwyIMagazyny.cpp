@@ -8,6 +8,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 
 namespace {
@@ -174,4 +175,36 @@ int NumerDniaWRoku(TDateTime data) {
   unsigned short y, m, d;
   data.DecodeDate(&y, &m, &d);
   return static_cast<int>(data.Val) - static_cast<int>(EncodeDate(y, 1, 1).Val);
+}
+
+TDateTime GetDateKoncaOkresu(TDmORXWDWykazy* wykazy) {
+  return wykazy ? wykazy->WczytajZBazyBiezacaDateKoncaOkresu() : TDateTime();
+}
+
+bool CzyStanyCentraliZTowarow(TDmORXWDWykazy* wykazy) {
+  int sklepId = -1, centralaId = -1;
+  return wykazy && wykazy->Przelaczniki().StanMagCentrZCentrali && wykazy->CzySklepWSieci(sklepId, centralaId, false);
+}
+
+void WczytajStanyCentraliZTowarow(TDmORXWDWykazy* wykazy, std::unordered_map<int, double>& stany) {
+  TKMQuery q(nullptr);
+  wykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("select TowId, Param from TowIntParam where Znaczenie = 13");
+  q.Open();
+  for (; !q.Eof(); q.Next())
+    if (!q.FieldByName("Param")->GetIsNull())
+      stany[q.FieldByName("TowId")->GetAsInteger()] = OdkodujStanMagCentrZParam(q.FieldByName("Param")->GetAsInteger());
+  q.Close();
+}
+
+void WczytajMagazynyCentralne(TDmORXWDWykazy* wykazy, TMacSetOfIntegers& magazyny) {
+  TKMQuery q(nullptr);
+  wykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("select MagId from Sklep where Rola = " + AnsiString(2));
+  q.Open();
+  for (; !q.Eof(); q.Next())
+    if (!q.FieldByName("MagId")->GetIsNull()) magazyny.Add(q.FieldByName("MagId")->GetAsInteger());
+  q.Close();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,20 @@
 
 class TDmORXWDWykazy;
 class TMacSetOfIntegers;
+
+// The central stock of a shop network. With the installation switch StanMagCentrZCentrali in
+// a shop that belongs to a network, the head office sends each goods item's central stock with
+// the goods data; otherwise it is the stock of the central warehouses (the warehouses of the
+// shops of role 2).
+bool CzyStanyCentraliZTowarow(TDmORXWDWykazy* wykazy);
+// Goods id to the central stock the goods data carry (goods without it are not in the map).
+void WczytajStanyCentraliZTowarow(TDmORXWDWykazy* wykazy, std::unordered_map<int, double>& stany);
+// The warehouses of the shops of role 2 (central warehouses), added to the set.
+void WczytajMagazynyCentralne(TDmORXWDWykazy* wykazy, TMacSetOfIntegers& magazyny);
+
+// The end date of the current closed accounting period as the lists module reads it from
+// the database (day 0 when none is closed, or without a lists module).
+TDateTime GetDateKoncaOkresu(TDmORXWDWykazy* wykazy);
 
 // Entity kinds of WczytajNazwyPozycji.
 enum TRodzajNazwPozycji : int {

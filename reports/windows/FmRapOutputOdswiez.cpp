@@ -25,6 +25,7 @@
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/base/FiltrWyroznienRec.h"
+#include "reports/base/LinieListy.h"
 #include "reports/base/OrxRapOutput.h"
 #include "reports/windows/FmOrxRapFiltrTypowDok.h"
 #include "reports/windows/FmRapOutput.h"
@@ -51,16 +52,9 @@ int WysokoscPaska() {
   return QApplication::style() ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 17;
 }
 
-// The part of a "text=key" line before and after the first "=" (the whole line and "" without).
+// The text and the key of a "text=key" line: a name may hold "=", a key never does.
 void PodzielLinie(const AnsiString& linia, AnsiString& tekst, AnsiString& klucz) {
-  const int p = linia.Pos("=");
-  if (p <= 0) {
-    tekst = linia;
-    klucz = AnsiString();
-    return;
-  }
-  tekst = linia.SubString(1, p - 1);
-  klucz = linia.SubString(p + 1, linia.Length() - p);
+  PodzielLinieListy(linia, tekst, klucz);
 }
 
 // The names (parts before "=") of the lines joined as a text, one a line.

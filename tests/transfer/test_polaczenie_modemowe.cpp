@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/OrxControls.h"
+#include "platform/vcl/ScriptedDialogs.h"
+#include "transfer/DmFtp.h"
 #include "transfer/DmFtpBK.h"
+#include "transfer/FmFullProgress.h"
 #include "transfer/PolaczenieModemowe.h"
 
 namespace {
@@ -124,6 +131,47 @@ TEST_F(DialUp, FtpSenderNotesReadErrorAndStillConnects) {
   EXPECT_EQ(code, -1);
   EXPECT_EQ(bledy.str().rfind(" Błąd odczytu aktywnych połączeń.  Brak połączenia z Internetem. \r\nBłąd podczas łączenia do FTP: ", 0), 0u)
       << bledy;
+}
+
+// On this system nothing is dialled: asked to dial, the check says so for the log and goes on
+// with the system's network.
+TEST(DialUpSystem, AskedToDialTheLogSaysNothingIsDialled) {
+  SetDostepRas(nullptr);
+  TParametryFTP p;
+  p.CzyModem = true;
+  TPolaczenieModemowe m;
+  std::vector<std::string> notes;
+  m.OnInformacja = [&](const AnsiString& t) { notes.push_back(t.str()); };
+  int kod = 0;
+  EXPECT_EQ(m.PolaczZInternetem(p, &kod), 1);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], "Połączenie modemowe nie jest wybierane w tym systemie: używane jest bieżące połączenie z siecią.");
+  EXPECT_EQ(m.RozlaczModem(), 1);
+  p.CzyModem = false;
+  EXPECT_EQ(m.PolaczZInternetem(p, &kod), 1);
+  EXPECT_EQ(notes.size(), 1u);  // not asked: no note
+}
+
+// The progress-window worker's failed check: its cause in the status panel and in a message.
+TEST_F(DialUp, ProgressWorkerShowsTheCauseOfAFailedCheck) {
+  vcl::ScriptedDialogs dialogs;
+  dialogs.Install();
+  TFmFullProgress okno(nullptr);
+  TDmFtp d(nullptr);
+  d.Okno = &okno;
+  d.Parametry = p;
+  const std::pair<const char*, std::function<void()>> przypadki[] = {
+      {"Błąd odczytu aktywnych połączeń", [this] { ras->enumError = 600; }},
+      {"Błąd ustanowienia połączenia modemowego", [this] { ras->enumError = 0, ras->dialError = 7; }},
+  };
+  for (const auto& [tekst, ustaw] : przypadki) {
+    ustaw();
+    dialogs.Boxes.clear();
+    EXPECT_EQ(d.Modem.PolaczZInternetem(d.Parametry, &kod), 0);
+    EXPECT_EQ(okno.PanelProgressu->GetCaption().str(), tekst);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Text.str(), tekst);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reports/turnover/core/RapObrMagWspolne.h"
 #include "reports/utils/KopiaZbioru.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/utils/NazwyIMagazyny.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void TRapObrMag::DodajParametryRaportu(TFmRapFiltrObrMag* okno) {
       const int silnik = DmWykazy && DmWykazy->GetBazaDanych() ? DmWykazy->GetBazaDanych()->GetRodzajBazy() : 0;
       if ((RodzajRaportu == 2 || RodzajRaportu == 9) && (KontrolaWgFIFO || PracaZPartiami) &&
           (silnik == 3 || silnik == 37))
-        DodajParametrRaportu("Data okresu zamkniętego:", DateToStr(DmWykazy->WczytajZBazyBiezacaDateKoncaOkresu()),
+        DodajParametrRaportu("Data okresu zamkniętego:", DateToStr(GetDateKoncaOkresu(DmWykazy)),
                              false);
       continue;
     }

@@ -293,6 +293,9 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     case 2:
       ObrotyWylWart = WylWart;
       ObrotyKodNaWydruku = okno.CbKodNaWydruku != 0;
+      // "rozchodowe na przychód" of "Remanenty" and of "Obrót opakowaniami".
+      RemanentyNaPrzychod = ObrotyWylWart;
+      OpakowaniaNaPrzychod = ObrotyKodNaWydruku;
       StartOdKolejkiFifo = WyliczWartPocz && KontrolaWgFIFO && o->CenaIlWart != 0;
       break;
     case 3:

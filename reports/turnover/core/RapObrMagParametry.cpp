@@ -124,6 +124,7 @@ bool TRapObrMag::WczytajParametry() {
     z->Clear();
   NaglowekDok.Czysc();
   RemZamykaOkres = RemZamykaOkresPelny = ObrotyWylWart = ObrotyKodNaWydruku = false;
+  RemanentyNaPrzychod = OpakowaniaNaPrzychod = false;
 
   auto wartosc = [this](int i) { return Parametry.Values(Parametry.Names(i)); };
   if (RodzajRaportu == 12) {

@@ -11,6 +11,7 @@
 #include "platform/suite/ORXAsTreeNode.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/utils/NazwyIMagazyny.h"
 
 #include <unordered_map>
 
@@ -101,18 +102,6 @@ void DodajStany(TRapObrMag& r, TFmORXProgress* okno, ObrMagBuf* wiersze, bool zM
   }
 }
 
-// The warehouses of the central role.
-void MagazynyCentrali(TDmORXWDWykazy* wykazy, TMacSetOfIntegers& magazyny) {
-  TKMQuery q(nullptr);
-  wykazy->GetBazaDanych()->PowiazQuery(&q);
-  q.SetForwardOnly(true);
-  q.GetSQL()->Add("select MagId from Sklep where Rola = " + AnsiString(2));
-  q.Open();
-  for (; !q.Eof(); q.Next())
-    if (!q.FieldByName("MagId")->GetIsNull()) magazyny.Add(q.FieldByName("MagId")->GetAsInteger());
-  q.Close();
-}
-
 }  // namespace
 
 void TRapObrMag::WczytajStanyTowarow(TFmORXProgress* okno, ObrMagBuf* wiersze) {
@@ -129,11 +118,22 @@ void TRapObrMag::WczytajStanyMagCentralnego(TFmORXProgress* okno) {
   if (!WyliczWartPocz) return;
   UstawTekst1(okno, "Ładowanie stanów z magazynu centralnego");
   UstawTekst2(okno, "");
+  std::unordered_map<int, double> stany;
+  if (CzyStanyCentraliZTowarow(DmWykazy)) {
+    // Every row takes what its goods item carries (0 without it).
+    WczytajStanyCentraliZTowarow(DmWykazy, stany);
+    for (int i = 0; i < BufObrotow.GetIlosc(); ++i) {
+      ObrMagRec* w = BufObrotow.Rek(i);
+      auto it = stany.find(w->Klucz);
+      w->StanWMagCentr = it == stany.end() ? 0 : it->second;
+    }
+    return;
+  }
   TMacSetOfIntegers centrala(100);
-  MagazynyCentrali(DmWykazy, centrala);
+  WczytajMagazynyCentralne(DmWykazy, centrala);
+  // Without central warehouses the rows keep their values.
   if (centrala.IsEmpty()) return;
   // One query for every goods item: the stock over the central warehouses by goods id.
-  std::unordered_map<int, double> stany;
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);

@@ -86,6 +86,11 @@ void TRapObrMag::WczytajObrotyMag(TFmORXProgress* okno) {
   };
   TPomBufWierszEvent poWierszu;
   const int przebiegi = LiczbaPrzebiegow();
+  struct Przywroc {
+    TDmPomBuf* m;
+    ~Przywroc() { m->ZakJakZaplacono = false; }
+  } przywroc{DmPomBuf.get()};
+  DmPomBuf->ZakJakZaplacono = true;
   DmPomBuf->WczytajObroty(sql, DataPocz, DataKon, &BufTowarow, brak, brak, wlasny, poWierszu, okno, tekst, przebiegi,
                           false, 1000);
 }

@@ -60,6 +60,9 @@ S Kierunek(const S& wartosc, Wariant w) {
   return "((CASE WHEN " + Ilosc(w) + " <= -0.0005 THEN -1 ELSE 1 END) * abs(" + wartosc + "))";
 }
 
+// The price after discount, null as 0, as the positions object reads the column.
+S CenaPoRabacie() { return "COALESCE(P.CenaPoRabacie, 0)"; }
+
 // Net, or net + tax (cena 0), of a valuation, rounded to 2 places: the positions object's
 // NettoIPodatek, net and tax each in the direction of the quantity.
 S Wycena(Podstawa p, Wariant w, int cena) {
@@ -67,15 +70,15 @@ S Wycena(Podstawa p, Wariant w, int cena) {
   const S r = kStawka;
   if (p == Podstawa::Zakup) {
     const S zapisana = "(P.Netto IS NOT NULL AND " + S(kRozne) + ")";
-    const S netto = "(CASE WHEN " + zapisana + " THEN " + Udzial("P.Netto", w) + " ELSE round(" + q +
-                    " * round(COALESCE(P.CenaMag, 0), 2), 2) END)";
+    const S netto = "(CASE WHEN " + zapisana + " THEN " + Udzial("P.Netto", w) + " ELSE round(" + q + " * " +
+                    CenaPoRabacie() + ", 2) END)";
     if (cena != 0) return Kierunek(netto, w);
     const S podatek = "(CASE WHEN " + zapisana + " AND P.Podatek IS NOT NULL THEN " + Udzial("P.Podatek", w) +
                       " ELSE round(" + netto + " * " + r + ", 2) END)";
     return "(" + Kierunek(netto, w) + " + " + Kierunek(podatek, w) + ")";
   }
   const S netto = "(CASE WHEN P.Wartosc IS NOT NULL AND " + S(kRozne) + " THEN " + Udzial("P.Wartosc", w) +
-                  " ELSE round(" + q + " * COALESCE(P.CenaPoRabacie, 0), 2) END)";
+                  " ELSE round(" + q + " * " + CenaPoRabacie() + ", 2) END)";
   if (cena != 0) return Kierunek(netto, w);
   const S podatek = "(CASE WHEN " + r + " > 0 THEN round(" + r + " * round(" + netto + " * (1 + " + r + "), 2) / (1 + " +
                     r + "), 2) ELSE 0 END)";
@@ -95,7 +98,7 @@ S WycenaJednostki(Podstawa p, Wariant w, int cena) {
   const S q = Ilosc(w);
   const bool zakup = p == Podstawa::Zakup;
   const S kolumna = zakup ? "P.Netto" : "P.Wartosc";
-  const S cenaJedn = zakup ? "round(COALESCE(P.CenaMag, 0), 2)" : "COALESCE(P.CenaPoRabacie, 0)";
+  const S cenaJedn = CenaPoRabacie();
   return Kierunek("(CASE WHEN " + kolumna + " IS NOT NULL AND " + S(kRozne) + " THEN " + Grosze(Udzial(kolumna, w)) +
                       " ELSE (" + q + " * " + cenaJedn + " * 100)::bigint * 100 END)",
                   w);

@@ -135,14 +135,15 @@ bool OpisListy11(TRapObrMag& r, const AnsiString& lista, RapDescRec* opis) {
     opis->DescCaption = Tekst("_dfDescCapt_00004", "Parametr:");
     opis->DescValues.Clear();
     for (int i = 0; i < r.DaneStanow->GetIloscParam(); ++i)
-      if (const ParamRec* p = r.DaneStanow->GetParam(i)) opis->DescValues.Add(p->Nazwa);
+      if (const ParamRec* p = r.DaneStanow->GetParam(i)) opis->DescValues.Add(p->Nazwa + "=" + IntToStr(i));
     return true;
   }
   if (r.Wybor == kWgDostawcow) {
     opis->Nazwa = "Lista11";
     opis->DescCaption = Tekst("_dfDescCapt_00005", "Dostawca:");
     opis->DescValues.Clear();
-    for (int i = 0; i < r.GrupyDostawcow.GetIlosc(); ++i) opis->DescValues.Add(r.GrupyDostawcow.Rek(i)->Nazwa);
+    for (int i = 0; i < r.GrupyDostawcow.GetIlosc(); ++i)
+      opis->DescValues.Add(r.GrupyDostawcow.Rek(i)->Nazwa + "=" + IntToStr(i));
     return true;
   }
   return false;

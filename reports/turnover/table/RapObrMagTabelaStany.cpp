@@ -122,7 +122,7 @@ bool OpisStanow(TRapObrMag& r, const AnsiString& lista, RapDescRec* opis) {
   opis->DescCaption = Tekst("_dfDescCapt_00003", "Parametr:");
   opis->DescValues.Clear();
   for (int i = 0; i < r.DaneIlWart->GetIloscParam(); ++i)
-    if (const ParamRec* p = r.DaneIlWart->GetParam(i)) opis->DescValues.Add(p->Nazwa);
+    if (const ParamRec* p = r.DaneIlWart->GetParam(i)) opis->DescValues.Add(p->Nazwa + "=" + IntToStr(i));
   return true;
 }
 

@@ -11,7 +11,10 @@
 
 #include "platform/brk/MConfig.h"
 #include "platform/office/KonfigXls.h"
+#include "platform/print/MPrintDocument.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/suite/ORXDrukarka.h"
 #include "platform/suite/ORXMail.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/ScriptedDialogs.h"
@@ -142,6 +145,18 @@ TEST_F(Eksport, WorkbookWithNoOpenerTellsWhereItIs) {
   EXPECT_NE(dialogi.Boxes[0].Text.str().find("Nie znaleziono programu"), std::string::npos) << dialogi.Boxes[0].Text;
   EXPECT_NE(dialogi.Boxes[0].Text.str().find(plik), std::string::npos) << dialogi.Boxes[0].Text;
   EXPECT_EQ(dialogi.Boxes[0].Caption.str(), "Informacja");
+}
+
+// The table file: per set its title, the column titles and the rows, fields apart by tabs,
+// decimal points of number columns turned into commas; no totals.
+TEST_F(Eksport, TableFileHoldsEverySetWithItsRows) {
+  const std::string plik = dir / "tabela.txt";
+  ASSERT_TRUE(raport->ZapiszTabeleDoPliku(AnsiString(plik)));
+  EXPECT_EQ(kvtest::ReadAll(plik),
+            "Sklep 1\r\nTowar\tKod\tIlość\tCena\tData\r\nChleb\t00123\t007\t2,50\t45658\r\n"
+            "Masło\tM1\t3\t12,5\t31.12.2024\r\nsklep 1\r\nTowar\tKod\tIlość\tCena\tData\r\n"
+            "Mleko\tX\t1\t3,10\tabc\r\n");
+  EXPECT_THROW(raport->ZapiszTabeleDoPliku(AnsiString(dir / "brak/tabela.txt")), Exception);
 }
 
 TEST_F(Eksport, OfficeExportWithoutProgramAsksAndStopsWhenCancelled) {
@@ -280,6 +295,51 @@ TEST(EksportTeksty, SheetNamesStayUniqueWithin31Characters) {
   EXPECT_TRUE(r.GetNazwaArkusza(99).IsEmpty());
 }
 
+// A report whose printout notes whether the printer module was flagged as exporting.
+class RaportFlagiEksportu : public RaportEksportu {
+public:
+  using RaportEksportu::RaportEksportu;
+  void BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) override {
+    FlagaWTrakcie = GetDmWykazyBiezace()->GetDmDrukarka()->Eksport;
+    UstawPasmoWersji();
+    int a = 0, b = 0;
+    doc->AddRecordsInOneColumnEx(1, PasmoWersja, 0, TMPageBeginEvent(), 0, "", a, b, true, 0);
+  }
+  bool FlagaWTrakcie = false;
+};
+
+// The PDF mailed from the window: written while the printer module's export flag is up, the flag
+// down after it, the message's text the report's description.
+TEST_F(Eksport, PdfMailIsWrittenUnderThePrintersExportFlag) {
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  fs::create_directories(dir / "pdf");
+  wykazy->GetDmDrukarka()->KatalogPdf = AnsiString(dir / "pdf/");
+  RaportFlagiEksportu r(wykazy.get());
+  r.NazwaRaportu = "FlagaPdf";
+  r.TytulWydruku = "Flaga eksportu";
+  r.DodajParametrRaportu("Magazyn", "Zaplecze");
+  vcl::ScriptedDialogs okna;
+  okna.Install();
+  okna.AnswerMail("biuro@example.com");
+  r.WyslijPdfEmail();
+  EXPECT_TRUE(r.FlagaWTrakcie);
+  EXPECT_FALSE(wykazy->GetDmDrukarka()->Eksport);
+  EXPECT_FALSE(r.DrukujTabele);
+  EXPECT_FALSE(r.PdfDoEmail);
+  ASSERT_EQ(okna.MailRequests.size(), 1u);
+  EXPECT_EQ(okna.MailRequests[0].Subject.str(), "Flaga eksportu");
+  EXPECT_TRUE(Zawiera(okna.MailRequests[0].Body.str(), "Magazyn Zaplecze")) << okna.MailRequests[0].Body.str();
+  ASSERT_EQ(okna.MailRequests[0].Attachments.size(), 1u);
+}
+
 // ---- scheduled runs
 
 class Harmonogram : public Eksport {
@@ -322,6 +382,45 @@ TEST_F(Harmonogram, TextRunWritesTheFileAndMailsIt) {
   for (auto& e : fs::recursive_directory_iterator(smtp["MAILDIR"]))
     if (e.is_regular_file() && Zawiera(kvtest::ReadAll(e.path()), "filename=\"" + pliki[0] + "\"")) wyslany = true;
   EXPECT_TRUE(wyslany);
+}
+
+// With the dynamic layout the PDF is the table as the window shows it, and the message's text
+// is the report's description (its parameters), not the comment.
+TEST_F(Harmonogram, DynamicPdfRunWritesTheTableAndMailsTheDescription) {
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  fs::create_directories(dir / "out");
+  Konfiguruj(dir / "out", 0);
+  konf.SetValue("HarmonogramEksportDynamiczny", "1");
+  konf.SetValue("HarmonogramNazwaPlikuEksportu", "dynamiczny");
+  konf.SetValue("HarmonogramWysylajEmail", "1");
+  konf.SetValue("HarmonogramAdresEmail", "zarzad@example.com");
+  raport->UstawKomentarz("Komentarz tylko do wydruku");
+  ASSERT_TRUE(raport->PrzygotujRaport());
+  auto pliki = Pliki();
+  ASSERT_EQ(pliki.size(), 1u);
+  ASSERT_TRUE(pliki[0].starts_with("dynamiczny_") && pliki[0].ends_with(".pdf")) << pliki[0];
+  const std::string pdf = kvtest::CommandOutput("pdftotext -layout '" + dir / ("out/" + pliki[0]) + "' -");
+  for (const char* t : {"Towar", "Ilość", "Chleb", "00123", "Masło", "12.5", "Razem"})
+    EXPECT_TRUE(Zawiera(pdf, t)) << t << "\n" << pdf;
+  EXPECT_FALSE(raport->DrukujTabele);
+  std::string wiadomosc;
+  for (auto& e : fs::recursive_directory_iterator(smtp["MAILDIR"]))
+    if (e.is_regular_file()) {
+      const std::string t = kvtest::ReadAll(e.path());
+      if (Zawiera(t, "filename=\"" + pliki[0] + "\"")) wiadomosc = t;
+    }
+  ASSERT_FALSE(wiadomosc.empty());
+  EXPECT_TRUE(Zawiera(wiadomosc, "zarzad@example.com"));
+  EXPECT_TRUE(Zawiera(wiadomosc, "Okres 2025-01-01 - 2025-01-31")) << wiadomosc;
+  EXPECT_FALSE(Zawiera(wiadomosc, "Komentarz tylko do wydruku"));
 }
 
 TEST_F(Harmonogram, WorkbookRunWritesXlsx) {

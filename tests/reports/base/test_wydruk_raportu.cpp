@@ -4,6 +4,10 @@
 // output (against a golden file); the preview and the print-layout dialog offscreen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -505,6 +509,86 @@ TEST_F(WydrukRaportu, GridPrintoutWritesTheTableAsShownToPdf) {
   EXPECT_EQ(tekst.find("Towar 33 "), std::string::npos);
   EXPECT_NE(tekst.find("Towar 34"), std::string::npos);
   EXPECT_EQ(tekst.find("Suma 999"), std::string::npos);  // no totals while only highlighted rows show
+}
+
+// A printout of an assortment tree: the leading field is painted by the tree-field painter
+// from the row's tree-line codes, and each column carries two value fields.
+class RaportDrzewa : public RaportWydruku {
+public:
+  using RaportWydruku::RaportWydruku;
+  static constexpr const char* kDrzewo[] = {"15_Nabiał", "315_Mleko", "32_Mleko 2%", "32_Mleko 3,2%", "2_Pieczywo"};
+  void PrzygotujWydruk() override {
+    TMPrintProject p;
+    p.SetPath(FolderWydruku + PlikProjektuWydruku);
+    p.ReadBand(PasmoNaglowek, "Naglowek", true);
+    p.ReadBand(PasmoStopka, "Stopka", true);
+    p.ReadBand(PasmoLinia, "LiniaWartosci", true);
+    PasmoNaglowek->FieldByName("Nazwa")->GetLines()->SetText(TytulWydruku);
+    for (int i = 1; i <= 5; ++i) PasmoNaglowek->RowByName("VUwaga" + AnsiString(i))->SetActive(false);
+    KolumnyWydruku.Czysc();
+    for (int j = 0; j < 2; ++j) {
+      DfPrintRec d;
+      d.NazwaPola = "W" + AnsiString(j);
+      d.Tytul = j == 0 ? "Ilość" : "Wartość";
+      d.RodzajKolumny = 5;
+      d.Szerokosc = 400;
+      d.SzerokoscTekstu = 22;
+      KolumnyWydruku.Dodaj(d);
+    }
+    BudujKolumnyDwochWartosci(&KolumnyWydruku, PasmoLinia);
+    PasmoLinia->ColumnByName("HSLp")->SetWidth(600);
+    PasmoLinia->FieldByName("Lp")->SetOwnerDraw(true);
+    PasmoLinia->FieldByName("Lp")->SetAlignmentH(maLeft);
+    using namespace std::placeholders;
+    PasmoLinia->OnOwnerDrawField = std::bind(&TOrxRapBase::RysujPoleDrzewa, this, _1, _2, _3, _4, _5, _6, _7, _8);
+  }
+  void BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) override {
+    const int n = static_cast<int>(std::size(kDrzewo));
+    PasmoLinia->OnPlacement = [n](TMPrintBand* b, TMPrintDocument*, TMPrintRecordDescription* o) {
+      const int r = o->RecordIndex;
+      for (const char* w : {"VSSkip", "VSNagl", "_RRamka1", "_RRamka2", "_RRamka3", "VSSkip1"})
+        b->RowByName(w)->SetActive(r == 0);
+      b->RowByName("VSSuma")->SetActive(false);
+      b->FieldByName("Lp")->GetLines()->SetText(kDrzewo[r]);
+      b->FieldByName("W0")->GetLines()->SetText(AnsiString::Format("%d szt.", r + 1));
+      b->FieldByName("W01")->GetLines()->SetText("");
+      b->FieldByName("W1")->GetLines()->SetText(AnsiString::Format("%d,00 zł", (r + 1) * 10));
+      b->FieldByName("W11")->GetLines()->SetText("");
+    };
+    using namespace std::placeholders;
+    TMPageBeginEvent strona = std::bind(&TOrxRapBase::DodajPasmaStrony, this, _1, _2, _3, _4, _5, _6);
+    int a = 0, b = 0;
+    doc->AddRecordsInOneColumnEx(n, PasmoLinia, 0, strona, 0, "", a, b, true, 0);
+  }
+};
+
+TEST_F(WydrukRaportu, TreeFieldAndTwoValueColumnsInAPdf) {
+  RaportDrzewa r(wykazy.get());
+  r.PlikProjektuWydruku = "PasmaWspolne.m5p";
+  r.TytulWydruku = "Sprzedaż wg asortymentów";
+  r.EksportujDoPdf("Drzewo");
+  // Each value column: its value field and the second one in the same column, named after it.
+  for (const char* k : {"W0", "W1"}) {
+    TMPrintField* v = r.PasmoLinia->FieldByName(k);
+    TMPrintField* v2 = r.PasmoLinia->FieldByName(AnsiString(k) + "1");
+    EXPECT_EQ(v2->GetColBegin(), v->GetColBegin()) << k;
+    EXPECT_EQ(v2->GetAlignmentH(), v->GetAlignmentH()) << k;
+  }
+  const std::string pdf = dir.Path() + "/Drzewo.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + pdf + "' -");
+  // The codes never print: the names follow the lines and markers the painter draws.
+  const char* kolejno[] = {"Ilość", "Wartość", "Nabiał", "1 szt.", "10,00 zł", "Mleko", "Mleko 2%", "Mleko 3,2%",
+                           "Pieczywo", "50,00 zł"};
+  size_t od = 0;
+  for (const char* t : kolejno) {
+    size_t gdzie = tekst.find(t, od);
+    ASSERT_NE(gdzie, std::string::npos) << "missing or out of order: " << t << "\n" << tekst;
+    od = gdzie;
+  }
+  for (const char* kod : {"15_", "315_", "32_", "2_P"}) EXPECT_EQ(tekst.find(kod), std::string::npos) << kod;
+  if (const char* png = std::getenv("KV_PNG_DRZEWA"))
+    kvtest::CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 '" + pdf + "' '" + png + "'");
 }
 
 TEST(CzesciRaportu, TreeLineCharactersHeadingsAndDecimalCommas) {

@@ -202,3 +202,21 @@ TEST_F(FiltrTest, KolejneElementyListy) {
   EXPECT_EQ(e, "4");
   EXPECT_FALSE(PobierzKolejnyElement("ignored", e));
 }
+
+// The report-parameter mode: "trybrapparam" after '-' or '/', in any case; the bare word or a
+// longer switch does not count.
+TEST(TrybRapParam, SwitchWithEitherCharacterInAnyCase) {
+  const std::pair<std::vector<std::string>, bool> przypadki[] = {
+      {{"kvraport", "-trybrapparam"}, true},
+      {{"kvraport", "/TrybRapParam"}, true},
+      {{"kvraport", "--connection", "Sklep1", "-TRYBRAPPARAM"}, true},
+      {{"kvraport", "trybrapparam"}, false},
+      {{"kvraport", "-trybrapparam2"}, false},
+      {{"-trybrapparam"}, false},  // the program's own name is no switch
+  };
+  for (const auto& [argumenty, tak] : przypadki) {
+    UstawArgumentyProgramu(&argumenty);
+    EXPECT_EQ(CzyTrybRapParam(), tak) << argumenty.back();
+  }
+  UstawArgumentyProgramu(nullptr);
+}

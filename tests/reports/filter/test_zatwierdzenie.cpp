@@ -9,6 +9,7 @@
 
 #include "platform/brk/MConfig.h"
 #include "platform/suite/ORXListaKas.h"
+#include "reports/utils/KonfiguracjaRap.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "reports/windows/MEditor.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
@@ -148,6 +149,41 @@ TEST_F(ZatwierdzenieTest, KontroleOK) {
     }
     EXPECT_EQ(o->ListaKas->GetIlosc(), 0);  // no till chosen still means all
   }
+}
+
+// The tills blocked for the logged-in user are the user's rows of UzytkownikKasa: all three
+// blocked stop the acceptance, one left lets it through; another user's rows block nothing.
+TEST_F(ZatwierdzenieTest, TillsBlockedByTheUsersTable) {
+  const int uz = tdb->Db()->GetUzId();
+  ASSERT_GT(uz, 0);
+  const std::string u = std::to_string(uz);
+  tdb->Exec("insert into UzytkownikKasa (UzId, KasaId) values (" + u + ", 1), (" + u + ", 2), (" + u + ", 3), (" +
+            std::to_string(uz + 1) + ", 4)");
+  TMacSetOfIntegers zablokowane(100);
+  TDmORXListaKas::SpiszZablokowaneUrzadzeniaUzytkownika(wykazy.get(), 4, &zablokowane, nullptr, false);
+  EXPECT_EQ(zablokowane.Values(), (std::vector<int>{1, 2, 3}));
+  {
+    auto o = Okno(4);
+    EXPECT_TRUE(Nacisnij(o.get(), "OK"));
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Text.str(), "Aby kontynuować musi być wybrana przynajmniej jedna kasa");
+    EXPECT_EQ(o->GetModalResult(), 0);
+  }
+  tdb->Exec("delete from UzytkownikKasa where KasaId = 2");
+  dialogs.Boxes.clear();
+  auto o = Okno(4);
+  EXPECT_TRUE(Nacisnij(o.get(), "OK"));
+  EXPECT_TRUE(dialogs.Boxes.empty());
+  EXPECT_EQ(o->GetModalResult(), mrOk);
+
+  // Options restored from a parameter list at the first showing never choose a blocked till.
+  TMConfig lista;
+  TMacSetOfIntegers kasy(100);
+  for (int k : {1, 2, 3}) kasy.Add(k);
+  ZapiszZbior(&lista, "Kasa", &kasy);
+  auto z = Okno(4, 111, &lista);
+  z->FormShow(nullptr);
+  EXPECT_EQ(z->Kasy.Values(), (std::vector<int>{2}));
 }
 
 TEST_F(ZatwierdzenieTest, KomunikatDoZdarzeniaZTytulem) {

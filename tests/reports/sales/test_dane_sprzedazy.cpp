@@ -94,7 +94,7 @@ protected:
     const std::string sprz = "(CASE WHEN P.Wartosc IS NOT NULL AND " + eff + "<>0 THEN P.Wartosc ELSE ROUND(" + eff +
                              "*P.CenaPoRabacie,2) END)";
     const std::string zak = "(CASE WHEN P.Netto IS NOT NULL AND " + eff + "<>0 THEN P.Netto ELSE ROUND(" + eff +
-                            "*ROUND(P.CenaMag,2),2) END)";
+                            "*P.CenaPoRabacie,2) END)";
     const std::string mag = "ROUND(" + eff + "*ROUND(P.CenaMag,2),2)";
     const std::string dzien = "SUBSTR(CAST(CASE WHEN D.TypDok = 33 THEN D.DataDod ELSE D.Data END AS TEXT),1,10)";
     std::string klucz;

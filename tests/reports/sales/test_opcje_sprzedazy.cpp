@@ -12,6 +12,7 @@
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/support/RapTekstyDok.h"
 #include "db/DemoShop.h"
+#include "platform/suite/WyborWielokrotny.h"
 #include "platform/vcl/TextGrid.h"
 #include "reports/windows/FmRapOutput.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
@@ -180,6 +181,57 @@ TEST_F(OpcjeSprzedazy, GoodsOfTheChoiceAndTheProducers) {
                                                (producenci == 1 ? "wskazanego producenta." : "wskazanych producentów.") +
                                                "\nProszę zmienić ustawienia raportu.");
   }
+}
+
+// The goods choice of the sales report: a chooser that notes the search text it is given and
+// leaves its own, ticking the first two goods offered.
+class WyborZFiltrem : public IWyborWielokrotny {
+public:
+  WyborZFiltrem() { poprzedni_ = UstawWyborWielokrotny(this); }
+  ~WyborZFiltrem() override { UstawWyborWielokrotny(poprzedni_); }
+  bool Wybierz(const AnsiString&, const std::vector<TElementListy>&, TMacSetOfIntegers&) override { return false; }
+  bool WybierzZFiltrem(const AnsiString&, const std::vector<TElementListy>& el, TMacSetOfIntegers& z,
+                       AnsiString& filtr) override {
+    Otrzymane.push_back(filtr.str());
+    filtr = Zostaw;
+    z.Clear();
+    for (std::size_t i = 0; i < el.size() && i < 2; ++i) z.Add(el[i].Id);
+    return true;
+  }
+  std::vector<std::string> Otrzymane;
+  AnsiString Zostaw;
+
+private:
+  IWyborWielokrotny* poprzedni_;
+};
+
+// The search text the user left in the goods choice is there at the next run's choice, also
+// for a new report object; it is kept for the user (the registry).
+TEST_F(OpcjeSprzedazy, GoodsChoiceKeepsItsSearchTextBetweenRuns) {
+  kvschema::TParametryDemo p;
+  p.Towary = 10;
+  p.Dokumenty = 5;
+  kvschema::GenerujSklepDemo(tdb->Db(), p);
+  wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, tdb->Db());
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  auto o = Okno(1);
+  o->DokSprzedazy.reset();
+  o->DokSprzedazy.set(5);
+  o->DataPocz = TDateTime(2024, 1, 1);
+  o->DataKon = TDateTime(2024, 3, 31);
+  o->Wybor = 0;
+  WyborZFiltrem wybor;
+  wybor.Zostaw = "mleko";
+  auto r = Raport();
+  ASSERT_EQ(r->AkceptujParametry(o.get()), 1);
+  EXPECT_EQ(r->Towary.GetCount(), 2);
+  wybor.Zostaw = "ser żółty";
+  r = Raport();
+  ASSERT_EQ(r->AkceptujParametry(o.get()), 1);
+  EXPECT_EQ(wybor.Otrzymane, (std::vector<std::string>{"", "mleko"}));
+  r = Raport();
+  ASSERT_EQ(r->AkceptujParametry(o.get()), 1);
+  EXPECT_EQ(wybor.Otrzymane.back(), "ser żółty");
 }
 
 // A scheduled run from a stored configuration writes its text export; a configuration without

@@ -3,9 +3,15 @@
 // their percents, margins and margin shares, the receipts' deviations and a second period.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/dizod/DizodDates.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/base/RapDescRec.h"
+#include "reports/utils/MapaInt.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "tests/reports/sales/RaportSprzedazy.h"
@@ -165,6 +171,86 @@ TEST_P(SklepReczny, WgMagazynowIStany) {
   EXPECT_DOUBLE_EQ(zaplecze->StanIlosc, 15);
   EXPECT_DOUBLE_EQ(r->ZnajdzListeWierszy(-2)->StanIlosc, 22);
   EXPECT_DOUBLE_EQ(r->ZnajdzListeWierszy(-2)->Sumy[0].Ilosc, 5);
+}
+
+// The central stock beside each goods item: the stock of the warehouses of the shops of role 2,
+// or, in a network shop with the installation switch, what the goods data carry.
+TEST_P(SklepReczny, StanWMagazynieCentralnym) {
+  Exec("insert into Istw (TowId, MagId, StanMag) values (1, 1, 7), (1, 2, 4), (2, 2, 11)");
+  Exec("insert into Sklep (SklepId, NrSklepu, KolejnyWDniuBO, MagId, Rola) values (1, 1, 0, 1, 1), (2, 2, 0, 2, 2)");
+  Exec("insert into TowIntParam (TowId, Znaczenie, Param) values (2, 13, 3250)");
+  r->WczytajStany = true;
+  Uruchom();
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Znajdz(1)->Opis->StanWMagCentr, 4);
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Znajdz(2)->Opis->StanWMagCentr, 11);
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Znajdz(1)->Opis->StanIlosc, 11);  // both warehouses
+
+  Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values "
+       "('Instalacja', 'StanMagCentrZCentrali', '1', 0)");
+  // A new connection's lists module reads the switches again.
+  r.reset();
+  wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
+  r = std::make_unique<TRaportSprzedazy>(wykazy.get());
+  TRapBuforTowarow* b = r->GetBuforTowarow();
+  b->Wykazy = wykazy.get();
+  for (bool& k : b->Kolumny) k = true;
+  b->KopiujTowaryZBazy(nullptr);
+  for (int k : {3, 4, 5, 11}) r->DokSprzedazy.set(static_cast<std::size_t>(k));
+  r->CzyParagonyWlasne = r->CzySprzedazNaKasach = true;
+  r->Wybor = 1;
+  r->CzyWierszeTowarowe = true;
+  r->Towary.Add(1);
+  r->Towary.Add(2);
+  r->DataPocz = StrToDate("2024-03-01");
+  r->DataKon = StrToDate("2024-03-31");
+  r->WczytajStany = true;
+  Uruchom();
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Znajdz(1)->Opis->StanWMagCentr, 0);  // sent none
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->Znajdz(2)->Opis->StanWMagCentr, 3.25);
+}
+
+// Grouping by a goods parameter: the parameters' names for the choice, a record per value and
+// one for goods without a value, each goods row's own values; the chosen parameter groups the
+// rows. Without parameters only the two fixed entries are there.
+TEST_P(SklepReczny, ParametryTowarow) {
+  r->Wybor = wtParametry;
+  Uruchom();
+  EXPECT_EQ(r->NazwyParametrow.size(), 1u);
+  EXPECT_EQ(r->NazwyParametrow[0].str(), "<nie wybrany>");
+  ASSERT_NE(r->MapaParametrow.Znajdz(0, -1), nullptr);
+  EXPECT_EQ(r->MapaParametrow.Znajdz(0, -1)->Nazwa.str(), "<nie przydzielony>");
+
+  Exec("insert into Parametr (ParId, Nazwa) values (5, 'Tłuszcz'), (6, 'Opakowanie')");
+  Exec("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (5, 2, 1, '2%'), (5, 3, 2, '3,2%'), "
+       "(6, 1, 1, 'karton')");
+  Exec("insert into TowWartosc (TowId, ParId, Wartosc) values (1, 5, 3), (1, 6, 1), (9, 5, 2)");
+  Uruchom();
+  EXPECT_EQ(r->NazwyParametrow.size(), 3u);
+  EXPECT_EQ(r->NazwyParametrow[5].str(), "Tłuszcz");
+  EXPECT_EQ(r->NazwyParametrow[6].str(), "Opakowanie");
+  const TowarOpisRec* w = r->MapaParametrow.Znajdz(5, 3);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Nazwa.str(), "3,2%");
+  EXPECT_DOUBLE_EQ(w->WartoscParametru, 3);
+  // The milk carries both its values; the bread none; goods item 9 is not in the report.
+  const TowarOpisRec* mleko = r->BiezacaLista->Znajdz(1)->Opis;
+  ASSERT_NE(mleko->Parametry, nullptr);
+  int v = 0;
+  EXPECT_TRUE(mleko->Parametry->Znajdz(5, v));
+  EXPECT_EQ(v, 3);
+  EXPECT_TRUE(mleko->Parametry->Znajdz(6, v));
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(r->BiezacaLista->Znajdz(2)->Opis->Parametry, nullptr);
+  // The list offers the parameters by position; grouped by "Tłuszcz" the milk stands under "3,2%".
+  RapDescRec opis;
+  ASSERT_TRUE(r->TORXRapSprzedazTowarow::getRapDesc("Lista21", &opis));
+  ASSERT_EQ(opis.DescValues.Count(), 3);
+  EXPECT_EQ(opis.DescValues[1].str(), "Tłuszcz=1");
+  r->BiezacaLista->Grupuj(5, &r->MapaParametrow, false);
+  std::vector<std::string> grupy;
+  for (const SprzWierszRec* g : r->BiezacaLista->GetWiersze()) grupy.push_back(g->Opis ? g->Opis->Nazwa.str() : "?");
+  EXPECT_NE(std::find(grupy.begin(), grupy.end(), "3,2%"), grupy.end()) << ::testing::PrintToString(grupy);
+  EXPECT_NE(std::find(grupy.begin(), grupy.end(), "<nie przydzielony>"), grupy.end());
 }
 
 TEST_P(SklepReczny, BezRodzajowNicNieCzyta) {

@@ -395,7 +395,8 @@ TEST_F(TabelaSprzedazy, ListsTitlesAndOptionTexts) {
   (*r->ListyWierszy)[2]->Klucz = -2;
   ASSERT_TRUE(r->getRapDesc("Lista11", &d));
   EXPECT_EQ(d.DescCaption, "Magazyn:");
-  EXPECT_EQ(d.DescValues.Text().str(), "Główny\r\nSklep\r\n <wszystkie>\r\n");
+  // Keyed by position: a warehouse's name may hold "=".
+  EXPECT_EQ(d.DescValues.Text().str(), "Główny=0\r\nSklep=1\r\n <wszystkie>=2\r\n");
   ASSERT_TRUE(r->getRapDesc("Lista22", &d));
   EXPECT_EQ(d.DescValues[1], "Wszyscy kontrahenci=1");
   EXPECT_EQ(d.DescItemIndex, 0);

@@ -357,6 +357,28 @@ TEST_F(OknoWyjscia, NotesAndListsAboveTheTable) {
   EXPECT_EQ(raport.Zmiany.back(), "Lista11:R");
 }
 
+// A supplier's name may hold "=": the window shows it whole and hands the report the key after
+// the last "=", so the entry chosen is the one shown.
+TEST_F(OknoWyjscia, NameHoldingEqualsSignShowsWholeAndChoosesItsEntry) {
+  raport.Listy["Lista11"] = {"Dostawca:", {"Hurtownia \"A=B\"=0", "Hurtownia C=1"}};
+  raport.WybranaPozycja = 0;
+  Okno o = Otworz();
+  ASSERT_EQ(o->CbLista11->Items()->Count(), 2);
+  EXPECT_EQ((*o->CbLista11->Items())[0], "Hurtownia \"A=B\"");
+  EXPECT_EQ((*o->CbLista11->Items())[1], "Hurtownia C");
+  EXPECT_EQ(raport.Wartosci["Lista11"], "0");
+  Wybierz(o->CbLista11, 1);
+  EXPECT_EQ(raport.Zmiany.back(), "Lista11:1");
+  Wybierz(o->CbLista11, 0);
+  EXPECT_EQ(raport.Zmiany.back(), "Lista11:0");
+  if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR")) {
+    o->Show();
+    QCoreApplication::processEvents();
+    o->Peer()->grab().toImage().save(QString::fromStdString(std::string(dokad) + "/lista-z-rownaniem.png"));
+    o->Hide();
+  }
+}
+
 TEST_F(OknoWyjscia, CheckListsHandTheReportTheChoices) {
   raport.Opisy["CheckLista11"] = {"Grupy:", {"Nabiał=N", "Pieczywo=P"}};
   Okno o = Otworz();

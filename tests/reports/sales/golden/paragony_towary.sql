@@ -2,8 +2,8 @@
 SELECT
 P.TowId, P.Stawka,
 SUM(ROUND(P.IloscMinus-P.IloscPlus,3)) AS Ilosc,
-SUM(CASE WHEN P.Stawka>0 THEN ROUND((P.Stawka/10000.0)*ROUND(ROUND(P.Wartosc*(1.0+(P.Stawka/10000.0)),2),2) / (P.Stawka/10000.0+1.0),2) ELSE 0.0 END) AS WartSpVat,
-ROUND(SUM(CASE WHEN P.Stawka>0 THEN round(P.Wartosc*(1.0+(P.Stawka/10000.0)),2) ELSE P.Wartosc END),2) AS WartSpBrutto,
+SUM(CASE WHEN P.Stawka>0 THEN ROUND((P.Stawka/10000.0)*ROUND(ROUND((CASE WHEN P.IloscMinus-P.IloscPlus<0 THEN -ABS(P.Wartosc) ELSE ABS(P.Wartosc) END)*(1.0+(P.Stawka/10000.0)),2),2) / (P.Stawka/10000.0+1.0),2) ELSE 0.0 END) AS WartSpVat,
+ROUND(SUM(CASE WHEN P.Stawka>0 THEN round((CASE WHEN P.IloscMinus-P.IloscPlus<0 THEN -ABS(P.Wartosc) ELSE ABS(P.Wartosc) END)*(1.0+(P.Stawka/10000.0)),2) ELSE (CASE WHEN P.IloscMinus-P.IloscPlus<0 THEN -ABS(P.Wartosc) ELSE ABS(P.Wartosc) END) END),2) AS WartSpBrutto,
 SUM(CASE WHEN P.Stawka>0 THEN  ROUND((ROUND(ROUND((1.0+(P.Stawka/10000.0))*P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)*(P.Stawka/10000.0)) / (1.0+(P.Stawka/10000.0)),2) ELSE 0.0 END) AS WartDetVat,
 SUM(CASE WHEN P.Stawka>0 THEN  ROUND((ROUND(ROUND((1.0+(P.Stawka/10000.0))*P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)),2) ELSE ROUND((ROUND(ROUND(P.CenaDet,2)*(P.IloscMinus-P.IloscPlus),2)),2) END) AS WartDetBrutto,
 SUM(ROUND((P.IloscMinus-P.IloscPlus)*ROUND(CenaMag,2),2)) AS WartZakNetto,

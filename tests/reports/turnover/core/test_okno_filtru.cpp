@@ -32,4 +32,32 @@ TEST_F(OknoFiltru, ExportKindTakesTheHiddenWindowsOptions) {
   EXPECT_EQ(rap.TowaryRaportu.Values(), (std::vector<int>{4, 9}));
 }
 
+// Kind 2's "Remanenty" and "Obrót opakowaniami" at "rozchodowe na przychód", chosen in the
+// window and accepted with its OK button, switch the turnover's accumulation options on; the
+// first item of each switches them off again.
+TEST_F(OknoFiltru, TurnoverOptionsOfStocktakingsAndPackagingReachTheAccumulation) {
+  tdb->Exec("INSERT INTO Towar (TowId, Nazwa, AsId, Aktywny) VALUES (4, 'a', 1, 1), (9, 'b', 1, 1)");
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  dialogs.Boxes.clear();
+  for (int wybor : {1, 0}) {
+    SCOPED_TRACE(wybor);
+    auto okno = Okno(2);
+    ASSERT_TRUE(okno->PanWylWart->GetVisible());
+    ASSERT_TRUE(okno->PanKodNaWydruku->GetVisible());
+    EXPECT_EQ(okno->LblWylWart->GetCaption().str(), "Remanenty");
+    EXPECT_EQ(okno->LKodNaWydruku->GetCaption().str(), "Obrót opakowaniami");
+    okno->CbWylWart->SetItemIndex(wybor);
+    okno->CbKodNaWydruku->SetItemIndex(wybor);
+    ASSERT_TRUE(okno->ObsluzPrzycisk(okno->StatBar->ButtonByName("OK"), true, true));
+    okno->Wybor = 1;  // every goods item, no goods choice
+    TRapObrMag rap(wykazy.get());
+    rap.RodzajRaportu = 2;
+    rap.UstawRodzaj();
+    rap.RemanentyNaPrzychod = rap.OpakowaniaNaPrzychod = wybor == 0;
+    ASSERT_EQ(rap.AkceptujParametry(okno.get()), 1) << (dialogs.Boxes.empty() ? "" : dialogs.Boxes[0].Text.str());
+    EXPECT_EQ(rap.RemanentyNaPrzychod, wybor == 1);
+    EXPECT_EQ(rap.OpakowaniaNaPrzychod, wybor == 1);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/utils/KonfiguracjaRap.h"
+#include "reports/utils/NazwyIMagazyny.h"
 #include "reports/utils/SumyOkresow.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TestDatabase.h"
@@ -258,6 +259,8 @@ TEST_F(RdzenRodzajow, InstallationSwitchesAreReadOncePerConnectionAndAbsentMeans
   EXPECT_TRUE(r3->PracaZPartiami);
   EXPECT_FALSE(r3->StacjaPaliw);
   EXPECT_EQ(wykazy->WczytajZBazyBiezacaDateKoncaOkresu().Val, StrToDate("2024-02-29").Val);
+  EXPECT_EQ(GetDateKoncaOkresu(wykazy.get()).Val, StrToDate("2024-02-29").Val);
+  EXPECT_EQ(GetDateKoncaOkresu(nullptr).Val, 0);
 }
 
 TEST_F(RdzenRodzajow, ChecksThatDependOnFifoControlAndLots) {

@@ -37,7 +37,8 @@ struct Okres {
 using Figury = std::map<int, std::vector<double>>;
 
 // The value expressions of the positions object over PD (eff = plus - minus, q the quantity
-// of the variant): stored values scaled to q, else computed from the prices.
+// of the variant): stored values scaled to q, else computed from the prices (the value as
+// charged at the price after discount, the warehouse value at the warehouse price).
 const std::string kEf = "(PD.IloscPlus - PD.IloscMinus)";
 const std::string kStawka = "(CASE WHEN PD.Stawka > 0 THEN PD.Stawka / 10000.0 ELSE 0 END)";
 
@@ -45,9 +46,11 @@ std::string Skaluj(const std::string& kol, const std::string& q) {
   return "(CASE WHEN " + q + " = " + kEf + " THEN " + kol + " ELSE ROUND(" + kol + " * 1.0 * " + q + " / " + kEf +
          ", 2) END)";
 }
-std::string Zak(const std::string& q) {
+// Price kind 0: the stored net value, else at the price after discount (as charged, kind 2)
+// or at the warehouse price (the positions object's own form, kind 4).
+std::string Zak(const std::string& q, bool jakZaplacono = true) {
   return "(CASE WHEN PD.Netto IS NOT NULL AND " + kEf + " <> 0 THEN " + Skaluj("PD.Netto", q) + " ELSE ROUND(" + q +
-         " * ROUND(PD.CenaMag, 2), 2) END)";
+         (jakZaplacono ? " * PD.CenaPoRabacie, 2) END)" : " * ROUND(PD.CenaMag, 2), 2) END)");
 }
 std::string ZakVat(const std::string& q) {
   return "(CASE WHEN PD.Netto IS NOT NULL AND PD.Podatek IS NOT NULL AND " + kEf + " <> 0 THEN " +
@@ -178,8 +181,8 @@ protected:
     auto sumuj = [&](const std::string& x) { return "SUM(-(" + kier(x) + "))"; };
     const std::string start =
         "(SELECT MAX(Data) FROM Dok WHERE TypDok = 14 AND Aktywny <> 0)";
-    return Zapytaj("SELECT PD.TowId, " + sumuj("ROUND(" + kEf + ", 3)") + ", " + sumuj(Mag(kEf)) + ", " + sumuj(Zak(kEf)) + ", " +
-                       "SUM(-(" + kier(Sprz(kEf)) + " - " + kier(Zak(kEf)) + "))" +
+    return Zapytaj("SELECT PD.TowId, " + sumuj("ROUND(" + kEf + ", 3)") + ", " + sumuj(Mag(kEf)) + ", " + sumuj(Zak(kEf, false)) + ", " +
+                       "SUM(-(" + kier(Sprz(kEf)) + " - " + kier(Zak(kEf, false)) + "))" +
                        " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId"
                        " WHERE D.Aktywny <> 0 AND D.TypDok IN (20, 21, 28) AND PD.TypPoz = 4"
                        " AND D.Data >= '" + std::string(o.od) + "' AND D.Data <= '" + std::string(o.do_) + "'"
@@ -539,6 +542,29 @@ TEST_P(ObrotySprzedazKas, ServerSumsEqualTheReadersRows) {
       EXPECT_EQ(a, b);
       EXPECT_GT(b.size(), 1u);
     }
+}
+
+// A sale without a stored net value counts as charged: its issue value is the quantity at the
+// price after discount, and no discount appears that was never given (the reader and, on
+// PostgreSQL, the server's sums alike).
+TEST_P(ObrotySprzedazKas, SaleWithoutStoredNetHasNoDiscountItWasNeverGiven) {
+  Exec("INSERT INTO Magazyn (MagId, Nazwa) VALUES (1, 'Sklep')");
+  Exec("INSERT INTO Towar (TowId, Nazwa, Kod, TypTowaru, JMId, AsId, Producent, Stawka, CenaDet, Aktywny) VALUES "
+       "(1, 'Ser', '1', 0, 1, 1, 0, 2300, 10, 1)");
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, PoziomCen, Opcja1) VALUES "
+       "(1, 21, '2024-03-10', 1, 'PA/1', 1, 1, 1, 0)");
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaPoRabacie, Wartosc, Netto, Podatek) VALUES (1, 1, 1, 4, 0, 2300, 0, 2, 5, 9, 18, NULL, NULL)");
+  const Okres okres{"2024-03-01", "2024-03-31"};
+  for (auto s : {TRapObrMag::TSumowanieEksportu::Czytnikiem, TRapObrMag::TSumowanieEksportu::WBazie}) {
+    auto r = Uruchom(2, okres, false, 1, 0, 1, {}, [&](TRapObrMag& rap) { rap.SumowanieObrotow = s; });
+    const ObrMagMiniBuf& b = r->DaneObrotow->Wiersze;
+    ASSERT_EQ(b.GetIlosc(), 1);
+    const ObrMagMiniRec& w = *b.Rek(0);
+    EXPECT_DOUBLE_EQ(w.IloscRozch, 2);
+    EXPECT_NEAR(w.WartRozch, 18.00, 1e-9);
+    EXPECT_NEAR(w.MarzaRozch, 0.00, 1e-9);  // before: 18.00 - 2 x 5.00 at the warehouse price
+  }
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(ObrotySprzedazKas);

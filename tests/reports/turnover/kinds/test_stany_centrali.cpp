@@ -39,6 +39,35 @@ TEST_P(StanyCentrali, CentralWarehousesSumTheirStock) {
   EXPECT_DOUBLE_EQ(rap.StanWMagazynach(1, magazyny), 101.5);
 }
 
+// The installation switch of a chain shop: the central stock comes with the goods data
+// (coded in thousandths), whatever the central warehouses hold; a goods item without it has 0.
+// Without the switch, and without central warehouses, the rows keep their values.
+TEST_P(StanyCentrali, CentralStockSentByTheHeadOfficeWithTheSwitch) {
+  Exec("INSERT INTO Sklep (SklepId, NrSklepu, KolejnyWDniuBO, MagId, Rola) VALUES (1, 1, 0, 1, 1)");
+  Exec("INSERT INTO Istw (TowId, MagId, StanMag, CenaMag, StanMin, StanMax) VALUES (1, 1, 100, 1, 0, 0)");
+  Exec("INSERT INTO TowIntParam (TowId, Znaczenie, Param) VALUES (1, 13, 12500), (2, 12, 777)");
+  auto uruchom = [&](bool przelacznik) {
+    TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
+    TRapObrMag rap(&wykazy);
+    rap.RodzajRaportu = 4;
+    rap.UstawRodzaj();
+    for (int id : {1, 2}) {
+      ObrMagRec w;
+      w.Klucz = id;
+      w.StanWMagCentr = 9;
+      rap.BufObrotow.Dodaj(w);
+    }
+    rap.WyliczWartPocz = true;
+    EXPECT_EQ(wykazy.Przelaczniki().StanMagCentrZCentrali, przelacznik);
+    rap.WczytajStanyMagCentralnego(nullptr);
+    return std::make_pair(rap.BufObrotow.Rek(0)->StanWMagCentr, rap.BufObrotow.Rek(1)->StanWMagCentr);
+  };
+  EXPECT_EQ(uruchom(false), std::make_pair(9.0, 9.0));  // no shop of role 2
+  Exec("INSERT INTO Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) VALUES "
+       "('Instalacja', 'StanMagCentrZCentrali', '1', 0)");
+  EXPECT_EQ(uruchom(true), std::make_pair(12.5, 0.0));
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(StanyCentrali);
 
 }  // namespace
