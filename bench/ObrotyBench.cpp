@@ -81,8 +81,11 @@ std::string WarunekStartu(TORXBazaDanych* db) {
 std::string SqlAgregatu(bool pg, const std::string& start) {
   const std::string od = std::string("'") + kOd + "'";
   const std::string ef = "ROUND(PD.IloscPlus - PD.IloscMinus, 3)";
-  const std::string sprz = "(CASE WHEN PD.Wartosc IS NOT NULL AND PD.IloscPlus <> PD.IloscMinus THEN PD.Wartosc ELSE "
-                           "ROUND((PD.IloscPlus - PD.IloscMinus) * PD.CenaPoRabacie, 2) END)";
+  // The net sale value in the direction of its quantity, as the report takes it: a shop may
+  // store its amounts unsigned.
+  const std::string sprz = "((CASE WHEN PD.IloscPlus - PD.IloscMinus < 0 THEN -1 ELSE 1 END) * ABS(CASE WHEN "
+                           "PD.Wartosc IS NOT NULL AND PD.IloscPlus <> PD.IloscMinus THEN PD.Wartosc ELSE "
+                           "ROUND((PD.IloscPlus - PD.IloscMinus) * PD.CenaPoRabacie, 2) END))";
   auto suma = [&](const std::string& gdy, const std::string& x) { return "SUM(CASE WHEN " + gdy + " THEN " + x + " ELSE 0 END)"; };
   const std::string przed = "D.Data < " + od, w = "D.Data >= " + od;
   return "SELECT PD.TowId, " + suma(przed, ef) + ", " + suma(w + " AND PD.TypPoz = 1", ef) + ", " +

@@ -4,6 +4,10 @@
 // balances of both warehouses on 1 January, receipts, sales, inactive documents and documents
 // of an excluded type. The export that the benchmarks run over it is the one "Generuj plik"
 // runs for the second half of 2026.
+//
+// Optionally (Ustawienia) the goods are the demo generator's (texts of a real shop's lengths:
+// names, short names, codes, descriptions) and the positions are spread over days of history
+// before the opening balances, which the export does not count.
 #pragma once
 #include <unistd.h>
 
@@ -12,7 +16,9 @@
 #include <memory>
 #include <string>
 
+#include "db/DemoShop.h"
 #include "db/Schema.h"
+#include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -37,8 +43,13 @@ inline std::string Seria(bool pg, long od, long do_, const std::string& wstaw, c
          std::to_string(do_) + ") " + wstaw + " SELECT " + kolumny + " FROM s";
 }
 
+struct Ustawienia {
+  bool towaryDemo = false;  // the demo generator's goods, dictionaries and counterparties
+  int dniHistorii = 0;      // days of documents before the opening balances of 1 January
+};
+
 struct Sklep {
-  explicit Sklep(bool naPg) : pg(naPg) {
+  explicit Sklep(bool naPg, Ustawienia u = {}) : pg(naPg) {
     folder = std::filesystem::temp_directory_path() /
              ("kv_bench_eksport_" + std::to_string(::getpid()) + (pg ? "_pg" : "_sqlite"));
     std::filesystem::create_directories(folder);
@@ -53,28 +64,50 @@ struct Sklep {
     TORXBazaDanych* db = Db();
     const long n = Pozycji(), towary = Towarow();
     const long dokumentow = (n + 99) / 100;
+    // Day of document i: i % (365 + history) days after the first day of history.
+    const std::string dni = std::to_string(365 + u.dniHistorii), hist = std::to_string(u.dniHistorii);
     const std::string dataDok =
-        pg ? "DATE '2026-01-01' + CASE WHEN i <= 2 THEN 0 ELSE i % 365 END"
-           : "CASE WHEN i <= 2 THEN '2026-01-01' ELSE date('2026-01-01', '+' || (i % 365) || ' day') END";
+        pg ? "DATE '2026-01-01' + CASE WHEN i <= 2 THEN 0 ELSE i % " + dni + " - " + hist + " END"
+           : "CASE WHEN i <= 2 THEN '2026-01-01' ELSE date('2026-01-01', (i % " + dni + " - " + hist +
+                 ") || ' day') END";
     auto exec = [&](const std::string& sql) { db->ExecSQL(AnsiString(sql)); };
+    long kontrahentow = 300;
+    if (u.towaryDemo) {
+      // Goods, dictionaries and counterparties of the demo generator; its documents go.
+      kvschema::TParametryDemo p;
+      p.Towary = static_cast<int>(towary);
+      p.Dokumenty = 0;
+      p.Dni = 1;
+      kvschema::GenerujSklepDemo(db, p);
+      for (const char* t : {"PozDok", "DokKontr", "DokKasa", "Zaleznosc", "Dok", "Istw"}) exec(std::string("DELETE FROM ") + t);
+      TKMQuery q(nullptr);
+      db->PowiazQuery(&q);
+      q.GetSQL()->Add("SELECT max(KontrId) AS Ile FROM Kontrahent");
+      q.Open();
+      kontrahentow = q.FieldByName("Ile")->GetAsInteger();
+      q.Close();
+    }
     db->StartTransakcji();
-    exec("INSERT INTO JM (JMId, Nazwa, Precyzja) VALUES (1, 'szt', 0), (2, 'kg', 3)");
-    exec("INSERT INTO Magazyn (MagId, Nazwa) VALUES (1, 'Sklep'), (2, 'Zaplecze')");
-    exec(Seria(pg, 1, 50, "INSERT INTO Asort (AsId, Nazwa)", "i, 'Asortyment ' || i"));
-    exec(Seria(pg, 1, 300, "INSERT INTO Kontrahent (KontrId, Nazwa, Producent, Dostawca)",
-               "i, 'Kontrahent ' || i, i % 2, 1"));
-    exec(Seria(pg, 1, towary,
-               "INSERT INTO Towar (TowId, Nazwa, Kod, TypTowaru, JMId, AsId, Producent, Stawka, CenaDet, "
-               "IleWZgrzewce, Aktywny)",
-               "i, 'Towar ' || ((i * 7919) % 100003), '59' || i, 0, 1 + i % 2, 1 + i % 50, 1 + i % 300, 800, "
-               "1 + (i % 97) * 0.5, 6, 1"));
+    if (!u.towaryDemo) {
+      exec("INSERT INTO JM (JMId, Nazwa, Precyzja) VALUES (1, 'szt', 0), (2, 'kg', 3)");
+      exec("INSERT INTO Magazyn (MagId, Nazwa) VALUES (1, 'Sklep'), (2, 'Zaplecze')");
+      exec(Seria(pg, 1, 50, "INSERT INTO Asort (AsId, Nazwa)", "i, 'Asortyment ' || i"));
+      exec(Seria(pg, 1, 300, "INSERT INTO Kontrahent (KontrId, Nazwa, Producent, Dostawca)",
+                 "i, 'Kontrahent ' || i, i % 2, 1"));
+      exec(Seria(pg, 1, towary,
+                 "INSERT INTO Towar (TowId, Nazwa, Kod, TypTowaru, JMId, AsId, Producent, Stawka, CenaDet, "
+                 "IleWZgrzewce, Aktywny)",
+                 "i, 'Towar ' || ((i * 7919) % 100003), '59' || i, 0, 1 + i % 2, 1 + i % 50, 1 + i % 300, 800, "
+                 "1 + (i % 97) * 0.5, 6, 1"));
+    }
     // Documents 1 and 2 are the opening balances of the two warehouses on 1 January. Some
     // later documents of that day come before them in the day's sequence and do not count.
     exec(Seria(pg, 1, dokumentow,
                "INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, Aktywny, MagId, Opcja1, Opcja4)",
                "i, CASE WHEN i <= 2 THEN 14 WHEN i % 5 = 0 THEN 2 WHEN i % 97 = 0 THEN 59 ELSE 21 END, " + dataDok +
                    ", i % 50, CASE WHEN i % 101 = 0 THEN 0 ELSE 1 END, 1 + i % 2, 0, 0"));
-    exec(Seria(pg, 3, dokumentow, "INSERT INTO DokKontr (DokId, KontrId)", "i, 1 + i % 300"));
+    exec(Seria(pg, 3, dokumentow, "INSERT INTO DokKontr (DokId, KontrId)",
+               "i, 1 + i % " + std::to_string(kontrahentow)));
     exec(Seria(pg, 0, n - 1,
                "INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, "
                "Wartosc, CenaDet, CenaMag, CenaPoRabacie)",

@@ -1,5 +1,6 @@
 // The loading passes with their goods chunks, and the export kind's positions query and its
 // accumulation into the rows.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/dizod/DizodDates.h"
@@ -95,7 +96,11 @@ void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
         "D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, DK.KontrId ");
   m->DodajSQL("FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId");
   m->DodajSQL("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)));
-  if (!WyliczWartPocz) m->DodajSQL(" AND D.Data>=" + Data2SQLString(DataPocz));
+  // Nothing before the start point's day counts (within that day the sequence decides, in
+  // DodajPozycjeEksportu): the engine need not read it.
+  double od = std::floor(DataOstBO.Val);
+  if (!WyliczWartPocz) od = std::max(od, std::floor(DataPocz.Val));
+  if (od > 0) m->DodajSQL(" AND D.Data>=" + Data2SQLString(TDateTime(od)));
   m->DodajSQL(" AND D.Aktywny <> 0");
   const AnsiString linia = FiltrTowarowIMagazynow(m->GetNrPrzebiegu());
   if (!linia.IsEmpty()) m->DodajSQL(linia);

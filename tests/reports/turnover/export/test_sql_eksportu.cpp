@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/suite/ORXWDWykazy.h"
@@ -32,7 +33,7 @@ protected:
   // The SQL of every pass the reader runs for n goods.
   // ilosci: quantities only, as the automatic loading on SQLite reads them.
   std::vector<Linie> Przebiegi(int n, bool wyliczWartPocz = true, std::vector<int> magazyny = {},
-                               bool ilosci = false) {
+                               bool ilosci = false, const char* start = nullptr) {
     TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = 3;
@@ -41,6 +42,7 @@ protected:
     rap.DataKon = StrToDate("2024-03-31");
     rap.WyliczWartPocz = wyliczWartPocz;
     rap.IlosciEksportu = ilosci;
+    if (start) rap.DataOstBO = StrToDate(start);
     for (int m : magazyny) rap.Magazyn.Add(m);
     for (int i = 1; i <= n; ++i) {
       ObrMagTowRec t;
@@ -87,6 +89,21 @@ TEST_P(SqlEksportu, LowerDateBoundAndWarehousesWhenAsked) {
   EXPECT_EQ(Przebiegi(2, false, {1, 2}),
             (std::vector<Linie>{{kSelect, kFrom, "WHERE D.Data<'2024-04-01'", " AND D.Data>='2024-03-01'",
                                  " AND D.Aktywny <> 0", " AND PD.TowId IN (1,2) AND D.MagId IN (1,2)", kOrder}}));
+}
+
+// Nothing before the start point's day is read: the later of that day and the period's start
+// when the opening values are not computed.
+TEST_P(SqlEksportu, LowerDateBoundAtTheStartPoint) {
+  const std::vector<std::pair<bool, const char*>> przypadki = {
+      {true, "2024-01-15"}, {false, "2024-01-15"}, {true, "2024-03-20"}, {false, "2024-03-20"}};
+  const char* oczekiwane[] = {"2024-01-15", "2024-03-01", "2024-03-20", "2024-03-20"};
+  for (std::size_t i = 0; i < przypadki.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Przebiegi(1, przypadki[i].first, {}, false, przypadki[i].second),
+              (std::vector<Linie>{{kSelect, kFrom, "WHERE D.Data<'2024-04-01'",
+                                   std::string(" AND D.Data>='") + oczekiwane[i] + "'", " AND D.Aktywny <> 0",
+                                   " AND PD.TowId IN (1)", kOrder}}));
+  }
 }
 
 TEST_P(SqlEksportu, QuantitiesOnlySelectTheColumnsTheAccumulationReads) {

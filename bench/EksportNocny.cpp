@@ -1,0 +1,262 @@
+// The nightly run as the scheduler starts it, each side a fresh process: the program's part
+// (connect, load the shared goods buffer, one export with both files) against the engine's own
+// command-line client running the plain aggregate of the same quantities (sqlite3, psql). The
+// shop (SklepBench.h) has the demo generator's goods, whose texts have a real shop's lengths,
+// and two years of documents before its opening balances; 1 000 000 positions
+// (KV_BENCH_POSITIONS), 20 000 and 100 000 goods (or KV_BENCH_GOODS alone), SQLite and, when a
+// loopback server is running, PostgreSQL.
+//
+// Before anything is timed, the export's quantities (written by its process on request) are
+// checked equal to the aggregate's output; a difference ends the run with exit code 1. Then
+// KV_BENCH_REPS (default 5) rounds, each timing one export process and one client process.
+// SQLite's work is done in the measured process, so its ratio is taken on the processes' CPU
+// time (user + system, from wait4); PostgreSQL's is the server's, so its ratio is on wall
+// time. Printed per engine and size: min / median / max of each side and of the ratio.
+//
+// The PostgreSQL aggregate sums whole thousandths as integers, as the export's own sums do.
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/SklepBench.h"
+#include "platform/dizod/DizodDates.h"
+
+namespace {
+
+struct Sumy {
+  double pocz = 0, przych = 0, rozch = 0;
+};
+using SumyTowarow = std::map<int, Sumy>;
+
+// The measured process: connect, load the goods buffer, export; with a file name also the
+// start point ("day sequence") and every row's quantities written to it.
+int Eksport(const char* silnik, const char* adres, const char* haslo, const char* katalog, const char* sumy) {
+  const bool pg = std::strcmp(silnik, "pg") == 0;
+  TORXBazaDanych db(4, "test", 0);
+  if (pg) db.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, adres, "demo", "test", haslo);
+  else db.PolaczZAdresem(TORXBazaDanych::silnikSQLite, adres);
+  kvbench::UstawDzien();
+  TDmORXWDWykazy wykazy(nullptr, nullptr, &db);
+  wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+  auto rap = kvbench::Eksportuj(wykazy, katalog);
+  if (!rap) return 1;
+  if (*sumy) {
+    std::ofstream f(sumy);
+    f.precision(17);
+    f << static_cast<long>(std::floor(rap->DataOstBO.Val)) << ' ' << rap->KolejnyOstBO << '\n';
+    for (int i = 0; i < rap->BufObrotow.GetIlosc(); ++i) {
+      const ObrMagRec* r = rap->BufObrotow.Rek(i);
+      f << r->Klucz << ' ' << r->IloscPocz << ' ' << r->IloscPrzych << ' ' << r->IloscRozch << '\n';
+    }
+  }
+  return 0;
+}
+
+struct Czas {
+  double sciana = 0, cpu = 0;  // seconds
+};
+
+// Runs argv as a process of its own with extra environment entries, its standard output into
+// `wyjscie`; false when it did not end with exit code 0.
+bool Uruchom(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& wyjscie,
+             Czas& czas) {
+  std::fflush(nullptr);
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    FILE* f = std::freopen(wyjscie.c_str(), "w", stdout);
+    if (!f) _exit(126);
+    std::vector<char*> a;
+    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    execvp(a[0], a.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage ru{};
+  if (pid < 0 || wait4(pid, &status, 0, &ru) != pid) return false;
+  czas.sciana = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  czas.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+             static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Per goods item over the positions the export counts: the opening quantity from the start
+// point to the period, the received and issued quantities in the period, by the export's rules
+// per position type. On SQLite the grouping column is an expression, so that the engine goes
+// from the documents by date to their positions instead of walking the goods-id index; on
+// PostgreSQL each quantity is summed in whole thousandths.
+std::string SqlAgregatu(bool pg, long dzienStartu, int kolejnyStartu) {
+  const std::string pocz = "'2026-07-01'", koniec = "'2027-01-01'";
+  const std::string start = Data2SQLString(TDateTime(static_cast<double>(dzienStartu))).c_str();
+  const std::string wiekszy = pg ? "greatest" : "max";
+  auto q = [&](const std::string& x) { return pg ? "((" + x + ") * 1000)::bigint" : x; };
+  const std::string ef = q("PD.IloscPlus - PD.IloscMinus"), plus = q("PD.IloscPlus"), minus = q("PD.IloscMinus"),
+                    przeciwna = q("PD.IloscMinus - PD.IloscPlus");
+  return "SELECT PD.TowId, "
+         "SUM(CASE WHEN D.Data < " + pocz + " AND PD.TypPoz IN (1, 2, 3, 4) THEN " + ef + " END), "
+         "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 1 THEN " + ef + " WHEN 2 THEN " + plus +
+         " WHEN 3 THEN " + wiekszy + "(" + ef + ", 0) END END), "
+         "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN " + wiekszy +
+         "(" + przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END) "
+         "FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
+         "WHERE D.Data >= " + start + " AND D.Data < " + koniec + " AND D.Aktywny <> 0 "
+         "AND (D.Data > " + start + " OR D.KolejnyWDniu >= " + std::to_string(kolejnyStartu) + ") "
+         "AND D.TypDok NOT IN (59, 60, 66, 100) AND NOT (D.TypDok = 33 AND D.Opcja4 = 1) " +
+         (pg ? "GROUP BY PD.TowId" : "GROUP BY +PD.TowId");
+}
+
+// The aggregate's output ("id|a|b|c" lines; thousandths on PostgreSQL).
+SumyTowarow CzytajAgregat(const std::string& plik, bool pg) {
+  SumyTowarow s;
+  std::ifstream f(plik);
+  std::string l;
+  const double d = pg ? 1000.0 : 1.0;
+  while (std::getline(f, l)) {
+    std::vector<std::string> p;
+    std::stringstream ss(l);
+    for (std::string x; std::getline(ss, x, '|');) p.push_back(x);
+    if (p.empty()) continue;
+    p.resize(4);
+    auto liczba = [&](const std::string& x) { return x.empty() ? 0.0 : std::strtod(x.c_str(), nullptr) / d; };
+    s[std::atoi(p[0].c_str())] = {liczba(p[1]), liczba(p[2]), liczba(p[3])};
+  }
+  return s;
+}
+
+// Where the aggregate and the export differ (empty when they agree): the export leaves out the
+// goods whose received, issued and closing quantities are all 0.
+std::string Roznica(const SumyTowarow& agregat, const SumyTowarow& eksport) {
+  auto zero = [](const Sumy& s) { return s.przych == 0 && s.rozch == 0 && std::fabs(s.pocz + s.przych - s.rozch) < 1e-9; };
+  auto rowne = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+  auto opis = [](int towId, const Sumy& a, const Sumy& e) {
+    char t[200];
+    std::snprintf(t, sizeof t, "goods %d: aggregate %g/%g/%g, export %g/%g/%g", towId, a.pocz, a.przych, a.rozch,
+                  e.pocz, e.przych, e.rozch);
+    return std::string(t);
+  };
+  for (const auto& [towId, a] : agregat) {
+    auto it = eksport.find(towId);
+    const Sumy e = it == eksport.end() ? Sumy{} : it->second;
+    if (it == eksport.end() ? !zero(a) : !(rowne(a.pocz, e.pocz) && rowne(a.przych, e.przych) && rowne(a.rozch, e.rozch)))
+      return opis(towId, a, e);
+  }
+  for (const auto& [towId, e] : eksport)
+    if (!agregat.count(towId) && !zero(e)) return opis(towId, Sumy{}, e);
+  if (eksport.empty()) return "the export gave no rows";
+  return {};
+}
+
+struct Rozklad {
+  double min = 0, mediana = 0, max = 0;
+};
+Rozklad Policz(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
+}
+
+// One engine and size: the shop, the check, the timed rounds. False on any failure.
+bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
+  setenv("KV_BENCH_GOODS", std::to_string(towary).c_str(), 1);
+  kvbench::Sklep s(pg, {true, 730});
+  const std::string adres = pg ? s.tdb->Address() : s.plik;
+  const std::string haslo = pg ? s.tdb->Password() : "";
+  const std::string katalog = s.folder.string(), wyjscie = (s.folder / "wyjscie.txt").string(),
+                    sumyPlik = (s.folder / "sumy.txt").string();
+  const std::string silnik = pg ? "pg" : "sqlite";
+  auto eksport = [&](const std::string& sumy, Czas& c) {
+    return Uruchom({program, "--eksport", silnik, adres, haslo, katalog, sumy}, {}, "/dev/null", c);
+  };
+  Czas c;
+  if (!eksport(sumyPlik, c)) {
+    std::fprintf(stderr, "%s %ld: the export failed\n", silnik.c_str(), towary);
+    return false;
+  }
+  SumyTowarow sumy;
+  long dzien = 0;
+  int kolejny = 0;
+  {
+    std::ifstream f(sumyPlik);
+    f >> dzien >> kolejny;
+    int id;
+    Sumy w;
+    while (f >> id >> w.pocz >> w.przych >> w.rozch) sumy[id] = w;
+  }
+  const std::string sql = SqlAgregatu(pg, dzien, kolejny);
+  std::vector<std::string> klient;
+  std::vector<std::string> env;
+  if (pg) {
+    klient = {"psql", "-X", "-q", "-A", "-t", "-d", adres, "-c", sql};
+    env = {"PGPASSWORD=" + haslo};
+  } else {
+    klient = {"sqlite3", "-batch", "-readonly", s.plik, sql};
+  }
+  if (!Uruchom(klient, env, wyjscie, c)) {
+    std::fprintf(stderr, "%s %ld: the aggregate failed\n", silnik.c_str(), towary);
+    return false;
+  }
+  if (const std::string r = Roznica(CzytajAgregat(wyjscie, pg), sumy); !r.empty()) {
+    std::fprintf(stderr, "%s %ld: %s\n", silnik.c_str(), towary, r.c_str());
+    return false;
+  }
+  std::vector<double> agr, eks, iloraz;
+  for (int i = 0; i < powtorzen; ++i) {
+    Czas a, e;
+    if (!Uruchom(klient, env, "/dev/null", a) || !eksport("", e)) return false;
+    const double x = pg ? a.sciana : a.cpu, y = pg ? e.sciana : e.cpu;
+    agr.push_back(x);
+    eks.push_back(y);
+    iloraz.push_back(y / x);
+    std::fprintf(stderr, "  round %d: aggregate %.0f ms (wall %.0f), nightly %.0f ms (wall %.0f)\n", i + 1,
+                 a.cpu * 1000, a.sciana * 1000, e.cpu * 1000, e.sciana * 1000);
+  }
+  const Rozklad ra = Policz(agr), re = Policz(eks), ri = Policz(iloraz);
+  std::printf("%-10s %7ld  %s  aggregate %5.0f / %5.0f / %5.0f ms  nightly %5.0f / %5.0f / %5.0f ms  "
+              "ratio %.2f / %.2f / %.2f\n",
+              pg ? "PostgreSQL" : "SQLite", towary, pg ? "wall" : "CPU ", ra.min * 1000, ra.mediana * 1000,
+              ra.max * 1000, re.min * 1000, re.mediana * 1000, re.max * 1000, ri.min, ri.mediana, ri.max);
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 7 && std::strcmp(argv[1], "--eksport") == 0) {
+    try {
+      return Eksport(argv[2], argv[3], argv[4], argv[5], argv[6]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench_eksport_nocny: %s\n", e.what());
+      return 1;
+    }
+  }
+  std::vector<long> rozmiary = {20000, 100000};
+  if (const char* e = std::getenv("KV_BENCH_GOODS")) rozmiary = {std::atol(e)};
+  const int powtorzen = static_cast<int>(kvbench::Liczba("KV_BENCH_REPS", 5));
+  char sciezka[4096];
+  const ssize_t n = readlink("/proc/self/exe", sciezka, sizeof sciezka - 1);
+  if (n <= 0) return 1;
+  sciezka[n] = 0;
+  std::printf("min / median / max of %d rounds, %ld positions\n", powtorzen, kvbench::Pozycji());
+  bool ok = true;
+  for (bool pg : {false, true}) {
+    if (pg && !kvtest::FindPgServer().Available()) continue;
+    for (long t : rozmiary) ok = Zmierz(sciezka, pg, t, powtorzen) && ok;
+  }
+  return ok ? 0 : 1;
+}
