@@ -171,7 +171,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
            "'ul. Bankowa 1, 00-950 Warszawa', 'BDEMPLPW')");
     d.Exec("insert into KontoBankowe (KBId, BankId, Numer, Nazwa, Typ) values "
            "(1, 1, 'PL61109010140000071219812874', 'Rachunek bieżący', 0), "
-           "(2, 1, 'PL27114020040000300201355387', 'Rachunek VAT', 1)");
+           "(2, 1, 'PL27114020040000300201355387', 'Rachunek VAT', 1), "
+           "(3, 1, 'PL27109010140000071219813001', 'Rachunek walutowy EUR', 2)");
     d.Exec("insert into FormaPlatnosci (FormaId, Nazwa, Skrot, ZTerminem) values "
            "(1, 'gotówka', 'G', 0), (2, 'przelew', 'P', 1), (3, 'karta', 'K', 0)");
     d.Exec("insert into KontrAdres (KontrId, NrAdresu, Nazwa, Ulica, NrDomu, Kod, Miejscowosc, Telefon, Komentarz) values "
@@ -489,13 +490,13 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into TowarKalkulacja (TowId, Gramatura, IloscGlownegoSkladnika) values (" + I(t5) + ", 600, 25)");
     d.Dodaj(115, "KAL 1/DEMO", 1, 0, {{t5, 500, 50, 2.4}, {t23, 2300, -25, 2.1}, {t8, 800, -2, 7}}, false);
     // A sales invoice in euro at the rate of the day before, with three VAT rates, to be paid
-    // in euro (what is to pay is kept in euro), and its correction with the reversed second
-    // document. Its prices are the euro prices at the rate, so each line's value in złoty is
+    // in euro (what is to pay is kept in euro) into the shop's euro account, and its
+    // correction with the reversed second document. Its prices are the euro prices at the rate, so each line's value in złoty is
     // the euro value at the rate.
     {
       const double kursEuro = 4.321;
       auto walutowy = [&](int dok, double wEuro, double wZlotych) {
-        d.Exec("insert into DokDane (DokId, KBId, FormaPlat, WalId, WalIdPlatnosci) values (" + I(dok) + ", 1, 2, 2, 2)");
+        d.Exec("insert into DokDane (DokId, KBId, FormaPlat, WalId, WalIdPlatnosci) values (" + I(dok) + ", 3, 2, 2, 2)");
         kurs(dok, tabela, "4.321");
         d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, " + N(wEuro) +
                ", " + N(wZlotych) + ", 4.321)");

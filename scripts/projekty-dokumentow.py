@@ -128,7 +128,7 @@ def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=Tru
     if opis:
         pola.append(f("Towar", [kol[1][0], ost], "_W_Towar", opis, "Maly"))
     pola.append(f("Partia", [kol[1][0], kol[2][0]], "_WP_Partia",
-                  "  partia %PrtNrPartii, ważna do %PrtDataWaznosci", "Maly"))
+                  "  partia %PrtNrPartii%PrtJestDataWaznosci{, ważna do }%PrtDataWaznosci", "Maly"))
     pola.append(f("PartiaIlosc", kol[3][0], "_WP_Partia", "%PozIlosc(PrtIlosc)", "Maly", alignH="right"))
     for n, c, tyt, tekst in poz:
         right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
@@ -350,9 +350,11 @@ def rozliczenie_zmiany(kolumny=KOLUMNY_ZMIANY):
 
 RAZEM_FAKTURY = [("Razem do zapłaty:", "%Kwota(Razem) zł"), ("Słownie:", "%KwotaSlownie(Razem)")]
 # An invoice's date of sale, its payment form by name with the due date, and the account to
-# pay to (the document's, else the company's).
+# pay to (the document's, else the company's); no payment form, no caption.
 DATA_SPRZEDAZY = ("Data sprzedaży:", "%DataDod")
-PLATNOSC = ("Forma płatności:", "%OpisPlatnosci")
+# An advance invoice is titled as one.
+TYTUL_FAKTURY = "%JestFakturaZaliczkowa{Faktura zaliczkowa}%NieFakturaZaliczkowa{Faktura VAT} nr"
+PLATNOSC = ("%JestFormaPlatnosci{Forma płatności:}", "%OpisPlatnosci")
 # The document's account is captioned with its own name ("Rachunek bieżący"): a document that
 # names none prints an empty row.
 KONTO = ("%NazwaKontaBankowego", "%NrKontaBankowego   %NazwaBanku")
@@ -585,7 +587,7 @@ def main():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
     linie_faktury, podsumowanie_faktury = linie(KOL_FAKTURY, POZ_FAKTURY), podsumowanie(DO_ZAPLATY_FAKTURY)
     oplaty_napojow(linie_faktury, podsumowanie_faktury)
-    projekt("Faktura.m5p", WSPOLNE("Faktura VAT nr") + [
+    projekt("Faktura.m5p", WSPOLNE(TYTUL_FAKTURY) + [
         strony(firma, kth), platnik(),
         opis2(DATA_SPRZEDAZY, PLATNOSC, KONTO),
         linie_faktury, zaliczki(), rozbicie(), rozl_opak(), podsumowanie_faktury,
@@ -614,7 +616,7 @@ def main():
         linie_korekty(), zaliczki(False, "(brak zaliczek)"), rozbicie_korekty(), powody_korekty(),
         podsumowanie(KOREKTA_DO_ZWROTU),
         podpisy("Wystawił(a)", "Odebrał(a)")])
-    projekt("FakturaWalutowa.m5p", WSPOLNE("Faktura VAT nr") + [
+    projekt("FakturaWalutowa.m5p", WSPOLNE(TYTUL_FAKTURY) + [
         strony(firma, kth), platnik(),
         opis2(DATA_SPRZEDAZY, (PLATNOSC[0], PLATNOSC[1] + ", waluta: %KursyKodWaluty(1)"), KONTO),
         linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
@@ -761,13 +763,13 @@ def main():
 def faktury_zakupu():
     razem = [("Razem brutto:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)"),
              ("Waluta:", "%WalutaNazwa, kurs %WalutaKurs z dnia %WalutaDataKursu"),
-             ("Faktura wewnętrzna:", "%FaktWewnNr z dnia %FaktWewnData")]
+             ("%JestFakturaWewnetrzna{Faktura wewnętrzna:}", "%JestFakturaWewnetrzna{%FaktWewnNr z dnia %FaktWewnData}")]
     for plik, tytul, opis in [
             ("FakturaZakupu.m5p", "Faktura zakupu nr", ""),
             ("KorektaFakturyZakupu.m5p", "Faktura korygująca zakupu nr", "korekta faktury %Faktura, ")]:
         projekt(plik, WSPOLNE(tytul) + [
             strony(("Sprzedawca:", "Kth"), ("Nabywca:", "Firma")),
-            opis2(opis + "forma płatności: %OpisPlatnosci"),
+            opis2(opis + "%JestFormaPlatnosci{forma płatności: %OpisPlatnosci}"),
             linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(razem),
             podpisy("Wystawił(a)", "Odebrał(a)")])
 
@@ -853,7 +855,7 @@ def bankowy(plik, tytul):
 def faktura_rr(plik, tytul, korekta):
     """A VAT RR invoice or its correction."""
     pasma = [strony(("Nabywca:", "Firma"), ("Dostawca (rolnik ryczałtowy):", "Kth")),
-             opis2(("Przyczyna korekty: %Powod1" if korekta else "Forma płatności: %OpisPlatnosci")),
+             opis2(("Przyczyna korekty: %Powod1" if korekta else "%JestFormaPlatnosci{Forma płatności: }%OpisPlatnosci")),
              linie(KOL_FAKTURY, POZ_RR), rozbicie()]
     if korekta:
         pasma.append(powody_korekty())
@@ -911,13 +913,13 @@ def rodziny():
     firma, kth = ("Sprzedawca:", "Firma"), ("Nabywca:", "Kth")
     projekt("Proforma.m5p", WSPOLNE("Faktura pro forma nr") + [
         strony(firma, kth),
-        opis2("Forma płatności: %OpisPlatnosci. "
+        opis2("%JestFormaPlatnosci{Forma płatności: %OpisPlatnosci. }"
               "Dokument nie jest fakturą VAT."),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
         podpisy("Wystawił(a)", "Odebrał(a)")])
     projekt("ProformaWalutowa.m5p", WSPOLNE("Faktura pro forma nr") + [
         strony(firma, kth),
-        opis2("Forma płatności: %OpisPlatnosci, waluta: %KursyKodWaluty(1). "
+        opis2("%JestFormaPlatnosci{Forma płatności: %OpisPlatnosci, }waluta: %KursyKodWaluty(1). "
               "Dokument nie jest fakturą VAT."),
         linie(KOL_FAKTURY, POZ_WALUTOWE), rozbicie("Wal"), podsumowanie(RAZEM_WALUTOWE),
         podpisy("Wystawił(a)", "Odebrał(a)")])

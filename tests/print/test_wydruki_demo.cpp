@@ -94,7 +94,8 @@ void SprawdzOgolne(const std::string& nr, const std::string& pdf) {
   SCOPED_TRACE(nr);
   std::istringstream in(pdf);
   for (std::string l; std::getline(in, l);) {
-    EXPECT_FALSE(std::regex_search(l, std::regex("(^| )(NIP|Nr VAT):\\s*$"))) << l;
+    EXPECT_FALSE(std::regex_search(l, std::regex("(^| )(NIP|Nr VAT|[Ff]orma płatności):\\s*$"))) << l;
+    EXPECT_FALSE(std::regex_search(l, std::regex("ważna do\\s*$|wewnętrzna:\\s+z dnia"))) << l;
     EXPECT_FALSE(std::regex_search(l, std::regex("\\b([A-Z]{1,6}) \\1 [0-9]+/"))) << l;
   }
   for (const char* t : {"Dokument magazynowy", "Dokument kasowy", "Magazyn:\n"})
@@ -146,6 +147,13 @@ TEST_P(WydrukiDemoTest, CorrectionPrintsTheInvoiceBeforeAfterAndDifference) {
        {"przed korektą 4 12.50 8 50.00 4.00 54.00", "po korekcie 3 12.50 8 37.50 3.00 40.50",
         "różnica -1 0.00 -12.50 -1.00 -13.50"},
        "Do zwrotu:", "trzynaście złotych pięćdziesiąt groszy"},
+      // A final invoice's correction: its VAT rows are what the invoice left to pay after the
+      // advance (200.00 by rate), before and after the change of its lines.
+      {"FK 2/DEMO", "FV 3/DEMO",
+       {"różnica -1 0.00 -12.50 -1.00 -13.50", "przed korektą 8 33.33 2.67 36.00", "po korekcie 8 20.83 1.67 22.50",
+        "różnica 8 -12.50 -1.00 -13.50", "przed korektą 23 133.33 30.67 164.00", "po korekcie 23 133.33 30.67 164.00",
+        "różnica 23 0.00 0.00 0.00"},
+       "Do zwrotu:", "trzynaście złotych pięćdziesiąt groszy"},
       // A correction of the seller's data only: its lines did not change.
       {"FK 3/DEMO", "FV 2/DEMO", {"(pozycje bez zmian)", "różnica 23 0.00 0.00 0.00"}, "Do zapłaty:",
        "zero złotych zero groszy"},
@@ -161,8 +169,10 @@ TEST_P(WydrukiDemoTest, CorrectionPrintsTheInvoiceBeforeAfterAndDifference) {
     const double roznica = Kolumna("Razem", p.nr, 34) - Kolumna("Razem", p.nr, 35);
     EXPECT_EQ(Linia(pdf, p.doZwrotu), std::string(p.doZwrotu) + " " + Kwota(std::fabs(roznica)) + " zł") << pdf;
     EXPECT_NE(Linia(pdf, "Słownie:").find(p.slownie), std::string::npos) << pdf;
-    // The difference's VAT sums agree with the database.
-    EXPECT_NE(Linia(pdf, "Razem różnica:").find(Kwota(Kolumna("Netto", p.nr, 34) - Kolumna("Netto", p.nr, 35))),
+    // The difference's VAT sums agree with the database and with what is paid or refunded.
+    const std::string razem = Linia(pdf, "Razem różnica:");
+    EXPECT_NE(razem.find(Kwota(Kolumna("Netto", p.nr, 34) - Kolumna("Netto", p.nr, 35))), std::string::npos) << pdf;
+    EXPECT_NE(razem.find(Kwota(Kolumna("Podatek", p.nr, 34) - Kolumna("Podatek", p.nr, 35)) + " " + Kwota(roznica)),
               std::string::npos) << pdf;
   }
   // The seller's data before and after.
@@ -200,6 +210,39 @@ TEST_P(WydrukiDemoTest, InvoiceTellsWhatToPayToWhomAndWhy) {
   const std::string razem = Linia(pdf, "Razem:");
   EXPECT_EQ(razem, " Razem: " + Kwota(Kolumna("Netto", "FV 1/DEMO", 33)) + " " + Kwota(Kolumna("Podatek", "FV 1/DEMO", 33)) +
                        " " + Kwota(Kolumna("Razem", "FV 1/DEMO", 33))) << pdf;
+}
+
+// What an invoice lacks prints no label: no payment form, no batch expiry date, no internal
+// invoice of a purchase; an advance invoice is titled as one; a euro invoice names the euro
+// account.
+TEST_P(WydrukiDemoTest, InvoiceLabelsOnlyWhatItHas) {
+  // The batch without an expiry date prints its number and quantity only.
+  const std::string fv4 = Pdf("FV 4/DEMO");
+  EXPECT_EQ(Linia(fv4, "partia L-2301"), " partia L-2301, ważna do 2024-09-27 2") << fv4;
+  EXPECT_EQ(Linia(fv4, "partia L-2302"), " partia L-2302 1") << fv4;
+  // A purchase invoice's internal invoice only where there is one.
+  EXPECT_EQ(Linia(Pdf("FZ 1/DEMO"), "Faktura wewnętrzna:"), "Faktura wewnętrzna: FW 1/DEMO z dnia 2024-03-31");
+  const std::string fzk = Pdf("FZK 1/DEMO");
+  EXPECT_EQ(fzk.find("wewnętrzna"), std::string::npos) << fzk;
+  // Advance invoices, and a final invoice that is not one.
+  for (const char* nr : {"FZAL 1/DEMO", "FZAL 2/DEMO"})
+    EXPECT_NE(Pdf(nr).find(std::string("Faktura zaliczkowa nr ") + nr), std::string::npos) << nr;
+  const std::string fv3 = Pdf("FV 3/DEMO");
+  EXPECT_NE(fv3.find("Faktura VAT nr FV 3/DEMO"), std::string::npos) << fv3;
+  EXPECT_EQ(fv3.find("Faktura zaliczkowa nr"), std::string::npos) << fv3;
+  // Paid in euro into the euro account.
+  const std::string fe = Pdf("FE 1/DEMO");
+  EXPECT_EQ(Linia(fe, "Rachunek"), "Rachunek walutowy EUR PL27 1090 1014 0000 0712 1981 3001 Bank Demonstracyjny S.A.") << fe;
+  // Without a payment form: a sales, a purchase and a VAT RR invoice print neither the
+  // caption nor an empty payment text.
+  for (const char* nr : {"FV 1/DEMO", "FZ 1/DEMO", "FRR 1/DEMO"}) {
+    SCOPED_TRACE(nr);
+    const int id = Id(nr);
+    Exec("update DokDane set FormaPlat = 0 where DokId = " + std::to_string(id));
+    const std::string pdf = Pdf(id, std::string(nr) + " bez formy platnosci");
+    EXPECT_EQ(pdf.find("łatności"), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.find("przelew"), std::string::npos) << pdf;
+  }
 }
 
 // Page 2 and later of a long invoice repeat the column headings above their lines.

@@ -211,6 +211,12 @@ void DataPartii(M& m, TDateTime TORXPartiaLinii::*pole) {
   if (dzien < 0.1) return;
   Dodaj(m, Czesc < 0 ? Data1(dzien) : TekstDaty(dzien, Czesc));
 }
+// The braced text when the batch has an expiry date, else nothing.
+void JestDataWaznosci(M& m) {
+  AnsiString t = m.w.GetModul()->CzytajTekstWKlamrach(m.zrodlo, m.pozycja, nullptr, nullptr, nullptr);
+  const TORXPartiaLinii* p = Partia(m);
+  if (p && std::trunc(p->DataWaznosci.Val) >= 0.1) Dodaj(m, t);
+}
 #define PRT_DATA(nazwa, pole, czesc) {nazwa, false, [](M& m) { DataPartii<czesc>(m, &TORXPartiaLinii::pole); }}
 #define PRT_TEKST(nazwa, wyr)                                \
   {nazwa, false, [](M& m) {                                  \
@@ -464,6 +470,7 @@ const std::vector<TMakroPasma>& MakraPozycji() {
       PRT_DATA("PrtRok4Dostawy", DataDostawy, 3),
       PRT_TEKST("PrtNrDostawy", p->NrDostawy),
       PRT_TEKST("PrtNrPartii", p->NrPartii),
+      {"PrtJestDataWaznosci{", false, JestDataWaznosci},
       PRT_DATA("PrtDataWaznosci", DataWaznosci, -1),
       PRT_DATA("PrtDzienWaznosci", DataWaznosci, 0),
       PRT_DATA("PrtMiesiacWaznosci", DataWaznosci, 1),

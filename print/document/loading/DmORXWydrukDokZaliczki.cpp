@@ -37,6 +37,31 @@ TDmORXRozbicieDok* SplitWWalucie(TORXFakturyZaliczkowe& z) {
   return z.GetRozbicieZaplaty()->GetRozbicieDodDok(rddWWalucie, true);
 }
 
+// The correction's breakdown after a payment split `przed` took the place of its second
+// document's: each rate's split amounts moved by what the correction changed at that rate
+// (`po` less `bylo`, the lines after and before), so after less before is the change.
+void PoZmianie(const TDmORXRozbicieDok& przed, const TDmORXRozbicieDok& po, const TDmORXRozbicieDok& bylo,
+               TDmORXRozbicieDok& wynik) {
+  TDmORXRozbicieDok r(przed);
+  auto dodaj = [&r](const TDmORXRozbicieDok& z, double znak) {
+    for (int i = 0; i < z.GetIloscStawek(); ++i) {
+      const int j = r.ZnajdzLubDodajStawke(z.GetStawka(i));
+      TDmORXRozbicieDok::Wiersz w = *r.GetWiersz(j);
+      const TDmORXRozbicieDok::Wiersz& o = *z.GetWiersz(i);
+      w.Netto += znak * o.Netto;
+      w.Podatek += znak * o.Podatek;
+      w.NettoDet += znak * o.NettoDet;
+      w.PodatekDet += znak * o.PodatekDet;
+      w.NettoMag += znak * o.NettoMag;
+      w.PodatekMag += znak * o.PodatekMag;
+      r.UstawWiersz(j, w);
+    }
+  };
+  dodaj(po, 1);
+  dodaj(bylo, -1);
+  wynik.KopiujRozbicie(r);
+}
+
 }  // namespace
 
 void TDmORXWydrukDok::PrzygotujZaliczki() {
@@ -79,13 +104,21 @@ void TDmORXWydrukDok::PrzygotujZaliczki() {
   if (zaliczkowa && z.CzyJestRozbicieZaplaty()) {
     TDmORXRozbicieDok& rd = *drugi.GetRozbicie();
     TDmORXRozbicieDok& rk = *d.GetRozbicie();
+    // Before: what the corrected invoice left to pay by rate; after: that moved by the
+    // correction's lines, so the rows' differences add up to what is paid or refunded.
+    const TDmORXRozbicieDok bylo(rd);
+    PoZmianie(*z.GetRozbicieZaplaty(), TDmORXRozbicieDok(rk), bylo, rk);
     rd.KopiujRozbicie(*z.GetRozbicieZaplaty());
     DodajStawki(rk, rd);
     for (FIndeksStawki = 0; FIndeksStawki < rd.GetIloscStawek(); ++FIndeksStawki)
       rk.ZnajdzLubDodajStawke(rd.GetStawka(FIndeksStawki));
-    // The currency views: the second document's takes the split in its currency, then both
-    // views get the correction's rates. A view that was never initialised is left alone.
+    // The currency views: the second document's takes the split in its currency, the
+    // correction's that split moved by the change, then both views get the correction's
+    // rates. A view that was never initialised is left alone.
     if (drugi.CzyZainicjowanoDokumentWalutowy()) {
+      const TDmORXRozbicieDok byloWWalucie(*RozbicieWidoku(drugi));
+      if (d.CzyZainicjowanoDokumentWalutowy())
+        PoZmianie(*SplitWWalucie(z), TDmORXRozbicieDok(*RozbicieWidoku(d)), byloWWalucie, *RozbicieWidoku(d));
       RozbicieWidoku(drugi)->KopiujRozbicie(*SplitWWalucie(z));
       for (FIndeksStawki = 0; FIndeksStawki < rk.GetIloscStawek(); ++FIndeksStawki) {
         if (d.CzyZainicjowanoDokumentWalutowy())

@@ -290,6 +290,26 @@ bool CenySp(TKrok& k, const TMakro& w) {
   return true;
 }
 
+// The braced text when the document has what the macro names, else nothing: arg 0 a payment
+// form, 1 an internal invoice number, 2 the advance-invoice kind, 3 any other invoice kind.
+bool Jesli(TKrok& k, const TMakro& w) {
+  TDmORXDokument& d = *k.m.FDokument;
+  bool jest = false;
+  switch (w.arg) {
+    case 0:
+      jest = !orxsuite::Otworz(k.m.GetWykazy(), "select 1 from FormaPlatnosci where FormaId = ?", {d.GetFormaPlatnosci()})->Eof();
+      break;
+    case 1: jest = !k.m.FNrDokWaluty.Trim().IsEmpty(); break;
+    case 2: jest = d.GetFakturaZaliczkowa() == 1; break;
+    default: jest = d.GetFakturaZaliczkowa() != 1; break;
+  }
+  if (jest)
+    k.wynik += k.m.CzytajTekstWKlamrach(k.zrodlo, k.poz, &k.out.czyVat, &k.out.czyPozycje, &k.out.czyRozliczenie);
+  else
+    k.m.CzytajTekstWKlamrach(k.zrodlo, k.poz, nullptr, nullptr, nullptr);
+  return true;
+}
+
 bool CzasParametru(TKrok& k, const TMakro& w) {
   auto q = orxsuite::Otworz(k.m.GetWykazy(), "select Param1, Param2, Param3 from Dok where DokId = ?", {k.m.FDokument->GetId()});
   int v = q->Eof() ? 0 : q->GetField(w.arg)->GetAsInteger();
@@ -715,7 +735,7 @@ std::vector<TMakro> Zbuduj() {
   for (const char* n : {"PozDataZamowienia", "PozGrupaGTU", "PozOrygGrupaGTU", "PozNKGrupaGTU", "PozOrygNKGrupaGTU", "PozCNPKWiU",
                         "PozOrygCNPKWiU", "PozPowNumeryPartii", "PozOrygPowNumeryPartii", "PrtDataDostawy", "PrtDzienDostawy",
                         "PrtMiesiacDostawy", "PrtRok2Dostawy", "PrtRok4Dostawy", "PrtNrDostawy", "PrtNrPartii", "PrtDataWaznosci",
-                        "PrtDzienWaznosci", "PrtMiesiacWaznosci", "PrtRok2Waznosci", "PrtRok4Waznosci"})
+                        "PrtDzienWaznosci", "PrtMiesiacWaznosci", "PrtRok2Waznosci", "PrtRok4Waznosci", "PrtJestDataWaznosci{"})
     t.push_back(P(n, poz));
   dodaj({P("PrtDostawca", poz, O), P("PrtNIPDostawcy", poz, O)});
   for (const char* n : {"PrtDodOpis1", "PrtDodOpis2", "PrtDodOpis3", "PrtDodOpis4"}) t.push_back(P(n, poz));
@@ -768,7 +788,8 @@ std::vector<TMakro> Zbuduj() {
   for (int i = 0; i <= 10; ++i) t.push_back(X(kKopie[i], &KopiaEtykieta, 0, i));
   dodaj({X("Gdy(", &Gdy), X("PozGdy(", &PozGdy), X("CenySpNetto{", &CenySp, 0, 0), X("CenySpBrutto{", &CenySp, 0, 1),
          X("CzasParam1", &CzasParametru, 0, 0), X("CzasParam2", &CzasParametru, 0, 1),
-         X("CzasSekundyParam3", &CzasParametru, 0, 2)});
+         X("CzasSekundyParam3", &CzasParametru, 0, 2), X("JestFormaPlatnosci{", &Jesli, 0, 0),
+         X("JestFakturaWewnetrzna{", &Jesli, 0, 1), X("JestFakturaZaliczkowa{", &Jesli, 0, 2), X("NieFakturaZaliczkowa{", &Jesli, 0, 3)});
 
   // Vouchers and cards of a cash-shift settlement: a column of lines, one per kind; the
   // settled amounts only for a user with right 74.

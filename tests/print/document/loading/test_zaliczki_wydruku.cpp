@@ -75,26 +75,28 @@ TEST_P(ZaliczkiWydrukuTest, AdvancesAndTheBreakdownTheVatBandPrints) {
       // The corrections hold the paprika line after (3 packs) and before (4 packs).
       {"a correction of an advance invoice reads its advances and nothing else", "FKZ 1/DEMO", nullptr, 1,
        "800:37.50/3.00", "800:50.00/4.00", false},
+      // A final invoice's correction: before, what the invoice left to pay by rate; after, that
+      // moved by the lines' change (the paprika's -12.50/-1.00).
       {"a correction of a final invoice: the original's split for the copy", "FK 2/DEMO", nullptr, 1,
-       "800:37.50/3.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67", true},
+       "800:20.83/1.67 2300:133.33/30.67", "800:33.33/2.67 2300:133.33/30.67", true},
       {"rates a, b against a, c end as a, b, c on both", "FK 2/DEMO",
        [](T& t) {
          t.Sql("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + t.I("FK 2/DEMO") +
                ", 500, 1, 0.05, 1, 0.05)");
        },
-       1, "500:1.00/0.05 800:37.50/3.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67 500:0.00/0.00", true},
+       1, "800:20.83/1.67 2300:133.33/30.67 500:1.00/0.05", "800:33.33/2.67 2300:133.33/30.67 500:0.00/0.00", true},
       {"the second document's stored split agreeing with its amount to pay", "FK 2/DEMO",
        [](T& t) {
          t.Sql("insert into RozbicieZaplaty (DokId, Stawka, Netto, Podatek) values (" + t.Drugi("FK 2/DEMO") +
                ", 800, 30, 2.4), (" + t.Drugi("FK 2/DEMO") + ", 2300, 125.28, 28.82)");
        },
-       1, "800:37.50/3.00 2300:0.00/0.00", "800:30.00/2.40 2300:125.28/28.82", true},
+       1, "800:17.50/1.40 2300:125.28/28.82", "800:30.00/2.40 2300:125.28/28.82", true},
       {"a stored split that no longer agrees: the original's again", "FK 2/DEMO",
        [](T& t) {
          t.Sql("insert into RozbicieZaplaty (DokId, Stawka, Netto, Podatek) values (" + t.Drugi("FK 2/DEMO") +
                ", 800, 30, 2.4)");
        },
-       1, "800:37.50/3.00 2300:0.00/0.00", "800:33.33/2.67 2300:133.33/30.67", true},
+       1, "800:20.83/1.67 2300:133.33/30.67", "800:33.33/2.67 2300:133.33/30.67", true},
       {"without the corrected invoice no advances and no split", "FK 2/DEMO",
        [](T& t) { t.Sql("delete from Zaleznosc where DokId = " + t.I("FK 2/DEMO")); }, 0,
        "800:37.50/3.00", "800:50.00/4.00", false},
@@ -215,6 +217,8 @@ TEST_P(ZaliczkiWydrukuTest, CurrencyViewsTakeTheSplitInTheCurrency) {
   ASSERT_TRUE(m.FDokumentBiezacy);
   ASSERT_TRUE(m.FDokument->CzyZainicjowanoDokumentWalutowy());
   ASSERT_TRUE(m.FDokumentBiezacy->CzyZainicjowanoDokumentWalutowy());
+  const TDmORXRozbicieDok liniePo(*m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie());
+  const TDmORXRozbicieDok liniePrzed(*m.FDokumentBiezacy->GetDokumentWalutowy()->GetDokument()->GetRozbicie());
   m.PrzygotujDanePasm();
   const TDmORXRozbicieDok& widokDrugiego = *m.FDokumentBiezacy->GetDokumentWalutowy()->GetDokument()->GetRozbicie();
   const TDmORXRozbicieDok& widokKorekty = *m.FDokument->GetDokumentWalutowy()->GetDokument()->GetRozbicie();
@@ -224,6 +228,21 @@ TEST_P(ZaliczkiWydrukuTest, CurrencyViewsTakeTheSplitInTheCurrency) {
   EXPECT_EQ(Opis(widokDrugiego), splitK + " 500:0.00/0.00");
   for (const char* stawka : {"500", "800", "2300"})
     EXPECT_NE((" " + Stawki(widokKorekty) + " ").find(std::string(" ") + stawka + " "), std::string::npos) << stawka;
+  // At each rate the correction's view is its second document's moved by what the lines
+  // changed in the currency, so the rows' differences add up to the change.
+  auto wiersz = [](const TDmORXRozbicieDok& r, int16_t s) {
+    const int i = r.IndeksStawki(s);
+    return i < 0 ? TDmORXRozbicieDok::Wiersz{s} : *r.GetWiersz(i);
+  };
+  for (int i = 0; i < widokKorekty.GetIloscStawek(); ++i) {
+    const int16_t s = widokKorekty.GetStawka(i);
+    SCOPED_TRACE(s);
+    EXPECT_NEAR(wiersz(widokKorekty, s).Netto - wiersz(widokDrugiego, s).Netto,
+                wiersz(liniePo, s).Netto - wiersz(liniePrzed, s).Netto, 1e-9);
+    EXPECT_NEAR(wiersz(widokKorekty, s).Podatek - wiersz(widokDrugiego, s).Podatek,
+                wiersz(liniePo, s).Podatek - wiersz(liniePrzed, s).Podatek, 1e-9);
+  }
+  EXPECT_NE(Opis(liniePo), Opis(liniePrzed));
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(ZaliczkiWydrukuTest);
