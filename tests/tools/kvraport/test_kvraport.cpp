@@ -1,11 +1,13 @@
 // The kvraport command on a generated shop: wrong arguments exit with 2 naming what is wrong;
 // a run that did not produce what its file asks exits with 1 and names the cause in Polish
-// (nothing is left in the folder); no data for the period is no failure; the recipient export
-// writes its two files.
+// (nothing is left in the folder), also when the file lands on a full disk (and then nothing is
+// mailed); no data for the period is no failure; the recipient export writes its two files.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +16,9 @@
 
 #include "db/DemoShop.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/suite/ORXMail.h"
+#include "tests/support/MalyDysk.h"
+#include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -141,6 +146,75 @@ TEST_F(Kvraport, FailedRunNamesItsCauseAndExitsWithOne) {
   Plik("ObrotyMagazynowe", Harmonogram());
   EXPECT_EQ(Uruchom("--connection NieMa --file '" + dir / "param.txt" + "'"), 1);
   EXPECT_NE(Log().find("NieMa"), std::string::npos) << Log();
+}
+
+// A report file that lands on a full disk: for each kind of file the run exits with 1, the message
+// names the file and the system's reason, the folder stays empty and nothing is mailed; with room
+// again the same run writes the file and mails it.
+TEST_F(Kvraport, FullDiskExitsWithOneNamingTheFileAndMailsNothing) {
+  const fs::path dysk = kvtest::MalyDysk(64);
+  if (dysk.empty()) return;
+  auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "sklep@example.com";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  const fs::path out = dysk / "out";
+  fs::create_directories(out);
+  kvtest::ZapelnijDysk(dysk / "zapelniacz");  // outside the export folder
+  const std::string nazwa = "pelny" + std::to_string(::getpid());
+  auto parametry = [&](int rodzaj) {
+    return Parametry{{"Wybor", "1"},
+                     {"TypDaty", "0"},
+                     {"DataPocz", "2024-01-01"},
+                     {"DataKon", "2024-01-31"},
+                     {"HarmonogramKatalogEksportu", out},
+                     {"HarmonogramRodzajEksportu", std::to_string(rodzaj)},
+                     {"HarmonogramNazwaPlikuEksportu", nazwa},
+                     {"HarmonogramWysylajEmail", "1"},
+                     {"HarmonogramAdresEmail", "biuro@example.com"}};
+  };
+  auto wyslane = [&] {
+    int n = 0;
+    for (auto& e : fs::recursive_directory_iterator(smtp["MAILDIR"]))
+      if (e.is_regular_file() && kvtest::ReadAll(e.path()).find(nazwa) != std::string::npos) ++n;
+    return n;
+  };
+  const struct {
+    int rodzaj;
+    const char* poczatek;  // the message up to the file's name
+  } przypadki[] = {
+      {0, "Nie można zapisać pliku PDF "},
+      {1, "Błąd zapisu pliku "},
+      {2, "Błąd zapisu pliku: "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    Plik("ObrotyMagazynowe", parametry(p.rodzaj));
+    EXPECT_EQ(ZPlikiem("--kind 2"), 1) << Log();
+    // kvraport's own line of the failure, from the file's name on.
+    const std::string log = Log();
+    const size_t i = log.find("kvraport: raport \"ObrotyMagazynowe\": " + std::string(p.poczatek) + out.string() + "/" + nazwa);
+    ASSERT_NE(i, std::string::npos) << log;
+    const std::string linia = log.substr(i, log.find('\n', i) - i);
+    // The system's reason: its text as the library or the system gives it.
+    EXPECT_TRUE(linia.find(p.rodzaj == 1 ? "ZIP_ERRNO" : std::strerror(ENOSPC)) != std::string::npos ||
+                linia.find("Brak wolnego miejsca") != std::string::npos)
+        << log;
+    EXPECT_TRUE(Pliki(out).empty()) << Pliki(out).front();
+  }
+  EXPECT_EQ(wyslane(), 0);
+  fs::remove(dysk / "zapelniacz");
+  Plik("ObrotyMagazynowe", parametry(2));
+  ASSERT_EQ(ZPlikiem("--kind 2"), 0) << Log();
+  const auto pliki = Pliki(out);
+  ASSERT_EQ(pliki.size(), 1u) << Log();
+  EXPECT_TRUE(pliki[0].starts_with(nazwa) && pliki[0].ends_with(".txt")) << pliki[0];
+  EXPECT_EQ(wyslane(), 1);
 }
 
 // The windows without a screen would wait unseen: the run refuses and says why.
