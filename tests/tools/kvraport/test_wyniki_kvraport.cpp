@@ -98,6 +98,9 @@ const Przypadek kPrzypadki[] = {
     {"SprzedazWgMagazynow_Txt", "--report sprzedaz-magazyny", kTxt, {{"DokSprzedazy", "5"}},
      {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Razem:"},
     {"StanyIlWart_Pdf", "--kind 5", kPdf, {}, {{"Ilość", "SELECT SUM(StanMag) AS W FROM Istw", 3}}},
+    // "Odchylenia od stanu min/max: stan min./max." gives the table its four deviation columns.
+    {"StanyOdchylenia_Txt", "--kind 5", kTxt, {{"CenaObrMag", "3"}}, {},
+     "Odchylenia od min.\tStan min.\tOdchylenia od maks.\tStan maks."},
     {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}},
     {"StanyNaDzien_Xlsx", "--kind 9", kXlsx, {}, {{"Ilość", kStanNaDzien, 3}}},
     {"HistoriaStanu_Txt", "--kind 10", kTxt, {}, {{"2024-01-01", kStanNaDzien, 3}}},
