@@ -106,21 +106,24 @@ void DrawLegend(const TChartModel& m, QPainter& p, const QRectF& r, const std::v
 // With skip, a mark that would cover one drawn before is left out instead (the marks of many
 // bars close together).
 // A mark that would end on `avoid` (the pie itself) is left out too.
-void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TChartValue& v, QPointF at,
-              std::vector<QRectF>* taken = nullptr, bool down = false, const QRectF* bounds = nullptr,
-              bool skip = false, const QRectF* avoid = nullptr) {
+// With skip and down the mark stands below the point (the foot of a negative bar); a mark
+// that does not fit within bounds is left out. Answers the box drawn, empty when none.
+QRectF DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TChartValue& v, QPointF at,
+                std::vector<QRectF>* taken = nullptr, bool down = false, const QRectF* bounds = nullptr,
+                bool skip = false, const QRectF* avoid = nullptr) {
   const QString t = Q(s.MarkText(v));
-  if (t.isEmpty()) return;
+  if (t.isEmpty()) return {};
   const QFontMetricsF fm(p.font());
   QRectF box(0, 0, fm.horizontalAdvance(t) + 6, fm.height() + 2);
   box.moveCenter(QPointF(at.x(), at.y() - box.height() / 2 - 3));
   if (taken && skip) {
+    if (down) box.moveTop(at.y() + 3);
     if (bounds) {
       box.moveLeft(std::clamp(box.left(), bounds->left(), std::max(bounds->left(), bounds->right() - box.width())));
-      box.moveTop(std::max(box.top(), bounds->top()));
+      if (box.top() < bounds->top() || box.bottom() > bounds->bottom() || box.width() > bounds->width()) return {};
     }
     for (const QRectF& r : *taken)
-      if (r.intersects(box)) return;
+      if (r.intersects(box)) return {};
     taken->push_back(box);
   } else if (taken) {
     bool sideways = false;
@@ -147,9 +150,9 @@ void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TC
       }
     }
     if (bounds) box.moveLeft(std::clamp(box.left(), bounds->left(), std::max(bounds->left(), bounds->right() - box.width())));
-    if (avoid && box.intersects(*avoid)) return;
+    if (avoid && box.intersects(*avoid)) return {};
     for (const QRectF& r : *taken)
-      if (r.intersects(box)) return;
+      if (r.intersects(box)) return {};
     taken->push_back(box);
   }
   p.setPen(s.Marks.SymbolVisible ? QPen(Qt::black) : QPen(Qt::NoPen));
@@ -157,6 +160,7 @@ void DrawMark(const TChartModel& m, QPainter& p, const TChartSeries& s, const TC
   p.drawRect(box);
   p.setPen(Qt::black);
   p.drawText(box, Qt::AlignCenter, t);
+  return box;
 }
 
 QPen OutlinePen(const TChartSeries& s) {
@@ -166,7 +170,7 @@ QPen OutlinePen(const TChartSeries& s) {
   return pen;
 }
 
-void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChartSeries& s) {
+void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChartSeries& s, TChartLayout* layout) {
   const std::vector<TChartValue> slices = s.PieSlices();
   double total = 0;
   for (const TChartValue& v : slices) total += std::fabs(v.Y);
@@ -239,7 +243,8 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
     const double mid = Rad(drawn[i].a0 + drawn[i].span / 2);
     const QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
                      c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
-    DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area, false, &kolo);
+    const QRectF box = DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area, false, &kolo);
+    if (layout && !box.isNull()) layout->Marks.push_back(box);
   }
 }
 
@@ -255,7 +260,8 @@ double TickStep(double span, int n) {
   return 10 * pow10;
 }
 
-void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const std::vector<const TChartSeries*>& active) {
+void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const std::vector<const TChartSeries*>& active,
+                   TChartLayout* layout) {
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   bool any = false;
   int bars = 0;
@@ -272,9 +278,22 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
   ymin = std::floor(ymin / ystep) * ystep;
   ymax = std::ceil(ymax / ystep) * ystep;
   const QFontMetricsF fm(p.font());
-  const double leftRoom = (m.LeftAxis.LabelsVisible ? fm.horizontalAdvance(AxisNumber(ymax)) + 8 : 4) + m.LeftAxis.TitleSize;
+  // The value axis' labels; its room is that of the widest one.
+  std::vector<std::pair<double, QString>> ticks;
+  for (int i = 0; ymin + i * ystep <= ymax + ystep / 2; ++i) {
+    const double y = ymin + i * ystep;
+    ticks.emplace_back(y, AxisNumber(std::fabs(y) < ystep * 1e-9 ? 0.0 : y));
+  }
+  double widest = 0;
+  for (const auto& t : ticks) widest = std::max(widest, fm.horizontalAdvance(t.second));
+  const double leftRoom = (m.LeftAxis.LabelsVisible ? std::ceil(widest) + 8 : 4) + m.LeftAxis.TitleSize;
   const double bottomRoom = fm.height() + 6 + m.BottomAxis.TitleSize;
-  QRectF outer = area.adjusted(leftRoom, fm.height() / 2, 0, -bottomRoom);
+  // Room above the highest point for its mark.
+  bool marks = false;
+  for (const TChartSeries* s : active) marks = marks || s->Marks.Visible;
+  const double markRoom = marks ? fm.height() + 6 : 0;
+  QRectF outer = area.adjusted(leftRoom, fm.height() / 2 + markRoom, 0, -bottomRoom);
+  const QRectF markBounds = outer.adjusted(0, -markRoom, 0, 0);
   const Depth d = DepthOf(m, std::min(outer.width(), outer.height()));
   QRectF front = Zoomed(m, outer.adjusted(0, d.dy, -d.dx, 0));
   const double places = std::max(1.0, xmax - xmin + 1);
@@ -307,9 +326,15 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
   if (m.LeftAxis.AxisVisible) p.drawLine(front.topLeft(), front.bottomLeft());
   if (m.BottomAxis.AxisVisible) p.drawLine(QPointF(front.left(), Y(std::max(ymin, 0.0))), QPointF(front.right(), Y(std::max(ymin, 0.0))));
   if (m.LeftAxis.LabelsVisible)
-    for (double y = ymin; y <= ymax + ystep / 2; y += ystep)
-      p.drawText(QRectF(area.left() + m.LeftAxis.TitleSize, Y(y) - fm.height() / 2, leftRoom - m.LeftAxis.TitleSize - 4, fm.height()),
-                 Qt::AlignRight | Qt::AlignVCenter, AxisNumber(y));
+    for (const auto& [y, t] : ticks) {
+      const QRectF box(area.left() + m.LeftAxis.TitleSize, Y(y) - fm.height() / 2, leftRoom - m.LeftAxis.TitleSize - 4,
+                       fm.height());
+      p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, t);
+      if (layout) {
+        const double w = fm.horizontalAdvance(t);
+        layout->AxisLabels.push_back(QRectF(box.right() - w, box.top(), w, box.height()));
+      }
+    }
   if (m.BottomAxis.LabelsVisible && any) {
     // the points' own labels where the first series has one at that x, else the number
     std::map<double, QString> labels;
@@ -321,14 +346,24 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
       const auto it = labels.find(x);
       const QString t = it != labels.end() ? it->second : AxisNumber(x);
       const double w = fm.horizontalAdvance(t);
-      if (X(x) - w / 2 < nextFree) continue;
-      p.drawText(QRectF(X(x) - w / 2 - 2, front.bottom() + 3, w + 4, fm.height()), Qt::AlignCenter, t);
-      nextFree = X(x) + w / 2 + 6;
+      // a label kept whole inside the area, moved in from its edges
+      const double left = std::clamp(X(x) - w / 2, area.left() + 2, std::max(area.left() + 2, area.right() - w - 2));
+      if (left < nextFree || left + w > area.right()) continue;
+      p.drawText(QRectF(left - 2, front.bottom() + 3, w + 4, fm.height()), Qt::AlignCenter, t);
+      nextFree = left + w + 6;
     }
   }
-  // series
+  if (layout) layout->Plot = front;
+  // series; their marks come after all of them, off every bar
+  struct MarkAt {
+    const TChartSeries* s;
+    const TChartValue* v;
+    QPointF at;
+    bool below;
+  };
+  std::vector<MarkAt> markAt;
+  std::vector<QRectF> barBoxes;
   int barNo = 0;
-  std::vector<QRectF> marks;
   for (const TChartSeries* s : active) {
     const QPen pen = OutlinePen(*s);
     const std::vector<TChartValue>& vs = s->Values();
@@ -350,6 +385,12 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
           }
           p.setBrush(c);
           p.drawRect(bar);
+          // the bar with its 3-D sides
+          const QRectF whole = m.View3D ? bar.united(bar.translated(s->SlantedCube ? back * 0.5 : back)) : bar;
+          barBoxes.push_back(whole);
+          if (s->Marks.Visible)
+            markAt.push_back(v.Y < 0 ? MarkAt{s, &v, QPointF(bar.center().x(), whole.bottom()), true}
+                                     : MarkAt{s, &v, QPointF(bar.center().x(), whole.top()), false});
         }
         ++barNo;
         break;
@@ -398,9 +439,15 @@ void DrawCartesian(const TChartModel& m, QPainter& p, const QRectF& area, const 
       }
       case TChartSeriesKind::Pie: break;
     }
-    if (s->Marks.Visible)
-      for (const TChartValue& v : vs) DrawMark(m, p, *s, v, QPointF(X(v.X), Y(std::max(v.Y, 0.0))), &marks, false, &area, true);
+    if (s->Marks.Visible && s->Kind() != TChartSeriesKind::Bar)
+      for (const TChartValue& v : vs) markAt.push_back({s, &v, QPointF(X(v.X), Y(std::max(v.Y, 0.0))), false});
   }
+  std::vector<QRectF> taken = barBoxes;
+  for (const MarkAt& k : markAt) {
+    const QRectF box = DrawMark(m, p, *k.s, *k.v, k.at, &taken, k.below, &markBounds, true);
+    if (layout && !box.isNull()) layout->Marks.push_back(box);
+  }
+  if (layout) layout->Bars = barBoxes;
   // axis titles
   p.setPen(Qt::black);
   if (!m.BottomAxis.TitleCaption.IsEmpty())
@@ -417,7 +464,8 @@ QColor ToQColor(TColor c, bool monochrome) {
   return QColor(g, g, g);
 }
 
-void DrawChart(const TChartModel& m, QPainter& p, const QRect& r) {
+void DrawChart(const TChartModel& m, QPainter& p, const QRect& r, TChartLayout* layout) {
+  if (layout) *layout = TChartLayout();
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   // Sizes in pixels of the layout, so a printout scales the picture as a whole.
@@ -460,16 +508,16 @@ void DrawChart(const TChartModel& m, QPainter& p, const QRect& r) {
   }
   // Nothing of the plot is drawn over the title or the legend.
   p.setClipRect(area.adjusted(0, 0, 1, 1), Qt::IntersectClip);
-  if (pie) DrawPie(m, p, area, *pie);
-  else if (!active.empty()) DrawCartesian(m, p, area, active);
+  if (pie) DrawPie(m, p, area, *pie, layout);
+  else if (!active.empty()) DrawCartesian(m, p, area, active, layout);
   p.restore();
 }
 
-QImage DrawToImage(const TChartModel& model, const QSize& size) {
+QImage DrawToImage(const TChartModel& model, const QSize& size, TChartLayout* layout) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
   QPainter p(&img);
-  DrawChart(model, p, QRect(QPoint(0, 0), size));
+  DrawChart(model, p, QRect(QPoint(0, 0), size), layout);
   return img;
 }
 

@@ -125,22 +125,3 @@ void TORXListyTekstowDok::ZapiszIZmien(int klucz, bool) {
   typDok_ = klucz;
   Odczytaj();
 }
-
-AnsiString SkrotTypuDokumentu(int typDok, void*, void*) {
-  static const struct {
-    int typ;
-    const char* skrot;
-  } kSkroty[] = {
-      {1, "OBROPAK"}, {2, "PZ"},      {3, "MP"},      {4, "ZWDOST"},  {5, "WZ"},      {6, "MW"},
-      {7, "ZWODB"},   {8, "ZWPAR"},   {9, "PW"},      {10, "RW"},     {11, "MM-"},    {12, "MM+"},
-      {14, "BO"},     {16, "REM"},    {18, "PRZEC"},  {20, "SK"},     {21, "PAR"},    {23, "STR"},
-      {24, "REKL"},   {25, "REC"},    {26, "ROZBDOST"}, {27, "WYMTOW"}, {28, "WZPAR"}, {31, "FVZ"},
-      {32, "KORZ"},   {33, "FV"},     {34, "FKOR"},   {36, "FPAR"},   {37, "FKORPAR"}, {40, "PROFORMA"},
-      {49, "ZAMODB"}, {55, "PREZENT"}, {64, "MWC"},   {69, "KORFIFO"}, {73, "KORPART"}, {75, "WINIETA"},
-      {76, "ZWWINIETY"}, {78, "PRZES"}, {80, "ROZBWYD"}, {81, "DOSTPRAS"}, {82, "ROZLPRAS"}, {88, "PRZESGRT"},
-      {91, "DP"},     {100, "ZMSTVAT"}, {120, "OPAKFPAR"}, {146, "WOREKDRS"},
-  };
-  for (const auto& s : kSkroty)
-    if (s.typ == typDok) return s.skrot;
-  return IntToStr(typDok);
-}

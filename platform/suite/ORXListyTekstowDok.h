@@ -76,6 +76,3 @@ private:
   std::map<int, int> typy_;
   std::vector<TGrupa> grupy_;
 };
-
-// The short name of a document kind ("PZ", "FV" ...); the kind's number for a kind without one.
-AnsiString SkrotTypuDokumentu(int typDok, void* = nullptr, void* = nullptr);

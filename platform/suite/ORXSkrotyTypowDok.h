@@ -3,5 +3,6 @@
 
 #include "platform/rtl/AnsiString.h"
 
-// The short name of a document kind; "" for a kind without one.
-AnsiString SkrotTypuDokumentu(int typDok);
+// The short name of a document kind ("PZ", "FV" ...); the kind's number for a kind without one.
+// The two pointer arguments are the caller's kind sets, which no short name depends on.
+AnsiString SkrotTypuDokumentu(int typDok, void* = nullptr, void* = nullptr);

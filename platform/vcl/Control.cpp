@@ -235,7 +235,20 @@ void TWinControl::EnableAlign() {
 }
 
 void TWinControl::Realign() {
-  if (realigning_ || dying_ || alignDisabled_) return;
+  if (dying_ || alignDisabled_) return;
+  // A child that changes its size in answer to being placed asks for one more round.
+  if (realigning_) {
+    realignAgain_ = true;
+    return;
+  }
+  for (int round = 0; round < 3; ++round) {
+    realignAgain_ = false;
+    RealignOnce();
+    if (!realignAgain_) break;
+  }
+}
+
+void TWinControl::RealignOnce() {
   realigning_ = true;
   int x0 = 0, y0 = 0, x1 = GetClientWidth(), y1 = GetClientHeight();
   int bottom = 0;

@@ -188,11 +188,13 @@ private:
   void RemoveChild(TControl* c);
   // Puts an aligned child at the place its Top (or Left) asks for among its visible siblings.
   void Reorder(TControl* c);
+  // One placing of the aligned children.
+  void RealignOnce();
 
   std::vector<TControl*> controls_;  // the alignment order
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
   bool tabStop_ = false;
-  bool realigning_ = false;
+  bool realigning_ = false, realignAgain_ = false;
   bool dying_ = false;
   int alignDisabled_ = 0;
 };

@@ -36,6 +36,7 @@ void TPanel::ApplyText() {
 void TPanel::BoundsChanged(bool sizeChanged) {
   if (caption_) caption_->setGeometry(2, 0, std::max(0, GetWidth() - 4), GetHeight());
   TWinControl::BoundsChanged(sizeChanged);
+  if (sizeChanged && OnResize) OnResize(this);
 }
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {

@@ -16,6 +16,8 @@ public:
   void SetBevelOuter(TBevelCut b);
   TAlignment GetAlignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
+  // Called after the panel's size changed (its own or through its alignment).
+  TNotifyEvent OnResize;
 
 protected:
   void ApplyText() override;

@@ -4,6 +4,7 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
 #include "platform/suite/ORXListyTekstowDok.h"
+#include "platform/suite/ORXSkrotyTypowDok.h"
 #include "platform/win/ORXKonfigReg.h"
 #include "reports/utils/KonfiguracjaRap.h"
 

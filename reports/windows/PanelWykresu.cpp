@@ -1,6 +1,8 @@
 #include "reports/windows/PanelWykresu.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,37 +33,39 @@ struct OpisKontrolki {
   const char* nazwa;
   const char* tekst;
   int lewo, gora, szerokosc;
+  int kolumna;  // the panel's column of controls, which moves as a whole
 };
 const OpisKontrolki kKontrolki[] = {
-    {Rodzaj::Etykieta, "LPokaz1", "Pokazywana wielkość:", 8, 8, 150},
-    {Rodzaj::Lista, "CbPokaz", "", 160, 4, 210},
-    {Rodzaj::Etykieta, "LblPokaz2", "Pokazywana wielkość 2:", 8, 32, 150},
-    {Rodzaj::Lista, "CbPokaz2", "", 160, 28, 210},
-    {Rodzaj::Etykieta, "LRodzWykresu", "Typ wykresu:", 8, 56, 150},
-    {Rodzaj::Lista, "CbRodzWykresu", "tortowy|słupkowy|obszarowy|wstęga|linie", 160, 52, 210},
-    {Rodzaj::Etykieta, "LEtykieta", "Etykieta:", 8, 80, 150},
-    {Rodzaj::Lista, "CbEtykieta", "brak|nazwa|procent|wartość|nazwa - procent", 160, 76, 210},
-    {Rodzaj::Etykieta, "LPomZer", "Pomiń zerowe:", 385, 8, 215},
-    {Rodzaj::Lista, "CbPomZer", "nie|tak", 600, 4, 80},
-    {Rodzaj::Etykieta, "LZbijPozostale", "Zbij pozostałe o wartości poniżej:", 385, 32, 215},
-    {Rodzaj::Lista, "CbZbijPozostale", "nie|0,1%|0,5%|1%|2%|5%", 600, 28, 80},
-    {Rodzaj::Etykieta, "LZoom", "Powiększenie:", 385, 56, 100},
-    {Rodzaj::Suwak, "SbZoom", "", 490, 56, 190},
-    {Rodzaj::Etykieta, "LNachylenie", "Nachylenie:", 385, 80, 100},
-    {Rodzaj::Suwak, "SbNachylenie", "", 490, 80, 190},
-    {Rodzaj::Etykieta, "LRotation", "Obrót:", 385, 104, 100},
-    {Rodzaj::Suwak, "SbRotation", "", 490, 104, 190},
-    {Rodzaj::Pole, "CbJednoliteKolory", "Jednolite kolory wykresu:", 695, 6, 200},
-    {Rodzaj::Pole, "CbObramowanie", "Obramowanie:", 695, 30, 200},
-    {Rodzaj::Pole, "CbObramowanieDanych", "Obramowanie danych:", 695, 54, 200},
-    {Rodzaj::Pole, "CBAnimacja", "Animacja:", 695, 78, 200},
-    {Rodzaj::Pole, "Cb3D", "3D:", 695, 102, 200},
-    {Rodzaj::Pole, "CBLegenda", "Legenda", 905, 6, 110},
-    {Rodzaj::Pole, "CBSzarosc", "Szarość", 905, 30, 110},
-    {Rodzaj::Pole, "CbLiniePion", "Linie pion", 905, 54, 110},
-    {Rodzaj::Pole, "CbLiniePoziom", "poziom", 905, 78, 110},
+    {Rodzaj::Etykieta, "LPokaz1", "Pokazywana wielkość:", 8, 8, 150, 0},
+    {Rodzaj::Lista, "CbPokaz", "", 160, 4, 210, 0},
+    {Rodzaj::Etykieta, "LblPokaz2", "Pokazywana wielkość 2:", 8, 32, 150, 0},
+    {Rodzaj::Lista, "CbPokaz2", "", 160, 28, 210, 0},
+    {Rodzaj::Etykieta, "LRodzWykresu", "Typ wykresu:", 8, 56, 150, 0},
+    {Rodzaj::Lista, "CbRodzWykresu", "tortowy|słupkowy|obszarowy|wstęga|linie", 160, 52, 210, 0},
+    {Rodzaj::Etykieta, "LEtykieta", "Etykieta:", 8, 80, 150, 0},
+    {Rodzaj::Lista, "CbEtykieta", "brak|nazwa|procent|wartość|nazwa - procent", 160, 76, 210, 0},
+    {Rodzaj::Etykieta, "LPomZer", "Pomiń zerowe:", 385, 8, 215, 1},
+    {Rodzaj::Lista, "CbPomZer", "nie|tak", 600, 4, 80, 1},
+    {Rodzaj::Etykieta, "LZbijPozostale", "Zbij pozostałe o wartości poniżej:", 385, 32, 215, 1},
+    {Rodzaj::Lista, "CbZbijPozostale", "nie|0,1%|0,5%|1%|2%|5%", 600, 28, 80, 1},
+    {Rodzaj::Etykieta, "LZoom", "Powiększenie:", 385, 56, 100, 1},
+    {Rodzaj::Suwak, "SbZoom", "", 490, 56, 190, 1},
+    {Rodzaj::Etykieta, "LNachylenie", "Nachylenie:", 385, 80, 100, 1},
+    {Rodzaj::Suwak, "SbNachylenie", "", 490, 80, 190, 1},
+    {Rodzaj::Etykieta, "LRotation", "Obrót:", 385, 104, 100, 1},
+    {Rodzaj::Suwak, "SbRotation", "", 490, 104, 190, 1},
+    {Rodzaj::Pole, "CbJednoliteKolory", "Jednolite kolory wykresu:", 695, 6, 200, 2},
+    {Rodzaj::Pole, "CbObramowanie", "Obramowanie:", 695, 30, 200, 2},
+    {Rodzaj::Pole, "CbObramowanieDanych", "Obramowanie danych:", 695, 54, 200, 2},
+    {Rodzaj::Pole, "CBAnimacja", "Animacja:", 695, 78, 200, 2},
+    {Rodzaj::Pole, "Cb3D", "3D:", 695, 102, 200, 2},
+    {Rodzaj::Pole, "CBLegenda", "Legenda", 905, 6, 110, 3},
+    {Rodzaj::Pole, "CBSzarosc", "Szarość", 905, 30, 110, 3},
+    {Rodzaj::Pole, "CbLiniePion", "Linie pion", 905, 54, 110, 3},
+    {Rodzaj::Pole, "CbLiniePoziom", "poziom", 905, 78, 110, 3},
 };
 constexpr int kWysokoscPanelu = 130;
+constexpr int kKolumny = 4;
 
 const char* const kUstawieniaOkna[] = {"Legenda", "Nachylenie", "Zoom", "Rotation", "PokazWart", "Szarosc",
                                        "PominZerowe", "ZbijPozostale", "RodzWykresu", "Etykieta", "Animacja", "3D",
@@ -258,6 +262,46 @@ void TPanelWykresu::Zbuduj(TForm* forma, TWinControl* rodzic) {
   SbZoom->SetParams(Opcje.Zoom.Pozycja, Opcje.Zoom.Min, Opcje.Zoom.Max);
   SbRotation->SetParams(Opcje.Obrot.Pozycja, Opcje.Obrot.Min, Opcje.Obrot.Max);
   for (TColor k : kPaleta) Kolory[static_cast<size_t>(LiczbaKolorow++)] = k;
+  Panel1->OnResize = [this](TObject*) { UlozPanel(); };
+  UlozPanel();
+}
+
+void TPanelWykresu::UlozPanel() {
+  if (ukladanie_ || !forma_) return;
+  ukladanie_ = true;
+  struct Kolumna {
+    int lewo = std::numeric_limits<int>::max(), prawo = 0, dol = 0;
+  };
+  std::array<Kolumna, kKolumny> k;
+  for (const OpisKontrolki& o : kKontrolki) {
+    auto* c = dynamic_cast<TControl*>(forma_->FindComponent(o.nazwa));
+    Kolumna& x = k[static_cast<size_t>(o.kolumna)];
+    x.lewo = std::min(x.lewo, o.lewo);
+    x.prawo = std::max(x.prawo, o.lewo + o.szerokosc);
+    x.dol = std::max(x.dol, o.gora + (c ? c->GetHeight() : 0));
+  }
+  const int margines = k[0].lewo, odstep = 12, szerokosc = Panel1->GetWidth();
+  std::array<int, kKolumny> dx{}, dy{};
+  int lewo = margines, gora = 0, wiersz = 0;
+  for (size_t i = 0; i < k.size(); ++i) {
+    const int w = k[i].prawo - k[i].lewo;
+    if (lewo > margines && lewo + w > szerokosc - margines) {
+      lewo = margines;
+      gora += wiersz;
+      wiersz = 0;
+    }
+    dx[i] = lewo - k[i].lewo;
+    dy[i] = gora;
+    lewo += w + odstep;
+    wiersz = std::max(wiersz, k[i].dol + 4);
+  }
+  for (const OpisKontrolki& o : kKontrolki)
+    if (auto* c = dynamic_cast<TControl*>(forma_->FindComponent(o.nazwa)))
+      c->SetBounds(o.lewo + dx[static_cast<size_t>(o.kolumna)], o.gora + dy[static_cast<size_t>(o.kolumna)], o.szerokosc,
+                   c->GetHeight());
+  const int wysokosc = gora == 0 ? kWysokoscPanelu : std::max(kWysokoscPanelu, gora + wiersz);
+  if (Panel1->GetHeight() != wysokosc) Panel1->SetHeight(wysokosc);
+  ukladanie_ = false;
 }
 
 bool TPanelWykresu::UstawWykres(IOrxRapChart* raport) {

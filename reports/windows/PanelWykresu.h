@@ -113,7 +113,12 @@ public:
             *CbPomZer = nullptr, *CbZbijPozostale = nullptr;
   TLabel *LPokaz1 = nullptr, *LblPokaz2 = nullptr;
 
+  // Lays the panel's columns of controls side by side as far as its width allows, the rest in
+  // further rows below, and makes the panel as tall as they need; runs when its size changes.
+  void UlozPanel();
+
 private:
+  bool ukladanie_ = false;
   AnsiString Tekst(const AnsiString& id, const AnsiString& polski) const;
   void Zbuduj(TForm* forma, TWinControl* rodzic);
   void DopiszOpisSerii(TChartSeries* seria) const;

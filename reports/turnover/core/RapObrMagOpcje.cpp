@@ -237,6 +237,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   // copy of the options
   WszystkieTowary = StanyRozbicieNaDostawy = NaDzienMarzaWgWersji = false;
   RozbijNaMagazyny = RozbijWgDostaw = TowZalegRozbicieNaDostawy = false;
+  OdchyleniaStanow = 0;
   KodSklepu = o->KVNKodSklepu;
   KatalogEksportu = o->KVNKatalog;
   PominZerowe = o->PominZerowe;
@@ -332,6 +333,8 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
       break;
     case 5:
       StanyCenaObrMag = CenaObrMag;
+      // this kind's price list holds the deviation choice: none, minimum, maximum, both
+      OdchyleniaStanow = CenaObrMag >= 0 && CenaObrMag <= 3 ? CenaObrMag : 0;
       StanyParam1 = Param1 == 1;
       StanyRozbicieNaDostawy = RemZamykaOkres;
       // the table's columns per warehouse or per delivery

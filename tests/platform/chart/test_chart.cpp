@@ -10,6 +10,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/chart/ChartControl.h"
 #include "platform/chart/ChartPainter.h"
@@ -338,3 +341,66 @@ TEST_F(Wykres, PieMarksStayOffTheLegendAndInsideThePicture) {
 }
 
 }  // namespace
+
+// Bar marks stand above their bars (below a negative one), on no bar and inside the picture, or
+// are left out; the value axis' labels, the widest of them too, stand whole inside the picture.
+TEST_F(Wykres, BarMarksOffTheBarsAndAxisLabelsWhole) {
+  struct Przypadek {
+    std::vector<double> wartosci;
+    bool trojwymiar;
+    QSize rozmiar;
+  };
+  const Przypadek przypadki[] = {
+      {{320, 210, 150, 90, 2, 60}, true, QSize(800, 480)},
+      {{320, 210, 150, 90, 2, 60}, false, QSize(800, 480)},
+      {{1500000, -250000, 980000, 1250000}, true, QSize(640, 400)},
+      {{12.5, 30, 7.25, 30, 29, 1}, false, QSize(300, 200)},
+  };
+  for (const Przypadek& p : przypadki) {
+    TChartModel m;
+    m.View3D = p.trojwymiar;
+    TChartSeries* s = m.AddSeries(TChartSeriesKind::Bar, "S", "Sprzedaż");
+    s->ColorEachPoint = true;
+    s->SlantedCube = true;
+    s->Marks.Visible = true;
+    s->Marks.Style = smsLabelPercent;
+    int x = 0;
+    for (double w : p.wartosci) s->AddXY(x++, w, ("Grupa " + std::to_string(x)).c_str(), clTeeColor);
+    chart::TChartLayout u;
+    const QImage obraz = chart::DrawToImage(m, p.rozmiar, &u);
+    const QRectF calosc(QPointF(0, 0), QSizeF(p.rozmiar));
+    const std::string nazwa = std::to_string(p.wartosci.size()) + " bars, 3D " + std::to_string(p.trojwymiar);
+    ASSERT_EQ(u.Bars.size(), p.wartosci.size()) << nazwa;
+    EXPECT_FALSE(u.Marks.empty()) << nazwa;
+    for (const QRectF& e : u.Marks) {
+      EXPECT_TRUE(calosc.contains(e)) << nazwa;
+      for (const QRectF& b : u.Bars) EXPECT_FALSE(e.intersects(b)) << nazwa;
+      for (const QRectF& inna : u.Marks)
+        if (&inna != &e) EXPECT_FALSE(e.intersects(inna)) << nazwa;
+    }
+    ASSERT_FALSE(u.AxisLabels.empty()) << nazwa;
+    for (const QRectF& e : u.AxisLabels) {
+      EXPECT_TRUE(calosc.contains(e)) << nazwa;
+      EXPECT_LT(e.right(), u.Plot.left()) << nazwa;
+    }
+    if (const char* dokad = std::getenv("KV_SCREENSHOT_DIR"))
+      obraz.save(QString::fromStdString(std::string(dokad) + "/slupki-" + std::to_string(&p - przypadki) + ".png"));
+  }
+}
+
+// With room enough every bar has its mark, the highest one's too.
+TEST_F(Wykres, EveryBarHasItsMarkWhereThereIsRoom) {
+  TChartModel m;
+  m.View3D = false;
+  TChartSeries* s = m.AddSeries(TChartSeriesKind::Bar, "S", "Sprzedaż");
+  s->Marks.Visible = true;
+  s->Marks.Style = smsValue;
+  for (int x = 0; x < 4; ++x) s->AddXY(x, 10 + 10 * (x % 2), "", clTeeColor);
+  chart::TChartLayout u;
+  chart::DrawToImage(m, QSize(800, 400), &u);
+  EXPECT_EQ(u.Marks.size(), 4u);
+  for (size_t i = 0; i < u.Marks.size() && i < u.Bars.size(); ++i) {
+    EXPECT_LE(u.Marks[i].bottom(), u.Bars[i].top()) << i;
+    EXPECT_NEAR(u.Marks[i].center().x(), u.Bars[i].center().x(), 1.0) << i;
+  }
+}

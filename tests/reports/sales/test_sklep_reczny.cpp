@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/dizod/DizodDates.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXWDWykazy.h"
@@ -251,6 +253,31 @@ TEST_P(SklepReczny, ParametryTowarow) {
   for (const SprzWierszRec* g : r->BiezacaLista->GetWiersze()) grupy.push_back(g->Opis ? g->Opis->Nazwa.str() : "?");
   EXPECT_NE(std::find(grupy.begin(), grupy.end(), "3,2%"), grupy.end()) << ::testing::PrintToString(grupy);
   EXPECT_NE(std::find(grupy.begin(), grupy.end(), "<nie przydzielony>"), grupy.end());
+}
+
+// Rows are warehouses: each row's stock is that warehouse's stock of the report's goods,
+// as an independent sum over the stock table gives it.
+TEST_P(SklepReczny, MagazynyJakoWierszeStany) {
+  Exec("insert into Istw (TowId, MagId, StanMag) values (1, 1, 7), (2, 1, 2.5), (1, 2, 4), (2, 2, 11), (3, 2, 100)");
+  r->Wybor = wtMagazyny;
+  r->CzyWierszeTowarowe = false;
+  r->WczytajStanyMagazynow = true;
+  Uruchom();
+  double razem = 0;
+  for (int mag : {1, 2}) {
+    SprzWierszRec* w = r->BiezacaLista->Znajdz(mag);
+    ASSERT_NE(w, nullptr) << mag;
+    TKMQuery q(nullptr);
+    Db()->PowiazQuery(&q);
+    q.GetSQL()->Add(("select sum(StanMag) as S from Istw where TowId in (1, 2) and MagId = " +
+                     std::to_string(mag)).c_str());
+    q.Open();
+    const double oczekiwany = q.FieldByName("S")->GetAsFloat();
+    q.Close();
+    EXPECT_DOUBLE_EQ(w->StanIlosc, oczekiwany) << mag;
+    razem += oczekiwany;
+  }
+  EXPECT_DOUBLE_EQ(r->BiezacaLista->StanIlosc, razem);
 }
 
 TEST_P(SklepReczny, BezRodzajowNicNieCzyta) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QEventLoop>
 #include <QPrinter>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/ScrollBar.h"
@@ -803,6 +806,40 @@ TEST_F(OknoWykresu, WindowShowsThePieAndTheBarChart) {
       }
     EXPECT_GT(kolorowe, 1000) << rodzaj;
     if (dokad) obraz.save(QString::fromStdString(std::string(dokad) + (rodzaj ? "/wykres-slupkowy.png" : "/wykres-kolowy.png")));
+  }
+  o->Hide();
+}
+
+// The window opened on the screen (800 px wide offscreen) or narrower: every control of the
+// settings panel stands whole inside the panel, the panel inside the window, the columns that
+// do not fit moved into rows below.
+TEST_F(OknoWykresu, SettingsPanelFitsTheWindowsWidth) {
+  raport.Punkty = {{0, "Pieczywo", 320, "Pieczywo"}, {1, "Nabiał", 210, "Nabiał"}, {2, "Napoje", 150, "Napoje"}};
+  Okno o = Otworz();
+  o->Show();
+  Application->ProcessMessages();
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(o->GetWidth(), ekran.width());
+  const char* dokad = std::getenv("KV_SCREENSHOT_DIR");
+  for (int szerokosc : {o->GetWidth(), 600, 420}) {
+    o->SetBounds(o->GetLeft(), o->GetTop(), szerokosc, o->GetHeight());
+    Application->ProcessMessages();
+    TPanel* panel = o->Wykres.Panel1;
+    const QRect wnetrze = o->Peer()->rect();
+    const QRect obszar(panel->GetLeft(), panel->GetTop(), panel->GetWidth(), panel->GetHeight());
+    EXPECT_TRUE(wnetrze.contains(obszar)) << szerokosc;
+    int kontrolki = 0;
+    for (QWidget* w : panel->Peer()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isHidden()) continue;
+      ++kontrolki;
+      EXPECT_LE(w->geometry().right(), panel->GetWidth() - 1) << szerokosc << " " << w->objectName().toStdString();
+      EXPECT_LE(w->geometry().bottom(), panel->GetHeight() - 1) << szerokosc << " " << w->objectName().toStdString();
+      EXPECT_GE(w->geometry().left(), 0) << szerokosc;
+    }
+    EXPECT_GE(kontrolki, 20) << szerokosc;
+    EXPECT_GT(o->Wykres.Chart->GetHeight(), 100) << szerokosc;
+    if (dokad)
+      o->Peer()->grab().save(QString::fromStdString(std::string(dokad) + "/wykres-panel-" + std::to_string(szerokosc) + ".png"));
   }
   o->Hide();
 }

@@ -15,16 +15,22 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <typeinfo>
 
 #include "db/DemoShop.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXProgress.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
 #include "platform/vcl/ScriptedDialogs.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "platform/vcl/TextGrid.h"
@@ -259,6 +265,63 @@ TEST_F(OknaKvraport, GoodsSalesFilterOutputChartPreview) {
   const auto raporty = RaportyONazwie("sprzedaz");
   ASSERT_EQ(raporty.size(), 1u);
   Uruchom(*raporty.front(), "sprzedaz");
+}
+
+// Rows are warehouses with "Wczytaj stany towarów: tak": each warehouse row's "Stan na mag." is
+// that warehouse's stock, summed here in SQL over the stock table.
+TEST_F(OknaKvraport, GoodsSalesByWarehouseRowsShowTheirStock) {
+  const auto raporty = RaportyONazwie("sprzedaz");
+  ASSERT_EQ(raporty.size(), 1u);
+  std::map<std::string, std::string> stany;  // the warehouse row's name -> its stock cell
+  TSesjaKvraport sesja("Sklep1", "demo");
+  {
+    auto filtr = [](QWidget* w) {
+      auto* o = Jako<TFmRapFiltrObrMag>(w);
+      o->BlokadaZamkniecia = false;
+      o->DTPDataPocz->SetDate(TDateTime(2024, 1, 1));
+      o->DTPDataKon->SetDate(TDateTime(2024, 3, 31));
+      for (int i = 0; i < o->CbWybor->Items()->Count() && o->GetWybor() != 17; ++i) o->CbWybor->SetItemIndex(i);
+      EXPECT_EQ(o->GetWybor(), 17);
+      EXPECT_EQ(o->LblParam1->GetCaption().str(), "Wczytaj stany towarów:");
+      o->CbParam1->SetItemIndex(o->CbParam1->Items()->IndexOf("tak"));
+      NacisnijPozniej(o, "OK");
+      return true;
+    };
+    auto wynik = [&stany](QWidget* w) {
+      auto* o = Jako<TFmRapOutput>(w);
+      if (!o) return true;
+      o->BlokadaZamkniecia = false;
+      const TMSections* s = o->HLista->GetSections();
+      int kolumna = -1;
+      for (int i = 0; i < s->GetCount(); ++i)
+        if (s->GetItem(i)->GetTitle() == "Stan na mag.") kolumna = i;
+      EXPECT_GE(kolumna, 0) << "no \"Stan na mag.\" column";
+      for (int r = 0; kolumna >= 0 && r < o->GrLista->GetRowCount(); ++r)
+        stany[o->GrLista->GetCellText(0, r).str()] = o->GrLista->GetCellText(kolumna, r).str();
+      Zrzut(w, "sprzedaz_magazyny_wynik");
+      o->SetModalResult(mrOk);
+      return true;
+    };
+    Skrypt skrypt({filtr, wynik, Anuluj()});
+    EXPECT_TRUE(PokazOknaRaportu(sesja.Wykazy(), *raporty.front(), nullptr));
+  }
+  for (const auto& b : dialogs.Boxes) ADD_FAILURE() << b.Text.str();
+  TKMQuery q(nullptr);
+  db.Db()->PowiazQuery(&q);
+  q.GetSQL()->Add("select M.Nazwa, (select sum(I.StanMag) from Istw I where I.MagId = M.MagId) as S from Magazyn M");
+  q.Open();
+  int magazyny = 0;
+  for (; !q.Eof(); q.Next()) {
+    const std::string nazwa = q.FieldByName("Nazwa")->GetAsString().str();
+    if (!stany.count(nazwa)) continue;
+    ++magazyny;
+    char oczekiwany[64];
+    std::snprintf(oczekiwany, sizeof oczekiwany, "%.3f", q.FieldByName("S")->GetAsFloat());
+    EXPECT_NEAR(std::atof(stany[nazwa].c_str()), q.FieldByName("S")->GetAsFloat(), 0.0005)
+        << nazwa << ": " << stany[nazwa] << " instead of " << oczekiwany;
+  }
+  q.Close();
+  EXPECT_GE(magazyny, 2) << stany.size() << " rows";
 }
 
 }  // namespace

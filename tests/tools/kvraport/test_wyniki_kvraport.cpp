@@ -91,7 +91,16 @@ const Przypadek kPrzypadki[] = {
     {"Sprzedaz_Xlsx", "--report 'Sprzedaż towarów'", kXlsx, kTylkoParagony, kSumySprzedazy},
     {"Sprzedaz_Txt", "--report sprzedaz", kTxt, kTylkoParagony, kSumySprzedazy},
     {"SprzedazKas_Xlsx", "--kind 4", kXlsx, {}, {{"Ilość", kSprzedazKas, 3}}},
+    // The stock column, rows being warehouses and in the by-warehouse report: its total is the
+    // stock of the shop's warehouses.
+    {"SprzedazMagazyny_Txt", "--report sprzedaz", kTxt, {{"Wybor", "17"}, {"Param1", "1"}},
+     {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Razem:"},
+    {"SprzedazWgMagazynow_Txt", "--report sprzedaz-magazyny", kTxt, {{"DokSprzedazy", "5"}},
+     {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Razem:"},
     {"StanyIlWart_Pdf", "--kind 5", kPdf, {}, {{"Ilość", "SELECT SUM(StanMag) AS W FROM Istw", 3}}},
+    // "Odchylenia od stanu min/max: stan min./max." gives the table its four deviation columns.
+    {"StanyOdchylenia_Txt", "--kind 5", kTxt, {{"CenaObrMag", "3"}}, {},
+     "Odchylenia od min.\tStan min.\tOdchylenia od maks.\tStan maks."},
     {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}},
     {"StanyNaDzien_Xlsx", "--kind 9", kXlsx, {}, {{"Ilość", kStanNaDzien, 3}}},
     {"HistoriaStanu_Txt", "--kind 10", kTxt, {}, {{"2024-01-01", kStanNaDzien, 3}}},

@@ -60,4 +60,31 @@ TEST_F(OknoFiltru, TurnoverOptionsOfStocktakingsAndPackagingReachTheAccumulation
   }
 }
 
+// Kind 5: the "Odchylenia od stanu min/max" list, confirmed in the window, chooses the
+// deviation columns of the report's table.
+TEST_F(OknoFiltru, StockLevelsTakeTheDeviationChoice) {
+  tdb->Exec("INSERT INTO Towar (TowId, Nazwa, AsId, Aktywny) VALUES (4, 'a', 1, 1)");
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  const struct {
+    int pozycja;
+    const char* tekst;
+    int odchylenia;
+  } przypadki[] = {{0, "nie", 0}, {1, "stan min.", 1}, {2, "stan max.", 2}, {3, "stan min./max.", 3}};
+  for (const auto& p : przypadki) {
+    auto okno = Okno(5);
+    okno->FormShow(nullptr);
+    ASSERT_TRUE(okno->PanCenaObrMag->GetVisible());
+    EXPECT_EQ(okno->LblCenaObrMag->GetCaption().str(), "Odchylenia od stanu min/max");
+    okno->CbCenaObrMag->SetItemIndex(p.pozycja);
+    EXPECT_EQ(okno->CbCenaObrMag->GetText().str(), p.tekst);
+    ASSERT_TRUE(okno->ObsluzPrzycisk(okno->StatBar->ButtonByName("OK"), true, true)) << p.tekst;
+    okno->Wybor = 1;
+    TRapObrMag rap(wykazy.get());
+    rap.RodzajRaportu = 5;
+    rap.UstawRodzaj();
+    ASSERT_EQ(rap.AkceptujParametry(okno.get()), 1) << p.tekst;
+    EXPECT_EQ(rap.OdchyleniaStanow, p.odchylenia) << p.tekst;
+  }
+}
+
 }  // namespace
