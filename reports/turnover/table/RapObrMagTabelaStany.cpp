@@ -113,6 +113,8 @@ int RodzajKolumnyStanow(TRapObrMag&, const AnsiString& kolumna) {
   // the pack size decimal (a rate that is no number, "ZW", stays text).
   if (kolumna == "Stawka" || kolumna == "IdTowaru") return 3;
   if (kolumna == "IleKgL" || kolumna == "IleWZgrzewce") return 5;
+  // The stock limits and the deviations from them, like every other quantity.
+  if (kolumna == "StanMin" || kolumna == "StanMax" || kolumna == "OdchMin" || kolumna == "OdchMax") return 5;
   return kolumna.Pos(kKolumnaMagazynu) ? 5 : RodzajKolumnyDomyslny(kolumna);
 }
 

@@ -320,6 +320,8 @@ TEST(TabelaRodzajow, TitlesAndColumnKinds) {
       {5, {}, "IleKgL", "Ilość kg/l", 5},  // numbers an export keeps as numbers
       {5, {}, "IleWZgrzewce", "Il. w opak. zbiorczym", 5},
       {5, {}, "Stawka", "Stawka", 3},
+      {5, [](TRapObrMag& r) { r.OdchyleniaStanow = 3; }, "OdchMin", "Odchylenia od min.", 5},
+      {5, [](TRapObrMag& r) { r.OdchyleniaStanow = 3; }, "StanMax", "Stan maks.", 5},
       {8, [](TRapObrMag& r) { r.TowZalegRodzajCen = 0; }, "WartSprzBrt", "Wartość zak. net.", 5},
       {8, {}, "DataDok", "?", 7},
       {9, [](TRapObrMag& r) { r.Wybor = 3; }, "StanIlosc", "Stan", 5},
