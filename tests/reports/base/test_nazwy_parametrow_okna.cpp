@@ -23,7 +23,7 @@ void Dodaj(TMConfig& k, std::initializer_list<const char*> nazwy) {
 
 }  // namespace
 
-TEST(ParametrySpecjalne, WindowNamesInTheirOrder) {
+TEST(ParametryOkna, WindowNamesInTheirOrder) {
   TStringList l;
   l.Add("Pierwszy");
   TOrxRapBase::DodajNazwyParametrowOkna(&l);
@@ -34,7 +34,7 @@ TEST(ParametrySpecjalne, WindowNamesInTheirOrder) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(l[i].str(), oczekiwane[i]);
 }
 
-TEST(ParametrySpecjalne, SpecialNameTest) {
+TEST(ParametryOkna, SpecialNameTest) {
   const std::pair<const char*, bool> przypadki[] = {
       {"KonfKol", false},         {"RaportZZakladki", false},     {"PrzyciskZSekcji", false},
       {"PNarzZCentr", true},      {"PKonfUzNS", true},            {"pkonfuzns", false},
@@ -44,7 +44,7 @@ TEST(ParametrySpecjalne, SpecialNameTest) {
   for (const auto& [nazwa, specjalny] : przypadki) EXPECT_EQ(TOrxRapBase::CzyParametrSpecjalny(nazwa), specjalny) << nazwa;
 }
 
-TEST(ParametrySpecjalne, KeepOnlyTheSpecialOnesAndCopyThemBackwards) {
+TEST(ParametryOkna, KeepOnlyTheSpecialOnesAndCopyThemBackwards) {
   TMConfig k;
   Dodaj(k, {"Wybor", "PominZerowe", "KonfKol", "HarmonogramEdId", "KonfKol_2_"});
   TOrxRapBase::ZostawParametrySpecjalne(&k);
