@@ -3,7 +3,6 @@
 // report base writes (and mails) the export file; the recipient export writes its files.
 #include <memory>
 
-#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/support/RapListaBO.h"
@@ -33,9 +32,6 @@ bool TRapObrMag::PrzygotujHarmonogram(TFmRapFiltrObrMag* okno) {
 
 bool TRapObrMag::WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
                                     IRapPostep* postep, int rodzaj) {
-  // A run without the program's windows (the scheduled report command) may come before anyone
-  // loaded the shop's goods: the report reads every goods item from that buffer.
-  if (wykazy->GetBuforTowarow()->GetCzasWczytania().Val == 0) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
   auto raport = std::make_unique<TRapObrMag>(wykazy);
   std::unique_ptr<TFmRapFiltrObrMag> okno;
   struct Sprzatanie {
