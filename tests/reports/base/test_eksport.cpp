@@ -24,6 +24,7 @@
 #include "tests/reports/base/RaportEksportu.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/MalyDysk.h"
+#include "tests/support/KontoSmtp.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -311,15 +312,7 @@ public:
 // The PDF mailed from the window: written while the printer module's export flag is up, the flag
 // down after it, the message's text the report's description.
 TEST_F(Eksport, PdfMailIsWrittenUnderThePrintersExportFlag) {
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(db.Db()));
   fs::create_directories(dir / "pdf");
   wykazy->GetDmDrukarka()->KatalogPdf = AnsiString(dir / "pdf/");
   RaportFlagiEksportu r(wykazy.get());
@@ -361,15 +354,8 @@ protected:
 };
 
 TEST_F(Harmonogram, TextRunWritesTheFileAndMailsIt) {
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(db.Db()));
+  const auto smtp = kvtest::ReadServerEnv("smtp");
   fs::create_directories(dir / "out");
   Konfiguruj(dir / "out", 2);
   konf.SetValue("HarmonogramWysylajEmail", "1");
@@ -387,15 +373,8 @@ TEST_F(Harmonogram, TextRunWritesTheFileAndMailsIt) {
 // With the dynamic layout the PDF is the table as the window shows it, and the message's text
 // is the report's description (its parameters), not the comment.
 TEST_F(Harmonogram, DynamicPdfRunWritesTheTableAndMailsTheDescription) {
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(db.Db()));
+  const auto smtp = kvtest::ReadServerEnv("smtp");
   fs::create_directories(dir / "out");
   Konfiguruj(dir / "out", 0);
   konf.SetValue("HarmonogramEksportDynamiczny", "1");
@@ -485,15 +464,8 @@ TEST_F(Harmonogram, MissingMailAccountFailsTheRunWithTheReasonAndPdfIsWritten) {
 // The loopback server refuses a malformed recipient: the run fails with a severe line that
 // says so, and the written file stays.
 TEST_F(Harmonogram, ARefusedRecipientFailsTheRunWithTheServersRefusal) {
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(db.Db()));
+  const auto smtp = kvtest::ReadServerEnv("smtp");
   fs::create_directories(dir / "out");
   Konfiguruj(dir / "out", 2);
   konf.SetValue("HarmonogramWysylajEmail", "1");
@@ -511,15 +483,8 @@ TEST_F(Harmonogram, ARefusedRecipientFailsTheRunWithTheServersRefusal) {
 TEST_F(Harmonogram, AFullDiskFailsEveryKindOfFileAndLeavesNothing) {
   fs::path dysk = kvtest::MalyDysk(64);
   if (dysk.empty()) return;
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(db.Db()));
+  const auto smtp = kvtest::ReadServerEnv("smtp");
   const fs::path out = dysk / "out";
   fs::create_directories(out);
   kvtest::ZapelnijDysk(dysk / "zapelniacz");  // outside the export folder

@@ -35,6 +35,7 @@
 #include "print/FmORXWydrukRap.h"
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/support/KolumnyWydruku.h"
+#include "tests/support/KontoSmtp.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestFiles.h"
@@ -280,15 +281,8 @@ TEST_F(WydrukRaportu, PreviewOpensWithThePrintout) {
 }
 
 TEST_F(WydrukRaportu, PreviewMailsItsPdfWithTheHeaderAsText) {
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(baza->Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(baza->Db()));
+  const auto smtp = kvtest::ReadServerEnv("smtp");
   vcl::ScriptedDialogs okna;
   okna.Install();
   okna.CancelMail();  // the first message is given up, the second addressed and sent

@@ -18,6 +18,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/suite/ORXMail.h"
 #include "tests/support/MalyDysk.h"
+#include "tests/support/KontoSmtp.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -154,15 +155,8 @@ TEST_F(Kvraport, FailedRunNamesItsCauseAndExitsWithOne) {
 TEST_F(Kvraport, FullDiskExitsWithOneNamingTheFileAndMailsNothing) {
   const fs::path dysk = kvtest::MalyDysk(64);
   if (dysk.empty()) return;
-  auto smtp = kvtest::ReadServerEnv("smtp");
-  ASSERT_TRUE(smtp.ok);
-  TKontoEmail k;
-  k.EdId = 1;
-  k.Serwer = smtp["HOST"];
-  k.Port = smtp.Port();
-  k.AdresNadawcy = "sklep@example.com";
-  k.Domyslne = true;
-  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  ASSERT_TRUE(kvtest::ZapiszKontoSmtp(db.Db()));
+  const auto smtp = kvtest::ReadServerEnv("smtp");
   const fs::path out = dysk / "out";
   fs::create_directories(out);
   kvtest::ZapelnijDysk(dysk / "zapelniacz");  // outside the export folder
