@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/SklepBench.h"
+#include "bench/SumyEksportu.h"
 #include "platform/dizod/DizodDates.h"
 
 namespace {
@@ -32,10 +33,9 @@ Sklep& DajSklep(bool pg) {
   return *g_sklepy[pg];
 }
 
-struct Sumy {
-  double pocz = 0, przych = 0, rozch = 0;
-};
-using SumyTowarow = std::map<int, Sumy>;
+using bench::Roznica;
+using bench::Sumy;
+using bench::SumyTowarow;
 
 // The export's start point and quantities per goods item, from one export run.
 struct WynikEksportu {
@@ -92,29 +92,6 @@ std::string SqlAgregatu(bool pg, const WynikEksportu& w) {
          std::to_string(w.kolejnyStartu) + ")) "
          "AND D.TypDok NOT IN (59, 60, 66, 100) AND NOT (D.TypDok = 33 AND D.Opcja4 = 1) " +
          (pg ? "GROUP BY PD.TowId" : "GROUP BY +PD.TowId");
-}
-
-// Where the aggregate and the export differ (empty when they agree): the export leaves out
-// the goods whose received, issued and closing quantities are all 0.
-std::string Roznica(const SumyTowarow& agregat, const SumyTowarow& eksport) {
-  auto zero = [](const Sumy& s) { return s.przych == 0 && s.rozch == 0 && s.pocz + s.przych - s.rozch == 0; };
-  auto rowne = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
-  auto opis = [](int towId, const Sumy& a, const Sumy& e) {
-    char t[200];
-    std::snprintf(t, sizeof t, "goods %d: aggregate %g/%g/%g, export %g/%g/%g", towId, a.pocz, a.przych, a.rozch,
-                  e.pocz, e.przych, e.rozch);
-    return std::string(t);
-  };
-  for (const auto& [towId, a] : agregat) {
-    auto it = eksport.find(towId);
-    const Sumy e = it == eksport.end() ? Sumy{} : it->second;
-    if (it == eksport.end() ? !zero(a) : !(rowne(a.pocz, e.pocz) && rowne(a.przych, e.przych) && rowne(a.rozch, e.rozch)))
-      return opis(towId, a, e);
-  }
-  for (const auto& [towId, e] : eksport)
-    if (!agregat.count(towId) && !zero(e)) return opis(towId, Sumy{}, e);
-  if (eksport.empty()) return "the export gave no rows";
-  return {};
 }
 
 void BM_AgregatSQL(benchmark::State& state) {
