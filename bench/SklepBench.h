@@ -50,8 +50,13 @@ struct Ustawienia {
 
 struct Sklep {
   explicit Sklep(bool naPg, Ustawienia u = {}) : pg(naPg) {
-    folder = std::filesystem::temp_directory_path() /
-             ("kv_bench_eksport_" + std::to_string(::getpid()) + (pg ? "_pg" : "_sqlite"));
+    // KV_BENCH_ZOSTAW names a folder for a SQLite shop that stays after the run (to profile
+    // one step on it by hand).
+    const char* zostaw = pg ? nullptr : std::getenv("KV_BENCH_ZOSTAW");
+    zostac = zostaw && *zostaw;
+    folder = zostac ? std::filesystem::path(zostaw)
+                    : std::filesystem::temp_directory_path() /
+                          ("kv_bench_eksport_" + std::to_string(::getpid()) + (pg ? "_pg" : "_sqlite"));
     std::filesystem::create_directories(folder);
     if (pg) {
       tdb = std::make_unique<kvtest::TestDatabase>(kvtest::Engine::PostgreSQL);
@@ -127,7 +132,7 @@ struct Sklep {
     wlasna.reset();
     tdb.reset();
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    if (!zostac) std::filesystem::remove_all(folder, ec);
   }
   Sklep(const Sklep&) = delete;
   Sklep& operator=(const Sklep&) = delete;
@@ -135,6 +140,7 @@ struct Sklep {
   TORXBazaDanych* Db() { return pg ? tdb->Db() : wlasna.get(); }
 
   bool pg;
+  bool zostac = false;
   std::filesystem::path folder;
   std::string plik;
   std::unique_ptr<TORXBazaDanych> wlasna;
