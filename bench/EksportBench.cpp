@@ -57,10 +57,7 @@ const WynikEksportu& Wynik(bool pg) {
     if (rap) {
       w->dataStartu = rap->DataOstBO;
       w->kolejnyStartu = rap->KolejnyOstBO;
-      for (int i = 0; i < rap->BufObrotow.GetIlosc(); ++i) {
-        const ObrMagRec* r = rap->BufObrotow.Rek(i);
-        w->sumy[r->Klucz] = {r->IloscPocz, r->IloscPrzych, r->IloscRozch};
-      }
+      w->sumy = kvbench::SumyRaportu(*rap);
     }
     wyniki[pg] = std::move(w);
   }
@@ -185,7 +182,7 @@ void Eksport(benchmark::State& state, bool pg, bool zBuforem,
       state.SkipWithError("writer failed");
       break;
     }
-    state.counters["wierszy"] = rap->BufObrotow.GetIlosc();
+    state.counters["wierszy"] = kvbench::WierszyRaportu(*rap);
   }
   rtl::SetClock(nullptr);
 }

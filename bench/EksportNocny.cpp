@@ -1,5 +1,5 @@
 // The nightly run as the scheduler starts it, each side a fresh process: the program's part
-// (connect, load the shared goods buffer, one export with both files) against the engine's own
+// (connect and one export with both files, as the export program's unattended run) against the engine's own
 // command-line client running the plain aggregate of the same quantities (sqlite3, psql). The
 // shop (SklepBench.h) has the demo generator's goods, whose texts have a real shop's lengths,
 // and two years of documents before its opening balances; 1 000 000 positions
@@ -41,7 +41,7 @@ using bench::Roznica;
 using bench::Sumy;
 using bench::SumyTowarow;
 
-// The measured process: connect, load the goods buffer, export; with a file name also the
+// The measured process: connect, export; with a file name also the
 // start point ("day sequence") and every row's quantities written to it.
 int Eksport(const char* silnik, const char* adres, const char* haslo, const char* katalog, const char* sumy) {
   const bool pg = std::strcmp(silnik, "pg") == 0;
@@ -49,18 +49,17 @@ int Eksport(const char* silnik, const char* adres, const char* haslo, const char
   if (pg) db.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, adres, "demo", "test", haslo);
   else db.PolaczZAdresem(TORXBazaDanych::silnikSQLite, adres);
   kvbench::UstawDzien();
+  // As the export program's unattended run: no shared goods buffer (the export reads the
+  // goods its files write itself).
   TDmORXWDWykazy wykazy(nullptr, nullptr, &db);
-  wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
   auto rap = kvbench::Eksportuj(wykazy, katalog);
   if (!rap) return 1;
   if (*sumy) {
     std::ofstream f(sumy);
     f.precision(17);
     f << static_cast<long>(std::floor(rap->DataOstBO.Val)) << ' ' << rap->KolejnyOstBO << '\n';
-    for (int i = 0; i < rap->BufObrotow.GetIlosc(); ++i) {
-      const ObrMagRec* r = rap->BufObrotow.Rek(i);
-      f << r->Klucz << ' ' << r->IloscPocz << ' ' << r->IloscPrzych << ' ' << r->IloscRozch << '\n';
-    }
+    for (const auto& [towId, s] : kvbench::SumyRaportu(*rap))
+      f << towId << ' ' << s.pocz << ' ' << s.przych << ' ' << s.rozch << '\n';
   }
   return 0;
 }

@@ -1,5 +1,5 @@
-// Peak resident memory of the export step as the unattended run makes it (the shared goods
-// buffer loaded on connecting, then the export with both files) on the generated shop of the
+// Peak resident memory of the export step as the unattended run makes it (the export with both
+// files, without the shared goods buffer, which that run does not load) on the generated shop of the
 // export benchmark (SklepBench.h), at 20 000 and 100 000 goods (or KV_BENCH_GOODS alone), on
 // SQLite and, when a loopback server is running, PostgreSQL.
 //
@@ -43,10 +43,9 @@ int Pomiar(const char* silnik, const char* adres, const char* haslo, const char*
   kvbench::UstawDzien();
   TDmORXWDWykazy wykazy(nullptr, nullptr, &db);
   const long baza = StatusKiB("VmRSS");
-  wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
   auto rap = kvbench::Eksportuj(wykazy, katalog);
   if (!rap) return 1;
-  std::printf("%ld %ld %d\n", baza, StatusKiB("VmHWM"), rap->BufObrotow.GetIlosc());
+  std::printf("%ld %ld %d\n", baza, StatusKiB("VmHWM"), kvbench::WierszyRaportu(*rap));
   return 0;
 }
 

@@ -22,7 +22,9 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "bench/SumyEksportu.h"
 #include "reports/turnover/core/RapObrMag.h"
+#include "reports/turnover/export/WierszeEksportu.h"
 #include "tests/support/TestDatabase.h"
 
 namespace kvbench {
@@ -164,11 +166,33 @@ inline std::unique_ptr<TRapObrMag> Eksportuj(
   rap->RodzajRaportu = 3;
   rap->UstawRodzaj();
   rap->SumowanieEksportu = sumowanie;
+  rap->TylkoPliki = true;
   rap->AkceptujParametry(&o);
   rap->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr);
   rap->WczytajDane(nullptr);
   if (!rap->ZapiszPlikiEksportu(true).IsEmpty()) return nullptr;
   return rap;
+}
+
+// The quantities of an export's rows (the compact rows' own period, or the turnover rows).
+inline bench::SumyTowarow SumyRaportu(const TRapObrMag& rap) {
+  bench::SumyTowarow s;
+  if (const TWierszeEksportu* w = rap.WierszeEksportu.get()) {
+    for (int i = 0; i < w->Ilosc(); ++i) {
+      const TWierszeEksportu::Ilosci& o = (*w)[i].okres[0];
+      s[(*w)[i].towId] = {o.pocz / 1000.0, o.przych / 1000.0, o.rozch / 1000.0};
+    }
+    return s;
+  }
+  for (int i = 0; i < rap.BufObrotow.GetIlosc(); ++i) {
+    const ObrMagRec* r = rap.BufObrotow.Rek(i);
+    s[r->Klucz] = {r->IloscPocz, r->IloscPrzych, r->IloscRozch};
+  }
+  return s;
+}
+
+inline int WierszyRaportu(const TRapObrMag& rap) {
+  return rap.WierszeEksportu ? rap.WierszeEksportu->Ilosc() : rap.BufObrotow.GetIlosc();
 }
 
 // The day the benchmarks run on (the day after the period).

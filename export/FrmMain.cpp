@@ -345,7 +345,9 @@ void TFrmMain::PolaczZBaza() {
     FWykazy = new TDmORXWDWykazy(nullptr, static_cast<TORXBiblioteki*>(nullptr), FBazaDanych, nullptr);
     FWykazy->WczytajKonfiguracje();
     UzyjUstawienInstalacji();
-    FWykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+    // The goods list of the export page reads the shared goods buffer; the unattended run
+    // only writes the files, whose goods the export reads itself.
+    if (!FTrybAutomatyczny) FWykazy->WczytajWszystkieTowaryDoBufora(false, 0);
     if (!FListaAsortymentow) FListaAsortymentow = new TDmORXListaAsortymentow(nullptr, FWykazy, false);
     if (!FListaKategorii) FListaKategorii = new TDmORXListaKategorii(nullptr, FWykazy, false);
     if (!FUstawieniaWczytane) ZastosujUstawienia();

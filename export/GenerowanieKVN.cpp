@@ -34,6 +34,7 @@ void TFrmMain::GenerujPlikiEksportu() {
   okno->RodzajRaportu = RodzajEksportu;
   rap->RodzajRaportu = RodzajEksportu;
   rap->UstawRodzaj();
+  rap->TylkoPliki = true;
   TDmORXWDWykazy* wykazy = FWykazy;
   TMacSetOfIntegers* poprzednie = &FTowaryZListy;
   rap->WybierzTowary = [wykazy, poprzednie](TListaTowarowRaportu& lista, TMacSetOfIntegers& zaznaczone) {

@@ -103,8 +103,13 @@ long DecodeUtf8(std::string_view t, std::size_t& i) {
 }
 
 bool IsWellFormedUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();)
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     if (DecodeUtf8(s, i) < 0) return false;
+  }
   return true;
 }
 

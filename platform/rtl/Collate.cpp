@@ -40,15 +40,19 @@ int CollateCompare(const AnsiString& a, const AnsiString& b, bool ignoreCase) {
 }
 
 bool CollateSortKey(const AnsiString& s, bool ignoreCase, std::string& key) {
+  return CollateSortKey(std::string_view(s.c_str(), s.Bytes()), ignoreCase, key);
+}
+
+bool CollateSortKey(std::string_view s, bool ignoreCase, std::string& key) {
   icu::Collator* c = Collator(ignoreCase);
   if (!c) return false;
   // UTF-16 as compareUTF8 reads it: each ill-formed byte sequence stands for U+FFFD.
   thread_local std::u16string utf16;
-  utf16.resize(s.Bytes() + 1);
+  utf16.resize(s.size() + 1);
   int32_t len = 0;
   UErrorCode err = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &len, s.c_str(),
-                       static_cast<int32_t>(s.Bytes()), 0xFFFD, nullptr, &err);
+  u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &len, s.data(),
+                       static_cast<int32_t>(s.size()), 0xFFFD, nullptr, &err);
   if (U_FAILURE(err)) return false;
   const std::size_t start = key.size();
   int32_t room = static_cast<int32_t>(2 * len + 16);

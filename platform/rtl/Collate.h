@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/AnsiString.h"
 
@@ -14,6 +15,7 @@ int CollateCompare(const AnsiString& a, const AnsiString& b, bool ignoreCase);
 // CollateCompare: comparing two such keys bytewise (a key before any longer key it starts)
 // gives CollateCompare's result. False (nothing appended) when no collator is available.
 bool CollateSortKey(const AnsiString& s, bool ignoreCase, std::string& key);
+bool CollateSortKey(std::string_view s, bool ignoreCase, std::string& key);
 }  // namespace rtl
 
 int AnsiCompareText(const AnsiString& a, const AnsiString& b);  // case-insensitive

@@ -165,6 +165,10 @@ std::string FromUtf8(std::string_view t, const SingleByteCodePage& page) {
   std::string out(t.size(), '\0');  // never more bytes than the UTF-8 text
   std::size_t n = 0;
   for (std::size_t i = 0; i < t.size();) {
+    if (static_cast<unsigned char>(t[i]) < 0x80) {  // the common case, byte for byte
+      out[n++] = t[i++];
+      continue;
+    }
     const long cp = rtl::DecodeUtf8(t, i);
     if (cp < 0x80) {
       if (cp < 0) return ConvertCodePage(t, "UTF-8", page.name);  // malformed: iconv's way

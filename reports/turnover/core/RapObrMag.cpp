@@ -1,6 +1,7 @@
 // Construction, per-kind set-up, clearing and the opening-balance preparation of the
 // turnover report.
 #include "reports/turnover/core/RapObrMag.h"
+#include "reports/turnover/export/WierszeEksportu.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
 
 #include "platform/brk/MLgTools.h"

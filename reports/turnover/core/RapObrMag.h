@@ -52,6 +52,7 @@ class TFmRapFiltrObrMag;
 class TMPrintBand;
 class TMPrintPage;
 class TSumyOkresow;
+class TWierszeEksportu;
 class TORXAsTreeNode;
 class TRapObrMag;
 
@@ -181,6 +182,12 @@ public:
   bool CzyTowaryWSql();
   virtual bool CzyTowaryWSqlEksport() { return TowaryWSql; }
   void UstawSqlEksportu(TDmPomBuf* modul);
+  // The lines of the positions query of pass `przebieg` (to the end of the latest period).
+  std::vector<AnsiString> SqlPozycjiEksportu(int przebieg);
+  // The compact way: goods, positions (read here on SQLite, summed by the server on
+  // PostgreSQL) and the name order.
+  void PrzebiegEksportuZwarty(TFmORXProgress* okno);
+  void WczytajEksportZwarty(TFmORXProgress* okno);
   int DodajPozycjeEksportu(TDmPomBuf* modul, IntfPozDok* poz, int* indeks, int* wariant);
   // The goods ids of pass `przebieg` and the warehouses, as " AND ..." conditions (may be empty).
   AnsiString FiltrTowarowIMagazynow(int przebieg);
@@ -276,6 +283,25 @@ public:
   // While set (by the automatic loading on SQLite) the positions query selects only what the
   // accumulation reads and no position is valued: the rows' values stay 0.
   bool IlosciEksportu = false;
+  // Set by the runs that only write the recipient's files (the export program, kind 3 from
+  // the command line or a schedule): unless the reader values the positions, the rows are
+  // then compact (WierszeEksportu) instead of turnover rows, and the report's copy of the
+  // goods is not made.
+  bool TylkoPliki = false;
+  bool EksportZwarty() const;
+  std::unique_ptr<TWierszeEksportu> WierszeEksportu;
+  // Further periods gathered in the same pass as the report's own (compact rows only; the
+  // start point is the same), and the one the files are written for (0: the report's own).
+  std::vector<std::pair<TDateTime, TDateTime>> DodatkoweOkresyEksportu;
+  int OkresPlikow = 0;
+  // Adds a period when the report may run for it (its dates checked against the opening
+  // balances, without messages); false otherwise.
+  bool DodajOkresEksportu(TDateTime od, TDateTime do_);
+  // Makes a gathered period the one the files are written for (DataPocz and DataKon with it);
+  // false when no such period was gathered.
+  bool WybierzOkresEksportu(TDateTime od, TDateTime do_);
+  TDateTime PoczatekOkresowEksportu() const;
+  TDateTime KoniecOkresowEksportu() const;
 
   // ---- period, start points
   TDateTime DataPocz, DataKon;

@@ -42,6 +42,7 @@ bool TRapObrMag::WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfigurac
   raport->UstawHarmonogram(konfiguracja, log, postep);
   raport->RodzajRaportu = rodzaj;
   raport->UstawRodzaj();
+  raport->TylkoPliki = rodzaj == 3;  // the recipient export only writes its files here
   if (!raport->PrzygotujHarmonogram(okno.get())) return false;
   if (rodzaj == 3) {
     raport->WczytajDane(nullptr);

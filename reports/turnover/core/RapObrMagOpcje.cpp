@@ -426,8 +426,8 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
 void TRapObrMag::ZakonczAkceptacje(const TWidokFiltruObrMag& okno) {
   // parameter lines, unless configuration parameter 759 switches them off
   if (okno.Okno && DmWykazy && DmWykazy->Parametr(759, true)->GetAsIntegerDef(0) != 2) DodajParametryRaportu(okno.Okno);
-  // the report goods buffer
-  PrzygotujBuforTowarow(GetDmWykazyBiezace());
+  // the report goods buffer (the compact export reads its goods itself)
+  if (!EksportZwarty()) PrzygotujBuforTowarow(GetDmWykazyBiezace());
 }
 
 int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {

@@ -9,6 +9,7 @@
 #include "reports/support/RapSklepBO.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/turnover/export/WierszeEksportu.h"
 #include "reports/utils/NazwyIMagazyny.h"
 #include "reports/utils/SumyOkresow.h"
 
@@ -44,7 +45,8 @@ const ListaTowarowRodzaju kListyTowarow[] = {
      [](const TRapObrMag& r) {
        return (r.Wybor == 0 || r.Wybor == 5 || r.WybTowGrupowanie) ? r.TowaryRaportu.GetCount() : -1;
      }},
-    {3, 3000, [](const TRapObrMag& r) { return r.BufTowarow.GetIlosc(); }},
+    {3, 3000,
+     [](const TRapObrMag& r) { return r.WierszeEksportu ? r.WierszeEksportu->Ilosc() : r.BufTowarow.GetIlosc(); }},
     {4, 3000, [](const TRapObrMag& r) { return r.BufObrotow.GetIlosc(); }},
     {5, 3000, [](const TRapObrMag& r) { return r.DaneIlWart ? r.DaneIlWart->Wiersze.GetIlosc() : 0; }},
     {8, 2000, [](const TRapObrMag& r) { return r.DaneZaleg ? r.DaneZaleg->Wiersze.GetIlosc() : 0; }},
@@ -88,6 +90,7 @@ void TRapObrMag::WczytajDane(TFmORXProgress* okno) {
   PoprzednieStawki.Clear();
   BufTowarow.Czysc();
   BufObrotow.Czysc();
+  WierszeEksportu.reset();
   PoprzStawkiVat.Clear();
   UstawWartoscListy("Lista11", "0");
   TrybPoprzStawekVat = 0;
@@ -119,6 +122,10 @@ void TRapObrMag::PrzebiegObrotow(TFmORXProgress* okno) {
 }
 
 void TRapObrMag::PrzebiegEksportu(TFmORXProgress* okno) {
+  if (EksportZwarty()) {
+    PrzebiegEksportuZwarty(okno);
+    return;
+  }
   WczytajSlowniki(okno, false);
   WczytajEksport(okno);
   PodsumujEksport(okno);

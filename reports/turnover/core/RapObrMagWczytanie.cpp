@@ -9,6 +9,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/data/Narzedzia.h"
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
@@ -235,7 +236,9 @@ void TRapObrMag::PodsumujEksport(TFmORXProgress* okno) {
       int idx = 0;
       if (BufProducentow.ZnajdzIdx(7, wzor, idx)) w->Producent = BufProducentow.Rek(idx)->Nazwa;
     }
-    if (PominZerowe && w->IloscPrzych == 0 && w->IloscRozch == 0 && w->IloscKon == 0) {
+    // Zero as the files write it: sums of 3-place quantities without their adding noise.
+    if (PominZerowe && KvRound(w->IloscPrzych, 3) == 0 && KvRound(w->IloscRozch, 3) == 0 &&
+        KvRound(w->IloscKon, 3) == 0) {
       BufObrotow.Usun(i);
       continue;
     }

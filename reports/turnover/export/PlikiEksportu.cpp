@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,7 @@
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/turnover/export/WierszeEksportu.h"
 
 namespace {
 
@@ -43,14 +46,14 @@ const AnsiString& ZnakiRozdzielajace() {
 }
 
 // Appends the text with every comma and control character a blank; trimmed first when asked.
-void DopiszBezPrzecinkow(std::string& linia, const AnsiString& t, bool przyciete) {
+void DopiszBezPrzecinkow(std::string& linia, std::string_view s, bool przyciete) {
   // Only well-formed text comes out of the class library's comma replacement unchanged apart
   // from the commas; broken text goes its way, which reads stray bytes as Latin-1.
-  if (!rtl::IsWellFormedUtf8(t.str())) {
+  if (!rtl::IsWellFormedUtf8(s)) {
+    const AnsiString t{std::string(s)};
     linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ZnakiRozdzielajace(), ' ').str();
     return;
   }
-  std::string_view s = t.str();
   if (przyciete) {
     std::size_t od = 0, do_ = s.size();
     while (od < do_ && static_cast<unsigned char>(s[od]) <= ' ') ++od;
@@ -77,30 +80,105 @@ void DopiszLiczbe(std::string& linia, int v) {
   linia.append(buf, w.ptr);
 }
 
+std::string_view Widok(const AnsiString& s) { return std::string_view(s.c_str(), s.Bytes()); }
+
+// What one ".dat" line holds, from a turnover row or a compact export row.
+struct PolaLinii {
+  std::string_view kod, nazwa, jm, asort, producent;
+  double ileWZgrzewce = 0;
+  int asId = 0;
+  double przych = 0, kon = 0, rozch = 0;
+  int stawka = 0;
+  double cenaDet = 0;
+};
+
+PolaLinii Pola(const ObrMagRec& w) {
+  return {Widok(w.Kod),     Widok(w.Nazwa), Widok(w.JMNazwa), Widok(w.Asort), Widok(w.Producent), w.IleWZgrzewce,
+          w.AsId,           w.IloscPrzych,  w.IloscKon,       w.IloscRozch,   w.Stawka,           w.CenaDet};
+}
+
 // The ".dat" line of one row, appended to the text.
-void DopiszLinie(std::string& linia, const ObrMagRec& w) {
+void DopiszLinie(std::string& linia, const PolaLinii& w) {
   // The code is not trimmed, but a comma in it would add a field to the recipient's record.
-  DopiszBezPrzecinkow(linia, w.Kod, false);
+  DopiszBezPrzecinkow(linia, w.kod, false);
   linia += ',';
-  DopiszBezPrzecinkow(linia, w.Nazwa, true);
+  DopiszBezPrzecinkow(linia, w.nazwa, true);
   linia += ',';
-  DopiszBezPrzecinkow(linia, w.JMNazwa, true);
+  DopiszBezPrzecinkow(linia, w.jm, true);
   linia += ',';
-  DopiszLiczbe(linia, w.IleWZgrzewce, 0);
+  DopiszLiczbe(linia, w.ileWZgrzewce, 0);
   linia += ',';
-  DopiszLiczbe(linia, w.AsId);
+  DopiszLiczbe(linia, w.asId);
   linia += ',';
-  DopiszBezPrzecinkow(linia, w.Asort, true);
+  DopiszBezPrzecinkow(linia, w.asort, true);
   linia += ',';
-  DopiszBezPrzecinkow(linia, w.Producent, true);
+  DopiszBezPrzecinkow(linia, w.producent, true);
   // Sums of quantities of three decimals, without the noise of their summing order.
-  for (double ilosc : {w.IloscPrzych, w.IloscKon, w.IloscRozch}) {
+  for (double ilosc : {w.przych, w.kon, w.rozch}) {
     linia += ',';
     DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
   }
   linia += ',';
-  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.Stawka), w.CenaDet), 2);
+  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.stawka), w.cenaDet), 2);
 }
+
+// The lines of the rows in the files' order, one at a time, for the period the files are
+// written for: from the compact rows (rows with nothing dropped when asked) or the turnover
+// rows (already summed up and filtered).
+class ZrodloLinii {
+public:
+  explicit ZrodloLinii(TRapObrMag& r) : rap_(r), zwarte_(r.WierszeEksportu.get()) {
+    if (!zwarte_) return;
+    kolejnosc_ = &zwarte_->WgNazwy();
+    // Producers by id, for the last counterparty's name.
+    for (int i = 0; i < r.BufProducentow.GetIlosc(); ++i) {
+      const KontrRec* k = r.BufProducentow.Rek(i);
+      producenci_.emplace_back(k->KontrId, Widok(k->Nazwa));
+    }
+    std::stable_sort(producenci_.begin(), producenci_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  // The next line's fields; false after the last row.
+  bool Nastepna(PolaLinii& p) {
+    if (!zwarte_) {
+      if (i_ >= rap_.BufObrotow.GetIlosc()) return false;
+      p = Pola(*rap_.BufObrotow.Rek(i_++));
+      return true;
+    }
+    const int okres = rap_.OkresPlikow;
+    while (i_ < static_cast<int>(kolejnosc_->size())) {
+      const TWierszeEksportu::Wiersz& w = (*zwarte_)[(*kolejnosc_)[static_cast<std::size_t>(i_++)]];
+      const TWierszeEksportu::Ilosci& s = w.okres[okres];
+      const int64_t kon = s.pocz + s.przych - s.rozch;
+      if (rap_.PominZerowe && s.przych == 0 && s.rozch == 0 && kon == 0) continue;
+      p.kod = zwarte_->Tekst(w.kod);
+      p.nazwa = zwarte_->Tekst(w.nazwa);
+      p.jm = zwarte_->Tekst(w.jm);
+      p.asort = zwarte_->Tekst(w.asort);
+      p.producent = zwarte_->Tekst(w.producent);
+      // The first producer of the id, as the turnover rows find it.
+      auto it = std::lower_bound(producenci_.begin(), producenci_.end(), s.kontrId,
+                                 [](const auto& a, int id) { return a.first < id; });
+      if (it != producenci_.end() && it->first == s.kontrId) p.producent = it->second;
+      p.ileWZgrzewce = w.ileWZgrzewce;
+      p.asId = w.asId;
+      p.przych = static_cast<double>(s.przych) / 1000.0;
+      p.kon = static_cast<double>(kon) / 1000.0;
+      p.rozch = static_cast<double>(s.rozch) / 1000.0;
+      p.stawka = w.stawka;
+      p.cenaDet = w.cenaDet;
+      return true;
+    }
+    return false;
+  }
+
+private:
+  TRapObrMag& rap_;
+  TWierszeEksportu* zwarte_;
+  const std::vector<int>* kolejnosc_ = nullptr;
+  std::vector<std::pair<int, std::string_view>> producenci_;
+  int i_ = 0;
+};
 
 // Raised when a file cannot be created; carries the full name and the system's reason.
 struct BladUtworzenia {
@@ -161,7 +239,7 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
 
 AnsiString LiniaPlikuDat(const ObrMagRec& w) {
   std::string linia;
-  DopiszLinie(linia, w);
+  DopiszLinie(linia, Pola(w));
   return AnsiString(std::move(linia));
 }
 
@@ -212,15 +290,16 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
                       // conversion goes character by character and every line ends in a digit
                       // or "nan"/"inf", so it gives the bytes of converting line by line.
                       constexpr std::size_t kKawalek = 256 * 1024;
-                      const int wierszy = BufObrotow.GetIlosc();
+                      ZrodloLinii zrodlo(*this);
+                      PolaLinii pola;
                       std::string tekst;
                       tekst.reserve(kKawalek + 512);
-                      for (int i = 0; i < wierszy; ++i) {
-                        ObrMagRec* w = nullptr;
-                        BufObrotow.PobierzWsk(i, w);
+                      bool nastepna = zrodlo.Nastepna(pola);
+                      while (nastepna) {
                         if (!tekst.empty()) tekst += "\r\n";
-                        DopiszLinie(tekst, *w);
-                        if (tekst.size() >= kKawalek || i == wierszy - 1) {
+                        DopiszLinie(tekst, pola);
+                        nastepna = zrodlo.Nastepna(pola);
+                        if (tekst.size() >= kKawalek || !nastepna) {
                           Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
                           tekst.clear();
                         }

@@ -11,7 +11,9 @@
 // whole thousandths (a numeric cast to bigint rounds half away from zero, as round does), so
 // that the sums are integer sums; the client divides them by 1000, which gives the double
 // nearest the decimal sum, as reading the decimal would.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/brk/MLgTools.h"
 #include "platform/db/KMQuery.h"
@@ -21,6 +23,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/turnover/export/WierszeEksportu.h"
 
 namespace {
 
@@ -34,31 +37,57 @@ const char* const kEfektPrzeciwna = "((COALESCE(PD.IloscMinus, 0) - COALESCE(PD.
 
 }  // namespace
 
+namespace {
+
+// The periods summed: the compact rows' (day numbers), else the report's own.
+std::vector<TWierszeEksportu::Okres> OkresySum(const TRapObrMag& r) {
+  if (r.WierszeEksportu) return r.WierszeEksportu->Okresy();
+  return {{static_cast<long>(std::floor(r.DataPocz.Val)), static_cast<long>(std::floor(r.DataKon.Val))}};
+}
+
+AnsiString Dzien(long d) { return Data2SQLString(TDateTime(static_cast<double>(d))); }
+
+// The name of a period's column: the first period's plain, the others numbered.
+AnsiString Kolumna(const char* nazwa, std::size_t okres) {
+  return okres == 0 ? AnsiString(nazwa) : AnsiString(nazwa) + AnsiString(static_cast<int>(okres));
+}
+
+}  // namespace
+
 AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
-  const AnsiString pocz = Data2SQLString(TDateTime(std::floor(DataPocz.Val)));
+  const std::vector<TWierszeEksportu::Okres> okresy = OkresySum(*this);
+  long koniec = okresy.front().kon, poczatek = okresy.front().pocz;
+  for (const auto& o : okresy) koniec = std::max(koniec, o.kon), poczatek = std::min(poczatek, o.pocz);
   const AnsiString start = Data2SQLString(TDateTime(std::floor(DataOstBO.Val)));
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
-  AnsiString sql = "SELECT PD.TowId, ";
-  sql += "SUM(CASE WHEN D.Data < " + pocz + " THEN CASE WHEN PD.TypPoz IN (1, 3, 4) THEN " + efekt +
-         " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END) AS IloscPocz, ";
-  sql += "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 1 THEN " + efekt + " WHEN 2 THEN " + plus +
-         " WHEN 3 THEN greatest(" + efekt + ", 0) END END) AS IloscPrzych, ";
-  sql += "SUM(CASE WHEN D.Data >= " + pocz + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN greatest(" +
-         przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END) AS IloscRozch, ";
-  // The last position with a counterparty in the reader's order (date, sequence in the day,
-  // document, position; the counterparty belongs to the document, so the position does not
-  // matter). Compact: the first three packed in one bigint, the counterparty looked up by the
-  // document after grouping. Otherwise arrays, compared element by element (a null sequence
-  // sorts last there as in the reader's order).
-  if (zwartyKlucz)
-    sql += "max(((D.Data - DATE '2000-01-01')::bigint << 47) | (D.KolejnyWDniu::bigint << 31) | D.DokId) "
-           "FILTER (WHERE DK.KontrId > 0) AS Ostatni ";
-  else
-    sql += "(max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, DK.KontrId]) "
-           "FILTER (WHERE DK.KontrId > 0))[4] AS KontrId ";
-  sql += "FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId ";
-  sql += "WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1));
-  if (!WyliczWartPocz) sql += " AND D.Data>=" + Data2SQLString(DataPocz);
+  AnsiString sql = "SELECT PD.TowId";
+  for (std::size_t i = 0; i < okresy.size(); ++i) {
+    const AnsiString pocz = Dzien(okresy[i].pocz);
+    // A period ending before the latest one leaves out the positions after its end.
+    const AnsiString wOkresie =
+        "D.Data >= " + pocz + (okresy[i].kon < koniec ? " AND D.Data < " + Dzien(okresy[i].kon + 1) : AnsiString());
+    const AnsiString doKonca = okresy[i].kon < koniec ? " AND D.Data < " + Dzien(okresy[i].kon + 1) : AnsiString();
+    sql += ", SUM(CASE WHEN D.Data < " + pocz + " THEN CASE WHEN PD.TypPoz IN (1, 3, 4) THEN " + efekt +
+           " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END) AS " + Kolumna("IloscPocz", i);
+    sql += ", SUM(CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 1 THEN " + efekt + " WHEN 2 THEN " + plus +
+           " WHEN 3 THEN greatest(" + efekt + ", 0) END END) AS " + Kolumna("IloscPrzych", i);
+    sql += ", SUM(CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN greatest(" +
+           przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END) AS " + Kolumna("IloscRozch", i);
+    // The last position with a counterparty in the reader's order (date, sequence in the day,
+    // document, position; the counterparty belongs to the document, so the position does not
+    // matter). Compact: the first three packed in one bigint, the counterparty looked up by
+    // the document after grouping. Otherwise arrays, compared element by element (a null
+    // sequence sorts last there as in the reader's order).
+    if (zwartyKlucz)
+      sql += ", max(((D.Data - DATE '2000-01-01')::bigint << 47) | (D.KolejnyWDniu::bigint << 31) | D.DokId) "
+             "FILTER (WHERE DK.KontrId > 0" + doKonca + ") AS " + Kolumna("Ostatni", i);
+    else
+      sql += ", (max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, DK.KontrId]) "
+             "FILTER (WHERE DK.KontrId > 0" + doKonca + "))[4] AS " + Kolumna("KontrId", i);
+  }
+  sql += " FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId ";
+  sql += "WHERE D.Data<" + Dzien(koniec + 1);
+  if (!WyliczWartPocz) sql += " AND D.Data>=" + Dzien(poczatek);
   sql += " AND D.Aktywny <> 0";
   sql += " AND (D.Data > " + start + " OR (D.Data = " + start + " AND COALESCE(D.KolejnyWDniu, 0) >= " +
          AnsiString(KolejnyOstBO) + "))";
@@ -67,8 +96,15 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
   sql += FiltrTowarowIMagazynow(przebieg);
   sql += " GROUP BY PD.TowId";
   if (!zwartyKlucz) return sql;
-  return "SELECT S.TowId, S.IloscPocz, S.IloscPrzych, S.IloscRozch, K.KontrId FROM (" + sql +
-         ") S LEFT OUTER JOIN DokKontr K ON K.DokId = (S.Ostatni & 2147483647)::integer";
+  AnsiString wybor = "SELECT S.TowId", zlaczenia;
+  for (std::size_t i = 0; i < okresy.size(); ++i) {
+    const AnsiString k = Kolumna("K", i);
+    wybor += ", S." + Kolumna("IloscPocz", i) + ", S." + Kolumna("IloscPrzych", i) + ", S." +
+             Kolumna("IloscRozch", i) + ", " + k + ".KontrId AS " + Kolumna("KontrId", i);
+    zlaczenia += " LEFT OUTER JOIN DokKontr " + k + " ON " + k + ".DokId = (S." + Kolumna("Ostatni", i) +
+                 " & 2147483647)::integer";
+  }
+  return wybor + " FROM (" + sql + ") S" + zlaczenia;
 }
 
 bool TRapObrMag::ZwartyKluczEksportu() {
@@ -104,16 +140,32 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
     q.GetSQL()->Add(SqlSumEksportu(p, zwartyKlucz));
     q.Open();
     TMField* towId = q.FieldByName("TowId");
-    TMField* pocz = q.FieldByName("IloscPocz");
-    TMField* przych = q.FieldByName("IloscPrzych");
-    TMField* rozch = q.FieldByName("IloscRozch");
-    TMField* kontr = q.FieldByName("KontrId");
+    struct PolaOkresu {
+      TMField *pocz, *przych, *rozch, *kontr;
+    };
+    std::vector<PolaOkresu> pola;
+    const std::size_t okresow = WierszeEksportu ? WierszeEksportu->Okresy().size() : 1;
+    for (std::size_t i = 0; i < okresow; ++i)
+      pola.push_back({q.FieldByName(Kolumna("IloscPocz", i)), q.FieldByName(Kolumna("IloscPrzych", i)),
+                      q.FieldByName(Kolumna("IloscRozch", i)), q.FieldByName(Kolumna("KontrId", i))});
     for (; !q.Eof(); q.Next()) {
-      if (ObrMagRec* w = WierszTowaru(towId->GetAsInteger())) {
-        w->IloscPocz += pocz->GetAsFloat() / 1000.0;
-        w->IloscPrzych += przych->GetAsFloat() / 1000.0;
-        w->IloscRozch += rozch->GetAsFloat() / 1000.0;
-        if (!kontr->IsNull()) w->ProducentId = kontr->GetAsInteger();
+      const int id = towId->GetAsInteger();
+      if (WierszeEksportu) {
+        // Whole thousandths, added as integers.
+        if (TWierszeEksportu::Wiersz* w = WierszeEksportu->Towar(id)) {
+          for (std::size_t i = 0; i < okresow; ++i) {
+            TWierszeEksportu::Ilosci& s = w->okres[i];
+            s.pocz += std::llround(pola[i].pocz->GetAsFloat());
+            s.przych += std::llround(pola[i].przych->GetAsFloat());
+            s.rozch += std::llround(pola[i].rozch->GetAsFloat());
+            if (!pola[i].kontr->IsNull()) s.kontrId = pola[i].kontr->GetAsInteger();
+          }
+        }
+      } else if (ObrMagRec* w = WierszTowaru(id)) {
+        w->IloscPocz += pola[0].pocz->GetAsFloat() / 1000.0;
+        w->IloscPrzych += pola[0].przych->GetAsFloat() / 1000.0;
+        w->IloscRozch += pola[0].rozch->GetAsFloat() / 1000.0;
+        if (!pola[0].kontr->IsNull()) w->ProducentId = pola[0].kontr->GetAsInteger();
       }
       if (++licznik % 1000 == 0) {
         if (CzyPrzerwac(okno)) Abort();

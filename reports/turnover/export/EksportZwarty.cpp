@@ -1,0 +1,143 @@
+// Kind 3 in a run that only writes the recipient's files: the rows kept compact
+// (WierszeEksportu.h), the goods read with the columns the files write, the positions read
+// here with their quantities only (SQLite) or summed by the server (PostgreSQL), for the
+// report's period and any further period gathered in the same pass.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/dizod/DizodDates.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/suite/ORXWDWykazy.h"
+#include "reports/support/RapListaBO.h"
+#include "reports/turnover/core/RapObrMag.h"
+#include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/turnover/export/WierszeEksportu.h"
+
+namespace {
+
+using rapobrmag::Tekst;
+
+long NrDnia(TDateTime d) { return static_cast<long>(std::floor(d.Val)); }
+
+}  // namespace
+
+bool TRapObrMag::EksportZwarty() const {
+  return TylkoPliki && RodzajRaportu == 3 && SumowanieEksportu != TSumowanieEksportu::Czytnikiem;
+}
+
+TDateTime TRapObrMag::PoczatekOkresowEksportu() const {
+  TDateTime d = DataPocz;
+  for (const auto& o : DodatkoweOkresyEksportu) d = std::min(d.Val, o.first.Val);
+  return d;
+}
+
+TDateTime TRapObrMag::KoniecOkresowEksportu() const {
+  TDateTime d = DataKon;
+  for (const auto& o : DodatkoweOkresyEksportu) d = std::max(d.Val, o.second.Val);
+  return d;
+}
+
+bool TRapObrMag::DodajOkresEksportu(TDateTime od, TDateTime do_) {
+  if (!EksportZwarty() || DodatkoweOkresyEksportu.size() + 1 >= TWierszeEksportu::kMaxOkresow) return false;
+  if (!GetRejestrBO()->ZweryfikujDatyRaportu(od, do_, false, false, nullptr)) return false;
+  DodatkoweOkresyEksportu.emplace_back(od, do_);
+  return true;
+}
+
+bool TRapObrMag::WybierzOkresEksportu(TDateTime od, TDateTime do_) {
+  if (!WierszeEksportu) return false;
+  const auto& okresy = WierszeEksportu->Okresy();
+  for (std::size_t i = 0; i < okresy.size(); ++i) {
+    if (okresy[i].pocz != NrDnia(od) || okresy[i].kon != NrDnia(do_)) continue;
+    OkresPlikow = static_cast<int>(i);
+    DataPocz = od;
+    DataKon = do_;
+    return true;
+  }
+  return false;
+}
+
+void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
+  // The producers name the last counterparty of a goods item in the files.
+  if (!BufProducentow.Wczytaj(DmWykazy, &Producent, okno, true))
+    throw EAbort(Tekst("EAbort_00003", "Błąd wczytania producentów"));
+  std::vector<TWierszeEksportu::Okres> okresy = {{NrDnia(DataPocz), NrDnia(DataKon)}};
+  for (const auto& o : DodatkoweOkresyEksportu) okresy.push_back({NrDnia(o.first), NrDnia(o.second)});
+  OkresPlikow = 0;
+  WierszeEksportu = std::make_unique<TWierszeEksportu>(std::move(okresy));
+  UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
+  UstawTekst2(okno, "0");
+  WierszeEksportu->WczytajTowary(DmWykazy->GetBazaDanych(), TowaryRaportu, [this, okno](int licznik) {
+    UstawTekst2(okno, AnsiString(licznik));
+    return CzyPrzerwac(okno);
+  });
+
+  const bool automatyczne = SumowanieEksportu == TSumowanieEksportu::Automatyczne;
+  const bool wBazie = automatyczne ? DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
+                                   : SumowanieEksportu == TSumowanieEksportu::WBazie;
+  if (wBazie) SumujEksportWBazie(okno);
+  else WczytajEksportZwarty(okno);
+
+  UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00007", "Podsumowanie danych"));
+  WierszeEksportu->WgNazwy();
+}
+
+void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {
+  UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
+  UstawTekst2(okno, "");
+  TWierszeEksportu& wiersze = *WierszeEksportu;
+  const long start = NrDnia(DataOstBO);
+  const int przebiegi = LiczbaPrzebiegow();
+  TKMQuery q(nullptr);
+  DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  int licznik = 0;
+  for (int p = 0; p < przebiegi; ++p) {
+    q.GetSQL()->Clear();
+    // The reader's query with the columns read here: the counterparty joined per document
+    // (before its positions), the order the same.
+    q.GetSQL()->Add(
+        "SELECT PD.TowId, PD.TypPoz, PD.IloscPlus, PD.IloscMinus, D.KolejnyWDniu, D.Data, D.TypDok, D.Opcja4, "
+        "DK.KontrId FROM Dok D LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId JOIN PozDok PD ON PD.DokId=D.DokId");
+    q.GetSQL()->Add("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(KoniecOkresowEksportu().Val) + 1)));
+    if (start > 0) q.GetSQL()->Add(" AND D.Data>=" + Data2SQLString(TDateTime(static_cast<double>(start))));
+    if (!WyliczWartPocz)
+      q.GetSQL()->Add(" AND D.Data>=" + Data2SQLString(TDateTime(std::floor(PoczatekOkresowEksportu().Val))));
+    q.GetSQL()->Add(" AND D.Aktywny <> 0" + FiltrTowarowIMagazynow(p));
+    q.GetSQL()->Add(" ORDER BY D.Data ASC, D.KolejnyWDniu ASC, D.DokId ASC, PD.Kolejnosc ASC");
+    q.Open();
+    TMField* fTowId = q.FieldByName("TowId");
+    TMField* fTypPoz = q.FieldByName("TypPoz");
+    TMField* fPlus = q.FieldByName("IloscPlus");
+    TMField* fMinus = q.FieldByName("IloscMinus");
+    TMField* fKolejny = q.FieldByName("KolejnyWDniu");
+    TMField* fData = q.FieldByName("Data");
+    TMField* fTypDok = q.FieldByName("TypDok");
+    TMField* fOpcja4 = q.FieldByName("Opcja4");
+    TMField* fKontrId = q.FieldByName("KontrId");
+    auto calkowita = [](TMField* f) { return f->GetAsInteger(); };  // null: 0
+    // The rows come by date: a day's text is parsed once.
+    std::string tekstDnia;
+    long dzien = 0;
+    for (; !q.Eof(); q.Next()) {
+      if (++licznik % 1000 == 0) {
+        if (CzyPrzerwac(okno)) Abort();
+        UstawTekst2(okno, IntToStr(licznik));
+      }
+      const TMFieldValue data = fData->GetValue();
+      if (data.kind != TMFieldValue::Text || data.text != tekstDnia) {
+        dzien = NrDnia(fData->GetAsDateTime());
+        tekstDnia = data.kind == TMFieldValue::Text ? std::string(data.text) : std::string();
+      }
+      if (dzien < start || (dzien == start && calkowita(fKolejny) < KolejnyOstBO)) continue;
+      if (PozycjaPominietaWEksporcie(calkowita(fTypDok), calkowita(fOpcja4), UwzglTypDok66)) continue;
+      TWierszeEksportu::Wiersz* w = wiersze.Towar(calkowita(fTowId));
+      if (!w) continue;
+      wiersze.Dodaj(*w, dzien, calkowita(fTypPoz), fPlus->GetAsFloat(), fMinus->GetAsFloat(), calkowita(fKontrId));
+    }
+    q.Close();
+  }
+}

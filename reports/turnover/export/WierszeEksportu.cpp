@@ -1,0 +1,243 @@
+#include "reports/turnover/export/WierszeEksportu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/brk/MacSetOfIntegers.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "platform/rtl/Collate.h"
+#include "platform/rtl/Exceptions.h"
+#include "reports/data/Narzedzia.h"
+#include "reports/data/TekstCmp.h"
+
+namespace {
+
+// The columns the files write. The dictionary names are read apart and joined here (a join per
+// goods item in the query costs more than the goods themselves); as the shared goods buffer's
+// left joins, a null or unknown id gives no name.
+const char* const kSqlTowarow =
+    "select T.TowId as TowId, T.Kod as Kod, T.Nazwa as Nazwa, T.JMId as JMId, T.IleWZgrzewce as IleWZgrzewce, "
+    "T.AsId as AsId, T.Producent as Producent, T.Stawka as Stawka, T.CenaDet as CenaDet from Towar T "
+    "order by T.TowId";
+
+// A number column as the goods buffer reads it: a number as given, a text parsed, null 0.
+double Liczba(TMField* f) { return f->GetAsFloat(); }
+
+int Calkowita(TMField* f) { return static_cast<int>(std::trunc(Liczba(f))); }
+
+}  // namespace
+
+bool PozycjaPominietaWEksporcie(int typDok, int opcja4, bool uwzglTyp66) {
+  switch (typDok) {
+    case 59: case 60: case 100: return true;
+    case 33: return opcja4 == 1;
+    case 66: return !uwzglTyp66;
+    default: return false;
+  }
+}
+
+int64_t Tysieczne(double ilosc) {
+  const double t = KvRound(ilosc, 3) * 1000.0;
+  // A quantity no document can hold (beyond 2^53 thousandths, or not a number) counts as 0.
+  return std::isfinite(t) && std::fabs(t) < 9e15 ? std::llround(t) : 0;
+}
+
+TWierszeEksportu::TWierszeEksportu(std::vector<Okres> okresy) : okresy_(std::move(okresy)) {
+  if (okresy_.empty() || okresy_.size() > kMaxOkresow) throw Exception("Nieprawidłowa liczba okresów eksportu");
+}
+
+TWierszeEksportu::Odcinek TWierszeEksportu::Dopisz(std::string_view s) {
+  if (teksty_.size() + s.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
+  Odcinek t{static_cast<uint32_t>(teksty_.size()), static_cast<uint32_t>(s.size())};
+  teksty_.append(s);
+  return t;
+}
+
+void TWierszeEksportu::WczytajSlownik(TORXBazaDanych* baza, const char* sql, Slownik& slownik) {
+  slownik.clear();
+  TKMQuery q(nullptr);
+  baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add(sql);
+  q.Open();
+  TMField* id = q.FieldByName("Id");
+  TMField* nazwa = q.FieldByName("Nazwa");
+  for (; !q.Eof(); q.Next())
+    if (!id->GetIsNull()) slownik.emplace_back(Calkowita(id), Dopisz(nazwa->GetValue().text));
+  q.Close();
+  std::stable_sort(slownik.begin(), slownik.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+TWierszeEksportu::Odcinek TWierszeEksportu::Nazwa(const Slownik& slownik, TMField* id) {
+  if (id->GetIsNull()) return {};
+  const int klucz = Calkowita(id);
+  auto it = std::lower_bound(slownik.begin(), slownik.end(), klucz, [](const auto& a, int k) { return a.first < k; });
+  return it != slownik.end() && it->first == klucz ? it->second : Odcinek{};
+}
+
+void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers& towary,
+                                     const std::function<bool(int)>& postep) {
+  wiersze_.clear();
+  teksty_.clear();
+  indeks_.clear();
+  wgNazwy_.clear();
+  wiersze_.reserve(static_cast<std::size_t>(towary.GetCount()));
+  teksty_.reserve(static_cast<std::size_t>(towary.GetCount()) * 48);
+  Slownik jm, asortymenty;
+  WczytajSlownik(baza, "select JMId as Id, Nazwa from JM", jm);
+  WczytajSlownik(baza, "select AsId as Id, Nazwa from Asort", asortymenty);
+  TKMQuery q(nullptr);
+  baza->PowiazQuery(&q);
+  q.SetForwardOnly(true);
+  q.GetSQL()->Add("/*Towary eksportu*/");
+  q.GetSQL()->Add(kSqlTowarow);
+  q.Open();
+  TMField* fTowId = q.FieldByName("TowId");
+  TMField* fKod = q.FieldByName("Kod");
+  TMField* fNazwa = q.FieldByName("Nazwa");
+  TMField* fJMId = q.FieldByName("JMId");
+  TMField* fIleWZgrzewce = q.FieldByName("IleWZgrzewce");
+  TMField* fAsId = q.FieldByName("AsId");
+  TMField* fProducent = q.FieldByName("Producent");
+  TMField* fStawka = q.FieldByName("Stawka");
+  TMField* fCenaDet = q.FieldByName("CenaDet");
+  int licznik = 0;
+  for (; !q.Eof(); q.Next()) {
+    if (++licznik % 1000 == 0 && postep && postep(licznik)) Abort();
+    const int towId = Calkowita(fTowId);
+    if (!towary.Contains(towId)) continue;
+    Wiersz& w = wiersze_.emplace_back();
+    w.towId = towId;
+    w.kod = Dopisz(fKod->GetValue().text);
+    w.nazwa = Dopisz(fNazwa->GetValue().text);
+    w.jm = Nazwa(jm, fJMId);
+    w.ileWZgrzewce = Liczba(fIleWZgrzewce);
+    w.asId = Calkowita(fAsId);
+    w.asort = Nazwa(asortymenty, fAsId);
+    w.producentId = Calkowita(fProducent);
+    w.bezProducenta = fProducent->GetIsNull();
+    w.stawka = Calkowita(fStawka);
+    w.cenaDet = Liczba(fCenaDet);
+    for (Ilosci& o : w.okres) o.kontrId = w.producentId;
+  }
+  q.Close();
+  // The producers' names: few, read by id once the goods name them.
+  std::vector<int> ids;
+  for (const Wiersz& w : wiersze_)
+    if (!w.bezProducenta) ids.push_back(w.producentId);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  Slownik producenci;
+  for (std::size_t od = 0; od < ids.size(); od += 500) {
+    std::string sql = "select KontrId as Id, Nazwa from Kontrahent where KontrId in (";
+    for (std::size_t i = od; i < std::min(ids.size(), od + 500); ++i) sql += (i > od ? "," : "") + std::to_string(ids[i]);
+    Slownik czesc;
+    WczytajSlownik(baza, (sql + ")").c_str(), czesc);
+    producenci.insert(producenci.end(), czesc.begin(), czesc.end());
+  }
+  std::stable_sort(producenci.begin(), producenci.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (Wiersz& w : wiersze_) {
+    if (w.bezProducenta) continue;
+    auto it = std::lower_bound(producenci.begin(), producenci.end(), w.producentId,
+                               [](const auto& a, int k) { return a.first < k; });
+    if (it != producenci.end() && it->first == w.producentId) w.producent = it->second;
+  }
+  // The query's order is the key's; a goods id appears once.
+  if (!std::is_sorted(wiersze_.begin(), wiersze_.end(), [](const Wiersz& a, const Wiersz& b) { return a.towId < b.towId; }))
+    std::stable_sort(wiersze_.begin(), wiersze_.end(), [](const Wiersz& a, const Wiersz& b) { return a.towId < b.towId; });
+  wiersze_.erase(std::unique(wiersze_.begin(), wiersze_.end(),
+                             [](const Wiersz& a, const Wiersz& b) { return a.towId == b.towId; }),
+                 wiersze_.end());
+  if (!wiersze_.empty() && wiersze_.front().towId >= 0) {
+    const int64_t najwiekszy = wiersze_.back().towId;
+    if (najwiekszy <= 8 * static_cast<int64_t>(wiersze_.size()) + 65536) {
+      indeks_.assign(static_cast<std::size_t>(najwiekszy) + 1, 0);
+      for (std::size_t i = 0; i < wiersze_.size(); ++i) indeks_[static_cast<std::size_t>(wiersze_[i].towId)] = static_cast<int32_t>(i + 1);
+    }
+  }
+}
+
+TWierszeEksportu::Wiersz* TWierszeEksportu::Towar(int towId) {
+  if (!indeks_.empty() || wiersze_.empty()) {
+    if (towId < 0 || static_cast<std::size_t>(towId) >= indeks_.size()) return nullptr;
+    const int32_t i = indeks_[static_cast<std::size_t>(towId)];
+    return i ? &wiersze_[static_cast<std::size_t>(i - 1)] : nullptr;
+  }
+  auto it = std::lower_bound(wiersze_.begin(), wiersze_.end(), towId,
+                             [](const Wiersz& w, int id) { return w.towId < id; });
+  return it != wiersze_.end() && it->towId == towId ? &*it : nullptr;
+}
+
+void TWierszeEksportu::Dodaj(Wiersz& w, long dzien, int typPoz, double plus, double minus, int kontrId) {
+  if ((typPoz < 1 || typPoz > 4) && kontrId <= 0) return;
+  // The reader's quantities: the effective one rounded from the difference, plus and minus
+  // each rounded on its own.
+  const int64_t e = typPoz == 2 ? 0 : Tysieczne(plus - minus);
+  const int64_t p = typPoz == 2 ? Tysieczne(plus) : 0, m = typPoz == 2 ? Tysieczne(minus) : 0;
+  for (std::size_t i = 0; i < okresy_.size(); ++i) {
+    const Okres& o = okresy_[i];
+    if (dzien > o.kon) continue;
+    Ilosci& s = w.okres[i];
+    if (kontrId > 0) s.kontrId = kontrId;
+    const bool przed = dzien < o.pocz;
+    switch (typPoz) {
+      case 1:
+        (przed ? s.pocz : s.przych) += e;
+        break;
+      case 2:
+        if (przed) s.pocz += p - m;
+        else s.przych += p, s.rozch += m;
+        break;
+      case 3:
+        if (przed) s.pocz += e;
+        else if (e >= 0) s.przych += e;
+        else s.rozch -= e;
+        break;
+      case 4:
+        // An issue holds its quantity in the minus column: the issued amount is the opposite.
+        if (przed) s.pocz += e;
+        else s.rozch -= e;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+const std::vector<int>& TWierszeEksportu::WgNazwy() {
+  if (static_cast<int>(wgNazwy_.size()) == Ilosc()) return wgNazwy_;
+  const std::size_t n = wiersze_.size();
+  wgNazwy_.resize(n);
+  std::iota(wgNazwy_.begin(), wgNazwy_.end(), 0);
+  // Each name's collation key once, in one block.
+  std::string klucze;
+  std::vector<std::size_t> konce;
+  konce.reserve(n);
+  for (const Wiersz& w : wiersze_) {
+    if (!rtl::CollateSortKey(Tekst(w.nazwa), false, klucze)) break;
+    konce.push_back(klucze.size());
+  }
+  if (konce.size() == n) {
+    std::vector<std::string_view> k(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t od = i ? konce[i - 1] : 0;
+      k[i] = std::string_view(klucze).substr(od, konce[i] - od);
+    }
+    std::sort(wgNazwy_.begin(), wgNazwy_.end(), [&](int a, int b) {
+      const int r = k[static_cast<std::size_t>(a)].compare(k[static_cast<std::size_t>(b)]);
+      return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
+    });
+  } else {
+    // No collator: the texts themselves, as the turnover rows compare them then.
+    std::vector<AnsiString> nazwy;
+    nazwy.reserve(n);
+    for (const Wiersz& w : wiersze_) nazwy.emplace_back(std::string(Tekst(w.nazwa)));
+    std::sort(wgNazwy_.begin(), wgNazwy_.end(), [&](int a, int b) {
+      const int r = KvTekstCmp(nazwy[static_cast<std::size_t>(a)], nazwy[static_cast<std::size_t>(b)]);
+      return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
+    });
+  }
+  return wgNazwy_;
+}

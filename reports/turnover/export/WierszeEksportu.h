@@ -1,0 +1,88 @@
+// The recipient export's rows in a run that only writes the files: one compact record per
+// goods item, all in one block and in goods-id order, the texts in one store, the quantities
+// in whole thousandths for each period gathered in the same pass over the positions. A goods
+// id finds its record through a dense index (a binary search where the ids are too sparse).
+//
+// The quantities follow the reader's rules (RapObrMagEksportSql.cpp): every quantity rounded
+// to 3 places before it is added, so that whole thousandths give the same sums without the
+// noise of the adding order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class KontrBuf;
+class TMacSetOfIntegers;
+class TMField;
+class TORXBazaDanych;
+
+// Whether the export leaves out a position of the document type (opcja4: the document's
+// Opcja4; type 66 counts only when uwzglTyp66).
+bool PozycjaPominietaWEksporcie(int typDok, int opcja4, bool uwzglTyp66);
+
+// A quantity rounded to 3 places, in whole thousandths.
+int64_t Tysieczne(double ilosc);
+
+class TWierszeEksportu {
+public:
+  static constexpr int kMaxOkresow = 2;
+
+  struct Ilosci {
+    int64_t pocz = 0, przych = 0, rozch = 0;  // thousandths
+    int32_t kontrId = 0;  // the counterparty of the last counted position that has one
+  };
+  struct Odcinek {  // a text in the store
+    uint32_t od = 0, dl = 0;
+  };
+  struct Wiersz {
+    int32_t towId = 0, asId = 0, stawka = 0, producentId = 0;
+    bool bezProducenta = false;  // the goods item names no producer (a null id)
+    double ileWZgrzewce = 0, cenaDet = 0;
+    Odcinek kod, nazwa, jm, asort, producent;
+    Ilosci okres[kMaxOkresow];
+  };
+  // A period by whole day numbers, both days included.
+  struct Okres {
+    long pocz = 0, kon = 0;
+  };
+
+  // The periods gathered in the pass (1 or 2; the first is the report's own).
+  explicit TWierszeEksportu(std::vector<Okres> okresy);
+
+  // The goods of `towary` with the columns the files write, from the goods table with its
+  // dictionaries, in id order. `postep` is told every 1000 goods (true stops with EAbort).
+  void WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers& towary, const std::function<bool(int)>& postep);
+
+  int Ilosc() const { return static_cast<int>(wiersze_.size()); }
+  const Wiersz& operator[](int i) const { return wiersze_[static_cast<std::size_t>(i)]; }
+  Wiersz& operator[](int i) { return wiersze_[static_cast<std::size_t>(i)]; }
+  // The record of a goods id, or null when the goods item is not in the export.
+  Wiersz* Towar(int towId);
+  std::string_view Tekst(Odcinek t) const { return std::string_view(teksty_).substr(t.od, t.dl); }
+  const std::vector<Okres>& Okresy() const { return okresy_; }
+
+  // One position of a counted document (day number, position type, plus and minus quantity,
+  // counterparty 0 when none) added to its goods item in every period it falls into.
+  void Dodaj(Wiersz& w, long dzien, int typPoz, double plus, double minus, int kontrId);
+
+  // The rows by name (Polish collation; equal names by goods id), as record indexes.
+  const std::vector<int>& WgNazwy();
+
+private:
+  using Slownik = std::vector<std::pair<int, Odcinek>>;  // id -> name, by id
+  Odcinek Dopisz(std::string_view s);
+  // The rows of `sql` (columns Id and Nazwa), names into the store.
+  void WczytajSlownik(TORXBazaDanych* baza, const char* sql, Slownik& slownik);
+  // The name of the id the field holds; none for a null or unknown id.
+  static Odcinek Nazwa(const Slownik& slownik, TMField* id);
+
+  std::vector<Okres> okresy_;
+  std::vector<Wiersz> wiersze_;
+  std::string teksty_;
+  std::vector<int32_t> indeks_;  // goods id -> record + 1 (0: none); empty when sparse
+  std::vector<int> wgNazwy_;
+};
