@@ -45,11 +45,14 @@ protected:
     kvtest::EngineTest::TearDown();
   }
 
-  // Runs the export as the export module does; answers the ".dat" bytes.
+  // Runs the export as the export module does; answers the ".dat" bytes. tylkoPliki: as the
+  // runs that only write the files (compact rows, no shared goods buffer); with `drugi`, that
+  // period is gathered in the same pass and its ".dat" bytes follow in `drugiDat`.
   std::string Eksport(const Okres& okres, bool pominZerowe,
-                      TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
+                      TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne,
+                      bool tylkoPliki = false, const Okres* drugi = nullptr, std::string* drugiDat = nullptr) {
     TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
-    wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+    if (!tylkoPliki) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
     TFiltrObrMagOpcje o;
     o.RodzajRaportu = 3;
     o.Wybor = 1;
@@ -63,14 +66,23 @@ protected:
     rap.RodzajRaportu = 3;
     rap.UstawRodzaj();
     rap.SumowanieEksportu = sumowanie;
+    rap.TylkoPliki = tylkoPliki;
     EXPECT_EQ(rap.AkceptujParametry(&o), 1);
     EXPECT_TRUE(rap.Kontrahent.IsEmpty());
     rap.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, false, nullptr);
+    if (drugi) EXPECT_TRUE(rap.DodajOkresEksportu(drugi->Od(), drugi->Do()));
     rap.WczytajDane(nullptr);
     EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
     EXPECT_TRUE(rap.PlikiZapisane);
     EXPECT_EQ(kvtest::ReadAll(rap.NazwaPlikuInf.str()), InfOczekiwany(okres));
-    return kvtest::ReadAll(rap.NazwaPlikuDat.str());
+    const std::string dat = kvtest::ReadAll(rap.NazwaPlikuDat.str());
+    if (drugi) {
+      EXPECT_TRUE(rap.WybierzOkresEksportu(drugi->Od(), drugi->Do()));
+      EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
+      EXPECT_EQ(kvtest::ReadAll(rap.NazwaPlikuInf.str()), InfOczekiwany(*drugi));
+      *drugiDat = kvtest::ReadAll(rap.NazwaPlikuDat.str());
+    }
+    return dat;
   }
 
   static std::string InfOczekiwany(const Okres& o) {
@@ -283,11 +295,23 @@ void EksportSilniki::SklepRecznie() {
 const Okres kMarzec{"2024-03-01", "2024-03-31"};
 
 // The ways of summing each engine runs: the reader everywhere (on SQLite automatically with
-// quantities only, and valuing every position), the server's sums on PostgreSQL.
-std::vector<std::pair<TRapObrMag::TSumowanieEksportu, const char*>> Sumowania(kvtest::Engine silnik) {
+// quantities only, and valuing every position), the server's sums on PostgreSQL; each
+// automatic way also into the compact rows of a run that only writes the files.
+struct Sumowanie {
+  TRapObrMag::TSumowanieEksportu sposob;
+  bool tylkoPliki;
+  const char* opis;
+};
+std::vector<Sumowanie> Sumowania(kvtest::Engine silnik) {
   using S = TRapObrMag::TSumowanieEksportu;
-  if (silnik == kvtest::Engine::SQLite) return {{S::Automatyczne, "czytnik"}, {S::Czytnikiem, "czytnik z wartościami"}};
-  return {{S::Automatyczne, "automatycznie (serwer)"}, {S::Czytnikiem, "czytnik"}, {S::WBazie, "serwer"}};
+  if (silnik == kvtest::Engine::SQLite)
+    return {{S::Automatyczne, false, "czytnik"},
+            {S::Automatyczne, true, "czytnik, wiersze zwarte"},
+            {S::Czytnikiem, false, "czytnik z wartościami"}};
+  return {{S::Automatyczne, false, "automatycznie (serwer)"},
+          {S::Automatyczne, true, "automatycznie (serwer), wiersze zwarte"},
+          {S::Czytnikiem, false, "czytnik"},
+          {S::WBazie, false, "serwer"}};
 }
 
 TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
@@ -296,10 +320,10 @@ TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
   for (const char* przesuniecie : {"", "UPDATE Dok SET KolejnyWDniu = KolejnyWDniu + 100000"}) {
   if (*przesuniecie) Exec(przesuniecie);
   SCOPED_TRACE(*przesuniecie ? "sekwencje ponad 65535" : "sekwencje zwykłe");
-  for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
+  for (const Sumowanie& sumowanie : Sumowania(GetParam()))
   for (bool pominZerowe : {false, true}) {
-    SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
-    const std::string dat = Eksport(kMarzec, pominZerowe, sumowanie);
+    SCOPED_TRACE(std::string(sumowanie.opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    const std::string dat = Eksport(kMarzec, pominZerowe, sumowanie.sposob, sumowanie.tylkoPliki);
     EXPECT_EQ(dat, Oczekiwany(kMarzec, pominZerowe));
     // Spot checks of the rules the aggregate encodes.
     const std::string tekst = win::Cp852ToUtf8(dat);
@@ -331,12 +355,33 @@ TEST_P(EksportSilniki, DemoShopMatchesTheIndependentAggregate) {
   p.Dokumenty = 600;
   kvschema::GenerujSklepDemo(Db(), p);
   const Okres okres{"2024-02-01", "2024-02-29"};
-  for (const auto& [sumowanie, opis] : Sumowania(GetParam()))
+  for (const Sumowanie& sumowanie : Sumowania(GetParam()))
   for (bool pominZerowe : {false, true}) {
-    SCOPED_TRACE(std::string(opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
-    const std::string dat = Eksport(okres, pominZerowe, sumowanie);
+    SCOPED_TRACE(std::string(sumowanie.opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    const std::string dat = Eksport(okres, pominZerowe, sumowanie.sposob, sumowanie.tylkoPliki);
     EXPECT_FALSE(dat.empty());
     EXPECT_EQ(dat, Oczekiwany(okres, pominZerowe));
+  }
+}
+
+// The monthly and the weekly period from one pass over the positions (a month and a week in
+// it, a month and a week after it): each period's files as the independent aggregate gives
+// them for that period alone.
+TEST_P(EksportSilniki, TwoPeriodsFromOnePassWriteWhatEachWritesAlone) {
+  kvschema::TParametryDemo p;
+  p.Towary = 300;
+  p.Dokumenty = 600;
+  kvschema::GenerujSklepDemo(Db(), p);
+  const Okres miesiac{"2024-02-01", "2024-02-29"};
+  for (const Okres& tydzien : {Okres{"2024-02-12", "2024-02-18"}, Okres{"2024-03-04", "2024-03-10"}})
+  for (bool pominZerowe : {false, true}) {
+    SCOPED_TRACE(std::string(tydzien.od) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
+    std::string datTygodnia;
+    const std::string dat = Eksport(miesiac, pominZerowe, TRapObrMag::TSumowanieEksportu::Automatyczne, true,
+                                    &tydzien, &datTygodnia);
+    EXPECT_EQ(dat, Oczekiwany(miesiac, pominZerowe));
+    EXPECT_EQ(datTygodnia, Oczekiwany(tydzien, pominZerowe));
+    EXPECT_NE(dat, datTygodnia);
   }
 }
 
