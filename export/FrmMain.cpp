@@ -90,6 +90,7 @@ TFrmMain::TFrmMain(TComponent* AOwner, TORXBazaDanych* baza, TDmORXWDWykazy* wyk
 }
 
 TFrmMain::~TFrmMain() {
+  FObrotyWspolne.reset();  // before the lists it reads go
   if (FBazaDanych && !FPolaczenieZewnetrzne) {
     delete FWykazy;
     FBazaDanych->Odlacz();

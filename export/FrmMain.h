@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "export/DziennikKVN.h"
 #include "export/OkresyKVN.h"
@@ -30,6 +31,8 @@
 class TDmSFtp;
 class TORXBazaDanych;
 class TDmORXWDWykazy;
+
+class TRapObrMag;
 
 class TFrmMain : public TForm {
 public:
@@ -123,6 +126,9 @@ public:
   // export files and packs them. Tests may replace the writing (GenerujPlikiEksportu).
   void Generuj();
   virtual void GenerujPlikiEksportu();
+  // The report of the period with its options, gathered (and with FOkresWspolny when it can
+  // be); null when the options were refused.
+  std::shared_ptr<TRapObrMag> ZbierzObrotyEksportu(TDateTime od, TDateTime do_);
   bool SpakujPliki();
   // Sending: the package choice, the interactive send of "Wyślij" and the unattended send.
   bool WybierzPaczke();
@@ -173,6 +179,11 @@ public:
   TMacSetOfIntegers FTowaryZListy{100};
   TORXBazaDanych* FBazaDanych = nullptr;
   TDmORXWDWykazy* FWykazy = nullptr;
+  // When both automatic exports are due, the first one gathers the second one's period
+  // (FOkresWspolny) in the same pass over the positions and leaves its gathered report in
+  // FObrotyWspolne, whose files the second one then writes.
+  std::optional<kvn::TOkres> FOkresWspolny;
+  std::shared_ptr<TRapObrMag> FObrotyWspolne;
 
 private:
   void Zbuduj();

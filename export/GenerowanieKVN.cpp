@@ -26,7 +26,40 @@ void ZwolnijOkno(TFmRapFiltrObrMag* okno) {
 }  // namespace
 
 void TFrmMain::GenerujPlikiEksportu() {
-  auto rap = std::make_unique<TRapObrMag>(FWykazy);
+  TDateTime od = Dzien(DTPDataPocz->GetDate());
+  TDateTime do_ = Dzien(DTPDataKon->GetDate());
+  std::shared_ptr<TRapObrMag> rap;
+  // Gathered already with the export before it in this run: only the files are left to write.
+  if (FObrotyWspolne && FObrotyWspolne->WybierzOkresEksportu(od, do_)) {
+    rap = std::move(FObrotyWspolne);
+    ZapiszDoLogu("Analiza danych z okresu: " + DateToStr(od) + " - " + DateToStr(do_));
+  } else {
+    FObrotyWspolne.reset();
+    rap = ZbierzObrotyEksportu(od, do_);
+    if (!rap) return;
+  }
+
+  ZapiszDoLogu("Tworzenie plików ");
+  AnsiString blad = rap->ZapiszPlikiEksportu(FBezKomunikatow);
+  if (!blad.IsEmpty()) {
+    ZapiszDoLogu(blad);
+    FPlikPaczki = "";
+    return;
+  }
+  // Declining to replace a file would pair a new ".inf" with an old ".dat": nothing is packed.
+  if (!rap->PlikiZapisane) {
+    FPlikPaczki = "";
+    ZapiszDoLogu(TekstBezZastapienia);
+    return;
+  }
+  FPlikDat = rap->NazwaPlikuDat;
+  FPlikInf = rap->NazwaPlikuInf;
+  ZapiszDoLogu("Wygenerowano pliki: " + FPlikDat + ", " + FPlikInf);
+  SpakujPliki();
+}
+
+std::shared_ptr<TRapObrMag> TFrmMain::ZbierzObrotyEksportu(TDateTime od, TDateTime do_) {
+  auto rap = std::make_shared<TRapObrMag>(FWykazy);
   std::unique_ptr<TFmRapFiltrObrMag, void (*)(TFmRapFiltrObrMag*)> okno(
       vcl::Create<TFmRapFiltrObrMag>(nullptr, PrawoRaportu, FWykazy, RodzajEksportu, nullptr, nullptr, true, -1,
                                      false, nullptr),
@@ -47,8 +80,6 @@ void TFrmMain::GenerujPlikiEksportu() {
     return true;
   };
 
-  TDateTime od = Dzien(DTPDataPocz->GetDate());
-  TDateTime do_ = Dzien(DTPDataKon->GetDate());
   okno->DataPocz = od;
   okno->DataKon = do_;
   okno->PominZerowe = CBZerowePozycje->GetChecked();
@@ -82,34 +113,21 @@ void TFrmMain::GenerujPlikiEksportu() {
     FPlikPaczki = "";
     ZapiszDoLogu(TekstOdmowy);
     if (!FBezKomunikatow) dlg::Dialogs().MsgBox(TekstOdmowy, "UWAGA", dlg::MB_ICONWARNING);
-    return;
+    return nullptr;
   }
 
   ZapiszDoLogu("Analiza danych z okresu: " + DateToStr(od) + " - " + DateToStr(do_));
   rap->PrzygotujBO(&okno->Magazyny, okno->DataPocz, okno->DataKon, okno->CenaIlWart, okno->RemZamykaOkres, false,
                    nullptr);
+  // The other due export's period from the same pass, when the opening balances allow it there.
+  const bool wspolny = FOkresWspolny && rap->DodajOkresEksportu(Dzien(FOkresWspolny->Od), Dzien(FOkresWspolny->Do));
   if (FBezKomunikatow) {
     rap->WczytajDane(nullptr);
   } else {
     TRapObrMag* r = rap.get();
     TFmORXProgress::Pokaz(FWykazy, [r](TFmORXProgress* p) { r->WczytajDane(p); }, true, -1, false);
   }
-
-  ZapiszDoLogu("Tworzenie plików ");
-  AnsiString blad = rap->ZapiszPlikiEksportu(FBezKomunikatow);
-  if (!blad.IsEmpty()) {
-    ZapiszDoLogu(blad);
-    FPlikPaczki = "";
-    return;
-  }
-  // Declining to replace a file would pair a new ".inf" with an old ".dat": nothing is packed.
-  if (!rap->PlikiZapisane) {
-    FPlikPaczki = "";
-    ZapiszDoLogu(TekstBezZastapienia);
-    return;
-  }
-  FPlikDat = rap->NazwaPlikuDat;
-  FPlikInf = rap->NazwaPlikuInf;
-  ZapiszDoLogu("Wygenerowano pliki: " + FPlikDat + ", " + FPlikInf);
-  SpakujPliki();
+  if (wspolny) FObrotyWspolne = rap;
+  return rap;
 }
+

@@ -116,6 +116,11 @@ void TFrmMain::PrzebiegAutomatyczny() {
       {CBMiesiac, &TFrmMain::CzyEksportMiesieczny, &TFrmMain::FEksportMiesieczny, "Rozpoczęto eksport miesięczny...",
        &TFrmMain::FDataOstEkspMies},
   };
+  // Both due: the weekly export reads the positions once for both periods.
+  kvn::TOkres tydzien, miesiac;
+  if (CBTydzien->GetChecked() && CBMiesiac->GetChecked() && kvn::OkresTygodniowy(Date(), FDataOstEkspTyg, tydzien) &&
+      kvn::OkresMiesieczny(Date(), EdDzien->GetText().ToIntDef(1), FDataOstEkspMies, miesiac))
+    FOkresWspolny = miesiac;
   bool zmiana = false, nieudany = false, cosDoZrobienia = false;
   for (const Rodzaj& r : rodzaje) {
     if (!r.wlaczony->GetChecked() || !(this->*r.nalezny)()) continue;
@@ -127,6 +132,8 @@ void TFrmMain::PrzebiegAutomatyczny() {
       nieudany = true;
     }
   }
+  FOkresWspolny.reset();
+  FObrotyWspolne.reset();
   if (!cosDoZrobienia) ZapiszDoLogu(TekstNicDoZrobienia);
   if (nieudany) {
     ZapiszDoLogu(TekstNieudanyEksport);

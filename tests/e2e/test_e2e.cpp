@@ -136,6 +136,44 @@ TEST_F(EndToEnd, UnattendedRunOverFtpSendsWeeklyAndMonthlyPackagesOnce) {
   EXPECT_NE(second.find("|Rozłączono się z bazą Sklep1\r\n"), std::string::npos) << second;
 }
 
+// Both exports due: the weekly one reads the positions for both periods. Each package holds
+// its own period's files, the same bytes as a run where only that export is due.
+TEST_F(EndToEnd, BothDueExportsFromOnePassHoldWhatEachRunAloneWrites) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  Store(ftp, false, "e2e_ftp_razem");
+  auto dat = [&](const char* zip) {
+    return kvtest::CommandOutput("7z e -so '" + (remote / zip).string() + "' ABC1211.dat 2>/dev/null");
+  };
+  auto inf = [&](const char* zip) {
+    return kvtest::CommandOutput("7z e -so '" + (remote / zip).string() + "' ABC1211.inf 2>/dev/null");
+  };
+  ASSERT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log();
+  const std::string tydzien = dat("ABC1211_49.zip"), miesiac = dat("ABC1211.zip");
+  EXPECT_EQ(inf("ABC1211_49.zip"), "ABC,30/11/2026,06/12/2026\r\n");
+  EXPECT_EQ(inf("ABC1211.zip"), "ABC,05/11/2026,05/12/2026\r\n");
+  ASSERT_FALSE(tydzien.empty());
+  ASSERT_FALSE(miesiac.empty());
+  EXPECT_NE(tydzien, miesiac);
+
+  // Each period again on its own: the other one recorded as sent.
+  for (const char* zostaje : {"ParDataOstEkspTyg", "ParDataOstEkspMies"}) {
+    SCOPED_TRACE(zostaje);
+    TMConfig d = Dates();
+    TMConfig c;
+    for (const char* p : {"ParDataOstEkspTyg", "ParDataOstEkspMies"})
+      c.GetParams()->Add(p, std::string(p) == zostaje ? AnsiString("0") : d.GetValue(p));
+    db->Db()->ZapiszKonfiguracje(&c, "KVN_Daty");
+    fs::remove_all(remote);
+    fs::create_directories(remote);
+    fs::permissions(remote, fs::perms::all);
+    ASSERT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log();
+    const bool tygodniowy = std::string(zostaje) == "ParDataOstEkspTyg";
+    EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{tygodniowy ? "ABC1211_49.zip" : "ABC1211.zip"}));
+    EXPECT_EQ(dat(tygodniowy ? "ABC1211_49.zip" : "ABC1211.zip"), tygodniowy ? tydzien : miesiac);
+  }
+}
+
 TEST_F(EndToEnd, UnattendedRunOverSftp) {
   auto sftp = kvtest::ReadServerEnv("sftp");
   ASSERT_TRUE(sftp.ok);
