@@ -195,6 +195,9 @@ public:
   void SumujEksportWBazie(TFmORXProgress* okno);
   // Its SQL for one pass; zwartyKlucz: the last counterparty by a packed key (see below).
   AnsiString SqlSumEksportu(int przebieg, bool zwartyKlucz);
+  // The conditions (" AND ...") of the documents whose positions the export counts: from the
+  // start point on, not of the left-out types (both engines).
+  AnsiString WarunkiDokumentowEksportu();
   // Whether every document's date, sequence and id fit the packed key.
   bool ZwartyKluczEksportu();
   // The turnover row of a goods id (the first of equal ids), or null.

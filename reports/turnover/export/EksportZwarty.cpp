@@ -89,7 +89,6 @@ void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {
   UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
   UstawTekst2(okno, "");
   TWierszeEksportu& wiersze = *WierszeEksportu;
-  const long start = NrDnia(DataOstBO);
   const int przebiegi = LiczbaPrzebiegow();
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
@@ -99,24 +98,21 @@ void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {
     q.GetSQL()->Clear();
     // The reader's query with the columns read here: the counterparty joined per document
     // (before its positions), the order the same.
+    // The documents' conditions are the engine's, once per document.
     q.GetSQL()->Add(
-        "SELECT PD.TowId, PD.TypPoz, PD.IloscPlus, PD.IloscMinus, D.KolejnyWDniu, D.Data, D.TypDok, D.Opcja4, "
-        "DK.KontrId FROM Dok D LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId JOIN PozDok PD ON PD.DokId=D.DokId");
+        "SELECT PD.TowId, PD.TypPoz, PD.IloscPlus, PD.IloscMinus, D.Data, DK.KontrId "
+        "FROM Dok D LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId JOIN PozDok PD ON PD.DokId=D.DokId");
     q.GetSQL()->Add("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(KoniecOkresowEksportu().Val) + 1)));
-    if (start > 0) q.GetSQL()->Add(" AND D.Data>=" + Data2SQLString(TDateTime(static_cast<double>(start))));
     if (!WyliczWartPocz)
       q.GetSQL()->Add(" AND D.Data>=" + Data2SQLString(TDateTime(std::floor(PoczatekOkresowEksportu().Val))));
-    q.GetSQL()->Add(" AND D.Aktywny <> 0" + FiltrTowarowIMagazynow(p));
+    q.GetSQL()->Add(" AND D.Aktywny <> 0" + WarunkiDokumentowEksportu() + FiltrTowarowIMagazynow(p));
     q.GetSQL()->Add(" ORDER BY D.Data ASC, D.KolejnyWDniu ASC, D.DokId ASC, PD.Kolejnosc ASC");
     q.Open();
     TMField* fTowId = q.FieldByName("TowId");
     TMField* fTypPoz = q.FieldByName("TypPoz");
     TMField* fPlus = q.FieldByName("IloscPlus");
     TMField* fMinus = q.FieldByName("IloscMinus");
-    TMField* fKolejny = q.FieldByName("KolejnyWDniu");
     TMField* fData = q.FieldByName("Data");
-    TMField* fTypDok = q.FieldByName("TypDok");
-    TMField* fOpcja4 = q.FieldByName("Opcja4");
     TMField* fKontrId = q.FieldByName("KontrId");
     auto calkowita = [](TMField* f) { return f->GetAsInteger(); };  // null: 0
     // The rows come by date: a day's text is parsed once.
@@ -132,8 +128,6 @@ void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {
         dzien = NrDnia(fData->GetAsDateTime());
         tekstDnia = data.kind == TMFieldValue::Text ? std::string(data.text) : std::string();
       }
-      if (dzien < start || (dzien == start && calkowita(fKolejny) < KolejnyOstBO)) continue;
-      if (PozycjaPominietaWEksporcie(calkowita(fTypDok), calkowita(fOpcja4), UwzglTypDok66)) continue;
       TWierszeEksportu::Wiersz* w = wiersze.Towar(calkowita(fTowId));
       if (!w) continue;
       wiersze.Dodaj(*w, dzien, calkowita(fTypPoz), fPlus->GetAsFloat(), fMinus->GetAsFloat(), calkowita(fKontrId));

@@ -58,7 +58,6 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
   const std::vector<TWierszeEksportu::Okres> okresy = OkresySum(*this);
   long koniec = okresy.front().kon, poczatek = okresy.front().pocz;
   for (const auto& o : okresy) koniec = std::max(koniec, o.kon), poczatek = std::min(poczatek, o.pocz);
-  const AnsiString start = Data2SQLString(TDateTime(std::floor(DataOstBO.Val)));
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
   AnsiString sql = "SELECT PD.TowId";
   for (std::size_t i = 0; i < okresy.size(); ++i) {
@@ -89,10 +88,7 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
   sql += "WHERE D.Data<" + Dzien(koniec + 1);
   if (!WyliczWartPocz) sql += " AND D.Data>=" + Dzien(poczatek);
   sql += " AND D.Aktywny <> 0";
-  sql += " AND (D.Data > " + start + " OR (D.Data = " + start + " AND COALESCE(D.KolejnyWDniu, 0) >= " +
-         AnsiString(KolejnyOstBO) + "))";
-  sql += AnsiString(" AND COALESCE(D.TypDok, 0) NOT IN (59, 60, 100") + (UwzglTypDok66 ? "" : ", 66") + ")";
-  sql += " AND NOT (COALESCE(D.TypDok, 0) = 33 AND COALESCE(D.Opcja4, 0) = 1)";
+  sql += WarunkiDokumentowEksportu();
   sql += FiltrTowarowIMagazynow(przebieg);
   sql += " GROUP BY PD.TowId";
   if (!zwartyKlucz) return sql;
@@ -105,6 +101,17 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
                  " & 2147483647)::integer";
   }
   return wybor + " FROM (" + sql + ") S" + zlaczenia;
+}
+
+AnsiString TRapObrMag::WarunkiDokumentowEksportu() {
+  // From the start point's document on: its day from its sequence in the day, later days whole
+  // (a day's bounds, so that a date stored with a time of day counts by its day).
+  const long start = static_cast<long>(std::floor(DataOstBO.Val));
+  AnsiString sql = " AND D.Data >= " + Dzien(start) + " AND (D.Data >= " + Dzien(start + 1) +
+                   " OR COALESCE(D.KolejnyWDniu, 0) >= " + AnsiString(KolejnyOstBO) + ")";
+  sql += AnsiString(" AND COALESCE(D.TypDok, 0) NOT IN (59, 60, 100") + (UwzglTypDok66 ? "" : ", 66") + ")";
+  sql += " AND NOT (COALESCE(D.TypDok, 0) = 33 AND COALESCE(D.Opcja4, 0) = 1)";
+  return sql;
 }
 
 bool TRapObrMag::ZwartyKluczEksportu() {
