@@ -852,6 +852,9 @@ int DzienRoku(TDateTime data);
 
 // The ".dat" line of one row in the program's text (before the OEM conversion).
 AnsiString LiniaPlikuDat(const ObrMagRec& w);
+// A quantity of a ".dat" line from whole thousandths, as the line writes a quantity summed in
+// a double (two decimals of the value rounded to 3 places).
+AnsiString IloscPlikuDat(int64_t tysieczne);
 // The ".inf" line of the shop code and period.
 AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do_);
 // Whether a shop code may name the export files and begin the ".inf" line: no "/", "\", "..",

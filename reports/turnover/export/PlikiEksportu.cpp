@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -80,6 +81,34 @@ void DopiszLiczbe(std::string& linia, int v) {
   linia.append(buf, w.ptr);
 }
 
+// "%.2f" of the double nearest k/1000 (as DopiszLiczbe(KvRound(k / 1000.0, 3), 2) gives it),
+// without converting it: the thousandths rounded to hundredths, a final 5 deciding by the side
+// of the half the double lies on (its product with 1000 is exact in a long double), an exact
+// half going to the even hundredth.
+void DopiszTysieczne(std::string& linia, int64_t k) {
+  const uint64_t a = k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k);
+  if (std::numeric_limits<long double>::digits < 64 || a >= (uint64_t{1} << 53)) {
+    DopiszLiczbe(linia, KvRound(static_cast<double>(k) / 1000.0, 3), 2);
+    return;
+  }
+  uint64_t h = a / 10;
+  const unsigned d = static_cast<unsigned>(a % 10);
+  if (d > 5) {
+    ++h;
+  } else if (d == 5) {
+    const long double p = static_cast<long double>(static_cast<double>(a) / 1000.0) * 1000.0L;
+    const long double polowa = static_cast<long double>(a);
+    if (p > polowa || (p == polowa && (h & 1))) ++h;
+  }
+  if (k < 0) linia += '-';
+  char buf[24];
+  const auto w = std::to_chars(buf, buf + sizeof buf, h / 100);
+  linia.append(buf, w.ptr);
+  linia += '.';
+  linia += static_cast<char>('0' + h % 100 / 10);
+  linia += static_cast<char>('0' + h % 10);
+}
+
 std::string_view Widok(const AnsiString& s) { return std::string_view(s.c_str(), s.Bytes()); }
 
 // What one ".dat" line holds, from a turnover row or a compact export row.
@@ -88,13 +117,26 @@ struct PolaLinii {
   double ileWZgrzewce = 0;
   int asId = 0;
   double przych = 0, kon = 0, rozch = 0;
+  const int64_t* tysieczne = nullptr;  // when set: the three quantities in whole thousandths
   int stawka = 0;
   double cenaDet = 0;
 };
 
 PolaLinii Pola(const ObrMagRec& w) {
-  return {Widok(w.Kod),     Widok(w.Nazwa), Widok(w.JMNazwa), Widok(w.Asort), Widok(w.Producent), w.IleWZgrzewce,
-          w.AsId,           w.IloscPrzych,  w.IloscKon,       w.IloscRozch,   w.Stawka,           w.CenaDet};
+  PolaLinii p;
+  p.kod = Widok(w.Kod);
+  p.nazwa = Widok(w.Nazwa);
+  p.jm = Widok(w.JMNazwa);
+  p.asort = Widok(w.Asort);
+  p.producent = Widok(w.Producent);
+  p.ileWZgrzewce = w.IleWZgrzewce;
+  p.asId = w.AsId;
+  p.przych = w.IloscPrzych;
+  p.kon = w.IloscKon;
+  p.rozch = w.IloscRozch;
+  p.stawka = w.Stawka;
+  p.cenaDet = w.CenaDet;
+  return p;
 }
 
 // The ".dat" line of one row, appended to the text.
@@ -114,9 +156,16 @@ void DopiszLinie(std::string& linia, const PolaLinii& w) {
   linia += ',';
   DopiszBezPrzecinkow(linia, w.producent, true);
   // Sums of quantities of three decimals, without the noise of their summing order.
-  for (double ilosc : {w.przych, w.kon, w.rozch}) {
-    linia += ',';
-    DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
+  if (w.tysieczne) {
+    for (int i = 0; i < 3; ++i) {
+      linia += ',';
+      DopiszTysieczne(linia, w.tysieczne[i]);
+    }
+  } else {
+    for (double ilosc : {w.przych, w.kon, w.rozch}) {
+      linia += ',';
+      DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
+    }
   }
   linia += ',';
   DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.stawka), w.cenaDet), 2);
@@ -162,9 +211,10 @@ public:
       if (it != producenci_.end() && it->first == s.kontrId) p.producent = it->second;
       p.ileWZgrzewce = w.ileWZgrzewce;
       p.asId = w.asId;
-      p.przych = static_cast<double>(s.przych) / 1000.0;
-      p.kon = static_cast<double>(kon) / 1000.0;
-      p.rozch = static_cast<double>(s.rozch) / 1000.0;
+      tysieczne_[0] = s.przych;
+      tysieczne_[1] = kon;
+      tysieczne_[2] = s.rozch;
+      p.tysieczne = tysieczne_;
       p.stawka = w.stawka;
       p.cenaDet = w.cenaDet;
       return true;
@@ -177,6 +227,7 @@ private:
   TWierszeEksportu* zwarte_;
   const std::vector<int>* kolejnosc_ = nullptr;
   std::vector<std::pair<int, std::string_view>> producenci_;
+  int64_t tysieczne_[3] = {0, 0, 0};
   int i_ = 0;
 };
 
@@ -235,6 +286,12 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
   DecodeDate(od, r1, m1, d1);
   DecodeDate(do_, r2, m2, d2);
   return AnsiString::Format("%s,%02d/%02d/%04d,%02d/%02d/%04d", kodSklepu.c_str(), d1, m1, r1, d2, m2, r2);
+}
+
+AnsiString IloscPlikuDat(int64_t tysieczne) {
+  std::string t;
+  DopiszTysieczne(t, tysieczne);
+  return AnsiString(std::move(t));
 }
 
 AnsiString LiniaPlikuDat(const ObrMagRec& w) {

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "platform/brk/TxTools.h"
 #include "platform/rtl/Exceptions.h"
@@ -86,6 +88,23 @@ TEST(LiniaPlikuDat, FieldsInOrderTrimmedWithoutCommas) {
 }
 
 // A line break or another control character inside a field would split the recipient's line.
+// A quantity from whole thousandths reads as the same sum in a double does: every value of
+// 0 to 2000.000 either way, halves whose double lies below, above or on the half, large ones.
+TEST(LiniaPlikuDat, QuantityFromThousandthsAsFromTheDouble) {
+  auto zDouble = [](int64_t k) {
+    char buf[64];
+    const auto w = std::to_chars(buf, buf + sizeof buf, KvRound(static_cast<double>(k) / 1000.0, 3),
+                                 std::chars_format::fixed, 2);
+    return std::string(buf, w.ptr);
+  };
+  std::vector<int64_t> wartosci;
+  for (int64_t k = -2000000; k <= 2000000; k += k > -2000 && k < 2000 ? 1 : 7) wartosci.push_back(k);
+  for (int64_t k : {int64_t{125}, int64_t{-125}, int64_t{1005}, int64_t{1015}, int64_t{2675}, int64_t{999999995},
+                    int64_t{123456789012345}, int64_t{-987654321098765}, (int64_t{1} << 53) + 5, -(int64_t{1} << 53) - 5})
+    wartosci.push_back(k);
+  for (int64_t k : wartosci) ASSERT_EQ(IloscPlikuDat(k).str(), zDouble(k)) << k;
+}
+
 TEST(LiniaPlikuDat, ControlCharactersInFieldsBecomeBlanks) {
   struct {
     const char* nazwa;
