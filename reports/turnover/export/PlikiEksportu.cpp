@@ -48,23 +48,30 @@ const AnsiString& ZnakiRozdzielajace() {
 
 // Appends the text with every comma and control character a blank; trimmed first when asked.
 void DopiszBezPrzecinkow(std::string& linia, std::string_view s, bool przyciete) {
-  // Only well-formed text comes out of the class library's comma replacement unchanged apart
-  // from the commas; broken text goes its way, which reads stray bytes as Latin-1.
-  if (!rtl::IsWellFormedUtf8(s)) {
-    const AnsiString t{std::string(s)};
-    linia += TxTools::AnyChar2Char(przyciete ? t.Trim() : t, ZnakiRozdzielajace(), ' ').str();
-    return;
-  }
   if (przyciete) {
     std::size_t od = 0, do_ = s.size();
     while (od < do_ && static_cast<unsigned char>(s[od]) <= ' ') ++od;
     while (do_ > od && static_cast<unsigned char>(s[do_ - 1]) <= ' ') --do_;
     s = s.substr(od, do_ - od);
   }
+  // One pass over the copy: separators become blanks, other characters are checked whole.
   const std::size_t poczatek = linia.size();
   linia += s;
-  for (std::size_t i = poczatek; i < linia.size(); ++i)
-    if (RozdzielaPola(static_cast<unsigned char>(linia[i]))) linia[i] = ' ';
+  const std::string_view dopisany(linia.data() + poczatek, s.size());
+  for (std::size_t i = 0; i < dopisany.size();) {
+    const unsigned char c = static_cast<unsigned char>(dopisany[i]);
+    if (c < 0x80) {
+      if (RozdzielaPola(c)) linia[poczatek + i] = ' ';
+      ++i;
+    } else if (rtl::DecodeUtf8(dopisany, i) < 0) {
+      // Only well-formed text comes out of the class library's comma replacement unchanged
+      // apart from the commas; broken text goes its way, which reads stray bytes as Latin-1.
+      linia.resize(poczatek);
+      const AnsiString t{std::string(s)};
+      linia += TxTools::AnyChar2Char(t, ZnakiRozdzielajace(), ' ').str();
+      return;
+    }
+  }
 }
 
 // printf's "%.<miejsc>f" in the C locale (which to_chars follows), without the width blanks
