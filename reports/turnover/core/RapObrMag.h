@@ -28,6 +28,7 @@
 #include "reports/base/OrxRapBase.h"
 #include "reports/data/DmPomBuf.h"
 #include "reports/data/KontrBuf.h"
+#include "reports/turnover/export/WierszeEksportu.h"
 #include "reports/data/NormNaglDok.h"
 #include "reports/data/ObrMagBuf.h"
 #include "reports/data/ObrMagTowBuf.h"
@@ -52,7 +53,6 @@ class TFmRapFiltrObrMag;
 class TMPrintBand;
 class TMPrintPage;
 class TSumyOkresow;
-class TWierszeEksportu;
 class TORXAsTreeNode;
 class TRapObrMag;
 
@@ -179,6 +179,8 @@ public:
   void PodsumujEksport(TFmORXProgress* okno);
   void GrupujWiersze(TFmORXProgress* okno, ObrMagBuf& wiersze, ObrMagBuf& wierszeGrup);
   virtual int LiczbaPrzebiegow();
+  // The passes for a goods list of n goods (-1: none) by the kind's threshold; sets TowaryWSql.
+  int LiczbaPrzebiegowDla(int n);
   bool CzyTowaryWSql();
   virtual bool CzyTowaryWSqlEksport() { return TowaryWSql; }
   void UstawSqlEksportu(TDmPomBuf* modul);
@@ -193,6 +195,11 @@ public:
   AnsiString FiltrTowarowIMagazynow(int przebieg);
   // Kind 3 summed by the server: one grouped query per pass (PostgreSQL).
   void SumujEksportWBazie(TFmORXProgress* okno);
+  // The rows of one pass's sums (open in q): each goods id with its periods' quantities in
+  // thousandths and last counterparty (0: none); `co1000` (may be empty) every 1000 rows.
+  static void CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
+                                 const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj,
+                                 const std::function<void(int)>& co1000);
   // Its SQL for one pass; zwartyKlucz: the last counterparty by a packed key (see below).
   AnsiString SqlSumEksportu(int przebieg, bool zwartyKlucz);
   // The conditions (" AND ...") of the documents whose positions the export counts: from the

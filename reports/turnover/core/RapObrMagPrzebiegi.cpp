@@ -266,10 +266,16 @@ void TRapObrMag::PrzebiegRankingu(TFmORXProgress* okno) {
 }
 
 int TRapObrMag::LiczbaPrzebiegow() {
+  for (const auto& l : kListyTowarow)
+    if (l.rodzaj == RodzajRaportu) return LiczbaPrzebiegowDla(l.ilosc(*this));
+  TowaryWSql = false;
+  return 1;
+}
+
+int TRapObrMag::LiczbaPrzebiegowDla(int n) {
   TowaryWSql = false;
   for (const auto& l : kListyTowarow) {
     if (l.rodzaj != RodzajRaportu) continue;
-    const int n = l.ilosc(*this);
     if (n < 0 || n > l.prog) return 1;
     TowaryWSql = true;
     const int c = getMaxIdWZapytaniu();

@@ -3,8 +3,13 @@
 // here with their quantities only (SQLite) or summed by the server (PostgreSQL), for the
 // report's period and any further period gathered in the same pass.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -60,29 +65,100 @@ bool TRapObrMag::WybierzOkresEksportu(TDateTime od, TDateTime do_) {
   return false;
 }
 
+namespace {
+
+// A thread that is joined however its owner's scope ends, and the exception it ended with.
+struct WatekPomocniczy {
+  std::thread t;
+  std::exception_ptr blad;
+  template <class F>
+  void Uruchom(F&& f) {
+    t = std::thread([this, f = std::forward<F>(f)]() mutable {
+      try {
+        f();
+      } catch (...) {
+        blad = std::current_exception();
+      }
+    });
+  }
+  // Waits for the thread; its exception passes on.
+  void Dolacz() {
+    if (t.joinable()) t.join();
+    if (blad) std::rethrow_exception(std::exchange(blad, nullptr));
+  }
+  ~WatekPomocniczy() {
+    if (t.joinable()) t.join();
+  }
+};
+
+}  // namespace
+
 void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   // The producers name the last counterparty of a goods item in the files.
   if (!BufProducentow.Wczytaj(DmWykazy, &Producent, okno, true))
     throw EAbort(Tekst("EAbort_00003", "Błąd wczytania producentów"));
   std::vector<TWierszeEksportu::Okres> okresy = {{NrDnia(DataPocz), NrDnia(DataKon)}};
   for (const auto& o : DodatkoweOkresyEksportu) okresy.push_back({NrDnia(o.first), NrDnia(o.second)});
+  const std::size_t okresow = okresy.size();
   OkresPlikow = 0;
   WierszeEksportu = std::make_unique<TWierszeEksportu>(std::move(okresy));
+  TORXBazaDanych* baza = DmWykazy->GetBazaDanych();
+  const bool automatyczne = SumowanieEksportu == TSumowanieEksportu::Automatyczne;
+  const bool wBazie = automatyczne ? baza->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
+                                   : SumowanieEksportu == TSumowanieEksportu::WBazie;
+
+  // The server's sums take about as long as the goods and their order here: when one pass
+  // without a goods list sums every goods item, the server sums on a second connection while
+  // this one reads the goods.
+  WatekPomocniczy sumy;
+  std::unique_ptr<TORXBazaDanych> druga;
+  std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
+  if (wBazie && LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql) {
+    const AnsiString sql = SqlSumEksportu(0, ZwartyKluczEksportu());
+    druga = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
+    druga->OdziedziczSesjeZTegoPolaczenia(baza);
+    sumy.Uruchom([&sumyTowarow, sql, polaczenie = druga.get(), okresow] {
+      TKMQuery q(nullptr);
+      polaczenie->PowiazQuery(&q);
+      q.SetForwardOnly(true);
+      q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
+      q.GetSQL()->Add(sql);
+      q.Open();
+      CzytajSumyEksportu(
+          q, okresow,
+          [&sumyTowarow, okresow](int id, const TWierszeEksportu::Ilosci* s) {
+            auto& w = sumyTowarow.emplace_back();
+            w.first = id;
+            std::copy(s, s + okresow, w.second.begin());
+          },
+          {});
+      q.Close();
+    });
+  }
+
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
-  WierszeEksportu->WczytajTowary(DmWykazy->GetBazaDanych(), TowaryRaportu, [this, okno](int licznik) {
+  WierszeEksportu->WczytajTowary(baza, TowaryRaportu, [this, okno](int licznik) {
     UstawTekst2(okno, AnsiString(licznik));
     return CzyPrzerwac(okno);
   });
 
-  const bool automatyczne = SumowanieEksportu == TSumowanieEksportu::Automatyczne;
-  const bool wBazie = automatyczne ? DmWykazy->GetBazaDanych()->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
-                                   : SumowanieEksportu == TSumowanieEksportu::WBazie;
+  if (druga) {
+    WierszeEksportu->WgNazwy();
+    UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
+    sumy.Dolacz();
+    for (const auto& [id, s] : sumyTowarow) WierszeEksportu->DodajSumy(id, s.data());
+    return;
+  }
+  // The name order reads nothing the positions change: it is made beside their reading (or
+  // while the server sums), in a thread of its own.
+  WatekPomocniczy kolejnosc;
+  TWierszeEksportu* wiersze = WierszeEksportu.get();
+  kolejnosc.Uruchom([wiersze] { wiersze->WgNazwy(); });
   if (wBazie) SumujEksportWBazie(okno);
   else WczytajEksportZwarty(okno);
-
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00007", "Podsumowanie danych"));
-  WierszeEksportu->WgNazwy();
+  kolejnosc.Dolacz();
 }
 
 void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {

@@ -131,6 +131,32 @@ bool TRapObrMag::ZwartyKluczEksportu() {
   return zwarty;
 }
 
+void TRapObrMag::CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
+                                    const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj,
+                                    const std::function<void(int)>& co1000) {
+  TMField* towId = q.FieldByName("TowId");
+  struct PolaOkresu {
+    TMField *pocz, *przych, *rozch, *kontr;
+  };
+  std::vector<PolaOkresu> pola;
+  for (std::size_t i = 0; i < okresow; ++i)
+    pola.push_back({q.FieldByName(Kolumna("IloscPocz", i)), q.FieldByName(Kolumna("IloscPrzych", i)),
+                    q.FieldByName(Kolumna("IloscRozch", i)), q.FieldByName(Kolumna("KontrId", i))});
+  TWierszeEksportu::Ilosci sumy[TWierszeEksportu::kMaxOkresow];
+  int licznik = 0;
+  for (; !q.Eof(); q.Next()) {
+    for (std::size_t i = 0; i < okresow; ++i) {
+      // Whole thousandths, summed as integers by the server.
+      sumy[i].pocz = std::llround(pola[i].pocz->GetAsFloat());
+      sumy[i].przych = std::llround(pola[i].przych->GetAsFloat());
+      sumy[i].rozch = std::llround(pola[i].rozch->GetAsFloat());
+      sumy[i].kontrId = pola[i].kontr->IsNull() ? 0 : pola[i].kontr->GetAsInteger();
+    }
+    dodaj(towId->GetAsInteger(), sumy);
+    if (++licznik % 1000 == 0 && co1000) co1000(licznik);
+  }
+}
+
 void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   const AnsiString tekst = Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych");
   UstawTekst1(okno, tekst);
@@ -141,44 +167,26 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
   q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
-  int licznik = 0;
+  const std::size_t okresow = WierszeEksportu ? WierszeEksportu->Okresy().size() : 1;
+  auto dodaj = [this](int id, const TWierszeEksportu::Ilosci* sumy) {
+    if (WierszeEksportu) {
+      WierszeEksportu->DodajSumy(id, sumy);
+    } else if (ObrMagRec* w = WierszTowaru(id)) {
+      w->IloscPocz += static_cast<double>(sumy[0].pocz) / 1000.0;
+      w->IloscPrzych += static_cast<double>(sumy[0].przych) / 1000.0;
+      w->IloscRozch += static_cast<double>(sumy[0].rozch) / 1000.0;
+      if (sumy[0].kontrId != 0) w->ProducentId = sumy[0].kontrId;
+    }
+  };
+  auto postep = [this, okno](int licznik) {
+    if (CzyPrzerwac(okno)) Abort();
+    UstawTekst2(okno, IntToStr(licznik));
+  };
   for (int p = 0; p < przebiegi; ++p) {
     q.GetSQL()->Clear();
     q.GetSQL()->Add(SqlSumEksportu(p, zwartyKlucz));
     q.Open();
-    TMField* towId = q.FieldByName("TowId");
-    struct PolaOkresu {
-      TMField *pocz, *przych, *rozch, *kontr;
-    };
-    std::vector<PolaOkresu> pola;
-    const std::size_t okresow = WierszeEksportu ? WierszeEksportu->Okresy().size() : 1;
-    for (std::size_t i = 0; i < okresow; ++i)
-      pola.push_back({q.FieldByName(Kolumna("IloscPocz", i)), q.FieldByName(Kolumna("IloscPrzych", i)),
-                      q.FieldByName(Kolumna("IloscRozch", i)), q.FieldByName(Kolumna("KontrId", i))});
-    for (; !q.Eof(); q.Next()) {
-      const int id = towId->GetAsInteger();
-      if (WierszeEksportu) {
-        // Whole thousandths, added as integers.
-        if (TWierszeEksportu::Wiersz* w = WierszeEksportu->Towar(id)) {
-          for (std::size_t i = 0; i < okresow; ++i) {
-            TWierszeEksportu::Ilosci& s = w->okres[i];
-            s.pocz += std::llround(pola[i].pocz->GetAsFloat());
-            s.przych += std::llround(pola[i].przych->GetAsFloat());
-            s.rozch += std::llround(pola[i].rozch->GetAsFloat());
-            if (!pola[i].kontr->IsNull()) s.kontrId = pola[i].kontr->GetAsInteger();
-          }
-        }
-      } else if (ObrMagRec* w = WierszTowaru(id)) {
-        w->IloscPocz += pola[0].pocz->GetAsFloat() / 1000.0;
-        w->IloscPrzych += pola[0].przych->GetAsFloat() / 1000.0;
-        w->IloscRozch += pola[0].rozch->GetAsFloat() / 1000.0;
-        if (!pola[0].kontr->IsNull()) w->ProducentId = pola[0].kontr->GetAsInteger();
-      }
-      if (++licznik % 1000 == 0) {
-        if (CzyPrzerwac(okno)) Abort();
-        UstawTekst2(okno, IntToStr(licznik));
-      }
-    }
+    CzytajSumyEksportu(q, okresow, dodaj, postep);
     q.Close();
   }
 }

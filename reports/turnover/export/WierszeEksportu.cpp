@@ -206,6 +206,18 @@ void TWierszeEksportu::Dodaj(Wiersz& w, long dzien, int typPoz, double plus, dou
   }
 }
 
+void TWierszeEksportu::DodajSumy(int towId, const Ilosci* sumy) {
+  Wiersz* w = Towar(towId);
+  if (!w) return;
+  for (std::size_t i = 0; i < okresy_.size(); ++i) {
+    Ilosci& s = w->okres[i];
+    s.pocz += sumy[i].pocz;
+    s.przych += sumy[i].przych;
+    s.rozch += sumy[i].rozch;
+    if (sumy[i].kontrId != 0) s.kontrId = sumy[i].kontrId;
+  }
+}
+
 const std::vector<int>& TWierszeEksportu::WgNazwy() {
   if (static_cast<int>(wgNazwy_.size()) == Ilosc()) return wgNazwy_;
   const std::size_t n = wiersze_.size();

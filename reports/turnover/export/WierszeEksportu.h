@@ -69,7 +69,13 @@ public:
   // counterparty 0 when none) added to its goods item in every period it falls into.
   void Dodaj(Wiersz& w, long dzien, int typPoz, double plus, double minus, int kontrId);
 
-  // The rows by name (Polish collation; equal names by goods id), as record indexes.
+  // The server's sums of a goods id for every period (thousandths; counterparty 0: none)
+  // added to its record, when the goods item is in the export.
+  void DodajSumy(int towId, const Ilosci* sumy);
+
+  // The rows by name (Polish collation; equal names by goods id), as record indexes; made
+  // once. It reads only the names and ids, so it may be made in another thread while Dodaj
+  // adds positions.
   const std::vector<int>& WgNazwy();
 
 private:

@@ -385,6 +385,23 @@ TEST_P(EksportSilniki, TwoPeriodsFromOnePassWriteWhatEachWritesAlone) {
   }
 }
 
+// More goods than a goods list in the query takes: one pass over every goods item (on
+// PostgreSQL the server sums on a second connection while the goods are read), one and two
+// periods.
+TEST_P(EksportSilniki, ManyGoodsInOnePassMatchTheIndependentAggregate) {
+  kvschema::TParametryDemo p;
+  p.Towary = 3100;
+  p.Dokumenty = 400;
+  kvschema::GenerujSklepDemo(Db(), p);
+  const Okres miesiac{"2024-02-01", "2024-02-29"}, tydzien{"2024-02-12", "2024-02-18"};
+  const std::string dat = Eksport(miesiac, true, TRapObrMag::TSumowanieEksportu::Automatyczne, true);
+  EXPECT_EQ(dat, Oczekiwany(miesiac, true));
+  std::string datTygodnia;
+  EXPECT_EQ(Eksport(miesiac, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true, &tydzien, &datTygodnia),
+            Oczekiwany(miesiac, false));
+  EXPECT_EQ(datTygodnia, Oczekiwany(tydzien, false));
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
 
 }  // namespace
