@@ -130,14 +130,18 @@ def stany(*kolumny):
     return [k + (etykiety[k[0]],) if k[0] in etykiety else k for k in kolumny]
 
 
+# The stock limits and the deviations from them, printed while the table shows them.
+ODCHYLENIA = [wart(p, n, n1, 10, suma=False, etykieta="L" + p)
+              for p, n, n1 in (("OdchMin", "Odchylenia", "od min."), ("StanMin", "Stan", "min."),
+                               ("OdchMax", "Odchylenia", "od maks."), ("StanMax", "Stan", "maks."))]
 STANY = stany(LP, nazwa(28), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
               wart("StanCena", "Cena", "", 9, suma=False), wart("StanWart", "Wartość", "", 11),
               wart("StanVat", "Podatek", "", 10), wart("MarzaNetto", "Marża", "", 10),
-              wart("MarzaProc", "Marża", "%", 7, 140))
+              wart("MarzaProc", "Marża", "%", 7, 140), *ODCHYLENIA)
 STANY_DOSTAWY = [LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
                  ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
                  wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
-                 wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11)]
+                 wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11)] + ODCHYLENIA
 STANY_ODCH = [("VSOchylenia", 38, 1, "VSSuma"), ("VSRazem", 38, 1, "VSOchylenia")]
 STANY_POLA_ODCH = [
     pole("LOdch", "HSNazwa", "VSOchylenia", "Suma", "Odchylenia:"),
