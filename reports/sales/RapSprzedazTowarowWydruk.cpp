@@ -13,6 +13,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/suite/ORXNazwyWyliczen.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/sales/SprzSortowanie.h"
@@ -243,6 +245,16 @@ void TORXRapSprzedazTowarow::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) 
   PozycjaWydruku1 = PozycjaWydruku2 = 0;
   SumujWartosciVat();
   const bool tekst = doc->GetTextMode();
+  {
+    // The stock column prints while the table shows it.
+    TMHeader naglowek(nullptr);
+    createColumns(&naglowek);
+    bool stan = false;
+    for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i)
+      stan = stan || naglowek.GetActiveSections(i)->GetName() == "StanIlosc";
+    for (const char* k : {"HStanIlosc", "_CStanIlosc"})
+      if (TMPrintColumn* c = PasmoLinia->GetColumns()->Find(k)) c->SetActive(stan);
+  }
   if (!tekst) {
     // A table wider than the page's width, at its own column widths, prints across the page.
     int szerokosc = 0;
