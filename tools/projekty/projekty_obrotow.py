@@ -138,10 +138,10 @@ STANY = stany(LP, nazwa(28), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
               wart("StanCena", "Cena", "", 9, suma=False), wart("StanWart", "Wartość", "", 11),
               wart("StanVat", "Podatek", "", 10), wart("MarzaNetto", "Marża", "", 10),
               wart("MarzaProc", "Marża", "%", 7, 140), *ODCHYLENIA)
-STANY_DOSTAWY = [LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
-                 ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
-                 wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
-                 wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11)] + ODCHYLENIA
+STANY_DOSTAWY = stany(LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
+                      ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
+                      wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
+                      wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11), *ODCHYLENIA)
 STANY_ODCH = [("VSOchylenia", 38, 1, "VSSuma"), ("VSRazem", 38, 1, "VSOchylenia")]
 STANY_POLA_ODCH = [
     pole("LOdch", "HSNazwa", "VSOchylenia", "Suma", "Odchylenia:"),
