@@ -157,6 +157,10 @@ const struct {
     {10, "FLTowarLinesText_00009", "Miesiąc"},   {11, "FLTowarLinesText_00010", "Nazwa"},
 };
 
+// The line columns (band columns "H" + key and "_C" + key) that print only while the table
+// shows the column of that key.
+const char* const kKolumnyOpcjonalne[] = {"StanIlosc", "Stan", "StanWMagCentr", "AktCenaEw", "AktCenaDet"};
+
 const char* const kNaglowkiLinii[] = {"RNadNaglowkiem", "VSNagl", "VSNagl1", "RPodNaglowkiem",
                                       "VSSkip",         "VSSkip1", "RNadRekordem"};
 
@@ -246,14 +250,16 @@ void TORXRapSprzedazTowarow::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) 
   SumujWartosciVat();
   const bool tekst = doc->GetTextMode();
   {
-    // The stock column prints while the table shows it.
+    // The stock and current-price columns print while the table shows them.
     TMHeader naglowek(nullptr);
     createColumns(&naglowek);
-    bool stan = false;
-    for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i)
-      stan = stan || naglowek.GetActiveSections(i)->GetName() == "StanIlosc";
-    for (const char* k : {"HStanIlosc", "_CStanIlosc"})
-      if (TMPrintColumn* c = PasmoLinia->GetColumns()->Find(k)) c->SetActive(stan);
+    for (const char* klucz : kKolumnyOpcjonalne) {
+      bool jest = false;
+      for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i)
+        jest = jest || naglowek.GetActiveSections(i)->GetName() == klucz;
+      for (const char* przedrostek : {"H", "_C"})
+        if (TMPrintColumn* c = PasmoLinia->GetColumns()->Find(AnsiString(przedrostek) + klucz)) c->SetActive(jest);
+    }
   }
   if (!tekst) {
     // A table wider than the page's width, at its own column widths, prints across the page.

@@ -98,11 +98,12 @@ const Przypadek kPrzypadki[] = {
     {"SprzedazWgMagazynow_Txt", "--report sprzedaz-magazyny", kTxt, {{"DokSprzedazy", "5"}},
      {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Razem:"},
     // The printouts show the stock column of the table: rows being warehouses, and goods rows
-    // (the stock of the goods sold).
+    // (the stock of the goods sold, with the current prices of the goods).
     {"SprzedazMagazyny_Pdf", "--report sprzedaz", kPdf, {{"Wybor", "17"}, {"Param1", "1"}},
      {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Magazyn"},
-    {"SprzedazStany_Pdf", "--report sprzedaz", kPdf, {{"DokSprzedazy", "5"}, {"Param1", "1"}},
-     {{"Stan na mag.", "SELECT SUM(I.StanMag) AS W FROM Istw I WHERE I.TowId IN (SELECT PD.TowId" + kParagony + ")", 3}}},
+    {"SprzedazStany_Pdf", "--report sprzedaz", kPdf, {{"DokSprzedazy", "5"}, {"Param1", "1"}, {"CenaObrMag", "1"}},
+     {{"Stan na mag.", "SELECT SUM(I.StanMag) AS W FROM Istw I WHERE I.TowId IN (SELECT PD.TowId" + kParagony + ")", 3}},
+     "Akt. cena"},
     {"StanyIlWart_Pdf", "--kind 5", kPdf, {}, {{"Ilość", "SELECT SUM(StanMag) AS W FROM Istw", 3}}},
     // "Odchylenia od stanu min/max: stan min./max." gives the table its four deviation columns.
     {"StanyOdchylenia_Txt", "--kind 5", kTxt, {{"CenaObrMag", "3"}}, {},
