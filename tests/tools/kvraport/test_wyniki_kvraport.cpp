@@ -19,6 +19,7 @@
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/StringList.h"
+#include "tests/reports/TekstPdf.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -328,7 +329,11 @@ TEST_P(OdchyleniaKvraport, StockPrintoutShowsTheLimitsAndTheDeviations) {
   Przypadek p{"", "--kind 5", kPdf, {{"CenaObrMag", "3"}}, {}};
   Plik(p);
   ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
-  const std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + Wynik() + "' - 2>&1");
+  const std::string pdf = Wynik();
+  const std::string tekst = kvtest::TekstPdf(pdf);
+  // With the columns of both limits on the page, no text is drawn over another.
+  EXPECT_EQ(kvtest::NakladajaceSieSlowa(pdf), std::vector<std::string>{});
+  EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
   for (const char* naglowek : {"od min.", "od maks.", "maks."}) EXPECT_NE(tekst.find(naglowek), std::string::npos) << naglowek;
   // The goods item's line ends with the deviation from the minimum, the minimum, the deviation
   // from the maximum and the maximum.
