@@ -195,7 +195,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
   }
   std::error_code ec;
   std::filesystem::rename(part, localPath.str(), ec);
-  if (ec) throw ENetError("Nie można zapisać pliku: " + localPath + " (" + ec.message() + ")", 0);
+  if (ec) throw ENetError("Nie można zapisać pliku: " + localPath + PowodBleduSystemu(ec.value()), 0);
 }
 
 void SftpClient::Quote(int op, const AnsiString& file, const std::vector<std::string>& cmds) {
