@@ -11,6 +11,7 @@
 
 #include "platform/brk/DialogService.h"
 #include "platform/brk/TxTools.h"
+#include "platform/rtl/BladSystemu.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
 #include "platform/win/Process.h"
@@ -73,7 +74,7 @@ bool TPakowanieKVN::Spakuj() {
   proces.OutputFile = wyjscie.str();
   if (!proces.Start(argv, KatalogRoboczy.str())) {
     DeleteFile(wyjscie);
-    return Niepowodzenie(BrakArchiwizatora + Archiwizator + " (" + std::strerror(proces.StartError()) + ")", true);
+    return Niepowodzenie(BrakArchiwizatora + Archiwizator + PowodBleduSystemu(proces.StartError()), true);
   }
 
   win::PollResult wynik = win::WaitPolling(proces, 10, 100, LimitOdpytan);
@@ -84,7 +85,7 @@ bool TPakowanieKVN::Spakuj() {
     return Niepowodzenie(wynik.timedOut ? PrzekroczonyCzas : BladArchiwizatora, false);
   }
   if (std::rename(robocza.c_str(), paczka.c_str()) != 0) {
-    AnsiString tekst = BladZapisuPaczki + paczka + " (" + std::strerror(errno) + ")";
+    AnsiString tekst = BladZapisuPaczki + paczka + PowodBleduSystemu(errno);
     DeleteFile(robocza);
     return Niepowodzenie(tekst, true);
   }

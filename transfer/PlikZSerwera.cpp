@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include "platform/rtl/BladSystemu.h"
 #include "platform/rtl/Exceptions.h"
 
 bool CzyBezpiecznaNazwaZSerwera(const AnsiString& nazwa) {
@@ -33,6 +34,6 @@ void PobierzPrzezPlikTymczasowy(const AnsiString& docelowy, const AnsiString& ty
     const int blad = errno;
     std::remove(tymczasowy.c_str());
     if (blad == EEXIST) throw Exception("Plik już istnieje: " + docelowy);
-    throw Exception("Nie można nadać nazwy plikowi: " + docelowy + " (" + std::strerror(blad) + ")");
+    throw Exception("Nie można nadać nazwy plikowi: " + docelowy + PowodBleduSystemu(blad));
   }
 }

@@ -7,6 +7,8 @@
 #include <exception>
 #include <memory>
 
+#include "platform/rtl/BladSystemu.h"
+
 namespace net {
 
 namespace {
@@ -229,7 +231,7 @@ void FtpClient::Rename(const AnsiString& from, const AnsiString& to) {
 
 void FtpClient::Put(const AnsiString& localPath, const AnsiString& remoteName) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(localPath.c_str(), "rb"), &std::fclose);
-  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath + SystemReason(errno), 0);
+  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath + PowodBleduSystemu(errno), 0);
   std::fseek(f.get(), 0, SEEK_END);
   long size = std::ftell(f.get());
   std::fseek(f.get(), 0, SEEK_SET);

@@ -116,6 +116,4 @@ AnsiString CurlErrorText(int code, const char* errbuf) {
   return AnsiString(zdanie) + " (" + szczegoly + ")";
 }
 
-AnsiString SystemReason(int err) { return AnsiString(" (") + std::strerror(err) + ")"; }
-
 }  // namespace net

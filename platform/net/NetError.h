@@ -19,7 +19,4 @@ void InitCurl();
 // the library's detail (its error buffer when filled, else curl's own text).
 AnsiString CurlErrorText(int code, const char* errbuf);
 
-// " (<the system's text for errno>)", to follow a file's name in a message.
-AnsiString SystemReason(int err);
-
 }  // namespace net

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/net/KnownHosts.h"
+#include "platform/rtl/BladSystemu.h"
 
 namespace net {
 
@@ -163,7 +164,7 @@ bool SftpClient::Exists(const AnsiString& remotePath) {
 
 void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePath, bool overwrite) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(localPath.c_str(), "rb"), &std::fclose);
-  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath + SystemReason(errno), 0);
+  if (!f) throw ENetError("Nie można otworzyć pliku: " + localPath + PowodBleduSystemu(errno), 0);
   if (!overwrite && Exists(remotePath))
     throw ENetError("Plik już istnieje: " + remotePath, CURLE_REMOTE_FILE_EXISTS);
   std::fseek(f.get(), 0, SEEK_END);
@@ -183,7 +184,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
     throw ENetError("Plik już istnieje: " + localPath, 0);
   std::string part = localPath.str() + ".part";
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(part.c_str(), "wb"), &std::fclose);
-  if (!f) throw ENetError("Nie można utworzyć pliku: " + localPath + SystemReason(errno), 0);
+  if (!f) throw ENetError("Nie można utworzyć pliku: " + localPath + PowodBleduSystemu(errno), 0);
   Prepare(Url(remotePath));
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f.get());
   int rc = curl_easy_perform(curl_);
@@ -194,7 +195,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
   }
   std::error_code ec;
   std::filesystem::rename(part, localPath.str(), ec);
-  if (ec) throw ENetError("Nie można zapisać pliku: " + localPath + " (" + ec.message() + ")", 0);
+  if (ec) throw ENetError("Nie można zapisać pliku: " + localPath + PowodBleduSystemu(ec.value()), 0);
 }
 
 void SftpClient::Quote(int op, const AnsiString& file, const std::vector<std::string>& cmds) {

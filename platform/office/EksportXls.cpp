@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "platform/rtl/BladSystemu.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -199,6 +200,27 @@ void TDmORXEksportXls::DostosujSzerokoscOznaczonychKolumn() {
   }
 }
 
+namespace {
+
+// The reason of the writer's failure: a file's or the archive's comes from the system (errno),
+// any other is the library's own.
+AnsiString PowodBledu(lxw_error blad, int kod) {
+  switch (blad) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+      if (kod != 0) return OpisBleduSystemu(kod);
+      break;
+    default: break;
+  }
+  return lxw_strerror(blad);
+}
+
+}  // namespace
+
 void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
   std::string p = sciezka.str();
   if (p.size() >= 4 && Male(p.substr(p.size() - 4)) == ".xls") p += "x";
@@ -260,12 +282,14 @@ void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
       if (blad != LXW_NO_ERROR) break;
     }
   }
+  errno = 0;
   lxw_error zamkniecie = workbook_close(wb);
+  const int kod = errno;
   if (blad == LXW_NO_ERROR) blad = zamkniecie;
   if (blad != LXW_NO_ERROR) {
     // What the writer left is no workbook: it goes with the error.
     std::remove(p.c_str());
-    throw EXlsError("Błąd zapisu pliku " + p + ": " + lxw_strerror(blad));
+    throw EXlsError("Błąd zapisu pliku " + p + ": " + PowodBledu(blad, kod));
   }
   sciezka = p;
 }

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "platform/print/MPrintMetrics.h"
+#include "platform/print/PowodPliku.h"
 
 namespace kvprint {
 
@@ -136,7 +137,7 @@ void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
   // every byte reached the disk: a full disk leaves neither a broken file nor a success.
   QSaveFile plik(QString::fromUtf8(path.c_str()));
   if (!plik.open(QIODevice::WriteOnly))
-    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + AnsiString(plik.errorString().toStdString()));
+    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + PowodPliku(plik));
   {
     QPdfWriter w(&plik);
     w.setResolution(600);
@@ -150,7 +151,7 @@ void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
     QPainter p;
     if (!p.begin(&w)) {
       plik.cancelWriting();
-      throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + AnsiString(plik.errorString().toStdString()));
+      throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + PowodPliku(plik));
     }
     for (int i = 0; i < doc.GetSheetCount() && plik.error() == QFileDevice::NoError; ++i) {
       if (i > 0) w.newPage();
@@ -161,7 +162,7 @@ void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
   // The last buffered bytes go out here: a failure of theirs is the file's (the temporary file
   // goes with the object).
   if (!plik.flush() || plik.error() != QFileDevice::NoError || !plik.commit())
-    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + AnsiString(plik.errorString().toStdString()));
+    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + PowodPliku(plik));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/print/MPrintPreview.h"
 #include "platform/print/MPrintRender.h"
+#include "platform/print/PowodPliku.h"
 #include "platform/suite/ORXWDWykazy.h"
 
 TDmORXDrukarka::TDmORXDrukarka(TDmORXWDWykazy* wykazy) : wykazy_(wykazy) {
@@ -57,7 +58,7 @@ void TDmORXDrukarka::EksportujDoPlikuTekstowego(const TBudujWydrukEvent& buduj, 
   const QString nazwa = QString::fromUtf8(plik.c_str());
   const std::string t = kvprint::Tekst(*ostatni_).str();
   auto blad = [&](const QFileDevice& f) {
-    return Exception("Nie można zapisać pliku " + plik + ": " + AnsiString(f.errorString().toStdString()));
+    return Exception("Nie można zapisać pliku " + plik + ": " + kvprint::PowodPliku(f));
   };
   const QFileInfo cel(nazwa);
   if (cel.exists() && !cel.isFile()) {

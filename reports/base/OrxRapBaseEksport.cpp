@@ -14,6 +14,7 @@
 #include "platform/dizod/Plik.h"
 #include "platform/office/KonfigXls.h"
 #include "platform/office/ProgramOO.h"
+#include "platform/rtl/BladSystemu.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
@@ -42,9 +43,6 @@ public:
 private:
   bool& f_;
 };
-
-// The system's reason for a file error, as the export files give it.
-AnsiString PowodBledu(int kod) { return AnsiString(" (") + std::strerror(kod) + ")"; }
 
 AnsiString Polacz(const std::vector<AnsiString>& pola) {
   AnsiString linia;
@@ -94,7 +92,7 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
     int zestawy = 1;
     if (EksportKomplet) GetTXTLiczbaPoziomow(zestawy);
     if (int kod = plik.Open(NazwaPlikuEksportu, Plik::CreateAlways, 0xC0000000))
-      throw EInOutError(Tekst("EAbort", "Błąd utworzenia pliku") + ": " + NazwaPlikuEksportu + PowodBledu(kod));
+      throw EInOutError(Tekst("EAbort", "Błąd utworzenia pliku") + ": " + NazwaPlikuEksportu + PowodBleduSystemu(kod));
     auto ramka = [&](const AnsiString& t) {
       std::string krzyzyki(static_cast<std::size_t>(t.Length() + 4), '#');
       plik.BinaryPuts(krzyzyki);
@@ -185,7 +183,7 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
         return true;
       });
     }
-    if (int kod = plik.Close()) throw EInOutError("Błąd zapisu pliku: " + NazwaPlikuEksportu + PowodBledu(kod));
+    if (int kod = plik.Close()) throw EInOutError("Błąd zapisu pliku: " + NazwaPlikuEksportu + PowodBleduSystemu(kod));
   } catch (...) {
     plik.Close();
     std::error_code ec;
@@ -208,7 +206,7 @@ bool TOrxRapBase::ZapiszTabeleDoPliku(const AnsiString& nazwa) {
     GetTXTLiczbaPoziomow(zestawy);
     Plik plik;
     if (int kod = plik.Open(nazwa, Plik::CreateAlways, 0xC0000000))
-      throw EInOutError("Błąd utworzenia pliku: " + nazwa + PowodBledu(kod));
+      throw EInOutError("Błąd utworzenia pliku: " + nazwa + PowodBleduSystemu(kod));
     std::vector<AnsiString> pola;
     for (int z = 0; z < zestawy; ++z) {
       TXTUstawKomplet(z);
@@ -233,7 +231,7 @@ bool TOrxRapBase::ZapiszTabeleDoPliku(const AnsiString& nazwa) {
     if (int kod = plik.Close()) {
       std::error_code ec;
       std::filesystem::remove(nazwa.str(), ec);
-      throw EInOutError("Błąd zapisu pliku: " + nazwa + PowodBledu(kod));
+      throw EInOutError("Błąd zapisu pliku: " + nazwa + PowodBleduSystemu(kod));
     }
   } catch (...) {
     PrzywrocPoWydruku();

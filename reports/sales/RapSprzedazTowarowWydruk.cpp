@@ -13,6 +13,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/suite/ORXNazwyWyliczen.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Header.h"
+#include "platform/vcl/HeaderSections.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/sales/SprzSortowanie.h"
@@ -155,6 +157,10 @@ const struct {
     {10, "FLTowarLinesText_00009", "Miesiąc"},   {11, "FLTowarLinesText_00010", "Nazwa"},
 };
 
+// The line columns (band columns "H" + key and "_C" + key) that print only while the table
+// shows the column of that key.
+const char* const kKolumnyOpcjonalne[] = {"StanIlosc", "Stan", "StanWMagCentr", "AktCenaEw", "AktCenaDet"};
+
 const char* const kNaglowkiLinii[] = {"RNadNaglowkiem", "VSNagl", "VSNagl1", "RPodNaglowkiem",
                                       "VSSkip",         "VSSkip1", "RNadRekordem"};
 
@@ -243,6 +249,18 @@ void TORXRapSprzedazTowarow::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) 
   PozycjaWydruku1 = PozycjaWydruku2 = 0;
   SumujWartosciVat();
   const bool tekst = doc->GetTextMode();
+  {
+    // The stock and current-price columns print while the table shows them.
+    TMHeader naglowek(nullptr);
+    createColumns(&naglowek);
+    for (const char* klucz : kKolumnyOpcjonalne) {
+      bool jest = false;
+      for (int i = 0; i < naglowek.GetActiveSectionCount(); ++i)
+        jest = jest || naglowek.GetActiveSections(i)->GetName() == klucz;
+      for (const char* przedrostek : {"H", "_C"})
+        if (TMPrintColumn* c = PasmoLinia->GetColumns()->Find(AnsiString(przedrostek) + klucz)) c->SetActive(jest);
+    }
+  }
   if (!tekst) {
     // A table wider than the page's width, at its own column widths, prints across the page.
     int szerokosc = 0;

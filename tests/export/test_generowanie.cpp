@@ -299,7 +299,7 @@ TEST_P(Generowanie, PackingFailureKeepsTheFilesAndSkipsTheSaving) {
   ASSERT_EQ(dialogs.Boxes.size(), 2u) << Log();
   EXPECT_EQ(dialogs.Boxes[0].Text, kGotowe);
   // The archive was made under its private name; the folder in the way is named with the reason.
-  EXPECT_EQ(dialogs.Boxes[1].Text, "Nie udało się zapisać paczki: " + Zip() + " (" + std::strerror(EISDIR) + ")");
+  EXPECT_EQ(dialogs.Boxes[1].Text, "Nie udało się zapisać paczki: " + Zip() + " (To jest katalog)");
   EXPECT_EQ(ReadAll(DatFile()), Dat({kCukier, kLody, kZurek}));
   EXPECT_EQ(ReadAll(Inf()), kInf);
   EXPECT_TRUE(f->FPlikPaczki.IsEmpty());

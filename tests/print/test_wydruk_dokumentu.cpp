@@ -715,10 +715,8 @@ TEST_P(WydrukDokumentuTest, APdfOnAFullDiskRaisesAndLeavesNoFile) {
     ADD_FAILURE() << "the printout answered " << w.str();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message.str().rfind("Nie można zapisać pliku PDF " + plik + ": ", 0), 0u) << e.Message.str();
-    // The system's reason, as the system words it.
-    EXPECT_TRUE(e.Message.str().find(std::strerror(ENOSPC)) != std::string::npos ||
-                e.Message.str().find("Brak wolnego miejsca") != std::string::npos)
-        << e.Message.str();
+    // The system's reason, in Polish.
+    EXPECT_TRUE(e.Message.str().ends_with(": Brak wolnego miejsca na urządzeniu")) << e.Message.str();
   }
   EXPECT_TRUE(std::filesystem::is_empty(dysk / "wydruki")) << kvtest::FileNames(dysk / "wydruki").front();
 }
@@ -790,7 +788,7 @@ TEST_P(WydrukDokumentuTest, ATextPrintoutToAFullDeviceRaises) {
                               nullptr);
     ADD_FAILURE() << "the printout reported success";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message.str().rfind("Nie można zapisać pliku /dev/full: ", 0), 0u) << e.Message.str();
+    EXPECT_EQ(e.Message.str(), "Nie można zapisać pliku /dev/full: Brak wolnego miejsca na urządzeniu");
   }
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }

@@ -203,7 +203,7 @@ TEST_F(SftpSender, AMissingLocalFileIsNamedWithTheSystemsReason) {
     dm->WyslijPlik((local / "brak.zip").string(), folder + "/brak.zip_tmp", true);
     FAIL() << "a missing file was sent";
   } catch (const net::ENetError& e) {
-    EXPECT_EQ(e.Message.str(), "Nie można otworzyć pliku: " + (local / "brak.zip").string() + " (" +
-                                   std::strerror(ENOENT) + ")");
+    EXPECT_EQ(e.Message.str(), "Nie można otworzyć pliku: " + (local / "brak.zip").string() +
+                                   " (Brak pliku lub katalogu)");
   }
 }

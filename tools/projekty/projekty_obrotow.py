@@ -100,16 +100,16 @@ def wart(pole_, nagl, nagl1="", tsz=11, szer=200, suma=True, etykieta=None):
 
 # The weight columns print only while the table shows them (the lists module's weight switch).
 OBROTY = [LP, nazwa(22), KOD, JM, VAT,
-          wart("IloscPocz", "Ilość", "pocz.", 8), wart("WagaIloscPocz", "Waga", "pocz.", 8),
+          wart("IloscPocz", "Ilość", "pocz.", 9), wart("WagaIloscPocz", "Waga", "pocz.", 8),
           wart("WartPocz", "Wartość", "pocz.", 10),
-          wart("IloscPrzych", "Ilość", "przych.", 8), wart("WagaIloscPrzych", "Waga", "przych.", 8),
+          wart("IloscPrzych", "Ilość", "przych.", 9), wart("WagaIloscPrzych", "Waga", "przych.", 8),
           wart("WartPrzych", "Wartość", "przych.", 10),
-          wart("IloscRozch", "Ilość", "rozch.", 8), wart("WagaIloscRozch", "Waga", "rozch.", 8),
+          wart("IloscRozch", "Ilość", "rozch.", 9), wart("WagaIloscRozch", "Waga", "rozch.", 8),
           wart("WartRozch", "Wartość", "rozch.", 10),
-          wart("IloscKon", "Ilość", "kon.", 8), wart("WagaIloscKon", "Waga", "kon.", 8),
+          wart("IloscKon", "Ilość", "kon.", 9), wart("WagaIloscKon", "Waga", "kon.", 8),
           wart("WartKon", "Wartość", "kon.", 10)]
 
-SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 8), wart("SpNetto", "Sprzedaż", "netto", 10),
+SPRZ_WARTOSCI = [wart("Ilosc", "Ilość", "", 9), wart("SpNetto", "Sprzedaż", "netto", 10),
                  wart("SpVat", "Sprzedaż", "VAT", 9), wart("SpBrutto", "Sprzedaż", "brutto", 10),
                  wart("ZakNetto", "Zakup", "netto", 10), wart("MarzaNetto", "Marża", "netto", 11, 200, True, "LMarza"),
                  wart("MarzaProc", "Marża", "%", 7, 140), wart("RabatNetto", "Rabat", "netto", 9)]
@@ -130,14 +130,18 @@ def stany(*kolumny):
     return [k + (etykiety[k[0]],) if k[0] in etykiety else k for k in kolumny]
 
 
+# The stock limits and the deviations from them, printed while the table shows them.
+ODCHYLENIA = [wart(p, n, n1, 10, suma=False, etykieta="L" + p)
+              for p, n, n1 in (("OdchMin", "Odchylenia", "od min."), ("StanMin", "Stan", "min."),
+                               ("OdchMax", "Odchylenia", "od maks."), ("StanMax", "Stan", "maks."))]
 STANY = stany(LP, nazwa(28), KOD, JM, VAT, wart("StanIlosc", "Ilość", "", 10),
               wart("StanCena", "Cena", "", 9, suma=False), wart("StanWart", "Wartość", "", 11),
               wart("StanVat", "Podatek", "", 10), wart("MarzaNetto", "Marża", "", 10),
-              wart("MarzaProc", "Marża", "%", 7, 140))
-STANY_DOSTAWY = [LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
-                 ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
-                 wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
-                 wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11)]
+              wart("MarzaProc", "Marża", "%", 7, 140), *ODCHYLENIA)
+STANY_DOSTAWY = stany(LP, nazwa(24), KOD, ("DataDok", "Data", "dostawy", 170, 10, L, False),
+                      ("NrDok", "Dokument", "", 230, 14, L, False), wart("StanIlosc", "Ilość", "", 10),
+                      wart("StanCena", "Cena", "", 10, suma=False), wart("StanWart", "Wartość", "", 12),
+                      wart("StanVat", "Podatek", "", 11), wart("MarzaNetto", "Marża", "", 11), *ODCHYLENIA)
 STANY_ODCH = [("VSOchylenia", 38, 1, "VSSuma"), ("VSRazem", 38, 1, "VSOchylenia")]
 STANY_POLA_ODCH = [
     pole("LOdch", "HSNazwa", "VSOchylenia", "Suma", "Odchylenia:"),
@@ -236,7 +240,10 @@ def pasmo_karty():
         fields.append(pole("L" + p, k, "RowNaglowek", "Naglowek", n1[0], C if w == R else w))
         if len(n1) > 1:
             fields.append(pole("L1" + p, k, "RowNaglowek1", "Naglowek", n1[1], C if w == R else w))
-        fields.append(pole(p, k, "RowRekord", "Wartosc", "", w))
+        if p == "Kth":
+            fields.append(pole(p, k, "RowRekord", "Wartosc", "", w, autoBreak=True, adjustRows=True))
+        else:
+            fields.append(pole(p, k, "RowRekord", "Wartosc", "", w))
         if p in sumy:
             fields.append(pole(sumy[p], k, "RowPodsumowanie", "Suma", "", w))
     fields.append(pole("SOpis", ["ColDok", "ColKth"], "RowPodsumowanie", "Suma", "Razem:"))
@@ -407,6 +414,14 @@ def zmien_kolumne(pasmo, stara, nowa):
     return pasmo
 
 
+def szerokosc(pasmo, nazwa_, szer):
+    """Sets a column's width apart from its text width."""
+    for k in pasmo["columns"]:
+        if k["name"] == nazwa_:
+            k["width"] = szer
+    return pasmo
+
+
 def kolumny_stanow(pasmo):
     """The names the stock printout switches: the name, price and VAT columns, the frame after
     the code, and the turnover columns a grouping by goods parameters hides."""
@@ -442,18 +457,20 @@ def zapisz(nazwa_pliku, dane):
 def main():
     # The current prices and the stock print only while the table shows them.
     sprz = [LP, nazwa(22, 400), KOD, VAT] + SPRZ_WARTOSCI + [
-        wart("StanIlosc", "Stan", "na mag.", 8, suma=False), wart("AktCenaEw", "Akt. cena", "ew.", 9, suma=False),
+        wart("StanIlosc", "Stan", "na mag.", 9, suma=False), wart("AktCenaEw", "Akt. cena", "ew.", 9, suma=False),
         wart("AktCenaDet", "Akt. cena", "det.", 9, suma=False)]
     sprz_bez = [LP, nazwa(34, 640)] + SPRZ_WARTOSCI
     pasma = [
         zmien_kolumne(pasmo_linii("LiniaObrMag", OBROTY, OBROTY_WIERSZE, OBROTY_POLA), "HSNazwa", "HSTowar"),
         zmien_kolumne(pasmo_linii("LiniaSprz", sprz, SPRZ_ODCH, SPRZ_POLA_ODCH), "HSNazwa", "HSTowar"),
         zmien_kolumne(pasmo_linii("LiniaSprzBezTow", sprz_bez, SPRZ_ODCH, SPRZ_POLA_ODCH), "HSNazwa", "HSTowar"),
-        kolumny_stanow(pasmo_linii("LiniaStanyIlWart", STANY, STANY_ODCH, STANY_POLA_ODCH)),
+        # The name column narrower than its text, so that the band fits a portrait page.
+        szerokosc(kolumny_stanow(pasmo_linii("LiniaStanyIlWart", STANY, STANY_ODCH, STANY_POLA_ODCH)), "HSTowar", 428),
         kolumny_stanow(pasmo_linii("LiniaStanyIlWartWgDostaw", STANY_DOSTAWY)),
         pasmo_linii("LiniaVatStanyIlWart", VAT_STANY, VAT_ODCH, VAT_POLA + VAT_POLA_ODCH, suma_opis=None),
-        zmien_kolumne(pasmo_linii("LiniaTowZaleg", ZALEG), "HSNazwa", "HSTowar"),
-        zmien_kolumne(pasmo_linii("LiniaTowZalegDostawy", ZALEG_DOSTAWY), "HSNazwa", "HSTowar"),
+        szerokosc(zmien_kolumne(pasmo_linii("LiniaTowZaleg", ZALEG), "HSNazwa", "HSTowar"), "HSTowar", 364),
+        szerokosc(zmien_kolumne(pasmo_linii("LiniaTowZalegDostawy", ZALEG_DOSTAWY), "HSNazwa", "HSTowar"), "HSTowar",
+                  364),
         pasmo_linii("LiniaOpakZaleg", OPAK_ZALEG, OPAK_OPIS, pola_opisu(OPAK_ZALEG)),
         pasmo_linii("LiniaWymOpak", WYM_OPAK, OPAK_OPIS,
                     [pole("KontrNazwa", ["HSLp", "HSRozchodFakt"], "VSOpis1", "Opis", "")]),

@@ -17,6 +17,7 @@
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/TxTools.h"
 #include "platform/dizod/Plik.h"
+#include "platform/rtl/BladSystemu.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
@@ -246,10 +247,8 @@ struct BladUtworzenia {
   int kod;
 };
 
-AnsiString Powod(int kod) { return AnsiString(" (") + std::strerror(kod) + ")"; }
-
 [[noreturn]] void BladZapisu(const AnsiString& nazwa, int kod) {
-  throw EInOutError("Błąd zapisu pliku: " + nazwa + Powod(kod));
+  throw EInOutError("Błąd zapisu pliku: " + nazwa + PowodBleduSystemu(kod));
 }
 
 // Writes the lines to a new file; false when the writer stops on the user's refusal. The file
@@ -372,7 +371,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
       return AnsiString();
   } catch (const BladUtworzenia& b) {
     if (infZapisany) DeleteFile(NazwaPlikuInf);
-    AnsiString tekst = Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa + Powod(b.kod);
+    AnsiString tekst = Tekst(b.idZwrotu, "Błąd utworzenia pliku: ") + b.nazwa + PowodBleduSystemu(b.kod);
     if (!bezPytan) throw EInOutError(tekst);
     return tekst;
   } catch (const EInOutError& e) {

@@ -49,6 +49,8 @@ const TPoleLinii kPolaStanow[] = {
     {"DataDok", "DataDok"},     {"NrDok", "NrDok"},       {"StanIlosc", "StanIlosc"}, {"WagaIlosc", "WagaIlosc"},
     {"StanCena", "StanCena"},   {"StanWart", "StanWart"}, {"StanVat", "StanVAT"}, {"MarzaNetto", "MarzaKwota"},
     {"MarzaProc", "MarzaProc"}, {"Producent", "Producent"},
+    // the stock limits and the deviations from them, with the deviation choice
+    {"OdchMin", "OdchMin"},     {"StanMin", "StanMin"},   {"OdchMax", "OdchMax"}, {"StanMax", "StanMax"},
 };
 const TPoleLinii kPolaOpakowan[] = {
     {"Nazwa", "Nazwa"}, {"Kod", "KodKreskowy"}, {"Ilosc", "Ilosc"}, {"StanIlosc", "StanIlosc"}, {"SpBrutto", "WartSpBrt"},

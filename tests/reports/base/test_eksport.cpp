@@ -78,7 +78,7 @@ TEST_F(Eksport, TextFileOfAnUnwritablePathRaisesNamingItAndLeavesNoFlag) {
     raport->EksportTxtDoPliku(nullptr);
     ADD_FAILURE() << "no exception";
   } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message, AnsiString("Błąd utworzenia pliku: /nonexistent-folder/raport.txt (") + std::strerror(ENOENT) + ")");
+    EXPECT_EQ(e.Message, AnsiString("Błąd utworzenia pliku: /nonexistent-folder/raport.txt (Brak pliku lub katalogu)"));
   }
   EXPECT_FALSE(raport->EksportTxtTrwa);
 }
@@ -514,9 +514,9 @@ TEST_F(Harmonogram, AFullDiskFailsEveryKindOfFileAndLeavesNothing) {
       blad = e.Message.str();
     }
     EXPECT_TRUE(blad.starts_with(std::string(p.poczatek) + out.string() + "/" + nazwa)) << blad;
-    // The system's reason: its text as the library or the system gives it.
-    EXPECT_TRUE(Zawiera(blad, p.rodzaj == 1 ? "ZIP_ERRNO" : std::strerror(ENOSPC)) ||
-                Zawiera(blad, "Brak wolnego miejsca"))
+    // The system's reason, in Polish whichever writer met it.
+    EXPECT_TRUE(blad.ends_with(": Brak wolnego miejsca na urządzeniu") ||
+                blad.ends_with(" (Brak wolnego miejsca na urządzeniu)"))
         << blad;
     EXPECT_TRUE(kvtest::FileNames(out).empty()) << kvtest::FileNames(out).front();
   }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,7 +83,8 @@ protected:
   }
 
   // The report of the demo shop's sales of January 2024 (and of February as period 2).
-  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false, bool wgMagazynow = false) {
+  TORXRapSprzedazTowarow& Uruchom(int wybor, bool dwaOkresy, bool wgKontrahentow = false, bool wgMagazynow = false,
+                                  const std::function<void(TORXRapSprzedazTowarow&)>& opcje = {}) {
     r = std::make_unique<TORXRapSprzedazTowarow>(wykazy.get());
     TRapBuforTowarow* b = r->GetBuforTowarow();
     b->Wykazy = wykazy.get();
@@ -112,6 +114,7 @@ protected:
     r->TekstAsortymentow = "Wszystkie";
     r->DodajParametrRaportu("Okres:", "2024-01-01 - 2024-01-31");
     TORXRapSprzedazTowarow::Przygotuj(r.get());
+    if (opcje) opcje(*r);
     r->WczytajDane(nullptr);
     r->SortujDomyslnie();
     return *r;
@@ -184,19 +187,24 @@ TEST_F(WydrukSprzedazy, TwoPeriodPdfShowsBothPeriodsAndTheTotalsOfTheTable) {
 // The PDF of one period and of two read back: no numbers run together and no code merged with
 // its neighbour (fields over each other), every goods row's code and sales value whole, the
 // column headings whole ("VAT", not "VA" over "T"), long parameter labels beside their values,
-// and the table's totals. KV_PNG_WYDRUKU=<folder> keeps the pages as pictures.
+// and the table's totals; with the stocks and current prices, and with warehouses as rows, the
+// stock column and its total too. KV_PNG_WYDRUKU=<folder> keeps the pages as pictures.
 TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
-  for (int wariant = 0; wariant < 3; ++wariant) {
-    const bool dwaOkresy = wariant == 1, wgMagazynow = wariant == 2;
-    SCOPED_TRACE(dwaOkresy ? "two periods" : wgMagazynow ? "by warehouses" : "one period");
-    Uruchom(0, dwaOkresy, false, wgMagazynow);
+  const char* const kWarianty[] = {"one period", "two periods", "by warehouses", "stocks and prices", "warehouse rows"};
+  for (int wariant = 0; wariant < 5; ++wariant) {
+    const bool dwaOkresy = wariant == 1, wgMagazynow = wariant == 2, stany = wariant >= 3;
+    SCOPED_TRACE(kWarianty[wariant]);
+    Uruchom(wariant == 4 ? 17 : 0, dwaOkresy, false, wgMagazynow, [&](TORXRapSprzedazTowarow& rap) {
+      if (wariant == 3) rap.WczytajStany = rap.AktualneCeny = true;
+      if (wariant == 4) rap.WczytajStanyMagazynow = true;
+    });
     r->DodajParametrRaportu("Uwzględniaj dokumenty dodane po zamknięciu okresu:", "Tak");
     r->UstawTrybWydruku(0);
     AnsiString sciezka;
     ASSERT_EQ(r->EksportujDoPdfPliku("Sprzedaz.pdf", sciezka), 0);
     if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
-      kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/sprzedaz_towarow" +
-                            (dwaOkresy ? "_okresy" : wgMagazynow ? "_magazyny" : "") + "'");
+      kvtest::CommandOutput("pdftoppm -png -r 60 '" + sciezka.str() + "' '" + png + "/sprzedaz_towarow_" +
+                            std::to_string(wariant) + "'");
     const std::string tekst = kvtest::TekstPdf(sciezka.str());
     const std::vector<std::string> slowa = kvtest::Slowa(tekst);
     EXPECT_EQ(kvtest::NakladajaceSieSlowa(sciezka.str()), std::vector<std::string>{});
@@ -207,7 +215,7 @@ TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
       EXPECT_TRUE(kvtest::JestSlowo(slowa, "VAT")) << tekst;
       EXPECT_FALSE(kvtest::JestSlowo(slowa, "VA")) << tekst;
     }
-    ASSERT_GT(r->getRowCount(), 1);
+    ASSERT_GT(r->getRowCount(), wariant == 4 ? 0 : 1);  // the shop has one warehouse
     for (int i = 0; i < r->getRowCount(); ++i) {
       for (const char* k : {"Kod", "WartSprzNet"}) {
         AnsiString t;
@@ -217,6 +225,13 @@ TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
     }
     for (const char* k : {"Ilosc", "WartSprzNet", "MarzaKwota"})
       EXPECT_TRUE(kvtest::JestSlowo(slowa, Suma(k))) << k << " " << Suma(k) << "\n" << tekst;
+    if (stany) {
+      ASSERT_FALSE(Suma("StanIlosc").empty());
+      EXPECT_TRUE(kvtest::JestSlowo(slowa, Suma("StanIlosc"))) << Suma("StanIlosc") << "\n" << tekst;
+      for (const char* s : wariant == 3 ? std::vector<const char*>{"Akt.", "ew.", "det.", "centr."}
+                                        : std::vector<const char*>{"Stan", "mag."})
+        EXPECT_TRUE(kvtest::JestSlowo(slowa, s)) << s << "\n" << tekst;
+    }
   }
 }
 

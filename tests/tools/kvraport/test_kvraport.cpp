@@ -195,9 +195,9 @@ TEST_F(Kvraport, FullDiskExitsWithOneNamingTheFileAndMailsNothing) {
     const size_t i = log.find("kvraport: raport \"ObrotyMagazynowe\": " + std::string(p.poczatek) + out.string() + "/" + nazwa);
     ASSERT_NE(i, std::string::npos) << log;
     const std::string linia = log.substr(i, log.find('\n', i) - i);
-    // The system's reason: its text as the library or the system gives it.
-    EXPECT_TRUE(linia.find(p.rodzaj == 1 ? "ZIP_ERRNO" : std::strerror(ENOSPC)) != std::string::npos ||
-                linia.find("Brak wolnego miejsca") != std::string::npos)
+    // The system's reason, in Polish whichever writer met it.
+    EXPECT_TRUE(linia.ends_with(": Brak wolnego miejsca na urządzeniu") ||
+                linia.ends_with(" (Brak wolnego miejsca na urządzeniu)"))
         << log;
     EXPECT_TRUE(Pliki(out).empty()) << Pliki(out).front();
   }

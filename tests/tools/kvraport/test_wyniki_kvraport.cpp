@@ -19,6 +19,7 @@
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/StringList.h"
+#include "tests/reports/TekstPdf.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -97,6 +98,13 @@ const Przypadek kPrzypadki[] = {
      {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Razem:"},
     {"SprzedazWgMagazynow_Txt", "--report sprzedaz-magazyny", kTxt, {{"DokSprzedazy", "5"}},
      {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Razem:"},
+    // The printouts show the stock column of the table: rows being warehouses, and goods rows
+    // (the stock of the goods sold, with the current prices of the goods).
+    {"SprzedazMagazyny_Pdf", "--report sprzedaz", kPdf, {{"Wybor", "17"}, {"Param1", "1"}},
+     {{"Stan na mag.", "SELECT SUM(StanMag) AS W FROM Istw", 3}}, "Magazyn"},
+    {"SprzedazStany_Pdf", "--report sprzedaz", kPdf, {{"DokSprzedazy", "5"}, {"Param1", "1"}, {"CenaObrMag", "1"}},
+     {{"Stan na mag.", "SELECT SUM(I.StanMag) AS W FROM Istw I WHERE I.TowId IN (SELECT PD.TowId" + kParagony + ")", 3}},
+     "Akt. cena"},
     {"StanyIlWart_Pdf", "--kind 5", kPdf, {}, {{"Ilość", "SELECT SUM(StanMag) AS W FROM Istw", 3}}},
     // "Odchylenia od stanu min/max: stan min./max." gives the table its four deviation columns.
     {"StanyOdchylenia_Txt", "--kind 5", kTxt, {{"CenaObrMag", "3"}}, {},
@@ -201,10 +209,11 @@ double SumaWTabeli(const Tabela& t, const std::string& kolumna, std::string& bla
   return NAN;
 }
 
-class WynikiKvraport : public ::testing::TestWithParam<std::tuple<kvtest::Engine, int>> {
+// A generated shop on one engine, the parameter file and the run of kvraport over it.
+class SklepKvraport {
 protected:
-  void SetUp() override {
-    db_ = std::make_unique<kvtest::TestDatabase>(std::get<0>(GetParam()));
+  void Przygotuj(kvtest::Engine silnik) {
+    db_ = std::make_unique<kvtest::TestDatabase>(silnik);
     kvschema::TParametryDemo p;
     p.Towary = 25;
     p.Dokumenty = 200;
@@ -258,6 +267,11 @@ protected:
   std::string polaczenia_;
 };
 
+class WynikiKvraport : public ::testing::TestWithParam<std::tuple<kvtest::Engine, int>>, protected SklepKvraport {
+protected:
+  void SetUp() override { Przygotuj(std::get<0>(GetParam())); }
+};
+
 TEST_P(WynikiKvraport, WritesTheFileWithTheTotalsOfTheShop) {
   const Przypadek& p = kPrzypadki[std::get<1>(GetParam())];
   Plik(p);
@@ -289,6 +303,68 @@ TEST_P(WynikiKvraport, WritesTheFileWithTheTotalsOfTheShop) {
     EXPECT_NEAR(wydrukowana, oczekiwana, s.miejsca == 3 ? 0.0015 : 0.006) << s.kolumna << " " << blad;
   }
 }
+
+// The stock printout with the deviation choice: the limits of the warehouses summed per goods
+// item and the stock's deviations from them, in their own columns after the margin.
+class OdchyleniaKvraport : public ::testing::TestWithParam<kvtest::Engine>, protected SklepKvraport {
+protected:
+  void SetUp() override { Przygotuj(GetParam()); }
+};
+
+TEST_P(OdchyleniaKvraport, StockPrintoutShowsTheLimitsAndTheDeviations) {
+  db_->Exec("UPDATE Istw SET StanMin = 300, StanMax = 450.5 WHERE TowId = (SELECT MIN(TowId) FROM Towar WHERE "
+            "Nazwa LIKE 'Bułka%')");
+  TKMQuery q(nullptr);
+  db_->Db()->PowiazQuery(&q);
+  q.GetSQL()->Add("SELECT T.Nazwa, SUM(I.StanMag) AS Stan, SUM(I.StanMin) AS Mini, SUM(I.StanMax) AS Maks FROM Towar T "
+                  "JOIN Istw I ON I.TowId = T.TowId WHERE T.TowId = (SELECT MIN(TowId) FROM Towar WHERE Nazwa LIKE "
+                  "'Bułka%') GROUP BY T.Nazwa");
+  q.Open();
+  const std::string nazwa = q.FieldByName("Nazwa")->GetAsString().c_str();
+  const double stan = q.FieldByName("Stan")->GetAsFloat(), mini = q.FieldByName("Mini")->GetAsFloat(),
+               maks = q.FieldByName("Maks")->GetAsFloat();
+  q.Close();
+  ASSERT_GT(mini, 0.0);
+
+  Przypadek p{"", "--kind 5", kPdf, {{"CenaObrMag", "3"}}, {}};
+  Plik(p);
+  ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
+  const std::string pdf = Wynik();
+  const std::string tekst = kvtest::TekstPdf(pdf);
+  // With the columns of both limits on the page, no text is drawn over another.
+  EXPECT_EQ(kvtest::NakladajaceSieSlowa(pdf), std::vector<std::string>{});
+  EXPECT_EQ(kvtest::ZlaczoneLiczby(tekst), std::vector<std::string>{}) << tekst;
+  for (const char* naglowek : {"od min.", "od maks.", "maks."}) EXPECT_NE(tekst.find(naglowek), std::string::npos) << naglowek;
+  // The goods item's line ends with the deviation from the minimum, the minimum, the deviation
+  // from the maximum and the maximum.
+  std::istringstream linie(tekst);
+  std::vector<std::string> slowa;
+  for (std::string l; std::getline(linie, l);)
+    if (l.find(nazwa) != std::string::npos) {
+      std::istringstream w(l);
+      for (std::string s; w >> s;) slowa.push_back(s);
+      break;
+    }
+  ASSERT_GE(slowa.size(), 4u) << nazwa << "\n" << tekst;
+  const std::vector<std::string> koniec(slowa.end() - 4, slowa.end());
+  EXPECT_EQ(koniec, (std::vector<std::string>{Napis(stan - mini, 3), Napis(mini, 3), Napis(stan - maks, 3),
+                                              Napis(maks, 3)}));
+
+  // Without the choice the printout has none of these columns.
+  fs::remove_all(dir_.Path() + "/out");
+  fs::create_directories(dir_.Path() + "/out");
+  Plik(Przypadek{"", "--kind 5", kPdf, {}, {}});
+  ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
+  const std::string bez = kvtest::CommandOutput("pdftotext -layout '" + Wynik() + "' - 2>&1");
+  EXPECT_NE(bez.find(nazwa), std::string::npos);
+  EXPECT_EQ(bez.find("od min."), std::string::npos) << bez;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OdchyleniaKvraport,
+                         ::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
+                         [](const ::testing::TestParamInfo<kvtest::Engine>& i) {
+                           return std::string(kvtest::EngineName(i.param));
+                         });
 
 std::string NazwaPrzypadku(const ::testing::TestParamInfo<std::tuple<kvtest::Engine, int>>& info) {
   return std::string(kvtest::EngineName(std::get<0>(info.param))) + "_" + kPrzypadki[std::get<1>(info.param)].nazwa;

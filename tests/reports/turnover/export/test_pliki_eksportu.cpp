@@ -322,7 +322,7 @@ TEST_F(ZapisPlikow, MissingFolderOrShopCodeIsRefusedInsteadOfWritingToTheRoot) {
 TEST_F(ZapisPlikow, AFileThatCannotBeCreatedFailsByMode) {
   rap.TRapObrMag::KatalogEksportu = (katalog / "brak").string();
   const std::string tekst =
-      "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string() + " (" + std::strerror(ENOENT) + ")";
+      "Błąd utworzenia pliku: " + (katalog / "brak" / "S010305.inf").string() + " (Brak pliku lub katalogu)";
   EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), tekst);
   EXPECT_FALSE(rap.PlikiZapisane);
   try {

@@ -183,6 +183,8 @@ const Przypadek kPrzypadki[] = {
     {"stany_dostawcy", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 12; o.CenaIlWart = 6; }, {}},
     {"obroty_drzewo", 2, [](TFiltrObrMagOpcje& o) { o.Wybor = 2; }, {"WartPocz", "WartKon"}},
     {"stany_parametr", 5, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
+    // stock with the deviations from both stock limits: the limits and deviations after the margin
+    {"stany_odchylenia", 5, [](TFiltrObrMagOpcje& o) { o.CenaObrMag = 3; }, {"StanIlosc", "StanWart"}, {}, SumyStanow},
     {"stany_na_dzien_parametr", 9, [](TFiltrObrMagOpcje& o) { o.Wybor = 11; }, {}},
     // the stock card: every card with its goods header, and the summaries alone
     {"karta_zbiorcza", 12, {}, {}, [](TRapObrMag& r) { r.KartaCenaIlWart = true; }},
