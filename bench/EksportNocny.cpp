@@ -10,8 +10,9 @@
 // checked equal to the aggregate's output; a difference ends the run with exit code 1. Then
 // KV_BENCH_REPS (default 5) rounds, each timing one export process and one client process.
 // SQLite's work is done in the measured process, so its ratio is taken on the processes' CPU
-// time (user + system, from wait4); PostgreSQL's is the server's, so its ratio is on wall
-// time. Printed per engine and size: min / median / max of each side and of the ratio.
+// time (user + system, from wait4), and on wall time beside it (the export runs a second
+// thread); PostgreSQL's is the server's, so its ratio is on wall time. Printed per engine and
+// size: min / median / max of each side and of the ratio.
 //
 // The PostgreSQL aggregate sums whole thousandths as integers, as the export's own sums do.
 #include <sys/resource.h>
@@ -190,7 +191,7 @@ bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
     std::fprintf(stderr, "%s %ld: %s\n", silnik.c_str(), towary, r.c_str());
     return false;
   }
-  std::vector<double> agr, eks, iloraz;
+  std::vector<double> agr, eks, iloraz, ilorazScian;
   for (int i = 0; i < powtorzen; ++i) {
     Czas a, e;
     if (!Uruchom(klient, env, "/dev/null", a) || !eksport("", e)) return false;
@@ -198,14 +199,18 @@ bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
     agr.push_back(x);
     eks.push_back(y);
     iloraz.push_back(y / x);
+    ilorazScian.push_back(e.sciana / a.sciana);
     std::fprintf(stderr, "  round %d: aggregate %.0f ms (wall %.0f), nightly %.0f ms (wall %.0f)\n", i + 1,
                  a.cpu * 1000, a.sciana * 1000, e.cpu * 1000, e.sciana * 1000);
   }
-  const Rozklad ra = Policz(agr), re = Policz(eks), ri = Policz(iloraz);
+  const Rozklad ra = Policz(agr), re = Policz(eks), ri = Policz(iloraz), rs = Policz(ilorazScian);
   std::printf("%-10s %7ld  %s  aggregate %5.0f / %5.0f / %5.0f ms  nightly %5.0f / %5.0f / %5.0f ms  "
-              "ratio %.2f / %.2f / %.2f\n",
+              "ratio %.2f / %.2f / %.2f",
               pg ? "PostgreSQL" : "SQLite", towary, pg ? "wall" : "CPU ", ra.min * 1000, ra.mediana * 1000,
               ra.max * 1000, re.min * 1000, re.mediana * 1000, re.max * 1000, ri.min, ri.mediana, ri.max);
+  // The export uses a second thread: on SQLite its wall time is shorter than its CPU time.
+  if (!pg) std::printf("  (wall ratio %.2f / %.2f / %.2f)", rs.min, rs.mediana, rs.max);
+  std::printf("\n");
   std::fflush(stdout);
   return true;
 }
