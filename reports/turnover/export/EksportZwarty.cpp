@@ -107,9 +107,9 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   const bool wBazie = automatyczne ? baza->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
                                    : SumowanieEksportu == TSumowanieEksportu::WBazie;
 
-  // The server's sums take about as long as the goods and their order here: when one pass
-  // without a goods list sums every goods item, the server sums on a second connection while
-  // this one reads the goods.
+  // The server's sums take about as long as the goods, their order and the lines' fixed parts
+  // here: when one pass without a goods list sums every goods item, the server sums on a
+  // second connection while this one makes those.
   WatekPomocniczy sumy;
   std::unique_ptr<TORXBazaDanych> druga;
   std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
@@ -144,17 +144,18 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   });
 
   if (druga) {
-    WierszeEksportu->WgNazwy();
+    PrzygotujStaleCzesciLinii(*WierszeEksportu);
     UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
     sumy.Dolacz();
     for (const auto& [id, s] : sumyTowarow) WierszeEksportu->DodajSumy(id, s.data());
     return;
   }
-  // The name order reads nothing the positions change: it is made beside their reading (or
-  // while the server sums), in a thread of its own.
+  // The name order and the parts of the lines no position changes read nothing the
+  // positions change: they are made beside their reading (or while the server sums), in a
+  // thread of their own.
   WatekPomocniczy kolejnosc;
   TWierszeEksportu* wiersze = WierszeEksportu.get();
-  kolejnosc.Uruchom([wiersze] { wiersze->WgNazwy(); });
+  kolejnosc.Uruchom([wiersze] { PrzygotujStaleCzesciLinii(*wiersze); });
   if (wBazie) SumujEksportWBazie(okno);
   else WczytajEksportZwarty(okno);
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00007", "Podsumowanie danych"));

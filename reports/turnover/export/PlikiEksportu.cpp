@@ -125,7 +125,6 @@ struct PolaLinii {
   double ileWZgrzewce = 0;
   int asId = 0;
   double przych = 0, kon = 0, rozch = 0;
-  const int64_t* tysieczne = nullptr;  // when set: the three quantities in whole thousandths
   int stawka = 0;
   double cenaDet = 0;
 };
@@ -164,17 +163,32 @@ void DopiszLinie(std::string& linia, const PolaLinii& w) {
   linia += ',';
   DopiszBezPrzecinkow(linia, w.producent, true);
   // Sums of quantities of three decimals, without the noise of their summing order.
-  if (w.tysieczne) {
-    for (int i = 0; i < 3; ++i) {
-      linia += ',';
-      DopiszTysieczne(linia, w.tysieczne[i]);
-    }
-  } else {
-    for (double ilosc : {w.przych, w.kon, w.rozch}) {
-      linia += ',';
-      DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
-    }
+  for (double ilosc : {w.przych, w.kon, w.rozch}) {
+    linia += ',';
+    DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
   }
+  linia += ',';
+  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.stawka), w.cenaDet), 2);
+}
+
+// The parts of a compact row's line before the producer (code to assortment) and after the
+// quantities (the price), as DopiszLinie writes them.
+void DopiszPrzedProducentem(std::string& linia, const TWierszeEksportu& z, const TWierszeEksportu::Wiersz& w) {
+  DopiszBezPrzecinkow(linia, z.Tekst(w.kod), false);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, z.Tekst(w.nazwa), true);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, z.Tekst(w.jm), true);
+  linia += ',';
+  DopiszLiczbe(linia, w.ileWZgrzewce, 0);
+  linia += ',';
+  DopiszLiczbe(linia, w.asId);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, z.Tekst(w.asort), true);
+  linia += ',';
+}
+
+void DopiszPoIlosciach(std::string& linia, const TWierszeEksportu::Wiersz& w) {
   linia += ',';
   DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.stawka), w.cenaDet), 2);
 }
@@ -186,6 +200,7 @@ class ZrodloLinii {
 public:
   explicit ZrodloLinii(TRapObrMag& r) : rap_(r), zwarte_(r.WierszeEksportu.get()) {
     if (!zwarte_) return;
+    if (!zwarte_->MaCzesciLinii()) PrzygotujStaleCzesciLinii(*zwarte_);
     kolejnosc_ = &zwarte_->WgNazwy();
     // Producers by id, for the last counterparty's name.
     for (int i = 0; i < r.BufProducentow.GetIlosc(); ++i) {
@@ -195,36 +210,33 @@ public:
     std::stable_sort(producenci_.begin(), producenci_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
   }
-  // The next line's fields; false after the last row.
-  bool Nastepna(PolaLinii& p) {
+  // Appends the next line (without its line end); false after the last row.
+  bool Dopisz(std::string& linia) {
     if (!zwarte_) {
       if (i_ >= rap_.BufObrotow.GetIlosc()) return false;
-      p = Pola(*rap_.BufObrotow.Rek(i_++));
+      DopiszLinie(linia, Pola(*rap_.BufObrotow.Rek(i_++)));
       return true;
     }
     const int okres = rap_.OkresPlikow;
     while (i_ < static_cast<int>(kolejnosc_->size())) {
-      const TWierszeEksportu::Wiersz& w = (*zwarte_)[(*kolejnosc_)[static_cast<std::size_t>(i_++)]];
+      const std::size_t nr = static_cast<std::size_t>(i_++);
+      const TWierszeEksportu::Wiersz& w = (*zwarte_)[(*kolejnosc_)[nr]];
       const TWierszeEksportu::Ilosci& s = w.okres[okres];
       const int64_t kon = s.pocz + s.przych - s.rozch;
       if (rap_.PominZerowe && s.przych == 0 && s.rozch == 0 && kon == 0) continue;
-      p.kod = zwarte_->Tekst(w.kod);
-      p.nazwa = zwarte_->Tekst(w.nazwa);
-      p.jm = zwarte_->Tekst(w.jm);
-      p.asort = zwarte_->Tekst(w.asort);
-      p.producent = zwarte_->Tekst(w.producent);
-      // The first producer of the id, as the turnover rows find it.
+      linia += zwarte_->PrzedProducentem(nr);
+      // The first producer of the id, as the turnover rows find it; else the goods' own.
+      std::string_view producent = zwarte_->Tekst(w.producent);
       auto it = std::lower_bound(producenci_.begin(), producenci_.end(), s.kontrId,
                                  [](const auto& a, int id) { return a.first < id; });
-      if (it != producenci_.end() && it->first == s.kontrId) p.producent = it->second;
-      p.ileWZgrzewce = w.ileWZgrzewce;
-      p.asId = w.asId;
-      tysieczne_[0] = s.przych;
-      tysieczne_[1] = kon;
-      tysieczne_[2] = s.rozch;
-      p.tysieczne = tysieczne_;
-      p.stawka = w.stawka;
-      p.cenaDet = w.cenaDet;
+      if (it != producenci_.end() && it->first == s.kontrId) producent = it->second;
+      DopiszBezPrzecinkow(linia, producent, true);
+      // Sums of quantities of three decimals, as whole thousandths.
+      for (int64_t t : {s.przych, kon, s.rozch}) {
+        linia += ',';
+        DopiszTysieczne(linia, t);
+      }
+      linia += zwarte_->PoIlosciach(nr);
       return true;
     }
     return false;
@@ -235,7 +247,6 @@ private:
   TWierszeEksportu* zwarte_;
   const std::vector<int>* kolejnosc_ = nullptr;
   std::vector<std::pair<int, std::string_view>> producenci_;
-  int64_t tysieczne_[3] = {0, 0, 0};
   int i_ = 0;
 };
 
@@ -292,6 +303,22 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
   DecodeDate(od, r1, m1, d1);
   DecodeDate(do_, r2, m2, d2);
   return AnsiString::Format("%s,%02d/%02d/%04d,%02d/%02d/%04d", kodSklepu.c_str(), d1, m1, r1, d2, m2, r2);
+}
+
+void PrzygotujStaleCzesciLinii(TWierszeEksportu& wiersze) {
+  const std::vector<int>& wgNazwy = wiersze.WgNazwy();
+  std::string tekst;
+  std::vector<uint32_t> granice;
+  granice.reserve(2 * wgNazwy.size());
+  for (int i : wgNazwy) {
+    const TWierszeEksportu::Wiersz& w = wiersze[i];
+    DopiszPrzedProducentem(tekst, wiersze, w);
+    granice.push_back(static_cast<uint32_t>(tekst.size()));
+    DopiszPoIlosciach(tekst, w);
+    if (tekst.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
+    granice.push_back(static_cast<uint32_t>(tekst.size()));
+  }
+  wiersze.UstawCzesciLinii(std::move(tekst), std::move(granice));
 }
 
 AnsiString IloscPlikuDat(int64_t tysieczne) {
@@ -354,19 +381,22 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
                       // or "nan"/"inf", so it gives the bytes of converting line by line.
                       constexpr std::size_t kKawalek = 256 * 1024;
                       ZrodloLinii zrodlo(*this);
-                      PolaLinii pola;
                       std::string tekst;
                       tekst.reserve(kKawalek + 512);
-                      bool nastepna = zrodlo.Nastepna(pola);
+                      bool nastepna = zrodlo.Dopisz(tekst);
                       while (nastepna) {
-                        if (!tekst.empty()) tekst += "\r\n";
-                        DopiszLinie(tekst, pola);
-                        nastepna = zrodlo.Nastepna(pola);
-                        if (tekst.size() >= kKawalek || !nastepna) {
+                        if (tekst.size() >= kKawalek) {
                           Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
                           tekst.clear();
+                          nastepna = zrodlo.Dopisz(tekst);
+                          continue;
                         }
+                        const std::size_t dotad = tekst.size();
+                        tekst += "\r\n";
+                        nastepna = zrodlo.Dopisz(tekst);
+                        if (!nastepna) tekst.resize(dotad);
                       }
+                      if (!tekst.empty()) Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
                     }))
       return AnsiString();
   } catch (const BladUtworzenia& b) {

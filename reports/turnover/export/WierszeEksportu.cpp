@@ -83,6 +83,8 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   teksty_.clear();
   indeks_.clear();
   wgNazwy_.clear();
+  czesciLinii_.clear();
+  granice_.clear();
   wiersze_.reserve(static_cast<std::size_t>(towary.GetCount()));
   teksty_.reserve(static_cast<std::size_t>(towary.GetCount()) * 48);
   Slownik jm, asortymenty;
@@ -216,6 +218,11 @@ void TWierszeEksportu::DodajSumy(int towId, const Ilosci* sumy) {
     s.rozch += sumy[i].rozch;
     if (sumy[i].kontrId != 0) s.kontrId = sumy[i].kontrId;
   }
+}
+
+void TWierszeEksportu::UstawCzesciLinii(std::string tekst, std::vector<uint32_t> granice) {
+  czesciLinii_ = std::move(tekst);
+  granice_ = std::move(granice);
 }
 
 const std::vector<int>& TWierszeEksportu::WgNazwy() {

@@ -78,7 +78,19 @@ public:
   // adds positions.
   const std::vector<int>& WgNazwy();
 
+  // The parts of the rows' ".dat" lines that no position changes, in name order: of the n-th
+  // row by name the text before the producer and the text after the quantities. Made by
+  // PrzygotujStaleCzesciLinii (the files' code), also in another thread while Dodaj runs.
+  void UstawCzesciLinii(std::string tekst, std::vector<uint32_t> granice);
+  bool MaCzesciLinii() const { return !granice_.empty() || wiersze_.empty(); }
+  std::string_view PrzedProducentem(std::size_t nr) const { return Czesc(2 * nr); }
+  std::string_view PoIlosciach(std::size_t nr) const { return Czesc(2 * nr + 1); }
+
 private:
+  std::string_view Czesc(std::size_t i) const {
+    const uint32_t od = i ? granice_[i - 1] : 0;
+    return std::string_view(czesciLinii_).substr(od, granice_[i] - od);
+  }
   using Slownik = std::vector<std::pair<int, Odcinek>>;  // id -> name, by id
   Odcinek Dopisz(std::string_view s);
   // The rows of `sql` (columns Id and Nazwa), names into the store.
@@ -91,4 +103,10 @@ private:
   std::string teksty_;
   std::vector<int32_t> indeks_;  // goods id -> record + 1 (0: none); empty when sparse
   std::vector<int> wgNazwy_;
+  std::string czesciLinii_;
+  std::vector<uint32_t> granice_;  // the end of each part in czesciLinii_
 };
+
+// Makes the parts of the lines that no position changes (PlikiEksportu.cpp); the name order
+// is made first when it is not yet.
+void PrzygotujStaleCzesciLinii(TWierszeEksportu& wiersze);
