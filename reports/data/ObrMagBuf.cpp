@@ -1,5 +1,6 @@
 #include "reports/data/ObrMagBuf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -305,13 +306,30 @@ int ObrMagBuf::Porownaj(int klucz, const DataRecBase* pa, const DataRecBase* pb)
   return PoRemisie(kl.remis, a, b, d, [&] { return KvTekstCmp(a.Nazwa, b.Nazwa); });
 }
 
-void ObrMagBuf::SortujElementy(int klucz) {
+void ObrMagBuf::SortujElementy(int klucz) { Uporzadkuj(klucz, false); }
+
+void ObrMagBuf::SortujStabilnie(int klucz) {
+  if (Ilosc == 0) return;
+  ParamSortowania = -1;
+  Uporzadkuj(klucz, true);
+  KluczSortowania = klucz;
+}
+
+void ObrMagBuf::Uporzadkuj(int klucz, bool stabilnie) {
+  // Without sort keys: the rows compared as they are.
+  auto wprost = [&] {
+    if (stabilnie)
+      std::stable_sort(Elementy, Elementy + Ilosc,
+                       [&](const DataRecBase* a, const DataRecBase* b) { return Porownaj(klucz, a, b) < 0; });
+    else
+      DataBufBase::SortujElementy(klucz);
+  };
   const int d = klucz < 0 ? -1 : 1;
   const int k = klucz < 0 ? -klucz : klucz;
   const KluczObrMag* kl = k <= 60 ? &kKlucze[k] : nullptr;
   const bool nazwy = kl && (kl->remis == Remis::T || kl->remis == Remis::TData);
   if (!kl || (!kl->tekst && !nazwy)) {
-    DataBufBase::SortujElementy(klucz);
+    wprost();
     return;
   }
   // Each record's sort keys once, in one block: the primary text's, then the name's.
@@ -332,7 +350,7 @@ void ObrMagBuf::SortujElementy(int klucz) {
   }
   const std::size_t naRekord = (kl->tekst ? 1 : 0) + (nazwy ? 1 : 0);
   if (konce.size() != naRekord * n) {  // no collator: compare the texts themselves
-    DataBufBase::SortujElementy(klucz);
+    wprost();
     return;
   }
 
@@ -358,13 +376,15 @@ void ObrMagBuf::SortujElementy(int klucz) {
     if (nazwy) wpisy[i].nazwa = nastepny();
   }
 
-  auto porownaj = [&](int i, int j) {
-    const Wpis& a = wpisy[i];
-    const Wpis& b = wpisy[j];
+  auto porownaj = [&](const Wpis& a, const Wpis& b) {
     int r = kl->tekst ? d * PorownajKlucze(a.tekst, b.tekst) : kl->pierwsze(*a.rek, *b.rek, d);
     if (r != 0) return r;
     return PoRemisie(kl->remis, a, b, d, [&] { return PorownajKlucze(a.nazwa, b.nazwa); });
   };
-  SortujHoare(0, n - 1, porownaj, [&](int i, int j) { std::swap(wpisy[i], wpisy[j]); });
+  if (stabilnie)
+    std::stable_sort(wpisy.begin(), wpisy.end(), [&](const Wpis& a, const Wpis& b) { return porownaj(a, b) < 0; });
+  else
+    SortujHoare(0, n - 1, [&](int i, int j) { return porownaj(wpisy[i], wpisy[j]); },
+                [&](int i, int j) { std::swap(wpisy[i], wpisy[j]); });
   for (int i = 0; i < n; ++i) Elementy[i] = const_cast<Wiersz*>(wpisy[i].rek);
 }

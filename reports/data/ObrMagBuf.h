@@ -139,9 +139,15 @@ public:
 
   ObrMagRec* Rek(int i) const { return static_cast<ObrMagRec*>(Elementy[i]); }
 
+  // As Sortuj(klucz, -1), but rows equal under the key keep their present order.
+  void SortujStabilnie(int klucz);
+
   ObrMagMagBuf SumyMag;
 
 protected:
   // Text keys compare precomputed collation sort keys (same order as Porownaj).
   void SortujElementy(int klucz) override;
+
+private:
+  void Uporzadkuj(int klucz, bool stabilnie);
 };

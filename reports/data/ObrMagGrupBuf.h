@@ -18,6 +18,7 @@ public:
   // An index outside the active rows leaves wsk untouched.
   bool PobierzWsk(int32_t idx, ObrMagRec*& wsk) const { return Aktywny().PobierzWsk(idx, wsk); }
   void Sortuj(int32_t klucz, int32_t parametr) { Aktywny().Sortuj(klucz, parametr); }
+  void SortujStabilnie(int32_t klucz) { Aktywny().SortujStabilnie(klucz); }
   void Dodaj(const ObrMagRec& wiersz) { Glowne.Dodaj(wiersz); }
   bool ZnajdzIdx(int32_t klucz, const ObrMagRec& wiersz, int32_t& idx) { return Glowne.ZnajdzIdx(klucz, wiersz, idx); }
   void Usun(int32_t idx) { Glowne.Usun(idx); }

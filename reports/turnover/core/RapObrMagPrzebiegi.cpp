@@ -162,7 +162,9 @@ void TRapObrMag::PrzebiegStanowIlWart(TFmORXProgress* okno) {
   WczytajStanyTowarow(okno, dane.Wiersze.GetBuf());
   BufObrotow.Czysc();
   WykonajKrok(TKrokRodzaju::WczytajStanyIlWart, okno);
-  if (Wybor != 2) dane.Wiersze.Sortuj(1, -1);
+  // By name; the delivery rows of a goods item keep the valuation's order: newest delivery
+  // first, the uncovered rest last.
+  if (Wybor != 2) dane.Wiersze.SortujStabilnie(1);
 }
 
 void TRapObrMag::PrzebiegZaleg(TFmORXProgress* okno) {

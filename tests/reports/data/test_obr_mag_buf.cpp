@@ -223,6 +223,33 @@ TEST(ObrMagBuf, SortWithPrecomputedKeysGivesTheSameOrderForEveryKey) {
   }
 }
 
+TEST(ObrMagBuf, StableSortKeepsTheOrderOfEqualRowsForEveryKey) {
+  std::mt19937 los(20261213);
+  ObrMagBuf wzor;
+  for (int i = 0; i < 600; ++i) {
+    R r;
+    r.Liczba1 = i;  // the record's place before the sort
+    r.Nazwa = r.Kod = r.NrDok = LosowaNazwa(los);
+    r.Klucz = static_cast<int32_t>(los() % 50);
+    r.StanIlosc = r.IloscPocz = static_cast<double>(los() % 3);
+    r.DataDok = 45000.0 + los() % 3;
+    wzor.Dodaj(r);
+  }
+  for (int klucz = -61; klucz <= 61; ++klucz) {
+    ObrMagBuf b;
+    b = wzor;
+    b.SortujStabilnie(klucz);
+    ASSERT_EQ(b.GetIlosc(), wzor.GetIlosc());
+    int zle = 0;
+    for (int i = 1; i < b.GetIlosc(); ++i) {
+      const int r = b.Porownaj(klucz, b.Rek(i - 1), b.Rek(i));
+      zle += r > 0 || (r == 0 && b.Rek(i - 1)->Liczba1 > b.Rek(i)->Liczba1);
+    }
+    EXPECT_EQ(zle, 0) << "key " << klucz;
+    EXPECT_EQ(b.KluczSortowania, klucz);
+  }
+}
+
 TEST(ObrMagRec, PerWarehouseRecords) {
   R w;
   ObrMagMagRec m;

@@ -2,10 +2,12 @@
 // data and the goods-sales report run by the real program into a PDF, a spreadsheet or a text
 // file (kind 2 and the goods-sales report into all three), the exit code checked and the file
 // read back (pdftotext, the xlsx cells, the text); the totals it prints are compared with sums
-// taken here in SQL over the same positions.
+// taken here in SQL over the same positions. The stock split by deliveries is read for the order
+// of each goods item's delivery rows.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -360,7 +362,48 @@ TEST_P(OdchyleniaKvraport, StockPrintoutShowsTheLimitsAndTheDeviations) {
   EXPECT_EQ(bez.find("od min."), std::string::npos) << bez;
 }
 
+// The stock split by deliveries at FIFO purchase prices: within a goods item the delivery rows
+// run from the newest delivery to the oldest, the rest no delivery covers ("-") last.
+class DostawyKvraport : public ::testing::TestWithParam<kvtest::Engine>, protected SklepKvraport {
+protected:
+  void SetUp() override { Przygotuj(GetParam()); }
+};
+
+TEST_P(DostawyKvraport, StockByDeliveriesNewestDeliveryFirstWithinAGoodsItem) {
+  Plik(Przypadek{"", "--kind 5", kTxt, {{"CenaIlWart", "6"}, {"RemZamykaOkres", "1"}}, {}});
+  ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
+  const std::string tekst = kvtest::ReadAll(Wynik());
+  const Tabela t = ZTekstu(tekst);
+  size_t h = 0;
+  while (h < t.size() && std::find(t[h].begin(), t[h].end(), "Nr dok.") == t[h].end()) ++h;
+  ASSERT_LT(h, t.size()) << tekst;
+  auto kolumna = [&](const char* n) { return std::find(t[h].begin(), t[h].end(), n) - t[h].begin(); };
+  const size_t nazwa = kolumna("Nazwa"), data = kolumna("Data"), nr = kolumna("Nr dok.");
+  ASSERT_LT(std::max({nazwa, data, nr}), t[h].size());
+  int dlugieSerie = 0, seria = 0;
+  for (size_t i = h + 2; i < t.size() && t[i].size() > nr; ++i) {
+    const auto &p = t[i - 1], &w = t[i];
+    if (p.size() <= nr || p[nazwa] != w[nazwa]) {
+      seria = 1;
+      continue;
+    }
+    SCOPED_TRACE(w[nazwa] + " " + p[nr] + " " + w[nr]);
+    EXPECT_NE(p[nr], "-");  // the rest is the goods item's last row
+    // dates as yyyy-mm-dd compare as texts; the rest has none
+    if (w[nr] != "-") {
+      EXPECT_GE(p[data], w[data]);
+      if (++seria == 3) ++dlugieSerie;
+    }
+  }
+  EXPECT_GT(dlugieSerie, 0) << "no goods item with three deliveries\n" << tekst;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OdchyleniaKvraport,
+                         ::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
+                         [](const ::testing::TestParamInfo<kvtest::Engine>& i) {
+                           return std::string(kvtest::EngineName(i.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(Engines, DostawyKvraport,
                          ::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
                          [](const ::testing::TestParamInfo<kvtest::Engine>& i) {
                            return std::string(kvtest::EngineName(i.param));

@@ -1,6 +1,9 @@
 // Stock quantities and values (kind 5): prices, values and VAT per price kind, the VAT-rate
-// rows, margins, zero rows, warehouse totals, and a whole run valued at FIFO purchase prices.
+// rows, margins, zero rows, warehouse totals, and a whole run valued at FIFO purchase prices,
+// also split by deliveries.
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include "tests/reports/turnover/SklepStanow.h"
 
@@ -234,6 +237,31 @@ TEST_P(StanyIlWartFifo, WholeRunAtFifoPurchasePrices) {
   EXPECT_NEAR(r->SumaStanWart, 1, 1e-9);
   EXPECT_NEAR(r->SumaNettoStawek, 1, 1e-9);
   EXPECT_NEAR(r->SumaVatStawek, -2.02, 1e-9);
+}
+
+TEST_P(StanyIlWartFifo, DeliveryRowsOfAGoodsItemNewestFirstAfterTheSortByName) {
+  // 45 of goods 1 over both warehouses: PZ/2 (7 left after the return to the supplier), PZ/3 of
+  // warehouse 2, PZ/1, the opening balance, and 3 that no receipt covers.
+  Exec("UPDATE Istw SET StanMag = 41 WHERE TowId = 1 AND MagId = 1");
+  auto r = Raport(5, "2024-12-31", "2024-12-31", 6);
+  r->StanyRozbicieNaDostawy = true;
+  r->WczytajDane(nullptr);
+  const ObrMagBuf& b = *r->DaneIlWart->Wiersze.GetBuf();
+  struct Wiersz {
+    const char *nazwa, *nrDok, *data;
+    double ilosc;
+  };
+  const Wiersz oczekiwane[] = {{"Sok", "PZ/1", "2024-02-01", 5},  {"Woda", "PZ/2", "2024-03-01", 7},
+                               {"Woda", "PZ/3", "2024-02-10", 5}, {"Woda", "PZ/1", "2024-02-01", 20},
+                               {"Woda", "BO/1", "2024-01-01", 10}, {"Woda", "-", nullptr, 3}};
+  ASSERT_EQ(b.GetIlosc(), static_cast<int>(std::size(oczekiwane)));
+  for (int i = 0; i < b.GetIlosc(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(b.Rek(i)->Nazwa.str(), oczekiwane[i].nazwa);
+    EXPECT_EQ(b.Rek(i)->NrDok.str(), oczekiwane[i].nrDok);
+    EXPECT_EQ(b.Rek(i)->DataDok.Val, oczekiwane[i].data ? StrToDate(oczekiwane[i].data).Val : 0);
+    EXPECT_DOUBLE_EQ(b.Rek(i)->StanIlosc, oczekiwane[i].ilosc);
+  }
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(StanyIlWartFifo);
