@@ -114,9 +114,17 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   std::unique_ptr<TORXBazaDanych> druga;
   std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
   if (wBazie && LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql) {
+    try {
+      druga = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
+      druga->OdziedziczSesjeZTegoPolaczenia(baza);
+    } catch (const Exception&) {
+      // No second connection (the server's or the login's connection limit): the sums run on
+      // this one after the goods, as they would with a goods list.
+      druga.reset();
+    }
+  }
+  if (druga) {
     const AnsiString sql = SqlSumEksportu(0, ZwartyKluczEksportu());
-    druga = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
-    druga->OdziedziczSesjeZTegoPolaczenia(baza);
     sumy.Uruchom([&sumyTowarow, sql, polaczenie = druga.get(), okresow] {
       TKMQuery q(nullptr);
       polaczenie->PowiazQuery(&q);

@@ -3,6 +3,8 @@
 // database gives, on a hand-built shop and on the demo shop.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -51,7 +53,7 @@ protected:
   std::string Eksport(const Okres& okres, bool pominZerowe,
                       TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne,
                       bool tylkoPliki = false, const Okres* drugi = nullptr, std::string* drugiDat = nullptr) {
-    TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
+    TDmORXWDWykazy wykazy(nullptr, nullptr, polaczenie ? polaczenie : Db());
     if (!tylkoPliki) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
     TFiltrObrMagOpcje o;
     o.RodzajRaportu = 3;
@@ -84,6 +86,8 @@ protected:
     }
     return dat;
   }
+
+  TORXBazaDanych* polaczenie = nullptr;  // the export's connection when not Db()
 
   static std::string InfOczekiwany(const Okres& o) {
     auto dmy = [](const char* iso) {
@@ -403,5 +407,35 @@ TEST_P(EksportSilniki, ManyGoodsInOnePassMatchTheIndependentAggregate) {
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
+
+// PostgreSQL: a login allowed one connection, so that the second connection of the server's
+// sums cannot be opened; the sums run on the one connection and the files are the same.
+class EksportJednoPolaczenie : public EksportSilniki {};
+
+TEST_P(EksportJednoPolaczenie, WithoutASecondConnectionTheSumsRunOnTheOne) {
+  kvschema::TParametryDemo p;
+  p.Towary = 3100;
+  p.Dokumenty = 400;
+  kvschema::GenerujSklepDemo(Db(), p);
+  const std::string rola = "kv_jedno_polaczenie_" + std::to_string(::getpid());
+  Exec("CREATE ROLE " + rola + " LOGIN PASSWORD 'jedno' CONNECTION LIMIT 1");
+  Exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + rola);
+  {
+    auto jedno = std::make_unique<TORXBazaDanych>(4);
+    jedno->PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, AnsiString(TDb().Address() + " user=" + rola), "", "",
+                          "jedno");
+    TORXBazaDanych druga(4);
+    EXPECT_THROW(druga.OdziedziczSesjeZTegoPolaczenia(jedno.get()), Exception);
+    polaczenie = jedno.get();
+    const Okres miesiac{"2024-02-01", "2024-02-29"};
+    EXPECT_EQ(Eksport(miesiac, true, TRapObrMag::TSumowanieEksportu::Automatyczne, true), Oczekiwany(miesiac, true));
+    polaczenie = nullptr;
+  }
+  Exec("DROP OWNED BY " + rola);
+  Exec("DROP ROLE " + rola);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EksportJednoPolaczenie, ::testing::Values(::kvtest::Engine::PostgreSQL),
+                         ::kvtest::EngineParamName);
 
 }  // namespace
