@@ -184,8 +184,6 @@ public:
   bool CzyTowaryWSql();
   virtual bool CzyTowaryWSqlEksport() { return TowaryWSql; }
   void UstawSqlEksportu(TDmPomBuf* modul);
-  // The lines of the positions query of pass `przebieg` (to the end of the latest period).
-  std::vector<AnsiString> SqlPozycjiEksportu(int przebieg);
   // The compact way: goods, positions (read here on SQLite, summed by the server on
   // PostgreSQL) and the name order.
   void PrzebiegEksportuZwarty(TFmORXProgress* okno);
@@ -310,8 +308,6 @@ public:
   // Makes a gathered period the one the files are written for (DataPocz and DataKon with it);
   // false when no such period was gathered.
   bool WybierzOkresEksportu(TDateTime od, TDateTime do_);
-  TDateTime PoczatekOkresowEksportu() const;
-  TDateTime KoniecOkresowEksportu() const;
 
   // ---- period, start points
   TDateTime DataPocz, DataKon;

@@ -33,18 +33,6 @@ bool TRapObrMag::EksportZwarty() const {
   return TylkoPliki && RodzajRaportu == 3 && SumowanieEksportu != TSumowanieEksportu::Czytnikiem;
 }
 
-TDateTime TRapObrMag::PoczatekOkresowEksportu() const {
-  TDateTime d = DataPocz;
-  for (const auto& o : DodatkoweOkresyEksportu) d = std::min(d.Val, o.first.Val);
-  return d;
-}
-
-TDateTime TRapObrMag::KoniecOkresowEksportu() const {
-  TDateTime d = DataKon;
-  for (const auto& o : DodatkoweOkresyEksportu) d = std::max(d.Val, o.second.Val);
-  return d;
-}
-
 bool TRapObrMag::DodajOkresEksportu(TDateTime od, TDateTime do_) {
   if (!EksportZwarty() || DodatkoweOkresyEksportu.size() + 1 >= TWierszeEksportu::kMaxOkresow) return false;
   if (!GetRejestrBO()->ZweryfikujDatyRaportu(od, do_, false, false, nullptr)) return false;
@@ -174,6 +162,7 @@ void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {
   UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
   UstawTekst2(okno, "");
   TWierszeEksportu& wiersze = *WierszeEksportu;
+  const TWierszeEksportu::Okres zakres = TWierszeEksportu::Zakres(wiersze.Okresy());
   const int przebiegi = LiczbaPrzebiegow();
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
@@ -187,9 +176,8 @@ void TRapObrMag::WczytajEksportZwarty(TFmORXProgress* okno) {
     q.GetSQL()->Add(
         "SELECT PD.TowId, PD.TypPoz, PD.IloscPlus, PD.IloscMinus, D.Data, DK.KontrId "
         "FROM Dok D LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId JOIN PozDok PD ON PD.DokId=D.DokId");
-    q.GetSQL()->Add("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(KoniecOkresowEksportu().Val) + 1)));
-    if (!WyliczWartPocz)
-      q.GetSQL()->Add(" AND D.Data>=" + Data2SQLString(TDateTime(std::floor(PoczatekOkresowEksportu().Val))));
+    q.GetSQL()->Add("WHERE D.Data<" + Data2SQLString(TDateTime(static_cast<double>(zakres.kon + 1))));
+    if (!WyliczWartPocz) q.GetSQL()->Add(" AND D.Data>=" + Data2SQLString(TDateTime(static_cast<double>(zakres.pocz))));
     q.GetSQL()->Add(" AND D.Aktywny <> 0" + WarunkiDokumentowEksportu() + FiltrTowarowIMagazynow(p));
     q.GetSQL()->Add(" ORDER BY D.Data ASC, D.KolejnyWDniu ASC, D.DokId ASC, PD.Kolejnosc ASC");
     q.Open();

@@ -2,14 +2,14 @@
 // per row (CP852), each ending in CR LF.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -119,78 +119,41 @@ void DopiszTysieczne(std::string& linia, int64_t k) {
 
 std::string_view Widok(const AnsiString& s) { return std::string_view(s.c_str(), s.Bytes()); }
 
-// What one ".dat" line holds, from a turnover row or a compact export row.
-struct PolaLinii {
-  std::string_view kod, nazwa, jm, asort, producent;
-  double ileWZgrzewce = 0;
-  int asId = 0;
-  double przych = 0, kon = 0, rozch = 0;
-  int stawka = 0;
-  double cenaDet = 0;
-};
-
-PolaLinii Pola(const ObrMagRec& w) {
-  PolaLinii p;
-  p.kod = Widok(w.Kod);
-  p.nazwa = Widok(w.Nazwa);
-  p.jm = Widok(w.JMNazwa);
-  p.asort = Widok(w.Asort);
-  p.producent = Widok(w.Producent);
-  p.ileWZgrzewce = w.IleWZgrzewce;
-  p.asId = w.AsId;
-  p.przych = w.IloscPrzych;
-  p.kon = w.IloscKon;
-  p.rozch = w.IloscRozch;
-  p.stawka = w.Stawka;
-  p.cenaDet = w.CenaDet;
-  return p;
+// The line's fields before the producer (code to assortment, each followed by its comma).
+void DopiszPrzedProducentem(std::string& linia, std::string_view kod, std::string_view nazwa, std::string_view jm,
+                            double ileWZgrzewce, int asId, std::string_view asort) {
+  // The code is not trimmed, but a comma in it would add a field to the recipient's record.
+  DopiszBezPrzecinkow(linia, kod, false);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, nazwa, true);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, jm, true);
+  linia += ',';
+  DopiszLiczbe(linia, ileWZgrzewce, 0);
+  linia += ',';
+  DopiszLiczbe(linia, asId);
+  linia += ',';
+  DopiszBezPrzecinkow(linia, asort, true);
+  linia += ',';
 }
 
-// The ".dat" line of one row, appended to the text.
-void DopiszLinie(std::string& linia, const PolaLinii& w) {
-  // The code is not trimmed, but a comma in it would add a field to the recipient's record.
-  DopiszBezPrzecinkow(linia, w.kod, false);
+// The line's last field, the gross retail price.
+void DopiszCene(std::string& linia, int stawka, double cenaDet) {
   linia += ',';
-  DopiszBezPrzecinkow(linia, w.nazwa, true);
-  linia += ',';
-  DopiszBezPrzecinkow(linia, w.jm, true);
-  linia += ',';
-  DopiszLiczbe(linia, w.ileWZgrzewce, 0);
-  linia += ',';
-  DopiszLiczbe(linia, w.asId);
-  linia += ',';
-  DopiszBezPrzecinkow(linia, w.asort, true);
-  linia += ',';
-  DopiszBezPrzecinkow(linia, w.producent, true);
+  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(stawka), cenaDet), 2);
+}
+
+// The ".dat" line of one turnover row, appended to the text.
+void DopiszLinie(std::string& linia, const ObrMagRec& w) {
+  DopiszPrzedProducentem(linia, Widok(w.Kod), Widok(w.Nazwa), Widok(w.JMNazwa), w.IleWZgrzewce, w.AsId,
+                         Widok(w.Asort));
+  DopiszBezPrzecinkow(linia, Widok(w.Producent), true);
   // Sums of quantities of three decimals, without the noise of their summing order.
-  for (double ilosc : {w.przych, w.kon, w.rozch}) {
+  for (double ilosc : {w.IloscPrzych, w.IloscKon, w.IloscRozch}) {
     linia += ',';
     DopiszLiczbe(linia, KvRound(ilosc, 3), 2);
   }
-  linia += ',';
-  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.stawka), w.cenaDet), 2);
-}
-
-// The parts of a compact row's line before the producer (code to assortment) and after the
-// quantities (the price), as DopiszLinie writes them.
-void DopiszPrzedProducentem(std::string& linia, const TWierszeEksportu& z, const TWierszeEksportu::Wiersz& w) {
-  DopiszBezPrzecinkow(linia, z.Tekst(w.kod), false);
-  linia += ',';
-  DopiszBezPrzecinkow(linia, z.Tekst(w.nazwa), true);
-  linia += ',';
-  DopiszBezPrzecinkow(linia, z.Tekst(w.jm), true);
-  linia += ',';
-  DopiszLiczbe(linia, w.ileWZgrzewce, 0);
-  linia += ',';
-  DopiszLiczbe(linia, w.asId);
-  linia += ',';
-  DopiszBezPrzecinkow(linia, z.Tekst(w.asort), true);
-  linia += ',';
-}
-
-void DopiszPoIlosciach(std::string& linia, const TWierszeEksportu::Wiersz& w) {
-  linia += ',';
-  DopiszLiczbe(linia, NettoDoBrutto(static_cast<int16_t>(w.stawka), w.cenaDet), 2);
+  DopiszCene(linia, w.Stawka, w.CenaDet);
 }
 
 // The lines of the rows in the files' order, one at a time, for the period the files are
@@ -200,6 +163,7 @@ class ZrodloLinii {
 public:
   explicit ZrodloLinii(TRapObrMag& r) : rap_(r), zwarte_(r.WierszeEksportu.get()) {
     if (!zwarte_) return;
+    // Made during the pass; here only for rows gathered without it.
     if (!zwarte_->MaCzesciLinii()) PrzygotujStaleCzesciLinii(*zwarte_);
     kolejnosc_ = &zwarte_->WgNazwy();
     // Producers by id, for the last counterparty's name.
@@ -214,7 +178,7 @@ public:
   bool Dopisz(std::string& linia) {
     if (!zwarte_) {
       if (i_ >= rap_.BufObrotow.GetIlosc()) return false;
-      DopiszLinie(linia, Pola(*rap_.BufObrotow.Rek(i_++)));
+      DopiszLinie(linia, *rap_.BufObrotow.Rek(i_++));
       return true;
     }
     const int okres = rap_.OkresPlikow;
@@ -312,9 +276,10 @@ void PrzygotujStaleCzesciLinii(TWierszeEksportu& wiersze) {
   granice.reserve(2 * wgNazwy.size());
   for (int i : wgNazwy) {
     const TWierszeEksportu::Wiersz& w = wiersze[i];
-    DopiszPrzedProducentem(tekst, wiersze, w);
+    DopiszPrzedProducentem(tekst, wiersze.Tekst(w.kod), wiersze.Tekst(w.nazwa), wiersze.Tekst(w.jm), w.ileWZgrzewce,
+                           w.asId, wiersze.Tekst(w.asort));
     granice.push_back(static_cast<uint32_t>(tekst.size()));
-    DopiszPoIlosciach(tekst, w);
+    DopiszCene(tekst, w.stawka, w.cenaDet);
     if (tekst.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
     granice.push_back(static_cast<uint32_t>(tekst.size()));
   }
@@ -329,7 +294,7 @@ AnsiString IloscPlikuDat(int64_t tysieczne) {
 
 AnsiString LiniaPlikuDat(const ObrMagRec& w) {
   std::string linia;
-  DopiszLinie(linia, Pola(w));
+  DopiszLinie(linia, w);
   return AnsiString(std::move(linia));
 }
 

@@ -7,15 +7,19 @@
 #include "reports/data/IntfPozDok.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/core/RapObrMag.h"
-#include "reports/turnover/export/WierszeEksportu.h"
 
 namespace {
 
 // Counting and valuation of a position by its document type: -1 left out, else the flag V.
 int WycenaTypuDok(IntfPozDok* poz, bool uwzglTyp66) {
-  if (PozycjaPominietaWEksporcie(poz->GetTypDok(), poz->GetOpcja4(), uwzglTyp66)) return -1;
   switch (poz->GetTypDok()) {
-    case 5: case 8: case 20: case 21: case 24: case 33: case 34: case 35: case 36: case 37: case 38: case 66:
+    case 59: case 60: case 100:
+      return -1;
+    case 33:
+      return poz->GetOpcja4() == 1 ? -1 : 1;
+    case 66:
+      return uwzglTyp66 ? 1 : -1;
+    case 5: case 8: case 20: case 21: case 24: case 34: case 35: case 36: case 37: case 38:
       return 1;
     case 6: case 7: case 80:
       return poz->GetOpcja1() == 0 ? 1 : 0;
@@ -80,36 +84,30 @@ AnsiString TRapObrMag::FiltrTowarowIMagazynow(int przebieg) {
   return linia;
 }
 
-std::vector<AnsiString> TRapObrMag::SqlPozycjiEksportu(int przebieg) {
-  std::vector<AnsiString> sql;
+void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
+  m->CzyscSQL();
   // Quantities only: the columns the reader requires and those the accumulation reads.
   if (IlosciEksportu)
-    sql.push_back(
+    m->DodajSQL(
         "SELECT PD.TowId, PD.TypPoz, PD.TypTowaru, PD.IloscPlus, PD.IloscMinus, D.KolejnyWDniu, D.Data, D.TypDok, "
         "D.Opcja1, D.Opcja2, D.Opcja4, DK.KontrId ");
   else
-    sql.push_back(
+    m->DodajSQL(
         "SELECT PD.*, D.KolejnyWDniu, D.Data, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, D.Opcja9, "
         "D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, DK.KontrId ");
-  sql.push_back("FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId");
-  sql.push_back("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(KoniecOkresowEksportu().Val) + 1)));
+  m->DodajSQL("FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId");
+  m->DodajSQL("WHERE D.Data<" + Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)));
   // Nothing before the start point's day counts (within that day the sequence decides, in
   // DodajPozycjeEksportu): the engine need not read it.
   double od = std::floor(DataOstBO.Val);
-  if (!WyliczWartPocz) od = std::max(od, std::floor(PoczatekOkresowEksportu().Val));
-  if (od > 0) sql.push_back(" AND D.Data>=" + Data2SQLString(TDateTime(od)));
-  sql.push_back(" AND D.Aktywny <> 0");
-  const AnsiString linia = FiltrTowarowIMagazynow(przebieg);
-  if (!linia.IsEmpty()) sql.push_back(linia);
+  if (!WyliczWartPocz) od = std::max(od, std::floor(DataPocz.Val));
+  if (od > 0) m->DodajSQL(" AND D.Data>=" + Data2SQLString(TDateTime(od)));
+  m->DodajSQL(" AND D.Aktywny <> 0");
+  const AnsiString linia = FiltrTowarowIMagazynow(m->GetNrPrzebiegu());
+  if (!linia.IsEmpty()) m->DodajSQL(linia);
   // Within a day by the document's sequence, then document and position: the last counted
   // counterparty (field 7 of the export) must not depend on the engine's row order.
-  sql.push_back(" ORDER BY D.Data ASC, D.KolejnyWDniu ASC, D.DokId ASC, PD.Kolejnosc ASC");
-  return sql;
-}
-
-void TRapObrMag::UstawSqlEksportu(TDmPomBuf* m) {
-  m->CzyscSQL();
-  for (const AnsiString& l : SqlPozycjiEksportu(m->GetNrPrzebiegu())) m->DodajSQL(l);
+  m->DodajSQL(" ORDER BY D.Data ASC, D.KolejnyWDniu ASC, D.DokId ASC, PD.Kolejnosc ASC");
 }
 
 int TRapObrMag::DodajPozycjeEksportu(TDmPomBuf*, IntfPozDok* poz, int*, int* wariant) {

@@ -56,8 +56,7 @@ AnsiString Kolumna(const char* nazwa, std::size_t okres) {
 
 AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
   const std::vector<TWierszeEksportu::Okres> okresy = OkresySum(*this);
-  long koniec = okresy.front().kon, poczatek = okresy.front().pocz;
-  for (const auto& o : okresy) koniec = std::max(koniec, o.kon), poczatek = std::min(poczatek, o.pocz);
+  const auto [poczatek, koniec] = TWierszeEksportu::Zakres(okresy);
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
   AnsiString sql = "SELECT PD.TowId";
   for (std::size_t i = 0; i < okresy.size(); ++i) {

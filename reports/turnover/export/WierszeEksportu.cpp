@@ -29,13 +29,10 @@ int Calkowita(TMField* f) { return static_cast<int>(std::trunc(Liczba(f))); }
 
 }  // namespace
 
-bool PozycjaPominietaWEksporcie(int typDok, int opcja4, bool uwzglTyp66) {
-  switch (typDok) {
-    case 59: case 60: case 100: return true;
-    case 33: return opcja4 == 1;
-    case 66: return !uwzglTyp66;
-    default: return false;
-  }
+TWierszeEksportu::Okres TWierszeEksportu::Zakres(const std::vector<Okres>& okresy) {
+  Okres z = okresy.front();
+  for (const Okres& o : okresy) z.pocz = std::min(z.pocz, o.pocz), z.kon = std::max(z.kon, o.kon);
+  return z;
 }
 
 int64_t Tysieczne(double ilosc) {

@@ -20,10 +20,6 @@ class TMacSetOfIntegers;
 class TMField;
 class TORXBazaDanych;
 
-// Whether the export leaves out a position of the document type (opcja4: the document's
-// Opcja4; type 66 counts only when uwzglTyp66).
-bool PozycjaPominietaWEksporcie(int typDok, int opcja4, bool uwzglTyp66);
-
 // A quantity rounded to 3 places, in whole thousandths.
 int64_t Tysieczne(double ilosc);
 
@@ -49,6 +45,8 @@ public:
   struct Okres {
     long pocz = 0, kon = 0;
   };
+  // From the first period's first day to the last one's last day.
+  static Okres Zakres(const std::vector<Okres>& okresy);
 
   // The periods gathered in the pass (1 or 2; the first is the report's own).
   explicit TWierszeEksportu(std::vector<Okres> okresy);
@@ -82,7 +80,7 @@ public:
   // row by name the text before the producer and the text after the quantities. Made by
   // PrzygotujStaleCzesciLinii (the files' code), also in another thread while Dodaj runs.
   void UstawCzesciLinii(std::string tekst, std::vector<uint32_t> granice);
-  bool MaCzesciLinii() const { return !granice_.empty() || wiersze_.empty(); }
+  bool MaCzesciLinii() const { return granice_.size() == 2 * wiersze_.size(); }
   std::string_view PrzedProducentem(std::size_t nr) const { return Czesc(2 * nr); }
   std::string_view PoIlosciach(std::size_t nr) const { return Czesc(2 * nr + 1); }
 
