@@ -18,6 +18,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Xvfb.h"
 
 namespace fs = std::filesystem;
 
@@ -127,31 +128,18 @@ class KvdrukPodglad : public Kvdruk {};
 
 TEST_P(KvdrukPodglad, PreviewShowsTheInvoiceUnderXvfb) {
   const std::string kat = dir_.Path();
-  std::ofstream(kat + "/podglad.sh")
-      << "for i in $(seq 100); do timeout 5 import -window root png:/dev/null 2>/dev/null && break; sleep 0.1; done\n"
-         "env -u KV_BIN_DIR KV_CONNECTIONS='" + polaczenia_ + "' KV_REG_HKCU_DIR='" + kat + "/reg' KV_REG_HKLM_DIR='" +
-             kat + "/hklm' '" KVDRUK_EXE "' --connection Sklep1 --number 'FV 1/DEMO' >'" + kat +
-             "/program.log' 2>&1 & p=$!\n"
-             "ok=1; for i in $(seq 300); do\n"
-             // the window once its page is drawn (more than a few colours)
-             "  timeout 5 import -window 'Wydruk dokumentu' '" + kat + "/podglad.png' 2>/dev/null &&\n"
-             "    [ \"$(identify -format %k '" + kat + "/podglad.png')\" -gt 10 ] && { ok=0; break; }\n"
-             "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
-             "done\n"
-             "kill $p; wait $p; exit $ok\n";
-  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
-                          " -s '-screen 0 1024x768x24' bash '" + kat +
-                          "/podglad.sh' >'" + kat + "/xvfb.log' 2>&1";
-  // A server that another test's server pushed off its display is started again; the program's
-  // own failures are not retried.
-  int st = std::system(cmd.c_str());
-  for (int proba = 1; proba < 3; ++proba) {
-    const std::string dzienniki = kvtest::ReadAll(kat + "/xvfb.log") + kvtest::ReadAll(kat + "/program.log");
-    if (dzienniki.find("could not connect to display") == std::string::npos &&
-        dzienniki.find("Xvfb failed to start") == std::string::npos)
-      break;
-    st = std::system(cmd.c_str());
-  }
+  const int st = kvtest::UruchomWXvfb(
+      kat, "podglad.sh",
+      "env -u KV_BIN_DIR KV_CONNECTIONS='" + polaczenia_ + "' KV_REG_HKCU_DIR='" + kat + "/reg' KV_REG_HKLM_DIR='" +
+          kat + "/hklm' '" KVDRUK_EXE "' --connection Sklep1 --number 'FV 1/DEMO' >'" + kat +
+          "/program.log' 2>&1 & p=$!\n"
+          "ok=1; for i in $(seq 300); do\n"
+          // the window once its page is drawn (more than a few colours)
+          "  timeout 5 import -window 'Wydruk dokumentu' '" + kat + "/podglad.png' 2>/dev/null &&\n"
+          "    [ \"$(identify -format %k '" + kat + "/podglad.png')\" -gt 10 ] && { ok=0; break; }\n"
+          "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
+          "done\n"
+          "kill $p; wait $p; exit $ok\n");
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
       << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
   // the preview window: wide and tall, not one colour

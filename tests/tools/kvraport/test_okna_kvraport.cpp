@@ -40,6 +40,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Xvfb.h"
 #include "tools/kvraport/KatalogKvraport.h"
 #include "tools/kvraport/UruchomienieKvraport.h"
 
@@ -226,29 +227,14 @@ protected:
 // its own server from a display number of its own, so that two such tests do not take one.
 TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
   const std::string kat = this->kat.Path();
-  const std::string skrypt =
-      // the display answers before the program starts
-      "for i in $(seq 100); do timeout 5 import -window root png:/dev/null 2>/dev/null && break; sleep 0.1; done\n"
+  const int st = kvtest::UruchomWXvfb(
+      kat, "okno.sh",
       "'" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + kat + "/program.log' 2>&1 & p=$!\n"
       "ok=1; for i in $(seq 300); do\n"
       "  timeout 5 import -window 'Obroty magazynowe' '" + kat + "/okno.png' 2>/dev/null && { ok=0; break; }\n"
       "  kill -0 $p 2>/dev/null || break; sleep 0.1\n"
       "done\n"
-      "kill $p; wait $p; exit $ok\n";
-  std::ofstream(kat + "/okno.sh") << skrypt;
-  const std::string cmd = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
-                          " -s '-screen 0 1024x768x24' bash '" + kat +
-                          "/okno.sh' >'" + kat + "/xvfb.log' 2>&1";
-  // A server that another test's server pushed off its display is started again; the program's
-  // own failures are not retried.
-  int st = std::system(cmd.c_str());
-  for (int proba = 1; proba < 3; ++proba) {
-    const std::string dzienniki = kvtest::ReadAll(kat + "/xvfb.log") + kvtest::ReadAll(kat + "/program.log");
-    if (dzienniki.find("could not connect to display") == std::string::npos &&
-        dzienniki.find("Xvfb failed to start") == std::string::npos)
-      break;
-    st = std::system(cmd.c_str());
-  }
+      "kill $p; wait $p; exit $ok\n");
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
       << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
   QImage obraz(QString::fromStdString(kat + "/okno.png"));
