@@ -1,6 +1,10 @@
 #include "platform/vcl/MEditor.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/vcl/Application.h"
 
 TMEditor::TMEditor(TComponent* AOwner) : TEdit(AOwner) {}
 
@@ -24,11 +28,31 @@ void TMEditor::Odswiez() {
 }
 
 bool TMEditor::PeerEvent(QEvent* e) {
-  if (e->type() == QEvent::FocusIn && !edytowany_ && OnGetEditText) {
-    AnsiString tekst = GetText();
-    OnGetEditText(this, 0, 0, tekst);
-    SetText(tekst);
-    edytowany_ = true;
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      if (!edytowany_ && OnGetEditText) {
+        AnsiString tekst = GetText();
+        OnGetEditText(this, 0, 0, tekst);
+        SetText(tekst);
+        edytowany_ = true;
+      }
+      break;
+    case QEvent::FocusOut: {
+      // Leaving the editor (Tab, a click elsewhere) takes the typed text; a box or a menu
+      // opened over the window does not.
+      const auto powod = static_cast<QFocusEvent*>(e)->reason();
+      if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason)
+        vcl::Guarded([this] { HideEditorNoMove(); });
+      break;
+    }
+    case QEvent::KeyPress: {
+      // Enter takes the typed text; the focus stays.
+      const int klawisz = static_cast<QKeyEvent*>(e)->key();
+      if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) vcl::Guarded([this] { HideEditorNoMove(); });
+      break;
+    }
+    default:
+      break;
   }
   return TEdit::PeerEvent(e);
 }

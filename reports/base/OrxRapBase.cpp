@@ -20,6 +20,7 @@
 #include "reports/base/OknoWykresu.h"
 #include "reports/base/LinieListy.h"
 #include "reports/base/RapDescRec.h"
+#include "reports/base/Wyroznienia.h"
 #include "platform/suite/ORXProgress.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/support/RapListaBO.h"
@@ -41,18 +42,6 @@ void ZatrzymajWatek(TMThread* w) {
   if (!w || !w->GetAlive()) return;
   w->SetAlive(false);
   while (w->GetAlive()) rtl::Sleep(100);
-}
-
-bool PorownajWartosc(double v, int akcja, double wzor) {
-  switch (akcja) {
-    case 1: return v > wzor;
-    case 2: return v >= wzor;
-    case 3: return v < wzor;
-    case 4: return v <= wzor;
-    case 5: return v == wzor;
-    case 6: return v != wzor;
-    default: return false;
-  }
 }
 
 }  // namespace
@@ -205,44 +194,14 @@ FiltrWyroznienRec* TOrxRapBase::getFiltrWyroznien(const AnsiString& klucz) {
 
 bool TOrxRapBase::CzyWyroznic(FiltrWyroznienRec* filtr, bool tekstowy, int wiersz, const AnsiString& kolumna) {
   if (!filtr || kolumna.IsEmpty()) return false;
+  if (tekstowy ? kolumna != filtr->KluczKolumnyTekstu() : kolumna != filtr->KluczKolumnyWartosci()) return false;
   AnsiString komorka;
   getCellText(komorka, wiersz, kolumna);
-  if (tekstowy) {
-    if (!filtr->FWyroznijTekst || filtr->FTekst.IsEmpty()) return false;
-    return komorka.UpperCase().Pos(filtr->FTekst.UpperCase()) > 0;
-  }
-  if (!filtr->FWyroznijWartosci) return false;
-  AnsiString liczba = komorka.Trim();
-  std::string s;
-  for (char c : liczba.str())
-    if (c == ',') s += '.';
-    else if (c != ' ') s += c;
-  char* koniec = nullptr;
-  double v = std::strtod(s.c_str(), &koniec);
-  if (s.empty() || (koniec && *koniec)) return false;
-  bool w1 = filtr->FAkcja1 != 0 && PorownajWartosc(v, filtr->FAkcja1, filtr->FWartosc1);
-  if (filtr->FAkcja2 == 0) return w1;
-  bool w2 = PorownajWartosc(v, filtr->FAkcja2, filtr->FWartosc2);
-  if (filtr->FAkcja1 == 0) return w2;
-  return filtr->FCzyWarunekLub ? (w1 || w2) : (w1 && w2);
+  return KomorkaWyrozniona(*filtr, tekstowy, kolumna, komorka);
 }
 
 void TOrxRapBase::WyliczWyroznienia(FiltrWyroznienRec* filtr, std::map<int, int>& wiersze) {
-  wiersze.clear();
-  AnsiString kWart = filtr ? filtr->KluczKolumnyWartosci() : AnsiString();
-  AnsiString kTekst = filtr ? filtr->KluczKolumnyTekstu() : AnsiString();
-  int ile = getRowCount();
-  if (kWart.IsEmpty() && kTekst.IsEmpty()) {
-    for (int i = 0; i < ile; ++i) wiersze[i] = i;
-    return;
-  }
-  bool lub = filtr->CzyPokazac();
-  int nast = 0;
-  for (int i = 0; i < ile; ++i) {
-    bool a = CzyWyroznic(filtr, false, i, kWart);
-    bool b = CzyWyroznic(filtr, true, i, kTekst);
-    if (lub ? (a || b) : (a && b)) wiersze[nast++] = i;
-  }
+  WierszeWyroznione(*this, filtr, wiersze);
 }
 
 bool TOrxRapBase::CzyPrawoKonfiguracjiKolumn() {
@@ -313,11 +272,23 @@ void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString
   DodajParametrRaportu(nazwa, wartosc, false);
 }
 
-void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista) {
+void TOrxRapBase::DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool dlugaOsobno) {
+  // Two parameters share a printed row; a long value asked to stand apart runs across a row
+  // of its own, and the parameter after it starts a new row.
+  const bool osobno = dlugaOsobno && rtl::Utf8Length(wartosc.str()) > 40;
+  if (!osobno && ParametryRaportu.GetIlosc() > 0) {
+    ParamRapRec* ostatni = nullptr;
+    if (ParametryRaportu.PobierzWsk(ParametryRaportu.GetIlosc() - 1, ostatni) && !ostatni->WartoscDluga &&
+        ostatni->NazwaParam2.IsEmpty() && ostatni->WartoscParam2.IsEmpty()) {
+      ostatni->NazwaParam2 = nazwa;
+      ostatni->WartoscParam2 = wartosc;
+      return;
+    }
+  }
   ParamRapRec r;
   r.NazwaParam = nazwa;
   r.WartoscParam = wartosc;
-  r.WartoscDluga = lista;
+  r.WartoscDluga = osobno;
   ParametryRaportu.DodajParam(r);
 }
 

@@ -333,8 +333,8 @@ public:
 
   // ---- list choices and printout parameters
   void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc);
-  // The same with the flag of a long (list) value.
-  void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista);
+  // The same; a value over 40 characters with `dlugaOsobno` takes a row of its own.
+  void DodajParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool dlugaOsobno);
   // Replaces the value of the first parameter of that name, or adds it.
   void UstawParametrRaportu(const AnsiString& nazwa, const AnsiString& wartosc, bool lista);
   // Removes the first parameter of that name: its row, or the row's second pair.

@@ -10,6 +10,7 @@
 
 #include "platform/brk/MLgTools.h"
 #include "platform/brk/MConfig.h"
+#include "platform/brk/NumberTools.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
@@ -183,17 +184,14 @@ AnsiString TekstWartosci(double v) {
   return AnsiString(b);
 }
 
-// The editor's text as a number; false when it is none.
+// The editor's text as a number, read the same in every locale (',' or '.' as the point);
+// false when it is none.
 bool CzytajWartosc(const AnsiString& tekst, double& v) {
-  std::string s;
-  for (char c : tekst.Trim().str())
-    if (c == ',') s += '.';
-    else if (c != ' ') s += c;
-  if (s.empty()) return false;
-  char* koniec = nullptr;
-  const double x = std::strtod(s.c_str(), &koniec);
-  if (!koniec || *koniec) return false;
-  v = std::round(x * 1000) / 1000;
+  try {
+    v = static_cast<double>(TxfTools().FromString(tekst, 3).Value);
+  } catch (const EConvertError&) {
+    return false;
+  }
   return true;
 }
 

@@ -144,17 +144,53 @@ TEST(LinieListy, ParametersAreReplacedAndRemovedByName) {
     }
     return v;
   };
-  EXPECT_EQ(wiersze(), (std::vector<std::string>{"Okres=marzec|=", "Magazyn=zaplecze|=", "Ceny=netto|="}));
-  r.UsunParametrRaportu("Magazyn");
+  EXPECT_EQ(wiersze(), (std::vector<std::string>{"Okres=marzec|Magazyn=zaplecze", "Ceny=netto|="}));
+  r.UsunParametrRaportu("Magazyn");  // the second pair emptied, the row stays
   r.UsunParametrRaportu("Brak");
   EXPECT_EQ(wiersze(), (std::vector<std::string>{"Okres=marzec|=", "Ceny=netto|="}));
-  // A second pair: its value replaced, then the pair emptied.
-  ParamRapRec* p = nullptr;
-  ASSERT_TRUE(r.ParametryRaportu.PobierzWsk(0, p));
-  p->NazwaParam2 = "Grupa";
-  p->WartoscParam2 = "A";
-  r.UstawParametrRaportu("Grupa", "B", false);
-  EXPECT_EQ(wiersze()[0], "Okres=marzec|Grupa=B");
-  r.UsunParametrRaportu("Grupa");
-  EXPECT_EQ(wiersze()[0], "Okres=marzec|=");
+  r.UsunParametrRaportu("Okres");  // a first name takes its whole row
+  EXPECT_EQ(wiersze(), (std::vector<std::string>{"Ceny=netto|="}));
+}
+
+// Parameters pair two to a printed row; a long value asked to stand apart takes a row of its
+// own (the long flag set only then) and the parameter after it starts a new row.
+TEST(LinieListy, ParametersPairTwoToARowAndALongValueStandsAlone) {
+  const std::string dluga(41, 'x'), graniczna(40, 'y');
+  std::string ogonki;
+  for (int i = 0; i < 41; ++i) ogonki += "ż";  // 41 characters, 82 bytes
+  std::string ogonki40;
+  for (int i = 0; i < 40; ++i) ogonki40 += "ż";
+  struct Parametr {
+    const char* nazwa;
+    std::string wartosc;
+    bool osobno;
+  };
+  struct Przypadek {
+    const char* opis;
+    std::vector<Parametr> parametry;
+    std::vector<std::string> wiersze;  // first|second, "!" before a long row
+  };
+  const Przypadek przypadki[] = {
+      {"pairs", {{"A", "1", false}, {"B", "2", false}, {"C", "3", false}}, {"A=1|B=2", "C=3|="}},
+      {"odd last", {{"A", "1", false}}, {"A=1|="}},
+      {"long apart", {{"A", "1", false}, {"L", dluga, true}, {"B", "2", false}, {"C", "3", false}},
+       {"A=1|=", "!L=" + dluga + "|=", "B=2|C=3"}},
+      {"long first", {{"L", dluga, true}, {"B", "2", true}}, {"!L=" + dluga + "|=", "B=2|="}},
+      {"40 characters pair", {{"A", graniczna, true}, {"B", "2", false}}, {"A=" + graniczna + "|B=2"}},
+      {"long but not apart", {{"A", dluga, false}, {"B", "2", false}}, {"A=" + dluga + "|B=2"}},
+      {"counted in characters", {{"A", ogonki40, true}, {"B", "2", false}, {"L", ogonki, true}},
+       {"A=" + ogonki40 + "|B=2", "!L=" + ogonki + "|="}},
+  };
+  for (const auto& p : przypadki) {
+    RaportZListami r(&wykazy);
+    for (const auto& par : p.parametry) r.DodajParametrRaportu(par.nazwa, par.wartosc, par.osobno);
+    std::vector<std::string> v;
+    for (int i = 0; i < r.ParametryRaportu.GetIlosc(); ++i) {
+      ParamRapRec rek;
+      r.ParametryRaportu.Pobierz(i, rek);
+      v.push_back((rek.WartoscDluga ? "!" : "") + rek.NazwaParam.str() + "=" + rek.WartoscParam.str() + "|" +
+                  rek.NazwaParam2.str() + "=" + rek.WartoscParam2.str());
+    }
+    EXPECT_EQ(v, p.wiersze) << p.opis;
+  }
 }

@@ -275,6 +275,64 @@ TEST_F(RaportBezBazy, HighlightedRows) {
   EXPECT_EQ(w, (std::map<int, int>{{0, 2}}));
 }
 
+
+// One cell against one condition: the text condition's words in any order anywhere in the
+// cell, case aside; the value condition's comparisons, "=" and "<>" within 0.0001; a condition
+// answers only for its own column.
+TEST_F(RaportBezBazy, HighlightRuleForOneCell) {
+  struct Przypadek {
+    const char* opis;
+    bool tekstowy;
+    const char* komorka;
+    const char* kolumna;  // the column asked about; the filter's own is "Nazwa"
+    const char* tekst;
+    int akcja1;
+    double wartosc1;
+    int akcja2;
+    double wartosc2;
+    bool warunekLub;
+    bool wynik;
+  };
+  const Przypadek przypadki[] = {
+      {"two words in order", true, "Mleko UHT 2%", "Nazwa", "mleko 2%", 0, 0, 0, 0, false, true},
+      {"two words reversed", true, "Mleko 2% UHT", "Nazwa", "2% mleko", 0, 0, 0, 0, false, true},
+      {"a word missing", true, "Mleko UHT", "Nazwa", "mleko 2%", 0, 0, 0, 0, false, false},
+      {"blanks around and between", true, "Chleb razowy", "Nazwa", "  RAZ   chl ", 0, 0, 0, 0, false, true},
+      {"blanks only", true, "Chleb", "Nazwa", "   ", 0, 0, 0, 0, false, true},
+      {"empty cell", true, "", "Nazwa", "chleb", 0, 0, 0, 0, false, false},
+      {"Polish capitals", true, "Łosoś wędzony", "Nazwa", "ŁOSOŚ WĘDZ", 0, 0, 0, 0, false, true},
+      {"text: foreign column", true, "Mleko", "Id", "mleko", 0, 0, 0, 0, false, false},
+      {"= within 0.0001", false, "5.00005", "Nazwa", "", 5, 5, 0, 0, false, true},
+      {"= beyond 0.0001", false, "5.0002", "Nazwa", "", 5, 5, 0, 0, false, false},
+      {"<> beyond 0.0001", false, "5.0002", "Nazwa", "", 6, 5, 0, 0, false, true},
+      {"<> within 0.0001", false, "4.99995", "Nazwa", "", 6, 5, 0, 0, false, false},
+      {"decimal comma", false, "5,00005", "Nazwa", "", 5, 5, 0, 0, false, true},
+      {"thousands blank", false, "1 250.50", "Nazwa", "", 1, 1000, 0, 0, false, true},
+      {"> 100 i <= 200: 150", false, "150", "Nazwa", "", 1, 100, 4, 200, false, true},
+      {"> 100 i <= 200: 100", false, "100", "Nazwa", "", 1, 100, 4, 200, false, false},
+      {"> 100 i <= 200: 200", false, "200", "Nazwa", "", 1, 100, 4, 200, false, true},
+      {"< 10 lub > 100: 50", false, "50", "Nazwa", "", 3, 10, 1, 100, true, false},
+      {"< 10 lub > 100: 500", false, "500", "Nazwa", "", 3, 10, 1, 100, true, true},
+      {"second alone", false, "7", "Nazwa", "", 0, 0, 2, 7, false, true},
+      {"no comparison", false, "7", "Nazwa", "", 0, 0, 0, 0, false, false},
+      {"value: foreign column", false, "7", "Id", "", 2, 0, 0, 0, false, false},
+  };
+  for (const auto& p : przypadki) {
+    TestowyRaport r(&wykazy);
+    r.Wiersze = {{7, p.komorka}};
+    FiltrWyroznienRec* f = r.getFiltrWyroznien("k");
+    f->FKolumnyWartosci[0] = f->FKolumnyTekstu[0] = "Nazwa";
+    f->FKolumna = f->FKolumnaTekst = 0;
+    f->FTekst = p.tekst;
+    f->FAkcja1 = p.akcja1;
+    f->FWartosc1 = p.wartosc1;
+    f->FAkcja2 = p.akcja2;
+    f->FWartosc2 = p.wartosc2;
+    f->FCzyWarunekLub = p.warunekLub;
+    EXPECT_EQ(r.CzyWyroznic(f, p.tekstowy, 0, p.kolumna), p.wynik) << p.opis;
+  }
+}
+
 }  // namespace
 
 namespace {

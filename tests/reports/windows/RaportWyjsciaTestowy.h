@@ -21,6 +21,7 @@
 #include "reports/base/FiltrWyroznienRec.h"
 #include "reports/base/OrxRapOutput.h"
 #include "reports/base/RapDescRec.h"
+#include "reports/base/Wyroznienia.h"
 
 struct TowarTestowy {
   std::string nazwa, grupa;
@@ -198,52 +199,15 @@ public:
     }
     return f;
   }
-  // Value: both comparisons as the report base makes them; text: every word contained.
+  // The report base's rule, read through this report's cells.
   bool CzyWyroznic(FiltrWyroznienRec* f, bool tekstowy, int w, const AnsiString& k) override {
     if (!f || k.IsEmpty()) return false;
     AnsiString komorka;
     getCellText(komorka, w, k);
-    if (tekstowy) {
-      if (!f->FWyroznijTekst || f->FTekst.IsEmpty() || k != f->KluczKolumnyTekstu()) return false;
-      const std::string c = komorka.LowerCase().str();
-      if (c.empty()) return false;
-      std::string slowo;
-      for (char z : f->FTekst.LowerCase().str() + " ") {
-        if (z != ' ') {
-          slowo += z;
-          continue;
-        }
-        if (!slowo.empty() && c.find(slowo) == std::string::npos) return false;
-        slowo.clear();
-      }
-      return true;
-    }
-    if (!f->FWyroznijWartosci || (f->FAkcja1 == 0 && f->FAkcja2 == 0) || k != f->KluczKolumnyWartosci()) return false;
-    const double v = std::atof(komorka.c_str());
-    auto por = [v](int a, double x) {
-      switch (a) {
-        case 1: return v > x;
-        case 2: return v >= x;
-        case 3: return v < x;
-        case 4: return v <= x;
-        case 5: return std::fabs(v - x) < 0.0001;
-        case 6: return std::fabs(v - x) >= 0.0001;
-      }
-      return false;
-    };
-    if (f->FAkcja2 == 0) return por(f->FAkcja1, f->FWartosc1);
-    if (f->FAkcja1 == 0) return por(f->FAkcja2, f->FWartosc2);
-    return f->FCzyWarunekLub ? por(f->FAkcja1, f->FWartosc1) || por(f->FAkcja2, f->FWartosc2)
-                             : por(f->FAkcja1, f->FWartosc1) && por(f->FAkcja2, f->FWartosc2);
+    return KomorkaWyrozniona(*f, tekstowy, k, komorka);
   }
   void WyliczWyroznienia(FiltrWyroznienRec* f, std::map<int, int>& wiersze) override {
-    wiersze.clear();
-    int n = 0;
-    for (int i = 0; i < getRowCount(); ++i) {
-      const bool a = CzyWyroznic(f, false, i, f->KluczKolumnyWartosci());
-      const bool b = CzyWyroznic(f, true, i, f->KluczKolumnyTekstu());
-      if (f->CzyPokazac() ? (a || b) : (a && b)) wiersze[n++] = i;
-    }
+    WierszeWyroznione(*this, f, wiersze);
   }
   bool CzyPrawoKonfiguracjiKolumn() override { return PrawoKonfiguracji; }
   int getObiektKomorki(int, const AnsiString&, int&, TMacSetOfCoords*, AnsiString&) override { return 0; }

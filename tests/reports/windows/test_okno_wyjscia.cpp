@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -285,6 +286,43 @@ TEST_F(OknoWyjscia, ValueConditionHighlightsHidesAndNavigates) {
   EXPECT_FALSE(o->SbWyroznij->GetVisible());
   EXPECT_EQ(o->GrLista->GetRowCount(), 8);
   EXPECT_FALSE(Widoczny(o.get(), "NastepnaWartosc"));
+}
+
+// The value typed into the highlight editor is taken when the user presses Enter or leaves
+// the editor, in either decimal notation, and only the chosen column is coloured.
+TEST_F(OknoWyjscia, TypedHighlightValueIsTakenOnEnterAndOnLeavingForItsColumnOnly) {
+  Okno o = Otworz();
+  Wybierz(o->CbKolumnaFiltr, 1);  // Wartość
+  Wybierz(o->CbAkcja1, 1);        // >
+  FiltrWyroznienRec* f = o->PobierzFiltrWyroznien();
+  QWidget* ed = o->MEdWartosc1->Peer();
+  auto wpisz = [ed](const char* tekst) {
+    QFocusEvent wejscie(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(ed, &wejscie);
+    static_cast<QLineEdit*>(ed)->clear();
+    QTest::keyClicks(ed, QString::fromUtf8(tekst));
+  };
+  wpisz("100");
+  QTest::keyClick(ed, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(f->FWartosc1, 100);
+  wpisz("150,5");
+  QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);  // Tab or a click elsewhere
+  QCoreApplication::sendEvent(ed, &wyjscie);
+  EXPECT_DOUBLE_EQ(f->FWartosc1, 150.5);
+  wpisz("abc");  // no number: the last value stays and shows again
+  QCoreApplication::sendEvent(ed, &wyjscie);
+  EXPECT_DOUBLE_EQ(f->FWartosc1, 150.5);
+  EXPECT_EQ(o->MEdWartosc1->GetText(), "150.500");
+  // Sorted by value descending: 299.94, 165.00, 139.50. The value column only is coloured.
+  int tlo = 0xFFFFFF, tekst = 0;
+  o->GrListaGetColors(nullptr, 3, 1, tlo, tekst, false);
+  EXPECT_EQ(tlo, 0x00FF00);
+  tlo = 0xFFFFFF;
+  o->GrListaGetColors(nullptr, 2, 1, tlo, tekst, false);  // quantity of the same row
+  EXPECT_EQ(tlo, 0xFFFFFF);
+  tlo = 0xFFFFFF;
+  o->GrListaGetColors(nullptr, 3, 2, tlo, tekst, false);  // 139.50
+  EXPECT_EQ(tlo, 0xFFFFFF);
 }
 
 TEST_F(OknoWyjscia, TextConditionJoinedByAndNeedsBothTests) {
