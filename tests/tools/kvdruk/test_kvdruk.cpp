@@ -107,6 +107,11 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
       {"--id abc --pdf '" + pdf + "'", 2, "identyfikator dokumentu musi być liczbą"},
       {"--id 0 --pdf '" + pdf + "'", 2, "identyfikator dokumentu musi być liczbą"},
       {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "/brak/x.pdf'", 2, "nie ma katalogu pliku wydruku"},
+      // a folder names no file: nothing is written into it (no hidden ".pdf")
+      {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "'", 2, "jest katalogiem; podaj nazwę pliku"},
+      {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "/'", 2, "jest katalogiem; podaj nazwę pliku"},
+      {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "/nowy/'", 2, "nie ma katalogu pliku wydruku"},
+      {"--number 'FV 1/DEMO' --text '" + dir_.Path() + "/'", 2, "jest katalogiem; podaj nazwę pliku"},
       {"--number 'FV 1/DEMO' --pdf a.pdf --text b.txt", 2, "podaj jedno wyjście wydruku"},
       {"--number 'FV 1/DEMO' --id 1", 2, "użycie: kvdruk"},
       {"--bez-sensu", 2, "nieznana opcja --bez-sensu"},
@@ -117,6 +122,8 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
     EXPECT_EQ(Uruchom(p.args), p.kod) << p.args << "\n" << Log();
     EXPECT_NE(Log().find(p.powod), std::string::npos) << p.args << "\n" << Log();
     EXPECT_FALSE(fs::exists(pdf)) << p.args;
+    EXPECT_FALSE(fs::exists(dir_.Path() + "/.pdf")) << p.args;
+    EXPECT_FALSE(fs::exists(dir_.Path() + "/.txt")) << p.args;
   }
 }
 
