@@ -93,7 +93,8 @@ protected:
     return m.Created();
   }
 
-  kvtest::TempDir dir;
+  kvtest::TempDir tmp;
+  fs::path dir = tmp.Path();
   kvtest::ServerEnv ftp;
   fs::path remote;
   std::unique_ptr<kvtest::TestDatabase> db;

@@ -249,7 +249,7 @@ TEST_F(Pakowanie, RelativeAndDashFoldersPackWithTheRealArchiver) {
     p.BezKomunikatow = true;
     log.clear();
     EXPECT_TRUE(p.Spakuj()) << (log.empty() ? "" : log.back());
-    const std::string zip = dir / folder / "ABC0307.zip";
+    const std::string zip = (std::filesystem::path(dir.Path()) / folder / "ABC0307.zip").string();
     EXPECT_EQ(p.PlikPaczki.str(), zip);
     const std::string listing = ZipListing(zip);
     EXPECT_NE(listing.find("ABC0307.dat"), std::string::npos) << listing;

@@ -25,6 +25,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/rtl/StringList.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/UnattendedDialogs.h"
 #include "reports/base/KomunikatyRaportu.h"

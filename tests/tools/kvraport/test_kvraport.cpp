@@ -236,7 +236,7 @@ TEST_F(Kvraport, ConcurrentRunsOfOneNameKeepEveryFile) {
       char znacznik[32];
       std::strftime(znacznik, sizeof znacznik, "%Y-%m-%d_%H-%M-%S", std::localtime(&t));
       const std::string nazwa = "wspolny_" + std::string(znacznik) + p.rozszerzenie;
-      std::ofstream(dir / "out" / nazwa) << "raport innego przebiegu\n";
+      std::ofstream(fs::path(dir / "out") / nazwa) << "raport innego przebiegu\n";
       cudze.insert(nazwa);
     }
     std::string razem;
@@ -250,7 +250,7 @@ TEST_F(Kvraport, ConcurrentRunsOfOneNameKeepEveryFile) {
     }
     int wlasne = 0;
     for (const std::string& nazwa : Pliki(dir / "out")) {
-      const std::string tresc = kvtest::ReadAll(dir / "out" / nazwa);
+      const std::string tresc = kvtest::ReadAll(fs::path(dir / "out") / nazwa);
       if (cudze.count(nazwa)) {
         EXPECT_EQ(tresc, "raport innego przebiegu\n") << nazwa;
         continue;

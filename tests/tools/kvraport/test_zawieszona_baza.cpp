@@ -45,16 +45,18 @@ protected:
     fs::permissions(dir / "connections.ini", fs::perms::owner_read | fs::perms::owner_write);
   }
   int Uruchom() {
-    const std::string cmd = "env QT_QPA_PLATFORM=offscreen KV_LIMIT_CZASU_SQL=2 KV_CONNECTIONS='" + dir / "connections.ini" +
-                            "' XDG_CONFIG_HOME='" + dir / "config" + "' KV_REG_HKCU_DIR='" + dir / "reg" +
-                            "' KV_REG_HKLM_DIR='" + dir / "hklm" + "' '" KVRAPORT_EXE "' --connection Sklep1 --file '" +
-                            dir / "param.txt" + "' >'" + dir / "out.log" + "' 2>&1";
+    const std::string cmd = "env QT_QPA_PLATFORM=offscreen KV_LIMIT_CZASU_SQL=2 KV_CONNECTIONS='" +
+                            (dir / "connections.ini").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
+                            "' KV_REG_HKCU_DIR='" + (dir / "reg").string() + "' KV_REG_HKLM_DIR='" +
+                            (dir / "hklm").string() + "' '" KVRAPORT_EXE "' --connection Sklep1 --file '" +
+                            (dir / "param.txt").string() + "' >'" + (dir / "out.log").string() + "' 2>&1";
     const int st = std::system(cmd.c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   std::string Log() { return kvtest::ReadAll(dir / "out.log"); }
 
-  kvtest::TempDir dir;
+  kvtest::TempDir tmp;
+  fs::path dir = tmp.Path();
   std::unique_ptr<kvtest::TestDatabase> db;
 };
 
