@@ -180,7 +180,9 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
         if (dynamiczny) {
           const AnsiString pdf = KatalogEksportu + plik + ".pdf";
           std::error_code ec;
-          if (DrukujTabeleIWykres(AnsiString(), 1, KatalogEksportu, plik) && std::filesystem::exists(pdf.str(), ec))
+          // the claimed name exists from the start: only a written file counts
+          if (DrukujTabeleIWykres(AnsiString(), 1, KatalogEksportu, plik) &&
+              std::filesystem::file_size(pdf.str(), ec) > 0 && !ec)
             wynik = pdf;
         } else {
           EksportujDoPdfZalacznik(plik, wynik, KatalogEksportu);
