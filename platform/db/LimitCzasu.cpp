@@ -22,10 +22,7 @@ int ZeSrodowiska() {
 }
 }  // namespace
 
-int LimitPolecenia() {
-  static const int ms = ZeSrodowiska();
-  return ms;
-}
+int LimitPolecenia() { return ZeSrodowiska(); }
 
 int LimitBlokady() { return std::min(kBlokada, LimitPolecenia()); }
 

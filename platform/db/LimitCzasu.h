@@ -1,7 +1,8 @@
 // The bounds of waiting on a database: one statement (on PostgreSQL each FETCH of a cursor is
 // one), and one wait for a lock another session holds. The program sets them on every
 // connection it opens; KV_LIMIT_CZASU_SQL (seconds) replaces the statement bound, the lock
-// bound then being the smaller of the two.
+// bound then being the smaller of the two; it is read when a connection opens and at each
+// wait.
 #pragma once
 
 namespace orxdb {

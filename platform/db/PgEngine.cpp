@@ -78,8 +78,7 @@ public:
                                   Sekundy(LimitBlokady()) + ")", msg);
     if (state && std::strcmp(state, kPrzerwane) == 0)
       throw EORXExceptionBase(orxBladSQL,
-                              "Serwer bazy danych przerwał polecenie SQL (limit czasu polecenia: " +
-                                  Sekundy(LimitPolecenia()) + ")", msg);
+                              "Przekroczono limit czasu polecenia SQL (" + Sekundy(LimitPolecenia()) + ")", msg);
     throw EORXExceptionBase(orxBladSQL, what, msg);
   }
 

@@ -141,7 +141,7 @@ public:
         throw EORXExceptionBase(code, "Przekroczono czas oczekiwania na blokadę w bazie danych (" +
                                           AnsiString((LimitBlokady() + 999) / 1000) + " s)", msg);
       case SQLITE_INTERRUPT:
-        throw EORXExceptionBase(code, "Przerwano polecenie SQL (limit czasu polecenia: " +
+        throw EORXExceptionBase(code, "Przekroczono limit czasu polecenia SQL (" +
                                           AnsiString((LimitPolecenia() + 999) / 1000) + " s)", msg);
       default: throw EORXExceptionBase(code, what, msg);
     }
