@@ -24,7 +24,7 @@ int ZeSrodowiska() {
 
 int LimitPolecenia() { return ZeSrodowiska(); }
 
-int LimitBlokady() { return std::min(kBlokada, LimitPolecenia()); }
+int LimitBlokady() { return std::min(kBlokada, LimitPolecenia() / 2); }
 
 int LimitOdpowiedzi() { return LimitPolecenia() + std::min(kZapas, LimitPolecenia()); }
 

@@ -129,7 +129,7 @@ TEST_F(ZawieszonaBaza, AHeldLockOnKonfigEndsTheRunWithOne) {
   PQclear(r);
   Polaczenie(0);
   EXPECT_EQ(Uruchom(), 1) << Log();
-  EXPECT_NE(Log().find("Przekroczono czas oczekiwania na blokadę w bazie danych (2 s)"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("Przekroczono czas oczekiwania na blokadę w bazie danych (1 s)"), std::string::npos) << Log();
   EXPECT_TRUE(kvtest::FileSet(remote).empty());
   EXPECT_TRUE(BlokadaWolna());
   PQclear(PQexec(inna, "ROLLBACK"));
