@@ -81,10 +81,10 @@ protected:
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   std::string Log() { return kvtest::ReadAll(dir / "program" / "KVN.log"); }
-  int Daty() {
+  TMConfig Daty() {
     TMConfig c;
     db->Db()->WczytajKonfiguracje(&c, "KVN_Daty", true);
-    return c.GetCount();
+    return c;
   }
   // The instance lock of the program in its runtime folder is free.
   bool BlokadaWolna() {
@@ -115,7 +115,7 @@ TEST_F(ZawieszonaBaza, AFrozenLinkEndsTheRunWithOne) {
     EXPECT_TRUE(kvtest::FileSet(remote).empty());
     EXPECT_TRUE(BlokadaWolna());
   }
-  EXPECT_EQ(Daty(), 0);
+  EXPECT_EQ(Daty().GetCount(), 0);
 }
 
 // Another session holds `Konfig` locked: the run waits for the lock bound and ends; once the
@@ -133,10 +133,12 @@ TEST_F(ZawieszonaBaza, AHeldLockOnKonfigEndsTheRunWithOne) {
   EXPECT_TRUE(kvtest::FileSet(remote).empty());
   EXPECT_TRUE(BlokadaWolna());
   PQclear(PQexec(inna, "ROLLBACK"));
+  EXPECT_EQ(Daty().GetCount(), 0);
   PQfinish(inna);
   EXPECT_EQ(Uruchom(), 0) << Log();
   EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
-  EXPECT_EQ(Daty(), 2);
+  EXPECT_EQ(Daty().GetValue("ParDataOstEkspTyg"), "46362");
+  EXPECT_EQ(Daty().GetValue("ParDataOstEkspMies"), "46361");
 }
 
 }  // namespace
