@@ -32,7 +32,7 @@ protected:
     kvschema::GenerujSklepDemo(db->Db(), p);
     fs::create_directories(dir / "out");
     std::ofstream(dir / "param.txt", std::ios::binary)
-        << "RapName:ObrotyMagazynowe\r\nParamName:TypDaty\r\nParamValue:0\r\nParamName:DataPocz\r\nParamValue:2024-01-01\r\n"
+        << "RapName:ObrotyMagazynowe\r\nParamName:Wybor\r\nParamValue:1\r\nParamName:TypDaty\r\nParamValue:0\r\nParamName:DataPocz\r\nParamValue:2024-01-01\r\n"
            "ParamName:DataKon\r\nParamValue:2024-01-31\r\nParamName:HarmonogramKatalogEksportu\r\nParamValue:"
         << (dir / "out").string() << "\r\nParamName:HarmonogramRodzajEksportu\r\nParamValue:2\r\n";
   }
