@@ -43,11 +43,12 @@ using bench::Sumy;
 using bench::SumyTowarow;
 
 // The measured process: connect, export; with a file name also the
-// start point ("day sequence") and every row's quantities written to it.
-int Eksport(const char* silnik, const char* adres, const char* haslo, const char* katalog, const char* sumy) {
+// start point ("day sequence") and every row's quantities written to it. The PostgreSQL
+// password comes in PGPASSWORD, never on the command line (which any user of the machine sees).
+int Eksport(const char* silnik, const char* adres, const char* katalog, const char* sumy) {
   const bool pg = std::strcmp(silnik, "pg") == 0;
   TORXBazaDanych db(4, "test", 0);
-  if (pg) db.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, adres, "demo", "test", haslo);
+  if (pg) db.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, adres, "demo", "test", "");
   else db.PolaczZAdresem(TORXBazaDanych::silnikSQLite, adres);
   kvbench::UstawDzien();
   // As the export program's unattended run: no shared goods buffer (the export reads the
@@ -157,7 +158,7 @@ bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
                     sumyPlik = (s.folder / "sumy.txt").string();
   const std::string silnik = pg ? "pg" : "sqlite";
   auto eksport = [&](const std::string& sumy, Czas& c) {
-    return Uruchom({program, "--eksport", silnik, adres, haslo, katalog, sumy}, {}, "/dev/null", c);
+    return Uruchom({program, "--eksport", silnik, adres, katalog, sumy}, {"PGPASSWORD=" + haslo}, "/dev/null", c);
   };
   Czas c;
   if (!eksport(sumyPlik, c)) {
@@ -218,9 +219,9 @@ bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 7 && std::strcmp(argv[1], "--eksport") == 0) {
+  if (argc == 6 && std::strcmp(argv[1], "--eksport") == 0) {
     try {
-      return Eksport(argv[2], argv[3], argv[4], argv[5], argv[6]);
+      return Eksport(argv[2], argv[3], argv[4], argv[5]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "bench_eksport_nocny: %s\n", e.what());
       return 1;

@@ -35,10 +35,11 @@ long StatusKiB(const char* pole) {
 }
 
 // The measured process: connect, note the base, load the goods buffer, export, note the peak.
-int Pomiar(const char* silnik, const char* adres, const char* haslo, const char* katalog) {
+// The PostgreSQL password comes in PGPASSWORD, never on the command line.
+int Pomiar(const char* silnik, const char* adres, const char* katalog) {
   const bool pg = std::strcmp(silnik, "pg") == 0;
   TORXBazaDanych db(4, "test", 0);
-  if (pg) db.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, adres, "demo", "test", haslo);
+  if (pg) db.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, adres, "demo", "test", "");
   else db.PolaczZAdresem(TORXBazaDanych::silnikSQLite, adres);
   kvbench::UstawDzien();
   TDmORXWDWykazy wykazy(nullptr, nullptr, &db);
@@ -67,8 +68,9 @@ bool Zmierz(bool pg, long towary, Wynik& w) {
     dup2(rura[1], STDOUT_FILENO);
     close(rura[0]);
     close(rura[1]);
-    execl("/proc/self/exe", "bench_eksport_pamiec", "--pomiar", pg ? "pg" : "sqlite", adres.c_str(), haslo.c_str(),
-          katalog.c_str(), static_cast<char*>(nullptr));
+    if (pg) setenv("PGPASSWORD", haslo.c_str(), 1);
+    execl("/proc/self/exe", "bench_eksport_pamiec", "--pomiar", pg ? "pg" : "sqlite", adres.c_str(), katalog.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(rura[1]);
@@ -107,9 +109,9 @@ void BM_PamiecEksportu(benchmark::State& state, bool pg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 6 && std::strcmp(argv[1], "--pomiar") == 0) {
+  if (argc == 5 && std::strcmp(argv[1], "--pomiar") == 0) {
     try {
-      return Pomiar(argv[2], argv[3], argv[4], argv[5]);
+      return Pomiar(argv[2], argv[3], argv[4]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "bench_eksport_pamiec: %s\n", e.what());
       return 1;

@@ -358,10 +358,17 @@ void TFrmMain::PolaczZBaza() {
     ZapiszDoLogu(AnsiString::Format("Nie udało się połączyć z bazą %s", FBazaNazwa.c_str()) +
                  (e.InheritsFrom("EAbort") ? AnsiString() : ": " + TekstWyjatku(tekst, &e)));
     EMException::ShowExceptionNow(&e);
+    ZerwijPoNieudanymPolaczeniu();
   } catch (...) {
     ZapiszDoLogu(AnsiString::Format("Nie udało się połączyć z bazą %s: Nieznany wyjątek", FBazaNazwa.c_str()));
     EMException::ShowExceptionNow(nullptr);
+    ZerwijPoNieudanymPolaczeniu();
   }
+}
+
+void TFrmMain::ZerwijPoNieudanymPolaczeniu() {
+  // An unattended run whose settings were not read must not go on as if the exports were off.
+  if (FTrybAutomatyczny && FBazaDanych && FBazaDanych->GetPolaczenieAktywne()) FBazaDanych->Odlacz();
 }
 
 void TFrmMain::OdlaczOdBazy() {

@@ -112,6 +112,9 @@ public:
   bool IkonaZasobnika(int akcja);
   void ObsluzZasobnik(int komunikatMyszy);
   void PolaczZBaza();
+  // After a failed connection step of an unattended run: the connection is dropped, so the run
+  // ends as not connected.
+  void ZerwijPoNieudanymPolaczeniu();
   void OdlaczOdBazy();
   bool PolaczenieAktywne() const;
   static AnsiString& TekstWyjatku(AnsiString& wynik, const Exception* e);

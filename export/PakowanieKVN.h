@@ -1,5 +1,6 @@
 // Packing the two export files into one zip package with the external archiver "7z":
-// started from an argument vector in the program's folder (never through a shell), polled
+// started from an argument vector in the program's folder (never through a shell), with
+// absolute paths after "--", polled
 // every 100 ms, terminated after a poll limit. The package is made under a name private to
 // the run and renamed into place when complete. The two files are deleted after a success.
 #pragma once
@@ -28,6 +29,8 @@ public:
   // Output: the package's path after a success; empty after any failure, so that no old or
   // partial package is taken for this one.
   AnsiString PlikPaczki;
+  // The system error the archiver reported in its last failed run (errno), 0 when none.
+  int BladSystemuArchiwizatora = 0;
 
   // Packs; true when the archiver ended with 0 (the export files are then deleted).
   // Interactively (not BezKomunikatow) an archiver failure raises Exception with its text.

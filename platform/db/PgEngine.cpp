@@ -2,14 +2,22 @@
 // batches, so large results stream; while one batch is read the next one is already asked
 // for, and any other statement on the connection first collects that answer. Outside an explicit transaction the first open cursor
 // starts a transaction of its own, committed when the last cursor closes; an explicit
-// transaction begun meanwhile becomes a savepoint inside it.
+// transaction begun meanwhile becomes a savepoint inside it. The connection is non-blocking:
+// every answer is awaited for a bounded time, and a server that stays silent past it has its
+// link cut, so a frozen network never holds the program.
 #include <libpq-fe.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <cerrno>
+#include <chrono>
 #include <charconv>
+#include <cstring>
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
+#include "platform/db/LimitCzasu.h"
 #include "platform/db/ORXBazaDanych.h"
 
 namespace orxdb {
@@ -39,6 +47,12 @@ struct Result {
 
 void NoNotices(void*, const char*) {}
 
+AnsiString Sekundy(int ms) { return AnsiString(std::to_string((ms + 999) / 1000)) + " s"; }
+
+// SQLSTATE of the server's time-outs.
+constexpr const char* kPrzerwane = "57014";  // query_canceled (statement_timeout)
+constexpr const char* kBlokada = "55P03";    // lock_not_available (lock_timeout)
+
 class PgCursor;
 
 class PgConnection : public Connection, public std::enable_shared_from_this<PgConnection> {
@@ -49,11 +63,73 @@ public:
   int Engine() const override { return TORXBazaDanych::silnikPostgreSQL; }
 
   [[noreturn]] void Fail(const char* what, const PGresult* r) {
+    if (cut_)
+      throw EORXExceptionBase(orxUtrataPolaczenia,
+                              "Serwer bazy danych nie odpowiedział w ciągu " + Sekundy(LimitOdpowiedzi()) +
+                                  " - przerwano połączenie");
     AnsiString msg(r ? PQresultErrorMessage(r) : PQerrorMessage(c_));
     if (msg.IsEmpty()) msg = AnsiString(PQerrorMessage(c_));
     if (PQstatus(c_) != CONNECTION_OK)
       throw EORXExceptionBase(orxUtrataPolaczenia, "Utracono połączenie z serwerem bazy danych", msg);
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && std::strcmp(state, kBlokada) == 0)
+      throw EORXExceptionBase(orxBladSQL,
+                              "Przekroczono czas oczekiwania na blokadę w bazie danych (" +
+                                  Sekundy(LimitBlokady()) + ")", msg);
+    if (state && std::strcmp(state, kPrzerwane) == 0)
+      throw EORXExceptionBase(orxBladSQL,
+                              "Przekroczono limit czasu polecenia SQL (" + Sekundy(LimitPolecenia()) + ")", msg);
     throw EORXExceptionBase(orxBladSQL, what, msg);
+  }
+
+  // Waits until an answer can be read without blocking (sending what is still queued). False
+  // when the server stayed silent past the bound: the link is then cut and the connection bad.
+  bool Await() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(LimitOdpowiedzi());
+    for (;;) {
+      int unsent = PQflush(c_);
+      if (unsent < 0 || !PQconsumeInput(c_) || !PQisBusy(c_)) return true;  // errors come as results
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      if (left <= 0) {
+        Cut();
+        return false;
+      }
+      pollfd p{PQsocket(c_), static_cast<short>(POLLIN | (unsent ? POLLOUT : 0)), 0};
+      if (poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR) return true;
+    }
+  }
+
+  void Cut() {
+    cut_ = true;
+    shutdown(PQsocket(c_), SHUT_RDWR);
+    PQconsumeInput(c_);  // libpq sees the closed link: the connection goes bad
+  }
+
+  // The results of what was sent, as PQexec gives them: the first failed one, else the last.
+  // Null when the link was cut or nothing could be sent.
+  PGresult* Answer() {
+    PGresult* kept = nullptr;
+    for (;;) {
+      if (!Await()) {
+        if (kept) PQclear(kept);
+        return nullptr;
+      }
+      PGresult* r = PQgetResult(c_);
+      if (!r) return kept;
+      if (kept && PQresultStatus(kept) == PGRES_FATAL_ERROR) {
+        PQclear(r);
+        continue;
+      }
+      if (kept) PQclear(kept);
+      kept = r;
+    }
+  }
+
+  // PQexec with the bound; null when the connection is gone.
+  PGresult* Exchange(const char* sql) {
+    if (cut_ || PQstatus(c_) != CONNECTION_OK || PQsendQuery(c_, sql) != 1) return nullptr;
+    return Answer();
   }
 
   // Collects the batch a cursor asked for ahead, so the connection is free for a statement.
@@ -64,7 +140,7 @@ public:
     Settle();
     PGresult* r;
     if (params.empty()) {
-      r = PQexec(c_, sql.c_str());
+      r = Exchange(sql.c_str());
     } else {
       std::vector<std::string> texts(params.size());
       std::vector<const char*> values(params.size());
@@ -83,7 +159,11 @@ public:
         }
         values[i] = texts[i].c_str();
       }
-      r = PQexecParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr, nullptr, 0);
+      r = !cut_ && PQstatus(c_) == CONNECTION_OK &&
+                  PQsendQueryParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
+                                    nullptr, nullptr, 0) == 1
+              ? Answer()
+              : nullptr;
     }
     Result res(r);
     ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -97,8 +177,7 @@ public:
   // A failed statement inside our own read transaction ends that transaction.
   void AfterError() {
     if (implicit_ && !explicit_ && PQtransactionStatus(c_) == PQTRANS_INERROR) {
-      PGresult* r = PQexec(c_, "ROLLBACK");
-      PQclear(r);
+      PQclear(Exchange("ROLLBACK"));
       implicit_ = false;
       aborted_ = true;
     }
@@ -114,7 +193,7 @@ public:
 
   void Simple(const char* sql) {
     Settle();
-    Result r(PQexec(c_, sql));
+    Result r(Exchange(sql));
     if (!r.r || PQresultStatus(r.r) != PGRES_COMMAND_OK) Fail("Błąd transakcji", r.r);
   }
 
@@ -155,19 +234,18 @@ public:
   void CursorClosed(const std::string& name) {
     Settle();
     if (PQstatus(c_) == CONNECTION_OK && PQtransactionStatus(c_) == PQTRANS_INTRANS) {
-      PGresult* r = PQexec(c_, ("CLOSE " + name).c_str());
-      PQclear(r);
+      PQclear(Exchange(("CLOSE " + name).c_str()));
     }
     if (--cursors_ == 0 && implicit_ && !explicit_) {
       implicit_ = false;
       if (PQstatus(c_) == CONNECTION_OK) {
-        PGresult* r = PQexec(c_, PQtransactionStatus(c_) == PQTRANS_INERROR ? "ROLLBACK" : "COMMIT");
-        PQclear(r);
+        PQclear(Exchange(PQtransactionStatus(c_) == PQTRANS_INERROR ? "ROLLBACK" : "COMMIT"));
       }
     }
   }
 
   PGconn* c_;
+  bool cut_ = false;  // the server stayed silent past the bound; the link is cut
   bool explicit_ = false;
   bool implicit_ = false;
   bool aborted_ = false;
@@ -235,12 +313,7 @@ public:
   // Takes the answer of the FETCH sent ahead; a failure is kept for Next() to raise.
   void Collect() {
     asked_ = false;
-    Result first;
-    while (PGresult* r = PQgetResult(conn_->c_)) {
-      if (!first.r) first = Result(r);
-      else PQclear(r);
-    }
-    next_ = std::move(first);
+    next_ = Result(conn_->Answer());
     if (!next_.r) next_ = Result(PQmakeEmptyPGresult(conn_->c_, PGRES_FATAL_ERROR));
   }
   int ColumnCount() const override { return static_cast<int>(kinds_.size()); }
@@ -323,8 +396,7 @@ std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::v
     Settle();
     if (--cursors_ == 0 && implicit_ && !explicit_) {
       implicit_ = false;
-      PGresult* r = PQexec(c_, "ROLLBACK");
-      PQclear(r);
+      PQclear(Exchange("ROLLBACK"));
     }
     throw;
   }
@@ -349,9 +421,12 @@ std::shared_ptr<Connection> OpenPostgres(const std::string& conninfo, const std:
     throw EORXExceptionBase(orxBladPolaczenia, "Nie można połączyć się z serwerem bazy danych", msg);
   }
   PQsetNoticeProcessor(c, NoNotices, nullptr);
+  PQsetnonblocking(c, 1);
   auto conn = std::make_shared<PgConnection>(c);
   conn->Simple("SET DateStyle TO ISO, YMD");
   conn->Simple("SET extra_float_digits TO 3");
+  conn->Simple(("SET statement_timeout TO " + std::to_string(LimitPolecenia())).c_str());
+  conn->Simple(("SET lock_timeout TO " + std::to_string(LimitBlokady())).c_str());
   return conn;
 }
 

@@ -2,10 +2,12 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
+#include "platform/db/LimitCzasu.h"
 #include "platform/db/ORXBazaDanych.h"
 
 namespace orxdb {
@@ -133,7 +135,31 @@ public:
   int Engine() const override { return TORXBazaDanych::silnikSQLite; }
 
   [[noreturn]] void Fail(const char* what, int code = orxBladSQL) const {
-    throw EORXExceptionBase(code, what, AnsiString(sqlite3_errmsg(db_)));
+    const AnsiString msg(sqlite3_errmsg(db_));
+    switch (sqlite3_errcode(db_) & 0xff) {
+      case SQLITE_BUSY:
+        throw EORXExceptionBase(code, "Przekroczono czas oczekiwania na blokadę w bazie danych (" +
+                                          AnsiString((LimitBlokady() + 999) / 1000) + " s)", msg);
+      case SQLITE_INTERRUPT:
+        throw EORXExceptionBase(code, "Przekroczono limit czasu polecenia SQL (" +
+                                          AnsiString((LimitPolecenia() + 999) / 1000) + " s)", msg);
+      default: throw EORXExceptionBase(code, what, msg);
+    }
+  }
+
+  // One step of a statement begins: the statement bound counts from here.
+  void Krok() { ++kroki_; }
+
+  // SQLite's progress callback: interrupts a step that has run past the statement bound.
+  static int Postep(void* self) {
+    auto* c = static_cast<SqliteConnection*>(self);
+    const auto teraz = std::chrono::steady_clock::now();
+    if (c->kroki_ != c->widziane_) {
+      c->widziane_ = c->kroki_;
+      c->poczatek_ = teraz;
+      return 0;
+    }
+    return teraz - c->poczatek_ > std::chrono::milliseconds(LimitPolecenia()) ? 1 : 0;
   }
 
   sqlite3_stmt* Prepare(const std::string& sql, const std::vector<TSQLParam>& params, const char** tail) {
@@ -187,8 +213,8 @@ public:
       first = false;
       if (!st) break;
       int rc;
-      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      }
+      Krok();
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) Krok();
       sqlite3_finalize(st);
       if (rc != SQLITE_DONE) Fail("Błąd wykonania polecenia SQL");
       changes = sqlite3_changes(db_);
@@ -211,10 +237,14 @@ public:
   bool Alive() override { return db_ != nullptr; }
 
   sqlite3* db_;
+  unsigned long long kroki_ = 0;           // steps begun
+  unsigned long long widziane_ = ~0ull;    // the step the progress callback last saw
+  std::chrono::steady_clock::time_point poczatek_;
 };
 
 bool SqliteCursor::Next() {
   if (done_) return false;
+  conn_->Krok();
   int rc = sqlite3_step(st_);
   if (rc == SQLITE_ROW) return true;
   done_ = true;
@@ -237,7 +267,8 @@ std::shared_ptr<Connection> OpenSqlite(const std::string& path, bool create) {
     throw EORXExceptionBase(orxBladPolaczenia, AnsiString("Nie można otworzyć bazy danych ") + AnsiString(path), msg);
   }
   auto conn = std::make_shared<SqliteConnection>(db);
-  sqlite3_busy_timeout(db, 10000);
+  sqlite3_busy_timeout(db, LimitBlokady());
+  sqlite3_progress_handler(db, 100000, &SqliteConnection::Postep, conn.get());
   sqlite3_extended_result_codes(db, 1);
   sqlite3_create_function_v2(db, "concat", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, ConcatFn, nullptr,
                              nullptr, nullptr);

@@ -8,10 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "platform/print/MPrintMetrics.h"
-#include "platform/print/PowodPliku.h"
+#include "platform/print/PlikZapisu.h"
 
 namespace kvprint {
 
@@ -135,9 +134,8 @@ void Drukuj(const TMPrintDocument& doc, QPrinter& printer, int kind) {
 void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
   // The PDF goes to a temporary file beside the target and takes the target's name only when
   // every byte reached the disk: a full disk leaves neither a broken file nor a success.
-  QSaveFile plik(QString::fromUtf8(path.c_str()));
-  if (!plik.open(QIODevice::WriteOnly))
-    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + PowodPliku(plik));
+  PlikZapisu plik(path.str());
+  if (!plik.Otworz()) throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + plik.Blad());
   {
     QPdfWriter w(&plik);
     w.setResolution(600);
@@ -150,10 +148,11 @@ void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
                                 QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(&w)) {
-      plik.cancelWriting();
-      throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + PowodPliku(plik));
+      const int kod = plik.Kod();
+      throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " +
+                         (kod ? plik.Blad() : AnsiString("nie można rozpocząć zapisu PDF")));
     }
-    for (int i = 0; i < doc.GetSheetCount() && plik.error() == QFileDevice::NoError; ++i) {
+    for (int i = 0; i < doc.GetSheetCount() && plik.Kod() == 0; ++i) {
       if (i > 0) w.newPage();
       RysujArkusz(p, doc, *doc.GetSheet(i), 600, 600, poPdf);
     }
@@ -161,8 +160,7 @@ void ZapiszPdf(const TMPrintDocument& doc, const AnsiString& path) {
   }
   // The last buffered bytes go out here: a failure of theirs is the file's (the temporary file
   // goes with the object).
-  if (!plik.flush() || plik.error() != QFileDevice::NoError || !plik.commit())
-    throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + PowodPliku(plik));
+  if (!plik.Zatwierdz()) throw EMPrintError("Nie można zapisać pliku PDF " + path + ": " + plik.Blad());
 }
 
 namespace {

@@ -1,10 +1,16 @@
 // The run entry of a scheduled report: load, check, sort, write one export file into the
 // schedule's folder and mail it when asked; every step and problem goes to the log closure.
+// The file's name is claimed once, by creating it, so runs of one name never meet on a file.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/brk/DateTools.h"
 #include "platform/brk/TxTools.h"
 #include "platform/office/KonfigXls.h"
+#include "platform/rtl/BladSystemu.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrzyczynaWyjatku.h"
@@ -27,6 +33,45 @@ bool JestAdres(const AnsiString& adres) {
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';' && c != ',') return true;
   return false;
 }
+
+// Creates the first free name of `rdzen`, `rdzen_2`, `rdzen_3` ... with the extension in the
+// folder, empty, and answers its stem; empty with the reason when none can be created.
+AnsiString ZajmijNazwe(const AnsiString& katalog, const AnsiString& rdzen, const AnsiString& rozszerzenie,
+                       AnsiString& powod) {
+  for (int n = 1; n < 1000; ++n) {
+    const AnsiString stem = n == 1 ? rdzen : rdzen + "_" + AnsiString(n);
+    const AnsiString sciezka = katalog + stem + rozszerzenie;
+    int fd = open(sciezka.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      close(fd);
+      return stem;
+    }
+    if (errno != EEXIST) {
+      powod = "Nie można utworzyć pliku " + sciezka + ": " + PowodBleduSystemu(errno);
+      return AnsiString();
+    }
+  }
+  powod = "Nie można utworzyć pliku " + katalog + rdzen + rozszerzenie + ": " + PowodBleduSystemu(EEXIST);
+  return AnsiString();
+}
+
+// The claimed file, removed when the run leaves before a file was written into it.
+class ZajetyPlik {
+public:
+  explicit ZajetyPlik(AnsiString sciezka) : sciezka_(std::move(sciezka)) {}
+  ~ZajetyPlik() {
+    std::error_code ec;
+    if (!zapisany_ && std::filesystem::file_size(sciezka_.str(), ec) == 0 && !ec)
+      std::filesystem::remove(sciezka_.str(), ec);
+  }
+  ZajetyPlik(const ZajetyPlik&) = delete;
+  ZajetyPlik& operator=(const ZajetyPlik&) = delete;
+  void Zapisany() { zapisany_ = true; }
+
+private:
+  AnsiString sciezka_;
+  bool zapisany_ = false;
+};
 
 }  // namespace
 
@@ -94,17 +139,6 @@ bool TOrxRapBase::OdczytajUstawieniaHarmonogramu(AnsiString& nazwa, int& rodzaj,
   // The file name must stay inside the export folder.
   plik = TxTools(plik).DelAnyChar("/").GetText();
   if (plik.IsEmpty()) plik = "Raport";
-  plik = plik + "_" + TdtTools(Now()).ToString(13);
-  static const char* const kRozszerzenia[][2] = {
-      {"HarmRozszerzeniePdf", ".pdf"}, {"HarmRozszerzenieXlsx", ".xlsx"}, {"HarmRozszerzenieTxt", ".txt"}};
-  AnsiString cel = KatalogEksportu + plik + Tekst(kRozszerzenia[rodzaj][0], kRozszerzenia[rodzaj][1]);
-  if (std::filesystem::exists(cel.str(), ec)) {
-    Loguj(OnZapisz, ksllWarning, Tekst("HarmPlikIstnieje", "Plik już istnieje - usuwam go: ") + cel);
-    if (!std::filesystem::remove(cel.str(), ec)) {
-      Loguj(OnZapisz, ksllWarning, Tekst("HarmNieUsunieto", "Nie udało się usunąć pliku: ") + cel);
-      return false;
-    }
-  }
   wysylajEmail = GetParametrHarmonogramuInt(Konfiguracja, "HarmonogramWysylajEmail") > 0;
   if (wysylajEmail) {
     adres = GetParametrHarmonogramu(Konfiguracja, "HarmonogramAdresEmail");
@@ -121,6 +155,20 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
   if (!OdczytajUstawieniaHarmonogramu(nazwa, rodzaj, dynamiczny, plik, wysylajEmail, adres, edId)) return false;
   OnUstawKolumny = nullptr;
   if (dynamiczny) OnUstawKolumny = [this](TMMaster* naglowek) { UstawKolumnyZKonfiguracji(naglowek); };
+  static const char* const kRozszerzenia[][2] = {
+      {"HarmRozszerzeniePdf", ".pdf"}, {"HarmRozszerzenieXlsx", ".xlsx"}, {"HarmRozszerzenieTxt", ".txt"}};
+  AnsiString rozszerzenie = Tekst(kRozszerzenia[rodzaj][0], kRozszerzenia[rodzaj][1]);
+  if (rodzaj == 1) {
+    GetKonfigXls()->OdczytajKonfiguracjeEksportu();
+    rozszerzenie = GetKonfigXls()->FormatPliku == 1 ? ".xlsx" : ".xls";
+  }
+  AnsiString powod;
+  plik = ZajmijNazwe(KatalogEksportu, plik + "_" + TdtTools(Now()).ToString(13), rozszerzenie, powod);
+  if (plik.IsEmpty()) {
+    Loguj(OnZapisz, ksllSevere, powod);
+    return false;
+  }
+  ZajetyPlik zajety(KatalogEksportu + plik + rozszerzenie);
   AnsiString wynik;
   switch (rodzaj) {
     case 0: {
@@ -132,7 +180,9 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
         if (dynamiczny) {
           const AnsiString pdf = KatalogEksportu + plik + ".pdf";
           std::error_code ec;
-          if (DrukujTabeleIWykres(AnsiString(), 1, KatalogEksportu, plik) && std::filesystem::exists(pdf.str(), ec))
+          // the claimed name exists from the start: only a written file counts
+          if (DrukujTabeleIWykres(AnsiString(), 1, KatalogEksportu, plik) &&
+              std::filesystem::file_size(pdf.str(), ec) > 0 && !ec)
             wynik = pdf;
         } else {
           EksportujDoPdfZalacznik(plik, wynik, KatalogEksportu);
@@ -149,10 +199,8 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
       break;
     }
     case 1: {
-      PlikXlsDoEmail = KatalogEksportu + plik;
+      PlikXlsDoEmail = KatalogEksportu + plik + rozszerzenie;
       EksportKomplet = true;
-      GetKonfigXls()->OdczytajKonfiguracjeEksportu();
-      PlikXlsDoEmail += GetKonfigXls()->FormatPliku == 1 ? ".xlsx" : ".xls";
       XlsHarmonogram = true;
       try {
         EksportXlsDoPliku(nullptr);
@@ -165,12 +213,13 @@ bool TOrxRapBase::EksportDoPlikuHarmonogramu() {
       break;
     }
     default:
-      NazwaPlikuEksportu = KatalogEksportu + plik + Tekst("HarmRozszerzenieTxt", ".txt");
+      NazwaPlikuEksportu = KatalogEksportu + plik + rozszerzenie;
       EksportKomplet = true;
       EksportTxtDoPliku(nullptr);
       wynik = NazwaPlikuEksportu;
       break;
   }
+  zajety.Zapisany();
   if (!wysylajEmail) return true;
   TDmOrxMail* mail = GetDmMail();
   mail->Automatycznie = true;

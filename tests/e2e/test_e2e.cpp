@@ -69,7 +69,7 @@ protected:
     fs::permissions(remote, fs::perms::all);
   }
   int Run(const std::string& args) {
-    std::string cmd = "env KV_TODAY=2026-12-11 QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections +
+    std::string cmd = (cwd.empty() ? std::string() : "cd '" + cwd.string() + "' && ") + "env KV_TODAY=2026-12-11 QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections +
                       "' KV_PROGRAM_DIR='" + (dir / "program").string() + "' KV_RUNTIME_DIR='" +
                       (dir / "program").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
                       "' KV_REG_HKCU_DIR='" + (dir / "reg").string() + "' KV_KNOWN_HOSTS='" +
@@ -105,6 +105,7 @@ protected:
   }
 
   fs::path dir, remote;
+  fs::path cwd;          // the folder the program starts in (empty: the test's)
   std::string out, err;  // the console of the last run
   std::unique_ptr<kvtest::TestDatabase> db;
   std::string connections;
@@ -264,6 +265,23 @@ TEST_F(EndToEnd, AFailedPeriodIsSentByTheNextRun) {
     EXPECT_TRUE(std::regex_match(linia, stempel)) << linia;
   }
   EXPECT_EQ(od, pelny.size());
+}
+
+// The export folder given relative to the folder the program starts in, its name starting with
+// "-": the packages are made there and sent.
+TEST_F(EndToEnd, ARelativeExportFolderStartingWithADashPacksAndSends) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  Store(ftp, false, "e2e_wzgledny");
+  TMConfig c;
+  db->Db()->WczytajKonfiguracje(&c, "Kestrovan", true);
+  c.SetValue("ParEksportDir", "-eksport");
+  db->Db()->ZapiszKonfiguracje(&c, "Kestrovan");
+  fs::create_directories(dir / "-eksport");
+  cwd = dir;
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log();
+  ExpectPackages();
+  EXPECT_EQ(kvtest::FileSet(dir / "-eksport"), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
 }
 
 TEST_F(EndToEnd, SyntaxOnStandardOutputAndErrorsOnStandardErrorWithoutALog) {

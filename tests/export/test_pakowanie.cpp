@@ -2,14 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "export/PakowanieKVN.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Process.h"
 #include "tests/export/KvnTestSupport.h"
+#include "tests/support/MalyDysk.h"
 
 using namespace kvntest;
 
@@ -80,7 +83,7 @@ TEST_F(Pakowanie, RealArchiverMakesPackageAndDeletesExportFiles) {
   EXPECT_FALSE(Exists(dat));
   EXPECT_FALSE(Exists(inf));
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0], "Rozpoczynam pakowanie w katalogu: " + programDir + " Komenda: 7z a -tzip \"" + zip + "\" \"" +
+  EXPECT_EQ(log[0], "Rozpoczynam pakowanie w katalogu: " + programDir + " Komenda: 7z a -tzip -- \"" + zip + "\" \"" +
                         dat + "\" \"" + inf + "\"");
   EXPECT_EQ(log[1], "Spakowano paczkę: " + zip);
   EXPECT_TRUE(dialogs.boxes.empty());
@@ -147,7 +150,7 @@ TEST_F(Pakowanie, FailingArchiverKeepsFilesAndClearsPackagePath) {
   // The arguments reach the archiver whole, blanks and quotes included.
   // The archive is made under a name private to this process and renamed when complete.
   EXPECT_EQ(ReadAll(dir / "bin/args"),
-            "a -tzip " + exportDir + "ABC0307.zip." + std::to_string(getpid()) + ".tmp " + dat + " " + inf + "\n");
+            "a -tzip -- " + exportDir + "ABC0307.zip." + std::to_string(getpid()) + ".tmp " + dat + " " + inf + "\n");
   EXPECT_FALSE(Exists(exportDir + "ABC0307.zip." + std::to_string(getpid()) + ".tmp"));
 
   // Silent: logged, false.
@@ -171,7 +174,7 @@ TEST_F(Pakowanie, ArchiverOutputIsLoggedOnlyWhenItFails) {
                                            "Archiwizator: ERROR: brak miejsca",
                                            "Wystąpił błąd podczas pakowania plików"}));
   log.clear();
-  FakeArchiver("printf 'Everything is Ok\\n'; cp \"$4\" \"$3\"");
+  FakeArchiver("printf 'Everything is Ok\\n'; cp \"$5\" \"$4\"");
   EXPECT_TRUE(p.Spakuj());
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[1].rfind("Spakowano paczkę: ", 0), 0u);
@@ -227,4 +230,50 @@ TEST_F(Pakowanie, ArchiverThatCannotStartIsLoggedAndShown) {
   p.BezKomunikatow = true;
   EXPECT_FALSE(p.Spakuj());
   EXPECT_EQ(log.size(), 2u);
+}
+
+// The export folder as the settings give it: relative to the program's current folder (the
+// archiver runs in another), or starting with "-" (never a switch of the archiver).
+TEST_F(Pakowanie, RelativeAndDashFoldersPackWithTheRealArchiver) {
+  SleepRecorder sleeps(5);
+  const std::filesystem::path poprzedni = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  for (const char* folder : {"eksport", "-eksport", "-r/-x"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directories(dir / folder);
+    const std::string d = std::string(folder) + "/ABC0307.dat", i = std::string(folder) + "/ABC0307.inf";
+    WriteAll(dir / d, "dane\r\n");
+    WriteAll(dir / i, "info\r\n");
+    p.PlikDat = d;
+    p.PlikInf = i;
+    p.BezKomunikatow = true;
+    log.clear();
+    EXPECT_TRUE(p.Spakuj()) << (log.empty() ? "" : log.back());
+    const std::string zip = (std::filesystem::path(dir.Path()) / folder / "ABC0307.zip").string();
+    EXPECT_EQ(p.PlikPaczki.str(), zip);
+    const std::string listing = ZipListing(zip);
+    EXPECT_NE(listing.find("ABC0307.dat"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("ABC0307.inf"), std::string::npos) << listing;
+    EXPECT_FALSE(Exists(dir / d));
+  }
+  std::filesystem::current_path(poprzedni);
+}
+
+// A package that does not fit on the export disk: the log says why, in Polish, and neither a
+// part of the package nor the archiver's output stays in the folder.
+TEST_F(Pakowanie, FullExportDiskLogsTheReason) {
+  const std::filesystem::path dysk = kvtest::MalyDysk(64);
+  if (dysk.empty()) return;
+  SleepRecorder sleeps(5);
+  const std::string d = dysk / "ABC0307.dat", i = dysk / "ABC0307.inf";
+  kvtest::CommandOutput("head -c 40000 /dev/urandom > '" + d + "'");
+  WriteAll(i, "info\r\n");
+  p.PlikDat = d;
+  p.PlikInf = i;
+  p.BezKomunikatow = true;
+  EXPECT_FALSE(p.Spakuj());
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Wystąpił błąd podczas pakowania plików (Brak wolnego miejsca na urządzeniu)");
+  EXPECT_EQ(p.BladSystemuArchiwizatora, ENOSPC);
+  EXPECT_EQ(kvtest::FileSet(dysk), (std::set<std::string>{"ABC0307.dat", "ABC0307.inf"}));
 }

@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path p = std::filesystem::absolute(plik, ec);
     if (ec || plik.empty() || !std::filesystem::is_directory(p.parent_path(), ec))
       return Blad(2, "nie ma katalogu pliku wydruku " + AnsiString(plik));
+    // A folder (or a name ending in "/") names no file: the print would become a hidden ".pdf".
+    if (plik.back() == '/' || std::filesystem::is_directory(p, ec))
+      return Blad(2, "plik wydruku " + AnsiString(plik) + " jest katalogiem; podaj nazwę pliku");
     plik = p.string();
   }
   const bool zDialogiem = dialog < 0 ? wyjscie->Dialog : dialog == 1;

@@ -25,10 +25,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/rtl/StringList.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/UnattendedDialogs.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/PlikParametrowRaportu.h"
+#include "reports/filter/SprawdzenieOpcji.h"
 #include "tools/kvraport/KatalogKvraport.h"
 #include "tools/kvraport/UruchomienieKvraport.h"
 
@@ -163,6 +165,10 @@ int main(int argc, char** argv) {
     // kvraport is the scheduler of the run: the report and its filter window take the file as a
     // schedule's configuration (its period relative to today, the recipient's code from the file).
     if (!konfiguracja.FindParam("RaportZHarmonogramu")) konfiguracja.SetValue("RaportZHarmonogramu", "1");
+    // A value the report cannot take stops the run: read as the window reads it, it would be
+    // dropped and the report run over a wider filter than the file asks for.
+    const AnsiString zlaOpcja = SprawdzOpcjeRaportu(&konfiguracja, sesja.Wykazy()->GetBazaDanych());
+    if (!zlaOpcja.IsEmpty()) return Blad(1, "raport \"" + nazwa + "\": " + zlaOpcja);
     TZapiszLogEvent log = [](int poziom, const AnsiString& tekst) {
       std::fprintf(stderr, "kvraport: [%s] %s\n", Poziom(poziom), tekst.c_str());
     };

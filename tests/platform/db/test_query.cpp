@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/KMQuery.h"
+#include "tests/support/EnvGuard.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -425,5 +426,51 @@ TEST_P(QueryTest, FetchedResultMovesBothWaysIsSearchedAndSorted) {
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(QueryTest);
+
+}  // namespace
+
+namespace {
+
+// Connections opened under a bound of one second: a statement that would never end and a
+// write waiting for another connection's lock both end at their bound, naming it.
+class LimitCzasuTest : public kvtest::EngineTest {};
+
+TEST_P(LimitCzasuTest, AnEndlessStatementAndALockWaitEndAtTheirBounds) {
+  kvtest::EnvGuard limit("KV_LIMIT_CZASU_SQL", "1");
+  Exec("insert into Magazyn (MagId, Nazwa) values (5, 'Główny')");
+  auto druga = TDb().Connect();
+  const bool sqlite = GetParam() == kvtest::Engine::SQLite;
+  const struct {
+    const char* sql;
+    const char* powod;
+  } przypadki[] = {
+      {sqlite ? "with recursive n(i) as (select 1 union all select i + 1 from n) select count(*) as Ile from n where i < 0"
+              : "select pg_sleep(600) as Ile",
+       "Przekroczono limit czasu polecenia SQL (1 s)"},
+      {"update Magazyn set Nazwa = 'Zapas' where MagId = 5",
+       "Przekroczono czas oczekiwania na blokadę w bazie danych (1 s)"},
+  };
+  Db()->StartTransakcji();
+  Exec("update Magazyn set Nazwa = 'Sklep' where MagId = 5");  // held until the end
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.sql);
+    TKMQuery q(nullptr);
+    druga->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->Add(p.sql);
+    try {
+      if (AnsiString(p.sql).Pos("update") == 1) druga->ExecSQL(p.sql);
+      else q.Open();
+      ADD_FAILURE() << "no exception";
+    } catch (const EORXExceptionBase& e) {
+      EXPECT_NE(e.Message.Pos(p.powod), 0) << e.Message;
+    }
+  }
+  Db()->WycofTransakcji();
+  // Without the lock the same write goes through on the same connection.
+  EXPECT_EQ(druga->ExecSQL("update Magazyn set Nazwa = 'Zapas' where MagId = 5"), 1);
+}
+
+KV_INSTANTIATE_BOTH_ENGINES(LimitCzasuTest);
 
 }  // namespace

@@ -3,18 +3,21 @@
 // does not exist, a wrong id and a missing folder fail with the cause and the right exit code;
 // the preview of the real program under Xvfb.
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "db/DemoDokumentyWydrukow.h"
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/StringList.h"
+#include "tests/support/MalyDysk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -94,6 +97,37 @@ TEST_P(Kvdruk, PrintsAnInvoiceToPdfAndText) {
   EXPECT_NE(tekst.find(suma + " zł"), std::string::npos) << tekst;
 }
 
+// A PDF the disk cuts short (room for all of it but its last part, or for none of it): the run
+// fails naming the file and the system's reason, and leaves no file behind.
+TEST_P(Kvdruk, APdfCutShortByAFullDiskNamesTheReason) {
+  if (GetParam() != kvtest::Engine::SQLite) GTEST_SKIP() << "the file's writing is the same on both engines";
+  const std::string pelny = dir_.Path() + "/pelny.pdf";
+  ASSERT_EQ(Uruchom("--number 'FV 1/DEMO' --pdf '" + pelny + "'"), 0) << Log();
+  const auto rozmiar = fs::file_size(pelny);
+  ASSERT_GT(rozmiar, 16384u);
+  const fs::path dysk = kvtest::MalyDysk(1024);
+  if (dysk.empty()) return;
+  for (const std::uintmax_t wolne : {rozmiar / 4096 * 4096 - 4096, std::uintmax_t{4096}, std::uintmax_t{0}}) {
+    SCOPED_TRACE(wolne);
+    fs::remove(dysk / "zapelniacz");
+    struct statvfs sv {};
+    ASSERT_EQ(statvfs(dysk.c_str(), &sv), 0);
+    const std::uintmax_t jest = static_cast<std::uintmax_t>(sv.f_bavail) * sv.f_frsize;
+    ASSERT_GT(jest, wolne + 8192);
+    {
+      std::ofstream z(dysk / "zapelniacz", std::ios::binary);
+      const std::string blok(4096, '\0');
+      for (std::uintmax_t n = 0; n + wolne < jest; n += blok.size()) z << blok;
+    }
+    const std::string pdf = (dysk / "faktura.pdf").string();
+    EXPECT_EQ(Uruchom("--number 'FV 1/DEMO' --pdf '" + pdf + "'"), 1) << Log();
+    EXPECT_NE(Log().find("Nie można zapisać pliku PDF " + pdf + ": Brak wolnego miejsca na urządzeniu"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(kvtest::FileSet(dysk), (std::set<std::string>{"zapelniacz"}));
+  }
+}
+
 // What cannot be printed: the cause on standard error, exit 1; wrong arguments exit 2.
 TEST_P(Kvdruk, FailuresNameTheirCause) {
   const std::string pdf = dir_.Path() + "/x.pdf";
@@ -107,6 +141,11 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
       {"--id abc --pdf '" + pdf + "'", 2, "identyfikator dokumentu musi być liczbą"},
       {"--id 0 --pdf '" + pdf + "'", 2, "identyfikator dokumentu musi być liczbą"},
       {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "/brak/x.pdf'", 2, "nie ma katalogu pliku wydruku"},
+      // a folder names no file: nothing is written into it (no hidden ".pdf")
+      {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "'", 2, "jest katalogiem; podaj nazwę pliku"},
+      {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "/'", 2, "jest katalogiem; podaj nazwę pliku"},
+      {"--number 'FV 1/DEMO' --pdf '" + dir_.Path() + "/nowy/'", 2, "nie ma katalogu pliku wydruku"},
+      {"--number 'FV 1/DEMO' --text '" + dir_.Path() + "/'", 2, "jest katalogiem; podaj nazwę pliku"},
       {"--number 'FV 1/DEMO' --pdf a.pdf --text b.txt", 2, "podaj jedno wyjście wydruku"},
       {"--number 'FV 1/DEMO' --id 1", 2, "użycie: kvdruk"},
       {"--bez-sensu", 2, "nieznana opcja --bez-sensu"},
@@ -117,6 +156,8 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
     EXPECT_EQ(Uruchom(p.args), p.kod) << p.args << "\n" << Log();
     EXPECT_NE(Log().find(p.powod), std::string::npos) << p.args << "\n" << Log();
     EXPECT_FALSE(fs::exists(pdf)) << p.args;
+    EXPECT_FALSE(fs::exists(dir_.Path() + "/.pdf")) << p.args;
+    EXPECT_FALSE(fs::exists(dir_.Path() + "/.txt")) << p.args;
   }
 }
 

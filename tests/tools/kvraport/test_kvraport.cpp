@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,11 +59,13 @@ protected:
     p.insert(p.end(), dalsze.begin(), dalsze.end());
     return p;
   }
+  // The command line of a run with these arguments (its output not yet redirected).
+  std::string Polecenie(const std::string& args) {
+    return "env QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" + dir / "config" +
+           "' KV_REG_HKCU_DIR='" + dir / "reg" + "' KV_REG_HKLM_DIR='" + dir / "hklm" + "' '" KVRAPORT_EXE "' " + args;
+  }
   int Uruchom(const std::string& args) {
-    std::string cmd = "env QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" +
-                      dir / "config" + "' KV_REG_HKCU_DIR='" + dir / "reg" + "' KV_REG_HKLM_DIR='" + dir / "hklm" +
-                      "' '" KVRAPORT_EXE "' " + args + " >'" + dir / "out.log" + "' 2>&1";
-    int st = std::system(cmd.c_str());
+    int st = std::system((Polecenie(args) + " >'" + dir / "out.log" + "' 2>&1").c_str());
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
   int ZPlikiem(const std::string& args = "") { return Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "' " + args); }
@@ -209,6 +213,94 @@ TEST_F(Kvraport, FullDiskExitsWithOneNamingTheFileAndMailsNothing) {
   ASSERT_EQ(pliki.size(), 1u) << Log();
   EXPECT_TRUE(pliki[0].starts_with(nazwa) && pliki[0].ends_with(".txt")) << pliki[0];
   EXPECT_EQ(wyslane(), 1);
+}
+
+// Runs of one file name started together, into a folder that already holds files of that name
+// for the seconds around the start: every run keeps its own file, none touches another's.
+TEST_F(Kvraport, ConcurrentRunsOfOneNameKeepEveryFile) {
+  const struct {
+    const char* rodzaj;
+    const char* rozszerzenie;
+  } przypadki[] = {{"2", ".txt"}, {"1", ".xlsx"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rozszerzenie);
+    fs::remove_all(dir / "out");
+    fs::create_directories(dir / "out");
+    Plik("ObrotyMagazynowe", Harmonogram({{"Wybor", "1"},
+                                          {"HarmonogramRodzajEksportu", p.rodzaj},
+                                          {"HarmonogramNazwaPlikuEksportu", "wspolny"}}));
+    // Another run's files under the names of this minute.
+    std::set<std::string> cudze;
+    const std::time_t teraz = std::time(nullptr);
+    for (std::time_t t = teraz - 2; t < teraz + 60; ++t) {
+      char znacznik[32];
+      std::strftime(znacznik, sizeof znacznik, "%Y-%m-%d_%H-%M-%S", std::localtime(&t));
+      const std::string nazwa = "wspolny_" + std::string(znacznik) + p.rozszerzenie;
+      std::ofstream(fs::path(dir / "out") / nazwa) << "raport innego przebiegu\n";
+      cudze.insert(nazwa);
+    }
+    std::string razem;
+    for (int i = 0; i < 5; ++i)
+      razem += "(" + Polecenie("--connection Sklep1 --file '" + dir / "param.txt" + "'") + " >'" + dir / "r" +
+               std::to_string(i) + ".log' 2>&1; echo $? >'" + dir / "r" + std::to_string(i) + ".kod') & ";
+    ASSERT_EQ(std::system((razem + "wait").c_str()), 0);
+    for (int i = 0; i < 5; ++i) {
+      const std::string n = std::to_string(i);
+      EXPECT_EQ(kvtest::ReadAll(dir / ("r" + n + ".kod")), "0\n") << kvtest::ReadAll(dir / ("r" + n + ".log"));
+    }
+    int wlasne = 0;
+    for (const std::string& nazwa : Pliki(dir / "out")) {
+      const std::string tresc = kvtest::ReadAll(fs::path(dir / "out") / nazwa);
+      if (cudze.count(nazwa)) {
+        EXPECT_EQ(tresc, "raport innego przebiegu\n") << nazwa;
+        continue;
+      }
+      ++wlasne;
+      EXPECT_TRUE(nazwa.starts_with("wspolny_") && nazwa.ends_with(p.rozszerzenie)) << nazwa;
+      EXPECT_GT(tresc.size(), 100u) << nazwa;
+    }
+    EXPECT_EQ(wlasne, 5);
+    EXPECT_EQ(Pliki(dir / "out").size(), cudze.size() + 5);
+  }
+}
+
+// A value the report cannot take stops the run naming the option and the value; the filter is
+// never widened and nothing is written.
+TEST_F(Kvraport, MalformedOptionValuesEndTheRunWithOne) {
+  const struct {
+    Parametry param;
+    const char* powod;
+  } przypadki[] = {
+      {{{"DataPocz", "2026-02-30"}}, "niepoprawna wartość opcji DataPocz: \"2026-02-30\""},
+      {{{"DataPocz", "abc"}}, "niepoprawna wartość opcji DataPocz: \"abc\""},
+      {{{"DataPocz", ""}}, "niepoprawna wartość opcji DataPocz: \"\""},
+      {{{"DataKon", "2024-01-3x"}}, "niepoprawna wartość opcji DataKon: \"2024-01-3x\""},
+      {{{"DataPocz", "2024-02-01"}}, "opcja DataPocz (\"2024-02-01\") jest późniejsza niż DataKon (\"2024-01-31\")"},
+      {{{"Magazyn", "1) or (1=1"}}, "niepoprawna wartość opcji Magazyn: \"1) or (1=1\""},
+      {{{"Magazyn", "3"}}, "opcja Magazyn: nie ma magazynu o identyfikatorze 3"},
+      {{{"Magazyn", "1;2"}}, "niepoprawna wartość opcji Magazyn: \"1;2\""},
+      {{{"Kontrahent", "999999"}}, "opcja Kontrahent: nie ma kontrahenta o identyfikatorze 999999"},
+      {{{"Kategoria", "x"}}, "niepoprawna wartość opcji Kategoria: \"x\""},
+      {{{"Kasa", "1e3"}}, "niepoprawna wartość opcji Kasa: \"1e3\""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.powod);
+    Parametry param = Harmonogram({{"Wybor", "1"}});
+    // a later line of the same name would not be read: the case's value replaces the schedule's
+    for (auto& [n, w] : param)
+      for (auto& [pn, pw] : p.param)
+        if (n == pn) w = pw;
+    for (auto& [pn, pw] : p.param)
+      if (std::none_of(param.begin(), param.end(), [&](auto& e) { return e.first == pn; })) param.push_back({pn, pw});
+    Plik("ObrotyMagazynowe", param);
+    EXPECT_EQ(ZPlikiem(), 1) << Log();
+    EXPECT_NE(Log().find("kvraport: raport \"ObrotyMagazynowe\": " + std::string(p.powod)), std::string::npos) << Log();
+    EXPECT_TRUE(Pliki(dir / "out").empty());
+  }
+  // The same options with values that name what exists run.
+  Plik("ObrotyMagazynowe", Harmonogram({{"Wybor", "1"}, {"Magazyn", " 1 , 3"}, {"DataKon", "2024-01-31"}}));
+  EXPECT_EQ(ZPlikiem(), 0) << Log();
+  EXPECT_EQ(Pliki(dir / "out").size(), 1u);
 }
 
 // The windows without a screen would wait unseen: the run refuses and says why.
