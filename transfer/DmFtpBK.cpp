@@ -119,7 +119,7 @@ bool TDmFtpBK::ZmienKatalog(const AnsiString& sciezka) {
 
 bool TDmFtpBK::CzyPlikIstnieje(const AnsiString& nazwa, bool& istnieje) {
   try {
-    istnieje = ftp_->Size(nazwa) >= 0;
+    istnieje = ftp_->Exists(nazwa);
     return true;
   } catch (const std::exception& e) {
     DodajOpisWyjatku(&e, "Błąd podczas sprawdzania czy plik: " + nazwa + " istnieje");
@@ -156,6 +156,7 @@ bool TDmFtpBK::WyslijPlik(const AnsiString& lokalny) {
     if (istnieje) {
       // The server's file is kept: this package did not reach the recipient.
       Dopisz("\tJuż istnieje plik o nazwie: " + koncowa + ", plik nie zostanie nadpisany.");
+      KoncowyNaSerwerze = true;
       return false;
     }
     if (!CzyPlikIstnieje(tymczasowa, istnieje)) return false;
@@ -234,8 +235,9 @@ bool TDmFtpBK::Testuj() {
 }
 
 bool TDmFtpBK::WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiString& plik, int* kod,
-                            AnsiString* bledy) {
+                            AnsiString* bledy, bool* naSerwerze) {
   if (kod) *kod = -1;
+  if (naSerwerze) *naSerwerze = false;
   std::unique_ptr<TDmFtpBK> dm(new TDmFtpBK(nullptr));
   dm->Kontekst = kontekst;
   dm->KodWyniku = kod;
@@ -244,6 +246,7 @@ bool TDmFtpBK::WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiS
   dm->Parametry = parametry;
   try {
     dm->Wyslij();
+    if (naSerwerze) *naSerwerze = dm->KoncowyNaSerwerze;
   } catch (const std::exception& e) {
     dm->DodajOpisWyjatku(&e, "Błąd podczas wysyłania pliku: " + plik);
     return false;

@@ -20,8 +20,10 @@ public:
   explicit TDmFtpBK(TComponent* AOwner);
   ~TDmFtpBK() override;
 
+  // naSerwerze (optional): set when the send failed only because a file of the package's
+  // final name is already on the server (and was kept).
   static bool WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiString& plik, int* kod,
-                           AnsiString* bledy);
+                           AnsiString* bledy, bool* naSerwerze = nullptr);
   static bool TestujPolaczenie(void* kontekst, TParametryFTP parametry, int* kod, AnsiString* bledy);
 
   // Fetches the files of the remote folder with the extension and name prefix that the filter
@@ -72,6 +74,7 @@ public:
   TParametryFTP Parametry;
   bool TrwaTransfer = false;
   int RozmiarPliku = 0;
+  bool KoncowyNaSerwerze = false;  // the last WyslijPlik found its final name on the server
 
 private:
   void Dopisz(const AnsiString& tekst);
