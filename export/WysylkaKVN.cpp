@@ -58,8 +58,11 @@ bool TFrmMain::WyslijSFtp(bool automatycznie) {
     AnsiString docelowa = tymczasowa.SubString(1, tymczasowa.Length() - 4);
     sftp->Polacz(FParametryFTP);
     ZglosNowyKlucz(*sftp);
+    // The recipient's file of the final name is never replaced.
+    if (sftp->SFtp().Exists(docelowa))
+      throw Exception("Już istnieje plik o nazwie: " + ExtractFileName(docelowa) + ", plik nie zostanie nadpisany.");
     sftp->WyslijPlik(FPlikPaczki, tymczasowa, true);
-    sftp->ZmienNazwePliku(tymczasowa, docelowa);
+    sftp->ZmienNazweBezNadpisania(tymczasowa, docelowa);
     ZapiszDoLogu("Wysłano plik: " + FPlikPaczki + " na sFTP");
     if (automatycznie) ZapiszDoLogu("Wysłano plik: " + FPlikPaczki + " na sFTP");
     tekst = "Wysłano plik: " + FPlikPaczki;
@@ -129,4 +132,27 @@ bool TFrmMain::WyslijFtpAutomatycznie() {
   else if (kod == -100) ZapiszDoLogu("UWAGA! Nie znaleziono katalogu na serwerze ftp.");
   else if (kod == -1) ZapiszDoLogu("UWAGA! Błąd podczas wysyłania pliku.");
   return kod == 0;
+}
+
+bool TFrmMain::PlikNaSerwerze(const AnsiString& nazwa, bool& jest) {
+  jest = false;
+  if (RBsFTP->GetChecked()) {
+    try {
+      TDmSFtp sftp(nullptr);
+      sftp.Polacz(FParametryFTP);
+      ZglosNowyKlucz(sftp);
+      UzupelnijFolderSFtp();
+      jest = sftp.SFtp().Exists(FParametryFTP.Folder + nazwa);
+      sftp.Rozlacz();
+      return true;
+    } catch (const Exception& e) {
+      AnsiString opis;
+      ZapiszDoLogu("Nie sprawdzono, czy paczka " + nazwa + " jest już na serwerze sFTP: " + TekstWyjatku(opis, &e));
+      return false;
+    }
+  }
+  AnsiString bledy;
+  if (TDmFtpBK::CzyPlikNaSerwerze(FParametryFTP, nazwa, jest, &bledy)) return true;
+  ZapiszDoLogu("Nie sprawdzono, czy paczka " + nazwa + " jest już na serwerze ftp: " + bledy);
+  return false;
 }

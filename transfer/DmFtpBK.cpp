@@ -257,6 +257,22 @@ bool TDmFtpBK::WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiS
   return kod && *kod == 0;
 }
 
+bool TDmFtpBK::CzyPlikNaSerwerze(TParametryFTP parametry, const AnsiString& nazwa, bool& jest, AnsiString* bledy) {
+  jest = false;
+  std::unique_ptr<TDmFtpBK> dm(new TDmFtpBK(nullptr));
+  dm->Bledy = bledy;
+  dm->Parametry = parametry;
+  bool ok = false;
+  try {
+    ok = dm->Polacz() && dm->ZmienKatalog(parametry.Folder) && dm->CzyPlikIstnieje(nazwa, jest);
+  } catch (const std::exception& e) {
+    dm->DodajOpisWyjatku(&e, "Błąd podczas sprawdzania czy plik: " + nazwa + " istnieje");
+    ok = false;
+  }
+  dm->Rozlacz();
+  return ok;
+}
+
 bool TDmFtpBK::TestujPolaczenie(void* kontekst, TParametryFTP parametry, int* kod, AnsiString* bledy) {
   if (kod) *kod = -1;
   std::unique_ptr<TDmFtpBK> dm(new TDmFtpBK(nullptr));
