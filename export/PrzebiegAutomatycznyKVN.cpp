@@ -252,7 +252,7 @@ AnsiString OpisBledu() {
   try {
     throw;
   } catch (const Exception& e) {
-    TekstWyjatku(opis, &e);
+    TFrmMain::TekstWyjatku(opis, &e);
     if (opis.Trim().IsEmpty()) opis = e.Message;
   } catch (const std::exception& e) {
     opis = e.what();

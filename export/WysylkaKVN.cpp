@@ -58,11 +58,8 @@ bool TFrmMain::WyslijSFtp(bool automatycznie) {
     AnsiString docelowa = tymczasowa.SubString(1, tymczasowa.Length() - 4);
     sftp->Polacz(FParametryFTP);
     ZglosNowyKlucz(*sftp);
-    // The recipient's file of the final name is never replaced.
-    if (sftp->SFtp().Exists(docelowa))
-      throw Exception("Już istnieje plik o nazwie: " + ExtractFileName(docelowa) + ", plik nie zostanie nadpisany.");
     sftp->WyslijPlik(FPlikPaczki, tymczasowa, true);
-    sftp->ZmienNazweBezNadpisania(tymczasowa, docelowa);
+    sftp->ZmienNazwePliku(tymczasowa, docelowa);
     ZapiszDoLogu("Wysłano plik: " + FPlikPaczki + " na sFTP");
     if (automatycznie) ZapiszDoLogu("Wysłano plik: " + FPlikPaczki + " na sFTP");
     tekst = "Wysłano plik: " + FPlikPaczki;
