@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/net/KnownHosts.h"
+#include "platform/net/SocketWatchdog.h"
 #include "platform/rtl/BladSystemu.h"
 
 namespace net {
@@ -61,7 +62,11 @@ SftpClient::SftpClient() = default;
 SftpClient::~SftpClient() { Disconnect(); }
 
 void SftpClient::Fail(int op, const AnsiString& file, int code, const std::string& detail) {
-  AnsiString msg = CurlErrorText(code, detail.c_str());
+  AnsiString msg = watchdog_ && watchdog_->Fired()
+                       ? CurlErrorText(CURLE_OPERATION_TIMEDOUT,
+                                       ("no answer for " + std::to_string(TimeoutSeconds) + " s").c_str())
+                       : CurlErrorText(code, detail.c_str());
+  if (watchdog_ && watchdog_->Fired()) code = CURLE_OPERATION_TIMEDOUT;
   if (op != sftpConnect && OnError) OnError(op, file, code, msg);
   throw ENetError(msg, code);
 }
@@ -159,6 +164,9 @@ void SftpClient::Connect() {
       const bool timeout = detail.find("imeout") != std::string::npos || detail.find("imed out") != std::string::npos;
       Fail(sftpConnect, "", timeout ? CURLE_OPERATION_TIMEDOUT : CURLE_COULDNT_CONNECT, detail);
     }
+    if (TimeoutSeconds > 0)
+      watchdog_ = std::make_unique<SocketWatchdog>(ssh_get_fd(ssh_), std::chrono::seconds(TimeoutSeconds));
+    WatchdogArmed czuwa(watchdog_.get());
     CheckHostKey();
     Login();
     sftp_ = sftp_new(ssh_);
@@ -171,18 +179,21 @@ void SftpClient::Connect() {
 }
 
 void SftpClient::Disconnect() {
-  if (sftp_) sftp_free(sftp_);
-  sftp_ = nullptr;
-  if (ssh_) {
-    ssh_disconnect(ssh_);
-    ssh_free(ssh_);
+  {
+    WatchdogArmed czuwa(watchdog_.get());
+    if (sftp_) sftp_free(sftp_);
+    sftp_ = nullptr;
+    if (ssh_) ssh_disconnect(ssh_);
   }
+  watchdog_.reset();
+  if (ssh_) ssh_free(ssh_);
   ssh_ = nullptr;
   connected_ = false;
 }
 
 bool SftpClient::Exists(const AnsiString& remotePath) {
   Require(sftpList, remotePath);
+  WatchdogArmed czuwa(watchdog_.get());
   Attributes a{sftp_stat(sftp_, remotePath.c_str())};
   if (a.a) return true;
   if (sftp_get_error(sftp_) == SSH_FX_NO_SUCH_FILE) return false;
@@ -195,6 +206,7 @@ void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePat
   Require(sftpUpload, remotePath);
   if (!overwrite && Exists(remotePath))
     throw ENetError("Plik już istnieje: " + remotePath, CURLE_REMOTE_FILE_EXISTS);
+  WatchdogArmed czuwa(watchdog_.get());
   const int flags = O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL);
   sftp_file rf = sftp_open(sftp_, remotePath.c_str(), flags, NewFilePermissions >= 0 ? NewFilePermissions : 0644);
   if (!rf) FailSftp(sftpUpload, remotePath);
@@ -207,6 +219,7 @@ void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePat
       break;
     }
     if (sftp_write(remote.get(), buf.data(), n) != static_cast<ssize_t>(n)) FailSftp(sftpUpload, remotePath);
+    czuwa.Progress();
   }
   if (sftp_close(remote.release()) != SSH_NO_ERROR) FailSftp(sftpUpload, remotePath);
 }
@@ -215,6 +228,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
   if (!overwrite && std::filesystem::exists(localPath.str()))
     throw ENetError("Plik już istnieje: " + localPath, 0);
   Require(sftpDownload, remotePath);
+  WatchdogArmed czuwa(watchdog_.get());
   sftp_file rf = sftp_open(sftp_, remotePath.c_str(), O_RDONLY, 0);
   if (!rf) FailSftp(sftpDownload, remotePath);
   std::unique_ptr<sftp_file_struct, int (*)(sftp_file)> remote(rf, &sftp_close);
@@ -225,6 +239,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
   for (;;) {
     const ssize_t n = sftp_read(remote.get(), buf.data(), buf.size());
     if (n == 0) break;
+    czuwa.Progress();
     if (n < 0) {
       f.reset();
       std::remove(part.c_str());
@@ -249,6 +264,7 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
 
 void SftpClient::Rename(const AnsiString& from, const AnsiString& to, bool overwrite) {
   Require(sftpRename, from);
+  WatchdogArmed czuwa(watchdog_.get());
   if (overwrite && Exists(to) && sftp_unlink(sftp_, to.c_str()) != 0) FailSftp(sftpRename, to);
   // Without overwrite the server's own refusal (SFTP 3 renames never replace) keeps `to`.
   if (!overwrite && Exists(to)) Fail(sftpRename, from, CURLE_REMOTE_FILE_EXISTS, "file already exists: " + to.str());
@@ -257,6 +273,7 @@ void SftpClient::Rename(const AnsiString& from, const AnsiString& to, bool overw
 
 void SftpClient::Remove(const AnsiString& remotePath) {
   Require(sftpRemove, remotePath);
+  WatchdogArmed czuwa(watchdog_.get());
   if (sftp_unlink(sftp_, remotePath.c_str()) != 0) FailSftp(sftpRemove, remotePath);
 }
 

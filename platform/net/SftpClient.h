@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct ssh_session_struct;
 struct sftp_session_struct;
 
 namespace net {
+
+class SocketWatchdog;
 
 // Numbers of the operations reported to OnError.
 enum SftpOperation {
@@ -81,6 +84,9 @@ private:
   void Login();
   void Require(int op, const AnsiString& file);
 
+  // Bounds every call after the connection is made: libssh waits without end on a link that
+  // freezes in the middle of a transfer.
+  std::unique_ptr<SocketWatchdog> watchdog_;
   ssh_session_struct* ssh_ = nullptr;
   sftp_session_struct* sftp_ = nullptr;
   bool connected_ = false;
