@@ -156,7 +156,6 @@ bool TDmFtpBK::WyslijPlik(const AnsiString& lokalny) {
     if (istnieje) {
       // The server's file is kept: this package did not reach the recipient.
       Dopisz("\tJuż istnieje plik o nazwie: " + koncowa + ", plik nie zostanie nadpisany.");
-      KoncowyNaSerwerze = true;
       return false;
     }
     if (!CzyPlikIstnieje(tymczasowa, istnieje)) return false;
@@ -235,9 +234,8 @@ bool TDmFtpBK::Testuj() {
 }
 
 bool TDmFtpBK::WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiString& plik, int* kod,
-                            AnsiString* bledy, bool* naSerwerze) {
+                            AnsiString* bledy) {
   if (kod) *kod = -1;
-  if (naSerwerze) *naSerwerze = false;
   std::unique_ptr<TDmFtpBK> dm(new TDmFtpBK(nullptr));
   dm->Kontekst = kontekst;
   dm->KodWyniku = kod;
@@ -246,7 +244,6 @@ bool TDmFtpBK::WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiS
   dm->Parametry = parametry;
   try {
     dm->Wyslij();
-    if (naSerwerze) *naSerwerze = dm->KoncowyNaSerwerze;
   } catch (const std::exception& e) {
     dm->DodajOpisWyjatku(&e, "Błąd podczas wysyłania pliku: " + plik);
     return false;

@@ -20,10 +20,8 @@ public:
   explicit TDmFtpBK(TComponent* AOwner);
   ~TDmFtpBK() override;
 
-  // naSerwerze (optional): set when the send failed only because a file of the package's
-  // final name is already on the server (and was kept).
   static bool WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiString& plik, int* kod,
-                           AnsiString* bledy, bool* naSerwerze = nullptr);
+                           AnsiString* bledy);
   static bool TestujPolaczenie(void* kontekst, TParametryFTP parametry, int* kod, AnsiString* bledy);
   // Whether the server's folder holds a file of this name; false, with the reason appended to
   // bledy, when that could not be found out.
@@ -77,7 +75,6 @@ public:
   TParametryFTP Parametry;
   bool TrwaTransfer = false;
   int RozmiarPliku = 0;
-  bool KoncowyNaSerwerze = false;  // the last WyslijPlik found its final name on the server
 
 private:
   void Dopisz(const AnsiString& tekst);
