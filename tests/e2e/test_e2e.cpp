@@ -302,12 +302,14 @@ TEST_F(EndToEnd, AFileOfTheFinalNameIsNeverOverwrittenWhateverTheServerRefuses) 
     EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
     EXPECT_NE(Log().find("Już istnieje plik o nazwie: ABC1211.zip, plik nie zostanie nadpisany."), std::string::npos)
         << Log();
-    EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "") << Log();
+    // The weekly package went out; the monthly period stays due.
+    EXPECT_EQ(Dates().GetValue("ParDataOstEkspTyg"), "46362");
+    EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "0") << Log();
 
     fs::remove(remote / "ABC1211.zip");
     fs::remove(remote / "ABC1211_49.zip");
     EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log();
-    ExpectPackages();
+    EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip"})) << Log();
     EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "46361");
   }
 }
