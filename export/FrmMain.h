@@ -162,6 +162,9 @@ public:
   TDmORXListaAsortymentow* FListaAsortymentow = nullptr;
   TDmORXListaKategorii* FListaKategorii = nullptr;
   TDateTime FDataOstEkspTyg, FDataOstEkspMies;
+  // The package each unattended export is sending or sent without its period recorded yet:
+  // "<day number of the period's end>;<file name>"; empty when none.
+  AnsiString FWysylkaTyg, FWysylkaMies;
   bool FEksportTygodniowy = false, FEksportMiesieczny = false;
   int FNrTygodnia = 0;
   AnsiString FPlikDat, FPlikInf;
@@ -203,11 +206,16 @@ private:
   void PrzebiegAutomatyczny();
   void WczytajDatyEksportow();
   void ZapiszDatyEksportow();
-  bool EksportAutomatyczny(bool& flaga, const char* poczatek);
+  bool ZapiszWysylke();
+  bool EksportAutomatyczny(bool& flaga, const char* poczatek, AnsiString& wysylka);
+  bool WyslanaWczesniej(const AnsiString& wysylka);
   void ZglosPominietyOkres(const kvn::TOkres& okres, TDateTime ostatni, bool tygodniowy);
   AnsiString UzupelnijFolderSFtp();
   bool WyslijSFtp(bool automatycznie);
   bool WyslijFtpAutomatycznie();
+  // Whether the recipient's server holds a file of this name in the transfer folder; false
+  // (logged) when it could not be found out.
+  bool PlikNaSerwerze(const AnsiString& nazwa, bool& jest);
 
   win::TrayIcon zasobnik_;
 };

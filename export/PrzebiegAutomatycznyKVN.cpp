@@ -1,7 +1,10 @@
 // The start timer and the unattended run: with "BAZA=" and "IDENT=" on the command line the
 // window stays hidden, connects by name, runs the weekly and/or monthly export when due,
 // sends each package, records the ends of the periods that reached the server in the set
-// "KVN_Daty" and closes; the exit code is 1 when anything due was not sent.
+// "KVN_Daty" and closes; the exit code is 1 when anything due was not sent. Before a package
+// goes out its name and period are written to the set "KVN_Wysylka": a run that cannot write
+// there sends nothing, and a run that died after a send finds its package on the server the
+// next time and records the period instead of sending it again.
 #include <cstdio>
 
 #include "export/FrmMain.h"
@@ -17,6 +20,9 @@ namespace {
 constexpr const char* ZestawDat = "KVN_Daty";
 constexpr const char* ParTydzien = "ParDataOstEkspTyg";
 constexpr const char* ParMiesiac = "ParDataOstEkspMies";
+constexpr const char* ZestawWysylki = "KVN_Wysylka";
+constexpr const char* ParWysylkaTyg = "PaczkaTyg";
+constexpr const char* ParWysylkaMies = "PaczkaMies";
 
 constexpr const char* TekstSkladni = "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika";
 constexpr const char* TekstBezPolaczenia = "Brak połączenia z bazą - eksport nie został wykonany. Zamykam program.";
@@ -109,12 +115,13 @@ void TFrmMain::PrzebiegAutomatyczny() {
     bool TFrmMain::*trwa;
     const char* poczatek;
     TDateTime TFrmMain::*ostatni;
+    AnsiString TFrmMain::*wysylka;
   };
   const Rodzaj rodzaje[] = {
       {CBTydzien, &TFrmMain::CzyEksportTygodniowy, &TFrmMain::FEksportTygodniowy, "Rozpoczęto eksport tygodniowy...",
-       &TFrmMain::FDataOstEkspTyg},
+       &TFrmMain::FDataOstEkspTyg, &TFrmMain::FWysylkaTyg},
       {CBMiesiac, &TFrmMain::CzyEksportMiesieczny, &TFrmMain::FEksportMiesieczny, "Rozpoczęto eksport miesięczny...",
-       &TFrmMain::FDataOstEkspMies},
+       &TFrmMain::FDataOstEkspMies, &TFrmMain::FWysylkaMies},
   };
   // Both due: the weekly export reads the positions once for both periods.
   kvn::TOkres tydzien, miesiac;
@@ -125,7 +132,8 @@ void TFrmMain::PrzebiegAutomatyczny() {
   for (const Rodzaj& r : rodzaje) {
     if (!r.wlaczony->GetChecked() || !(this->*r.nalezny)()) continue;
     cosDoZrobienia = true;
-    if (EksportAutomatyczny(this->*r.trwa, r.poczatek)) {
+    if (WyslanaWczesniej(this->*r.wysylka) ||
+        EksportAutomatyczny(this->*r.trwa, r.poczatek, this->*r.wysylka)) {
       this->*r.ostatni = DTPDataKon->GetDate();
       zmiana = true;
     } else {
@@ -146,14 +154,23 @@ void TFrmMain::PrzebiegAutomatyczny() {
 
 // One due export: generation, packing and sending. Whatever fails is logged and the run goes
 // on; true only when the package reached the server.
-bool TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
+bool TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek, AnsiString& wysylka) {
   flaga = true;
   FPlikPaczki = "";  // only this export's package may be sent
   bool wyslano = false;
   try {
     ZapiszDoLogu(poczatek);
     Generuj();
-    if (!FPlikPaczki.IsEmpty()) wyslano = WyslijAutomatycznie();
+    if (!FPlikPaczki.IsEmpty()) {
+      // What goes out is written down first: without that nothing is sent.
+      const AnsiString poprzednia = wysylka;
+      wysylka = NrDnia(DTPDataKon->GetDate()) + ";" + ExtractFileName(FPlikPaczki);
+      if (ZapiszWysylke()) {
+        wyslano = WyslijAutomatycznie();
+      } else {
+        wysylka = poprzednia;
+      }
+    }
   } catch (const Exception& e) {
     AnsiString opis;
     if (e.InheritsFrom("EAbort")) opis = "przerwano.";
@@ -167,6 +184,22 @@ bool TFrmMain::EksportAutomatyczny(bool& flaga, const char* poczatek) {
   }
   flaga = false;
   return wyslano;
+}
+
+// The due period's package already on the server, sent by a run that ended before it recorded
+// the period (killed, or failing to record): true when the record of that send names this
+// period and the server holds the file under its final name.
+bool TFrmMain::WyslanaWczesniej(const AnsiString& wysylka) {
+  const int sr = wysylka.Pos(";");
+  if (sr <= 1 || wysylka.SubString(1, sr - 1) != NrDnia(DTPDataKon->GetDate())) return false;
+  const AnsiString nazwa = wysylka.SubString(sr + 1, wysylka.Length());
+  bool jest = false;
+  if (!PlikNaSerwerze(nazwa, jest) || !jest) return false;
+  ZapiszDoLogu("Paczka " + nazwa + " okresu " + DateToStr(DTPDataPocz->GetDate()) + " - " +
+               DateToStr(DTPDataKon->GetDate()) +
+               " jest już na serwerze (wysłana przez poprzednie uruchomienie, które nie zapisało okresu): "
+               "okres zapisano jako wysłany, paczki nie wysłano ponownie.");
+  return true;
 }
 
 // Only the latest period is exported: days between the last one sent and it are named.
@@ -193,18 +226,89 @@ void TFrmMain::WczytajDatyEksportow() {
   } catch (...) {
     ZapiszDoLogu("Nie udało się wczytać dat ostatnich automatycznych eksportów");
   }
+  FWysylkaTyg = FWysylkaMies = "";
+  try {
+    TMConfig zestaw;
+    FBazaDanych->WczytajKonfiguracje(&zestaw, ZestawWysylki, true);
+    if (zestaw.GetCount() > 0) {
+      TMCfgParam* p = zestaw.ParamByName(ParWysylkaTyg);
+      if (p->GetStatus() == 0) FWysylkaTyg = p->GetValue();
+      p = zestaw.ParamByName(ParWysylkaMies);
+      if (p->GetStatus() == 0) FWysylkaMies = p->GetValue();
+    }
+  } catch (...) {
+    // no record of a send: every due period is sent as usual
+  }
+}
+
+namespace {
+void DodajWysylki(TMConfig& zestaw, const AnsiString& tydzien, const AnsiString& miesiac) {
+  if (!tydzien.IsEmpty()) zestaw.GetParams()->Add(ParWysylkaTyg, tydzien);
+  if (!miesiac.IsEmpty()) zestaw.GetParams()->Add(ParWysylkaMies, miesiac);
+}
+
+AnsiString OpisBledu() {
+  AnsiString opis;
+  try {
+    throw;
+  } catch (const Exception& e) {
+    TFrmMain::TekstWyjatku(opis, &e);
+    if (opis.Trim().IsEmpty()) opis = e.Message;
+  } catch (const std::exception& e) {
+    opis = e.what();
+  } catch (...) {
+  }
+  return opis;
+}
+}  // namespace
+
+// Writes the record of the packages on their way. False, logged with the database's reason,
+// when the login may not write: then nothing is sent, since its period could not be recorded.
+bool TFrmMain::ZapiszWysylke() {
+  try {
+    if (!FBazaDanych) throw Exception("Brak połączenia z bazą danych");
+    TMConfig zestaw;
+    DodajWysylki(zestaw, FWysylkaTyg, FWysylkaMies);
+    FBazaDanych->ZapiszKonfiguracje(&zestaw, ZestawWysylki);
+    return true;
+  } catch (...) {
+    const AnsiString opis = OpisBledu();
+    ZapiszDoLogu("Nie można zapisać w bazie danych informacji o wysyłce (daty eksportów nie dałyby się zapisać): " +
+                 opis + ". Paczki nie wysłano.");
+    KodWyjscia = 1;
+    return false;
+  }
 }
 
 // A failure is logged with its reason and ends the program with exit code 1, so that a
 // scheduler sees it; the periods just sent will be sent again by the next run.
 void TFrmMain::ZapiszDatyEksportow() {
+  bool transakcja = false;
   try {
     TMConfig zestaw;
     zestaw.GetParams()->Add(ParTydzien, NrDnia(FDataOstEkspTyg));
     zestaw.GetParams()->Add(ParMiesiac, NrDnia(FDataOstEkspMies));
     if (!FBazaDanych) throw Exception("Brak połączenia z bazą danych");
+    // A recorded period's send record goes with it, in one transaction.
+    auto nagrany = [](const AnsiString& wysylka, TDateTime ostatni) {
+      return wysylka.Pos(";") > 1 && wysylka.SubString(1, wysylka.Pos(";") - 1) == NrDnia(ostatni);
+    };
+    if (nagrany(FWysylkaTyg, FDataOstEkspTyg)) FWysylkaTyg = "";
+    if (nagrany(FWysylkaMies, FDataOstEkspMies)) FWysylkaMies = "";
+    TMConfig wysylki;
+    DodajWysylki(wysylki, FWysylkaTyg, FWysylkaMies);
+    transakcja = !FBazaDanych->GetWTransakcji();
+    if (transakcja) FBazaDanych->StartTransakcji();
     FBazaDanych->ZapiszKonfiguracje(&zestaw, ZestawDat);
+    FBazaDanych->ZapiszKonfiguracje(&wysylki, ZestawWysylki);
+    if (transakcja) FBazaDanych->KoniecTransakcji();
   } catch (...) {
+    if (transakcja && FBazaDanych && FBazaDanych->GetWTransakcji()) {
+      try {
+        FBazaDanych->WycofTransakcji();
+      } catch (...) {
+      }
+    }
     ZapiszDoLogu("Nie udało się zapisać dat ostatnich automatycznych eksportów");
     AnsiString opis;
     try {

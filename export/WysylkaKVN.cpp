@@ -130,3 +130,26 @@ bool TFrmMain::WyslijFtpAutomatycznie() {
   else if (kod == -1) ZapiszDoLogu("UWAGA! Błąd podczas wysyłania pliku.");
   return kod == 0;
 }
+
+bool TFrmMain::PlikNaSerwerze(const AnsiString& nazwa, bool& jest) {
+  jest = false;
+  if (RBsFTP->GetChecked()) {
+    try {
+      TDmSFtp sftp(nullptr);
+      sftp.Polacz(FParametryFTP);
+      ZglosNowyKlucz(sftp);
+      UzupelnijFolderSFtp();
+      jest = sftp.SFtp().Exists(FParametryFTP.Folder + nazwa);
+      sftp.Rozlacz();
+      return true;
+    } catch (const Exception& e) {
+      AnsiString opis;
+      ZapiszDoLogu("Nie sprawdzono, czy paczka " + nazwa + " jest już na serwerze sFTP: " + TekstWyjatku(opis, &e));
+      return false;
+    }
+  }
+  AnsiString bledy;
+  if (TDmFtpBK::CzyPlikNaSerwerze(FParametryFTP, nazwa, jest, &bledy)) return true;
+  ZapiszDoLogu("Nie sprawdzono, czy paczka " + nazwa + " jest już na serwerze ftp: " + bledy);
+  return false;
+}

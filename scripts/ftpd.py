@@ -2,7 +2,10 @@
 """Loopback FTP / FTPS server for tests (pyftpdlib).
 
 Binds 127.0.0.1 on a free port, writes the port to --port-file once it listens,
-serves --root read-write to one user. With --cert/--key it speaks explicit TLS
+serves --root read-write to one user, and to two more with the same password and folder that
+behave like locked-down servers: USER-bezsize is refused SIZE ("550 SIZE not allowed", as
+vsftpd answers in ASCII mode), USER-tylkolist is refused SIZE and MLST as unknown commands
+(only the folder's listing tells what is there). With --cert/--key it speaks explicit TLS
 (AUTH TLS) and requires it on control and data connections; --implicit-port-file adds a
 second listener with implicit TLS (TLS from the first byte).
 """
@@ -48,6 +51,23 @@ def implicit_handler(explicit):
     return Implicit
 
 
+def refusing(handler, user):
+    class Refusing(handler):
+        def ftp_SIZE(self, path):
+            if self.username in (user + "-bezsize", user + "-tylkolist"):
+                self.respond("550 SIZE not allowed.")
+                return
+            return super().ftp_SIZE(path)
+
+        def ftp_MLST(self, path):
+            if self.username == user + "-tylkolist":
+                self.respond('500 Command "MLST" not understood.')
+                return
+            return super().ftp_MLST(path)
+
+    return Refusing
+
+
 def write_port(path, port):
     tmp = path + ".part"
     with open(tmp, "w") as f:
@@ -70,8 +90,9 @@ def main():
         password = f.read().strip()
 
     auth = DummyAuthorizer()
-    auth.add_user(a.user, password, a.root, perm="elradfmwMT")
-    handler = tls_handlers(a.cert, a.key) if a.cert else FTPHandler
+    for user in (a.user, a.user + "-bezsize", a.user + "-tylkolist"):
+        auth.add_user(user, password, a.root, perm="elradfmwMT")
+    handler = refusing(tls_handlers(a.cert, a.key) if a.cert else FTPHandler, a.user)
     handler.authorizer = auth
     handler.banner = "kv test server ready."
     handler.auth_failed_timeout = 0.1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Loopback FTP server for tests: server-ftp.sh start|stop DIR
 # (server-ftps.sh runs this with --tls: explicit TLS with a test CA written to DIR).
-# start writes DIR/env: HOST PORT USER PASSWORD ROOT, and for TLS CAFILE and IMPLICIT_PORT
-# (a second listener with implicit TLS).
+# start writes DIR/env: HOST PORT USER PASSWORD ROOT, USER_BEZ_SIZE and USER_TYLKO_LIST (log-ins
+# to the same folder that are refused SIZE, and SIZE and MLST), and for TLS CAFILE and
+# IMPLICIT_PORT (a second listener with implicit TLS).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib-server.sh"
@@ -52,6 +53,8 @@ start() {
     echo "HOST=127.0.0.1"
     echo "PORT=$(cat "$dir/port")"
     echo "USER=kvftp"
+    echo "USER_BEZ_SIZE=kvftp-bezsize"
+    echo "USER_TYLKO_LIST=kvftp-tylkolist"
     echo "PASSWORD=$(cat "$dir/password")"
     echo "ROOT=$dir/root"
     if (( tls )); then

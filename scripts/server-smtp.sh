@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Loopback SMTP server for tests (aiosmtpd, mail kept in a Maildir): server-smtp.sh start|stop DIR
+# Loopback SMTP server for tests (scripts/smtpd.py on aiosmtpd, strict about the envelope and
+# the message's syntax; mail kept in a Maildir): server-smtp.sh start|stop DIR
 # start writes DIR/env: HOST PORT ROOT MAILDIR (ROOT and MAILDIR are both DIR/mail).
 set -euo pipefail
-source "$(cd "$(dirname "$0")" && pwd)/lib-server.sh"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib-server.sh"
 server_init "$@"
 pidfile="$dir/server.pid"
 
 launch() {
-  setsid /usr/bin/python3 -m aiosmtpd -n -l "127.0.0.1:$1" \
-    -c aiosmtpd.handlers.Mailbox "$dir/mail" >"$dir/server.log" 2>&1 < /dev/null &
+  setsid /usr/bin/python3 "$here/smtpd.py" --port "$1" --maildir "$dir/mail" >"$dir/server.log" 2>&1 < /dev/null &
   echo $! > "$pidfile"
 }
 

@@ -119,7 +119,7 @@ bool TDmFtpBK::ZmienKatalog(const AnsiString& sciezka) {
 
 bool TDmFtpBK::CzyPlikIstnieje(const AnsiString& nazwa, bool& istnieje) {
   try {
-    istnieje = ftp_->Size(nazwa) >= 0;
+    istnieje = ftp_->Exists(nazwa);
     return true;
   } catch (const std::exception& e) {
     DodajOpisWyjatku(&e, "Błąd podczas sprawdzania czy plik: " + nazwa + " istnieje");
@@ -252,6 +252,22 @@ bool TDmFtpBK::WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiS
     return false;
   }
   return kod && *kod == 0;
+}
+
+bool TDmFtpBK::CzyPlikNaSerwerze(TParametryFTP parametry, const AnsiString& nazwa, bool& jest, AnsiString* bledy) {
+  jest = false;
+  std::unique_ptr<TDmFtpBK> dm(new TDmFtpBK(nullptr));
+  dm->Bledy = bledy;
+  dm->Parametry = parametry;
+  bool ok = false;
+  try {
+    ok = dm->Polacz() && dm->ZmienKatalog(parametry.Folder) && dm->CzyPlikIstnieje(nazwa, jest);
+  } catch (const std::exception& e) {
+    dm->DodajOpisWyjatku(&e, "Błąd podczas sprawdzania czy plik: " + nazwa + " istnieje");
+    ok = false;
+  }
+  dm->Rozlacz();
+  return ok;
 }
 
 bool TDmFtpBK::TestujPolaczenie(void* kontekst, TParametryFTP parametry, int* kod, AnsiString* bledy) {

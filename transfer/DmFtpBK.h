@@ -23,6 +23,9 @@ public:
   static bool WyslijPaczke(void* kontekst, TParametryFTP parametry, const AnsiString& plik, int* kod,
                            AnsiString* bledy);
   static bool TestujPolaczenie(void* kontekst, TParametryFTP parametry, int* kod, AnsiString* bledy);
+  // Whether the server's folder holds a file of this name; false, with the reason appended to
+  // bledy, when that could not be found out.
+  static bool CzyPlikNaSerwerze(TParametryFTP parametry, const AnsiString& nazwa, bool& jest, AnsiString* bledy);
 
   // Fetches the files of the remote folder with the extension and name prefix that the filter
   // lets pass into the local folder, then deletes them on the server or moves them into the

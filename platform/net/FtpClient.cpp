@@ -209,6 +209,7 @@ long long FtpClient::Size(const AnsiString& name) {
 }
 
 void FtpClient::Delete(const AnsiString& name) {
+  CheckName(name);
   Prepare(DirUrl(dirs_, absolute_));
   curl_slist* cmds = curl_slist_append(nullptr, ("DELE " + name.str()).c_str());
   curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
@@ -219,6 +220,8 @@ void FtpClient::Delete(const AnsiString& name) {
 }
 
 void FtpClient::Rename(const AnsiString& from, const AnsiString& to) {
+  CheckName(from);
+  if (Exists(to)) throw ENetError("Plik już istnieje: " + to, CURLE_REMOTE_FILE_EXISTS);
   Prepare(DirUrl(dirs_, absolute_));
   curl_slist* cmds = curl_slist_append(nullptr, ("RNFR " + from.str()).c_str());
   cmds = curl_slist_append(cmds, ("RNTO " + to.str()).c_str());

@@ -52,8 +52,13 @@ public:
   AnsiString CurrentDir() const;
   // Size of a file in the current folder; -1 when the server gives none (no such file).
   long long Size(const AnsiString& name);
+  // Whether the current folder holds a file of this name, by the first of SIZE, MLST and the
+  // folder's listing that the server answers; raises when it answers none.
+  bool Exists(const AnsiString& name);
   void Delete(const AnsiString& name);
   void Put(const AnsiString& localPath, const AnsiString& remoteName);
+  // Never onto an existing file: servers replace the target of RNTO, so an existing `to`
+  // raises ENetError and nothing is renamed.
   void Rename(const AnsiString& from, const AnsiString& to);
   // The names in the current folder (the server's plain name list).
   std::vector<AnsiString> List();
@@ -68,6 +73,8 @@ private:
   // Perform with OnWork called as data moves (upload or download count).
   int PerformWithWork(bool download);
   [[noreturn]] void Fail(int code);
+  // A name that goes into a command: a line break would end the command early.
+  static void CheckName(const AnsiString& name);
   void Status(int st, const char* text);
 
   CURL* curl_ = nullptr;

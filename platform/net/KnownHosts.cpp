@@ -2,9 +2,18 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+#include "platform/net/NetError.h"
+#include "platform/rtl/BladSystemu.h"
 
 namespace net {
 
@@ -16,7 +25,67 @@ std::string Base64(const unsigned char* data, std::size_t len) {
   return std::string(reinterpret_cast<const char*>(out.data()), n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+// Strict base64: false for any character outside the alphabet or a wrong length.
+bool StrictBase64(const std::string& in, std::string& out) {
+  if (in.empty() || in.size() % 4 != 0) return false;
+  std::vector<unsigned char> buf(in.size() / 4 * 3 + 1);
+  for (char c : in)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) && c != '+' &&
+        c != '/' && c != '=')
+      return false;
+  int n = EVP_DecodeBlock(buf.data(), reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
+  if (n < 0) return false;
+  std::size_t pad = in.ends_with("==") ? 2 : in.ends_with("=") ? 1 : 0;
+  out.assign(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(n) - pad);
+  return true;
+}
+
+// Shell-style match with "*" and "?", as OpenSSH matches host patterns.
+bool Glob(const char* p, const char* s) {
+  for (; *p; ++p, ++s) {
+    if (*p == '*') {
+      for (const char* t = s;; ++t) {
+        if (Glob(p + 1, t)) return true;
+        if (!*t) return false;
+      }
+    }
+    if (!*s || (*p != '?' && *p != *s)) return false;
+  }
+  return !*s;
+}
+
+// "|1|salt|hash": the HMAC-SHA1 of the name under the salt.
+bool HashedNameMatches(const std::string& field, const std::string& name) {
+  const std::size_t bar = field.find('|', 3);
+  if (bar == std::string::npos) return false;
+  std::string salt, hash;
+  if (!KeyBlobFromBase64(field.substr(3, bar - 3), salt) || !KeyBlobFromBase64(field.substr(bar + 1), hash)) return false;
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  HMAC(EVP_sha1(), salt.data(), static_cast<int>(salt.size()), reinterpret_cast<const unsigned char*>(name.data()),
+       name.size(), mac, &len);
+  return hash.size() == len && std::memcmp(hash.data(), mac, len) == 0;
+}
+
+// A comma-separated pattern list names the host when a pattern matches and no negated one does.
+bool HostListMatches(const std::string& list, const std::string& name) {
+  if (list.starts_with("|1|")) return HashedNameMatches(list, name);
+  bool match = false;
+  std::stringstream ss(list);
+  std::string pat;
+  while (std::getline(ss, pat, ',')) {
+    const bool negated = !pat.empty() && pat[0] == '!';
+    if (negated) pat.erase(0, 1);
+    if (!Glob(pat.c_str(), name.c_str())) continue;
+    if (negated) return false;
+    match = true;
+  }
+  return match;
+}
+
 }  // namespace
+
+bool KeyBlobFromBase64(const std::string& text, std::string& blob) { return StrictBase64(text, blob); }
 
 std::string KnownHostName(const std::string& host, int port) {
   return port == 22 ? host : "[" + host + "]:" + std::to_string(port);
@@ -48,6 +117,50 @@ bool AppendKnownHost(const std::string& file, const std::string& host, int port,
   if (fd < 0) return false;
   bool ok = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   return close(fd) == 0 && ok;
+}
+
+}  // namespace net
+
+namespace net {
+
+KnownHostMatch FindKnownHost(const std::string& file, const std::string& host, int port, const std::string& blob) {
+  const std::string opis = "Plik znanych serwerów sFTP " + file;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (errno == ENOENT) return KnownHostMatch::Unknown;
+    throw ENetError(AnsiString("Nie można odczytać pliku znanych serwerów sFTP " + file) + PowodBleduSystemu(errno), 0);
+  }
+  const std::string name = KnownHostName(host, port);
+  bool other = false, known = false, revoked = false;
+  std::string line;
+  int nr = 0;
+  while (std::getline(in, line)) {
+    ++nr;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::stringstream ss(line);
+    std::vector<std::string> f;
+    for (std::string w; ss >> w;) f.push_back(w);
+    if (f.empty() || f[0][0] == '#') continue;
+    std::string marker;
+    if (f[0][0] == '@') {
+      marker = f[0];
+      f.erase(f.begin());
+    }
+    std::string key;
+    if ((!marker.empty() && marker != "@revoked" && marker != "@cert-authority") || f.size() < 3 ||
+        !KeyBlobFromBase64(f[2], key) || KeyBlobType(key) != f[1])
+      throw ENetError(AnsiString(opis + ", wiersz " + std::to_string(nr) +
+                                 ": wpis nieczytelny; sprawdzanie klucza serwera niemożliwe. Połączenie odrzucone."),
+                      0);
+    if (marker == "@cert-authority" || !HostListMatches(f[0], name)) continue;
+    if (marker == "@revoked") revoked = revoked || key == blob;
+    else if (key == blob) known = true;
+    else other = true;
+  }
+  if (in.bad()) throw ENetError(AnsiString("Nie można odczytać pliku znanych serwerów sFTP " + file) + PowodBleduSystemu(errno), 0);
+  if (revoked) return KnownHostMatch::Changed;
+  if (known) return KnownHostMatch::Known;
+  return other ? KnownHostMatch::Changed : KnownHostMatch::Unknown;
 }
 
 }  // namespace net

@@ -14,10 +14,24 @@ std::string KnownHostName(const std::string& host, int port);
 // empty when the blob is malformed.
 std::string KeyBlobType(const std::string& blob);
 
+// The blob of a key written in base64 (strictly: any other character fails).
+bool KeyBlobFromBase64(const std::string& text, std::string& blob);
+
 // "SHA256:" + the unpadded base64 of the blob's SHA-256.
 std::string KeyFingerprint(const std::string& blob);
 
-// Appends the server's key to the file (created when missing); false when it cannot be written.
+// Appends the server's key to the file (created when missing); false, with errno set, when it
+// cannot be written.
 bool AppendKnownHost(const std::string& file, const std::string& host, int port, const std::string& blob);
+
+enum class KnownHostMatch { Known, Changed, Unknown };
+
+// What the file says about the server's key: one of its entries for the host (plain, hashed
+// "|1|salt|hash" or a pattern list with "*", "?" and "!") holds this key; entries for the
+// host hold other keys only (also of another type), or a "@revoked" entry holds it; or the
+// file names the host nowhere (a missing file names nobody). A file that cannot be read, or
+// a line that is no entry, raises ENetError naming the file (and the line): a check that
+// cannot see every entry checks nothing.
+KnownHostMatch FindKnownHost(const std::string& file, const std::string& host, int port, const std::string& blob);
 
 }  // namespace net

@@ -1,19 +1,23 @@
-// SFTP client on libcurl (libssh2): password login, the server's host key checked against a
-// known-hosts file (a new host is remembered, a changed key is refused), and the file
-// operations the transfer modules need. Every failure raises net::ENetError.
+// SFTP client on libssh: password or key login (RSA keys sign with rsa-sha2-256/512), the
+// server's host key checked against a known-hosts file (a new host is remembered, a changed key
+// is refused, also when its type changed), and the file operations the transfer modules need.
+// Every failure raises net::ENetError with the libcurl-style code its text is chosen by.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/net/NetError.h"
 #include "platform/rtl/AnsiString.h"
 
-typedef void CURL;
-struct curl_khkey;
+struct ssh_session_struct;
+struct sftp_session_struct;
 
 namespace net {
+
+class SocketWatchdog;
 
 // Numbers of the operations reported to OnError.
 enum SftpOperation {
@@ -45,14 +49,15 @@ public:
   AnsiString KeyPassphrase;     // of an encrypted private key; never logged
   int NewFilePermissions = -1;  // permission bits of files that uploads create; -1: the server's
 
-  // The protocol version spoken: libssh2 speaks version 3 whatever Version asks.
+  // The protocol version spoken: libssh speaks version 3 whatever Version asks.
   int VersionInUse() const { return 3; }
 
   // Called for every failed file operation before the exception is raised.
   std::function<void(int operation, const AnsiString& fileName, int code, const AnsiString& message)> OnError;
 
   // Logs in; on first contact with a host its key is added to KnownHostsFile ("[host]:port"
-  // for a port other than 22) and described in NewHostKey.
+  // for a port other than 22) and described in NewHostKey. A known-hosts file that cannot be
+  // read or understood, or cannot take a new host's key, refuses the connection.
   void Connect();
   // After a Connect that remembered a new server key: "<host> <key type> SHA256:<fingerprint>".
   AnsiString NewHostKey;
@@ -72,17 +77,19 @@ public:
   std::function<void(const AnsiString& name, bool isFile)> OnDirEntry;
 
 private:
-  std::string Url(const AnsiString& path) const;
-  std::string QuotePath(const AnsiString& path) const;
-  void Prepare(const std::string& url);
-  [[noreturn]] void Fail(int op, const AnsiString& file, int code);
-  static int KeyCheck(CURL* c, const ::curl_khkey* known, const ::curl_khkey* found, int match, void* p);
-  void Quote(int op, const AnsiString& file, const std::vector<std::string>& cmds);
+  [[noreturn]] void Fail(int op, const AnsiString& file, int code, const std::string& detail);
+  // The SFTP error of the last file operation as a libcurl-style code and its detail.
+  [[noreturn]] void FailSftp(int op, const AnsiString& file);
+  void CheckHostKey();
+  void Login();
+  void Require(int op, const AnsiString& file);
 
-  CURL* curl_ = nullptr;
+  // Bounds every call after the connection is made: libssh waits without end on a link that
+  // freezes in the middle of a transfer.
+  std::unique_ptr<SocketWatchdog> watchdog_;
+  ssh_session_struct* ssh_ = nullptr;
+  sftp_session_struct* sftp_ = nullptr;
   bool connected_ = false;
-  bool keyChanged_ = false;
-  char errbuf_[256] = {};
 };
 
 }  // namespace net

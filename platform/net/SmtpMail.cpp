@@ -2,47 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/net/MailHeaderText.h"
+
 namespace net {
 
 namespace {
-
-std::string Base64(const std::string& in) {
-  static const char* tbl = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  std::size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
-    out += tbl[v >> 18 & 63]; out += tbl[v >> 12 & 63]; out += tbl[v >> 6 & 63]; out += tbl[v & 63];
-  }
-  if (i + 1 == in.size()) {
-    unsigned v = (unsigned char)in[i] << 16;
-    out += tbl[v >> 18 & 63]; out += tbl[v >> 12 & 63]; out += "==";
-  } else if (i + 2 == in.size()) {
-    unsigned v = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8;
-    out += tbl[v >> 18 & 63]; out += tbl[v >> 12 & 63]; out += tbl[v >> 6 & 63]; out += '=';
-  }
-  return out;
-}
-
-// A header value: plain ASCII as it is, anything else as an RFC 2047 encoded word.
-std::string HeaderText(const std::string& s) {
-  bool ascii = true;
-  for (char c : s)
-    if ((unsigned char)c >= 0x80 || c == '\r' || c == '\n') ascii = false;
-  return ascii ? s : "=?UTF-8?B?" + Base64(s) + "?=";
-}
-
-// Addresses go into the envelope in angle brackets; line breaks never reach the protocol.
-std::string Address(const AnsiString& a) {
-  std::string s;
-  for (char c : a.str())
-    if (c != '\r' && c != '\n' && c != '<' && c != '>') s += c;
-  return "<" + s + ">";
-}
 
 struct Slist {
   curl_slist* p = nullptr;
@@ -50,9 +19,50 @@ struct Slist {
   void Add(const std::string& s) { p = curl_slist_append(p, s.c_str()); }
 };
 
+// The server's answer to each RCPT, read from libcurl's protocol trace: the command goes out,
+// its reply comes back before the next one.
+struct Envelope {
+  std::string pending;                                    // the RCPT waiting for its reply
+  std::vector<std::pair<std::string, std::string>> rcpt;  // address, final reply line
+  std::string mailReply;                                  // the reply to MAIL FROM
+  bool mailPending = false;
+};
+
+int Trace(CURL*, curl_infotype type, char* data, size_t size, void* p) {
+  auto* e = static_cast<Envelope*>(p);
+  std::string text(data, size);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (type == CURLINFO_HEADER_OUT) {
+    if (text.rfind("RCPT TO:", 0) == 0) e->pending = text.substr(8);
+    else if (text.rfind("MAIL FROM:", 0) == 0) e->mailPending = true;
+  } else if (type == CURLINFO_HEADER_IN) {
+    // Only the last line of a reply ("250 ok", not "250-...") ends it.
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.size() >= 3 && (line.size() == 3 || line[3] == ' ')) {
+        if (!e->pending.empty()) {
+          e->rcpt.emplace_back(e->pending, line);
+          e->pending.clear();
+        } else if (e->mailPending) {
+          e->mailReply = line;
+          e->mailPending = false;
+        }
+      }
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  return 0;
+}
+
+bool Refusal(const std::string& reply) { return reply.empty() || reply[0] == '4' || reply[0] == '5'; }
+
 }  // namespace
 
-void SendMail(const SmtpServer& server, const MailMessage& msg) {
+std::vector<AnsiString> SendMail(const SmtpServer& server, const MailMessage& msg) {
   InitCurl();
   if (msg.To.empty()) throw ENetError("Brak adresata wiadomości", 0);
   std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), &curl_easy_cleanup);
@@ -77,15 +87,30 @@ void SendMail(const SmtpServer& server, const MailMessage& msg) {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, (long)server.TimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (long)server.TimeoutSeconds);
   }
-  curl_easy_setopt(h, CURLOPT_MAIL_FROM, Address(msg.From).c_str());
+  MailAddress from = ParseMailAddress(msg.From.str());
+  if (!msg.FromName.IsEmpty()) from.Name = msg.FromName.str();
+  const std::string mailFrom = EnvelopeAddress(from);
+  curl_easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom.c_str());
+  std::vector<MailAddress> to;
   Slist rcpt;
-  for (const auto& to : msg.To) rcpt.Add(Address(to));
+  for (const auto& t : msg.To) {
+    to.push_back(ParseMailAddress(t.str()));
+    rcpt.Add(EnvelopeAddress(to.back()));
+  }
   curl_easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt.p);
+  // A refused recipient does not stop the message to the others.
+  curl_easy_setopt(h, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+  Envelope envelope;
+  curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Trace);
+  curl_easy_setopt(h, CURLOPT_DEBUGDATA, &envelope);
+  curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
 
   Slist headers;
-  headers.Add("From: " + Address(msg.From));
+  headers.Add("Date: " + HeaderDate(std::time(nullptr)));
+  headers.Add("Message-ID: " + NewMessageId(from.Addr));
+  headers.Add("From: " + HeaderAddress(from));
   std::string toLine = "To: ";
-  for (std::size_t i = 0; i < msg.To.size(); ++i) toLine += (i ? ", " : "") + Address(msg.To[i]);
+  for (std::size_t i = 0; i < to.size(); ++i) toLine += (i ? ", " : "") + HeaderAddress(to[i]);
   headers.Add(toLine);
   headers.Add("Subject: " + HeaderText(msg.Subject.str()));
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.p);
@@ -100,7 +125,11 @@ void SendMail(const SmtpServer& server, const MailMessage& msg) {
       throw ENetError("Nie znaleziono załącznika: " + path, 0);
     curl_mimepart* part = curl_mime_addpart(mime.get());
     curl_mime_filedata(part, path.c_str());
-    curl_mime_filename(part, std::filesystem::path(path.str()).filename().string().c_str());
+    curl_mime_filename(part, nullptr);  // the name goes in the header below, encoded
+    curl_slist* ph = curl_slist_append(
+        nullptr, ("Content-Disposition: " +
+                  AttachmentDisposition(std::filesystem::path(path.str()).filename().string())).c_str());
+    curl_mime_headers(part, ph, 1);
     curl_mime_type(part, "application/octet-stream");
     curl_mime_encoder(part, "base64");
   }
@@ -108,19 +137,23 @@ void SendMail(const SmtpServer& server, const MailMessage& msg) {
   curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
 
   CURLcode rc = curl_easy_perform(h);
-  if (rc == CURLE_OK) return;
+  std::vector<AnsiString> refused;
+  for (const auto& [addr, reply] : envelope.rcpt)
+    if (Refusal(reply)) refused.push_back(AnsiString(addr + " (" + reply + ")"));
+  if (rc == CURLE_OK) return refused;
   // A refusal of the envelope is the server's answer, not a broken connection: say whom it refused.
   const std::string szczegoly = errbuf;
-  if (szczegoly.rfind("RCPT failed", 0) == 0) {
-    std::string adresaci;
-    for (std::size_t i = 0; i < msg.To.size(); ++i) adresaci += (i ? ", " : "") + Address(msg.To[i]);
-    throw ENetError(AnsiString((msg.To.size() > 1 ? "Serwer odmówił przyjęcia adresata spośród: "
-                                                  : "Serwer odmówił przyjęcia adresata ") +
-                               adresaci + " (" + szczegoly + ")"),
+  if (!refused.empty() && refused.size() == envelope.rcpt.size() && !Refusal(envelope.mailReply)) {
+    AnsiString lista;
+    for (std::size_t i = 0; i < refused.size(); ++i) lista += (i ? ", " : "") + refused[i];
+    throw ENetError((refused.size() > 1 ? "Serwer odmówił przyjęcia adresatów: " : "Serwer odmówił przyjęcia adresata ") +
+                        lista,
                     rc);
   }
-  if (szczegoly.rfind("MAIL failed", 0) == 0)
-    throw ENetError(AnsiString("Serwer odmówił przyjęcia nadawcy " + Address(msg.From) + " (" + szczegoly + ")"), rc);
+  if (szczegoly.rfind("MAIL failed", 0) == 0 || (!envelope.mailReply.empty() && Refusal(envelope.mailReply)))
+    throw ENetError(AnsiString("Serwer odmówił przyjęcia nadawcy " + mailFrom + " (" +
+                               (envelope.mailReply.empty() ? szczegoly : envelope.mailReply) + ")"),
+                    rc);
   throw ENetError(CurlErrorText(rc, errbuf), rc);
 }
 

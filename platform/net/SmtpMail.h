@@ -1,5 +1,7 @@
 // E-mail sending on libcurl's SMTP client, for the report e-mails of scheduled runs:
-// a text body (UTF-8) and any number of file attachments. Failures raise net::ENetError.
+// a text body (UTF-8) and any number of file attachments. The envelope carries bare addresses,
+// the headers follow RFC 5322. A message no recipient took raises net::ENetError; the
+// recipients the server refused while it took others are answered.
 #pragma once
 
 #include <vector>
@@ -21,13 +23,15 @@ struct SmtpServer {
 };
 
 struct MailMessage {
-  AnsiString From;
-  std::vector<AnsiString> To;
+  AnsiString From;                // the sender's address
+  AnsiString FromName;            // the sender's display name; empty: none
+  std::vector<AnsiString> To;     // "addr" or "Name <addr>" each
   AnsiString Subject;
   AnsiString Body;
   std::vector<AnsiString> Attachments;  // local paths; each is sent under its file name
 };
 
-void SendMail(const SmtpServer& server, const MailMessage& msg);
+// Each refused recipient as "<addr> (the server's reply)"; empty when all took the message.
+std::vector<AnsiString> SendMail(const SmtpServer& server, const MailMessage& msg);
 
 }  // namespace net

@@ -4,6 +4,7 @@
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/net/MailHeaderText.h"
 #include "platform/net/SmtpMail.h"
 #include "platform/vcl/Choosers.h"
 
@@ -55,16 +56,33 @@ bool TDmOrxMail::UstawKonfiguracjeEMail(bool, int edId) {
   return true;
 }
 
+// ";" and "," separate recipients, except inside a quoted name or between "<" and ">".
 void TDmOrxMail::SetOdbiorca(const AnsiString& adres) {
-  std::string s = adres.str();
-  for (char& c : s)
-    if (c == ',') c = ';';
-  std::stringstream ss(s);
-  std::string a;
-  while (std::getline(ss, a, ';')) {
-    AnsiString t = AnsiString(a).Trim();
+  std::string biezacy;
+  bool cudzyslow = false, nawias = false;
+  auto dodaj = [&] {
+    AnsiString t = AnsiString(biezacy).Trim();
     if (!t.IsEmpty()) Odbiorcy.push_back(t);
+    biezacy.clear();
+  };
+  const std::string& s = adres.str();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (cudzyslow && c == '\\' && i + 1 < s.size()) {
+      biezacy += c;
+      biezacy += s[++i];
+      continue;
+    }
+    if (c == '"' && !nawias) cudzyslow = !cudzyslow;
+    else if (c == '<' && !cudzyslow) nawias = true;
+    else if (c == '>' && !cudzyslow) nawias = false;
+    else if ((c == ';' || c == ',') && !cudzyslow && !nawias) {
+      dodaj();
+      continue;
+    }
+    biezacy += c;
   }
+  dodaj();
 }
 
 void TDmOrxMail::WyslijEmail() {
@@ -92,16 +110,30 @@ void TDmOrxMail::WyslijEmail() {
   srv.StartTls = Konto.Zabezpieczenie == TZabezpieczenieEmail::StartTls;
   srv.Tls = Konto.Zabezpieczenie == TZabezpieczenieEmail::Tls;
   net::MailMessage m;
-  m.From = Konto.NazwaNadawcy.IsEmpty() ? Konto.AdresNadawcy
-                                        : "\"" + Konto.NazwaNadawcy + "\" <" + Konto.AdresNadawcy + ">";
+  m.From = Konto.AdresNadawcy;
+  m.FromName = Konto.NazwaNadawcy;
   m.To = Odbiorcy;
   m.Subject = Temat;
   m.Body = Tresc;
   m.Attachments = Zalaczniki;
+  std::vector<AnsiString> odrzuceni;
   try {
-    net::SendMail(srv, m);
+    odrzuceni = net::SendMail(srv, m);
   } catch (const Exception& e) {
     Blad = "Nie wysłano wiadomości przez " + Konto.Serwer + ": " + e.Message;
+    throw EOrxMailError(Blad);
+  }
+  // The others got the message; the recipients the server refused did not, and that is a failure.
+  if (!odrzuceni.empty()) {
+    AnsiString lista, wyslano;
+    for (const AnsiString& o : odrzuceni) lista += (lista.IsEmpty() ? "" : ", ") + o;
+    for (const AnsiString& o : Odbiorcy) {
+      const std::string koperta = net::EnvelopeAddress(net::ParseMailAddress(o.str()));
+      bool odrzucony = false;
+      for (const AnsiString& r : odrzuceni) odrzucony = odrzucony || r.str().rfind(koperta + " ", 0) == 0;
+      if (!odrzucony) wyslano += (wyslano.IsEmpty() ? "" : ", ") + AnsiString(koperta);
+    }
+    Blad = "Serwer " + Konto.Serwer + " odmówił przyjęcia adresata: " + lista + "; wiadomość wysłano do: " + wyslano;
     throw EOrxMailError(Blad);
   }
 }

@@ -13,6 +13,7 @@
 #include "db/DemoShop.h"
 #include "export/UstawieniaKVN.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "tests/support/MalyDysk.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -39,6 +40,7 @@ protected:
     connections = db->WriteConnectionsFile("Sklep1");
     fs::create_directories(dir / "eksport");
     fs::create_directories(dir / "program");
+    knownHosts = dir / "known_hosts";
   }
   void TearDown() override {
     db.reset();
@@ -68,12 +70,14 @@ protected:
     fs::create_directories(remote);
     fs::permissions(remote, fs::perms::all);
   }
-  int Run(const std::string& args) {
-    std::string cmd = (cwd.empty() ? std::string() : "cd '" + cwd.string() + "' && ") + "env KV_TODAY=2026-12-11 QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections +
+  // prefix: a command line the program runs under (a namespace with a small disk).
+  int Run(const std::string& args, const std::string& prefix = "") {
+    std::string cmd = (cwd.empty() ? std::string() : "cd '" + cwd.string() + "' && ") + prefix + "env KV_TODAY=" + today +
+                      " QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections +
                       "' KV_PROGRAM_DIR='" + (dir / "program").string() + "' KV_RUNTIME_DIR='" +
                       (dir / "program").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
                       "' KV_REG_HKCU_DIR='" + (dir / "reg").string() + "' KV_KNOWN_HOSTS='" +
-                      (dir / "known_hosts").string() + "' '" + KESTROVAN_EXE + "' " + args + " >'" +
+                      knownHosts.string() + "' '" + KESTROVAN_EXE + "' " + args + " >'" +
                       (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
     int st = std::system(cmd.c_str());
     out = kvtest::ReadAll(dir / "out");
@@ -104,8 +108,9 @@ protected:
     }
   }
 
-  fs::path dir, remote;
-  fs::path cwd;          // the folder the program starts in (empty: the test's)
+  fs::path dir, remote, knownHosts;
+  fs::path cwd;  // the folder the program starts in (empty: the test's)
+  std::string today = "2026-12-11";
   std::string out, err;  // the console of the last run
   std::unique_ptr<kvtest::TestDatabase> db;
   std::string connections;
@@ -295,4 +300,201 @@ TEST_F(EndToEnd, SyntaxOnStandardOutputAndErrorsOnStandardErrorWithoutALog) {
   EXPECT_NE(err.find("Brak połączenia z bazą - eksport nie został wykonany. Zamykam program."), std::string::npos)
       << err;
   EXPECT_EQ(out, "");
+}
+
+// A final name already on the server is never replaced, whatever the server refuses: one that
+// answers SIZE, one that refuses it ("550 SIZE not allowed", which reads like a missing file),
+// one that also refuses MLST (only the folder's listing tells). The run fails and records
+// nothing; with the folder emptied the same server gets both packages.
+TEST_F(EndToEnd, AFileOfTheFinalNameIsNeverOverwrittenWhateverTheServerRefuses) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  for (const char* login : {"USER", "USER_BEZ_SIZE", "USER_TYLKO_LIST"}) {
+    SCOPED_TRACE(login);
+    auto env = ftp;
+    env.values["USER"] = ftp[login];
+    Store(env, false, std::string("e2e_nadpisanie_") + login);
+    db->Db()->ExecSQL("delete from Konfig where ParGrupa = 'KVN_Daty'");
+    kvtest::WriteAll(remote / "ABC1211.zip", "paczka odbiorcy");
+    EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1) << Log();
+    EXPECT_EQ(kvtest::ReadAll(remote / "ABC1211.zip"), "paczka odbiorcy");
+    EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
+    EXPECT_NE(Log().find("Już istnieje plik o nazwie: ABC1211.zip, plik nie zostanie nadpisany."), std::string::npos)
+        << Log();
+    // The weekly package went out; the monthly period stays due.
+    EXPECT_EQ(Dates().GetValue("ParDataOstEkspTyg"), "46362");
+    EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "0") << Log();
+
+    fs::remove(remote / "ABC1211.zip");
+    fs::remove(remote / "ABC1211_49.zip");
+    EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log();
+    EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip"})) << Log();
+    EXPECT_EQ(Dates().GetValue("ParDataOstEkspMies"), "46361");
+  }
+}
+
+// A run that sent both packages and then could not record their periods (the write refused
+// after the send): the next day's run finds both packages on the server under the names the
+// record of the send gives, records the periods and sends nothing again.
+TEST_F(EndToEnd, APeriodSentByARunThatFailedAfterTheSendIsNotSentAgain) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  Store(ftp, false, "e2e_po_wysylce");
+  db->Db()->ExecSQL(
+      "create trigger bez_dat before insert on Konfig when new.ParGrupa = 'KVN_Daty' "
+      "begin select raise(abort, 'zapis dat zablokowany'); end");
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1) << Log();
+  ExpectPackages();
+  EXPECT_NE(Log().find("Nie udało się zapisać dat ostatnich automatycznych eksportów"), std::string::npos) << Log();
+  EXPECT_EQ(Dates().GetCount(), 0);
+  const std::string pierwszy = Log();
+
+  db->Db()->ExecSQL("drop trigger bez_dat");
+  today = "2026-12-12";
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log().substr(pierwszy.size());
+  const std::string drugi = Log().substr(pierwszy.size());
+  EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << drugi;
+  EXPECT_NE(drugi.find("|Paczka ABC1211_49.zip okresu 2026-11-30 - 2026-12-06 jest już na serwerze"), std::string::npos)
+      << drugi;
+  EXPECT_NE(drugi.find("|Paczka ABC1211.zip okresu 2026-11-05 - 2026-12-05 jest już na serwerze"), std::string::npos)
+      << drugi;
+  EXPECT_EQ(drugi.find("Rozpoczęto wysyłanie"), std::string::npos) << drugi;
+  TMConfig d = Dates();
+  EXPECT_EQ(d.GetValue("ParDataOstEkspTyg"), "46362");
+  EXPECT_EQ(d.GetValue("ParDataOstEkspMies"), "46361");
+  TMConfig w;
+  db->Db()->WczytajKonfiguracje(&w, "KVN_Wysylka", true);
+  EXPECT_EQ(w.GetCount(), 0);
+}
+
+// A PostgreSQL login that may read but not write: the run stops before sending, says why, and
+// the server stays empty (the periods stay due for a login that may record them).
+TEST_F(EndToEnd, ALoginThatCannotRecordThePeriodsSendsNothing) {
+  auto ftp = kvtest::ReadServerEnv("ftp");
+  ASSERT_TRUE(ftp.ok);
+  if (!kvtest::FindPgServer().Available()) GTEST_SKIP() << "no PostgreSQL server";
+  db = std::make_unique<kvtest::TestDatabase>(kvtest::Engine::PostgreSQL);
+  kvschema::TParametryDemo p;
+  p.Towary = 40;
+  p.Dokumenty = 150;
+  p.Dni = 60;
+  p.DataPoczatkowa = EncodeDate(2026, 10, 15);
+  kvschema::GenerujSklepDemo(db->Db(), p);
+  Store(ftp, false, "e2e_tylko_odczyt");
+  const std::string rola = "kv_odczyt_" + std::to_string(::getpid());
+  struct Rola {
+    kvtest::TestDatabase* db;
+    std::string nazwa;
+    ~Rola() {
+      try {
+        db->Exec("drop owned by " + nazwa);
+        db->Exec("drop role " + nazwa);
+      } catch (...) {
+      }
+    }
+  } sprzatanie{db.get(), rola};
+  db->Exec("create role " + rola + " login password 'odczyt'");
+  db->Exec("grant usage on schema public to " + rola);
+  db->Exec("grant select on all tables in schema public to " + rola);
+  std::string conninfo = db->Address();
+  conninfo.replace(conninfo.find("user=postgres"), 13, "user=" + rola);
+  connections = (dir / "connections.ini").string();
+  {
+    std::ofstream f(connections);
+    f << "[Sklep1]\nengine = postgresql\nconninfo = " << conninfo << "\npassword = odczyt\n";
+  }
+  fs::permissions(connections, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1) << Log();
+  EXPECT_NE(Log().find("|Nie można zapisać w bazie danych informacji o wysyłce (daty eksportów nie dałyby się zapisać): "),
+            std::string::npos)
+      << Log();
+  EXPECT_NE(Log().find("Paczki nie wysłano."), std::string::npos) << Log();
+  EXPECT_TRUE(kvtest::FileSet(remote).empty()) << Log();
+  EXPECT_EQ(Dates().GetCount(), 0);
+}
+
+// A server with only an RSA host key (rsa-sha2-256/512, as current OpenSSH requires): the key
+// is remembered on first contact and both packages arrive; with another type of key stored for
+// it, the run refuses with the program's own message and sends nothing.
+TEST_F(EndToEnd, SftpServerWithOnlyAnRsaKey) {
+  auto rsa = kvtest::ReadServerEnv("sftp-rsa");
+  auto ed = kvtest::ReadServerEnv("sftp");
+  ASSERT_TRUE(rsa.ok && ed.ok);
+  Store(rsa, true, "e2e_sftp_rsa");
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 0) << Log();
+  ExpectPackages();
+  const std::string nazwa = "[" + rsa["HOST"] + "]:" + rsa["PORT"];
+  EXPECT_NE(Log().find("|Zapamiętano klucz serwera sFTP widzianego pierwszy raz: " + nazwa + " ssh-rsa SHA256:" +
+                       rsa["HOSTKEY_SHA256"]),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(kvtest::ReadAll(dir / "known_hosts"), nazwa + " " + rsa["HOSTKEY"] + "\n");
+
+  // The same name and port with an Ed25519 key on record: a changed key, refused.
+  kvtest::WriteAll(dir / "known_hosts", nazwa + " " + ed["HOSTKEY"] + "\n");
+  db->Db()->ExecSQL("delete from Konfig where ParGrupa = 'KVN_Daty'");
+  fs::remove_all(remote);
+  fs::create_directories(remote);
+  fs::permissions(remote, fs::perms::all);
+  EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1) << Log();
+  EXPECT_NE(Log().find("Klucz serwera " + rsa["HOST"] + ":" + rsa["PORT"] + " różni się od zapamiętanego w pliku " +
+                       (dir / "known_hosts").string() + ". Połączenie odrzucone."),
+            std::string::npos)
+      << Log();
+  EXPECT_TRUE(kvtest::FileSet(remote).empty());
+  EXPECT_EQ(kvtest::ReadAll(dir / "known_hosts"), nazwa + " " + ed["HOSTKEY"] + "\n");
+}
+
+// The known-hosts file must be read whole and, on first contact, take the key. A line that is
+// no entry, or a file that cannot be read, refuses the connection naming the file (and the
+// line); a long valid line before the host's entry does not hide a changed key; a file that
+// cannot take a new host's key (a full disk) refuses the connection. Nothing is sent.
+TEST_F(EndToEnd, AKnownHostsFileThatCannotBeReadOrWrittenRefusesTheSend) {
+  auto sftp = kvtest::ReadServerEnv("sftp");
+  ASSERT_TRUE(sftp.ok);
+  Store(sftp, true, "e2e_sftp_known_hosts");
+  const std::string nazwa = "[" + sftp["HOST"] + "]:" + sftp["PORT"];
+  const std::string inny = nazwa + " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIH1ERI5q4mMa9bZnXV0zYmL2BtM7z8y3nUTTEhEU6gWs\n";
+  std::string dlugi;
+  for (int i = 0; dlugi.size() < 5000; ++i) dlugi += "host" + std::to_string(i) + ".example.org,";
+  dlugi += "x.example.org ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIH1ERI5q4mMa9bZnXV0zYmL2BtM7z8y3nUTTEhEU6gWs\n";
+  const std::string smieci("\x8f\x01\xfe zz \xff\x00\x13 qq\n", 14);
+  const struct {
+    std::string tresc;  // empty: a folder stands where the file should be
+    std::string komunikat;
+  } przypadki[] = {
+      {smieci + inny, "Plik znanych serwerów sFTP " + knownHosts.string() + ", wiersz 1: wpis nieczytelny"},
+      {"# znane serwery\n" + dlugi + inny, "różni się od zapamiętanego w pliku " + knownHosts.string()},
+      {"", "Nie można odczytać pliku znanych serwerów sFTP " + knownHosts.string() + " (To jest katalog)"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    fs::remove_all(knownHosts);
+    if (p.tresc.empty()) fs::create_directories(knownHosts);
+    else kvtest::WriteAll(knownHosts, p.tresc);
+    const size_t przed = Log().size();
+    EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1) << Log().substr(przed);
+    EXPECT_NE(Log().substr(przed).find(p.komunikat), std::string::npos) << Log().substr(przed);
+    EXPECT_TRUE(kvtest::FileSet(remote).empty());
+    if (!p.tresc.empty()) EXPECT_EQ(kvtest::ReadAll(knownHosts), p.tresc);
+  }
+
+  // First contact with a file on a full disk: the key cannot be stored, so nothing goes out.
+  fs::remove_all(knownHosts);
+  const fs::path dysk = dir / "dysk";
+  fs::create_directories(dysk);
+  knownHosts = dysk / "known_hosts";
+  const std::string przygotuj = "sh -c 'touch \"$0/known_hosts\" && (cat /dev/zero > \"$0/zapelniacz\") 2>/dev/null; "
+                                "exec \"$@\"' '" + dysk.string() + "' ";
+  const size_t przed = Log().size();
+  const int kod = Run("BAZA=Sklep1 IDENT=demo", kvtest::NaMalymDysku(dysk.string(), 64) + przygotuj);
+  if (kod == 77) GTEST_SKIP() << "no mount namespace with a tmpfs can be made here";
+  EXPECT_EQ(kod, 1) << Log().substr(przed);
+  EXPECT_NE(Log().substr(przed).find("|Błąd podczas wysyłki pliku: " + (dir / "eksport/ABC1211_49.zip").string() +
+                                     " na sFTP Nie można zapamiętać klucza serwera sFTP widzianego pierwszy raz (" +
+                                     nazwa + " ssh-ed25519 SHA256:" + sftp["HOSTKEY_SHA256"] + ") w pliku " +
+                                     knownHosts.string() + " (Brak wolnego miejsca na urządzeniu). Połączenie odrzucone."),
+            std::string::npos)
+      << Log().substr(przed);
+  EXPECT_TRUE(kvtest::FileSet(remote).empty());
 }

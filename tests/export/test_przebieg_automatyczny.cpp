@@ -333,13 +333,18 @@ TEST_F(PrzebiegAutomatyczny, UnreadableDatesMakeBothDueAndAWriteFailureGivesAnEx
   bad.SetValue("ParDataOstEkspTyg", "xyz");
   bad.SetValue("ParDataOstEkspMies", "46000");
   db.Db()->ZapiszKonfiguracje(&bad, "KVN_Daty");
-  // The configuration table goes away during the export: the dates cannot be written.
+  // The configuration table goes away during the export: the dates could not be written, which
+  // is found out before the send (the record of the send cannot be written), so nothing is sent.
   FakeExportWindow* f = Run({"BAZA=Sklep1", "IDENT=demo"}, [this](FakeExportWindow&) {
     db.Exec("alter table Konfig rename to KonfigStara");
   });
   EXPECT_TRUE(Logged("Nie udało się wczytać dat ostatnich automatycznych eksportów")) << Log();
   ASSERT_EQ(f->runs.size(), 1u);
-  EXPECT_TRUE(Logged("Nie udało się zapisać dat ostatnich automatycznych eksportów")) << Log();
+  EXPECT_NE(Log().find("|Nie można zapisać w bazie danych informacji o wysyłce (daty eksportów nie dałyby się "
+                       "zapisać): "),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(Log().find("Rozpoczęto wysyłanie"), std::string::npos) << Log();
   EXPECT_EQ(f->KodWyjscia, 1);
   EXPECT_TRUE(Logged("Rozłączono się z bazą Sklep1"));  // the run still ends
 }

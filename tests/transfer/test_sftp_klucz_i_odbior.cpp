@@ -46,7 +46,6 @@ protected:
     fs::remove_all(local);
   }
   // A new key pair whose public half the server accepts.
-  // RSA keys are left out: libssh2 signs with SHA-1 only, which today's servers refuse.
   fs::path Key(const std::string& name, const std::string& passphrase, const std::string& kind = "ed25519") {
     fs::path key = local / name;
     std::string cmd = "ssh-keygen -q -t " + kind + " -N '" + passphrase + "' -C kvtest -f '" + key.string() + "'";
@@ -91,7 +90,7 @@ TEST_F(SftpKeyAndFetch, EncryptedKeysAreRecognised) {
 TEST_F(SftpKeyAndFetch, PlainKeyLogsInAndUploadsGetPermissions) {
   WriteAll(local / "P.zip", "pakiet");
   int n = 0;
-  for (const char* kind : {"ed25519", "ecdsa -b 256 -m PEM"}) {
+  for (const char* kind : {"ed25519", "ecdsa -b 256 -m PEM", "rsa -b 3072", "rsa -b 2048 -m PEM"}) {
     fs::path key = Key("plain_" + std::to_string(n++), "", kind);
     auto dm = Module();
     ASSERT_EQ(dm->PolaczKluczem(p, "", key.string()), "") << kind;
@@ -109,6 +108,25 @@ TEST_F(SftpKeyAndFetch, PlainKeyLogsInAndUploadsGetPermissions) {
   dm2->Polacz(p, true);
   dm2->WyslijPlik((local / "P.zip").string(), p.Folder + "Q.zip", true);
   EXPECT_EQ(RemoteMode("Q.zip") & 0100, 0u);
+}
+
+// A server with only an RSA host key that takes only RSA user keys signed with rsa-sha2-256/512,
+// as OpenSSH 8.8 and later do: the key log-in works and the file arrives.
+TEST_F(SftpKeyAndFetch, RsaKeyLogsInToAServerWithOnlyRsaKeys) {
+  auto rsa = kvtest::ReadServerEnv("sftp-rsa");
+  ASSERT_TRUE(rsa.ok);
+  const fs::path zdalny = kvtest::PustyFolder(fs::path(rsa["ROOT"]) / folder);
+  fs::permissions(zdalny, fs::perms::all);
+  TParametryFTP q = kvtest::ParametrySerwera(rsa, folder + "/");
+  q.Haslo = "";
+  WriteAll(local / "R.zip", "rsa");
+  auto dm = Module();
+  ASSERT_EQ(dm->PolaczKluczem(q, "", rsa["USER_KEY"]), "");
+  EXPECT_EQ(dm->NowyKluczSerwera.str().rfind("[" + rsa["HOST"] + "]:" + rsa["PORT"] + " ssh-rsa SHA256:", 0), 0u)
+      << dm->NowyKluczSerwera;
+  dm->WyslijPlik((local / "R.zip").string(), q.Folder + "R.zip", false);
+  EXPECT_EQ(ReadAll(zdalny / "R.zip"), "rsa");
+  fs::remove_all(zdalny);
 }
 
 TEST_F(SftpKeyAndFetch, PassPhraseGivenOrAskedOrNeverAskedUnattended) {

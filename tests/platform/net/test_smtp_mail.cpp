@@ -70,8 +70,9 @@ TEST(SmtpMail, MissingAttachmentOrServerRaises) {
 
 namespace {
 
-// The loopback server refuses a malformed envelope address (553): the error says the server
-// refused the recipient or the sender, naming it, and no message is kept.
+// The loopback server refuses a malformed envelope address (501) and a recipient it does not
+// know (550): when nobody takes the message the error names each refusal with the server's
+// reply, and no message is kept; when some recipients take it, the others are answered.
 TEST(SmtpMail, ARefusedRecipientOrSenderIsNamedAsTheServersRefusal) {
   auto env = kvtest::ReadServerEnv("smtp");
   ASSERT_TRUE(env.ok);
@@ -79,15 +80,19 @@ TEST(SmtpMail, ARefusedRecipientOrSenderIsNamedAsTheServersRefusal) {
   srv.Host = env["HOST"];
   srv.Port = env.Port();
   const std::string marker = "odmowa-" + std::to_string(getpid());
+  const std::string nieznany = "odmowa-" + std::to_string(getpid()) + "@example.com";
+  const std::string odmowa550 = "<" + nieznany + "> (550 5.1.1 <" + nieznany + ">: Recipient address rejected: User unknown)";
   struct {
     const char* from;
     std::vector<AnsiString> to;
-    const char* tekst;
+    std::string tekst;
   } przypadki[] = {
-      {"sklep@example.com", {"biuro@@example.com"}, "Serwer odmówił przyjęcia adresata <biuro@@example.com> (RCPT failed: 553)"},
-      {"sklep@example.com", {"biuro@example.com", "x@@example.com"},
-       "Serwer odmówił przyjęcia adresata spośród: <biuro@example.com>, <x@@example.com> (RCPT failed: 553)"},
-      {"sklep@@example.com", {"biuro@example.com"}, "Serwer odmówił przyjęcia nadawcy <sklep@@example.com> (MAIL failed: 553)"},
+      {"sklep@example.com", {"biuro@@example.com"},
+       "Serwer odmówił przyjęcia adresata <biuro@@example.com> (501 5.1.3 Illegal address syntax)"},
+      {"sklep@example.com", {AnsiString(nieznany), "Jan <x@@example.com>"},
+       "Serwer odmówił przyjęcia adresatów: " + odmowa550 + ", <x@@example.com> (501 5.1.3 Illegal address syntax)"},
+      {"sklep@@example.com", {"biuro@example.com"},
+       "Serwer odmówił przyjęcia nadawcy <sklep@@example.com> (501 5.1.7 Illegal address syntax)"},
   };
   for (const auto& p : przypadki) {
     net::MailMessage m;
@@ -103,6 +108,16 @@ TEST(SmtpMail, ARefusedRecipientOrSenderIsNamedAsTheServersRefusal) {
     }
   }
   EXPECT_EQ(FindMail(env["MAILDIR"], marker), "");
+
+  net::MailMessage m;
+  m.From = "sklep@example.com";
+  m.To = {AnsiString(nieznany), "Biuro <biuro@example.com>"};
+  m.Subject = "Raport";
+  m.Body = marker + "-czesciowo";
+  EXPECT_EQ(net::SendMail(srv, m), std::vector<AnsiString>{AnsiString(odmowa550)});
+  const std::string mail = FindMail(env["MAILDIR"], marker + "-czesciowo");
+  EXPECT_NE(mail.find("X-Envelope: RCPT TO:<biuro@example.com>"), std::string::npos) << mail;
+  EXPECT_EQ(mail.find("X-Envelope: RCPT TO:<" + nieznany), std::string::npos) << mail;
 }
 
 }  // namespace

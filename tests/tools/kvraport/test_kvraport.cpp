@@ -21,6 +21,7 @@
 #include "platform/suite/ORXMail.h"
 #include "tests/support/MalyDysk.h"
 #include "tests/support/KontoSmtp.h"
+#include "tests/support/MailDump.h"
 #include "tests/support/ServerEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -334,6 +335,70 @@ TEST_F(Kvraport, RecipientExportWritesItsFiles) {
   const std::string dane = kvtest::ReadAll(fs::path(dir / "kvn") / pliki[0]);
   EXPECT_NE(dane.find("5900000000"), std::string::npos) << dane;
   EXPECT_NE(Log().find("raport \"rodzaj 3\" wykonany"), std::string::npos) << Log();
+}
+
+// The report mail through a server as strict as real ones: the sender's name stays out of the
+// envelope and goes into the From header, encoded; recipients written with names are parsed;
+// the recipient the server refuses is named and the others still get the mail (the run exits
+// with 1: not everybody got the report); the message parses cleanly, with its Date, Message-ID
+// and the attachment's Polish name.
+TEST_F(Kvraport, MailGoesOutWellFormedAndARefusedRecipientIsNamed) {
+  const auto smtp = kvtest::ReadServerEnv("smtp");
+  ASSERT_TRUE(smtp.ok);
+  TKontoEmail k;
+  k.EdId = 1;
+  k.Serwer = smtp["HOST"];
+  k.Port = smtp.Port();
+  k.AdresNadawcy = "raporty@sklep-demo.pl";
+  k.NazwaNadawcy = "Sklep Demo Łódź";
+  k.Domyslne = true;
+  TDmOrxMail::ZapiszKonto(db.Db(), k);
+  const std::string znacznik = "poczta" + std::to_string(::getpid());
+  const std::string odmowa = "odmowa-" + znacznik + "@example.com";
+  Plik("ObrotyMagazynowe",
+       Harmonogram({{"Wybor", "1"},
+                    {"HarmonogramNazwaPlikuEksportu", "Łódź-" + znacznik},
+                    {"HarmonogramWysylajEmail", "1"},
+                    {"HarmonogramAdresEmail",
+                     "\"Kowalski, Jan\" <jan@example.com>; " + odmowa + ", Biuro Główne <biuro@example.com>"}}));
+  EXPECT_EQ(ZPlikiem("--kind 2"), 1) << Log();
+  EXPECT_NE(Log().find("[SEVERE] Serwer 127.0.0.1 odmówił przyjęcia adresata: <" + odmowa + "> (550 5.1.1 <" + odmowa +
+                       ">: Recipient address rejected: User unknown); wiadomość wysłano do: <jan@example.com>, "
+                       "<biuro@example.com>"),
+            std::string::npos)
+      << Log();
+  ASSERT_EQ(Pliki(dir / "out").size(), 1u);
+  const std::string plik = Pliki(dir / "out")[0];
+
+  const std::string wiadomosc = kvtest::MailWith(smtp["MAILDIR"], znacznik);
+  ASSERT_FALSE(wiadomosc.empty()) << Log();
+  const std::string dump = kvtest::MailDump(wiadomosc);
+  std::vector<std::string> wiersze;
+  for (size_t i = 0, j; i < dump.size(); i = j + 1) {
+    j = dump.find('\n', i);
+    if (j == std::string::npos) j = dump.size();
+    wiersze.push_back(dump.substr(i, j - i));
+  }
+  // The envelope's commands up to their parameters (libcurl may add SIZE=).
+  std::vector<std::string> koperta;
+  for (const std::string& w : wiersze)
+    if (w.starts_with("ENVELOPE ")) koperta.push_back(w.substr(9, w.find('>') - 8));
+  EXPECT_EQ(koperta, (std::vector<std::string>{"MAIL FROM:<raporty@sklep-demo.pl>", "RCPT TO:<jan@example.com>",
+                                               "RCPT TO:<biuro@example.com>"}))
+      << dump;
+  const std::vector<std::string> naglowki = {"FROM Sklep Demo Łódź\traporty@sklep-demo.pl",
+                                            "TO Kowalski, Jan\tjan@example.com",
+                                            "TO \t" + odmowa,
+                                            "TO Biuro Główne\tbiuro@example.com",
+                                            "SUBJECT ObrotyMagazynowe",
+                                            "ATTACHMENT " + plik,
+                                            "DEFECTS 0"};
+  for (const std::string& oczekiwany : naglowki)
+    EXPECT_NE(std::find(wiersze.begin(), wiersze.end(), oczekiwany), wiersze.end())
+        << oczekiwany << "\n" << dump;
+  EXPECT_NE(dump.find("\nDATE 20"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\nMESSAGE-ID <"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("@sklep-demo.pl>\n"), std::string::npos) << dump;
 }
 
 }  // namespace
