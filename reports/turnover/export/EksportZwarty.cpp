@@ -98,6 +98,8 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   // The server's sums take about as long as the goods, their order and the lines' fixed parts
   // here: when one pass without a goods list sums every goods item, the server sums on a
   // second connection while this one makes those.
+  // The server's passes follow the number of goods: the list is read first there.
+  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
   WatekPomocniczy sumy;
   std::unique_ptr<TORXBazaDanych> druga;
   std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
@@ -134,7 +136,9 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
 
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
-  WierszeEksportu->WczytajTowary(baza, TowaryRaportu, [this, okno](int licznik) {
+  const bool wgListy = TowaryListyPrzyOdczycie && TowaryRaportu.IsEmpty();
+  WierszeEksportu->WczytajTowary(baza, wgListy ? nullptr : &TowaryRaportu,
+                                 wgListy ? ListaTowarow->Warunek().str() : std::string(), [this, okno](int licznik) {
     UstawTekst2(okno, AnsiString(licznik));
     return CzyPrzerwac(okno);
   });
