@@ -24,7 +24,9 @@ AnsiString WarunekIn(const char* kolumna, TMacSetOfIntegers* ids) {
 
 }  // namespace
 
-AnsiString TListaTowarowRaportu::UtworzSQL() const { return "SELECT TowId FROM Towar WHERE " + Warunek() + " ORDER BY TowId"; }
+AnsiString TListaTowarowRaportu::UtworzSQL() const {
+  return "SELECT TowId FROM Towar WHERE " + Warunek() + " ORDER BY TowId";
+}
 
 AnsiString TListaTowarowRaportu::Warunek() const {
   AnsiString sql = "1=1";

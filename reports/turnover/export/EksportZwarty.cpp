@@ -95,11 +95,12 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   const bool wBazie = automatyczne ? baza->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
                                    : SumowanieEksportu == TSumowanieEksportu::WBazie;
 
+  // The server's passes follow the number of goods: there the goods list is read first.
+  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
+
   // The server's sums take about as long as the goods, their order and the lines' fixed parts
   // here: when one pass without a goods list sums every goods item, the server sums on a
   // second connection while this one makes those.
-  // The server's passes follow the number of goods: the list is read first there.
-  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
   WatekPomocniczy sumy;
   std::unique_ptr<TORXBazaDanych> druga;
   std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
@@ -136,6 +137,7 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
 
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
+  // Without the list read apart, the goods query carries its condition.
   const bool wgListy = TowaryListyPrzyOdczycie && TowaryRaportu.IsEmpty();
   WierszeEksportu->WczytajTowary(baza, wgListy ? nullptr : &TowaryRaportu,
                                  wgListy ? ListaTowarow->Warunek().str() : std::string(), [this, okno](int licznik) {

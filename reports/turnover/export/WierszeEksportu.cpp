@@ -26,7 +26,8 @@ double Liczba(TMField* f) { return f->GetAsFloat(); }
 
 int Calkowita(TMField* f) { return static_cast<int>(std::trunc(Liczba(f))); }
 
-int LiczbaTowarow(TORXBazaDanych* baza) {
+// The number of goods in the goods table.
+int IloscWTabeliTowarow(TORXBazaDanych* baza) {
   TKMQuery q(nullptr);
   baza->PowiazQuery(&q);
   q.GetSQL()->Add("select count(*) as Ilosc from Towar");
@@ -92,7 +93,7 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   czesciLinii_.clear();
   granice_.clear();
   // Without a set the goods table's count bounds the rows (the engine counts an index).
-  const std::size_t najwyzej = static_cast<std::size_t>(towary ? towary->GetCount() : LiczbaTowarow(baza));
+  const std::size_t najwyzej = static_cast<std::size_t>(towary ? towary->GetCount() : IloscWTabeliTowarow(baza));
   wiersze_.reserve(najwyzej);
   teksty_.reserve(najwyzej * 48);
   Slownik jm, asortymenty;

@@ -3,6 +3,8 @@
 // database gives, on a hand-built shop and on the demo shop.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "platform/dizod/DizodText.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
+#include "platform/vcl/RunMode.h"
 #include "platform/win/CodePage.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "tests/reports/turnover/Skrypt.h"
@@ -438,6 +441,17 @@ TEST_P(EksportSilniki, AnAssortmentChoiceWritesExactlyTheLinesOfItsGoods) {
       EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), oczekiwany);
     }
   }
+}
+
+// A run that only writes the files, with nobody to see windows, opens no Qt application: the
+// report asks the printer (and the graphics system behind it) only when it prints.
+TEST_P(EksportSilniki, AnUnattendedFilesOnlyRunOpensNoQtApplication) {
+  SklepRecznie();
+  vcl::SetUserPresent(false);
+  const std::string dat = Eksport(kMarzec, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true);
+  vcl::SetUserPresent(true);
+  EXPECT_EQ(dat, Oczekiwany(kMarzec, false));
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
