@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""The start of every program on an empty shop, each run a fresh process as cron starts it (no
+"""The start of every program on an empty shop (one goods item, no documents of its own), each run a fresh process as cron starts it (no
 display), against `sqlite3` opening the same database.
 
     bench/start_programow.py [BUILD_DIR]        (default: build; KV_BENCH_REPS rounds, 7)
 
 Each program does the least a user asks of it: kestrovan's unattended run with its automatic
 exports switched off (connects, reads its settings, logs and closes), kvraport's kind 2 to a
-text file and kind 3 (the recipient's files), kvdruk of a document the shop does not have (it
-connects and says so), the settings tool storing the settings. Timed: the CPU time of the
+text file and kind 3 (the recipient's files), kvdruk of the shop's first document to a text
+file, the settings tool storing the settings. Timed: the CPU time of the
 process (user + system, from wait4) and its wall time; printed: min / median / max per program
 and the load average before and after.
 """
@@ -41,7 +41,7 @@ def main():
         for d in ("program", "run", "eksport", "raporty"):
             os.makedirs(f"{tmp}/{d}", mode=0o700)
         baza = f"{tmp}/pusty.db"
-        subprocess.run([f"{build}/tools/demoshop/kv_demoshop", "--sqlite", baza, "--goods", "0", "--documents", "0",
+        subprocess.run([f"{build}/tools/demoshop/kv_demoshop", "--sqlite", baza, "--goods", "1", "--documents", "0",
                         "--connection", "pusty"], env=env, check=True, stdout=subprocess.DEVNULL)
         subprocess.run([f"{build}/tools/kvnustawienia/kv_kvnustawienia", "--connection", "pusty", "--shop", "S01",
                         "--folder", f"{tmp}/eksport"], env=env, check=True, stdout=subprocess.DEVNULL)
@@ -59,8 +59,8 @@ def main():
                                    "--file", f"{tmp}/obroty.txt", "--kind", "2"], (0,)),
             ("kvraport --kind 3", [f"{build}/tools/kvraport/kvraport", "--connection", "pusty", "--user", "demo",
                                    "--file", f"{tmp}/obroty.txt", "--kind", "3"], (0,)),
-            ("kvdruk (no such document)", [f"{build}/tools/kvdruk/kvdruk", "--connection", "pusty", "--user", "demo",
-                                           "--id", "1", "--text", f"{tmp}/dok.txt"], (1,)),
+            ("kvdruk --text", [f"{build}/tools/kvdruk/kvdruk", "--connection", "pusty", "--user", "demo",
+                               "--id", "1", "--text", f"{tmp}/dok.txt"], (0,)),
             ("kv_kvnustawienia", [f"{build}/tools/kvnustawienia/kv_kvnustawienia", "--connection", "pusty", "--shop",
                                   "S01", "--folder", f"{tmp}/eksport"], (0,)),
         ]
