@@ -6,9 +6,13 @@
 // (KV_BENCH_POSITIONS), 20 000 and 100 000 goods (or KV_BENCH_GOODS alone), SQLite and, when a
 // loopback server is running, PostgreSQL.
 //
+// On SQLite a second, harder yardstick: the hand-written reader over the sqlite3 C API
+// (bench_czytnik_sqlite), stepping through the same positions and summing them itself.
+//
 // Before anything is timed, the export's quantities (written by its process on request) are
-// checked equal to the aggregate's output; a difference ends the run with exit code 1. Then
-// KV_BENCH_REPS (default 5) rounds, each timing one export process and one client process.
+// checked equal to the aggregate's output and to the reader's; a difference ends the run with
+// exit code 1. Then KV_BENCH_REPS (default 5) rounds, each timing one export process, one
+// client process and (SQLite) one reader process.
 // SQLite's work is done in the measured process, so its ratio is taken on the processes' CPU
 // time (user + system, from wait4), and on wall time beside it (the export runs a second
 // thread); PostgreSQL's is the server's, so its ratio is on wall time. Printed per engine and
@@ -26,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -121,6 +126,18 @@ std::string SqlAgregatu(bool pg, long dzienStartu, int kolejnyStartu) {
          (pg ? "GROUP BY PD.TowId" : "GROUP BY +PD.TowId");
 }
 
+// The positions the aggregate sums, one row each for the hand-written reader (SQLite): goods id,
+// position type, plus and minus quantity, and whether the document lies in the period.
+std::string SqlCzytnika(long dzienStartu, int kolejnyStartu) {
+  const std::string pocz = "'2026-07-01'", koniec = "'2027-01-01'";
+  const std::string start = Data2SQLString(TDateTime(static_cast<double>(dzienStartu))).c_str();
+  return "SELECT PD.TowId, PD.TypPoz, PD.IloscPlus, PD.IloscMinus, D.Data >= " + pocz +
+         " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
+         "WHERE D.Data >= " + start + " AND D.Data < " + koniec + " AND D.Aktywny <> 0 "
+         "AND (D.Data > " + start + " OR D.KolejnyWDniu >= " + std::to_string(kolejnyStartu) + ") "
+         "AND D.TypDok NOT IN (59, 60, 66, 100) AND NOT (D.TypDok = 33 AND D.Opcja4 = 1)";
+}
+
 // The aggregate's output ("id|a|b|c" lines; thousandths on PostgreSQL).
 SumyTowarow CzytajAgregat(const std::string& plik, bool pg) {
   SumyTowarow s;
@@ -149,7 +166,7 @@ Rozklad Policz(std::vector<double> v) {
 }
 
 // One engine and size: the shop, the check, the timed rounds. False on any failure.
-bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
+bool Zmierz(const std::string& program, const std::string& czytnik, bool pg, long towary, int powtorzen) {
   setenv("KV_BENCH_GOODS", std::to_string(towary).c_str(), 1);
   kvbench::Sklep s(pg, {true, 730});
   const std::string adres = pg ? s.tdb->Address() : s.plik;
@@ -192,17 +209,36 @@ bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
     std::fprintf(stderr, "%s %ld: %s\n", silnik.c_str(), towary, r.c_str());
     return false;
   }
-  std::vector<double> agr, eks, iloraz, ilorazScian;
+  // SQLite: the hand-written reader as the second yardstick, its sums checked as the aggregate's.
+  const std::vector<std::string> reczny = {czytnik, s.plik, SqlCzytnika(dzien, kolejny)};
+  if (!pg) {
+    if (!Uruchom(reczny, {}, wyjscie, c)) {
+      std::fprintf(stderr, "%s %ld: the hand-written reader failed\n", silnik.c_str(), towary);
+      return false;
+    }
+    if (const std::string r = Roznica(CzytajAgregat(wyjscie, true), sumy); !r.empty()) {
+      std::fprintf(stderr, "%s %ld: reader: %s\n", silnik.c_str(), towary, r.c_str());
+      return false;
+    }
+  }
+  std::vector<double> agr, eks, iloraz, ilorazScian, rec, ilorazRec;
   for (int i = 0; i < powtorzen; ++i) {
-    Czas a, e;
+    Czas a, e, r;
     if (!Uruchom(klient, env, "/dev/null", a) || !eksport("", e)) return false;
+    if (!pg && !Uruchom(reczny, {}, "/dev/null", r)) return false;
     const double x = pg ? a.sciana : a.cpu, y = pg ? e.sciana : e.cpu;
     agr.push_back(x);
     eks.push_back(y);
     iloraz.push_back(y / x);
     ilorazScian.push_back(e.sciana / a.sciana);
-    std::fprintf(stderr, "  round %d: aggregate %.0f ms (wall %.0f), nightly %.0f ms (wall %.0f)\n", i + 1,
-                 a.cpu * 1000, a.sciana * 1000, e.cpu * 1000, e.sciana * 1000);
+    if (!pg) {
+      rec.push_back(r.cpu);
+      ilorazRec.push_back(e.cpu / r.cpu);
+    }
+    std::fprintf(stderr, "  round %d: aggregate %.0f ms (wall %.0f), nightly %.0f ms (wall %.0f)", i + 1, a.cpu * 1000,
+                 a.sciana * 1000, e.cpu * 1000, e.sciana * 1000);
+    if (!pg) std::fprintf(stderr, ", reader %.0f ms (wall %.0f)", r.cpu * 1000, r.sciana * 1000);
+    std::fprintf(stderr, "\n");
   }
   const Rozklad ra = Policz(agr), re = Policz(eks), ri = Policz(iloraz), rs = Policz(ilorazScian);
   std::printf("%-10s %7ld  %s  aggregate %5.0f / %5.0f / %5.0f ms  nightly %5.0f / %5.0f / %5.0f ms  "
@@ -210,7 +246,13 @@ bool Zmierz(const std::string& program, bool pg, long towary, int powtorzen) {
               pg ? "PostgreSQL" : "SQLite", towary, pg ? "wall" : "CPU ", ra.min * 1000, ra.mediana * 1000,
               ra.max * 1000, re.min * 1000, re.mediana * 1000, re.max * 1000, ri.min, ri.mediana, ri.max);
   // The export uses a second thread: on SQLite its wall time is shorter than its CPU time.
-  if (!pg) std::printf("  (wall ratio %.2f / %.2f / %.2f)", rs.min, rs.mediana, rs.max);
+  if (!pg) {
+    const Rozklad rr = Policz(rec), rir = Policz(ilorazRec);
+    std::printf("  (wall ratio %.2f / %.2f / %.2f)\n%-10s %7ld  CPU   hand-written reader %5.0f / %5.0f / %5.0f ms  "
+                "nightly to it %.2f / %.2f / %.2f",
+                rs.min, rs.mediana, rs.max, "SQLite", towary, rr.min * 1000, rr.mediana * 1000, rr.max * 1000, rir.min,
+                rir.mediana, rir.max);
+  }
   std::printf("\n");
   std::fflush(stdout);
   return true;
@@ -234,11 +276,12 @@ int main(int argc, char** argv) {
   const ssize_t n = readlink("/proc/self/exe", sciezka, sizeof sciezka - 1);
   if (n <= 0) return 1;
   sciezka[n] = 0;
+  const std::string czytnik = (std::filesystem::path(sciezka).parent_path() / "bench_czytnik_sqlite").string();
   std::printf("min / median / max of %d rounds, %ld positions\n", powtorzen, kvbench::Pozycji());
   bool ok = true;
   for (bool pg : {false, true}) {
     if (pg && !kvtest::FindPgServer().Available()) continue;
-    for (long t : rozmiary) ok = Zmierz(sciezka, pg, t, powtorzen) && ok;
+    for (long t : rozmiary) ok = Zmierz(sciezka, czytnik, pg, t, powtorzen) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -78,6 +78,8 @@ std::string WarunekStartu(TORXBazaDanych* db) {
   return w + " ELSE 1=1 END)";
 }
 
+// The goods types the report leaves out are taken as the list of their goods ids, made once
+// by the engine from the goods table, not as a join of every position to its goods item.
 std::string SqlAgregatu(bool pg, const std::string& start) {
   const std::string od = std::string("'") + kOd + "'";
   const std::string ef = "ROUND(PD.IloscPlus - PD.IloscMinus, 3)";
@@ -91,9 +93,9 @@ std::string SqlAgregatu(bool pg, const std::string& start) {
   return "SELECT PD.TowId, " + suma(przed, ef) + ", " + suma(w + " AND PD.TypPoz = 1", ef) + ", " +
          suma(w + " AND PD.TypPoz = 4", "-" + ef) + ", " + suma(przed, sprz) + ", " +
          suma(w + " AND PD.TypPoz = 1", sprz) + ", " + suma(w + " AND PD.TypPoz = 4", "-" + sprz) +
-         " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId"
+         " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId"
          " WHERE D.Data < '2027-01-01' AND D.Aktywny <> 0 AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66)"
-         " AND T.TypTowaru NOT IN (2, 3) AND PD.TypPoz IN (1, 4) AND " + start +
+         " AND PD.TowId NOT IN (SELECT TowId FROM Towar WHERE TypTowaru IN (2, 3)) AND PD.TypPoz IN (1, 4) AND " + start +
          (pg ? " GROUP BY PD.TowId" : " GROUP BY +PD.TowId");
 }
 

@@ -342,7 +342,10 @@ public:
 
   // ---- printout bands: version line, chart placement, company, page images
   void UstawPasmoWersji();
+  // The chart placement band, laid out at the size used without a printer (50 mm by 30 mm);
+  // DopasujPasmoWykresu sizes it to the system printer's page once a printout is prepared.
   void UstawPasmoWykresu();
+  void DopasujPasmoWykresu();
   void BaseBFirma(TMPrintBand* pasmo, TMPrintDocument* doc, TMPrintRecordDescription* opis);
   void DodajPasmaStrony(TMPrintDocument* doc, TMPrintPage* strona, int liczba, const AnsiString& tekst, int& gora,
                         int& dol);

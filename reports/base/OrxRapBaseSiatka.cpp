@@ -142,6 +142,7 @@ bool TOrxRapBase::DrukujDynamicznie(const AnsiString& klucz, bool doPliku, const
         }
       }
     }
+    DopasujPasmoWykresu();
     if (OnParametryWykresu) OnParametryWykresu(&ParametryWykresu, PasmoWykres->FindField("Wykres"));
     FolderWydruku = KatalogWydruku(PlikProjektuWydruku);
     PrzygotujWydruk();

@@ -142,24 +142,21 @@ void TOrxRapBase::UstawPasmoWersji() {
   f->GetLines()->Add(tekst);
 }
 
+namespace {
+// The chart's width in 0.1 mm without a printer, and its height to width.
+constexpr double kSzerokoscWykresu = 500;
+constexpr double kWysokoscWykresu = 0.6;
+}  // namespace
+
 void TOrxRapBase::UstawPasmoWykresu() {
-  double w;
-  try {
-    TMSystemPrinter* p = Printer();
-    p->GetHandle();
-    double dpi = p->GetDpiX();
-    double bok = p->GetLandscape() ? p->GetPageHeight() : p->GetPageWidth();
-    w = bok / (dpi / 2.54) * 100 - 10;
-  } catch (...) {
-    w = 500;
-  }
+  const double w = kSzerokoscWykresu;
   PasmoWykres->Clear();
   TMPrintRow* margines = PasmoWykres->GetRows()->Add();
   margines->SetName("HMargin");
   margines->SetHeight(30);
   TMPrintRow* wykres = PasmoWykres->GetRows()->Add();
   wykres->SetName("VWykres");
-  wykres->SetHeight(static_cast<int>(w * 0.6));
+  wykres->SetHeight(static_cast<int>(w * kWysokoscWykresu));
   TMPrintColumn* c = PasmoWykres->GetColumns()->Add();
   c->SetName("HWykres");
   c->SetWidth(static_cast<int>(w));
@@ -172,6 +169,26 @@ void TOrxRapBase::UstawPasmoWykresu() {
   f->SetRowEnd(wykres);
   f->SetAlignmentH(maCenter);
   f->SetAlignmentV(maCenter);
+}
+
+// The printer is asked only here: a report that prints nothing opens no printer (nor the
+// graphics system the printer needs).
+void TOrxRapBase::DopasujPasmoWykresu() {
+  double w;
+  try {
+    TMSystemPrinter* p = Printer();
+    p->GetHandle();
+    double dpi = p->GetDpiX();
+    double bok = p->GetLandscape() ? p->GetPageHeight() : p->GetPageWidth();
+    w = bok / (dpi / 2.54) * 100 - 10;
+  } catch (...) {
+    w = kSzerokoscWykresu;
+  }
+  if (TMPrintRow* wykres = PasmoWykres->RowByName("VWykres")) wykres->SetHeight(static_cast<int>(w * kWysokoscWykresu));
+  if (TMPrintColumn* c = PasmoWykres->ColumnByName("HWykres")) {
+    c->SetWidth(static_cast<int>(w));
+    c->SetDefaultWidth(static_cast<int>(w));
+  }
 }
 
 void TOrxRapBase::BaseBFirma(TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*) {
@@ -372,6 +389,7 @@ int TOrxRapBase::DrukujRaport() {
     FolderWydruku = KatalogWydruku(PlikProjektuWydruku);
     PdfDoEmail = true;
     drukarka->OnUstawDrukarke = [this](TObject* s) { UstawOrientacjeDrukarki(s); };
+    DopasujPasmoWykresu();
     PrzygotujWydruk();
     podglad();
     return 0;
@@ -390,6 +408,7 @@ int TOrxRapBase::DrukujRaport() {
   PlikProjektuWydruku = plik;
   PdfDoEmail = true;
   drukarka->OnUstawDrukarke = [this](TObject* s) { UstawOrientacjeDrukarki(s); };
+  DopasujPasmoWykresu();
   PrzygotujWydruk();
   if (opcje.Poziomo) Poziomo = true;
   else if (opcje.Pionowo) Poziomo = false;
@@ -454,6 +473,7 @@ TDmORXDrukarka* TOrxRapBase::PrzygotujWydrukPdf() {
   FolderWydruku = KatalogWydruku(PlikProjektuWydruku);
   TDmORXDrukarka* drukarka = DmWykazy->GetDmDrukarka();
   drukarka->OnUstawDrukarke = [this](TObject* s) { UstawOrientacjeDrukarki(s); };
+  DopasujPasmoWykresu();
   PrzygotujWydruk();
   return drukarka;
 }

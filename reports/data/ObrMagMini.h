@@ -35,7 +35,7 @@ struct ObrMagMiniPola {
 
 class ObrMagMiniRec : public DataRecBase, public ObrMagMiniPola {
 public:
-  ObrMagMiniRec() : Zbior(100) {}
+  ObrMagMiniRec() : Zbior(1) {}  // a row's VAT rates: one as a rule
   ObrMagMiniRec(const ObrMagMiniRec& o) : ObrMagMiniRec() { *this = o; }
   // Copies everything but Zbior and Tekst, which stay the target's own.
   ObrMagMiniRec& operator=(const ObrMagMiniRec& o) {

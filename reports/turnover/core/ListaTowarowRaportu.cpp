@@ -25,7 +25,11 @@ AnsiString WarunekIn(const char* kolumna, TMacSetOfIntegers* ids) {
 }  // namespace
 
 AnsiString TListaTowarowRaportu::UtworzSQL() const {
-  AnsiString sql = "SELECT TowId FROM Towar WHERE 1=1";
+  return "SELECT TowId FROM Towar WHERE " + Warunek() + " ORDER BY TowId";
+}
+
+AnsiString TListaTowarowRaportu::Warunek() const {
+  AnsiString sql = "1=1";
   if (FiltrAsortymentow && !FiltrAsortymentow->IsEmpty()) sql += " AND " + WarunekIn("AsId", FiltrAsortymentow);
   if (FiltrTowarow && !FiltrTowarow->IsEmpty()) sql += " AND " + WarunekIn("TowId", FiltrTowarow);
   if (!TypyTowaru.all()) {
@@ -34,7 +38,7 @@ AnsiString TListaTowarowRaportu::UtworzSQL() const {
       if (TypyTowaru.test(t)) typy += AnsiString(typy.IsEmpty() ? "" : ",") + AnsiString(t);
     sql += typy.IsEmpty() ? AnsiString(" AND 1=0") : " AND TypTowaru IN (" + typy + ")";
   }
-  return sql + " ORDER BY TowId";
+  return sql;
 }
 
 int TListaTowarowRaportu::WczytajZBazy() {

@@ -23,6 +23,8 @@ public:
 
   // The query of WczytajZBazy (ids of the filters joined into IN lists, at most 255 a list).
   AnsiString UtworzSQL() const;
+  // Its condition on the goods table's own columns, for a query that reads the goods itself.
+  AnsiString Warunek() const;
   // Reads the ids; answers their count.
   int WczytajZBazy();
   int GetIlosc() const { return static_cast<int>(Ids.size()); }

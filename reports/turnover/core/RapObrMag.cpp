@@ -181,6 +181,13 @@ int TRapObrMag::LiczbaTowarow() {
   return ilosc;
 }
 
+void TRapObrMag::WczytajListeTowarow() {
+  ListaTowarow->WczytajZBazy();
+  TowaryRaportu.Clear();
+  for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
+  TowaryListyPrzyOdczycie = false;
+}
+
 bool TRapObrMag::PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy) {
   TRapBuforTowarow* bufor = GetBuforTowarow();
   bufor->Wykazy = wykazy;

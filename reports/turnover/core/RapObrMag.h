@@ -297,6 +297,11 @@ public:
   // goods is not made.
   bool TylkoPliki = false;
   bool EksportZwarty() const;
+  // Set when the options leave the goods to the goods list and the compact export reads them
+  // with the list's condition: TowaryRaportu stays empty until the goods are read.
+  bool TowaryListyPrzyOdczycie = false;
+  // The goods list read into TowaryRaportu.
+  void WczytajListeTowarow();
   std::unique_ptr<TWierszeEksportu> WierszeEksportu;
   // Further periods gathered in the same pass as the report's own (compact rows only; the
   // start point is the same), and the one the files are written for (0: the report's own).

@@ -113,6 +113,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   const TWidokFiltruObrMag pusty;
   const TWidokFiltruObrMag& okno = widok ? *widok : pusty;
   const int rodzaj = RodzajRaportu;
+  TowaryListyPrzyOdczycie = false;
 
   // goods-type list
   bool ograniczone = false;
@@ -406,9 +407,10 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
         (!ListaTowarow->FiltrTowarow || ListaTowarow->FiltrTowarow->GetCount() == LiczbaTowarow()) &&
         (Wybor == 1 || Wybor == 0))
       WszystkieTowary = true;
-    ListaTowarow->WczytajZBazy();
     TowaryRaportu.Clear();
-    for (int i = 0; i < ListaTowarow->GetIlosc(); ++i) TowaryRaportu.Add(ListaTowarow->GetId(i));
+    // The compact export reads the goods with the list's condition: the list is not read apart.
+    if (EksportZwarty() && !BezRemanentu && !(ListaTypowTowarow && ograniczone)) TowaryListyPrzyOdczycie = true;
+    else WczytajListeTowarow();
     if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
       FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryRaportu, nullptr);
       if (TowaryRaportu.IsEmpty())

@@ -95,6 +95,9 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   const bool wBazie = automatyczne ? baza->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
                                    : SumowanieEksportu == TSumowanieEksportu::WBazie;
 
+  // The server's passes follow the number of goods: there the goods list is read first.
+  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
+
   // The server's sums take about as long as the goods, their order and the lines' fixed parts
   // here: when one pass without a goods list sums every goods item, the server sums on a
   // second connection while this one makes those.
@@ -134,7 +137,10 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
 
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
-  WierszeEksportu->WczytajTowary(baza, TowaryRaportu, [this, okno](int licznik) {
+  // Without the list read apart, the goods query carries its condition.
+  const bool wgListy = TowaryListyPrzyOdczycie && TowaryRaportu.IsEmpty();
+  WierszeEksportu->WczytajTowary(baza, wgListy ? nullptr : &TowaryRaportu,
+                                 wgListy ? ListaTowarow->Warunek().str() : std::string(), [this, okno](int licznik) {
     UstawTekst2(okno, AnsiString(licznik));
     return CzyPrzerwac(okno);
   });

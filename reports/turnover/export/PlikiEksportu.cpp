@@ -137,6 +137,10 @@ void DopiszPrzedProducentem(std::string& linia, std::string_view kod, std::strin
   linia += ',';
 }
 
+// About what a line's numbers and commas take besides its texts (a pack size and an
+// assortment id of a few digits, a price of up to 8 digits and its decimals, 8 commas).
+constexpr std::size_t kLiczbyLinii = 40;
+
 // The line's last field, the gross retail price.
 void DopiszCene(std::string& linia, int stawka, double cenaDet) {
   linia += ',';
@@ -271,7 +275,14 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
 
 void PrzygotujStaleCzesciLinii(TWierszeEksportu& wiersze) {
   const std::vector<int>& wgNazwy = wiersze.WgNazwy();
+  // The texts as they are plus the numbers and commas of a line: the string grows once at most.
+  std::size_t dlugosc = 0;
+  for (int i : wgNazwy) {
+    const TWierszeEksportu::Wiersz& w = wiersze[i];
+    dlugosc += w.kod.dl + w.nazwa.dl + w.jm.dl + w.asort.dl + kLiczbyLinii;
+  }
   std::string tekst;
+  tekst.reserve(dlugosc);
   std::vector<uint32_t> granice;
   granice.reserve(2 * wgNazwy.size());
   for (int i : wgNazwy) {

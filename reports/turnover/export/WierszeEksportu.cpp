@@ -19,13 +19,23 @@ namespace {
 // left joins, a null or unknown id gives no name.
 const char* const kSqlTowarow =
     "select T.TowId as TowId, T.Kod as Kod, T.Nazwa as Nazwa, T.JMId as JMId, T.IleWZgrzewce as IleWZgrzewce, "
-    "T.AsId as AsId, T.Producent as Producent, T.Stawka as Stawka, T.CenaDet as CenaDet from Towar T "
-    "order by T.TowId";
+    "T.AsId as AsId, T.Producent as Producent, T.Stawka as Stawka, T.CenaDet as CenaDet from Towar T";
 
 // A number column as the goods buffer reads it: a number as given, a text parsed, null 0.
 double Liczba(TMField* f) { return f->GetAsFloat(); }
 
 int Calkowita(TMField* f) { return static_cast<int>(std::trunc(Liczba(f))); }
+
+// The number of goods in the goods table.
+int IloscWTabeliTowarow(TORXBazaDanych* baza) {
+  TKMQuery q(nullptr);
+  baza->PowiazQuery(&q);
+  q.GetSQL()->Add("select count(*) as Ilosc from Towar");
+  q.Open();
+  const int n = q.Eof() ? 0 : q.FieldByName("Ilosc")->GetAsInteger();
+  q.Close();
+  return n;
+}
 
 }  // namespace
 
@@ -74,7 +84,7 @@ TWierszeEksportu::Odcinek TWierszeEksportu::Nazwa(const Slownik& slownik, TMFiel
   return it != slownik.end() && it->first == klucz ? it->second : Odcinek{};
 }
 
-void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers& towary,
+void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers* towary, const std::string& warunek,
                                      const std::function<bool(int)>& postep) {
   wiersze_.clear();
   teksty_.clear();
@@ -82,8 +92,10 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   wgNazwy_.clear();
   czesciLinii_.clear();
   granice_.clear();
-  wiersze_.reserve(static_cast<std::size_t>(towary.GetCount()));
-  teksty_.reserve(static_cast<std::size_t>(towary.GetCount()) * 48);
+  // Without a set the goods table's count bounds the rows (the engine counts an index).
+  const std::size_t najwyzej = static_cast<std::size_t>(towary ? towary->GetCount() : IloscWTabeliTowarow(baza));
+  wiersze_.reserve(najwyzej);
+  teksty_.reserve(najwyzej * 48);
   Slownik jm, asortymenty;
   WczytajSlownik(baza, "select JMId as Id, Nazwa from JM", jm);
   WczytajSlownik(baza, "select AsId as Id, Nazwa from Asort", asortymenty);
@@ -92,6 +104,8 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   q.SetForwardOnly(true);
   q.GetSQL()->Add("/*Towary eksportu*/");
   q.GetSQL()->Add(kSqlTowarow);
+  if (!towary && !warunek.empty()) q.GetSQL()->Add(AnsiString("where " + warunek));
+  q.GetSQL()->Add("order by T.TowId");
   q.Open();
   TMField* fTowId = q.FieldByName("TowId");
   TMField* fKod = q.FieldByName("Kod");
@@ -106,7 +120,7 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   for (; !q.Eof(); q.Next()) {
     if (++licznik % 1000 == 0 && postep && postep(licznik)) Abort();
     const int towId = Calkowita(fTowId);
-    if (!towary.Contains(towId)) continue;
+    if (towary && !towary->Contains(towId)) continue;
     Wiersz& w = wiersze_.emplace_back();
     w.towId = towId;
     w.kod = Dopisz(fKod->GetValue().text);

@@ -51,9 +51,11 @@ public:
   // The periods gathered in the pass (1 or 2; the first is the report's own).
   explicit TWierszeEksportu(std::vector<Okres> okresy);
 
-  // The goods of `towary` with the columns the files write, from the goods table with its
+  // The goods of `towary` (without a set: the goods that meet `warunek`, a condition on the
+  // goods table's own columns) with the columns the files write, from the goods table with its
   // dictionaries, in id order. `postep` is told every 1000 goods (true stops with EAbort).
-  void WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers& towary, const std::function<bool(int)>& postep);
+  void WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers* towary, const std::string& warunek,
+                     const std::function<bool(int)>& postep);
 
   int Ilosc() const { return static_cast<int>(wiersze_.size()); }
   const Wiersz& operator[](int i) const { return wiersze_[static_cast<std::size_t>(i)]; }

@@ -247,7 +247,12 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   if (!w) return 0;
 
   if (Param3 == 2 && Jest(t, {33, 35, 34}) && !CzyTypTowaruZmieniaStan(p->GetTypTowaru())) klasa = 4;
-  if (WierszeTowarowe) w->Zbior.Add(p->GetStawka());
+  // A goods item's positions mostly share one rate: the set is asked only when it changes.
+  if (WierszeTowarowe) {
+    const int stawka = p->GetStawka();
+    const std::vector<int>& stawki = w->Zbior.Values();
+    if (stawki.empty() || stawki.back() != stawka) w->Zbior.Add(stawka);
+  }
 
   const int cena = CenaObrMag;
   const bool flaga = KontrolaWgFIFO || PracaZPartiami;

@@ -3,6 +3,8 @@
 // database gives, on a hand-built shop and on the demo shop.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "platform/dizod/DizodText.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
+#include "platform/vcl/RunMode.h"
 #include "platform/win/CodePage.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "tests/reports/turnover/Skrypt.h"
@@ -64,6 +67,7 @@ protected:
     o.DataPocz = okres.Od();
     o.DataKon = okres.Do();
     o.Kontrahenci.Add(101);  // emptied for the export
+    for (int a : asortymenty) o.Asortymenty.Add(a);
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = 3;
     rap.UstawRodzaj();
@@ -88,6 +92,7 @@ protected:
   }
 
   TORXBazaDanych* polaczenie = nullptr;  // the export's connection when not Db()
+  std::vector<int> asortymenty;          // the assortments chosen (none: every goods item)
 
   static std::string InfOczekiwany(const Okres& o) {
     auto dmy = [](const char* iso) {
@@ -404,6 +409,49 @@ TEST_P(EksportSilniki, ManyGoodsInOnePassMatchTheIndependentAggregate) {
   EXPECT_EQ(Eksport(miesiac, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true, &tydzien, &datTygodnia),
             Oczekiwany(miesiac, false));
   EXPECT_EQ(datTygodnia, Oczekiwany(tydzien, false));
+}
+
+// The lines of a ".dat" file whose assortment id (the fifth field) is `asId`.
+std::string LinieAsortymentu(const std::string& dat, int asId) {
+  std::string wynik;
+  for (std::size_t od = 0; od < dat.size();) {
+    std::size_t k = dat.find("\r\n", od);
+    k = k == std::string::npos ? dat.size() : k + 2;
+    const std::string linia = dat.substr(od, k - od);
+    std::size_t p = 0;
+    for (int i = 0; i < 4; ++i) p = linia.find(',', p) + 1;
+    if (linia.compare(p, linia.find(',', p) - p, std::to_string(asId)) == 0) wynik += linia;
+    od = k;
+  }
+  return wynik;
+}
+
+// A chosen assortment: every way of summing writes exactly the lines of its goods (the compact
+// rows read the goods with the goods list's condition instead of reading the list apart).
+TEST_P(EksportSilniki, AnAssortmentChoiceWritesExactlyTheLinesOfItsGoods) {
+  SklepRecznie();
+  const std::string wszystkie = Eksport(kMarzec, false);
+  for (int asId : {1, 2}) {
+    asortymenty = {asId};
+    const std::string oczekiwany = LinieAsortymentu(wszystkie, asId);
+    ASSERT_FALSE(oczekiwany.empty());
+    ASSERT_NE(oczekiwany, wszystkie);
+    for (const Sumowanie& sumowanie : Sumowania(GetParam())) {
+      SCOPED_TRACE(std::string(sumowanie.opis) + ", asortyment " + std::to_string(asId));
+      EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), oczekiwany);
+    }
+  }
+}
+
+// A run that only writes the files, with nobody to see windows, opens no Qt application: the
+// report asks the printer (and the graphics system behind it) only when it prints.
+TEST_P(EksportSilniki, AnUnattendedFilesOnlyRunOpensNoQtApplication) {
+  SklepRecznie();
+  vcl::SetUserPresent(false);
+  const std::string dat = Eksport(kMarzec, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true);
+  vcl::SetUserPresent(true);
+  EXPECT_EQ(dat, Oczekiwany(kMarzec, false));
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
