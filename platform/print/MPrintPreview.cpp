@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -42,6 +43,7 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
   };
   dodaj("Poprzednia", [this] { ShowPage(GetCurrentPage() - 1); });
   dodaj("Następna", [this] { ShowPage(GetCurrentPage() + 1); });
+  dodaj("Ostatnia", [this] { ShowPage(GetPageCount()); })->setShortcut(QKeySequence(Qt::Key_End));
   strona_ = new QLabel(okno_);
   pasek->addWidget(strona_);
   pasek->addSeparator();
