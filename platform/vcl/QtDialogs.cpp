@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/LoginDialog.h"
 #include "platform/vcl/MailDialog.h"
@@ -67,8 +66,8 @@ QtDialogs& QtDialogs::Install() {
   return *this;
 }
 
-// The title of a box given none: its kind, else the application's title (never the bare name
-// of the executable, which the window system would show).
+// The title of a box given none: its kind, by its icon, else by its buttons (a question or a
+// message); never the bare name of the executable, which the window system would show.
 QString TytulKomunikatu(const AnsiString& caption, int flags) {
   if (!caption.Trim().IsEmpty()) return Q(caption);
   switch (flags & 0xF0) {
@@ -78,7 +77,7 @@ QString TytulKomunikatu(const AnsiString& caption, int flags) {
     case dlg::MB_ICONINFORMATION: return QStringLiteral("Informacja");
     default: break;
   }
-  return Application && !Application->GetTitle().IsEmpty() ? Q(Application->GetTitle()) : QStringLiteral("Komunikat");
+  return (flags & 0x0F) == dlg::MB_OK ? QStringLiteral("Informacja") : QStringLiteral("Pytanie");
 }
 
 int QtDialogs::MsgBox(const AnsiString& text, const AnsiString& caption, int flags) {
