@@ -205,6 +205,9 @@ protected:
         horizontalScrollBar()->setPageStep(szer);
       }
     }
+    // A grid that follows another one goes as far as that one does, whose view is narrower by
+    // its vertical scroll bar.
+    if (bezPaskow) horizontalScrollBar()->setRange(0, horizontalHeader()->length());
     uklad_ = false;
     Uloz();
   }

@@ -1,8 +1,11 @@
 #include "platform/vcl/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -47,6 +50,20 @@ QMessageBox::Icon IconOf(int flags) {
     default: return QMessageBox::NoIcon;
   }
 }
+// The file list's size and date in the program's language: Qt writes them in the system's
+// (English under C.UTF-8).
+class KolumnyPlikow : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& i, int role) const override {
+    auto* pliki = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !pliki || (i.column() != 1 && i.column() != 3))
+      return QIdentityProxyModel::data(i, role);
+    const QModelIndex z = mapToSource(i);
+    if (i.column() == 3) return QLocale().toString(pliki->lastModified(z), QLocale::ShortFormat);
+    return pliki->isDir(z) ? QString() : QLocale().formattedDataSize(pliki->size(z));
+  }
+};
 }  // namespace
 
 QtDialogs::~QtDialogs() {
@@ -101,6 +118,7 @@ bool QtDialogs::ChooseFile(FileRequest& r) {
   EnsureQt();
   QFileDialog d(nullptr, Q(r.Title), Q(r.InitialDir));
   d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setProxyModel(new KolumnyPlikow(&d));
   switch (r.kind) {
     case FileRequest::Open:
       d.setFileMode(QFileDialog::ExistingFile);
