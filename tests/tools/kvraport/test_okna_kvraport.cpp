@@ -245,6 +245,67 @@ TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
     obraz.save(QString::fromStdString(std::string(z) + "/kvraport_xvfb_filtr.png"));
 }
 
+// The real program under Xvfb with a window manager, worked from the keyboard: its boxes, its
+// list window and its file dialog appear to the user. Each case starts `kvraport --window` on a
+// parameter file, presses keys in the windows named in turn and copies the boxes' texts.
+TEST_F(OknaKvraport, RealProgramShowsBoxesListsAndFileDialogs) {
+  const std::string kat = this->kat.Path();
+  auto plik = [&](const std::string& nazwa, const char* od, const char* do_, int wybor) {
+    std::ofstream(kat + "/" + nazwa) << "RapName:ObrotyMagazynowe\nParamName:Wybor\nParamValue:" << wybor
+                                     << "\nParamName:TypDaty\nParamValue:0\nParamName:DataPocz\nParamValue:" << od
+                                     << "\nParamName:DataKon\nParamValue:" << do_ << "\n";
+    return kat + "/" + nazwa;
+  };
+  struct {
+    const char* nazwa;
+    std::string parametry;
+    std::string kroki;  // the shell steps once the filter window $f is shown
+    std::string box;    // what the box copied to box.txt must hold
+  } przypadki[] = {
+      // the start after the end: refused in a box titled by its kind
+      {"daty", plik("daty.txt", "2024-03-31", "2024-01-01", 1),
+       "klawisze $f F2; b=$(okno '^Informacja$') && tresc $b box.txt && klawisze $b Return\n",
+       "Informacja\n---------------------------\nData początkowa nie może być późniejsza niż data końcowa"},
+      // "Wybór: wybiorę z listy": F2 offers the goods list; none ticked is refused
+      {"lista", plik("lista.txt", "2024-01-01", "2024-03-31", 0),
+       "klawisze $f F2; l=$(okno '^Towary$') && klawisze $l Return && b=$(okno '^Informacja$') && tresc $b box.txt "
+       "&& klawisze $b Return\n",
+       "Nie został wybrany żaden towar, raport nie może być sporządzony"},
+      // Ctrl+E: the parameters go to the file chosen in the file dialog
+      {"eksport", plik("eksport.txt", "2024-01-01", "2024-03-31", 1),
+       "klawisze $f ctrl+e; d=$(okno '^Zapisz') && xdotool getwindowname $d >dialog.txt && "
+       "pisz $d \"$PWD/zapisane.txt\" && klawisze $d Return\n"
+       "for i in $(seq 100); do [ -s zapisane.txt ] && break; sleep 0.1; done\n",
+       ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string dir = kat + "/" + p.nazwa;
+    std::filesystem::create_directories(dir);
+    const int st = kvtest::UruchomWXvfb(
+        dir, "okno.sh",
+        std::string(kvtest::kFunkcjeOkien) + "cd '" + dir + "'\nmenedzer || exit 3\n'" KVRAPORT_EXE
+            "' --connection Sklep1 --window --file '" + p.parametry + "' >'" + dir + "/program.log' 2>&1 & p=$!\n"
+            "f=$(okno '^Obroty magazynowe$') || exit 4\n" + p.kroki +
+            "klawisze $f Escape\n"
+            "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
+            "kill $p 2>/dev/null && exit 5; wait $p\n");
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+        << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
+    if (!p.box.empty()) {
+      const std::string box = kvtest::ReadAll(dir + "/box.txt");
+      EXPECT_NE(box.find(p.box), std::string::npos) << box;
+      // shown, not written to standard error
+      EXPECT_EQ(kvtest::ReadAll(dir + "/program.log").find(p.box.substr(p.box.rfind('\n') + 1)), std::string::npos)
+          << kvtest::ReadAll(dir + "/program.log");
+    }
+  }
+  // the file dialog in Polish wrote the parameters of the window
+  EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/dialog.txt").rfind("Zapisz", 0), 0u) << kvtest::ReadAll(kat + "/eksport/dialog.txt");
+  EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/zapisane.txt").rfind("RapName:", 0), 0u)
+      << kvtest::ReadAll(kat + "/eksport/zapisane.txt");
+}
+
 TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
 
 TEST_F(OknaKvraport, GoodsSalesFilterOutputChartPreview) {
