@@ -71,6 +71,7 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
     d.Title = "Zapisz wydruk jako PDF";
     if (d.Execute()) SavePdf(d.FileName);
   });
+  pdf_->setShortcut(QKeySequence(Qt::Key_F3));  // as "PDF" of the report windows
   pdf_->setEnabled(mozePdf);
   mail_ = dodaj("Wyślij e-mail", [this] { printer_->SendPdf(*doc_, AnsiString()); });
   mail_->setVisible(static_cast<bool>(printer_->GetOnSendPdfInEmail()));
