@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +305,50 @@ TEST_F(OknaKvraport, RealProgramShowsBoxesListsAndFileDialogs) {
   EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/dialog.txt").rfind("Zapisz", 0), 0u) << kvtest::ReadAll(kat + "/eksport/dialog.txt");
   EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/zapisane.txt").rfind("RapName:", 0), 0u)
       << kvtest::ReadAll(kat + "/eksport/zapisane.txt");
+}
+
+// With a window manager's frame on a 1024x768 screen the filter windows stand whole on the
+// screen, title bar and bottom edge: the goods-sales filter (the tallest) and the turnover one.
+TEST_F(OknaKvraport, RealProgramFiltersFitTheScreenWithTheirFrames) {
+  const std::string kat = this->kat.Path();
+  struct {
+    const char* nazwa;
+    const char* argumenty;
+    const char* okno;
+  } przypadki[] = {{"sprzedaz", "--report sprzedaz", "^Sprzeda"}, {"obroty", "--kind 2", "^Obroty magazynowe$"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string dir = kat + "/" + p.nazwa;
+    std::filesystem::create_directories(dir);
+    const int st = kvtest::UruchomWXvfb(
+        dir, "okno.sh",
+        std::string(kvtest::kFunkcjeOkien) + "cd '" + dir + "'\nmenedzer || exit 3\n'" KVRAPORT_EXE
+            "' --connection Sklep1 --window " + p.argumenty + " >'" + dir + "/program.log' 2>&1 & p=$!\n"
+            "f=$(okno '" + p.okno + "') || exit 4\n"
+            // once framed: the frame's extents and the window's own place
+            "for i in $(seq 100); do xprop -id $f _NET_FRAME_EXTENTS | grep -q '=' && break; sleep 0.1; done\n"
+            "xdotool getwindowgeometry --shell $f >miejsce.txt\n"
+            "xprop -id $f _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' >rama.txt\n"
+            "import -window root ekran.png\n"
+            "klawisze $f Escape\n"
+            "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
+            "kill $p 2>/dev/null && exit 5; wait $p\n");
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+        << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
+    const std::string miejsce = kvtest::ReadAll(dir + "/miejsce.txt"), rama = kvtest::ReadAll(dir + "/rama.txt");
+    int y = -1, h = -1, lewa = 0, prawa = 0, gora = 0, dol = 0;
+    for (const char* l = miejsce.c_str(); l && *l; l = std::strchr(l, '\n') ? std::strchr(l, '\n') + 1 : nullptr) {
+      std::sscanf(l, "Y=%d", &y);
+      std::sscanf(l, "HEIGHT=%d", &h);
+    }
+    ASSERT_EQ(std::sscanf(rama.c_str(), "%d %d %d %d", &lewa, &prawa, &gora, &dol), 4) << rama;
+    EXPECT_GT(gora, 0) << rama;  // a title bar
+    EXPECT_GE(y - gora, 0) << miejsce << rama;
+    EXPECT_LE(y + h + dol, 768) << miejsce << rama;
+    if (const char* z = std::getenv("KV_ZRZUTY"))
+      std::filesystem::copy_file(dir + "/ekran.png", std::string(z) + "/kvraport_ramka_" + p.nazwa + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
