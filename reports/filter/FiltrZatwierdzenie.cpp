@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/brk/MConfig.h"
+#include "platform/brk/DialogService.h"
 #include "platform/brk/TxTools.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "reports/windows/MEditor.h"
