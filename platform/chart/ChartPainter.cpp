@@ -59,9 +59,13 @@ std::vector<Entry> LegendEntries(const TChartModel& m, const std::vector<const T
     else if (s->ShowInLegend) shown.push_back(s);
   }
   if (pie) {
-    for (const TChartValue& v : pie->PieSlices()) {
+    const std::vector<TChartValue> kawalki = pie->PieSlices();
+    for (const TChartValue& v : kawalki) {
       if (v.Color == clTeeColor && !pie->OtherSliceInLegend && pie->OtherSlice.Style != 0) continue;
-      e.push_back({ToQColor(pie->PointColor(v), m.Monochrome), Q(v.Label), v.Color == clTeeColor});
+      // the grouped slice comes last
+      const bool reszta = pie->OtherSlice.Style == 1 && &v == &kawalki.back() && v.Color == clTeeColor &&
+                          v.Label == pie->OtherSlice.Text;
+      e.push_back({ToQColor(pie->PointColor(v), m.Monochrome), Q(v.Label), reszta});
     }
   } else if (shown.size() == 1 && shown[0]->ColorEachPoint) {
     for (const TChartValue& v : shown[0]->Values())

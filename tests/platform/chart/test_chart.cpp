@@ -415,10 +415,11 @@ TEST_F(Wykres, BiggestGroupedSliceKeepsItsMarkAndLegendEntry) {
     TChartSeries* s = m.AddSeries(TChartSeriesKind::Pie, "S", "Wartość");
     s->ColorEachPoint = true;
     s->Marks.Visible = true;
+    s->Marks.Style = smsLabelPercent;
     s->OtherSlice = {1, "< pozostałe >", 0.1};
     int x = 0;
-    for (int i = 0; i < pokazane; ++i, ++x) s->AddXY(x, 1.5, "Towar " + AnsiString(i), clTeeColor);
-    for (int i = 0; i < 9100; ++i, ++x) s->AddXY(x, 0.1, "Drobny " + AnsiString(i), clTeeColor);
+    for (int i = 0; i < pokazane; ++i, ++x) s->AddXY(x, 1.5, "Towar " + AnsiString(i), 0x0000FF + i * 0x030200);
+    for (int i = 0; i < 9100; ++i, ++x) s->AddXY(x, 0.1, "Drobny " + AnsiString(i), 0x00FF00);
     const std::string plik = kat.Path() + "/kolo" + std::to_string(pokazane) + ".pdf";
     ASSERT_TRUE(chart::SaveToPdf(m, plik, "Wykres"));
     QProcess p;
