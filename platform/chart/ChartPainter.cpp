@@ -259,8 +259,10 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
                    [&](size_t x, size_t y) { return std::fabs(slices[x].Y) > std::fabs(slices[y].Y); });
   for (size_t i : kolejnosc) {
     const double mid = Rad(drawn[i].a0 + drawn[i].span / 2);
-    const QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
-                     c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
+    QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
+               c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
+    // Under the lower half the mark hangs below its point, clear of the pie and its rim.
+    if (std::sin(mid) < -0.3) at.ry() += fm.height() + 5 + thick;
     const QRectF box = DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area, false, &kolo);
     if (layout && !box.isNull()) layout->Marks.push_back(box);
   }

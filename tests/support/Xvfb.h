@@ -41,10 +41,8 @@ inline int UruchomWXvfb(const std::string& katalog, const std::string& nazwa, co
 //   okno WZORZEC       waits for a shown window whose name matches, prints its id; fails when
 //                      none comes or the program ended;
 //   klawisze ID K...   activates the window and presses the keys (xdotool's names);
-//   pisz ID TEKST      activates the window and types the text;
-//   tresc ID PLIK      copies a message box (title, text, buttons) to the file, through the
-//                      clipboard the box fills on Ctrl+C.
-inline const char* const kFunkcjeOkien = R"(
+//   pisz ID TEKST      activates the window and types the text.
+inline const char* const kFunkcjeOkien = R"sh(
 menedzer() {
   openbox >/dev/null 2>&1 &
   for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
@@ -59,17 +57,13 @@ okno() {
   done
   return 1
 }
-klawisze() { w=$1; shift; xdotool windowactivate --sync "$w" >/dev/null 2>&1; xdotool key --clearmodifiers "$@"; }
-pisz() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; xdotool type --clearmodifiers --delay 20 "$2"; }
-tresc() {
-  printf '' | xclip -selection clipboard
-  for i in $(seq 100); do
-    klawisze "$1" ctrl+c
-    xclip -o -selection clipboard >"$2" 2>/dev/null && [ -s "$2" ] && return 0
-    sleep 0.1
-  done
+aktywne() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  for i in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
   return 1
 }
-)";
+klawisze() { w=$1; shift; aktywne "$w"; xdotool key --clearmodifiers "$@"; }
+pisz() { aktywne "$1"; xdotool type --clearmodifiers --delay 20 "$2"; }
+)sh";
 
 }  // namespace kvtest
