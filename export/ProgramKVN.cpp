@@ -7,11 +7,8 @@
 #include "export/DziennikKVN.h"
 #include "export/FrmMain.h"
 #include "platform/rtl/Files.h"
-#include "platform/suite/FmWyborWielu.h"
-#include "platform/suite/ORXLogowanie.h"
+#include "platform/suite/UslugiOkien.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/QtDialogs.h"
-#include "platform/vcl/UnattendedDialogs.h"
 #include "platform/win/Folders.h"
 #include "platform/win/NamedMutex.h"
 
@@ -46,25 +43,18 @@ int UruchomProgram(int argc, char** argv) {
     dziennik = std::make_unique<TDziennikKVN>();
     dziennik->Otworz(AnsiString(win::ProgramDir()));
   }
-  vcl::QtDialogs okna;
   // Without a log (none, or it cannot be opened) the lines go to standard error.
   auto doDziennika = [&dziennik](const AnsiString& linia) {
     if (dziennik && dziennik->Otwarty()) dziennik->Zapisz(linia);
     else std::fprintf(stderr, "%s\n", linia.c_str());
   };
-  vcl::UnattendedDialogs bezUzytkownika(doDziennika);
-  if (JestUzytkownik(zParametrami)) okna.Install();
-  else bezUzytkownika.Install();
-  TORXLogowanie logowanie;
-  TWyborWieluOkno wybor;
-  IWyborWielokrotny* poprzedniWybor = UstawWyborWielokrotny(&wybor);
+  TUslugiOkien uslugi(JestUzytkownik(zParametrami), doDziennika);
 
   win::NamedMutex mutex("KVN");
   if (!mutex.Created()) {
     const char* tekst = mutex.AlreadyExists() ? "Aplikacja jest już uruchomiona" : "Błąd utworzenia mutex";
     if (dziennik) doDziennika(tekst);  // nobody to answer a box: the log says it
     else dlg::Dialogs().MsgBox(tekst, "Kestrovan", dlg::MB_OK);
-    UstawWyborWielokrotny(poprzedniWybor);
     // An unattended run refused here did nothing: its scheduler must see it.
     return zParametrami ? 1 : 0;
   }
@@ -83,7 +73,6 @@ int UruchomProgram(int argc, char** argv) {
     Exception ex{AnsiString(e.what())};
     Application->ShowException(&ex);
   }
-  UstawWyborWielokrotny(poprzedniWybor);
   return kod;
 }
 

@@ -46,6 +46,7 @@ QRectF Zoomed(const TChartModel& m, const QRectF& r) {
 struct Entry {
   QColor color;
   QString text;
+  bool kept = false;  // stays when the legend has no room for every entry (the "other" slice)
 };
 
 // Legend entries: the slices of a pie, the points of a lone coloured series, else the series.
@@ -58,9 +59,13 @@ std::vector<Entry> LegendEntries(const TChartModel& m, const std::vector<const T
     else if (s->ShowInLegend) shown.push_back(s);
   }
   if (pie) {
-    for (const TChartValue& v : pie->PieSlices()) {
+    const std::vector<TChartValue> kawalki = pie->PieSlices();
+    for (const TChartValue& v : kawalki) {
       if (v.Color == clTeeColor && !pie->OtherSliceInLegend && pie->OtherSlice.Style != 0) continue;
-      e.push_back({ToQColor(pie->PointColor(v), m.Monochrome), Q(v.Label)});
+      // the grouped slice comes last
+      const bool reszta = pie->OtherSlice.Style == 1 && &v == &kawalki.back() && v.Color == clTeeColor &&
+                          v.Label == pie->OtherSlice.Text;
+      e.push_back({ToQColor(pie->PointColor(v), m.Monochrome), Q(v.Label), reszta});
     }
   } else if (shown.size() == 1 && shown[0]->ColorEachPoint) {
     for (const TChartValue& v : shown[0]->Values())
@@ -79,8 +84,17 @@ void DrawLegend(const TChartModel& m, QPainter& p, const QRectF& r, const std::v
   p.setPen(QPen(Qt::black));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(r.left(), top - 2, r.width(), std::min(r.height(), h * entries.size() + 4)));
+  // Without room for all, the last rows go to the kept entries.
+  const size_t miejsca = static_cast<size_t>(std::max(0.0, std::floor((r.bottom() - top) / h)));
+  size_t zachowane = 0;
+  for (const Entry& e : entries) zachowane += e.kept;
+  size_t zwykle = entries.size() > miejsca ? miejsca - std::min(miejsca, zachowane) : entries.size();
   for (const Entry& e : entries) {
     if (top + h > r.bottom()) break;
+    if (!e.kept) {
+      if (zwykle == 0) continue;
+      --zwykle;
+    }
     QRectF sym(r.left() + 4, top + 2, box * 1.6, box);
     if (m.Legend.SymbolGradient) {
       QLinearGradient g(sym.topLeft(), sym.topRight());
@@ -236,13 +250,19 @@ void DrawPie(const TChartModel& m, QPainter& p, const QRectF& area, const TChart
   }
   if (!s.Marks.Visible) return;
   // Marks that find no free place beside the pie are left out (the legend names every slice):
-  // none is drawn over the pie or over another mark.
+  // none is drawn over the pie or over another mark. The biggest slices take their places first.
   std::vector<QRectF> taken;
   const QRectF kolo = QRectF(c.x() - rx, c.y() - ry, rx * 2, ry * 2 + thick).adjusted(rx / 5, ry / 5, -rx / 5, -ry / 5);
-  for (size_t i = 0; i < slices.size(); ++i) {
+  std::vector<size_t> kolejnosc(slices.size());
+  for (size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = i;
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                   [&](size_t x, size_t y) { return std::fabs(slices[x].Y) > std::fabs(slices[y].Y); });
+  for (size_t i : kolejnosc) {
     const double mid = Rad(drawn[i].a0 + drawn[i].span / 2);
-    const QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
-                     c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
+    QPointF at(c.x() + drawn[i].shift.x() + std::cos(mid) * (rx + fm.height()),
+               c.y() + drawn[i].shift.y() - std::sin(mid) * (ry + fm.height()) + fm.height() / 2);
+    // Under the lower half the mark hangs below its point, clear of the pie and its rim.
+    if (std::sin(mid) < -0.3) at.ry() += fm.height() + 5 + thick;
     const QRectF box = DrawMark(m, p, s, slices[i], at, &taken, std::sin(mid) < 0, &area, false, &kolo);
     if (layout && !box.isNull()) layout->Marks.push_back(box);
   }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -42,6 +43,7 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
   };
   dodaj("Poprzednia", [this] { ShowPage(GetCurrentPage() - 1); });
   dodaj("Następna", [this] { ShowPage(GetCurrentPage() + 1); });
+  dodaj("Ostatnia", [this] { ShowPage(GetPageCount()); })->setShortcut(QKeySequence(Qt::Key_End));
   strona_ = new QLabel(okno_);
   pasek->addWidget(strona_);
   pasek->addSeparator();
@@ -69,6 +71,7 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
     d.Title = "Zapisz wydruk jako PDF";
     if (d.Execute()) SavePdf(d.FileName);
   });
+  pdf_->setShortcut(QKeySequence(Qt::Key_F3));  // as "PDF" of the report windows
   pdf_->setEnabled(mozePdf);
   mail_ = dodaj("Wyślij e-mail", [this] { printer_->SendPdf(*doc_, AnsiString()); });
   mail_->setVisible(static_cast<bool>(printer_->GetOnSendPdfInEmail()));

@@ -34,7 +34,8 @@ namespace {
 const char* const kMiesiace[] = {"styczeń", "luty",     "marzec",   "kwiecień", "maj",       "czerwiec",
                                  "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
 
-// The date edit: a day that its month does not have is refused with a word, not silently.
+// The date edit: a day that its month does not have is refused with a word, not silently, and
+// the month's last day is taken instead.
 class PoleDaty : public QDateTimeEdit {
 public:
   QValidator::State validate(QString& input, int& pos) const override {
@@ -87,11 +88,15 @@ private:
                               .arg(rok)
                               .arg(dni)
                               .arg(dzien);
+    auto* pole = const_cast<PoleDaty*>(this);
+    const QDate ostatni(rok, miesiac, dni);
     QMetaObject::invokeMethod(
-        const_cast<PoleDaty*>(this),
-        [this, tekst] {
+        pole,
+        [pole, tekst, ostatni] {
+          // The month's last day stands for the day it does not have.
+          pole->setDate(ostatni);
           vcl::Guarded([&] { ShowMessage(AnsiString(tekst.toStdString())); });
-          mowi_ = false;
+          pole->mowi_ = false;
         },
         Qt::QueuedConnection);
   }

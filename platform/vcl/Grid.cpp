@@ -177,6 +177,8 @@ public:
     pasek->setVisible(widoczny);
     Uloz();
   }
+  // The scroll ranges of the columns now set, before the view would lay itself out.
+  void Przelicz() { updateGeometries(); }
   void Uloz() {
     if (!pasek) return;
     const QRect v = viewport()->geometry();
@@ -203,6 +205,9 @@ protected:
         horizontalScrollBar()->setPageStep(szer);
       }
     }
+    // A grid that follows another one goes as far as that one does, whose view is narrower by
+    // its vertical scroll bar.
+    if (bezPaskow) horizontalScrollBar()->setRange(0, horizontalHeader()->length());
     uklad_ = false;
     Uloz();
   }
@@ -414,15 +419,21 @@ void TMCustomGrid::Reshape() {
   }
   if (!model_) return;
   moving_ = true;
+  // A new order or new rows leave the columns where the user scrolled them (the reset and the
+  // current cell would take the view back to the first column).
+  auto* v = static_cast<SiatkaWidok*>(View());
+  const int x = v ? v->horizontalScrollBar()->value() : 0;
   if (!Windowed()) offset_ = 0;
   else offset_ = std::clamp(row_ - kOkno / 2, 0, rowCount_ - kOkno);
   model_->Reset();
   SyncColumns();
-  if (auto* v = static_cast<SiatkaWidok*>(View())) {
+  if (v) {
     v->PokazPasek(Windowed());
     UstawPasek();
+    v->Przelicz();
   }
-  if (row_ >= 0 && View()) View()->setCurrentIndex(ModelIndex(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
+  if (row_ >= 0 && v) v->setCurrentIndex(ModelIndex(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
+  if (v) v->horizontalScrollBar()->setValue(x);
   moving_ = false;
 }
 

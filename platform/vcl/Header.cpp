@@ -1,8 +1,11 @@
 #include "platform/vcl/Header.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QStyle>
+#include <QFontMetrics>
 
 #include "platform/vcl/ImageList.h"
 
@@ -133,6 +136,23 @@ void TMHeader::SectionsChanged() {
   if (znak >= 0)
     view->setSortIndicator(znak, GetActiveSections(znak)->GetImageIndex2() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
   pushing_ = false;
+}
+
+void TMHeader::FitTitles() {
+  QHeaderView* view = HeaderPeer();
+  QStyle* st = view->style();
+  const int zapas = 2 * st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) +
+                    st->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, view) + 8;
+  const QFontMetrics fm(view->font());
+  BeginUpdate();
+  for (int i = 0; i < GetSections()->GetCount(); ++i) {
+    TMSection* s = GetSections()->GetItem(i);
+    int potrzeba = 0;
+    for (const QString& linia : QString::fromStdString(s->GetTitle().str()).split(QLatin1Char('\n')))
+      potrzeba = std::max(potrzeba, fm.horizontalAdvance(linia) + zapas);
+    if (s->GetSize() < potrzeba) s->SetSize(potrzeba);
+  }
+  EndUpdate();
 }
 
 void TMHeader::SetScrollOffset(int x, const void* from) {

@@ -61,6 +61,10 @@ public:
   // unclickable section).
   void ClickSection(TMSection* section, TMouseButton button = mbLeft, TShiftState shift = 0);
 
+  // Widens each section too narrow for its title (with the room of the sort mark) to show the
+  // title whole.
+  void FitTitles();
+
   // The header's widget, made on first use (needs the Qt application). A header gets it when
   // it is given a parent; one without a parent never needs Qt.
   QHeaderView* HeaderPeer();

@@ -1,12 +1,14 @@
 #include "platform/vcl/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/LoginDialog.h"
 #include "platform/vcl/MailDialog.h"
@@ -48,6 +50,20 @@ QMessageBox::Icon IconOf(int flags) {
     default: return QMessageBox::NoIcon;
   }
 }
+// The file list's size and date in the program's language: Qt writes them in the system's
+// (English under C.UTF-8).
+class KolumnyPlikow : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& i, int role) const override {
+    auto* pliki = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !pliki || (i.column() != 1 && i.column() != 3))
+      return QIdentityProxyModel::data(i, role);
+    const QModelIndex z = mapToSource(i);
+    if (i.column() == 3) return QLocale().toString(pliki->lastModified(z), QLocale::ShortFormat);
+    return pliki->isDir(z) ? QString() : QLocale().formattedDataSize(pliki->size(z));
+  }
+};
 }  // namespace
 
 QtDialogs::~QtDialogs() {
@@ -67,8 +83,8 @@ QtDialogs& QtDialogs::Install() {
   return *this;
 }
 
-// The title of a box given none: its kind, else the application's title (never the bare name
-// of the executable, which the window system would show).
+// The title of a box given none: its kind, by its icon, else by its buttons (a question or a
+// message); never the bare name of the executable, which the window system would show.
 QString TytulKomunikatu(const AnsiString& caption, int flags) {
   if (!caption.Trim().IsEmpty()) return Q(caption);
   switch (flags & 0xF0) {
@@ -78,7 +94,7 @@ QString TytulKomunikatu(const AnsiString& caption, int flags) {
     case dlg::MB_ICONINFORMATION: return QStringLiteral("Informacja");
     default: break;
   }
-  return Application && !Application->GetTitle().IsEmpty() ? Q(Application->GetTitle()) : QStringLiteral("Komunikat");
+  return (flags & 0x0F) == dlg::MB_OK ? QStringLiteral("Informacja") : QStringLiteral("Pytanie");
 }
 
 int QtDialogs::MsgBox(const AnsiString& text, const AnsiString& caption, int flags) {
@@ -102,6 +118,7 @@ bool QtDialogs::ChooseFile(FileRequest& r) {
   EnsureQt();
   QFileDialog d(nullptr, Q(r.Title), Q(r.InitialDir));
   d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setProxyModel(new KolumnyPlikow(&d));
   switch (r.kind) {
     case FileRequest::Open:
       d.setFileMode(QFileDialog::ExistingFile);

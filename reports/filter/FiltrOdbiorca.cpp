@@ -69,11 +69,11 @@ void TFmRapFiltrObrMag::WczytajDaneOdbiorcy() {
     c->SetEnabled(brakKodu);
 }
 
-void TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
+bool TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
   ZKluczemFiltra(this, [this](TORXKonfigReg* reg) { ZapiszFiltr(reg); });
-  if (ZHarmonogramu) return;
+  if (ZHarmonogramu) return true;
   TORXBazaDanych* baza = Wykazy ? Wykazy->GetBazaDanych() : nullptr;
-  if (!baza) return;
+  if (!baza) return true;
   // A failed save is shown: the user must know the recipient settings were not stored.
   try {
     MCfg.GetParams()->Clear();
@@ -82,7 +82,9 @@ void TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
     baza->ZapiszKonfiguracje(&MCfg, kZbiorOdbiorcy);
   } catch (...) {
     EMException::ShowCurrentException();
+    return false;
   }
+  return true;
 }
 
 void TFmRapFiltrObrMag::ZatwierdzAutomatycznie() {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/brk/MConfig.h"
+#include "platform/brk/DialogService.h"
+#include "platform/brk/TxTools.h"
 #include "platform/vcl/StatusButtonBar.h"
 #include "reports/windows/MEditor.h"
 #include "reports/base/KomunikatyRaportu.h"
@@ -186,8 +188,10 @@ bool TFmRapFiltrObrMag::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bo
     if (ListaParametrow && ZdarzenieOK) {
       ZapiszParametry();
       ZdarzenieOK(ListaParametrow);
-    } else {
-      ZapiszDaneOdbiorcy();
+    } else if (ZapiszDaneOdbiorcy() && !ZHarmonogramu) {
+      // The save changes nothing the user sees: it is said.
+      TxTools::MsgBox(TekstFiltra("TxtZapisanoDomyslne", "Ustawienia okna zapisano jako domyślne."),
+                      TekstFiltra("TxtZapisanoDomyslneTytul", "Informacja"), dlg::MB_ICONINFORMATION);
     }
     return true;
   }

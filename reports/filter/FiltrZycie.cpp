@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "platform/db/ORXBazaDanych.h"
-#include "platform/suite/KonfigRegEkran.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/vcl/Screen.h"
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/names/NazwyRapFiltra.h"
@@ -44,7 +44,8 @@ void TFmRapFiltrObrMag::DopasujWysokosc(bool wczytajPolozenie) {
     auto* p = dynamic_cast<TPanel*>(ScrollBox->Controls(i));
     if (p && p->GetParent() == ScrollBox && p->GetVisible()) h += p->GetHeight();
   }
-  const int ekran = WysokoscEkranu();
+  // The screen's room for the window's own area: the work area less the window's frame.
+  const int ekran = Screen->GetWorkAreaHeight() - FrameHeight();
   if (h > ekran) {
     h = static_cast<int>(std::trunc(ekran + ekran * -0.1));
     // The panels no longer fit: room for the scroll bar.

@@ -48,9 +48,10 @@ public:
                     TZdarzenieKomunikatu zdarzenieKomunikatu);
   ~TFmRapFiltrObrMag() override;
 
-  // Recipient settings (set "OrxWinKestrovan") and the saved filter of this window.
+  // Recipient settings (set "OrxWinKestrovan") and the saved filter of this window; the save
+  // answers false when the recipient settings could not be stored (the failure is shown).
   void WczytajDaneOdbiorcy();
-  void ZapiszDaneOdbiorcy();
+  bool ZapiszDaneOdbiorcy();
   // Confirms the window without showing it (runs nobody watches).
   void ZatwierdzAutomatycznie();
 

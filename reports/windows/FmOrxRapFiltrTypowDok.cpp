@@ -111,7 +111,7 @@ void TFmOrxRapFiltrTypowDok::DopasujDoWierszy() {
   const int wiersz = widok ? widok->verticalHeader()->defaultSectionSize() : 18;
   const int ramka = widok ? 2 * widok->frameWidth() : 4;
   const int potrzebna = GetClientHeight() - GrDok->GetHeight() + GrDok->GetRowCount() * wiersz + ramka;
-  const int ekran = Screen->GetWorkAreaHeight() - (GetHeight() - GetClientHeight());
+  const int ekran = Screen->GetWorkAreaHeight() - FrameHeight() - (GetHeight() - GetClientHeight());
   const int wysokosc = std::min(potrzebna, ekran);
   if (wysokosc > GetClientHeight()) SetClientHeight(wysokosc);
 }

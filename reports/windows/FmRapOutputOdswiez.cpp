@@ -130,6 +130,7 @@ void TFmRapOutput::ReformatujOkno(bool pelny) {
       KluczOkna = Raport->getTableKey() + KluczOpcji;
       KluczWykresu = Raport->getChartKey();
       Raport->createColumns(HLista);
+      HLista->FitTitles();  // a user's saved widths come after
       WczytajUstawieniaKolumn(HLista);
     } catch (...) {
       HLista->EndUpdate();

@@ -35,4 +35,35 @@ inline int UruchomWXvfb(const std::string& katalog, const std::string& nazwa, co
   return st;
 }
 
+// Shell functions for a script run by UruchomWXvfb that works a program's windows as a user
+// would, with the program's pid in $p:
+//   menedzer           starts a window manager (frames and title bars) and waits for it;
+//   okno WZORZEC       waits for a shown window whose name matches, prints its id; fails when
+//                      none comes or the program ended;
+//   klawisze ID K...   activates the window and presses the keys (xdotool's names);
+//   pisz ID TEKST      activates the window and types the text.
+inline const char* const kFunkcjeOkien = R"sh(
+menedzer() {
+  openbox >/dev/null 2>&1 &
+  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
+  return 1
+}
+okno() {
+  for i in $(seq 300); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 $p 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+aktywne() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  for i in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+klawisze() { w=$1; shift; aktywne "$w"; xdotool key --clearmodifiers "$@"; }
+pisz() { aktywne "$1"; xdotool type --clearmodifiers --delay 20 "$2"; }
+)sh";
+
 }  // namespace kvtest

@@ -23,8 +23,8 @@
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXZapytanie.h"
+#include "platform/suite/UslugiOkien.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/UnattendedDialogs.h"
 #include "print/document/core/DmORXWydrukDok.h"
 
 namespace {
@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
     return Blad(1, "podgląd i okno wydruku wymagają ekranu: nie ustawiono DISPLAY");
   Application->Initialize();
   // A file written without the dialog is an unattended run: a message goes to standard error.
-  vcl::UnattendedDialogs bezOkien([](const AnsiString& l) { std::fprintf(stderr, "kvdruk: %s\n", l.c_str()); });
-  if (wyjscie->ZPlikiem && !zDialogiem) bezOkien.Install();
+  TUslugiOkien uslugi(!wyjscie->ZPlikiem || zDialogiem,
+                      [](const AnsiString& l) { std::fprintf(stderr, "kvdruk: %s\n", l.c_str()); });
   try {
     TORXBazaDanych baza(4, "kvdruk", 0);
     baza.PolaczBezOkna(AnsiString(polaczenie), AnsiString(uzytkownik), true);

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,8 @@
 #include "platform/rtl/PrzyczynaWyjatku.h"
 #include "platform/rtl/StringList.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/UslugiOkien.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/UnattendedDialogs.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/PlikParametrowRaportu.h"
 #include "reports/filter/SprawdzenieOpcji.h"
@@ -129,12 +128,8 @@ int main(int argc, char** argv) {
   if (okna && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
     return Blad(1, "okna raportu wymagają ekranu: nie ustawiono DISPLAY");
   Application->Initialize();
-  std::unique_ptr<vcl::UnattendedDialogs> dialogi;
-  if (!okna) {
-    dialogi = std::make_unique<vcl::UnattendedDialogs>(
-        [](const AnsiString& l) { std::fprintf(stderr, "kvraport: %s\n", l.c_str()); });
-    dialogi->Install();
-  }
+  // The windows answer a user; a run from a file has none: its boxes go to standard error.
+  TUslugiOkien uslugi(okna, [](const AnsiString& l) { std::fprintf(stderr, "kvraport: %s\n", l.c_str()); });
   AnsiString nazwa;
   try {
     TMConfig konfiguracja;

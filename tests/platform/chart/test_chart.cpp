@@ -404,3 +404,28 @@ TEST_F(Wykres, EveryBarHasItsMarkWhereThereIsRoom) {
     EXPECT_NEAR(u.Marks[i].center().x(), u.Bars[i].center().x(), 1.0) << i;
   }
 }
+
+// The grouped slice is the biggest one among many small shown slices (stock values of a shop):
+// it keeps its mark and its legend entry, however few of the others find room.
+TEST_F(Wykres, BiggestGroupedSliceKeepsItsMarkAndLegendEntry) {
+  kvtest::TempDir kat;
+  for (int pokazane : {20, 60}) {
+    TChartModel m;
+    m.Legend.Visible = true;
+    TChartSeries* s = m.AddSeries(TChartSeriesKind::Pie, "S", "Wartość");
+    s->ColorEachPoint = true;
+    s->Marks.Visible = true;
+    s->Marks.Style = smsLabelPercent;
+    s->OtherSlice = {1, "< pozostałe >", 0.1};
+    int x = 0;
+    for (int i = 0; i < pokazane; ++i, ++x) s->AddXY(x, 1.5, "Towar " + AnsiString(i), 0x0000FF + i * 0x030200);
+    for (int i = 0; i < 9100; ++i, ++x) s->AddXY(x, 0.1, "Drobny " + AnsiString(i), 0x00FF00);
+    const std::string plik = kat.Path() + "/kolo" + std::to_string(pokazane) + ".pdf";
+    ASSERT_TRUE(chart::SaveToPdf(m, plik, "Wykres"));
+    QProcess p;
+    p.start("pdftotext", {QString::fromStdString(plik), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_GE(tekst.count(QStringLiteral("pozostałe")), 2) << pokazane << "\n" << tekst.toStdString();
+  }
+}

@@ -348,14 +348,13 @@ TEST_F(ControlsTest, DateTimePickerTakesTypedDigitsAndExplainsAWrongDay) {
   w->setCurrentSection(QDateTimeEdit::MonthSection);
   QTest::keyClicks(w, "03");
   EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 3, 21)));
-  // 31 in February: refused, and said so.
+  // 31 in February: refused, said so, and the last day of February taken.
   w->setCurrentSection(QDateTimeEdit::MonthSection);
   QTest::keyClicks(w, "02");
   w->setCurrentSection(QDateTimeEdit::DaySection);
   QTest::keyClicks(w, "31");
   QApplication::processEvents();
-  EXPECT_GE(dtp->GetDate().Val, EncodeDate(2024, 2, 1).Val);  // a day of February, never March
-  EXPECT_LE(dtp->GetDate().Val, EncodeDate(2024, 2, 29).Val);
+  EXPECT_DOUBLE_EQ(dtp->GetDate(), static_cast<double>(EncodeDate(2024, 2, 29)));
   ASSERT_EQ(odpowiedzi.Boxes.size(), 1u);
   EXPECT_EQ(odpowiedzi.Boxes[0].Text, "Niepoprawna data: luty 2024 ma 29 dni, nie ma dnia 31.");
   EXPECT_EQ(w->calendarWidget()->locale().language(), QLocale::Polish);

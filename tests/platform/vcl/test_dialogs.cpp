@@ -110,8 +110,8 @@ TEST_F(DialogsTest, QtMessageBoxHasPolishButtonsAndAnswersTheClickedOne) {
   EXPECT_EQ(Dialogs().MsgBox("Błąd", "UWAGA", dlg::MB_OKCANCEL | dlg::MB_DEFBUTTON2), dlg::IDCANCEL);
 }
 
-// A box given no caption is titled by its kind, or with the program's title: never with the
-// bare name of the executable.
+// A box given no caption is titled by its kind (its icon, else its buttons), not with the
+// program's title nor with the bare name of the executable.
 TEST_F(DialogsTest, QtMessageBoxWithoutCaptionIsTitledByItsKind) {
   vcl::QtDialogs qt;
   qt.Install();
@@ -121,7 +121,7 @@ TEST_F(DialogsTest, QtMessageBoxWithoutCaptionIsTitledByItsKind) {
     const char* tytul;
   } przypadki[] = {{dlg::MB_ICONERROR, "Błąd"},        {dlg::MB_ICONWARNING, "Uwaga"},
                    {dlg::MB_ICONINFORMATION, "Informacja"}, {dlg::MB_ICONQUESTION, "Pytanie"},
-                   {dlg::MB_OK, "Kestrovan"}};
+                   {dlg::MB_OK, "Informacja"}, {dlg::MB_YESNO, "Pytanie"}, {dlg::MB_OKCANCEL, "Pytanie"}};
   for (const auto& p : przypadki) {
     QString tytul;
     OnNextModal([&](QWidget* w) {

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <set>
 
 #include "VclTestSupport.h"
@@ -131,6 +132,43 @@ TEST_F(GridTest, ManyRowsScrollByTheOuterBarKeysAndClicks) {
   s.gr->SetRowCount(10);
   EXPECT_FALSE(pasek->isVisible());
   EXPECT_EQ(s.gr->ModelRows(), 10);
+}
+
+// Scrolled to the far right, the totals follow to the last column (the rows' view is narrower by
+// its vertical bar), and a new sort mark or new rows leave the columns where they were.
+TEST_F(GridTest, FarRightStaysThroughSortMarksAndNewRows) {
+  Siatka s({"Kod", "Id towaru", "Sww", "Jm", "Ilosc", "Wartosc", "Marza", "Stan"});
+  auto* sumy = new TMTextGrid(s.okno);
+  sumy->SetParent(s.okno);
+  sumy->SetAlign(alBottom);
+  sumy->SetHeader(s.hd);
+  sumy->SetScrollBarsHidden(true);
+  sumy->SetRowCount(1);
+  s.gr->OnGetText = [](TObject*, int col, int row, AnsiString& t) { t = AnsiString(row) + ":" + AnsiString(col); };
+  s.gr->SetRowCount(50);
+  s.okno->Show();
+  QApplication::processEvents();
+  QScrollBar* poziomy = s.gr->View()->horizontalScrollBar();
+  ASSERT_TRUE(s.gr->View()->verticalScrollBar()->isVisible());
+  struct {
+    const char* co;
+    std::function<void()> zmiana;
+  } przypadki[] = {
+      {"nothing", [] {}},
+      {"sort mark", [&] { s.hd->GetSections()->GetItem(6)->SetImageIndex2(0); }},
+      {"new rows", [&] { s.gr->SetRowCount(60); }},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    poziomy->setValue(poziomy->maximum());
+    QApplication::processEvents();
+    const int x = poziomy->value();
+    p.zmiana();
+    QApplication::processEvents();
+    EXPECT_EQ(poziomy->value(), x);
+    EXPECT_EQ(s.hd->HeaderPeer()->offset(), x);
+    EXPECT_EQ(sumy->View()->horizontalScrollBar()->value(), x);
+  }
 }
 
 // Columns wider than the view: the titles move with the data sideways, and a second grid

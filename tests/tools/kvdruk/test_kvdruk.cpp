@@ -194,6 +194,31 @@ TEST_P(KvdrukPodglad, PreviewShowsTheInvoiceUnderXvfb) {
     fs::copy_file(kat + "/podglad.png", std::string(z) + "/kvdruk_podglad.png", fs::copy_options::overwrite_existing);
 }
 
+// The preview of the real program with a window manager, from the keyboard: End shows the last
+// page, F3 ("Zapisz PDF") opens the file dialog, and the PDF goes where it was told.
+TEST_P(KvdrukPodglad, PreviewSavesAPdfThroughTheFileDialog) {
+  const std::string kat = dir_.Path();
+  const std::string pdf = kat + "/zapisany.pdf";
+  const int st = kvtest::UruchomWXvfb(
+      kat, "pdf.sh",
+      std::string(kvtest::kFunkcjeOkien) + "menedzer || exit 3\n"
+      "env -u KV_BIN_DIR KV_CONNECTIONS='" + polaczenia_ + "' KV_REG_HKCU_DIR='" + kat + "/reg' KV_REG_HKLM_DIR='" +
+          kat + "/hklm' '" KVDRUK_EXE "' --connection Sklep1 --number 'FV 1/DEMO' >'" + kat +
+          "/program.log' 2>&1 & p=$!\n"
+          "w=$(okno '^Wydruk dokumentu$') || exit 4\n"
+          "klawisze $w End F3\n"
+          "d=$(okno '^Zapisz wydruk jako PDF$') || exit 5\n"
+          "pisz $d '" + pdf + "' && klawisze $d Return\n"
+          "for i in $(seq 100); do [ -s '" + pdf + "' ] && break; sleep 0.1; done\n"
+          "klawisze $w Escape\n"
+          "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
+          "kill $p 2>/dev/null && exit 6; wait $p\n");
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+      << WEXITSTATUS(st) << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
+  const std::string tekst = kvtest::CommandOutput("pdftotext '" + pdf + "' - 2>&1");
+  EXPECT_NE(tekst.find("FV 1/DEMO"), std::string::npos) << tekst;
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, KvdrukPodglad, ::testing::Values(kvtest::Engine::SQLite), kvtest::EngineParamName);
 
 }  // namespace

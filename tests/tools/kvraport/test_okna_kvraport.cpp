@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +244,112 @@ TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
   EXPECT_GT(obraz.height(), 400);
   if (const char* z = std::getenv("KV_ZRZUTY"))
     obraz.save(QString::fromStdString(std::string(z) + "/kvraport_xvfb_filtr.png"));
+}
+
+// The real program under Xvfb with a window manager, worked from the keyboard: its boxes, its
+// list window and its file dialog appear to the user. Each case starts `kvraport --window` on a
+// parameter file and presses keys in the windows named in turn. Off for now: under load a key
+// can reach a window before it takes keys, and the case then waits out its time.
+TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
+  const std::string kat = this->kat.Path();
+  auto plik = [&](const std::string& nazwa, const char* od, const char* do_, int wybor) {
+    std::ofstream(kat + "/" + nazwa) << "RapName:ObrotyMagazynowe\nParamName:Wybor\nParamValue:" << wybor
+                                     << "\nParamName:TypDaty\nParamValue:0\nParamName:DataPocz\nParamValue:" << od
+                                     << "\nParamName:DataKon\nParamValue:" << do_ << "\n";
+    return kat + "/" + nazwa;
+  };
+  struct {
+    const char* nazwa;
+    std::string parametry;
+    std::string kroki;  // the shell steps once the filter window $f is shown
+    std::string tytul;  // the box's title, written to box.txt
+    std::string tekst;  // the box's text, which must not go to standard error instead
+  } przypadki[] = {
+      // the start after the end: refused in a box titled by its kind
+      {"daty", plik("daty.txt", "2024-03-31", "2024-01-01", 1),
+       "klawisze $f F2; b=$(okno '^Informacja$') && xdotool getwindowname $b >box.txt && klawisze $b Return\n",
+       "Informacja", "Data początkowa nie może być późniejsza niż data końcowa"},
+      // "Wybór: wybiorę z listy": F2 offers the goods list; none ticked is refused
+      {"lista", plik("lista.txt", "2024-01-01", "2024-03-31", 0),
+       "klawisze $f F2; l=$(okno '^Towary$') && klawisze $l Return && b=$(okno '^Informacja$') && "
+       "xdotool getwindowname $b >box.txt && klawisze $b Return\n",
+       "Informacja", "Nie został wybrany żaden towar, raport nie może być sporządzony"},
+      // Ctrl+E: the parameters go to the file chosen in the file dialog
+      {"eksport", plik("eksport.txt", "2024-01-01", "2024-03-31", 1),
+       "klawisze $f ctrl+e; d=$(okno '^Zapisz') && xdotool getwindowname $d >dialog.txt && "
+       "pisz $d \"$PWD/zapisane.txt\" && klawisze $d Return\n"
+       "for i in $(seq 100); do [ -s zapisane.txt ] && break; sleep 0.1; done\n",
+       "", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string dir = kat + "/" + p.nazwa;
+    std::filesystem::create_directories(dir);
+    const int st = kvtest::UruchomWXvfb(
+        dir, "okno.sh",
+        std::string(kvtest::kFunkcjeOkien) + "cd '" + dir + "'\nmenedzer || exit 3\n'" KVRAPORT_EXE
+            "' --connection Sklep1 --window --file '" + p.parametry + "' >'" + dir + "/program.log' 2>&1 & p=$!\n"
+            "f=$(okno '^Obroty magazynowe$') || exit 4\n" + p.kroki +
+            "klawisze $f Escape\n"
+            "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
+            "kill $p 2>/dev/null && exit 5; wait $p\n");
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+        << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
+    if (!p.tytul.empty()) {
+      EXPECT_EQ(kvtest::ReadAll(dir + "/box.txt"), p.tytul + "\n");
+      // shown, not written to standard error
+      EXPECT_EQ(kvtest::ReadAll(dir + "/program.log").find(p.tekst), std::string::npos)
+          << kvtest::ReadAll(dir + "/program.log");
+    }
+  }
+  // the file dialog in Polish wrote the parameters of the window
+  EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/dialog.txt").rfind("Zapisz", 0), 0u) << kvtest::ReadAll(kat + "/eksport/dialog.txt");
+  EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/zapisane.txt").rfind("RapName:", 0), 0u)
+      << kvtest::ReadAll(kat + "/eksport/zapisane.txt");
+}
+
+// With a window manager's frame on a 1024x768 screen the filter windows stand whole on the
+// screen, title bar and bottom edge: the goods-sales filter (the tallest) and the turnover one.
+TEST_F(OknaKvraport, RealProgramFiltersFitTheScreenWithTheirFrames) {
+  const std::string kat = this->kat.Path();
+  struct {
+    const char* nazwa;
+    const char* argumenty;
+    const char* okno;
+  } przypadki[] = {{"sprzedaz", "--report sprzedaz", "^Sprzeda"}, {"obroty", "--kind 2", "^Obroty magazynowe$"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string dir = kat + "/" + p.nazwa;
+    std::filesystem::create_directories(dir);
+    const int st = kvtest::UruchomWXvfb(
+        dir, "okno.sh",
+        std::string(kvtest::kFunkcjeOkien) + "cd '" + dir + "'\nmenedzer || exit 3\n'" KVRAPORT_EXE
+            "' --connection Sklep1 --window " + p.argumenty + " >'" + dir + "/program.log' 2>&1 & p=$!\n"
+            "f=$(okno '" + p.okno + "') || exit 4\n"
+            // once framed: the frame's extents and the window's own place
+            "for i in $(seq 100); do xprop -id $f _NET_FRAME_EXTENTS | grep -q '=' && break; sleep 0.1; done\n"
+            "xdotool getwindowgeometry --shell $f >miejsce.txt\n"
+            "xprop -id $f _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' >rama.txt\n"
+            "import -window root ekran.png\n"
+            "klawisze $f Escape\n"
+            "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
+            "kill $p 2>/dev/null && exit 5; wait $p\n");
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+        << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
+    const std::string miejsce = kvtest::ReadAll(dir + "/miejsce.txt"), rama = kvtest::ReadAll(dir + "/rama.txt");
+    int y = -1, h = -1, lewa = 0, prawa = 0, gora = 0, dol = 0;
+    for (const char* l = miejsce.c_str(); l && *l; l = std::strchr(l, '\n') ? std::strchr(l, '\n') + 1 : nullptr) {
+      std::sscanf(l, "Y=%d", &y);
+      std::sscanf(l, "HEIGHT=%d", &h);
+    }
+    ASSERT_EQ(std::sscanf(rama.c_str(), "%d %d %d %d", &lewa, &prawa, &gora, &dol), 4) << rama;
+    EXPECT_GT(gora, 0) << rama;  // a title bar
+    EXPECT_GE(y - gora, 0) << miejsce << rama;
+    EXPECT_LE(y + h + dol, 768) << miejsce << rama;
+    if (const char* z = std::getenv("KV_ZRZUTY"))
+      std::filesystem::copy_file(dir + "/ekran.png", std::string(z) + "/kvraport_ramka_" + p.nazwa + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
