@@ -135,6 +135,28 @@ void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, doubl
   }
 }
 
+bool IsNumber(const QString& line) {
+  const QString t = line.trimmed();
+  qsizetype i = 0, n = t.size();
+  bool cyfra = false;
+  if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+') || t[i] == QChar(0x2212))) ++i;
+  for (; i < n; ++i) {
+    const QChar c = t[i];
+    if (c.isDigit()) cyfra = true;
+    else if (c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char(' ') && c != QChar(0xA0) &&
+             c != QChar(0x202F))
+      break;
+  }
+  if (!cyfra) return false;
+  // What may follow: a percent sign or one short word of letters (a currency or a unit).
+  while (i < n && t[i].isSpace()) ++i;
+  if (i == n) return true;
+  if (t[i] == QLatin1Char('%')) return i + 1 == n;
+  qsizetype litery = 0;
+  for (; i < n && t[i].isLetter(); ++i) ++litery;
+  return i == n && litery <= 4;
+}
+
 namespace {
 
 // The longest head of the line that fits the width with an ellipsis after it.
@@ -171,7 +193,7 @@ bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double wid
       // The last line kept says that more follows.
       QString z = l.trimmed() + QChar(0x2026);
       l = TextWidth(style, z) <= width ? z : ZWielokropkiem(l, style, width);
-    } else if (TextWidth(style, l) > width) {
+    } else if (TextWidth(style, l) > width && !IsNumber(l)) {
       l = ZWielokropkiem(l, style, width);
     }
   }
