@@ -219,8 +219,8 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       break;
     case 12: {
       KartaMagTow* k = KartaMagAktualna;
-      Aktywny(b, "VUwaga1", !KartaCenaIlWart);
-      Aktywny(b, "VUwaga3", !KartaCenaIlWart);
+      Aktywny(b, "VUwaga1", !KartaZbiorcza());
+      Aktywny(b, "VUwaga3", !KartaZbiorcza());
       Wpisz(b, "LData", Tekst("LinesText_00070", "Za okres:"));
       Wpisz(b, "Data", okres);
       Wpisz(b, "Typ", OpisMagazynu);
