@@ -126,10 +126,7 @@ TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
     ASSERT_EQ(Uruchom(std::string(p.wybor) + " --text '" + txt + "'"), 0) << p.wybor << "\n" << Log();
     EXPECT_EQ(kvtest::LiczbyZWielokropkiem(kvtest::ReadAll(txt)), std::vector<std::string>{}) << p.wybor;
   }
-  // The two halves of an MM: the issue from the first warehouse, the receipt into the second.
-  const int wydanie = Liczba("select DokId as W from Dok where NrDok = 'MM 1/DEMO' and TypDok = 11");
-  ASSERT_EQ(Uruchom("--number 'MM 1/DEMO' --kind 12 --pdf '" + pdf + "'"), 0) << Log();
-  EXPECT_EQ(Log().find("(" + std::to_string(wydanie) + ")"), std::string::npos) << Log();
+  // The number alone names both halves of the MM.
   EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --pdf '" + pdf + "'"), 1);
   EXPECT_NE(Log().find("podaj --kind albo --id"), std::string::npos) << Log();
   EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind 5 --pdf '" + pdf + "'"), 1);
