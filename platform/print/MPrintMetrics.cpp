@@ -183,6 +183,8 @@ bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double wid
     ile = m.lineHeight > height + 0.5 || m.lineStep <= 0 ? 1 : size_t((height + 0.5 - m.lineHeight) / m.lineStep) + 1;
     ile = std::max<size_t>(1, std::min(ile, lines.size()));
     if (m.lineHeight > height + 0.5) miesci = false;
+    // Empty lines at the end carry nothing: dropping them cuts nothing.
+    while (lines.size() > ile && lines.back().isEmpty()) lines.pop_back();
   }
   const bool uciete = ile < lines.size();
   lines.resize(ile);
