@@ -110,7 +110,7 @@ TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
   } przypadki[] = {
       {"--number 'FV 1/DEMO'", "FV 1/DEMO"},     {"--number 'RZ 1/DEMO'", "RZ 1/DEMO"},
       {"--number 'FKE 1/DEMO' --kind 34", "FKE 1/DEMO"}, {"--number 'FZAL 2/DEMO'", "FZAL 2/DEMO"},
-      {"--number 'MM 1/DEMO' --kind 11", "MM 1/DEMO"}, {"--number 'MM 1/DEMO' --kind 12", "MM 1/DEMO"},
+      {"--number 'MM 1/DEMO' --kind 11", "MM 1/DEMO"},
       {"--number 'KP 1/DEMO'", "KP 1/DEMO"},     {"--number 'PZ 1/DEMO'", "PZ 1/DEMO"},
   };
   const std::string pdf = dir_.Path() + "/d.pdf", txt = dir_.Path() + "/d.txt";
@@ -126,7 +126,9 @@ TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
     ASSERT_EQ(Uruchom(std::string(p.wybor) + " --text '" + txt + "'"), 0) << p.wybor << "\n" << Log();
     EXPECT_EQ(kvtest::LiczbyZWielokropkiem(kvtest::ReadAll(txt)), std::vector<std::string>{}) << p.wybor;
   }
-  // The number alone names both halves of the MM.
+  // The number alone names both halves of the MM; its receipt half has no print form of its own.
+  EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind 12 --pdf '" + pdf + "'"), 1);
+  EXPECT_NE(Log().find("Program nie obsługuje wydruku tego typu dokumentów"), std::string::npos) << Log();
   EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --pdf '" + pdf + "'"), 1);
   EXPECT_NE(Log().find("podaj --kind albo --id"), std::string::npos) << Log();
   EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind 5 --pdf '" + pdf + "'"), 1);
