@@ -102,7 +102,7 @@ TEST_P(Kvdruk, PrintsAnInvoiceToPdfAndText) {
 // Documents print their numbers whole: no amount or quantity cut with an ellipsis, no words
 // drawn over each other, in the PDF and in the text printout; the PDF's title is the
 // printout's own title with the document's number. A number two documents share is told
-// apart by the document kind.
+// apart by the document kind; a document's price list is printed on request.
 TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
   struct {
     const char* wybor;
@@ -112,6 +112,7 @@ TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
       {"--number 'FKE 1/DEMO' --kind 34", "FKE 1/DEMO"}, {"--number 'FZAL 2/DEMO'", "FZAL 2/DEMO"},
       {"--number 'MM 1/DEMO' --kind 11", "MM 1/DEMO"},
       {"--number 'KP 1/DEMO'", "KP 1/DEMO"},     {"--number 'PZ 1/DEMO'", "PZ 1/DEMO"},
+      {"--number 'PZ 1/DEMO' --price-list", "PZ 1/DEMO"},
   };
   const std::string pdf = dir_.Path() + "/d.pdf", txt = dir_.Path() + "/d.txt";
   for (const auto& p : przypadki) {
