@@ -38,7 +38,7 @@ bool CzytajCalkowita(const std::string& tekst, long long& wynik) {
 }
 
 // The decimals a number's text shows: the digits after its decimal point or comma.
-int Dziesietne(const std::string& tekst) {
+int MiejscaDziesietne(const std::string& tekst) {
   const size_t p = tekst.find_last_of(".,");
   if (p == std::string::npos) return 0;
   int n = 0;
@@ -146,7 +146,7 @@ void TDmORXEksportXls::UstawWartoscKomorki(int wiersz, int kolumna, const AnsiSt
     k.Liczba = liczba;
     k.Calkowita = false;
     // As precise as the report shows it: a quantity of 22.755 is not 22.76.
-    k.Dziesietne = Dziesietne(tekst.str());
+    k.Dziesietne = MiejscaDziesietne(tekst.str());
     k.FormatLiczby = ZDziesietnymi("0.00", k.Dziesietne);
   } else if (tekst.IsEmpty()) {
     k.Rodzaj = TRodzaj::Pusta;
