@@ -108,7 +108,7 @@ void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, doubl
   out.clear();
   auto w = [&](const QString& s) { return textMode ? double(s.size()) : TextWidth(style, s); };
   for (const QString& line : in) {
-    if (width <= 0 || w(line) <= width) {
+    if (width <= 0 || w(line) <= width || IsNumber(line)) {
       out.push_back(line);
       continue;
     }

@@ -33,7 +33,7 @@ StyleMeasures Measure(const TMPrintStyle* style);
 double TextWidth(const TMPrintStyle* style, const QString& text);
 
 // Breaks text lines to a width: characters in text mode, else tenths of a millimetre. Breaks
-// at blanks where it can, inside a word where the word alone is too wide.
+// at blanks where it can, inside a word where the word alone is too wide; a number stays whole.
 void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, double width, bool textMode,
                 std::vector<QString>& out);
 
