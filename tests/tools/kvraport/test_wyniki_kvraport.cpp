@@ -428,6 +428,19 @@ std::vector<std::vector<std::string>> KomorkiPodNaglowkiem(const std::string& pl
   return w;
 }
 
+// The goods items of a stock card text file: the titles of its framed headings, one per card
+// ("# name #"), the parameters' heading left out.
+std::vector<std::string> NazwyKart(const std::string& tekst) {
+  std::vector<std::string> nazwy;
+  std::istringstream in(tekst);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.size() > 4 && l.rfind("# ", 0) == 0 && l.compare(l.size() - 2, 2, " #") == 0 && l != "# Parametry #")
+      nazwy.push_back(l.substr(2, l.size() - 4));
+  }
+  return nazwy;
+}
+
 // What the kinds' files say besides their totals: every stock card in a scheduled PDF, the
 // rankings by their net sales, the spreadsheets' numbers as precise as the report shows them
 // with the VAT rate and the goods id as numbers, the titles of kind 4 and of a text export's
