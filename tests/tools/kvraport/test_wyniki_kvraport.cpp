@@ -428,15 +428,25 @@ std::vector<std::vector<std::string>> KomorkiPodNaglowkiem(const std::string& pl
   return w;
 }
 
-// The goods items of a stock card text file: the titles of its framed headings, one per card
-// ("# name #"), the parameters' heading left out.
+// The goods items of a stock card text file that moved in the period: the titles of its framed
+// headings, one per card ("# name #"), whose column titles are followed by a row before the
+// totals; the parameters' heading left out.
 std::vector<std::string> NazwyKart(const std::string& tekst) {
   std::vector<std::string> nazwy;
   std::istringstream in(tekst);
+  std::string karta;
+  int poNaglowku = -1;  // lines read after the card's column titles
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.size() > 4 && l.rfind("# ", 0) == 0 && l.compare(l.size() - 2, 2, " #") == 0 && l != "# Parametry #")
-      nazwy.push_back(l.substr(2, l.size() - 4));
+    if (l.size() > 4 && l.rfind("# ", 0) == 0 && l.compare(l.size() - 2, 2, " #") == 0 && l != "# Parametry #") {
+      karta = l.substr(2, l.size() - 4);
+      poNaglowku = -2;
+    } else if (poNaglowku == -2 && l.find("\tDokument\t") != std::string::npos) {
+      poNaglowku = 0;
+    } else if (poNaglowku == 0) {
+      if (l.rfind("\tRazem:", 0) != 0) nazwy.push_back(karta);
+      poNaglowku = -1;
+    }
   }
   return nazwy;
 }
@@ -463,7 +473,7 @@ TEST_P(RodzajeKvraport, ScheduledStockCardPdfHoldsEveryCard) {
   ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
   const std::string pdf = Wynik();
   const std::string tekst = kvtest::TekstPdf(pdf);
-  // Every goods item's card of the text file is in the PDF under its name.
+  // Every card of the text file with a movement is in the PDF under its goods item's name.
   int karty = 0;
   for (const std::string& nazwa : NazwyKart(txt)) {
     ++karty;
