@@ -513,12 +513,14 @@ TEST_P(RodzajeKvraport, SpreadsheetsKeepThePrecisionAndStoreRatesAndIdsAsNumbers
       ++trzyMiejsca;
       EXPECT_EQ(k[2], "0.000") << wartosc;
     }
-    if (k[0].find("VAT") != std::string::npos && k[0].find("Stawka") != std::string::npos && k[3] != "zw") {
+    // the VAT rate (but a rate that is no number) and the pack size
+    if ((k[0] == "Stawka" && k[3] != "zw") || k[0] == "Il. w opak. zbiorczym") {
       ++stawki;
       EXPECT_EQ(k[1], "n") << k[0] << " " << wartosc;
     }
   }
-  EXPECT_GT(trzyMiejsca + stawki, 0);
+  EXPECT_GT(trzyMiejsca, 0);
+  EXPECT_GT(stawki, 0);
 }
 
 TEST_P(RodzajeKvraport, TextExportsAreTitledByTheirReport) {
