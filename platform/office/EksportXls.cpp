@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +35,22 @@ bool CzytajCalkowita(const std::string& tekst, long long& wynik) {
   if (errno != 0 || koniec != tekst.c_str() + tekst.size()) return false;
   wynik = v;
   return true;
+}
+
+// The decimals a number's text shows: the digits after its decimal point or comma.
+int MiejscaDziesietne(const std::string& tekst) {
+  const size_t p = tekst.find_last_of(".,");
+  if (p == std::string::npos) return 0;
+  int n = 0;
+  for (size_t i = p + 1; i < tekst.size() && std::isdigit(static_cast<unsigned char>(tekst[i])); ++i) ++n;
+  return n;
+}
+
+// The number format with the decimals of its cell: "# ##0.00" with 3 decimals is "# ##0.000".
+std::string ZDziesietnymi(const std::string& format, int dziesietne) {
+  const size_t p = format.find('.');
+  if (dziesietne < 0 || p == std::string::npos) return format;
+  return dziesietne == 0 ? format.substr(0, p) : format.substr(0, p + 1) + std::string(size_t(dziesietne), '0');
 }
 
 std::string Male(const std::string& s) { return AnsiString(s).LowerCase().str(); }
@@ -128,7 +145,9 @@ void TDmORXEksportXls::UstawWartoscKomorki(int wiersz, int kolumna, const AnsiSt
     k.Rodzaj = TRodzaj::Liczba;
     k.Liczba = liczba;
     k.Calkowita = false;
-    k.FormatLiczby = "0.00";
+    // As precise as the report shows it: a quantity of 22.755 is not 22.76.
+    k.Dziesietne = MiejscaDziesietne(tekst.str());
+    k.FormatLiczby = ZDziesietnymi("0.00", k.Dziesietne);
   } else if (tekst.IsEmpty()) {
     k.Rodzaj = TRodzaj::Pusta;
   } else {
@@ -165,7 +184,8 @@ void TDmORXEksportXls::FormatLiczb(int w1, int k1, int w2, int k2, const AnsiStr
   for (int w = w1; w <= w2; ++w)
     for (int k = k1; k <= k2; ++k) {
       auto it = Biez().Komorki.find({w, k});
-      if (it != Biez().Komorki.end() && it->second.Rodzaj == TRodzaj::Liczba) it->second.FormatLiczby = format.str();
+      if (it != Biez().Komorki.end() && it->second.Rodzaj == TRodzaj::Liczba)
+        it->second.FormatLiczby = ZDziesietnymi(format.str(), it->second.Dziesietne);
     }
 }
 

@@ -81,6 +81,7 @@ public:
     int KolorTla = kBrakKoloru;
     int KolorTekstu = kBrakKoloru;
     std::string FormatLiczby;
+    int Dziesietne = -1;  // decimals of a number given as text, -1 for none
   };
   const Komorka* GetKomorka(int arkusz, int wiersz, int kolumna) const;
 

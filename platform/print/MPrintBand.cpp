@@ -9,6 +9,7 @@ namespace {
 
 
 // Width of the field's active columns: characters in text mode, else tenths of a millimetre.
+// Broken text of the text output keeps a blank before a column that follows.
 double SzerokoscPola(const TMPrintField& f, bool textMode) {
   int od, doo;
   if (!f.GetBand() || !kvprint::Zakres(f.GetColBegin(), f.GetColEnd(), od, doo)) return 0;
@@ -18,6 +19,9 @@ double SzerokoscPola(const TMPrintField& f, bool textMode) {
     const TMPrintColumn* c = cols.GetItem(i);
     if (c->GetActive()) w += textMode ? c->GetTextWidth() : c->GetWidth();
   }
+  if (textMode && w > 1)
+    for (int i = doo + 1; i < cols.GetCount(); ++i)
+      if (cols.GetItem(i)->GetActive() && cols.GetItem(i)->GetTextWidth() > 0) return w - 1;
   return w;
 }
 

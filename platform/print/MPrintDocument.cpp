@@ -142,9 +142,10 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
     Pole p{f, k0, k1, w0, w1, {}, {k0 == kod ? k0 : -1, w0 == wod ? w0 : -1, k1 == kdo ? k1 : -1, w1 == wdo ? w1 : -1}};
     kvprint::SplitLines(f->Lines(), split);
     // A field whose rows grow takes long lines as more lines; in the text output a line is cut
-    // at the field's edge.
+    // at the field's edge, and broken text keeps a blank before the column that follows.
     if (f->GetAutoBreak() || (!textMode_ && f->GetAdjustRows())) {
       double w = textMode_ ? kol.tpos[k1] + kol.tsize[k1] - kol.tpos[k0] : kol.pos[k1] + kol.size[k1] - kol.pos[k0];
+      if (textMode_ && w > 1 && kol.tpos[k1] + kol.tsize[k1] < kol.ttotal) w -= 1;
       if (!textMode_ && f->GetStyle()) {
         kvprint::StyleMeasures m = kvprint::Measure(f->GetStyle());
         w -= m.charWidth * (f->GetStyle()->GetMargin(0) + f->GetStyle()->GetMargin(2));
@@ -153,14 +154,18 @@ TMPrintBandImage TMPrintDocument::MakeImage(TMPrintBand* band, const TMPrintReco
     } else {
       p.lines.swap(split);
     }
-    if (f->GetAdjustRows() && !p.lines.empty()) {
+    // Every line the text holds prints: a field of more than one line (a column of values, a
+    // name with a line break) grows its span's last row as a field that adjusts its rows does.
+    size_t ile = p.lines.size();
+    while (ile > 1 && p.lines[ile - 1].isEmpty()) --ile;
+    if (ile > 0 && (f->GetAdjustRows() || ile > 1)) {
       double potrzeba;
       if (textMode_) {
-        potrzeba = double(p.lines.size());
+        potrzeba = double(ile);
       } else {
         kvprint::StyleMeasures m = kvprint::Measure(f->GetStyle());
         const TMPrintStyle* s = f->GetStyle();
-        potrzeba = m.lineHeight + m.lineStep * double(p.lines.size() - 1) +
+        potrzeba = m.lineHeight + m.lineStep * double(ile - 1) +
                    (s ? m.lineHeight * (s->GetMargin(1) + s->GetMargin(3)) : 0);
       }
       std::vector<int>& rozm = textMode_ ? wie.tsize : wie.size;

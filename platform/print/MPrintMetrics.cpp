@@ -108,7 +108,7 @@ void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, doubl
   out.clear();
   auto w = [&](const QString& s) { return textMode ? double(s.size()) : TextWidth(style, s); };
   for (const QString& line : in) {
-    if (width <= 0 || w(line) <= width) {
+    if (width <= 0 || w(line) <= width || IsNumber(line)) {
       out.push_back(line);
       continue;
     }
@@ -133,6 +133,28 @@ void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, doubl
       while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
     }
   }
+}
+
+bool IsNumber(const QString& line) {
+  const QString t = line.trimmed();
+  qsizetype i = 0, n = t.size();
+  bool cyfra = false;
+  if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+') || t[i] == QChar(0x2212))) ++i;
+  for (; i < n; ++i) {
+    const QChar c = t[i];
+    if (c.isDigit()) cyfra = true;
+    else if (c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char(' ') && c != QChar(0xA0) &&
+             c != QChar(0x202F))
+      break;
+  }
+  if (!cyfra) return false;
+  // What may follow: a percent sign or one short word of letters (a currency or a unit).
+  while (i < n && t[i].isSpace()) ++i;
+  if (i == n) return true;
+  if (t[i] == QLatin1Char('%')) return i + 1 == n;
+  qsizetype litery = 0;
+  for (; i < n && t[i].isLetter(); ++i) ++litery;
+  return i == n && litery <= 4;
 }
 
 namespace {
@@ -161,6 +183,8 @@ bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double wid
     ile = m.lineHeight > height + 0.5 || m.lineStep <= 0 ? 1 : size_t((height + 0.5 - m.lineHeight) / m.lineStep) + 1;
     ile = std::max<size_t>(1, std::min(ile, lines.size()));
     if (m.lineHeight > height + 0.5) miesci = false;
+    // Empty lines at the end carry nothing: dropping them cuts nothing.
+    while (lines.size() > ile && lines.back().isEmpty()) lines.pop_back();
   }
   const bool uciete = ile < lines.size();
   lines.resize(ile);
@@ -171,7 +195,7 @@ bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double wid
       // The last line kept says that more follows.
       QString z = l.trimmed() + QChar(0x2026);
       l = TextWidth(style, z) <= width ? z : ZWielokropkiem(l, style, width);
-    } else if (TextWidth(style, l) > width) {
+    } else if (TextWidth(style, l) > width && !IsNumber(l)) {
       l = ZWielokropkiem(l, style, width);
     }
   }

@@ -33,14 +33,19 @@ StyleMeasures Measure(const TMPrintStyle* style);
 double TextWidth(const TMPrintStyle* style, const QString& text);
 
 // Breaks text lines to a width: characters in text mode, else tenths of a millimetre. Breaks
-// at blanks where it can, inside a word where the word alone is too wide.
+// at blanks where it can, inside a word where the word alone is too wide; a number stays whole.
 void BreakLines(const std::vector<QString>& in, const TMPrintStyle* style, double width, bool textMode,
                 std::vector<QString>& out);
 
+// A line that states a number (an amount, a quantity, a rate or a count, with its sign,
+// separators and a short unit such as "zł", "EUR" or "%"): it is never cut, a cut number reads
+// as another number.
+bool IsNumber(const QString& line);
+
 // Fits lines into a field of that width and height (tenths of a millimetre): the lines the
 // height does not hold are dropped, and a line too wide, or the last one kept when lines were
-// dropped, is cut to end with an ellipsis. False when not even one line's height fits (the
-// output clips it).
+// dropped, is cut to end with an ellipsis; a number too wide stays whole (the output narrows
+// it to the width). False when not even one line's height fits (the output clips it).
 bool FitLines(std::vector<QString>& lines, const TMPrintStyle* style, double width, double height);
 
 // The field's lines split at line ends.

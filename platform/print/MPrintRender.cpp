@@ -76,6 +76,16 @@ void RysujTekst(QPainter& p, const TMPrintCell& c, const QRectF& r, const Skala&
   for (const QString& line : c.lines) {
     if (y + s.Y(m.lineHeight) > r.top() && y < r.bottom() && !line.isEmpty()) {
       double w = s.X(TextWidth(st, line));
+      if (w > prawy - lewy && prawy > lewy && IsNumber(line)) {
+        // A number wider than its field is narrowed to the field, never cut.
+        p.save();
+        p.translate(lewy, y + ascent);
+        p.scale((prawy - lewy) / w, 1.0);
+        p.drawText(QPointF(0, 0), line);
+        p.restore();
+        y += krok;
+        continue;
+      }
       double x = c.alignH == maLeft ? lewy : c.alignH == maCenter ? (lewy + prawy - w) / 2 : prawy - w;
       if (odstep > 0) {
         for (qsizetype i = 0; i < line.size(); ++i)
@@ -216,7 +226,9 @@ void PiszKomorke(Plansza& pl, const TMPrintBandImage& img, const TMPrintCell& c)
   int y = c.alignV == maLeft ? 0 : c.alignV == maCenter ? (wys - n) / 2 : wys - n;
   for (int i = 0; i < n; ++i, ++y) {
     if (y < 0 || y >= wys) continue;
-    QString l = c.lines[static_cast<size_t>(i)].left(szer);
+    // Text is cut at the field's edge; a number prints whole, over the edge on its open side.
+    QString l = c.lines[static_cast<size_t>(i)];
+    if (l.size() > szer && !IsNumber(l)) l.truncate(szer);
     int x = c.alignH == maLeft ? 0 : c.alignH == maCenter ? (szer - int(l.size())) / 2 : szer - int(l.size());
     for (qsizetype k = 0; k < l.size(); ++k) pl.Pisz(lewy + x + int(k), gora + y, l[k]);
   }

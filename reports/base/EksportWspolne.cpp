@@ -71,6 +71,12 @@ AnsiString TekstDaty(const AnsiString& tekst) {
   }
 }
 
+int RodzajKolumnyEksportu(TOrxRapBase& raport, const AnsiString& klucz) {
+  if (klucz == "Stawka" || klucz == "IdTowaru") return kKolumnaCalkowita;
+  if (klucz == "IleKgL" || klucz == "IleWZgrzewce") return kKolumnaLiczba;
+  return raport.getColumnKind(klucz);
+}
+
 AnsiString StempelCzasu() {
   TdtTools teraz(Now());
   return TxTools(teraz.ToString(1) + "_" + teraz.ToString(5)).DelAnyOtherChar("1234567890_").GetText();

@@ -40,6 +40,11 @@ void PrzejdzCzesci(TOrxRapBase& raport, bool podzial, bool teksty,
 // a date (yyyy-mm-dd); any other text, or one that reads as no number, stays as it is.
 AnsiString TekstDaty(const AnsiString& tekst);
 
+// The kind an export gives a column: the VAT rate and the goods id are whole numbers and the
+// weight and the pack size decimal numbers in every report (a rate that is no number, "ZW",
+// stays text); any other column as the report's getColumnKind has it.
+int RodzajKolumnyEksportu(TOrxRapBase& raport, const AnsiString& klucz);
+
 // The current date and time as the exports stamp file names: date "_" time, digits and "_" only.
 AnsiString StempelCzasu();
 

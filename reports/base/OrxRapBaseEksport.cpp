@@ -121,7 +121,8 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
         TXTUstawKomplet(z);
         tytulZestawu = GetTXTTytul(z);
       }
-      ramka(tytulZestawu);
+      // A table without a title of its own is framed under the report's title, not an empty frame.
+      ramka(tytulZestawu.Trim().IsEmpty() ? TytulWydruku : tytulZestawu);
       bool pierwsza = true;
       eksport::PrzejdzCzesci(*this, podzial, true, [&](const AnsiString& tytul) {
         if (Harmonogram) SortujDomyslnie();
@@ -143,7 +144,7 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
         pola.clear();
         for (TMSection* s : sekcje) {
           pola.push_back(s->GetTitle());
-          rodzaje.push_back(getColumnKind(s->GetName()));
+          rodzaje.push_back(eksport::RodzajKolumnyEksportu(*this, s->GetName()));
         }
         plik.BinaryPuts(Polacz(pola));
         auto it = wyroznione.begin();
@@ -223,7 +224,8 @@ bool TOrxRapBase::ZapiszTabeleDoPliku(const AnsiString& nazwa) {
         for (TMSection* s : sekcje) {
           AnsiString tekst;
           getCellText(tekst, r, s->GetName());
-          pola.push_back(getColumnKind(s->GetName()) == eksport::kKolumnaLiczba ? KropkaNaPrzecinek(tekst) : tekst);
+          const bool liczba = eksport::RodzajKolumnyEksportu(*this, s->GetName()) == eksport::kKolumnaLiczba;
+          pola.push_back(liczba ? KropkaNaPrzecinek(tekst) : tekst);
         }
         plik.BinaryPuts(Polacz(pola));
       }

@@ -216,7 +216,7 @@ void TOrxRapBase::EksportXlsDoPliku(TFmORXProgress* okno) {
         std::vector<int> rodzaje;
         for (std::size_t k = 0; k < sekcje.size(); ++k) {
           naglowekKomorki(wiersz, 2 + static_cast<int>(k), sekcje[k]->GetTitle(), true);
-          rodzaje.push_back(getColumnKind(sekcje[k]->GetName()));
+          rodzaje.push_back(eksport::RodzajKolumnyEksportu(*this, sekcje[k]->GetName()));
         }
         auto wartosc = [&](int w, int k, AnsiString tekst, int rodzaj) {
           TORXFormatKomorkiXls fmt = FormatRodzaju(rodzaj);
@@ -363,7 +363,7 @@ void TOrxRapBase::EksportXlsOle(TFmORXProgress* okno) {
       for (std::size_t k = 0; k < sekcje.size(); ++k) {
         xls.UstawTekst(2, 2 + static_cast<int>(k), sekcje[k]->GetTitle());
         xls.Pogrub(2, 2 + static_cast<int>(k));
-        rodzaje.push_back(getColumnKind(sekcje[k]->GetName()));
+        rodzaje.push_back(eksport::RodzajKolumnyEksportu(*this, sekcje[k]->GetName()));
       }
       // A cell value by the column kind: whole and decimal numbers when they read as numbers.
       auto wartosc = [&](int w, int k, const AnsiString& tekst, int rodzaj, bool suma) {

@@ -316,14 +316,23 @@ void TORXRapSprzedazTowarow::BudujWydruk(TMPrintDocument* doc, TFmORXProgress*) 
     DodajRekordy(doc, LiczbaLiniiWydruku(), PasmoLinia);
   }
 
-  // The VAT breakdown of goods rows, per period.
+  // The VAT breakdown of goods rows, per period; a small table is kept on one page: it opens a
+  // new page when the rest of this one (at most half a page) cannot hold it.
+  auto tabelaVat = [&](int n) {
+    if (n > 0 && n <= 12 && PozycjaWydruku2 > 0 && PozycjaWydruku1 < PozycjaWydruku2) {
+      const int h = doc->ComputeRecordsHeight(PasmoWydruku1, n, 0, AnsiString());
+      if (h > PozycjaWydruku2 - PozycjaWydruku1 && h <= (doc->BottomOfPage() - doc->TopOfPage()) / 2)
+        PozycjaWydruku1 = PozycjaWydruku2;
+    }
+    DodajRekordy(doc, n, PasmoWydruku1);
+  };
   auto rozbicie = [&] {
     const int n = BiezaceSumy ? BiezaceSumy->GetIlosc() : 0;
     NrOkresu = 0;
-    DodajRekordy(doc, n, PasmoWydruku1);
+    tabelaVat(n);
     if (Okres2) {
       NrOkresu = 1;
-      DodajRekordy(doc, n, PasmoWydruku1);
+      tabelaVat(n);
     }
   };
   if (CzyWierszeTowarow() && DrukujTabele) {

@@ -497,7 +497,7 @@ TEST_P(WydrukDokumentuTest, EuroInvoiceAndItsCorrectionPrintInEuro) {
         "netto 581.17 zł, VAT 68.26 zł, brutto 649.43 zł"}},
       {"FKE 1/DEMO", "korekta_w_euro",
        {"Faktura korygująca nr FKE 1/DEMO", "-20.00", "-4.60", "Do zwrotu:", "24.60 EUR", "dwadzieścia cztery euro",
-        "netto -86.42 zł, VAT -19.87 zł"}},
+        "netto -86.42 zł, VAT -19.88 zł, brutto -106.30 zł"}},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nr);
@@ -658,8 +658,8 @@ std::string TekstPozaPolem(const TMPrintDocument& doc) {
 }  // namespace
 
 // A goods name of 61 and of 200 characters (the column's limit) and one with a line break:
-// each stays inside the name column of its own position, cut with an ellipsis or wrapped,
-// and the amounts beside it still print.
+// each stays inside the name column of its own position, wrapped whole (its row grows), and
+// the amounts beside it still print.
 TEST_P(WydrukDokumentuTest, LongGoodsNamesStayInsideTheirColumn) {
   const int id = Id("FV 1/DEMO");
   std::vector<int> towary;
@@ -685,19 +685,26 @@ TEST_P(WydrukDokumentuTest, LongGoodsNamesStayInsideTheirColumn) {
   EXPECT_EQ(blad, "");
   if (const char* z = std::getenv("KV_ZRZUT_PDF")) std::filesystem::copy_file(plik, z, std::filesystem::copy_options::overwrite_existing);
   const std::string tekst = kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
-  EXPECT_NE(tekst.find("Czekolada gorzka"), std::string::npos) << tekst;
   EXPECT_EQ(tekst.find(n61), std::string::npos) << tekst;  // never in full on one line
   EXPECT_EQ(tekst.find(n200.substr(0, 120)), std::string::npos) << tekst;
-  EXPECT_NE(tekst.find("Kawa ziarnista"), std::string::npos) << tekst;
-  // Each position's line still ends with its gross value.
+  EXPECT_EQ(tekst.find("\xE2\x80\xA6"), std::string::npos) << tekst;  // nothing cut
+  // Every word of the names is there: 30 words "Zestaw" of the long one.
+  for (const char* s : {"Czekolada", "gorzka", "laskowymi", "pomarańczy", "Kawa ziarnista", "AROMATYCZNA 1 kg"})
+    EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
+  size_t zestawy = 0;
+  for (size_t i = tekst.find("Zestaw"); i != std::string::npos; i = tekst.find("Zestaw", i + 1)) ++zestawy;
+  EXPECT_EQ(zestawy, 28u) << tekst;  // 200 characters hold 28 whole words and "Zest"
+  // Each position's row still ends with its gross value: three rows with an amount at the end
+  // between the table's heading and the VAT breakdown.
   std::istringstream linie(tekst);
   int zKwota = 0;
-  for (std::string l; std::getline(linie, l);)
-    if ((l.find("Czekolada") != std::string::npos || l.find("Zestaw") != std::string::npos ||
-         l.find("Kawa ziarnista") != std::string::npos) &&
-        std::regex_search(l, std::regex("[0-9]+\\.[0-9][0-9] *$")))
-      ++zKwota;
-  EXPECT_GE(zKwota, 3) << tekst;
+  bool tabela = false;
+  for (std::string l; std::getline(linie, l);) {
+    if (l.find("Nazwa towaru") != std::string::npos) tabela = true;
+    if (l.find("Rozliczenie podatku VAT") != std::string::npos) tabela = false;
+    if (tabela && std::regex_search(l, std::regex("[0-9]+\\.[0-9][0-9] *$"))) ++zKwota;
+  }
+  EXPECT_EQ(zKwota, 3) << tekst;
 }
 
 // The document's PDF on a really full disk: the printout raises, naming the file and the

@@ -182,8 +182,9 @@ TEST_P(WydrukiDemoTest, CorrectionPrintsTheInvoiceBeforeAfterAndDifference) {
   // In euro: refunded in euro, the difference in złoty beside it.
   const std::string fke = Pdf("FKE 1/DEMO");
   EXPECT_EQ(Linia(fke, "Do zwrotu:"), "Do zwrotu: 24.60 EUR") << fke;
-  // (The tax of each side is rounded: 39.75 before, 19.88 after.)
-  EXPECT_NE(fke.find("netto -86.42 zł, VAT -19.87 zł, brutto -106.29 zł"), std::string::npos) << fke;
+  // The difference in euro at the document's rate, as the document stores its amounts
+  // (-4.60 EUR x 4.3210 = -19.88), not the difference of each side's rounded tax.
+  EXPECT_NE(fke.find("netto -86.42 zł, VAT -19.88 zł, brutto -106.30 zł"), std::string::npos) << fke;
   EXPECT_NE(fke.find("Korekta faktury nr FE 1/DEMO"), std::string::npos);
 }
 

@@ -52,6 +52,15 @@ inline std::vector<std::string> ZlaczoneLiczby(const std::string& tekst) {
   return zle;
 }
 
+// Numbers cut with an ellipsis ("40.00…", "1 2…"): a number a field did not hold.
+inline std::vector<std::string> LiczbyZWielokropkiem(const std::string& tekst) {
+  static const std::regex uciete("[-+]?[0-9][0-9 .,]*\xE2\x80\xA6");
+  std::vector<std::string> zle;
+  for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), uciete); it != std::sregex_iterator(); ++it)
+    zle.push_back(it->str());
+  return zle;
+}
+
 // Words of the PDF drawn over each other: pairs of words of one page whose boxes
 // (pdftotext -bbox) share more than a trace of both their lines and their widths, each pair
 // as "first | second".

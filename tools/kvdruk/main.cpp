@@ -1,8 +1,12 @@
 // kvdruk: prints one stored document through the document print entry, to the preview, a
 // printer, a PDF file or a text file.
 //
-//   kvdruk --connection NAME [--user USER] (--number "FV 1/DEMO" | --id N)
-//          [--preview | --printer | --pdf FILE | --text FILE] [--dialog | --no-dialog]
+//   kvdruk --connection NAME [--user USER] (--number "FV 1/DEMO" [--kind N] | --id N)
+//          [--price-list] [--preview | --printer | --pdf FILE | --text FILE] [--dialog | --no-dialog]
+//
+// Two documents of one number (a correction and its second document, the two halves of an MM)
+// are told apart by their document kind (--kind). --price-list prints the price list of the
+// document's goods instead of the document.
 //
 // The preview (the default) and the printer show the document print dialog, where the print
 // definition is chosen; a PDF or text file is written without it (--dialog shows it all the
@@ -31,8 +35,8 @@ namespace {
 
 void Uzycie() {
   std::fprintf(stderr,
-               "użycie: kvdruk --connection NAZWA [--user UŻYTKOWNIK] (--number NUMER | --id N)\n"
-               "              [--preview | --printer | --pdf PLIK | --text PLIK] [--dialog | --no-dialog]\n");
+               "użycie: kvdruk --connection NAZWA [--user UŻYTKOWNIK] (--number NUMER [--kind TYP] | --id N)\n"
+               "              [--price-list] [--preview | --printer | --pdf PLIK | --text PLIK] [--dialog | --no-dialog]\n");
 }
 
 int Blad(int kod, const AnsiString& tekst) {
@@ -57,10 +61,10 @@ const TWyjscie kWyjscia[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string polaczenie, uzytkownik = "demo", numer, idTekst, plik;
+  std::string polaczenie, uzytkownik = "demo", numer, idTekst, typTekst, plik;
   const TWyjscie* wyjscie = &kWyjscia[0];
   int dialog = -1;  // -1: as the output has it
-  bool zNumerem = false, zId = false, zWyjsciem = false;
+  bool zNumerem = false, zId = false, zTypem = false, zWyjsciem = false, cennik = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto wartosc = [&]() -> std::string {
@@ -83,6 +87,8 @@ int main(int argc, char** argv) {
     else if (a == "--user") uzytkownik = wartosc();
     else if (a == "--number") numer = wartosc(), zNumerem = true;
     else if (a == "--id") idTekst = wartosc(), zId = true;
+    else if (a == "--kind") typTekst = wartosc(), zTypem = true;
+    else if (a == "--price-list") cennik = true;
     else if (a == "--dialog") dialog = 1;
     else if (a == "--no-dialog") dialog = 0;
     else if (a == "-h" || a == "--help") {
@@ -98,16 +104,20 @@ int main(int argc, char** argv) {
     Uzycie();
     return 2;
   }
-  int id = -1;
-  if (zId) {
+  if (zTypem && !zNumerem) return Blad(2, "--kind wybiera dokument spośród dokumentów o numerze (--number)");
+  // A whole number from 1 up, or -1 with the message for exit code 2.
+  auto liczba = [](const std::string& t) {
     char* koniec = nullptr;
     errno = 0;
-    const long v = std::strtol(idTekst.c_str(), &koniec, 10);
-    if (idTekst.empty() || *koniec || errno || v < 1 || v > 2147483647L)
-      return Blad(2, "identyfikator dokumentu musi być liczbą całkowitą większą od zera, jest \"" + AnsiString(idTekst) +
-                         "\"");
-    id = static_cast<int>(v);
-  }
+    const long v = std::strtol(t.c_str(), &koniec, 10);
+    return t.empty() || *koniec || errno || v < 1 || v > 2147483647L ? -1 : static_cast<int>(v);
+  };
+  int id = -1, typ = -1;
+  if (zId && (id = liczba(idTekst)) < 0)
+    return Blad(2, "identyfikator dokumentu musi być liczbą całkowitą większą od zera, jest \"" + AnsiString(idTekst) +
+                       "\"");
+  if (zTypem && (typ = liczba(typTekst)) < 0)
+    return Blad(2, "typ dokumentu musi być liczbą całkowitą większą od zera, jest \"" + AnsiString(typTekst) + "\"");
   if (wyjscie->ZPlikiem) {
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::absolute(plik, ec);
@@ -136,24 +146,33 @@ int main(int argc, char** argv) {
     {
       TDmORXWDWykazy wykazy(nullptr, nullptr, &baza, nullptr);
       wykazy.WczytajKonfiguracje();
-      // The document: by its id, or by its number when one document has it.
-      auto q = zId ? orxsuite::Otworz(&wykazy, "select DokId, NrDok from Dok where DokId = ?", {id})
-                   : orxsuite::Otworz(&wykazy, "select DokId, NrDok from Dok where NrDok = ? order by DokId",
-                                      {AnsiString(numer)});
+      // The document: by its id, or by its number (and kind) when one document has it.
+      auto q = zId    ? orxsuite::Otworz(&wykazy, "select DokId, NrDok, TypDok from Dok where DokId = ?", {id})
+               : zTypem ? orxsuite::Otworz(&wykazy,
+                                           "select DokId, NrDok, TypDok from Dok where NrDok = ? and TypDok = ? "
+                                           "order by DokId",
+                                           {AnsiString(numer), typ})
+                        : orxsuite::Otworz(&wykazy, "select DokId, NrDok, TypDok from Dok where NrDok = ? order by DokId",
+                                           {AnsiString(numer)});
       if (q->Eof())
-        return Blad(1, zId ? "nie ma dokumentu o identyfikatorze " + AnsiString(id)
-                           : "nie ma dokumentu o numerze \"" + AnsiString(numer) + "\"");
+        return Blad(1, zId    ? "nie ma dokumentu o identyfikatorze " + AnsiString(id)
+                       : zTypem ? "nie ma dokumentu o numerze \"" + AnsiString(numer) + "\" i typie " + AnsiString(typ)
+                                : "nie ma dokumentu o numerze \"" + AnsiString(numer) + "\"");
       id = q->FieldByName("DokId")->GetAsInteger();
+      const int typPierwszego = q->FieldByName("TypDok")->GetAsInteger();
       const AnsiString nr = q->FieldByName("NrDok")->GetAsString();
       q->Next();
-      if (!q->Eof())
-        return Blad(1, "numer \"" + AnsiString(numer) + "\" mają dwa dokumenty (identyfikatory " + AnsiString(id) +
-                           " i " + AnsiString(q->FieldByName("DokId")->GetAsInteger()) + "); podaj --id");
+      if (!q->Eof()) {
+        const int id2 = q->FieldByName("DokId")->GetAsInteger(), typ2 = q->FieldByName("TypDok")->GetAsInteger();
+        return Blad(1, "numer \"" + AnsiString(numer) + "\" mają dwa dokumenty (identyfikator " + AnsiString(id) +
+                           ", typ " + AnsiString(typPierwszego) + " i identyfikator " + AnsiString(id2) + ", typ " +
+                           AnsiString(typ2) + ")" + (typPierwszego != typ2 ? "; podaj --kind albo --id" : "; podaj --id"));
+      }
       q.reset();
       TDmORXDokument dokument(nullptr, &wykazy);
       dokument.Czytaj(id);
       AnsiString projekt;
-      const AnsiString zwrot = TDmORXWydrukDok::Wydrukuj(&dokument, false, nullptr, nullptr, wyjscie->Tryb,
+      const AnsiString zwrot = TDmORXWydrukDok::Wydrukuj(&dokument, cennik, nullptr, nullptr, wyjscie->Tryb,
                                                          AnsiString(plik), AnsiString(), !zDialogiem, nullptr, &projekt);
       const AnsiString opis = nr.IsEmpty() ? "dokument " + AnsiString(id) : "dokument " + nr;
       if (projekt.IsEmpty()) {

@@ -73,6 +73,28 @@ const TRolaPasma kDopasowane[] = {
     rpStopka, rpRozlOpak, rpAutoObrOpak, rpAutoObrOpakPodsumowanie, rpPlatNaDzien, rpUPOzKSeFOpis,
     rpUPOzKSeFLinie, rpGTUTypDokV7, rpRozliczenieSejf, rpOdsetki, rpPowodKorekty};
 
+// The bands a document kind cannot print without: the page header on every printout; the VAT
+// breakdown and the summary with the amount to pay on invoices and their corrections; the
+// summary of cash documents and of the cash-shift settlement.
+struct TPasmoWymagane {
+  TRolaPasma rola;
+  const char* opis;
+  bool naKazdym;  // every document kind, else only the kinds listed
+  int typy[12];
+};
+const TPasmoWymagane kPasmaWymagane[] = {
+    {rpNaglowek, "nagłówka", true, {}},
+    {rpRozbicie, "rozliczenia podatku VAT", false, {31, 32, 33, 34, 36, 37}},
+    {rpPodsumowanie, "podsumowania", false, {31, 32, 33, 34, 36, 37, 51, 54, 56}},
+};
+
+bool WymaganeDlaTypu(const TPasmoWymagane& w, int typ) {
+  if (w.naKazdym) return true;
+  for (int t : w.typy)
+    if (t != 0 && t == typ) return true;
+  return false;
+}
+
 // The correction reasons the printout lists, with the payer flag, in their order.
 const std::pair<int, bool> kPowodyKorekty[] = {{5, false}, {5, true}, {10, false}, {11, false},
                                                {13, false}, {14, false}, {9, false}};
@@ -232,6 +254,15 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
       throw EMPrintError("Projekt wydruku " + FSciezkaProjektu + " nie ma pasma pozycji dokumentu (\"" +
                          NazwaRoliPasma(r) + "\"" + (t ? " wydruku tekstowego" : "") + ")");
   };
+  // The bands the kind needs: a project without one is an error, not a printout without it. A
+  // price list prints no VAT breakdown or summary of the document.
+  for (const TPasmoWymagane& w : kPasmaWymagane) {
+    if (!WymaganeDlaTypu(w, FTypDok) || FDokument->FWydrukUPO || (FCennik && w.rola != rpNaglowek)) continue;
+    if (w.rola == rpRozbicie && FStawkiRozbicia.GetCount() == 0) continue;
+    if (P(w.rola)->Fields().GetCount() == 0)
+      throw EMPrintError("Projekt wydruku " + FSciezkaProjektu + " nie ma pasma " + w.opis + " (\"" +
+                         NazwaRoliPasma(w.rola) + "\"" + (t ? " wydruku tekstowego" : "") + ")");
+  }
   auto razem = [&](int h, int rezerwa) {
     if (druga - pierwsza < h + rezerwa) pierwsza = druga;
   };
@@ -391,4 +422,14 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
   if (doZaplatyNaKoncu) doZaplaty();
   doc->CountAndModifyRecords(FPasmoNaglowkaStrony);
   doc->CountAndModifyRecords(FPasmoStopkiStrony);
+  // The file's title is the printout's own: its header's title with the number, else the number.
+  AnsiString tytul;
+  if (const TMPrintField* f = FPasmoNaglowkaStrony->FindField("Tytul"))
+    for (int i = 0; i < f->Lines().Count(); ++i) {
+      const AnsiString l = f->Lines()[i].Trim();
+      if (l.IsEmpty()) continue;
+      tytul = tytul.IsEmpty() ? l : tytul + " " + l;
+    }
+  if (tytul.IsEmpty()) tytul = d->GetNrDok();
+  if (!tytul.IsEmpty()) doc->SetTitle(tytul);
 }

@@ -396,6 +396,9 @@ public:
   int DniZalegania = 0;
   bool KartaParam3 = false, KartaWylWart = false, KartaWZParagonowe = false, KartaCenaIlWart = false;
   bool KartaCenyZak = false;
+  // The stock card prints every card one after another (the collective printout): when asked
+  // for, and in a scheduled run, where no user picks one card.
+  bool KartaZbiorcza() const { return KartaCenaIlWart || Harmonogram; }
   int RankingAktywny = 0;
   int RankingLimit = 0;
   bool RankingLimitOpcja = false;

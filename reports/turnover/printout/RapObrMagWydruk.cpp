@@ -28,7 +28,7 @@ const TWydrukRodzaju kRodzaje[] = {
     {2, "TytulOkn_00007", "TytulWyd_00007", "Obroty magazynowe", "LiniaObrMag",
      &TRapObrMag::BLiniaRapObrotowPlacement},
     {3, "TytulOkn_00008", "TytulWyd_00008", "Eksport Kestrovan", nullptr, nullptr},
-    {4, "TytulOkn_00006", "TytulWyd_00006", "Sprzedaż towarów", "LiniaSprz", nullptr},
+    {4, "TytulOkn_00006", "TytulWyd_00006", "Sprzedaż towarów na kasach", "LiniaSprz", nullptr},
     {5, "TytulOkn_00009", "TytulWyd_00009", "Stany ilościowo - wartościowe", "LiniaStanyIlWart",
      &TRapObrMag::LiniaStanyIlWartDrukuj},
     {8, "TytulOkn_00002", "TytulWyd_00002", "Towary zalegające", "LiniaTowZaleg", nullptr},

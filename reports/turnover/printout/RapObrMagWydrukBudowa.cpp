@@ -443,7 +443,7 @@ void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
   };
   try {
     for (const auto& karta : KartyMagazynowe) {
-      if (KartaCenaIlWart) {
+      if (KartaZbiorcza()) {
         KartaMagAktualna = karta.get();
         czytajTowar();
         if (karta->Wiersze.GetIlosc() || karta->Dni.GetIlosc() || karta->PodsPrzych.GetIlosc() ||
@@ -457,7 +457,7 @@ void TRapObrMag::KartaMagBudujWydruk(TMPrintDocument* doc) {
       ZnajdzPolaWydruku(PasmoKartaPodsum.get());
       KartaMagTow* k = KartaMagAktualna;
       if (k) b.Dodaj(k->PodsPrzych.GetIlosc() + k->PodsRozch.GetIlosc(), PasmoKartaPodsum.get());
-      if (!KartaCenaIlWart) break;
+      if (!KartaZbiorcza()) break;
     }
   } catch (...) {
     KartaMagAktualna = zachowana;

@@ -1,6 +1,8 @@
 // The header band of the turnover printout: the title, the date or period and the lines that
 // describe the report's options, per report kind.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/brk/NumberTools.h"
 #include "platform/dizod/DizodDates.h"
@@ -219,8 +221,8 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       break;
     case 12: {
       KartaMagTow* k = KartaMagAktualna;
-      Aktywny(b, "VUwaga1", !KartaCenaIlWart);
-      Aktywny(b, "VUwaga3", !KartaCenaIlWart);
+      Aktywny(b, "VUwaga1", !KartaZbiorcza());
+      Aktywny(b, "VUwaga3", !KartaZbiorcza());
       Wpisz(b, "LData", Tekst("LinesText_00070", "Za okres:"));
       Wpisz(b, "Data", okres);
       Wpisz(b, "Typ", OpisMagazynu);
@@ -228,18 +230,36 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
         ElementTowaru->Odczytaj(k->TowId);
       TRapBuforTowarow* bufor = GetBuforTowarow();
       const bool towar = k && bufor && bufor->UstawNaTowarze(k->TowId);
-      TStringList* l1 = b->FieldByName("LUwaga1")->GetLines();
-      TStringList* w1 = b->FieldByName("Uwaga1")->GetLines();
-      l1->Clear();
-      w1->Clear();
-      l1->Add(OpisTypuTowaru(towar ? bufor->GetTypTowaru() : TypTowaruKarty, true, true, false) +
-              Tekst("opis_00004", " [JM]:"));
-      w1->Add(k ? k->Nazwa + " [" + k->JM + "]" : AnsiString());
-      l1->Add(Tekst("opis_00005", " KOD / SWW / PKWiU:"));
-      w1->Add(towar ? bufor->GetKod() + " / " + bufor->GetIndeks1() + " / " + bufor->GetIndeks2() : AnsiString());
-      l1->Add(Tekst("opis_00006", " STAWKA VAT:"));
-      w1->Add(towar ? NazwaStawkiVat(static_cast<int16_t>(bufor->GetStawka()), true) : AnsiString());
-      TMPrintField* pola[] = {b->FieldByName("LUwaga1"), b->FieldByName("Uwaga1")};
+      // Each label stays level with its value: a value (or label) that breaks into more lines
+      // is followed by empty lines on the other side.
+      TMPrintField* pl = b->FieldByName("LUwaga1");
+      TMPrintField* pw = b->FieldByName("Uwaga1");
+      const std::pair<AnsiString, AnsiString> pary[] = {
+          {OpisTypuTowaru(towar ? bufor->GetTypTowaru() : TypTowaruKarty, true, true, false) +
+               Tekst("opis_00004", " [JM]:"),
+           k ? k->Nazwa + " [" + k->JM + "]" : AnsiString()},
+          {Tekst("opis_00005", " KOD / SWW / PKWiU:"),
+           towar ? bufor->GetKod() + " / " + bufor->GetIndeks1() + " / " + bufor->GetIndeks2() : AnsiString()},
+          {Tekst("opis_00006", " STAWKA VAT:"),
+           towar ? NazwaStawkiVat(static_cast<int16_t>(bufor->GetStawka()), true) : AnsiString()},
+      };
+      auto linie = [&](TMPrintField* f, const AnsiString& t) {
+        f->GetLines()->Clear();
+        f->GetLines()->Add(t);
+        return std::max<size_t>(1, f->ComputeTrueLines(doc->GetTextMode()).size());
+      };
+      size_t ile[3][2];
+      for (size_t i = 0; i < 3; ++i) ile[i][0] = linie(pl, pary[i].first), ile[i][1] = linie(pw, pary[i].second);
+      pl->GetLines()->Clear();
+      pw->GetLines()->Clear();
+      for (size_t i = 0; i < 3; ++i) {
+        const size_t n = std::max(ile[i][0], ile[i][1]);
+        pl->GetLines()->Add(pary[i].first);
+        pw->GetLines()->Add(pary[i].second);
+        for (size_t j = ile[i][0]; j < n; ++j) pl->GetLines()->Add(AnsiString());
+        for (size_t j = ile[i][1]; j < n; ++j) pw->GetLines()->Add(AnsiString());
+      }
+      TMPrintField* pola[] = {pl, pw};
       b->RowByName("VUwaga1")->AdjustToFields(pola, 2, doc->GetTextMode(), true);
       Wpisz(b, "LUwaga2", Tekst("LinesText_00072", "W cenie:"));
       static const char* const kId[] = {"LinesText_00073", "LinesText_00074", "LinesTextNazwaPozFWykazy_00007"};

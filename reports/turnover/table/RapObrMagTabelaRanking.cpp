@@ -185,5 +185,11 @@ const TOperacjeTabeli kTabelaRankingu = {
     .ZmianaListy = [](TRapObrMag&, const AnsiString&, const AnsiString&) {},
     .Sortuj = SortujRanking,
     .Sortowalna = [](TRapObrMag&, const AnsiString& k) { return Znajdz(kKluczeSortowania, k) != 0; },
-    .DomyslnaKolumna = [](TRapObrMag&, const AnsiString& k) { return k == "Nazwa"; },
+    // A ranking lists its counterparties from the largest net sales down (from the largest
+    // margin when it is limited by margin), as its limit cuts them; the loader's key 11 (the
+    // counterparty id) only finds a row by its id.
+    .DomyslnaKolumna = [](TRapObrMag& r, const AnsiString& k) {
+      return k == (r.RankingLimit > 0 && r.RankingLimitOpcja ? "MarzaKwota" : "WartSprzNet");
+    },
+    .KierunekSortowania = [](TRapObrMag&) { return -1; },
 };

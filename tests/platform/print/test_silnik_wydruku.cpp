@@ -279,8 +279,9 @@ TEST_F(SilnikWydruku, PdfHoldsThePolishTextsInOrder) {
 }
 
 // Text stays inside its field: cut with an ellipsis where the field keeps its rows, wrapped
-// where its rows grow; the lines a fixed field cannot hold are left out, the last one kept
-// ending with an ellipsis. The text output cuts at the field's edge.
+// where its rows grow; a text of several lines grows its row, every line printed. A number is
+// never cut: narrowed to the field in the PDF, whole in the text output. The text output cuts
+// other text at the field's edge.
 TEST_F(SilnikWydruku, TextIsCutOrWrappedToItsField) {
   const QString dluga = QString("Czekolada gorzka z orzechami laskowymi i skórką pomarańczy, ").repeated(4);
   TMPrintField* nazwa = tabela.FieldByName("Nazwa");
@@ -306,11 +307,21 @@ TEST_F(SilnikWydruku, TextIsCutOrWrappedToItsField) {
   EXPECT_GT(kvprint::TextWidth(nazwa->GetStyle(), c->lines[0] + "xx"), c->w - 2 * m.charWidth);  // cut, not emptied
   EXPECT_FALSE(c->clip);
 
-  nazwa->GetLines()->SetText("Kawa ziarnista\nAROMATYCZNA 1 kg\ntrzecia linia");
+  nazwa->GetLines()->SetText("Kawa ziarnista\nAROMATYCZNA 1 kg\ntrzecia linia\n");
   img = doc.MakeImage(&tabela, d);
   c = &komorka(img, "Kawa");
-  ASSERT_EQ(c->lines.size(), 1u);  // a row of 5 mm holds one line
-  EXPECT_EQ(c->lines[0], QString("Kawa ziarnista") + wielokropek);
+  // a row of 5 mm holds one line: it grows to three, the empty line at the end takes no room
+  ASSERT_EQ(c->lines.size(), 3u);
+  EXPECT_EQ(c->lines[2], QString("trzecia linia"));
+  EXPECT_GE(c->h + 1, m.lineHeight + 2 * m.lineStep);
+  EXPECT_GT(img.height, wysokosc);
+
+  const QString liczba("123456789012345678901234567890123456789012345678901234567890.99 zł");
+  nazwa->GetLines()->SetText(AnsiString(liczba.toStdString()));
+  img = doc.MakeImage(&tabela, d);
+  c = &komorka(img, "1234");
+  ASSERT_EQ(c->lines.size(), 1u);
+  EXPECT_EQ(c->lines[0], liczba);
   EXPECT_EQ(img.height, wysokosc);
 
   nazwa->SetAdjustRows(true);
@@ -335,6 +346,27 @@ TEST_F(SilnikWydruku, TextIsCutOrWrappedToItsField) {
   const std::string t = kvprint::Tekst(tekst).str();
   EXPECT_NE(t.find("Czekolada gorzka z o"), std::string::npos) << t;
   EXPECT_EQ(t.find("Czekolada gorzka z or"), std::string::npos) << t;
+
+  TMPrintDocument liczby;
+  liczby.SetTextMode(true);
+  nazwa->GetLines()->SetText("-1234567890123456789012.345");
+  a = b = 0;
+  liczby.AddRecordsInOneColumnEx(1, &tabela, 0, TMPageBeginEvent(), 0, "", a, b, false, 0);
+  EXPECT_NE(kvprint::Tekst(liczby).str().find("-1234567890123456789012.345"), std::string::npos)
+      << kvprint::Tekst(liczby).str();
+}
+
+// What reads as a number, which the fitting never cuts.
+TEST(LiczbyWydruku, NumbersAreToldFromText) {
+  const struct {
+    const char* tekst;
+    bool liczba;
+  } przypadki[] = {
+      {"0.00", true},       {"-1 234,50", true}, {"40.00 zł", true},   {"23 %", true},    {"4.3210 EUR", true},
+      {"22.755", true},     {"1000", true},      {"Bon Edenred", false}, {"23 szt. pudełko", false},
+      {"", false},          {"-", false},        {"12 kg wody mineralnej", false}, {"1,5 l", true},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(kvprint::IsNumber(QString::fromUtf8(p.tekst)), p.liczba) << p.tekst;
 }
 
 TEST_F(SilnikWydruku, PreviewShowsThePagesOffscreen) {

@@ -11,13 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "db/DemoDokumentyWydrukow.h"
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/StringList.h"
 #include "tests/support/MalyDysk.h"
+#include "tests/reports/TekstPdf.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -40,11 +43,13 @@ protected:
   }
   // Runs kvdruk from a folder of its own (no print project beside it: the resource rule finds
   // the source tree's), so that it finds them as an installed program would.
-  int Uruchom(const std::string& args) {
+  // With zasoby the print projects are read from that folder instead.
+  int Uruchom(const std::string& args, const std::string& zasoby = std::string()) {
     // A run asking for the preview runs without a screen: its refusal is what the tests check.
     const std::string ekran = args.find("--preview") == std::string::npos ? "QT_QPA_PLATFORM=offscreen "
                                                                           : "-u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY ";
-    const std::string cmd = "env -u KV_BIN_DIR " + ekran + "KV_CONNECTIONS='" + polaczenia_ +
+    const std::string binaria = zasoby.empty() ? "-u KV_BIN_DIR " : "KV_BIN_DIR='" + zasoby + "/' ";
+    const std::string cmd = "env " + binaria + ekran + "KV_CONNECTIONS='" + polaczenia_ +
                             "' KV_REG_HKCU_DIR='" + dir_.Path() + "/reg' KV_REG_HKLM_DIR='" + dir_.Path() +
                             "/hklm' '" KVDRUK_EXE "' --connection Sklep1 " + args + " >'" + dir_.Path() +
                             "/log.txt' 2>&1";
@@ -126,6 +131,123 @@ TEST_P(Kvdruk, APdfCutShortByAFullDiskNamesTheReason) {
         << Log();
     EXPECT_EQ(kvtest::FileSet(dysk), (std::set<std::string>{"zapelniacz"}));
   }
+}
+
+// Documents print their numbers whole: no amount or quantity cut with an ellipsis, no words
+// drawn over each other, in the PDF and in the text printout; the PDF's title is the
+// printout's own title with the document's number. A number two documents share is told
+// apart by the document kind; a document's price list is printed on request.
+TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
+  struct {
+    const char* wybor;
+    const char* numer;
+  } przypadki[] = {
+      {"--number 'FV 1/DEMO'", "FV 1/DEMO"},     {"--number 'RZ 1/DEMO'", "RZ 1/DEMO"},
+      {"--number 'FKE 1/DEMO' --kind 34", "FKE 1/DEMO"}, {"--number 'FZAL 2/DEMO'", "FZAL 2/DEMO"},
+      {"--number 'MM 1/DEMO' --kind 11", "MM 1/DEMO"},
+      {"--number 'KP 1/DEMO'", "KP 1/DEMO"},     {"--number 'PZ 1/DEMO'", "PZ 1/DEMO"},
+      {"--number 'PZ 1/DEMO' --price-list", "PZ 1/DEMO"},
+  };
+  const std::string pdf = dir_.Path() + "/d.pdf", txt = dir_.Path() + "/d.txt";
+  for (const auto& p : przypadki) {
+    ASSERT_EQ(Uruchom(std::string(p.wybor) + " --pdf '" + pdf + "'"), 0) << p.wybor << "\n" << Log();
+    const std::string tekst = kvtest::TekstPdf(pdf);
+    EXPECT_EQ(kvtest::LiczbyZWielokropkiem(tekst), std::vector<std::string>{}) << p.wybor << "\n" << tekst;
+    EXPECT_EQ(kvtest::NakladajaceSieSlowa(pdf), std::vector<std::string>{}) << p.wybor;
+    const std::string tytul = kvtest::CommandOutput("pdfinfo '" + pdf + "' | sed -n 's/^Title: *//p'");
+    EXPECT_NE(tytul.find(p.numer), std::string::npos) << p.wybor << ": " << tytul;
+    EXPECT_EQ(tytul.find("Wydruk dokumentu"), std::string::npos) << tytul;
+    EXPECT_NE(tekst.find(tytul.substr(0, tytul.find_last_not_of("\n") + 1)), std::string::npos) << tytul << tekst;
+    ASSERT_EQ(Uruchom(std::string(p.wybor) + " --text '" + txt + "'"), 0) << p.wybor << "\n" << Log();
+    EXPECT_EQ(kvtest::LiczbyZWielokropkiem(kvtest::ReadAll(txt)), std::vector<std::string>{}) << p.wybor;
+  }
+  // The number alone names both halves of the MM; its receipt half has no print form of its own.
+  EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind 12 --pdf '" + pdf + "'"), 1);
+  EXPECT_NE(Log().find("Program nie obsługuje wydruku tego typu dokumentów"), std::string::npos) << Log();
+  EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --pdf '" + pdf + "'"), 1);
+  EXPECT_NE(Log().find("podaj --kind albo --id"), std::string::npos) << Log();
+  EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind 5 --pdf '" + pdf + "'"), 1);
+  EXPECT_NE(Log().find("nie ma dokumentu o numerze \"MM 1/DEMO\" i typie 5"), std::string::npos) << Log();
+  EXPECT_EQ(Uruchom("--id 1 --kind 11 --pdf '" + pdf + "'"), 2);
+  EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind x --pdf '" + pdf + "'"), 2);
+}
+
+// A goods name longer than its column, or with a line break, prints whole: in the PDF its row
+// grows and every word is there, no ellipsis; in the text printout it breaks inside its column
+// and a blank parts it from the unit.
+TEST_P(Kvdruk, AnInvoicePrintsLongGoodsNamesWhole) {
+  const int fv = Liczba("select min(DokId) as W from Dok where NrDok = 'FV 1/DEMO'");
+  const std::string dluga =
+      "Płyn do mycia naczyń koncentrat cytrynowy z aloesem butelka z pompką wielorazowego użytku 1,5 l";
+  Db()->ExecSQL(AnsiString("update Towar set Nazwa = '" + dluga + "' where TowId = (select TowId from PozDok where DokId = " +
+                           std::to_string(fv) + " and Kolejnosc = 1)"));
+  Db()->ExecSQL(AnsiString("update Towar set Nazwa = 'Papryka słodka\nŁąkowa w proszku' where TowId = "
+                           "(select TowId from PozDok where DokId = " + std::to_string(fv) + " and Kolejnosc = 2)"));
+  const std::string pdf = dir_.Path() + "/f.pdf", txt = dir_.Path() + "/f.txt";
+  ASSERT_EQ(Uruchom("--number 'FV 1/DEMO' --pdf '" + pdf + "'"), 0) << Log();
+  const std::string tekst = kvtest::TekstPdf(pdf);
+  const auto slowa = kvtest::Slowa(tekst);
+  for (const std::string& s : kvtest::Slowa(dluga + " Papryka słodka Łąkowa w proszku"))
+    EXPECT_TRUE(kvtest::JestSlowo(slowa, s)) << s << "\n" << tekst;
+  EXPECT_EQ(tekst.find("\xE2\x80\xA6"), std::string::npos) << tekst;
+  EXPECT_EQ(kvtest::NakladajaceSieSlowa(pdf), std::vector<std::string>{});
+  ASSERT_EQ(Uruchom("--number 'FV 1/DEMO' --text '" + txt + "'"), 0) << Log();
+  const std::string t = kvtest::ReadAll(txt);
+  for (const std::string& s : kvtest::Slowa(dluga + " Papryka słodka Łąkowa w proszku"))
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  // The unit follows the name's column after a blank, on every line.
+  std::istringstream linie(t);
+  for (std::string l; std::getline(linie, l);) {
+    const size_t j = l.find(" szt ");
+    if (j == std::string::npos) continue;
+    EXPECT_EQ(l[j - 1], ' ') << l;
+  }
+}
+
+// A print project without a band the document kind needs is an error naming the project and
+// the band, exit 1, and no file: the header of every document, the VAT breakdown and the
+// summary of an invoice.
+TEST_P(Kvdruk, AProjectWithoutABandTheDocumentNeedsIsRefused) {
+  const std::string zasoby = dir_.Path() + "/zasoby";
+  fs::copy(std::string(KV_SOURCE_DIR) + "/resources", zasoby, fs::copy_options::recursive);
+  const std::string projekt = zasoby + "/Dokumenty/Faktura.m5p";
+  const std::string oryginal = kvtest::ReadAll(projekt);
+  struct {
+    const char* pasmo;
+    const char* opis;
+  } przypadki[] = {
+      {"BNaglowek", "nagłówka (\"Naglowek\""},
+      {"BRozbicie", "rozliczenia podatku VAT (\"Rozbicie\""},
+      {"BPodsumowanie", "podsumowania (\"Podsumowanie\""},
+  };
+  const std::string pdf = dir_.Path() + "/bez.pdf", txt = dir_.Path() + "/bez.txt";
+  for (const auto& p : przypadki) {
+    // The band's entry cut out of the project's list of bands.
+    const std::string nazwa = std::string("\"name\": \"") + p.pasmo + "\"";
+    const size_t n = oryginal.find(nazwa);
+    ASSERT_NE(n, std::string::npos) << p.pasmo;
+    const size_t od = oryginal.rfind("\n  {", n), doo = oryginal.find("\n  }", n);
+    ASSERT_TRUE(od != std::string::npos && doo != std::string::npos) << p.pasmo;
+    std::string bez = oryginal.substr(0, od) + oryginal.substr(doo + 4);
+    // the comma of the band before or after it
+    const size_t przecinek = bez.find_last_not_of(" \n", od);
+    if (bez[przecinek] == ',' && bez.find_first_not_of(" \n", od) != std::string::npos &&
+        bez[bez.find_first_not_of(" \n", od)] == ']')
+      bez.erase(przecinek, 1);
+    else if (bez.compare(od, 2, ",\n") == 0)
+      bez.erase(od, 1);
+    kvtest::WriteAll(projekt, bez);
+    for (const std::string& wyjscie : {"--pdf '" + pdf + "'", "--text '" + txt + "'"}) {
+      EXPECT_EQ(Uruchom("--number 'FV 1/DEMO' " + wyjscie, zasoby), 1) << p.pasmo << "\n" << Log();
+      EXPECT_NE(Log().find("Projekt wydruku " + projekt + " nie ma pasma " + p.opis), std::string::npos)
+          << p.pasmo << "\n" << Log();
+    }
+    EXPECT_FALSE(fs::exists(pdf)) << p.pasmo;
+    EXPECT_FALSE(fs::exists(txt)) << p.pasmo;
+  }
+  // The whole project prints.
+  kvtest::WriteAll(projekt, oryginal);
+  EXPECT_EQ(Uruchom("--number 'FV 1/DEMO' --pdf '" + pdf + "'", zasoby), 0) << Log();
 }
 
 // What cannot be printed: the cause on standard error, exit 1; wrong arguments exit 2.

@@ -289,6 +289,8 @@ TEST_P(WynikiKvraport, WritesTheFileWithTheTotalsOfTheShop) {
     case kXlsx: tabela = ZArkusza(kvtest::XlsxDump(plik)); break;
     case kTxt: tabela = ZTekstu(kvtest::ReadAll(plik)); break;
   }
+  // No number a field did not hold.
+  if (p.format == kPdf) EXPECT_EQ(kvtest::LiczbyZWielokropkiem(tekst), std::vector<std::string>{}) << tekst;
   // Something of the shop is in it.
   const std::string calosc = p.format == kXlsx ? kvtest::XlsxDump(plik) : p.format == kTxt ? kvtest::ReadAll(plik) : tekst;
   EXPECT_NE(calosc.find(p.znacznik), std::string::npos) << calosc.substr(0, 3000);
@@ -398,6 +400,143 @@ TEST_P(DostawyKvraport, StockByDeliveriesNewestDeliveryFirstWithinAGoodsItem) {
   EXPECT_GT(dlugieSerie, 0) << "no goods item with three deliveries\n" << tekst;
 }
 
+// The cells of an xlsx file's data sheets with their header: "header<TAB>n|s<TAB>number format
+// <TAB>value" per cell below the header row (the row holding `naglowek`).
+std::vector<std::vector<std::string>> KomorkiPodNaglowkiem(const std::string& plik, const std::string& naglowek) {
+  const std::string skrypt =
+      "import sys, openpyxl\n"
+      "wb = openpyxl.load_workbook(sys.argv[1])\n"
+      "for ws in wb.worksheets[1:]:\n"
+      "  h = None\n"
+      "  for row in ws.iter_rows():\n"
+      "    if h is None:\n"
+      "      if any(c.value == sys.argv[2] for c in row): h = {c.column: c.value for c in row if c.value is not None}\n"
+      "      continue\n"
+      "    for c in row:\n"
+      "      if c.value is not None and c.column in h:\n"
+      "        print('%s\\t%s\\t%s\\t%s' % (h[c.column], 'n' if c.data_type == 'n' else 's', c.number_format, c.value))\n";
+  std::ofstream(plik + ".py") << skrypt;
+  std::vector<std::vector<std::string>> w;
+  std::istringstream in(kvtest::CommandOutput("/usr/bin/python3 '" + plik + ".py' '" + plik + "' '" + naglowek + "' 2>&1"));
+  for (std::string l; std::getline(in, l);) {
+    std::vector<std::string> pola;
+    std::istringstream wl(l);
+    for (std::string p; std::getline(wl, p, '\t');) pola.push_back(p);
+    if (pola.size() == 4) w.push_back(pola);
+  }
+  fs::remove(plik + ".py");
+  return w;
+}
+
+// The goods items of a stock card text file that moved in the period: the titles of its framed
+// headings, one per card ("# name #"), whose column titles are followed by a row before the
+// totals; the parameters' heading left out.
+std::vector<std::string> NazwyKart(const std::string& tekst) {
+  std::vector<std::string> nazwy;
+  std::istringstream in(tekst);
+  std::string karta;
+  int poNaglowku = -1;  // lines read after the card's column titles
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.size() > 4 && l.rfind("# ", 0) == 0 && l.compare(l.size() - 2, 2, " #") == 0 && l != "# Parametry #") {
+      karta = l.substr(2, l.size() - 4);
+      poNaglowku = -2;
+    } else if (poNaglowku == -2 && l.find("\tDokument\t") != std::string::npos) {
+      poNaglowku = 0;
+    } else if (poNaglowku == 0) {
+      if (l.rfind("\tRazem:", 0) != 0) nazwy.push_back(karta);
+      poNaglowku = -1;
+    }
+  }
+  return nazwy;
+}
+
+// What the kinds' files say besides their totals: every stock card in a scheduled PDF, the
+// rankings by their net sales, the spreadsheets' numbers as precise as the report shows them
+// with the VAT rate and the goods id as numbers, the titles of kind 4 and of a text export's
+// table.
+class RodzajeKvraport : public ::testing::TestWithParam<kvtest::Engine>, protected SklepKvraport {
+protected:
+  void SetUp() override { Przygotuj(GetParam()); }
+  void Czysc() {
+    fs::remove_all(dir_.Path() + "/out");
+    fs::create_directories(dir_.Path() + "/out");
+  }
+};
+
+TEST_P(RodzajeKvraport, ScheduledStockCardPdfHoldsEveryCard) {
+  Plik(Przypadek{"", "--kind 12", kTxt, {}, {}});
+  ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
+  const std::string txt = kvtest::ReadAll(Wynik());
+  Czysc();
+  Plik(Przypadek{"", "--kind 12", kPdf, {}, {}});
+  ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
+  const std::string pdf = Wynik();
+  const std::string tekst = kvtest::TekstPdf(pdf);
+  // Every card of the text file with a movement is in the PDF under its goods item's name.
+  int karty = 0;
+  for (const std::string& nazwa : NazwyKart(txt)) {
+    ++karty;
+    EXPECT_NE(tekst.find(nazwa), std::string::npos) << nazwa;
+  }
+  EXPECT_GT(karty, 1) << txt.substr(0, 2000);
+  EXPECT_EQ(kvtest::LiczbyZWielokropkiem(tekst), std::vector<std::string>{});
+}
+
+TEST_P(RodzajeKvraport, RankingsListTheLargestNetSalesFirst) {
+  for (const char* rodzaj : {"--kind 14", "--kind 16"}) {
+    Czysc();
+    Plik(Przypadek{"", rodzaj, kTxt, {}, {}});
+    ASSERT_EQ(Uruchom(rodzaj), 0) << Log();
+    const Tabela t = ZTekstu(kvtest::ReadAll(Wynik()));
+    size_t h = 0;
+    while (h < t.size() && std::find(t[h].begin(), t[h].end(), "Sprzedaż netto") == t[h].end()) ++h;
+    ASSERT_LT(h, t.size()) << rodzaj;
+    const size_t k = std::find(t[h].begin(), t[h].end(), "Sprzedaż netto") - t[h].begin();
+    std::vector<double> sprzedaz;
+    for (size_t r = h + 1; r < t.size() && t[r].size() > k && t[r][0] != "Razem:"; ++r) sprzedaz.push_back(Liczba(t[r][k]));
+    EXPECT_GT(sprzedaz.size(), 1u) << rodzaj;
+    EXPECT_TRUE(std::is_sorted(sprzedaz.rbegin(), sprzedaz.rend())) << rodzaj;
+  }
+}
+
+TEST_P(RodzajeKvraport, SpreadsheetsKeepThePrecisionAndStoreRatesAndIdsAsNumbers) {
+  Plik(Przypadek{"", "--kind 9", kXlsx, {}, {}});
+  ASSERT_EQ(Uruchom("--kind 9"), 0) << Log();
+  const auto komorki = KomorkiPodNaglowkiem(Wynik(), "Ilość");
+  ASSERT_FALSE(komorki.empty()) << Log();
+  int trzyMiejsca = 0, stawki = 0;
+  for (const auto& k : komorki) {
+    const std::string& wartosc = k[3];
+    const size_t kropka = wartosc.find('.');
+    if (k[0] == "Ilość" && k[1] == "n" && kropka != std::string::npos && wartosc.size() - kropka - 1 == 3) {
+      ++trzyMiejsca;
+      EXPECT_EQ(k[2], "0.000") << wartosc;
+    }
+    // the VAT rate (but a rate that is no number) and the pack size
+    if ((k[0] == "Stawka" && k[3] != "zw") || k[0] == "Il. w opak. zbiorczym") {
+      ++stawki;
+      EXPECT_EQ(k[1], "n") << k[0] << " " << wartosc;
+    }
+  }
+  EXPECT_GT(trzyMiejsca, 0);
+  EXPECT_GT(stawki, 0);
+}
+
+TEST_P(RodzajeKvraport, TextExportsAreTitledByTheirReport) {
+  Plik(Przypadek{"", "--kind 4", kTxt, {}, {}});
+  ASSERT_EQ(Uruchom("--kind 4"), 0) << Log();
+  const std::string tekst = kvtest::ReadAll(Wynik());
+  EXPECT_EQ(tekst.rfind("Sprzedaż towarów na kasach", 0), 0u) << tekst.substr(0, 300);
+  // No framed heading without a title.
+  EXPECT_EQ(tekst.find("\n#  #"), std::string::npos) << tekst.substr(0, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RodzajeKvraport,
+                         ::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
+                         [](const ::testing::TestParamInfo<kvtest::Engine>& i) {
+                           return std::string(kvtest::EngineName(i.param));
+                         });
 INSTANTIATE_TEST_SUITE_P(Engines, OdchyleniaKvraport,
                          ::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
                          [](const ::testing::TestParamInfo<kvtest::Engine>& i) {

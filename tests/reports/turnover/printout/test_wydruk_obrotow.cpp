@@ -547,8 +547,8 @@ TEST_F(WydrukObrotow, PrintProjectByKind) {
   } przypadki[] = {
       {2, 1, 0, "Obroty magazynowe", "ObrotyMagazynowe", "LiniaObrMag"},
       {3, 1, 0, "Eksport Kestrovan", "", ""},
-      {4, 16, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprzBezTow"},
-      {4, 17, 0, "Sprzedaż towarów", "SprzedażTowarów", "LiniaSprz"},
+      {4, 16, 0, "Sprzedaż towarów na kasach", "SprzedażTowarów", "LiniaSprzBezTow"},
+      {4, 17, 0, "Sprzedaż towarów na kasach", "SprzedażTowarów", "LiniaSprz"},
       {10, 1, 0, "Historia stanu", "HistoriaStanu", "LiniaRapExt"},
       {12, 1, 1, "Karta magazynowa", "KartaMagazynowa", ""},
       {16, 1, 0, "Ranking producentów", "RankingDostawcow", "RankingDostawcow"},
