@@ -32,7 +32,9 @@ namespace {
 void Uzycie() {
   std::fprintf(stderr,
                "użycie: kvdruk --connection NAZWA [--user UŻYTKOWNIK] (--number NUMER | --id N)\n"
-               "              [--preview | --printer | --pdf PLIK | --text PLIK] [--dialog | --no-dialog]\n");
+               "              [--preview | --printer | --pdf PLIK | --text PLIK] [--dialog | --no-dialog]\n"
+               "Bez --user użytkownikiem jest KV_USER. Kod wyjścia: 0 wydrukowano, 1 nie wydrukowano, 2 błędne\n"
+               "argumenty.\n");
 }
 
 int Blad(int kod, const AnsiString& tekst) {
@@ -57,7 +59,7 @@ const TWyjscie kWyjscia[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string polaczenie, uzytkownik = "demo", numer, idTekst, plik;
+  std::string polaczenie, uzytkownik, numer, idTekst, plik;
   const TWyjscie* wyjscie = &kWyjscia[0];
   int dialog = -1;  // -1: as the output has it
   bool zNumerem = false, zId = false, zWyjsciem = false;
@@ -98,6 +100,10 @@ int main(int argc, char** argv) {
     Uzycie();
     return 2;
   }
+  if (uzytkownik.empty()) {
+    if (const char* u = std::getenv("KV_USER"); u && *u) uzytkownik = u;
+  }
+  if (uzytkownik.empty()) return Blad(2, "podaj użytkownika bazy: --user UŻYTKOWNIK albo zmienna KV_USER");
   int id = -1;
   if (zId) {
     char* koniec = nullptr;
