@@ -148,6 +148,26 @@ EOS
     fail "$engine: a kvraport log line without its date and time"
   fi
 
+  # One print project of its own beside the installed program: the invoice prints with it, the
+  # correction with the installed one.
+  if [[ $engine == sqlite ]]; then
+    mkdir -p "$prefix/bin/Dokumenty"
+    sed 's/NieFakturaZaliczkowa{Faktura VAT}/NieFakturaZaliczkowa{Faktura VAT SKLEPU}/' \
+      "$prefix/share/kestrovan/Dokumenty/Faktura.m5p" > "$prefix/bin/Dokumenty/Faktura.m5p"
+    local nr
+    for nr in "FV 1/DEMO" "FK 1/DEMO"; do
+      env -i HOME="$home" PATH=/usr/bin:/bin KV_RUNTIME_DIR="$e/run" "$prefix/bin/kvdruk" --connection Sklep1 \
+        --user demo --number "$nr" --pdf "$e/wlasny.pdf" > "$e/druk.out" 2>&1 || { cat "$e/druk.out" >&2; fail "$nr not printed"; }
+      pdftotext -layout "$e/wlasny.pdf" "$e/wlasny.txt"
+      grep -q "$nr" "$e/wlasny.txt" || fail "$nr: the PDF lacks its number"
+    done
+    grep -q "Faktura VAT SKLEPU" <(pdftotext -layout "$e/wlasny.pdf" - ; true) && fail "the correction took the invoice's project"
+    env -i HOME="$home" PATH=/usr/bin:/bin KV_RUNTIME_DIR="$e/run" "$prefix/bin/kvdruk" --connection Sklep1 \
+      --user demo --number "FV 1/DEMO" --pdf "$e/wlasny.pdf" > "$e/druk.out" 2>&1
+    pdftotext -layout "$e/wlasny.pdf" - | grep -q "Faktura VAT SKLEPU" || fail "the invoice did not take the project beside the program"
+    rm -r "$prefix/bin/Dokumenty"
+  fi
+
   # Every installed program answers --help with exit code 0, and carries no debugging symbols.
   local p
   for p in kestrovan kvraport kvdruk kvustawienia kvdemo; do
