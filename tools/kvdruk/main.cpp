@@ -9,6 +9,8 @@
 // same, --no-dialog skips it everywhere: the dialog's preselected definition is used). The exit
 // code is 0 when the document was printed, 1 when it was not (the cause goes to standard
 // error) and 2 for wrong arguments.
+#include <QString>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,12 @@ void Uzycie() {
 int Blad(int kod, const AnsiString& tekst) {
   std::fprintf(stderr, "kvdruk: %s\n", tekst.c_str());
   return kod;
+}
+
+// A file written without the dialog has no one to read Qt's notes and warnings (under cron, the
+// missing XDG_RUNTIME_DIR on every run): only its errors are told.
+void KomunikatQtBezOkien(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+  if (typ == QtCriticalMsg || typ == QtFatalMsg) std::fprintf(stderr, "kvdruk: %s\n", tekst.toLocal8Bit().constData());
 }
 
 // The outputs: the print entry's mode and whether the dialog shows by default.
@@ -127,6 +135,7 @@ int main(int argc, char** argv) {
   if ((!wyjscie->ZPlikiem || zDialogiem) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("QT_QPA_PLATFORM"))
     return Blad(1, "podgląd i okno wydruku wymagają ekranu: nie ustawiono DISPLAY");
+  if (wyjscie->ZPlikiem && !zDialogiem) qInstallMessageHandler(KomunikatQtBezOkien);
   Application->Initialize();
   // A file written without the dialog is an unattended run: a message goes to standard error.
   vcl::UnattendedDialogs bezOkien([](const AnsiString& l) { std::fprintf(stderr, "kvdruk: %s\n", l.c_str()); });
