@@ -187,3 +187,12 @@ TEST_F(KvraportOpcje, TheDocumentedOptionTableIsTheProgramsOwn) {
   EXPECT_NE(Wynik().find("| `UwzglRabaty` |"), std::string::npos) << Wynik();
   EXPECT_EQ(Wynik().find("| `CenaObrMag` |"), std::string::npos) << Wynik();
 }
+
+// The recipient export's success is a note in the log, not a warning; any RapName will do.
+TEST_F(KvraportOpcje, TheRecipientExportLogsItsSuccessAsANote) {
+  fs::create_directories(dir / "kvn");
+  Plik("EksportKVN", Harmonogram("out", {{"KVNKatalog", dir / "kvn"}, {"KVNKodSklepu", "S01"}}));
+  ASSERT_EQ(ZPlikiem("--kind 3"), 0) << Log();
+  EXPECT_NE(Log().find("kvraport: [INFO] Eksport danych zakończony"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("[WARNING]"), std::string::npos) << Log();
+}
