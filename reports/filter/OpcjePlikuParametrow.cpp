@@ -5,6 +5,7 @@
 #include "reports/base/OrxRapBase.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/ParametryFiltra.h"
+#include "reports/filter/names/NazwyRapFiltra.h"
 
 namespace {
 
@@ -111,19 +112,19 @@ AnsiString TekstEtykiety(const AnsiString& tekst) {
   return AnsiString(t);
 }
 
-AnsiString WpisyListy(TORXComboBox& lista, const TWyboryTowarow* tryby) {
+AnsiString WpisyListy(TORXComboBox& lista) {
   AnsiString w;
-  int tryb = -1;
-  for (int i = 0; i < lista.Items()->Count(); ++i) {
-    // The goods choice is written as its mode, the entries counting only the modes offered.
-    int numer = i;
-    if (tryby) {
-      do ++tryb;
-      while (tryb < static_cast<int>(tryby->size()) && !tryby->test(static_cast<size_t>(tryb)));
-      numer = tryb;
-    }
-    w += (w.IsEmpty() ? AnsiString() : AnsiString("; ")) + AnsiString(numer) + " " + lista.Items()->Strings(i);
-  }
+  for (int i = 0; i < lista.Items()->Count(); ++i)
+    w += (w.IsEmpty() ? AnsiString() : AnsiString("; ")) + AnsiString(i) + " " + lista.Items()->Strings(i);
+  return w;
+}
+
+// The goods choice is written as its mode: the modes the kind offers, by their names.
+AnsiString TrybyWyboru(const TWyboryTowarow& tryby) {
+  AnsiString w;
+  for (int t = 0; t < static_cast<int>(tryby.size()); ++t)
+    if (tryby.test(static_cast<size_t>(t)))
+      w += (w.IsEmpty() ? AnsiString() : AnsiString("; ")) + AnsiString(t) + " " + NazwaRapWyboru(t);
   return w;
 }
 
@@ -145,8 +146,9 @@ std::vector<TOpisOpcjiPliku> OpiszOpcjePliku(TFmRapFiltrObrMag& okno) {
     TOpisOpcjiPliku opis;
     opis.Nazwa = o.Nazwa;
     opis.Etykieta = TekstEtykiety(o.Przelacznik ? (okno.*o.Przelacznik)->GetCaption() : (okno.*o.Etykieta)->GetCaption());
-    opis.Wartosci = o.Lista ? WpisyListy(*(okno.*o.Lista), o.Lista == &F::CbWybor ? &okno.DozwoloneWybory : nullptr)
-                            : AnsiString(o.Wartosci);
+    opis.Wartosci = o.Lista == &F::CbWybor ? TrybyWyboru(okno.DozwoloneWybory)
+                    : o.Lista                ? WpisyListy(*(okno.*o.Lista))
+                                             : AnsiString(o.Wartosci);
     w.push_back(std::move(opis));
   }
   return w;

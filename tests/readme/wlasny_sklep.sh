@@ -16,6 +16,10 @@ work="$(mktemp -d "$bin/readme-wlasny-sklep.XXXXXX")"
 pg_env="$servers/pg/env"
 ftp_env="$servers/ftp/env"
 val() { sed -n "s/^$2=//p" "$1"; }
+# Whether a PDF's text holds the text (grep reads a whole file: no pipe to break under pipefail).
+pdf_ma() {
+  pdftotext -layout "$1" "$1.txt" && grep -q -- "$2" "$1.txt"
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -40,7 +44,7 @@ first="$(ls "$blocks" | head -n 1)"
 grep -q '^PREFIX=' "$blocks/$first" || fail "the first block does not set the shop's values"
 rm "$blocks/$first"
 for k in sqlite postgresql; do
-  ls "$blocks" | grep -q -- "-$k.sh$" || fail "no block for $k"
+  compgen -G "$blocks/*-$k.sh" > /dev/null || fail "no block for $k"
 done
 
 pg_db="kv_readme_$$"
@@ -49,7 +53,7 @@ pg_admin_pass="$(val "$pg_env" PGPASSFILE)"
 pg_sql() { PGPASSFILE="$pg_admin_pass" psql -X -q -h "$(val "$pg_env" HOST)" -p "$(val "$pg_env" PORT)" -U postgres "$@"; }
 cleanup() {
   pg_sql -d postgres -c "DROP DATABASE IF EXISTS $pg_db" -c "DROP ROLE IF EXISTS $pg_login" >/dev/null 2>&1 || true
-  rm -rf "$work"
+  [[ -n "${KV_KEEP_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -66,7 +70,7 @@ run_engine() {
 #!/bin/sh
 case "$1" in
   -l) [ -f "$HOME/crontab.txt" ] && cat "$HOME/crontab.txt" ;;
-  -) cat > "$HOME/crontab.txt" ;;
+  -) cat > "$HOME/crontab.new" && mv "$HOME/crontab.new" "$HOME/crontab.txt" ;;  # read whole, as crontab does
   *) echo "crontab: unexpected $*" >&2; exit 2 ;;
 esac
 EOS
@@ -112,7 +116,7 @@ EOS
   # The nightly export reached the recipient.
   local zips=("$ftp_root/$code"*.zip)
   [[ -f "${zips[0]}" ]] || { cat "$e/out.txt" >&2; fail "$engine: no package on the FTP server"; }
-  7z l "${zips[0]}" | grep -q "\.dat$" || fail "$engine: the package holds no data file"
+  7z l "${zips[0]}" > "$e/zip.txt" && grep -q "\.dat$" "$e/zip.txt" || fail "$engine: the package holds no data file"
   # Each program run by hand ended with exit code 0.
   [[ $(grep -c "^exit code 0$" "$e/out.txt") == $(cat "$blocks"/*.sh | grep -c 'echo "exit code \$?"') ]] \
     || { cat "$e/out.txt" >&2; fail "$engine: a program run by hand did not end with exit code 0"; }
@@ -123,11 +127,11 @@ EOS
   # The scheduled report, a PDF with the report's text.
   local pdfs=("$home/raporty"/obroty_*.pdf)
   [[ -f "${pdfs[0]}" ]] || fail "$engine: no report PDF in ~/raporty"
-  pdftotext -layout "${pdfs[0]}" - | grep -qi "obroty" || fail "$engine: the report PDF does not read as the turnover report"
+  pdf_ma "${pdfs[0]}" "Obroty magazynowe" || fail "$engine: the report PDF does not read as the turnover report"
 
   # The printed invoice.
   [[ -f "$home/faktura.pdf" ]] || fail "$engine: no faktura.pdf"
-  pdftotext -layout "$home/faktura.pdf" - | grep -q "FV 1/DEMO" || fail "$engine: the invoice PDF lacks its number"
+  pdf_ma "$home/faktura.pdf" "Faktura VAT nr FV 1/DEMO" || fail "$engine: the invoice PDF lacks its number"
 
   # cron's lines, run as cron runs them: a bare environment, /bin/sh, PATH /usr/bin:/bin.
   [[ $(grep -c . "$home/crontab.txt") == 2 ]] || fail "$engine: crontab should hold two lines"
@@ -154,17 +158,15 @@ EOS
     mkdir -p "$prefix/bin/Dokumenty"
     sed 's/NieFakturaZaliczkowa{Faktura VAT}/NieFakturaZaliczkowa{Faktura VAT SKLEPU}/' \
       "$prefix/share/kestrovan/Dokumenty/Faktura.m5p" > "$prefix/bin/Dokumenty/Faktura.m5p"
-    local nr
-    for nr in "FV 1/DEMO" "FK 1/DEMO"; do
-      env -i HOME="$home" PATH=/usr/bin:/bin KV_RUNTIME_DIR="$e/run" "$prefix/bin/kvdruk" --connection Sklep1 \
-        --user demo --number "$nr" --pdf "$e/wlasny.pdf" > "$e/druk.out" 2>&1 || { cat "$e/druk.out" >&2; fail "$nr not printed"; }
-      pdftotext -layout "$e/wlasny.pdf" "$e/wlasny.txt"
-      grep -q "$nr" "$e/wlasny.txt" || fail "$nr: the PDF lacks its number"
-    done
-    grep -q "Faktura VAT SKLEPU" <(pdftotext -layout "$e/wlasny.pdf" - ; true) && fail "the correction took the invoice's project"
+    local korekta
+    korekta="$(sqlite3 "$e/sklep.db" "SELECT MIN(DokId) FROM Dok WHERE NrDok = 'FK 1/DEMO'")"
+    env -i HOME="$home" PATH=/usr/bin:/bin KV_RUNTIME_DIR="$e/run" "$prefix/bin/kvdruk" --connection Sklep1 \
+      --user demo --id "$korekta" --pdf "$e/wlasny.pdf" > "$e/druk.out" 2>&1 || { cat "$e/druk.out" >&2; fail "the correction not printed"; }
+    pdf_ma "$e/wlasny.pdf" "FK 1/DEMO" || fail "the correction's PDF lacks its number"
+    ! pdf_ma "$e/wlasny.pdf" "Faktura VAT SKLEPU" || fail "the correction took the invoice's project"
     env -i HOME="$home" PATH=/usr/bin:/bin KV_RUNTIME_DIR="$e/run" "$prefix/bin/kvdruk" --connection Sklep1 \
       --user demo --number "FV 1/DEMO" --pdf "$e/wlasny.pdf" > "$e/druk.out" 2>&1
-    pdftotext -layout "$e/wlasny.pdf" - | grep -q "Faktura VAT SKLEPU" || fail "the invoice did not take the project beside the program"
+    pdf_ma "$e/wlasny.pdf" "Faktura VAT SKLEPU nr FV 1/DEMO" || fail "the invoice did not take the project beside the program"
     rm -r "$prefix/bin/Dokumenty"
   fi
 
@@ -174,7 +176,8 @@ EOS
     env -i HOME="$home" PATH=/usr/bin:/bin KV_RUNTIME_DIR="$e/run" "$prefix/bin/$p" --help > "$e/help.txt" 2>&1 \
       || fail "$engine: $p --help failed"
     [[ -s "$e/help.txt" ]] || fail "$engine: $p --help printed nothing"
-    ! readelf -S "$prefix/bin/$p" | grep -q "\.debug_info" || fail "$engine: $p is not stripped"
+    readelf -S "$prefix/bin/$p" > "$e/sekcje.txt"
+    ! grep -q "\.debug_info" "$e/sekcje.txt" || fail "$engine: $p is not stripped"
   done
   echo "$engine: package $(basename "${zips[0]}"), report $(basename "${pdfs[0]}"), faktura.pdf"
 }
@@ -186,14 +189,15 @@ run_engine postgresql RP59
 listed="$(sed -n '/^    apt-get install --no-install-recommends /,/^$/p' "$readme" | tr -d '\\' |
   sed 's/apt-get install --no-install-recommends//' | tr -s ' \n' '\n' | grep -v '^$')"
 [[ -n "$listed" ]] || fail "README lists no runtime packages"
-base="libc6 libstdc++6 libgcc-s1"
+base="libc6 libstdc++6 libgcc-s1"  # every Debian system has them
 for p in kestrovan kvraport kvdruk kvustawienia kvdemo; do
   exe="$work/sqlite/prefix/bin/$p"
-  for lib in $(objdump -p "$exe" | awk '/NEEDED/ {print $2}'); do
+  for lib in $(objdump -p "$exe" | awk '/NEEDED/ && $2 !~ /^ld-linux/ {print $2}'); do
     path="$(ldd "$exe" | awk -v l="$lib" '$1 == l {print $3}')"
     [[ -n "$path" ]] || fail "$p: $lib not found"
-    pkg="$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1)"
-    [[ -n "$pkg" ]] || pkg="$(dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1)"
+    # dpkg knows a library by the path its package installed (/usr/lib or /lib).
+    pkg="$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1 || true)"
+    [[ -n "$pkg" ]] || pkg="$(dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1 || true)"
     if ! grep -qx -- "$pkg" <<< "$listed"$'\n'"${base// /$'\n'}"; then
       fail "$p needs $lib from $pkg, which README's runtime package list lacks"
     fi

@@ -204,8 +204,8 @@ int main(int argc, char** argv) {
       // The options of the chosen report, else of every report.
       for (const TRaportKvraport& r : RaportyKvraport()) {
         if (raport && &r != raport) continue;
-        std::printf("### %s: %s\n\n%s\n", r.Opis().c_str(), r.Nazwy.empty() ? "" : r.Nazwy.back().c_str(),
-                    OpcjeRaportu(sesja.Wykazy(), r).c_str());
+        std::printf("### %s%s%s\n\n%s\n", r.Opis().c_str(), r.Nazwy.empty() ? "" : ": ",
+                    r.Nazwy.empty() ? "" : r.Nazwy.back().c_str(), OpcjeRaportu(sesja.Wykazy(), r).c_str());
       }
       return 0;
     }

@@ -6,6 +6,7 @@
 #include "reports/filter/OpcjePlikuParametrow.h"
 #include "reports/filter/ParametryFiltra.h"
 #include "reports/filter/names/KatalogRodzajow.h"
+#include "reports/filter/names/NazwyRapFiltra.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
 
 using namespace filtrtest;
@@ -76,20 +77,19 @@ TEST_F(FiltrTest, ParameterNamesKnownAndUnknown) {
   for (const auto& p : przypadki) EXPECT_EQ(ZnanaNazwaParametru(p.nazwa), p.znana) << p.nazwa;
 }
 
-// The goods choice is written as its mode: the entries count only the modes the kind offers.
+// The goods choice is written as its mode: the modes the kind offers, by their names.
 TEST_F(FiltrTest, TheGoodsChoiceIsDescribedByItsModes) {
   TMConfig lista;
   auto okno = Okno(2, 111, &lista);
-  const auto opcje = OpiszOpcjePliku(*okno);
   const TOpisOpcjiPliku* wybor = nullptr;
+  const auto opcje = OpiszOpcjePliku(*okno);
   for (const auto& o : opcje)
     if (o.Nazwa == "Wybor") wybor = &o;
   ASSERT_NE(wybor, nullptr);
-  int pozycja = 0;
+  ASSERT_TRUE(okno->DozwoloneWybory.test(0));
   for (int tryb = 0; tryb < static_cast<int>(okno->DozwoloneWybory.size()); ++tryb) {
-    if (!okno->DozwoloneWybory.test(static_cast<size_t>(tryb))) continue;
-    const std::string wpis = std::to_string(tryb) + " " + okno->CbWybor->Items()->Strings(pozycja++).str();
-    EXPECT_NE(wybor->Wartosci.str().find(wpis), std::string::npos) << wpis << " in " << wybor->Wartosci.str();
+    const std::string wpis = std::to_string(tryb) + " " + NazwaRapWyboru(tryb).str();
+    EXPECT_EQ(wybor->Wartosci.str().find(wpis) != std::string::npos, okno->DozwoloneWybory.test(static_cast<size_t>(tryb)))
+        << wpis << " in " << wybor->Wartosci.str();
   }
-  EXPECT_EQ(pozycja, okno->CbWybor->Items()->Count());
 }
