@@ -22,7 +22,7 @@ bool Rodzaj12(int r) { return r == 12; }
 bool Nie9(int r) { return r != 9; }
 bool Nie12(int r) { return r != 12; }
 
-// One option: its field's panel (none: every kind shows it), the label, the list it picks an
+// One option: its field's panel (none: every kind writes it, the second period also hidden), the label, the list it picks an
 // entry of (else the description of its values) and the kinds that write it under this name.
 struct TOpcja {
   const char* Nazwa;
@@ -49,10 +49,10 @@ const TOpcja kOpcje[] = {
     {"TypDaty", &F::PanDaty, &F::LblSposobDat, &F::CbDaty, nullptr, nullptr},
     {"DataPocz", &F::PanDaty, &F::LblOdDaty, nullptr, kData, nullptr},
     {"DataKon", &F::PanDaty, &F::LblDoDaty, nullptr, kData, nullptr},
-    {"Okres2", &F::PanDaty2, nullptr, nullptr, kTak, nullptr, &F::CbOkres2},
-    {"Typ2Daty", &F::PanDaty2, nullptr, &F::CbDaty2, nullptr, nullptr, &F::CbOkres2},
-    {"Data2Pocz", &F::PanDaty2, &F::LblOdDaty2, nullptr, kData, nullptr},
-    {"Data2Kon", &F::PanDaty2, &F::LblDoDaty2, nullptr, kData, nullptr},
+    {"Okres2", nullptr, nullptr, nullptr, kTak, nullptr, &F::CbOkres2},
+    {"Typ2Daty", nullptr, nullptr, &F::CbDaty2, nullptr, nullptr, &F::CbOkres2},
+    {"Data2Pocz", nullptr, &F::LblOdDaty2, nullptr, kData, nullptr},
+    {"Data2Kon", nullptr, &F::LblDoDaty2, nullptr, kData, nullptr},
     {"DataOkres0", &F::PanOkresyDat, &F::LblOkresyDat, nullptr,
      "okresy DataOkres0, DataOkres1 ...: każdy \"od_do\" w numerach dni okna", nullptr},
     {"Czas1", &F::PanCzas, &F::LblCzas1, nullptr, "GG:MM", nullptr},

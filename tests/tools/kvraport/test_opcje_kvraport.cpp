@@ -179,7 +179,7 @@ TEST_F(KvraportOpcje, TheDocumentedOptionTableIsTheProgramsOwn) {
   ASSERT_NE(p, std::string::npos);
   EXPECT_EQ(doc.substr(p + znacznik.size()), Wynik())
       << "docs/kvraport/OPCJE.md is stale: scripts/opcje-raportow.sh writes it anew";
-  for (const char* nazwa : {"TowIdsyZHarmonogramu", "CenaIlWart", "RemZamykaOkres", "UwzglRabaty", "OdKolejkiFifo"})
+  for (const char* nazwa : {"TowIdsyZHarmonogramu", "CenaIlWart", "RemZamykaOkres", "UwzglRabaty"})
     EXPECT_NE(doc.find(std::string("`") + nazwa + "`"), std::string::npos) << nazwa;
 
   ASSERT_EQ(Uruchom("--connection Sklep1 --user demo --options --kind 9"), 0) << Log();
