@@ -6,6 +6,7 @@
 // there sends nothing, and a run that died after a send finds its package on the server the
 // next time and records the period instead of sending it again.
 #include <cstdio>
+#include <vector>
 
 #include "export/FrmMain.h"
 #include "export/OkresyKVN.h"
@@ -51,20 +52,22 @@ void TFrmMain::StartTimerTimer(TObject*) {
 
 void TFrmMain::PrzebiegAutomatyczny() {
   AnsiString pierwszy = ParamStr(1).Trim();
-  if (pierwszy == "?" || pierwszy == "/?") {
+  if (pierwszy == "?" || pierwszy == "/?" || pierwszy == "-h" || pierwszy == "--help") {
     std::printf("%s\n", TekstSkladni);  // whoever asked at a console reads it there
     std::fflush(stdout);
     ZapiszDoLogu(TekstSkladni);
     Application->Terminate();
     Abort();
   }
-  AnsiString nieznany;
+  // Other parameters are ignored: a scheduler line with an extra switch still runs the export,
+  // and the log names what was passed over.
+  std::vector<AnsiString> pominiete;
   for (int i = 1; i <= ParamCount(); ++i) {
     AnsiString p = ParamStr(i).Trim();
     AnsiString duze = p.UpperCase();
     if (duze.Pos("BAZA=") == 1) FBazaNazwa = p.SubString(6, p.Length()).Trim();
     else if (duze.Pos("IDENT=") == 1) FIdent = p.SubString(7, p.Length()).Trim();
-    else if (nieznany.IsEmpty() && !p.IsEmpty()) nieznany = p;
+    else if (!p.IsEmpty()) pominiete.push_back(p);
   }
   // A wrong command line ends the run with nothing done: a scheduler sees exit code 1.
   auto blad = [this](const AnsiString& tekst) {
@@ -75,11 +78,11 @@ void TFrmMain::PrzebiegAutomatyczny() {
   };
   if (FBazaNazwa.IsEmpty()) blad("Nie podano nazwy bazy.");
   if (FIdent.IsEmpty()) blad("Nie podano nazwy użytkownika.");
-  if (!nieznany.IsEmpty()) blad("Nieznany parametr: " + nieznany + ". " + TekstSkladni);
 
   IkonaZasobnika(win::TrayIcon::NIM_ADD);
   Hide();
   ZapiszDoLogu("Uruchomiono program");
+  for (const AnsiString& p : pominiete) ZapiszDoLogu("Ostrzeżenie: pominięto nieznany parametr " + p + ". " + TekstSkladni);
   SetCaption("Eksport KVN (" + FBazaNazwa + ")");
 
   if (!FPolaczenieZewnetrzne) {

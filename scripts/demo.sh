@@ -25,14 +25,14 @@ chmod 700 "$KV_RUNTIME_DIR"
 
 echo "== demo shop"
 start="$(date -d '-95 days' +%F)"
-"$build/tools/demoshop/kv_demoshop" --sqlite "$out/demo.db" --force --start "$start" --days 95 --connection demo
+"$build/tools/demoshop/kvdemo" --sqlite "$out/demo.db" --force --start "$start" --days 95 --connection demo
 
 echo "== recipient: loopback FTP server"
 scripts/server-ftp.sh start "$out/ftp"
 trap 'scripts/server-ftp.sh stop "$out/ftp"' EXIT
 ftproot="$(sed -n 's/^ROOT=//p' "$out/ftp/env")"
 rm -f "$ftproot"/*.zip "$out"/eksport/*.zip
-"$build/tools/kvnustawienia/kv_kvnustawienia" --connection demo --shop DEMO01 --folder "$out/eksport" \
+"$build/tools/kvnustawienia/kvustawienia" --connection demo --user demo --shop DEMO01 --folder "$out/eksport" \
   --server-env "$out/ftp/env" --remote-folder ./ --weekly --monthly --day 1
 
 echo "== unattended run: kestrovan BAZA=demo IDENT=demo (every log line pauses 0.5 s)"

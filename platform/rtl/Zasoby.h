@@ -10,3 +10,10 @@
 // configured with), then the source tree's resources/. When none holds it: katalogProgramu,
 // so that a missing file is reported where the program first looked.
 AnsiString KatalogZasobow(const AnsiString& katalogProgramu, const AnsiString& podkatalog);
+
+// The data file `sciezka` (relative, e.g. "Dokumenty/Faktura.m5p") in the folder `katalog` when
+// it is there, else the same file in the folders after it in the rule above (share/kestrovan
+// beside katalog's bin folder, the installation's, the source tree's): a program's own
+// Dokumenty/ may hold only the files it changes. With KV_BIN_DIR set (one folder for all), or
+// when no folder has the file: katalog + sciezka.
+AnsiString PlikZasobu(const AnsiString& katalog, const AnsiString& sciezka);

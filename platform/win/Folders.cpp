@@ -76,11 +76,15 @@ std::string UserDataDir() {
 std::string ProgramDir() {
   std::string env = EnvOr("KV_PROGRAM_DIR");
   if (!env.empty()) return WithSlash(env);
+  // An installed program (share/kestrovan beside its bin folder) shares its folder with
+  // other programs and users: its files go to the user's data folder instead.
   std::string exe = ProgramPath();
   std::size_t slash = exe.find_last_of('/');
   if (slash != std::string::npos) {
     std::string dir = exe.substr(0, slash + 1);
-    if (DirWritable(dir)) return dir;
+    struct stat st{};
+    const bool zainstalowany = stat((dir + "../share/kestrovan").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (!zainstalowany && DirWritable(dir)) return dir;
   }
   std::string data = UserDataDir();
   MakeDirs(data, 0700);

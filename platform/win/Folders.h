@@ -10,8 +10,10 @@ namespace win {
 // Full path of the running executable (ParamStr(0) of the class library).
 std::string ProgramPath();
 
-// The program's folder, ending with "/": KV_PROGRAM_DIR when set, else the executable's folder
-// when it is writable, else a per-user data folder (created when missing).
+// The program's folder (its log, working files and default export folder), ending with "/":
+// KV_PROGRAM_DIR when set, else the executable's folder when it is writable and not an
+// installed bin folder (one with share/kestrovan beside it), else the per-user data folder
+// UserDataDir() (created when missing).
 std::string ProgramDir();
 
 // Folder for lock files, without a trailing "/": KV_RUNTIME_DIR, else /tmp/kestrovan-UID

@@ -71,3 +71,8 @@ int PokazKomunikat(const TZapiszLogEvent& zdarzenie, const AnsiString& tekst, co
 void PrzekazKomunikat(const TZapiszLogEvent& zdarzenie, const AnsiString& tekst, int rodzaj) {
   if (zdarzenie) zdarzenie(rodzaj, tekst);
 }
+
+AnsiString TekstPustejListyTowarowHarmonogramu() {
+  return "Raport z harmonogramu wybiera towary z listy (Wybor 0 lub 13), a lista towarów (TowIdsyZHarmonogramu) "
+         "jest pusta: podaj identyfikatory towarów albo inny Wybor.";
+}

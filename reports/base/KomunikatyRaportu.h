@@ -32,3 +32,5 @@ int PokazKomunikat(const TZapiszLogEvent& zdarzenie, const AnsiString& tekst, co
                    int rodzaj, int wynik);
 // Passes the text to the closure; without one nothing happens.
 void PrzekazKomunikat(const TZapiszLogEvent& zdarzenie, const AnsiString& tekst, int rodzaj);
+// The refusal of a scheduled run whose goods come from a list (Wybor 0 or 13) that is empty.
+AnsiString TekstPustejListyTowarowHarmonogramu();

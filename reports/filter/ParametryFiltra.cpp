@@ -89,6 +89,12 @@ Spacer gSpacer;
 
 }  // namespace
 
+std::vector<AnsiString> KluczeFiltra() {
+  std::vector<AnsiString> w;
+  for (const auto& k : kKlucze) w.emplace_back(k.dlugi);
+  return w;
+}
+
 void ZapiszParametrFiltra(TMConfig* lista, const AnsiString& klucz, const AnsiString& wartosc) {
   if (!lista) return;
   if (const KluczFiltra* k = Znajdz(klucz)) {

@@ -3,6 +3,8 @@
 // and the schedule switches the constructor reads. Nothing here touches a control.
 #pragma once
 
+#include <vector>
+
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 
@@ -15,6 +17,8 @@ void ZapiszParametrFiltra(TMConfig* lista, const AnsiString& klucz, const AnsiSt
 // parameter file written by hand gives it; a date option may be a date YYYY-MM-DD there);
 // false for a null or empty list, a key without a row or a value not stored.
 bool OdczytajParametrFiltra(TMConfig* lista, const AnsiString& klucz, AnsiString& wartosc);
+// The long keys of the table, in its order.
+std::vector<AnsiString> KluczeFiltra();
 
 
 // Next item of a comma-separated list; the walk's state lasts between calls (one walk at a

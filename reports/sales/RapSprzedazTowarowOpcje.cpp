@@ -195,6 +195,11 @@ int TORXRapSprzedazTowarow::AkceptujParametry(TFmRapFiltrObrMag* okno) {
   if ((Harmonogram || EdycjaHarmonogramu) && zWyboru) {
     Towary.Clear();
     WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &Towary);
+    // A schedule has no one to pick the goods: an empty list would report nothing as "no data".
+    if (Harmonogram && Towary.IsEmpty()) {
+      PokazKomunikat(OnZapisz, TekstPustejListyTowarowHarmonogramu(), ORX_RAP_UWAGA(), 16, ksllSevere, 1);
+      return kOdrzucone;
+    }
     Kopiuj(TowaryHarmonogramu, Towary);
     if (!filtrujTypy()) return odmow(brakTowarow);
   }
@@ -254,6 +259,9 @@ int TORXRapSprzedazTowarow::AkceptujParametry(TFmRapFiltrObrMag* okno) {
       for (int id : ids) Towary.Add(id);
     }
     if (!filtrujTypy()) return odmow(brakTowarow);
+    // No goods chosen would read no document position but every receipt (an empty set does not
+    // restrict the receipts): the report would show the tills' sales alone.
+    if (Towary.IsEmpty() && !EdycjaHarmonogramu) return odmow(brakTowarow);
     if (EdycjaHarmonogramu) {
       UsunParametry(Konfiguracja, "TowIdsyZHarmonogramu");
       if (zWyboru) ZapiszZbior(Konfiguracja, "TowIdsyZHarmonogramu", &Towary);

@@ -86,7 +86,6 @@ TEST_F(Program, AWrongUnattendedCommandLineExitsOneWithItsLogLine) {
   } cases[] = {
       {"BAZA=Sklep1", "|Nie podano nazwy użytkownika.\r\n"},
       {"IDENT=Jan", "|Nie podano nazwy bazy.\r\n"},
-      {"BAZA=Sklep1 IDENT=Jan --teraz", "|Nieznany parametr: --teraz. Składnia: Kestrovan"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(dir / "KVN.log");
@@ -96,4 +95,20 @@ TEST_F(Program, AWrongUnattendedCommandLineExitsOneWithItsLogLine) {
     EXPECT_NE(log.find(c.line), std::string::npos) << log;
     EXPECT_EQ(log.find("Uruchomiono program"), std::string::npos) << log;
   }
+}
+
+// A scheduler line with an extra switch still runs: the switch is named in the log and passed
+// over; "--help" answers like "?" at the console.
+TEST_F(Program, AnExtraSwitchIsLoggedAndTheRunGoesOn) {
+  Outcome r = Start("BAZA=Sklep1 --teraz IDENT=Jan");
+  EXPECT_EQ(r.exitCode, 1);  // it ran: no database to connect to here
+  std::string log = ReadAll(dir / "KVN.log");
+  EXPECT_NE(log.find("|Ostrzeżenie: pominięto nieznany parametr --teraz. Składnia: Kestrovan"), std::string::npos) << log;
+  EXPECT_NE(log.find("|Uruchomiono program\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("|Brak połączenia z bazą"), std::string::npos) << log;
+
+  std::string cmd = "'" + std::string(KESTROVAN_EXE) + "' --help >'" + (dir / "out") + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadAll(dir / "out"), "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\n");
 }

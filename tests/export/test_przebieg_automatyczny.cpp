@@ -171,8 +171,8 @@ TEST_F(PrzebiegAutomatyczny, CommandLineErrorsEndTheRunWithTheirLogLine) {
       {{"IDENT=Jan"}, "Nie podano nazwy bazy.", 1},
       {{"BAZA=Sklep1"}, "Nie podano nazwy użytkownika.", 1},
       {{"BAZA=Sklep1", "IDENT=  "}, "Nie podano nazwy użytkownika.", 1},
-      {{"BAZA=Sklep1", "TRYB=2", "IDENT=demo"},
-       "Nieznany parametr: TRYB=2. Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika", 1},
+      {{"--help", "BAZA=Sklep1", "IDENT=demo"}, "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika", 0},
+      {{"BAZA=Sklep1", "TRYB=2"}, "Nie podano nazwy użytkownika.", 1},
   };
   for (const auto& c : cases) {
     fs::remove(dir / "KVN.log");
@@ -193,6 +193,15 @@ TEST_F(PrzebiegAutomatyczny, CommandLineErrorsEndTheRunWithTheirLogLine) {
   }
   EXPECT_EQ(Dates().GetCount(), 0);
   EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(PrzebiegAutomatyczny, AnUnknownParameterIsLoggedAndPassedOver) {
+  StoreSettings(false, false);
+  FakeExportWindow* f = Run({"BAZA=Sklep1", "TRYB=2", "IDENT=demo"});
+  EXPECT_TRUE(Logged("Ostrzeżenie: pominięto nieznany parametr TRYB=2. Składnia: Kestrovan Baza=NazwaBazy "
+                     "Ident=NazwaUzytkownika")) << Log();
+  EXPECT_TRUE(Logged("Połączono się z bazą Sklep1")) << Log();
+  EXPECT_EQ(f->KodWyjscia, 0);
 }
 
 TEST_F(PrzebiegAutomatyczny, BothExportsOffConnectsLogsAndCloses) {

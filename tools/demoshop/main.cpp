@@ -1,7 +1,7 @@
-// kv_demoshop: writes the demo shop database (SQLite file or PostgreSQL database).
+// kvdemo: writes the demo shop database (SQLite file or PostgreSQL database).
 //
-//   kv_demoshop --sqlite demo.db [--force] [--connection "Sklep demo"]
-//   kv_demoshop --pg "host=127.0.0.1 port=5432 dbname=sklep user=kv"   (password: PGPASSFILE)
+//   kvdemo --sqlite demo.db [--force] [--connection "Sklep demo"]
+//   kvdemo --pg "host=127.0.0.1 port=5432 dbname=sklep user=kv"   (password: PGPASSFILE)
 //   sizes: --seed N --goods N --warehouses N --documents N --positions N --days N --start YYYY-MM-DD
 //
 // --connection NAME adds NAME for the database to the connections file ($KV_CONNECTIONS or
@@ -24,15 +24,15 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: kv_demoshop (--sqlite FILE [--force] | --pg CONNINFO) [--seed N] [--goods N] [--warehouses N]\n"
-               "                   [--documents N] [--positions N] [--days N] [--start YYYY-MM-DD] [--connection NAME]\n");
+               "usage: kvdemo (--sqlite FILE [--force] | --pg CONNINFO) [--seed N] [--goods N] [--warehouses N]\n"
+               "               [--documents N] [--positions N] [--days N] [--start YYYY-MM-DD] [--connection NAME]\n");
 }
 
 int ToInt(const char* opt, const char* v) {
   char* end = nullptr;
   long n = std::strtol(v, &end, 10);
   if (!*v || *end || n < 0 || n > 100000000) {
-    std::fprintf(stderr, "kv_demoshop: %s needs a whole number, got \"%s\"\n", opt, v);
+    std::fprintf(stderr, "kvdemo: %s needs a whole number, got \"%s\"\n", opt, v);
     std::exit(2);
   }
   return static_cast<int>(n);
@@ -87,14 +87,14 @@ int main(int argc, char** argv) {
       try {
         p.DataPoczatkowa = StrToDate(val());
       } catch (const Exception& e) {
-        std::fprintf(stderr, "kv_demoshop: %s\n", e.Message.c_str());
+        std::fprintf(stderr, "kvdemo: %s\n", e.Message.c_str());
         return 2;
       }
     } else if (a == "-h" || a == "--help") {
       Usage();
       return 0;
     } else {
-      std::fprintf(stderr, "kv_demoshop: unknown option %s\n", a.c_str());
+      std::fprintf(stderr, "kvdemo: unknown option %s\n", a.c_str());
       Usage();
       return 2;
     }
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     if (!sqlite.empty()) {
       if (std::filesystem::exists(sqlite)) {
         if (!force) {
-          std::fprintf(stderr, "kv_demoshop: %s exists (use --force to replace it)\n", sqlite.c_str());
+          std::fprintf(stderr, "kvdemo: %s exists (use --force to replace it)\n", sqlite.c_str());
           return 1;
         }
         std::filesystem::remove(sqlite);
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     std::printf("demo shop: %lld goods, %lld documents, %lld positions in %.1f s\n", w.Towary, w.Dokumenty, w.Pozycje, s);
     if (!connection.empty()) AddConnection(connection, !pg.empty(), pg.empty() ? sqlite : pg);
   } catch (const Exception& e) {
-    std::fprintf(stderr, "kv_demoshop: %s\n", e.Message.c_str());
+    std::fprintf(stderr, "kvdemo: %s\n", e.Message.c_str());
     if (!sqlite.empty()) std::filesystem::remove(sqlite);
     return 1;
   }

@@ -13,6 +13,8 @@
 // same, --no-dialog skips it everywhere: the dialog's preselected definition is used). The exit
 // code is 0 when the document was printed, 1 when it was not (the cause goes to standard
 // error) and 2 for wrong arguments.
+#include <QString>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -36,12 +38,20 @@ namespace {
 void Uzycie() {
   std::fprintf(stderr,
                "użycie: kvdruk --connection NAZWA [--user UŻYTKOWNIK] (--number NUMER [--kind TYP] | --id N)\n"
-               "              [--price-list] [--preview | --printer | --pdf PLIK | --text PLIK] [--dialog | --no-dialog]\n");
+               "              [--price-list] [--preview | --printer | --pdf PLIK | --text PLIK] [--dialog | --no-dialog]\n"
+               "Bez --user użytkownikiem jest KV_USER. Kod wyjścia: 0 wydrukowano, 1 nie wydrukowano, 2 błędne\n"
+               "argumenty.\n");
 }
 
 int Blad(int kod, const AnsiString& tekst) {
   std::fprintf(stderr, "kvdruk: %s\n", tekst.c_str());
   return kod;
+}
+
+// A file written without the dialog has no one to read Qt's notes and warnings (under cron, the
+// missing XDG_RUNTIME_DIR on every run): only its errors are told.
+void KomunikatQtBezOkien(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+  if (typ == QtCriticalMsg || typ == QtFatalMsg) std::fprintf(stderr, "kvdruk: %s\n", tekst.toLocal8Bit().constData());
 }
 
 // The outputs: the print entry's mode and whether the dialog shows by default.
@@ -61,7 +71,7 @@ const TWyjscie kWyjscia[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string polaczenie, uzytkownik = "demo", numer, idTekst, typTekst, plik;
+  std::string polaczenie, uzytkownik, numer, idTekst, typTekst, plik;
   const TWyjscie* wyjscie = &kWyjscia[0];
   int dialog = -1;  // -1: as the output has it
   bool zNumerem = false, zId = false, zTypem = false, zWyjsciem = false, cennik = false;
@@ -104,6 +114,10 @@ int main(int argc, char** argv) {
     Uzycie();
     return 2;
   }
+  if (uzytkownik.empty()) {
+    if (const char* u = std::getenv("KV_USER"); u && *u) uzytkownik = u;
+  }
+  if (uzytkownik.empty()) return Blad(2, "podaj użytkownika bazy: --user UŻYTKOWNIK albo zmienna KV_USER");
   if (zTypem && !zNumerem) return Blad(2, "--kind wybiera dokument spośród dokumentów o numerze (--number)");
   // A whole number from 1 up, or -1 with the message for exit code 2.
   auto liczba = [](const std::string& t) {
@@ -134,6 +148,7 @@ int main(int argc, char** argv) {
   if ((!wyjscie->ZPlikiem || zDialogiem) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("QT_QPA_PLATFORM"))
     return Blad(1, "podgląd i okno wydruku wymagają ekranu: nie ustawiono DISPLAY");
+  if (wyjscie->ZPlikiem && !zDialogiem) qInstallMessageHandler(KomunikatQtBezOkien);
   Application->Initialize();
   // A file written without the dialog is an unattended run: a message goes to standard error.
   TUslugiOkien uslugi(!wyjscie->ZPlikiem || zDialogiem,

@@ -1,11 +1,13 @@
-// kv_kvnustawienia: stores the export module's settings (the set "Kestrovan") in a database
-// named in the connections file, as the main window's "Zap. Konfig." would.
+// kvustawienia: stores the export program's settings (the set "Kestrovan") in a database
+// named in the connections file, as the main window's "Zap. Konfig." would, for a machine
+// without a screen.
 //
-//   kv_kvnustawienia --connection NAME [--user demo] --shop CODE --folder DIR
-//                    [--server-env FILE] [--sftp] [--remote-folder DIR] [--weekly] [--monthly] [--day N]
+//   kvustawienia --connection NAME [--user USER] --shop CODE --folder DIR
+//                [--server-env FILE] [--sftp] [--remote-folder DIR] [--weekly] [--monthly] [--day N]
 //
 // --server-env reads HOST, PORT, USER and PASSWORD of the recipient's server from a KEY=VALUE
-// file (the env file of scripts/server-*.sh), so no password goes on the command line.
+// file (the env file of scripts/server-*.sh), so no password goes on the command line. Without
+// --user the user is $KV_USER.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,11 +20,21 @@
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: kv_kvnustawienia --connection NAME [--user USER] --shop CODE --folder DIR\n"
-               "                        [--server-env FILE] [--sftp] [--remote-folder DIR] [--weekly] [--monthly]\n"
-               "                        [--day N]\n");
+void Usage(FILE* f) {
+  std::fprintf(f,
+               "użycie: kvustawienia --connection NAZWA [--user UŻYTKOWNIK] --shop KOD --folder KATALOG\n"
+               "                     [--server-env PLIK] [--sftp] [--remote-folder KATALOG] [--weekly] [--monthly]\n"
+               "                     [--day N]\n"
+               "Zapisuje ustawienia eksportu (zestaw \"Kestrovan\") w bazie połączenia NAZWA:\n"
+               "  --shop KOD            kod sklepu u odbiorcy\n"
+               "  --folder KATALOG      katalog eksportu (pliki i paczki)\n"
+               "  --server-env PLIK     serwer odbiorcy z pliku KLUCZ=WARTOŚĆ: HOST, PORT, USER, PASSWORD\n"
+               "                        (hasło zapisuje się w bazie jawnym tekstem: tabela Konfig, ParHasloFTP)\n"
+               "  --sftp                wysyłka przez SFTP (bez niej FTP)\n"
+               "  --remote-folder KAT   katalog na serwerze odbiorcy\n"
+               "  --weekly, --monthly   automatyczny eksport tygodniowy, miesięczny\n"
+               "  --day N               dzień miesiąca eksportu miesięcznego (1-28)\n"
+               "Bez --user użytkownikiem jest KV_USER. Kod wyjścia: 0 zapisano, 1 błąd, 2 błędne argumenty.\n");
 }
 
 std::map<std::string, std::string> ReadEnv(const std::string& path) {
@@ -40,14 +52,14 @@ std::map<std::string, std::string> ReadEnv(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string connection, user = "demo", serverEnv;
+  std::string connection, user, serverEnv;
   TUstawieniaKVN u;
   u.AutoTydzien = u.AutoMiesiac = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto val = [&]() -> std::string {
       if (i + 1 >= argc) {
-        Usage();
+        Usage(stderr);
         std::exit(2);
       }
       return argv[++i];
@@ -63,20 +75,27 @@ int main(int argc, char** argv) {
     else if (a == "--monthly") u.AutoMiesiac = true;
     else if (a == "--day") u.Dzien = AnsiString(val());
     else if (a == "-h" || a == "--help") {
-      Usage();
+      Usage(stdout);
       return 0;
     } else {
-      std::fprintf(stderr, "kv_kvnustawienia: unknown option %s\n", a.c_str());
-      Usage();
+      std::fprintf(stderr, "kvustawienia: nieznana opcja %s\n", a.c_str());
+      Usage(stderr);
       return 2;
     }
   }
   if (connection.empty() || u.IdSklepu.IsEmpty() || u.EksportDir.IsEmpty()) {
-    Usage();
+    Usage(stderr);
+    return 2;
+  }
+  if (user.empty()) {
+    if (const char* e = std::getenv("KV_USER"); e && *e) user = e;
+  }
+  if (user.empty()) {
+    std::fprintf(stderr, "kvustawienia: podaj użytkownika bazy: --user UŻYTKOWNIK albo zmienna KV_USER\n");
     return 2;
   }
   if (!kvn::DzienPoprawny(u.Dzien) || !kvn::KodSklepuBezpieczny(u.IdSklepu)) {
-    std::fprintf(stderr, "kv_kvnustawienia: day must be 1..28 and the shop code must not hold \"/\", \"\\\" or \"..\"\n");
+    std::fprintf(stderr, "kvustawienia: dzień musi być od 1 do 28, a kod sklepu nie może zawierać \"/\", \"\\\" ani \"..\"\n");
     return 2;
   }
   try {
@@ -88,17 +107,17 @@ int main(int argc, char** argv) {
       u.HasloFTP = AnsiString(env["PASSWORD"]);
       u.DomyslnyPortFTP = false;
     }
-    TORXBazaDanych db(4, "kv_kvnustawienia", 0);
+    TORXBazaDanych db(4, "kvustawienia", 0);
     db.PolaczBezOkna(AnsiString(connection), AnsiString(user), true);
     TMConfig zestaw;
     u.Zapisz(zestaw);
     db.ZapiszKonfiguracje(&zestaw, TUstawieniaKVN::NazwaZestawu);
     db.Odlacz();
-    std::printf("settings \"%s\" stored in \"%s\" (shop %s, export folder %s, %s %s:%s)\n", TUstawieniaKVN::NazwaZestawu,
+    std::printf("zapisano ustawienia \"%s\" w bazie \"%s\" (sklep %s, katalog eksportu %s, %s %s:%s)\n", TUstawieniaKVN::NazwaZestawu,
                 connection.c_str(), u.IdSklepu.c_str(), u.EksportDir.c_str(), u.CzysFTP ? "SFTP" : "FTP",
                 u.SerwerFTP.c_str(), u.PortFTP.c_str());
   } catch (const Exception& e) {
-    std::fprintf(stderr, "kv_kvnustawienia: %s\n", e.Message.c_str());
+    std::fprintf(stderr, "kvustawienia: %s\n", e.Message.c_str());
     return 1;
   }
   return 0;

@@ -1,7 +1,11 @@
 #include "tools/kvraport/UruchomienieKvraport.h"
 
+#include "platform/brk/MConfig.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/vcl/Component.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "reports/filter/FmRapFiltrObrMag.h"
+#include "reports/filter/OpcjePlikuParametrow.h"
 #include "reports/sales/RapSprzedazTowarow.h"
 #include "reports/turnover/core/RapObrMag.h"
 
@@ -30,4 +34,14 @@ bool WykonajRaportBezOkien(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport
 bool PokazOknaRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja) {
   if (raport.Rodzaj >= 0) return TRapObrMag::WykonajRaportRodzaju(wykazy, raport.Rodzaj, konfiguracja, {});
   return TORXRapSprzedazTowarow::PokazRaport(wykazy, konfiguracja, {}, -1, raport.SprzedazWgMagazynow);
+}
+
+AnsiString OpcjeRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport) {
+  TMConfig konfiguracja;
+  konfiguracja.SetValue("RaportZHarmonogramu", "1");
+  // The goods-sales report shows the turnover filter of its own kinds.
+  const int rodzaj = raport.Rodzaj >= 0 ? raport.Rodzaj : raport.SprzedazWgMagazynow ? 7 : 1;
+  std::unique_ptr<TFmRapFiltrObrMag> okno(
+      vcl::Create<TFmRapFiltrObrMag>(nullptr, 164, wykazy, rodzaj, &konfiguracja, nullptr, true, -1, false, nullptr));
+  return TabelaOpcjiPliku(OpiszOpcjePliku(*okno));
 }

@@ -35,3 +35,6 @@ bool WykonajRaportBezOkien(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport
 // output window with its chart and print preview, again until the filter window is cancelled.
 // False after a failure (shown to the user).
 bool PokazOknaRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja);
+// The options a parameter file may give the report, as a Markdown table read from the report's
+// filter window as a schedule builds it.
+AnsiString OpcjeRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport);

@@ -13,7 +13,11 @@
 // report's name in "RapName:". Every step goes to standard error with its level; the exit code
 // is 0 when the run did what the file asked (or found no data), 1 when it failed and 2 for
 // wrong arguments.
+#include <QString>
+#include <QtGlobal>
 #include <cerrno>
+#include <cstdarg>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +34,7 @@
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/PlikParametrowRaportu.h"
 #include "reports/filter/SprawdzenieOpcji.h"
+#include "reports/filter/OpcjePlikuParametrow.h"
 #include "tools/kvraport/KatalogKvraport.h"
 #include "tools/kvraport/UruchomienieKvraport.h"
 
@@ -39,12 +44,38 @@ void Uzycie() {
   std::fprintf(stderr,
                "użycie: kvraport --connection NAZWA [--user UŻYTKOWNIK] --file PLIK_PARAMETRÓW [--kind N | --report NAZWA]\n"
                "        kvraport --connection NAZWA [--user UŻYTKOWNIK] --window (--kind N | --report NAZWA | --file "
-               "PLIK_PARAMETRÓW)\n");
+               "PLIK_PARAMETRÓW)\n"
+               "        kvraport --connection NAZWA [--user UŻYTKOWNIK] --options [--kind N | --report NAZWA]\n"
+               "Bez --user użytkownikiem jest KV_USER. Plik parametrów i jego opcje: README, \"Scheduled reports\".\n"
+               "Kod wyjścia: 0 wykonano (albo brak danych), 1 błąd, 2 błędne argumenty.\n");
+}
+
+// One line of the run's log on standard error: local date and time, the program, the text
+// (a cron job's log file tells its runs apart).
+void Wypisz(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Wypisz(const char* format, ...) {
+  const std::time_t teraz = std::time(nullptr);
+  std::tm czas{};
+  localtime_r(&teraz, &czas);
+  char kiedy[32];
+  std::strftime(kiedy, sizeof kiedy, "%Y-%m-%d %H:%M:%S", &czas);
+  std::fprintf(stderr, "%s kvraport: ", kiedy);
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
+  std::fputc('\n', stderr);
 }
 
 int Blad(int kod, const AnsiString& tekst) {
-  std::fprintf(stderr, "kvraport: %s\n", tekst.c_str());
+  Wypisz("%s", tekst.c_str());
   return kod;
+}
+
+// A run without windows has no one to read Qt's notes and warnings (under cron, the missing
+// XDG_RUNTIME_DIR on every run): only its errors are told.
+void KomunikatQtBezOkien(QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+  if (typ == QtCriticalMsg || typ == QtFatalMsg) Wypisz("%s", tekst.toLocal8Bit().constData());
 }
 
 const char* Poziom(int p) {
@@ -76,13 +107,13 @@ bool Liczba(const std::string& tekst, int& wynik) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string polaczenie, uzytkownik = "demo", plik, rodzajTekst, nazwaRaportu;
-  bool okna = false, zRodzajem = false, zNazwa = false;
+  std::string polaczenie, uzytkownik, plik, rodzajTekst, nazwaRaportu;
+  bool okna = false, zRodzajem = false, zNazwa = false, opcje = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto wartosc = [&]() -> std::string {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "kvraport: opcja %s wymaga wartości\n", a.c_str());
+        Wypisz("opcja %s wymaga wartości", a.c_str());
         Uzycie();
         std::exit(2);
       }
@@ -94,19 +125,24 @@ int main(int argc, char** argv) {
     else if (a == "--kind") rodzajTekst = wartosc(), zRodzajem = true;
     else if (a == "--report") nazwaRaportu = wartosc(), zNazwa = true;
     else if (a == "--window") okna = true;
+    else if (a == "--options") opcje = true;
     else if (a == "-h" || a == "--help") {
       Uzycie();
       return 0;
     } else {
-      std::fprintf(stderr, "kvraport: nieznana opcja %s\n", a.c_str());
+      Wypisz("nieznana opcja %s", a.c_str());
       Uzycie();
       return 2;
     }
   }
-  if (polaczenie.empty() || (plik.empty() && !(okna && (zRodzajem || zNazwa)))) {
+  if (polaczenie.empty() || (plik.empty() && !opcje && !(okna && (zRodzajem || zNazwa)))) {
     Uzycie();
     return 2;
   }
+  if (uzytkownik.empty()) {
+    if (const char* u = std::getenv("KV_USER"); u && *u) uzytkownik = u;
+  }
+  if (uzytkownik.empty()) return Blad(2, "podaj użytkownika bazy: --user UŻYTKOWNIK albo zmienna KV_USER");
   if (zRodzajem && zNazwa) return Blad(2, "podaj --kind albo --report, nie oba");
   const TRaportKvraport* raport = nullptr;
   if (zRodzajem) {
@@ -127,9 +163,10 @@ int main(int argc, char** argv) {
   // Without a screen the windows would wait, unseen, for a user who cannot answer.
   if (okna && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
     return Blad(1, "okna raportu wymagają ekranu: nie ustawiono DISPLAY");
+  if (!okna) qInstallMessageHandler(KomunikatQtBezOkien);
   Application->Initialize();
   // The windows answer a user; a run from a file has none: its boxes go to standard error.
-  TUslugiOkien uslugi(okna, [](const AnsiString& l) { std::fprintf(stderr, "kvraport: %s\n", l.c_str()); });
+  TUslugiOkien uslugi(okna, [](const AnsiString& l) { Wypisz("%s", l.c_str()); });
   AnsiString nazwa;
   try {
     TMConfig konfiguracja;
@@ -141,6 +178,13 @@ int main(int argc, char** argv) {
       nazwa = linie.Count() > 0 ? plikparam::NazwaRaportuZPliku(linie) : AnsiString();
       if (nazwa.Trim().IsEmpty() || !plikparam::Wczytaj(linie, &konfiguracja, nazwa))
         return Blad(1, AnsiString(plik) + " nie jest plikiem parametrów raportu (pierwszy wiersz: RapName:nazwa raportu)");
+      // A misspelt option would keep the window's default without a word.
+      for (int i = 0; i < konfiguracja.GetCount(); ++i) {
+        const AnsiString n = konfiguracja.GetParam(i)->GetName();
+        if (!ZnanaNazwaParametru(n))
+          Wypisz("[WARNING] nieznana opcja \"%s\" w pliku %s: pominięto (opcje raportu: kvraport --options)", n.c_str(),
+                 plik.c_str());
+      }
       if (!raport) {
         const auto raporty = RaportyONazwie(nazwa);
         if (raporty.empty())
@@ -151,8 +195,17 @@ int main(int argc, char** argv) {
       }
     }
     // The report run is named by its own name when the arguments chose it.
-    if (nazwa.IsEmpty() || zRodzajem || zNazwa) nazwa = raport->Nazwy.empty() ? "rodzaj " + AnsiString(raport->Rodzaj) : raport->Nazwy.front();
+    if (raport && (nazwa.IsEmpty() || zRodzajem || zNazwa)) nazwa = raport->Nazwy.empty() ? "rodzaj " + AnsiString(raport->Rodzaj) : raport->Nazwy.front();
     TSesjaKvraport sesja{AnsiString(polaczenie), AnsiString(uzytkownik)};
+    if (opcje) {
+      // The options of the chosen report, else of every report.
+      for (const TRaportKvraport& r : RaportyKvraport()) {
+        if (raport && &r != raport) continue;
+        std::printf("### %s%s%s\n\n%s\n", r.Opis().c_str(), r.Nazwy.empty() ? "" : ": ",
+                    r.Nazwy.empty() ? "" : r.Nazwy.back().c_str(), OpcjeRaportu(sesja.Wykazy(), r).c_str());
+      }
+      return 0;
+    }
     if (okna) {
       const bool ok = PokazOknaRaportu(sesja.Wykazy(), *raport, plik.empty() ? nullptr : &konfiguracja);
       return ok ? 0 : Blad(1, "okna raportu \"" + nazwa + "\" zamknięto po błędzie");
@@ -165,11 +218,11 @@ int main(int argc, char** argv) {
     const AnsiString zlaOpcja = SprawdzOpcjeRaportu(&konfiguracja, sesja.Wykazy()->GetBazaDanych());
     if (!zlaOpcja.IsEmpty()) return Blad(1, "raport \"" + nazwa + "\": " + zlaOpcja);
     TZapiszLogEvent log = [](int poziom, const AnsiString& tekst) {
-      std::fprintf(stderr, "kvraport: [%s] %s\n", Poziom(poziom), tekst.c_str());
+      Wypisz("[%s] %s", Poziom(poziom), tekst.c_str());
     };
     if (!WykonajRaportBezOkien(sesja.Wykazy(), *raport, &konfiguracja, log))
       return Blad(1, "raport \"" + nazwa + "\" nie został wykonany");
-    std::fprintf(stderr, "kvraport: raport \"%s\" wykonany\n", nazwa.c_str());
+    Wypisz("raport \"%s\" wykonany", nazwa.c_str());
     return 0;
   } catch (const Exception& e) {
     return Blad(1, (nazwa.IsEmpty() ? AnsiString() : "raport \"" + nazwa + "\": ") + PrzyczynaWyjatku(e));

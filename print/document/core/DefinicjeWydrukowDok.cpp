@@ -7,6 +7,7 @@
 
 #include "print/document/core/ORXPrintError.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Zasoby.h"
 
 namespace {
 
@@ -88,12 +89,12 @@ void TDefinicjeWydrukowDok::WczytajDefinicje(const AnsiString& plik, const AnsiS
 void TDefinicjeWydrukowDok::WczytajListeWydrukow(const AnsiString& binaria, const AnsiString& jezyk, int poziomCen) {
   AnsiString plik;
   if (!jezyk.IsEmpty()) {
-    plik = binaria + kFolder + jezyk + "/" + kPlik;
+    plik = PlikZasobu(binaria, AnsiString(kFolder) + jezyk + "/" + kPlik);
     if (!Istnieje(plik)) plik = AnsiString();
   }
   // The set describes the list read now, also when the variants are not offered.
   IndeksyZbart.Clear();
-  if (plik.IsEmpty()) plik = binaria + kFolder + kPlik;
+  if (plik.IsEmpty()) plik = PlikZasobu(binaria, AnsiString(kFolder) + kPlik);
   try {
     WczytajDefinicje(plik, KodWydruku, CzyWariantZbart ? &IndeksyZbart : nullptr, poziomCen);
   } catch (const EORXPrintError&) {
@@ -129,8 +130,8 @@ AnsiString TDefinicjeWydrukowDok::PlikProjektu(const AnsiString& binaria, const 
   AnsiString projekt;
   Pole(linia, 2, projekt);
   if (!jezyk.IsEmpty()) {
-    AnsiString p = binaria + kFolder + jezyk + "/" + projekt + ".m5p";
+    AnsiString p = PlikZasobu(binaria, AnsiString(kFolder) + jezyk + "/" + projekt + ".m5p");
     if (Istnieje(p)) return p;
   }
-  return binaria + kFolder + projekt + ".m5p";
+  return PlikZasobu(binaria, AnsiString(kFolder) + projekt + ".m5p");
 }

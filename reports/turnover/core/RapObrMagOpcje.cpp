@@ -126,6 +126,12 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   if ((Harmonogram || BezRemanentu) && (zListy || o->WybTowGrupowanie)) {
     TowaryWybrane.Clear();
     WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryWybrane);
+    // A schedule has no one to pick the goods: an empty list would report nothing as "no data".
+    if (Harmonogram && TowaryWybrane.IsEmpty()) {
+      PokazKomunikat(OnZapisz, TekstPustejListyTowarowHarmonogramu(), ORX_RAP_UWAGA(), dlg::MB_ICONERROR, ksllSevere,
+                     dlg::IDOK);
+      return kOpcjeOdrzucone;
+    }
     Kopiuj(TowaryZListy, TowaryWybrane);
     if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
       FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryWybrane, nullptr);

@@ -390,7 +390,9 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     return Tekst("return_00006", "Błąd tworzenia plików eksportowych.");
   }
   PlikiZapisane = true;
+  // A scheduled run's log takes the success as a note, not as a warning.
   if (!bezPytan)
-    PokazKomunikat(OnZapisz, Tekst("TxToolsMsgBox_00019", "Eksport danych zakończony"), "", dlg::MB_OK, 1, dlg::IDOK);
+    PokazKomunikat(OnZapisz, Tekst("TxToolsMsgBox_00019", "Eksport danych zakończony"), "", dlg::MB_OK, ksllInfo,
+                   dlg::IDOK);
   return AnsiString();
 }

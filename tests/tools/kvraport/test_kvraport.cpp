@@ -52,7 +52,8 @@ protected:
   }
   // The schedule of a text file into the test's folder, over the shop's first month.
   Parametry Harmonogram(Parametry dalsze = {}) {
-    Parametry p = {{"TypDaty", "0"},
+    Parametry p = {{"Wybor", "1"},  // every goods item: "from a list" needs the list
+                   {"TypDaty", "0"},
                    {"DataPocz", "2024-01-01"},
                    {"DataKon", "2024-01-31"},
                    {"HarmonogramKatalogEksportu", dir / "out"},

@@ -1,0 +1,198 @@
+// kvraport and the options of a hand-written parameter file: a misspelt name is named in a
+// warning and the run goes on; goods "from a list" with an empty list fail instead of reporting
+// nothing; the goods-sales report counts the same goods in every document kind whether they are
+// listed or taken whole; the user comes from --user or KV_USER; --options prints the table the
+// documentation carries.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/DemoShop.h"
+#include "platform/db/KMQuery.h"
+#include "platform/db/ORXBazaDanych.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Parametry = std::vector<std::pair<std::string, std::string>>;
+
+class KvraportOpcje : public ::testing::Test {
+protected:
+  void SetUp() override {
+    kvschema::TParametryDemo p;
+    p.Towary = 20;
+    p.Dokumenty = 60;
+    p.Dni = 30;
+    kvschema::GenerujSklepDemo(db.Db(), p);
+    connections = db.WriteConnectionsFile("Sklep1");
+    fs::create_directories(dir / "out");
+  }
+  void Plik(const std::string& raport, const Parametry& param) {
+    std::ofstream f(dir / "param.txt", std::ios::binary);
+    f << "RapName:" << raport << "\r\n";
+    for (auto& [n, w] : param) f << "ParamName:" << n << "\r\nParamValue:" << w << "\r\n";
+  }
+  // A text file into its own folder, over the shop's first month.
+  Parametry Harmonogram(const std::string& nazwa, Parametry dalsze = {}) {
+    fs::create_directories(dir / nazwa);
+    Parametry p = {{"TypDaty", "0"},
+                   {"DataPocz", "2024-01-01"},
+                   {"DataKon", "2024-01-31"},
+                   {"HarmonogramKatalogEksportu", dir / nazwa},
+                   {"HarmonogramRodzajEksportu", "2"}};
+    p.insert(p.end(), dalsze.begin(), dalsze.end());
+    return p;
+  }
+  // kvraport with the test's connections and registry; `env` goes before the program.
+  int Uruchom(const std::string& args, const std::string& env = "") {
+    std::string cmd = "env " + env + " KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" + dir / "config" +
+                      "' KV_REG_HKCU_DIR='" + dir / "reg" + "' KV_REG_HKLM_DIR='" + dir / "hklm" + "' '" KVRAPORT_EXE
+                      "' " + args + " >'" + dir / "out.log" + "' 2>'" + dir / "err.log" + "'";
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  int ZPlikiem(const std::string& args = "") {
+    return Uruchom("--connection Sklep1 --user demo --file '" + dir / "param.txt" + "' " + args);
+  }
+  std::string Log() { return kvtest::ReadAll(dir / "err.log"); }
+  std::string Wynik() { return kvtest::ReadAll(dir / "out.log"); }
+  // The one file the run wrote into the folder.
+  std::string Plik(const std::string& katalog) {
+    std::vector<fs::path> pliki;
+    for (const auto& e : fs::directory_iterator(dir / katalog)) pliki.push_back(e.path());
+    EXPECT_EQ(pliki.size(), 1u) << katalog;
+    return pliki.empty() ? std::string() : kvtest::ReadAll(pliki.front());
+  }
+  std::string WszystkieTowary() {
+    TKMQuery q(nullptr);
+    db.Db()->PowiazQuery(&q);
+    q.GetSQL()->Add("SELECT TowId FROM Towar ORDER BY TowId");
+    q.Open();
+    std::string w;
+    for (; !q.Eof(); q.Next()) w += (w.empty() ? "" : ",") + std::to_string(q.FieldByName("TowId")->GetAsInteger());
+    return w;
+  }
+
+  kvtest::TempDir dir;
+  kvtest::TestDatabase db{kvtest::Engine::SQLite};
+  std::string connections;
+};
+
+// The last line holding "Razem" (the report's totals).
+std::string Razem(const std::string& tekst) {
+  std::istringstream in(tekst);
+  std::string linia, w;
+  while (std::getline(in, linia))
+    if (linia.find("Razem") != std::string::npos) w = linia;
+  return w;
+}
+
+}  // namespace
+
+TEST_F(KvraportOpcje, AMisspeltOptionIsNamedAndTheRunGoesOn) {
+  Plik("ObrotyMagazynowe", Harmonogram("out", {{"Wybor", "1"}, {"Wybur", "0"}, {"Magazyny", "1"}, {"Magazyn", "1"}}));
+  EXPECT_EQ(ZPlikiem(), 0) << Log();
+  EXPECT_NE(Log().find("[WARNING] nieznana opcja \"Wybur\""), std::string::npos) << Log();
+  EXPECT_NE(Log().find("[WARNING] nieznana opcja \"Magazyny\""), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("nieznana opcja \"Magazyn\""), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("nieznana opcja \"Wybor\""), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("nieznana opcja \"Harmonogram"), std::string::npos) << Log();
+}
+
+// Goods from a list need the list: without TowIdsyZHarmonogramu a schedule has nothing to
+// report, and says so with exit 1 instead of "no data".
+TEST_F(KvraportOpcje, GoodsFromAnEmptyListFailTheRun) {
+  const struct {
+    const char* raport;
+    const char* wybor;
+    const char* tryb;
+  } przypadki[] = {
+      {"ObrotyMagazynowe", "--kind 2", "0"},
+      {"ObrotyMagazynowe", "--kind 2", "13"},
+      {"Sprzedaż towarów", "--report sprzedaz", "0"},
+      {"StanyIlWart", "--kind 5", "0"},
+  };
+  int n = 0;
+  for (const auto& p : przypadki) {
+    const std::string katalog = "pusta" + std::to_string(n++);
+    Plik(p.raport, Harmonogram(katalog, {{"Wybor", p.tryb}}));
+    EXPECT_EQ(ZPlikiem(p.wybor), 1) << p.wybor << " Wybor " << p.tryb << "\n" << Log();
+    EXPECT_NE(Log().find("lista towarów (TowIdsyZHarmonogramu) jest pusta"), std::string::npos) << Log();
+    EXPECT_TRUE(fs::is_empty(dir / katalog)) << katalog;
+  }
+}
+
+// The goods-sales report reads invoices, corrections and receipts: every goods item listed by
+// hand gives the totals of every goods item taken whole.
+TEST_F(KvraportOpcje, ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
+  Plik("Sprzedaż towarów", Harmonogram("calosc", {{"Wybor", "1"}}));
+  ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
+  Plik("Sprzedaż towarów", Harmonogram("lista", {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", WszystkieTowary()}}));
+  ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
+  const std::string calosc = Razem(Plik("calosc")), lista = Razem(Plik("lista"));
+  EXPECT_FALSE(calosc.empty());
+  EXPECT_EQ(lista, calosc);
+}
+
+TEST_F(KvraportOpcje, TheUserComesFromTheCommandLineOrKvUser) {
+  Plik("ObrotyMagazynowe", Harmonogram("out", {{"Wybor", "1"}}));
+  const std::string plik = "--connection Sklep1 --file '" + dir / "param.txt" + "'";
+  EXPECT_EQ(Uruchom(plik, "-u KV_USER"), 2);
+  EXPECT_NE(Log().find("podaj użytkownika bazy: --user UŻYTKOWNIK albo zmienna KV_USER"), std::string::npos) << Log();
+  EXPECT_EQ(Uruchom(plik, "KV_USER=demo"), 0) << Log();
+  EXPECT_EQ(Uruchom(plik + " --user nieznany", "KV_USER=demo"), 1) << Log();
+  EXPECT_NE(Log().find("nieznany"), std::string::npos) << Log();
+}
+
+// Each log line starts with the date and time.
+TEST_F(KvraportOpcje, LogLinesCarryTheirDateAndTime) {
+  Plik("ObrotyMagazynowe", Harmonogram("out", {{"Wybor", "1"}}));
+  ASSERT_EQ(ZPlikiem(), 0) << Log();
+  std::istringstream in(Log());
+  std::string linia;
+  int n = 0;
+  for (; std::getline(in, linia); ++n) {
+    ASSERT_GE(linia.size(), 30u) << linia;
+    EXPECT_EQ(linia.substr(19, 11), " kvraport: ") << linia;
+    struct tm t{};
+    EXPECT_NE(strptime(linia.substr(0, 19).c_str(), "%Y-%m-%d %H:%M:%S", &t), nullptr) << linia;
+  }
+  EXPECT_GT(n, 1);
+}
+
+// docs/kvraport/OPCJE.md holds, after its marker line, what --options prints on the demo shop.
+TEST_F(KvraportOpcje, TheDocumentedOptionTableIsTheProgramsOwn) {
+  ASSERT_EQ(Uruchom("--connection Sklep1 --user demo --options"), 0) << Log();
+  const std::string doc = kvtest::ReadAll(fs::path(KV_SOURCE_DIR) / "docs/kvraport/OPCJE.md");
+  const std::string znacznik = "<!-- kvraport --options -->\n";
+  const size_t p = doc.find(znacznik);
+  ASSERT_NE(p, std::string::npos);
+  EXPECT_EQ(doc.substr(p + znacznik.size()), Wynik())
+      << "docs/kvraport/OPCJE.md is stale: scripts/opcje-raportow.sh writes it anew";
+  for (const char* nazwa : {"TowIdsyZHarmonogramu", "CenaIlWart", "RemZamykaOkres", "UwzglRabaty"})
+    EXPECT_NE(doc.find(std::string("`") + nazwa + "`"), std::string::npos) << nazwa;
+
+  ASSERT_EQ(Uruchom("--connection Sklep1 --user demo --options --kind 9"), 0) << Log();
+  EXPECT_EQ(Wynik().rfind("### --kind 9: ", 0), 0u) << Wynik();
+  EXPECT_NE(Wynik().find("| `UwzglRabaty` |"), std::string::npos) << Wynik();
+  EXPECT_EQ(Wynik().find("| `CenaObrMag` |"), std::string::npos) << Wynik();
+}
+
+// The recipient export's success is a note in the log, not a warning; any RapName will do.
+TEST_F(KvraportOpcje, TheRecipientExportLogsItsSuccessAsANote) {
+  fs::create_directories(dir / "kvn");
+  Plik("EksportKVN", Harmonogram("out", {{"KVNKatalog", dir / "kvn"}, {"KVNKodSklepu", "S01"}}));
+  ASSERT_EQ(ZPlikiem("--kind 3"), 0) << Log();
+  EXPECT_NE(Log().find("kvraport: [INFO] Eksport danych zakończony"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("[WARNING]"), std::string::npos) << Log();
+}
