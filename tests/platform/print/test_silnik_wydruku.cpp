@@ -12,7 +12,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QImage>
-#include <QPrintPreviewWidget>
+#include <QPainter>
 
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintMetrics.h"
@@ -335,6 +335,68 @@ TEST_F(SilnikWydruku, TextIsCutOrWrappedToItsField) {
   const std::string t = kvprint::Tekst(tekst).str();
   EXPECT_NE(t.find("Czekolada gorzka z o"), std::string::npos) << t;
   EXPECT_EQ(t.find("Czekolada gorzka z or"), std::string::npos) << t;
+}
+
+// A long document keeps few pages in memory: the others are written away and read back. What
+// comes back is what was laid out: the text and the PDF of each layout equal those of the same
+// document held wholly in memory, page numbers final, an owner-drawn field still drawn by its
+// band, and a change made to a page after the build kept.
+TEST_F(SilnikWydruku, PagesPutAwayComeBackAsLaidOut) {
+  struct Uklad {
+    const char* nazwa;
+    bool tekstowy;
+    int podstrony;
+  };
+  const Uklad uklady[] = {{"pages", false, 0}, {"subpages", false, 2}, {"text", true, 0}};
+  tabela.FieldByName("Kwota")->SetOwnerDraw(true);
+  std::vector<int> rysowane;
+  tabela.OnOwnerDrawField = [&](TMPrintBand*, TMPrintField* f, QPainter* p, const QRect& r, int dx, int dy, int,
+                                const QRect*) {
+    const QString t = QString::fromUtf8(f->Lines().Text().c_str()).trimmed();
+    rysowane.push_back(static_cast<int>(t.toDouble()));
+    p->drawText(QPointF(r.left() * dx / 254.0, (r.top() + r.height()) * dy / 254.0), "k" + t);
+  };
+  for (const Uklad& u : uklady) {
+    SCOPED_TRACE(u.nazwa);
+    TMPrintDocument wPamieci, odlozony;
+    wPamieci.SetPagesInMemory(100000);
+    odlozony.SetPagesInMemory(1);
+    for (TMPrintDocument* d : {&wPamieci, &odlozony}) {
+      d->SetTextMode(u.tekstowy);
+      d->SetTextWidth(40);
+      d->SetTextHeight(12);
+      Dodaj(*d, 400, u.podstrony);
+    }
+    ASSERT_GT(odlozony.GetSheetCount(), 4);
+    ASSERT_EQ(odlozony.GetSheetCount(), wPamieci.GetSheetCount());
+    // A change to the first page after the build, then every other page read past it.
+    for (TMPrintDocument* d : {&wPamieci, &odlozony}) {
+      TMPrintCell& c = d->GetSheet(0)->Images().back().cells.front();
+      c.lines.assign(1, QStringLiteral("Poprawiona"));
+    }
+    const std::string tekst = kvprint::Tekst(odlozony).str();
+    EXPECT_EQ(tekst, kvprint::Tekst(wPamieci).str());
+    EXPECT_NE(tekst.find("Poprawiona"), std::string::npos);
+    EXPECT_EQ(kvprint::Tekst(odlozony).str(), tekst);  // the first page now read back
+    const std::string n = std::to_string(odlozony.GetPageCount());
+    EXPECT_NE(tekst.find(n + (u.podstrony ? "b / " : " / ") + n), std::string::npos) << tekst.substr(tekst.size() - 300);
+    if (u.tekstowy) continue;
+    std::string pdf[2];
+    std::vector<int> rysowanePdf[2];
+    int i = 0;
+    for (TMPrintDocument* d : {&wPamieci, &odlozony}) {
+      rysowane.clear();
+      const std::string plik = dir / (std::string(u.nazwa) + std::to_string(i) + ".pdf");
+      kvprint::ZapiszPdf(*d, plik.c_str());
+      pdf[i] = kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
+      rysowanePdf[i++] = rysowane;
+    }
+    EXPECT_EQ(pdf[1], pdf[0]);
+    EXPECT_NE(pdf[1].find("Poprawiona"), std::string::npos);
+    EXPECT_NE(pdf[1].find("k600"), std::string::npos);  // 400 * 1.5, drawn by the band's closure
+    EXPECT_EQ(rysowanePdf[1], rysowanePdf[0]);
+    EXPECT_EQ(rysowanePdf[1].size(), size_t(400 * (1 + u.podstrony)));
+  }
 }
 
 TEST_F(SilnikWydruku, PreviewShowsThePagesOffscreen) {
