@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/print/MPrintRender.h"
 
@@ -112,6 +113,21 @@ void TMPrintPageView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Home: ShowPage(1); break;
     case Qt::Key_End: ShowPage(GetPageCount()); break;
     default: QScrollArea::keyPressEvent(e); return;
+  }
+  e->accept();
+}
+
+void TMPrintPageView::wheelEvent(QWheelEvent* e) {
+  QScrollBar* v = verticalScrollBar();
+  const int krok = e->angleDelta().y();
+  if (krok < 0 && v->value() >= v->maximum() && GetCurrentPage() < GetPageCount()) {
+    ShowPage(GetCurrentPage() + 1);
+  } else if (krok > 0 && v->value() <= v->minimum() && GetCurrentPage() > 1) {
+    ShowPage(GetCurrentPage() - 1);
+    v->setValue(v->maximum());
+  } else {
+    QScrollArea::wheelEvent(e);
+    return;
   }
   e->accept();
 }

@@ -1,7 +1,7 @@
 // TMPrintPageView: the pages of a laid-out document shown one at a time, each drawn when it is
 // shown (at the screen's resolution times the zoom), so a preview holds one page's picture
 // whatever the document's length. Page Up and Page Down turn the pages, Home and End go to
-// the first and the last.
+// the first and the last; the wheel turns the page past the page's end or its top.
 #pragma once
 
 #include <functional>
@@ -32,6 +32,7 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -5,17 +5,23 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
 
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintMetrics.h"
+#include "platform/print/MPrintPageView.h"
 #include "platform/print/MPrintPreview.h"
 #include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
@@ -397,6 +403,60 @@ TEST_F(SilnikWydruku, PagesPutAwayComeBackAsLaidOut) {
     EXPECT_EQ(rysowanePdf[1], rysowanePdf[0]);
     EXPECT_EQ(rysowanePdf[1].size(), size_t(400 * (1 + u.podstrony)));
   }
+}
+
+// The preview's page view turns pages by key and by the wheel past a page's end or top; it
+// draws the page it shows.
+TEST_F(SilnikWydruku, PageViewTurnsPagesByKeysAndWheel) {
+  TMPrintDocument doc;
+  Dodaj(doc, 200);
+  const int n = doc.GetSheetCount();
+  ASSERT_GE(n, 3);
+  TMPrintPageView v(&doc);
+  v.resize(600, 400);
+  v.show();
+  v.SetZoom(1.0);  // the page taller than the view
+  QScrollBar* pasek = v.verticalScrollBar();
+  ASSERT_GT(pasek->maximum(), 0);
+  auto klawisz = [&](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(&v, &e);
+  };
+  auto kolko = [&](int krok) {
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, krok), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.viewport(), &e);
+  };
+  enum Gdzie { gora, dol, dowolnie };
+  struct Krok {
+    const char* co;
+    std::function<void()> zrob;
+    int strona;
+    Gdzie pasek;
+  };
+  const Krok kroki[] = {
+      {"End", [&] { klawisz(Qt::Key_End); }, n, gora},
+      {"Page Down on the last", [&] { klawisz(Qt::Key_PageDown); }, n, gora},
+      {"Home", [&] { klawisz(Qt::Key_Home); }, 1, gora},
+      {"Page Up on the first", [&] { klawisz(Qt::Key_PageUp); }, 1, gora},
+      {"Page Down", [&] { klawisz(Qt::Key_PageDown); }, 2, gora},
+      {"wheel down at the top", [&] { kolko(-120); }, 2, dowolnie},
+      {"wheel down at the end", [&] { pasek->setValue(pasek->maximum()), kolko(-120); }, 3, gora},
+      {"wheel up at the top", [&] { kolko(120); }, 2, dol},
+  };
+  for (const Krok& k : kroki) {
+    k.zrob();
+    EXPECT_EQ(v.GetCurrentPage(), k.strona) << k.co;
+    if (k.pasek == gora) EXPECT_EQ(pasek->value(), 0) << k.co;
+    if (k.pasek == dol) EXPECT_EQ(pasek->value(), pasek->maximum()) << k.co;
+  }
+  EXPECT_GT(pasek->value(), 0);
+  // The page shown is drawn: the footer's number is dark on the white page.
+  const QImage obraz = v.widget()->grab().toImage();
+  int ciemne = 0;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) ciemne += qGray(obraz.pixel(x, y)) < 128;
+  EXPECT_GT(ciemne, 100);
 }
 
 TEST_F(SilnikWydruku, PreviewShowsThePagesOffscreen) {
