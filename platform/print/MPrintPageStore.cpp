@@ -1,5 +1,9 @@
 #include "platform/print/MPrintPageStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/print/MPrintDocument.h"
@@ -49,7 +53,17 @@ TMPrintPageStore::~TMPrintPageStore() {
 bool TMPrintPageStore::Open() {
   if (file_) return true;
   if (failed_) return false;
-  file_ = std::tmpfile();  // unnamed: gone with the process, whatever way it ends
+  // Unnamed in the temporary folder: gone with the process, whatever way it ends.
+  const char* t = std::getenv("TMPDIR");
+  const std::string katalog = t && *t ? t : "/tmp";
+  int fd = ::open(katalog.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {  // a file system without unnamed files
+    std::string wzor = katalog + "/kv-strony-XXXXXX";
+    fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(wzor.c_str());
+  }
+  file_ = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
+  if (fd >= 0 && !file_) ::close(fd);
   failed_ = file_ == nullptr;
   return file_ != nullptr;
 }
@@ -112,7 +126,9 @@ bool TMPrintPageStore::Put(const std::vector<TMPrintBandImage>& images, Place& p
     p.capacity = static_cast<uint32_t>(b.size() + b.size() / 16 + 64);
   }
   p.size = static_cast<uint32_t>(b.size());
-  if (std::fseek(file_, p.offset, SEEK_SET) != 0 || std::fwrite(b.data(), 1, b.size(), file_) != b.size()) {
+  // Flushed at once: a full disk is found here, while the page is still in memory.
+  if (std::fseek(file_, p.offset, SEEK_SET) != 0 || std::fwrite(b.data(), 1, b.size(), file_) != b.size() ||
+      std::fflush(file_) != 0) {
     std::clearerr(file_);
     return false;
   }

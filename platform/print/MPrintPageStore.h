@@ -1,6 +1,8 @@
 // TMPrintPageStore: where a long printout keeps the band images of the pages it is not working
 // on. A page's images are written as bytes into an unnamed temporary file and read back when the
 // page is needed again, so a document holds only a few pages in memory whatever its length.
+// The file is made in $TMPDIR (else /tmp); where it cannot be made or fills up, the pages stay
+// in memory.
 // What cannot be written as bytes (an owner-drawn field's copy, a picture, the band's drawing
 // closure) stays with the page in memory; styles are kept once each.
 #pragma once

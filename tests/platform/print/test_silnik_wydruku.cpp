@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -26,6 +27,8 @@
 #include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
 #include "platform/vcl/RunMode.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/MalyDysk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestFiles.h"
 
@@ -403,6 +406,23 @@ TEST_F(SilnikWydruku, PagesPutAwayComeBackAsLaidOut) {
     EXPECT_EQ(rysowanePdf[1], rysowanePdf[0]);
     EXPECT_EQ(rysowanePdf[1].size(), size_t(400 * (1 + u.podstrony)));
   }
+}
+
+// Where the temporary folder fills up, the pages that cannot be written away stay in memory:
+// the document prints whole.
+TEST_F(SilnikWydruku, PagesStayInMemoryWhenTheTemporaryFolderIsFull) {
+  const std::filesystem::path dysk = kvtest::MalyDysk(64);
+  if (dysk.empty()) return;
+  kvtest::EnvGuard tmp("TMPDIR", dysk.string());
+  TMPrintDocument wPamieci, odlozony;
+  wPamieci.SetPagesInMemory(100000);
+  odlozony.SetPagesInMemory(1);
+  Dodaj(wPamieci, 1500);
+  Dodaj(odlozony, 1500);
+  ASSERT_GT(odlozony.GetSheetCount(), 20);
+  // The unnamed file took what the folder had before it filled up.
+  EXPECT_LT(std::filesystem::space(dysk).available, 16 * 1024u);
+  EXPECT_EQ(kvprint::Tekst(odlozony).str(), kvprint::Tekst(wPamieci).str());
 }
 
 // The preview's page view turns pages by key and by the wheel past a page's end or top; it
