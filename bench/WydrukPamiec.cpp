@@ -59,7 +59,7 @@ const char kProjekt[] = R"({"format": "m5p", "version": 1, "bands": [
    {"name": "RN", "columns": ["_0", "_6"], "rows": ["_G", "_D"], "frames": [1, 1, 1, 1]},
    {"name": "TNazwa", "columns": "Nazwa", "rows": "Nagl", "style": "B", "text": "Nazwa towaru"},
    {"name": "TWartosc", "columns": "Wartosc", "rows": "Nagl", "style": "B", "alignH": "right", "text": "Wartość"},
-   {"name": "R", "columns": ["_0", "_6"], "rows": "Rek", "frames": [1, 0, 1, 1]},
+   {"name": "R", "columns": ["_0", "_6"], "rows": "Rek", "frames": [1, 0, 1, 0]},
    {"name": "Lp", "columns": "Lp", "rows": "Rek", "style": "S", "alignH": "right"},
    {"name": "Nazwa", "columns": "Nazwa", "rows": "Rek", "style": "S"},
    {"name": "Ilosc", "columns": "Ilosc", "rows": "Rek", "style": "S", "alignH": "right"},
