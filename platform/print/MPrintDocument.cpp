@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/print/MPrintMetrics.h"
 
@@ -58,6 +59,17 @@ bool Aktywne(const std::vector<bool>& aktywny, int od, int doo, int& pierwszy, i
 TMPrintPage::TMPrintPage(TMPrintDocument* doc, int pageIndex, int subpageIndex)
     : doc_(doc), pageIndex_(pageIndex), subpageIndex_(subpageIndex) {}
 
+std::vector<TMPrintBandImage>& TMPrintPage::Images() {
+  doc_->Bring(this);
+  changed_ = true;
+  return images_;
+}
+
+const std::vector<TMPrintBandImage>& TMPrintPage::Images() const {
+  doc_->Bring(this);
+  return images_;
+}
+
 TMPrintBandImage TMPrintPage::ObrazPasma(TMPrintBand* band, int align, bool placement) {
   TMPrintRecordDescription d;
   d.RecordCount = 1;
@@ -74,7 +86,7 @@ void TMPrintPage::AddHeaderBandImage(TMPrintBand* band, int& first, int& second,
   TMPrintBandImage img = ObrazPasma(band, align, placement);
   (doc_->GetTextMode() ? img.ty : img.y) = first;
   first += doc_->ImageHeight(img);
-  images_.push_back(std::move(img));
+  Images().push_back(std::move(img));
 }
 
 void TMPrintPage::AddFooterBandImage(TMPrintBand* band, int& first, int& second, int align, int, const AnsiString&,
@@ -82,13 +94,47 @@ void TMPrintPage::AddFooterBandImage(TMPrintBand* band, int& first, int& second,
   TMPrintBandImage img = ObrazPasma(band, align, placement);
   second -= doc_->ImageHeight(img);
   (doc_->GetTextMode() ? img.ty : img.y) = second;
-  images_.push_back(std::move(img));
+  Images().push_back(std::move(img));
 }
 
 // ---- TMPrintDocument
 
-TMPrintDocument::TMPrintDocument() = default;
+// Enough for the pages a build or an output goes back to (a page group, the previous page).
+constexpr size_t kStronWPamieci = 6;
+
+TMPrintDocument::TMPrintDocument() : pagesInMemory_(kStronWPamieci) {}
 TMPrintDocument::~TMPrintDocument() = default;
+
+void TMPrintDocument::Bring(const TMPrintPage* page) const {
+  if (!page->inMemory_) {
+    store_->Get(page->place_, page->kept_, page->images_);
+    page->inMemory_ = true;
+  }
+  auto it = std::find(used_.begin(), used_.end(), page);
+  if (it == used_.begin() && it != used_.end()) return;
+  if (it != used_.end()) used_.erase(it);
+  used_.push_front(page);
+  // The page brought and the pages being filled stay; so does a page the store cannot take.
+  size_t zostaje = pagesInMemory_ + group_.size();
+  for (size_t i = used_.size(); i > 0 && used_.size() > zostaje; --i) {
+    const TMPrintPage* p = used_[i - 1];
+    if (p == page || std::find(group_.begin(), group_.end(), p) != group_.end()) continue;
+    PutAway(p);
+    if (!p->inMemory_) used_.erase(used_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    else ++zostaje;
+  }
+}
+
+void TMPrintDocument::PutAway(const TMPrintPage* page) const {
+  auto* p = const_cast<TMPrintPage*>(page);
+  if (p->changed_) {
+    if (!store_) store_ = std::make_unique<TMPrintPageStore>();
+    if (!store_->Put(p->images_, p->place_, p->kept_)) return;
+    p->changed_ = false;
+  }
+  std::vector<TMPrintBandImage>().swap(p->images_);
+  p->inMemory_ = false;
+}
 
 void TMPrintDocument::SetMargins(int left, int top, int right, int bottom) {
   margins_[0] = left;
@@ -250,6 +296,7 @@ void TMPrintDocument::OpenPages(int extra, const TMPageBeginEvent& pageBegin, in
     p->top_ = p->first_;
     group_.push_back(p);
   }
+  for (TMPrintPage* p : group_) Bring(p);
 }
 
 void TMPrintDocument::AddSubpages(int extra, const TMPageBeginEvent& pageBegin, int tag, const AnsiString& text) {
@@ -265,6 +312,7 @@ void TMPrintDocument::AddSubpages(int extra, const TMPageBeginEvent& pageBegin, 
     p->top_ = p->first_;
     group_.push_back(p);
   }
+  for (TMPrintPage* p : group_) Bring(p);
 }
 
 void TMPrintDocument::AddRecordsInOneColumnEx(int count, TMPrintBand* band, int align,
@@ -354,7 +402,11 @@ int TMPrintDocument::ComputeRecordsHeight(TMPrintBand* band, int count, int, con
 
 void TMPrintDocument::CountAndModifyRecords(TMPrintBand* band) {
   for (const auto& p : pages_) {
-    for (TMPrintBandImage& img : p->images_) {
+    // Only a page that shows the band is read for change (and written again).
+    const std::vector<TMPrintBandImage>& obrazy = std::as_const(*p).Images();
+    if (std::none_of(obrazy.begin(), obrazy.end(), [band](const TMPrintBandImage& i) { return i.band == band; }))
+      continue;
+    for (TMPrintBandImage& img : p->Images()) {
       if (img.band != band) continue;
       TMPrintRecordDescription d = img.desc;
       d.PageIndex = p->pageIndex_;

@@ -1,7 +1,9 @@
 // TMPrintDocument: a printout laid out into pages of band images. Records of a band are placed
 // one below another and pages are opened as needed (with horizontal subpages for wide column
 // sets); a page-begin closure puts header and footer images on every new page. The document
-// works in tenths of a millimetre, or in characters and lines in text mode.
+// works in tenths of a millimetre, or in characters and lines in text mode. A long document
+// keeps only the pages being filled and the few last used in memory; the others wait in its
+// page store and are read back when asked for.
 #pragma once
 
 #include <deque>
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include "platform/print/MPrintBand.h"
+#include "platform/print/MPrintPageStore.h"
 
 class TMPrintPage;
 
@@ -59,8 +62,10 @@ public:
   void AddFooterBandImage(TMPrintBand* band, int& first, int& second, int align, int tag, const AnsiString& text,
                           bool placement);
 
-  std::vector<TMPrintBandImage>& Images() { return images_; }
-  const std::vector<TMPrintBandImage>& Images() const { return images_; }
+  // The page's images, read back from the page store when they were put away there. A page
+  // whose images are taken to be changed is written again when it is put away.
+  std::vector<TMPrintBandImage>& Images();
+  const std::vector<TMPrintBandImage>& Images() const;
 
 private:
   friend class TMPrintDocument;
@@ -68,7 +73,11 @@ private:
   TMPrintBandImage ObrazPasma(TMPrintBand* band, int align, bool placement);
   TMPrintDocument* doc_;
   int pageIndex_, subpageIndex_;
-  std::vector<TMPrintBandImage> images_;
+  mutable std::vector<TMPrintBandImage> images_;
+  mutable bool inMemory_ = true;  // images_ holds the images
+  bool changed_ = true;           // images_ differs from what the store holds
+  TMPrintPageStore::Place place_;
+  TMPrintPageStore::Kept kept_;
   int first_ = 0, second_ = 0;  // the free area, between header and footer images
   int top_ = 0;                 // where the free area began when the page was opened
 };
@@ -118,6 +127,9 @@ public:
   // Physical pages, subpages included, in printing order.
   int GetSheetCount() const { return static_cast<int>(pages_.size()); }
   TMPrintPage* GetSheet(int i) const { return pages_.at(static_cast<size_t>(i)).get(); }
+  // How many pages keep their images in memory besides those being filled (6 unless set).
+  size_t GetPagesInMemory() const { return pagesInMemory_; }
+  void SetPagesInMemory(size_t n) { pagesInMemory_ = n; }
 
   // Measures the band as it is now into an image (at position 0, 0).
   TMPrintBandImage MakeImage(TMPrintBand* band, const TMPrintRecordDescription& desc);
@@ -131,6 +143,11 @@ public:
   int BottomOfPage() const { return textMode_ ? textHeight_ : GetPaperHeight() - margins_[3]; }
 
 private:
+  friend class TMPrintPage;
+  // Reads the page's images back if they were put away, and notes the page as the latest used;
+  // the least recently used pages beyond GetPagesInMemory are put away.
+  void Bring(const TMPrintPage* page) const;
+  void PutAway(const TMPrintPage* page) const;
   void AddRecords(int extra, int count, TMPrintBand* band, int align, const TMPageBeginEvent& pageBegin, int tag,
                   const AnsiString& text, int& first, int& second, bool placement);
   // Gives the current (single) page its subpages, the free area starting level with it.
@@ -146,4 +163,7 @@ private:
   std::vector<std::unique_ptr<TMPrintPage>> pages_;
   std::vector<TMPrintPage*> group_;  // the pages of the current page: the page and its subpages
   int pageCount_ = 0;
+  size_t pagesInMemory_;
+  mutable std::deque<const TMPrintPage*> used_;  // pages in memory, the latest used first
+  mutable std::unique_ptr<TMPrintPageStore> store_;
 };

@@ -5,12 +5,11 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/print/MPrintPageView.h"
 #include "platform/print/MPrintRender.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FileDialogs.h"
@@ -24,12 +23,7 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
   okno_ = new QDialog();
   okno_->setWindowTitle(QString::fromUtf8(caption.c_str()));
   okno_->resize(900, 700);
-  qprinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  qprinter_->setOutputFormat(QPrinter::PdfFormat);  // the preview draws; nothing is sent
-  kvprint::UstawPapier(*doc_, *qprinter_);
-  podglad_ = new QPrintPreviewWidget(qprinter_.get(), okno_);
-  QObject::connect(podglad_, &QPrintPreviewWidget::paintRequested, okno_,
-                   [this](QPrinter* p) { kvprint::Drukuj(*doc_, *p, poPreview); });
+  podglad_ = new TMPrintPageView(doc_, okno_);
 
   bool mozeDrukowac, mozePdf, mozeWyslac, mozeZmienic;
   printer_->Rights(mozeDrukowac, mozePdf, mozeWyslac, mozeZmienic);
@@ -83,9 +77,8 @@ TMPrintPreview::TMPrintPreview(TMPrintDocument* doc, TMPrinter* printer, const A
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->addWidget(pasek);
   uklad->addWidget(podglad_);
-  QObject::connect(podglad_, &QPrintPreviewWidget::previewChanged, okno_, [this] { Odswiez(); });
-  podglad_->fitInView();
-  podglad_->updatePreview();
+  podglad_->OnChange = [this] { Odswiez(); };
+  podglad_->setFocus();
   Odswiez();
 }
 
@@ -106,14 +99,14 @@ void TMPrintPreview::ShowModal() {
 }
 
 void TMPrintPreview::Close() { okno_->done(0); }
-int TMPrintPreview::GetCurrentPage() const { return podglad_->currentPage(); }
-int TMPrintPreview::GetPageCount() const { return podglad_->pageCount(); }
+int TMPrintPreview::GetCurrentPage() const { return podglad_->GetCurrentPage(); }
+int TMPrintPreview::GetPageCount() const { return podglad_->GetPageCount(); }
 void TMPrintPreview::ShowPage(int page) {
-  if (page >= 1 && page <= GetPageCount()) podglad_->setCurrentPage(page);
+  podglad_->ShowPage(page);
   Odswiez();
 }
-void TMPrintPreview::ZoomIn() { podglad_->zoomIn(); }
-void TMPrintPreview::ZoomOut() { podglad_->zoomOut(); }
-void TMPrintPreview::FitToPage() { podglad_->fitInView(); }
-double TMPrintPreview::GetZoom() const { return podglad_->zoomFactor(); }
+void TMPrintPreview::ZoomIn() { podglad_->ZoomIn(); }
+void TMPrintPreview::ZoomOut() { podglad_->ZoomOut(); }
+void TMPrintPreview::FitToPage() { podglad_->FitToPage(); }
+double TMPrintPreview::GetZoom() const { return podglad_->GetZoom(); }
 void TMPrintPreview::SavePdf(const AnsiString& path) { kvprint::ZapiszPdf(*doc_, path); }

@@ -1,6 +1,5 @@
-// TMPrintPreview: the preview window of a laid-out document around QPrintPreviewWidget: pages,
-// zoom, printer choice, print, save as PDF and send as PDF by e-mail, as the printer's rights
-// allow.
+// TMPrintPreview: the preview window of a laid-out document around its page view: pages, zoom,
+// printer choice, print, save as PDF and send as PDF by e-mail, as the printer's rights allow.
 #pragma once
 
 #include <functional>
@@ -9,8 +8,7 @@
 #include "platform/print/MPrinter.h"
 
 class QDialog;
-class QPrintPreviewWidget;
-class QPrinter;
+class TMPrintPageView;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -27,7 +25,7 @@ public:
   void Close();
 
   QDialog* Window() const { return okno_; }
-  QPrintPreviewWidget* Widget() const { return podglad_; }
+  TMPrintPageView* Widget() const { return podglad_; }
   int GetCurrentPage() const;
   int GetPageCount() const;
   void ShowPage(int page);  // from 1
@@ -51,8 +49,7 @@ private:
   TMPrintDocument* doc_;
   TMPrinter* printer_;
   QDialog* okno_;
-  std::unique_ptr<QPrinter> qprinter_;
-  QPrintPreviewWidget* podglad_;
+  TMPrintPageView* podglad_;
   QAction *drukuj_, *pdf_, *mail_;
   QComboBox* drukarki_;
   QLabel* strona_;

@@ -4,22 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QDialog>
 #include <QImage>
-#include <QPrintPreviewWidget>
+#include <QPainter>
 
 #include "platform/print/MPrintDocument.h"
 #include "platform/print/MPrintMetrics.h"
+#include "platform/print/MPrintPageView.h"
 #include "platform/print/MPrintPreview.h"
 #include "platform/print/MPrintProject.h"
 #include "platform/print/MPrintRender.h"
 #include "platform/vcl/RunMode.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/MalyDysk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestFiles.h"
 
@@ -367,6 +376,139 @@ TEST(LiczbyWydruku, NumbersAreToldFromText) {
       {"", false},          {"-", false},        {"12 kg wody mineralnej", false}, {"1,5 l", true},
   };
   for (const auto& p : przypadki) EXPECT_EQ(kvprint::IsNumber(QString::fromUtf8(p.tekst)), p.liczba) << p.tekst;
+}
+
+// A long document keeps few pages in memory: the others are written away and read back. What
+// comes back is what was laid out: the text and the PDF of each layout equal those of the same
+// document held wholly in memory, page numbers final, an owner-drawn field still drawn by its
+// band, and a change made to a page after the build kept.
+TEST_F(SilnikWydruku, PagesPutAwayComeBackAsLaidOut) {
+  struct Uklad {
+    const char* nazwa;
+    bool tekstowy;
+    int podstrony;
+  };
+  const Uklad uklady[] = {{"pages", false, 0}, {"subpages", false, 2}, {"text", true, 0}};
+  tabela.FieldByName("Kwota")->SetOwnerDraw(true);
+  std::vector<int> rysowane;
+  tabela.OnOwnerDrawField = [&](TMPrintBand*, TMPrintField* f, QPainter* p, const QRect& r, int dx, int dy, int,
+                                const QRect*) {
+    const QString t = QString::fromUtf8(f->Lines().Text().c_str()).trimmed();
+    rysowane.push_back(static_cast<int>(t.toDouble()));
+    p->drawText(QPointF(r.left() * dx / 254.0, (r.top() + r.height()) * dy / 254.0), "k" + t);
+  };
+  for (const Uklad& u : uklady) {
+    SCOPED_TRACE(u.nazwa);
+    TMPrintDocument wPamieci, odlozony;
+    wPamieci.SetPagesInMemory(100000);
+    odlozony.SetPagesInMemory(1);
+    for (TMPrintDocument* d : {&wPamieci, &odlozony}) {
+      d->SetTextMode(u.tekstowy);
+      d->SetTextWidth(40);
+      d->SetTextHeight(12);
+      Dodaj(*d, 400, u.podstrony);
+    }
+    ASSERT_GT(odlozony.GetSheetCount(), 4);
+    ASSERT_EQ(odlozony.GetSheetCount(), wPamieci.GetSheetCount());
+    // A change to the first page after the build, then every other page read past it.
+    for (TMPrintDocument* d : {&wPamieci, &odlozony}) {
+      TMPrintCell& c = d->GetSheet(0)->Images().back().cells.front();
+      c.lines.assign(1, QStringLiteral("Poprawiona"));
+    }
+    const std::string tekst = kvprint::Tekst(odlozony).str();
+    EXPECT_EQ(tekst, kvprint::Tekst(wPamieci).str());
+    EXPECT_NE(tekst.find("Poprawiona"), std::string::npos);
+    EXPECT_EQ(kvprint::Tekst(odlozony).str(), tekst);  // the first page now read back
+    const std::string n = std::to_string(odlozony.GetPageCount());
+    EXPECT_NE(tekst.find(n + (u.podstrony ? "b / " : " / ") + n), std::string::npos) << tekst.substr(tekst.size() - 300);
+    if (u.tekstowy) continue;
+    std::string pdf[2];
+    std::vector<int> rysowanePdf[2];
+    int i = 0;
+    for (TMPrintDocument* d : {&wPamieci, &odlozony}) {
+      rysowane.clear();
+      const std::string plik = dir / (std::string(u.nazwa) + std::to_string(i) + ".pdf");
+      kvprint::ZapiszPdf(*d, plik.c_str());
+      pdf[i] = kvtest::CommandOutput("pdftotext -layout '" + plik + "' -");
+      rysowanePdf[i++] = rysowane;
+    }
+    EXPECT_EQ(pdf[1], pdf[0]);
+    EXPECT_NE(pdf[1].find("Poprawiona"), std::string::npos);
+    EXPECT_NE(pdf[1].find("k600"), std::string::npos);  // 400 * 1.5, drawn by the band's closure
+    EXPECT_EQ(rysowanePdf[1], rysowanePdf[0]);
+    EXPECT_EQ(rysowanePdf[1].size(), size_t(400 * (1 + u.podstrony)));
+  }
+}
+
+// Where the temporary folder fills up, the pages that cannot be written away stay in memory:
+// the document prints whole.
+TEST_F(SilnikWydruku, PagesStayInMemoryWhenTheTemporaryFolderIsFull) {
+  const std::filesystem::path dysk = kvtest::MalyDysk(64);
+  if (dysk.empty()) return;
+  kvtest::EnvGuard tmp("TMPDIR", dysk.string());
+  TMPrintDocument wPamieci, odlozony;
+  wPamieci.SetPagesInMemory(100000);
+  odlozony.SetPagesInMemory(1);
+  Dodaj(wPamieci, 1500);
+  Dodaj(odlozony, 1500);
+  ASSERT_GT(odlozony.GetSheetCount(), 20);
+  // The unnamed file took what the folder had before it filled up.
+  EXPECT_LT(std::filesystem::space(dysk).available, 16 * 1024u);
+  EXPECT_EQ(kvprint::Tekst(odlozony).str(), kvprint::Tekst(wPamieci).str());
+}
+
+// The preview's page view turns pages by key and by the wheel past a page's end or top; it
+// draws the page it shows.
+TEST_F(SilnikWydruku, PageViewTurnsPagesByKeysAndWheel) {
+  TMPrintDocument doc;
+  Dodaj(doc, 200);
+  const int n = doc.GetSheetCount();
+  ASSERT_GE(n, 3);
+  TMPrintPageView v(&doc);
+  v.resize(600, 400);
+  v.show();
+  v.SetZoom(1.0);  // the page taller than the view
+  QScrollBar* pasek = v.verticalScrollBar();
+  ASSERT_GT(pasek->maximum(), 0);
+  auto klawisz = [&](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(&v, &e);
+  };
+  auto kolko = [&](int krok) {
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, krok), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.viewport(), &e);
+  };
+  enum Gdzie { gora, dol, dowolnie };
+  struct Krok {
+    const char* co;
+    std::function<void()> zrob;
+    int strona;
+    Gdzie pasek;
+  };
+  const Krok kroki[] = {
+      {"End", [&] { klawisz(Qt::Key_End); }, n, gora},
+      {"Page Down on the last", [&] { klawisz(Qt::Key_PageDown); }, n, gora},
+      {"Home", [&] { klawisz(Qt::Key_Home); }, 1, gora},
+      {"Page Up on the first", [&] { klawisz(Qt::Key_PageUp); }, 1, gora},
+      {"Page Down", [&] { klawisz(Qt::Key_PageDown); }, 2, gora},
+      {"wheel down at the top", [&] { kolko(-120); }, 2, dowolnie},
+      {"wheel down at the end", [&] { pasek->setValue(pasek->maximum()), kolko(-120); }, 3, gora},
+      {"wheel up at the top", [&] { kolko(120); }, 2, dol},
+  };
+  for (const Krok& k : kroki) {
+    k.zrob();
+    EXPECT_EQ(v.GetCurrentPage(), k.strona) << k.co;
+    if (k.pasek == gora) EXPECT_EQ(pasek->value(), 0) << k.co;
+    if (k.pasek == dol) EXPECT_EQ(pasek->value(), pasek->maximum()) << k.co;
+  }
+  EXPECT_GT(pasek->value(), 0);
+  // The page shown is drawn: the footer's number is dark on the white page.
+  const QImage obraz = v.widget()->grab().toImage();
+  int ciemne = 0;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) ciemne += qGray(obraz.pixel(x, y)) < 128;
+  EXPECT_GT(ciemne, 100);
 }
 
 TEST_F(SilnikWydruku, PreviewShowsThePagesOffscreen) {

@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPrintPreviewWidget>
+#include "platform/print/MPrintPageView.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -177,9 +177,9 @@ protected:
   Skrypt::Krok Podglad(const std::string& nazwa) {
     return [this, nazwa](QWidget* w) {
       EXPECT_EQ(Forma(w), nullptr) << "a window instead of the preview: " << typeid(*Forma(w)).name();
-      auto* podglad = w->findChild<QPrintPreviewWidget*>();
+      auto* podglad = w->findChild<TMPrintPageView*>();
       EXPECT_NE(podglad, nullptr) << w->metaObject()->className();
-      if (podglad) strony = podglad->pageCount();
+      if (podglad) strony = podglad->GetPageCount();
       Zrzut(w, nazwa + "_podglad");
       QTimer::singleShot(0, [w] { w->close(); });
       return true;
