@@ -232,7 +232,7 @@ protected:
     q.Close();
     return w;
   }
-  // The worked example of the README for kind 2, with the test's folder and format.
+  // The worked example of the README for kind 2, with the test's folder, format and period.
   void Plik(const Przypadek& p) {
     std::ifstream wzor(std::string(KV_SOURCE_DIR) + "/docs/kvraport/obroty-magazynowe.txt", std::ios::binary);
     std::string tekst((std::istreambuf_iterator<char>(wzor)), std::istreambuf_iterator<char>());
@@ -241,7 +241,11 @@ protected:
       ASSERT_NE(i, std::string::npos) << z;
       tekst.replace(i, z.size(), na);
     };
-    zamien("/var/lib/kestrovan/raporty", dir_.Path() + "/out");
+    zamien("out/demo/raporty", dir_.Path() + "/out");
+    // The quarter of the generated shop, without the opening values the example computes.
+    zamien("TypDaty\r\nParamValue:8", "TypDaty\r\nParamValue:0\r\nParamName:DataPocz\r\nParamValue:2024-01-01\r\n"
+                                       "ParamName:DataKon\r\nParamValue:2024-03-31");
+    zamien("WyliczWartPocz\r\nParamValue:1", "WyliczWartPocz\r\nParamValue:0");
     zamien("HarmonogramRodzajEksportu\r\nParamValue:0", "HarmonogramRodzajEksportu\r\nParamValue:" +
                                                            std::to_string(p.format));
     for (const auto& [n, w] : p.opcje) tekst += "ParamName:" + n + "\r\nParamValue:" + w + "\r\n";

@@ -1,0 +1,177 @@
+// Every document of a fresh demo shop, written by kv_demoshop as scripts/demo.sh writes it (a
+// smaller shop, the same document kinds) and printed by kvdruk to text: each prints, names its
+// number, and where it has a VAT breakdown prints the breakdown's totals, the amount to pay and
+// that amount in words, all as sqlite3 reads them from the database.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+// The kinds printed only as part of another document: they say so and print nothing.
+const int kBezWlasnegoWydruku[] = {57, 58, 95};
+const char* const kBrakWydruku = "Program nie obsługuje wydruku tego typu dokumentów";
+
+// The kinds whose printout ends with the amount to pay and its words.
+const int kZKwotaDoZaplaty[] = {20, 21, 33, 36};
+
+bool Wsrod(int x, const int* od, const int* doK) {
+  for (const int* p = od; p != doK; ++p)
+    if (*p == x) return true;
+  return false;
+}
+
+// Polish words of a whole number under a million, as amounts in words write them.
+std::string Slownie(long long n) {
+  static const char* const kJedn[] = {"",      "jeden",      "dwa",        "trzy",          "cztery",
+                                      "pięć",  "sześć",      "siedem",     "osiem",         "dziewięć",
+                                      "dziesięć", "jedenaście", "dwanaście", "trzynaście",  "czternaście",
+                                      "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+  static const char* const kDzies[] = {"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt",
+                                       "sześćdziesiąt", "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"};
+  static const char* const kSetki[] = {"", "sto", "dwieście", "trzysta", "czterysta", "pięćset", "sześćset",
+                                       "siedemset", "osiemset", "dziewięćset"};
+  auto trojka = [&](int t) {
+    std::string s;
+    auto dodaj = [&](const char* w) {
+      if (!*w) return;
+      if (!s.empty()) s += ' ';
+      s += w;
+    };
+    dodaj(kSetki[t / 100]);
+    if (t % 100 < 20) dodaj(kJedn[t % 100]);
+    else {
+      dodaj(kDzies[t % 100 / 10]);
+      dodaj(kJedn[t % 10]);
+    }
+    return s;
+  };
+  if (n == 0) return "zero";
+  std::string s;
+  const int tys = static_cast<int>(n / 1000), reszta = static_cast<int>(n % 1000);
+  if (tys == 1) s = "tysiąc";
+  else if (tys > 1) {
+    const int j = tys % 10, d = tys % 100;
+    s = trojka(tys) + (j >= 2 && j <= 4 && (d < 12 || d > 14) ? " tysiące" : " tysięcy");
+  }
+  if (reszta) s += (s.empty() ? "" : " ") + trojka(reszta);
+  return s;
+}
+
+// The declined unit after a number: one, a few (2-4 but not 12-14), many.
+std::string Odmiana(long long n, const char* jeden, const char* kilka, const char* wiele) {
+  if (n == 1) return jeden;
+  const long long j = n % 10, d = n % 100;
+  return j >= 2 && j <= 4 && (d < 12 || d > 14) ? kilka : wiele;
+}
+
+std::string KwotaSlownie(double kwota) {
+  const long long grosze = std::llround(std::fabs(kwota) * 100);
+  const long long zl = grosze / 100, gr = grosze % 100;
+  return std::string(kwota < 0 && grosze ? "minus " : "") + Slownie(zl) + " " +
+         Odmiana(zl, "złoty", "złote", "złotych") + " " + Slownie(gr) + " " + Odmiana(gr, "grosz", "grosze", "groszy");
+}
+
+std::string Kwota(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.2f", std::round(v * 100) / 100 + 0.0);
+  return b;
+}
+
+struct Dokument {
+  int id = 0, typ = 0;
+  std::string nr;
+  double doZaplaty = 0;
+  int stawek = 0;
+  double netto = 0, podatek = 0;
+};
+
+std::vector<std::string> Pola(const std::string& linia) {
+  std::vector<std::string> p;
+  std::stringstream ss(linia);
+  std::string x;
+  while (std::getline(ss, x, '|')) p.push_back(x);
+  return p;
+}
+
+TEST(DemoWszystkieDokumenty, EveryDocumentPrintsWithTheTotalsOfTheDatabase) {
+  kvtest::TempDir dir;
+  const std::string baza = dir / "demo.db", polaczenia = dir / "connections.ini";
+  const std::string env = "env -u KV_BIN_DIR QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + polaczenia +
+                          "' KV_REG_HKCU_DIR='" + dir.Path() + "/reg' KV_REG_HKLM_DIR='" + dir.Path() + "/hklm' ";
+  ASSERT_EQ(std::system((env + "'" KV_DEMOSHOP_EXE "' --sqlite '" + baza +
+                         "' --goods 40 --documents 160 --days 30 --start 2024-03-01 --connection demo >'" +
+                         dir.Path() + "/demoshop.txt' 2>&1")
+                            .c_str()),
+            0)
+      << kvtest::ReadAll(dir / "demoshop.txt");
+
+  std::vector<Dokument> dokumenty;
+  const std::string wiersze = kvtest::CommandOutput(
+      "sqlite3 '" + baza +
+      "' \"select D.DokId, D.TypDok, D.NrDok, D.DoZaplaty, count(R.Stawka), coalesce(sum(R.Netto), 0), "
+      "coalesce(sum(R.Podatek), 0) from Dok D left join RozbicieDok R on R.DokId = D.DokId group by D.DokId "
+      "order by D.DokId\"");
+  std::stringstream ss(wiersze);
+  for (std::string l; std::getline(ss, l);) {
+    const auto p = Pola(l);
+    ASSERT_EQ(p.size(), 7u) << l;
+    Dokument d;
+    d.id = std::stoi(p[0]);
+    d.typ = std::stoi(p[1]);
+    d.nr = p[2];
+    d.doZaplaty = std::stod(p[3]);
+    d.stawek = std::stoi(p[4]);
+    d.netto = std::stod(p[5]);
+    d.podatek = std::stod(p[6]);
+    dokumenty.push_back(d);
+  }
+  ASSERT_GT(dokumenty.size(), 150u) << wiersze;
+
+  std::map<int, int> wydrukowane;  // by kind
+  for (const Dokument& d : dokumenty) {
+    const std::string plik = dir / ("d" + std::to_string(d.id) + ".txt");
+    const std::string log = dir / "kvdruk.txt";
+    const int st = std::system((env + "'" KVDRUK_EXE "' --connection demo --id " + std::to_string(d.id) +
+                                " --text '" + plik + "' >'" + log + "' 2>&1")
+                                   .c_str());
+    const int kod = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const std::string opis = d.nr + " (id " + std::to_string(d.id) + ", rodzaj " + std::to_string(d.typ) + ")";
+    if (Wsrod(d.typ, std::begin(kBezWlasnegoWydruku), std::end(kBezWlasnegoWydruku))) {
+      EXPECT_EQ(kod, 1) << opis;
+      EXPECT_NE(kvtest::ReadAll(log).find(kBrakWydruku), std::string::npos) << opis << "\n" << kvtest::ReadAll(log);
+      continue;
+    }
+    if (kod != 0) {
+      ADD_FAILURE() << opis << " nie wydrukowano (" << kod << "):\n" << kvtest::ReadAll(log);
+      continue;
+    }
+    ++wydrukowane[d.typ];
+    const std::string tekst = kvtest::ReadAll(plik);
+    EXPECT_NE(tekst.find(d.nr), std::string::npos) << opis << "\n" << tekst;
+    if (d.stawek > 0) {
+      for (double v : {d.netto, d.podatek, d.netto + d.podatek})
+        EXPECT_NE(tekst.find(Kwota(v)), std::string::npos) << opis << ": brak kwoty " << Kwota(v) << "\n" << tekst;
+    }
+    if (Wsrod(d.typ, std::begin(kZKwotaDoZaplaty), std::end(kZKwotaDoZaplaty))) {
+      EXPECT_NE(d.doZaplaty, 0) << opis;
+      EXPECT_NE(tekst.find(Kwota(d.doZaplaty) + " zł"), std::string::npos)
+          << opis << ": do zapłaty " << Kwota(d.doZaplaty) << "\n" << tekst;
+      EXPECT_NE(tekst.find(KwotaSlownie(d.doZaplaty)), std::string::npos)
+          << opis << ": słownie " << KwotaSlownie(d.doZaplaty) << "\n" << tekst;
+    }
+  }
+  // The shop has the kinds a shop prints most: invoices, receipts, goods receipts, corrections.
+  for (int typ : {2, 20, 21, 33, 34}) EXPECT_GT(wydrukowane[typ], 0) << "rodzaj " << typ;
+}
+
+}  // namespace
