@@ -145,6 +145,8 @@ const RodzajDok kRodzaje[] = {
     {60, "D60", 1, Bez, KontrBrak},           {66, "D66", 1, Rozchod, KontrBrak},
 };
 
+const RodzajDok& kFaktura = kRodzaje[3];
+
 // ---------------------------------------------------------------- writing
 
 std::string Num(double v, int decimals) {
@@ -524,11 +526,14 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       Faktura fv = std::move(faktury[f]);
       faktury[f] = std::move(faktury.back());
       faktury.pop_back();
-      std::vector<Linia> przed, po;
-      const int ile = los.Int(1, std::min<int>(3, static_cast<int>(fv.linie.size())));
-      const int od = los.Int(0, static_cast<int>(fv.linie.size()) - ile);
+      std::vector<Linia> sprzedane, przed, po;
+      for (const Linia& l : fv.linie)
+        if (l.minus > 0) sprzedane.push_back(l);
+      if (sprzedane.empty()) return false;
+      const int ile = los.Int(1, std::min<int>(3, static_cast<int>(sprzedane.size())));
+      const int od = los.Int(0, static_cast<int>(sprzedane.size()) - ile);
       for (int k = od; k < od + ile; ++k) {
-        const Linia& l = fv.linie[static_cast<size_t>(k)];
+        const Linia& l = sprzedane[static_cast<size_t>(k)];
         const Towar& t = towary[static_cast<size_t>(l.towId - 1)];
         double zwrot = t.jm == JmKg || t.jm == JmL ? Round(l.minus * los.Real(0.2, 1.0), 3)
                                                    : static_cast<double>(los.Int(1, std::max(1, static_cast<int>(l.minus))));
@@ -578,10 +583,12 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
         if (!lista.empty()) {
           int prz = dokument(przyj, d, cel, aktywny, &lista, nullptr, 0, nullptr);
           zal.Add(I(prz) + ", " + I(wyd));
+          ++i;
         }
-        ++i;
       } else if (r->strona == KorektaFaktury) {
+        // Before the first invoice there is nothing to correct: an invoice instead.
         if (korekta(*r, d, aktywny)) ++i;
+        else dokument(kFaktura, d, mag, aktywny, nullptr, nullptr, 0, nullptr);
       } else {
         dokument(*r, d, mag, aktywny, nullptr, nullptr, 0, nullptr);
       }
