@@ -457,7 +457,8 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
             case Korekta: (los.Chance(50) ? plus : minus) = ilosc(t, false); typPoz = 3; break;
             case ZmianaCen:
               typPoz = 6;
-              cenaDet = Round(t.cenaDet * los.Real(0.85, 1.15), 2);
+              // a new price, never below the purchase price and a small margin
+              cenaDet = std::max(Round(t.cenaDet * los.Real(0.85, 1.15), 2), Round(t.cenaMag * 1.05, 2));
               if (aktywny) t.cenaDet = cenaDet;
               break;
             case Dwustronny: plus = los.Int(0, 10); minus = los.Int(0, 10); typPoz = 2; break;
