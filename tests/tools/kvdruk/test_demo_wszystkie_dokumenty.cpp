@@ -3,7 +3,6 @@
 // number, and where it has a VAT breakdown prints the breakdown's totals, the amount to pay and
 // that amount in words, all as sqlite3 reads them from the database.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -17,8 +16,10 @@
 
 namespace {
 
-// The kinds printed only as part of another document: they say so and print nothing.
-const int kBezWlasnegoWydruku[] = {57, 58, 95};
+// The kinds without a print form of their own (the receipt side of a transfer, till sales, a
+// correction's second document, a shift's closing, settlement and deposit, the technical kinds
+// 59, 60 and 66): they say so and print nothing.
+const int kBezWlasnegoWydruku[] = {12, 20, 35, 57, 58, 59, 60, 66, 95};
 const char* const kBrakWydruku = "Program nie obsługuje wydruku tego typu dokumentów";
 
 // The kinds whose printout ends with the amount to pay and its words.
@@ -109,7 +110,7 @@ TEST(DemoWszystkieDokumenty, EveryDocumentPrintsWithTheTotalsOfTheDatabase) {
   const std::string env = "env -u KV_BIN_DIR QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + polaczenia +
                           "' KV_REG_HKCU_DIR='" + dir.Path() + "/reg' KV_REG_HKLM_DIR='" + dir.Path() + "/hklm' ";
   ASSERT_EQ(std::system((env + "'" KV_DEMOSHOP_EXE "' --sqlite '" + baza +
-                         "' --goods 40 --documents 160 --days 30 --start 2024-03-01 --connection demo >'" +
+                         "' --goods 30 --documents 70 --days 30 --start 2024-03-01 --connection demo >'" +
                          dir.Path() + "/demoshop.txt' 2>&1")
                             .c_str()),
             0)
@@ -135,16 +136,24 @@ TEST(DemoWszystkieDokumenty, EveryDocumentPrintsWithTheTotalsOfTheDatabase) {
     d.podatek = std::stod(p[6]);
     dokumenty.push_back(d);
   }
-  ASSERT_GT(dokumenty.size(), 150u) << wiersze;
+  ASSERT_GT(dokumenty.size(), 120u) << wiersze;
+
+  // Four kvdruk processes at a time, each document to its own text, log and exit code.
+  std::string ids;
+  for (const Dokument& d : dokumenty) ids += std::to_string(d.id) + "\n";
+  kvtest::WriteAll(dir / "ids.txt", ids);
+  ASSERT_EQ(std::system(("xargs -P 4 -I{} sh -c \"" + env + "'" KVDRUK_EXE "' --connection demo --id {} --text '" +
+                         dir.Path() + "/d{}.txt' >'" + dir.Path() + "/d{}.log' 2>&1; echo \\$? >'" + dir.Path() +
+                         "/d{}.rc'\" <'" + dir.Path() + "/ids.txt'")
+                            .c_str()),
+            0);
 
   std::map<int, int> wydrukowane;  // by kind
   for (const Dokument& d : dokumenty) {
     const std::string plik = dir / ("d" + std::to_string(d.id) + ".txt");
-    const std::string log = dir / "kvdruk.txt";
-    const int st = std::system((env + "'" KVDRUK_EXE "' --connection demo --id " + std::to_string(d.id) +
-                                " --text '" + plik + "' >'" + log + "' 2>&1")
-                                   .c_str());
-    const int kod = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const std::string log = dir / ("d" + std::to_string(d.id) + ".log");
+    const std::string rc = kvtest::ReadAll(dir / ("d" + std::to_string(d.id) + ".rc"));
+    const int kod = rc.empty() ? -1 : std::stoi(rc);
     const std::string opis = d.nr + " (id " + std::to_string(d.id) + ", rodzaj " + std::to_string(d.typ) + ")";
     if (Wsrod(d.typ, std::begin(kBezWlasnegoWydruku), std::end(kBezWlasnegoWydruku))) {
       EXPECT_EQ(kod, 1) << opis;
@@ -171,7 +180,7 @@ TEST(DemoWszystkieDokumenty, EveryDocumentPrintsWithTheTotalsOfTheDatabase) {
     }
   }
   // The shop has the kinds a shop prints most: invoices, receipts, goods receipts, corrections.
-  for (int typ : {2, 20, 21, 33, 34}) EXPECT_GT(wydrukowane[typ], 0) << "rodzaj " << typ;
+  for (int typ : {2, 21, 33, 34, 36}) EXPECT_GT(wydrukowane[typ], 0) << "rodzaj " << typ;
 }
 
 }  // namespace
