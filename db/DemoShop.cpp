@@ -627,8 +627,8 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
     // Current stock from the active documents that move stock; a correction's second document
     // (the lines before it) gives back what its correction's lines no longer issue.
     db->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) "
-                "select PD.TowId, D.MagId, sum(case when D.TypDok = 35 then PD.IloscMinus - PD.IloscPlus "
-                "else PD.IloscPlus - PD.IloscMinus end), max(PD.CenaMag) "
+                "select PD.TowId, D.MagId, round(sum(case when D.TypDok = 35 then PD.IloscMinus - PD.IloscPlus "
+                "else PD.IloscPlus - PD.IloscMinus end), 3), max(PD.CenaMag) "
                 "from PozDok PD join Dok D on D.DokId = PD.DokId "
                 "where D.Aktywny <> 0 and D.TypDok not in (59, 60, 100) and PD.TypPoz in (1, 2, 3, 4) "
                 "group by PD.TowId, D.MagId");
