@@ -401,11 +401,15 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       if (jest <= 0) return 0.0;
       return t.jm == JmKg || t.jm == JmL ? std::floor(jest * 1000) / 1000 : std::floor(jest);
     };
-    // A goods item to issue: one with stock, when a few tries find one.
+    // A goods item to issue: one with stock, when a few tries find one; a service (no stock)
+    // as often as it is drawn first.
     auto doWydania = [&](const std::vector<int>& z, int magId) {
       int towId = los.Pick(z);
-      for (int proba = 0; proba < 6 && towary[static_cast<size_t>(towId - 1)].typ != 2 && stan(towId, magId) < 1; ++proba)
-        towId = los.Pick(z);
+      if (towary[static_cast<size_t>(towId - 1)].typ == 2) return towId;
+      for (int proba = 0; proba < 6 && stan(towId, magId) < 1; ++proba) {
+        const int inny = los.Pick(z);
+        if (towary[static_cast<size_t>(inny - 1)].typ != 2) towId = inny;
+      }
       return towId;
     };
     auto zakupowa = [](int typ) { return typ == 2 || typ == 9 || typ == 12 || typ == 14; };

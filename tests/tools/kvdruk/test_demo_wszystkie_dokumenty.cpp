@@ -22,8 +22,10 @@ namespace {
 const int kBezWlasnegoWydruku[] = {12, 20, 35, 57, 58, 59, 60, 66, 95};
 const char* const kBrakWydruku = "Program nie obsługuje wydruku tego typu dokumentów";
 
-// The kinds whose printout ends with the amount to pay and its words.
-const int kZKwotaDoZaplaty[] = {20, 21, 33, 36};
+// The kinds that print their VAT breakdown, and of them those that end with the amount to pay
+// and its words (a correction: the amount to refund).
+const int kZRozbiciem[] = {2, 21, 33, 34, 36};
+const int kZKwotaDoZaplaty[] = {21, 33, 34, 36};
 
 bool Wsrod(int x, const int* od, const int* doK) {
   for (const int* p = od; p != doK; ++p)
@@ -167,16 +169,24 @@ TEST(DemoWszystkieDokumenty, EveryDocumentPrintsWithTheTotalsOfTheDatabase) {
     ++wydrukowane[d.typ];
     const std::string tekst = kvtest::ReadAll(plik);
     EXPECT_NE(tekst.find(d.nr), std::string::npos) << opis << "\n" << tekst;
-    if (d.stawek > 0) {
+    // The hand-made documents of the printouts (advances, euro, internal kinds) have files of
+    // their own to compare with; the shop's everyday documents are checked here.
+    if (d.nr.find("/DEMO") != std::string::npos) continue;
+    if (d.stawek > 0 && Wsrod(d.typ, std::begin(kZRozbiciem), std::end(kZRozbiciem))) {
       for (double v : {d.netto, d.podatek, d.netto + d.podatek})
         EXPECT_NE(tekst.find(Kwota(v)), std::string::npos) << opis << ": brak kwoty " << Kwota(v) << "\n" << tekst;
     }
     if (Wsrod(d.typ, std::begin(kZKwotaDoZaplaty), std::end(kZKwotaDoZaplaty))) {
-      EXPECT_NE(d.doZaplaty, 0) << opis;
-      EXPECT_NE(tekst.find(Kwota(d.doZaplaty) + " zł"), std::string::npos)
-          << opis << ": do zapłaty " << Kwota(d.doZaplaty) << "\n" << tekst;
-      EXPECT_NE(tekst.find(KwotaSlownie(d.doZaplaty)), std::string::npos)
-          << opis << ": słownie " << KwotaSlownie(d.doZaplaty) << "\n" << tekst;
+      const std::string etykieta = d.typ == 34 ? "Do zwrotu:" : "Razem do zapłaty:";
+      const double kwota = d.typ == 34 ? -d.doZaplaty : d.doZaplaty;
+      EXPECT_GT(kwota, 0) << opis;
+      const size_t linia = tekst.find(etykieta);
+      ASSERT_NE(linia, std::string::npos) << opis << ": " << etykieta << "\n" << tekst;
+      EXPECT_EQ(tekst.find(Kwota(kwota) + " zł", linia), tekst.find_first_not_of(' ', linia + etykieta.size()))
+          << opis << ": " << etykieta << " " << Kwota(kwota) << "\n" << tekst;
+      EXPECT_NE(tekst.find("Słownie:", linia), std::string::npos) << opis;
+      EXPECT_NE(tekst.find(KwotaSlownie(kwota), linia), std::string::npos)
+          << opis << ": słownie " << KwotaSlownie(kwota) << "\n" << tekst;
     }
   }
   // The shop has the kinds a shop prints most: invoices, receipts, goods receipts, corrections.

@@ -56,8 +56,9 @@ struct Przypadek {
 const std::string kObroty =
     " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId WHERE " + std::string(kOkres) +
     " AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66) AND T.TypTowaru NOT IN (2, 3)";
+// Goods sold on own receipts: the report counts goods, not services (TypPoz 5).
 const std::string kParagony =
-    " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE D.TypDok = 21 AND " + std::string(kOkres);
+    " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE D.TypDok = 21 AND PD.TypPoz <> 5 AND " + std::string(kOkres);
 // Sales on tills: the issues of till sales (20), own receipts (21) and receipt delivery notes (28).
 const std::string kSprzedazKas =
     "SELECT SUM(PD.IloscMinus - PD.IloscPlus) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE " +
@@ -111,7 +112,7 @@ const Przypadek kPrzypadki[] = {
     // "Odchylenia od stanu min/max: stan min./max." gives the table its four deviation columns.
     {"StanyOdchylenia_Txt", "--kind 5", kTxt, {{"CenaObrMag", "3"}}, {},
      "Odchylenia od min.\tStan min.\tOdchylenia od maks.\tStan maks."},
-    {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}},
+    {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}, "Razem:"},
     {"StanyNaDzien_Xlsx", "--kind 9", kXlsx, {}, {{"Ilość", kStanNaDzien, 3}}},
     {"HistoriaStanu_Txt", "--kind 10", kTxt, {}, {{"2024-01-01", kStanNaDzien, 3}}},
     {"KartaMagazynowa_Pdf", "--kind 12", kPdf, {}, {}, "Karta magazynowa"},
