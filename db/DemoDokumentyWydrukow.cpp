@@ -329,6 +329,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // A bank payment settling the sales invoice and the purchase invoice paid in euro.
     int wb = d.Dodaj(121, "WB 1/DEMO", 1, odbiorca, {});
     kurs(wb, tabelaPoprz, "4.3125");
+    // Its amount: the sum of what it settles in złoty (500.00 in, 171.59 EUR out at the rate).
+    d.Exec("update Dok set Razem = -239.98, DoZaplaty = -239.98 where DokId = " + I(wb));
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(wb) + ", " + I(fv) + "), (" + I(wb) + ", " +
            I(fz) + ")");
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "

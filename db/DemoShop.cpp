@@ -1,5 +1,6 @@
 #include "db/DemoShop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,11 @@ const CelneAsortymentu kCelne[] = {
     {"0709", "Hiszpania"}, {"1601", "Polska"}, {"0901", "Brazylia"}, {"0904", "Indie"}, {"2203", "Czechy"},
     {"3923", "Polska"}, {"", ""}};
 static_assert(std::size(kCelne) == std::size(kAsort));
+
+// Per assortment: the shop's usual markup on the purchase price, in percent (each goods item
+// varies around it); packaging is passed on at its deposit.
+const int kNarzut[] = {18, 22, 30, 35, 28, 40, 20, 38, 50, 15, 0, 60};
+static_assert(std::size(kNarzut) == std::size(kAsort));
 
 const char* const kKategorie[] = {"Stały asortyment", "Nowość", "Promocja", "Sezonowe", "Marka własna"};
 const char* const kArtykuly[] = {"Mleko", "Chleb", "Woda", "Czekolada", "Kawa"};
@@ -116,7 +122,7 @@ const char* const kUlice[] = {"ul. Piotrkowska", "ul. Długa", "ul. Źródlana",
                               "ul. Kościuszki", "ul. Żeromskiego"};
 
 // Document kinds: type, number prefix, weight, stock side, counterparty.
-enum Strona { Przychod, Rozchod, Korekta, ZmianaCen, Dwustronny, Bez };
+enum Strona { Przychod, Rozchod, Korekta, ZmianaCen, Dwustronny, Bez, KorektaFaktury };
 enum Kontr { KontrBrak, KontrDostawca, KontrOdbiorca };
 struct RodzajDok {
   int typ;
@@ -128,7 +134,7 @@ struct RodzajDok {
 const RodzajDok kRodzaje[] = {
     {2, "PZ", 18, Przychod, KontrDostawca},   {20, "SK", 28, Rozchod, KontrBrak},
     {21, "PAR", 8, Rozchod, KontrBrak},       {33, "FV", 10, Rozchod, KontrOdbiorca},
-    {34, "FKOR", 2, Przychod, KontrOdbiorca}, {7, "ZWO", 2, Przychod, KontrOdbiorca},
+    {34, "FKOR", 2, KorektaFaktury, KontrOdbiorca}, {7, "ZWO", 2, Przychod, KontrOdbiorca},
     {4, "ZWD", 2, Rozchod, KontrDostawca},    {5, "WZ", 3, Rozchod, KontrOdbiorca},
     {6, "MW", 3, Rozchod, KontrBrak},         {9, "PW", 2, Przychod, KontrBrak},
     {10, "RW", 3, Rozchod, KontrBrak},        {11, "MM", 2, Rozchod, KontrBrak},
@@ -138,6 +144,8 @@ const RodzajDok kRodzaje[] = {
     {100, "ZMSTVAT", 1, Bez, KontrBrak},      {59, "D59", 1, Bez, KontrBrak},
     {60, "D60", 1, Bez, KontrBrak},           {66, "D66", 1, Rozchod, KontrBrak},
 };
+
+const RodzajDok& kFaktura = kRodzaje[3];
 
 // ---------------------------------------------------------------- writing
 
@@ -318,7 +326,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
           t.cenaDet = Round(b.cena * los.Real(0.8, 1.25), 2);
         }
         nazwy.insert(t.nazwa);
-        t.cenaMag = Round(t.cenaDet * los.Real(0.6, 0.8), 4);
+        t.cenaMag = Round(t.cenaDet / (1 + kNarzut[t.asort - 1] / 100.0 * los.Real(0.8, 1.2)), 2);
         towary.push_back(t);
         wszystkie.push_back(i);
         if (t.typ == 0) zwykle.push_back(i);
@@ -346,18 +354,36 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
 
     // Documents.
     Wstaw dok(db, "Dok (DokId, TypDok, Data, KolejnyWDniu, DataDod, NrDok, Aktywny, MagId, UzId, PoziomCen, Opcja1, "
-                  "Opcja2, Opcja4, CenySpBrutto, Netto, Podatek, Razem, TerminPlat, Zmiana)");
+                  "Opcja2, Opcja4, CenySpBrutto, Netto, Podatek, Razem, DoZaplaty, TerminPlat, Zmiana)");
     Wstaw poz(db, "PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, Wartosc, "
                   "CenaDet, CenaMag, Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna)");
+    Wstaw rozb(db, "RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)");
     Wstaw kontr(db, "DokKontr (DokId, KontrId)");
     Wstaw kasa(db, "DokKasa (DokId, KasaId)");
     Wstaw zal(db, "Zaleznosc (DokId, PoprzedniDokId)");
+    Wstaw rozl(db, "Rozlicza (DokId, RozliczanyDokId)");
+    Wstaw teksty(db, "TekstDok (DokId, Znaczenie, Tekst)");
     int dokId = 0;
     int wagaSuma = 0;
     for (const auto& r : kRodzaje) wagaSuma += r.waga;
     std::vector<int> numery(200, 0);
-    std::vector<int> faktury;
     int dzien = -1, kolejny = 0;
+    // The stock of each goods item in each warehouse as the active documents leave it, so that
+    // nothing is issued that is not there.
+    const size_t nMag = static_cast<size_t>(p.Magazyny) + 1;
+    std::vector<double> stany((towary.size() + 1) * nMag, 0.0);
+    auto stan = [&](int towId, int magId) -> double& { return stany[static_cast<size_t>(towId) * nMag + static_cast<size_t>(magId)]; };
+    // The active sales invoices not yet corrected, with their lines.
+    struct Linia {
+      int towId;
+      double plus, minus, cenaDet;
+    };
+    struct Faktura {
+      int id, magId, kontrId;
+      std::vector<Linia> linie;
+    };
+    std::vector<Faktura> faktury;
+    std::vector<std::pair<int, double>> doZaplatyKorekt;
 
     auto dataTxt = [&](int d) { return FormatDateTime("yyyy-mm-dd", p.DataPoczatkowa + d).str(); };
     auto czasTxt = [&](int d) {
@@ -368,78 +394,175 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       if (t.jm == JmKg || t.jm == JmL) return Round(los.Real(0.1, duza ? 50.0 : 5.0), 3);
       return static_cast<double>(duza ? los.Int(10, 120) : los.Int(1, 12));
     };
+    // What can be issued of a wanted quantity: no more than the stock, in the unit's steps.
+    auto wydanie = [&](const Towar& t, int magId, double chce) {
+      const double jest = stan(t.id, magId);
+      if (chce <= jest) return chce;
+      if (jest <= 0) return 0.0;
+      return t.jm == JmKg || t.jm == JmL ? std::floor(jest * 1000) / 1000 : std::floor(jest);
+    };
+    // A goods item to issue: one with stock, when a few tries find one; a service (no stock)
+    // as often as it is drawn first.
+    auto doWydania = [&](const std::vector<int>& z, int magId) {
+      int towId = los.Pick(z);
+      if (towary[static_cast<size_t>(towId - 1)].typ == 2) return towId;
+      for (int proba = 0; proba < 6 && stan(towId, magId) < 1; ++proba) {
+        const int inny = los.Pick(z);
+        if (towary[static_cast<size_t>(inny - 1)].typ != 2) towId = inny;
+      }
+      return towId;
+    };
+    auto zakupowa = [](int typ) { return typ == 2 || typ == 9 || typ == 12 || typ == 14; };
+    auto doZaplaty = [](int typ) { return typ == 20 || typ == 21 || typ == 33 || typ == 36; };
 
-    // One document with its positions; answers its id.
-    auto dokument = [&](const RodzajDok& r, int d, int magId, bool aktywny, const std::vector<int>* towaryDok) {
+    // One document with its positions (given, or drawn by its kind), VAT breakdown and links;
+    // answers its id. `razem` receives the document's gross total.
+    std::vector<Linia> linieDok;
+    auto dokument = [&](const RodzajDok& r, int d, int magId, bool aktywny, const std::vector<Linia>* dane,
+                        const std::string* numer, int kontrId, double* razem) {
       if (d != dzien) {
         dzien = d;
         kolejny = 0;
       }
       int id = ++dokId;
-      int nr = ++numery[static_cast<size_t>(r.typ)];
-      std::string nrDok = std::string(r.prefiks) + "/" + I(nr) + "/" + dataTxt(d).substr(0, 4);
-      int n = towaryDok ? static_cast<int>(towaryDok->size())
-                        : (r.typ == 14 ? static_cast<int>(naStanie.size()) : los.Int(1, 2 * p.PozycjiNaDokument - 1));
+      std::string nrDok = numer ? *numer
+                                : std::string(r.prefiks) + "/" + I(++numery[static_cast<size_t>(r.typ)]) + "/" +
+                                      dataTxt(d).substr(0, 4);
+      int n = dane ? static_cast<int>(dane->size())
+                   : (r.typ == 14 ? static_cast<int>(naStanie.size()) : los.Int(1, 2 * p.PozycjiNaDokument - 1));
       int opcja1 = r.typ == 6 ? los.Int(0, 1) : 0;
-      int opcja2 = r.typ == 16 ? los.Int(0, 1) : (r.typ == 33 && los.Chance(10) ? 1 : 0);
+      int opcja2 = r.typ == 33 && los.Chance(10) ? 1 : 0;
       int opcja4 = r.typ == 33 && los.Chance(12) ? 1 : 0;
+      const bool ruch = aktywny && r.typ != 59 && r.typ != 60 && r.typ != 100;
       double sNetto = 0, sPodatek = 0;
+      double rNetto[std::size(kStawki)] = {}, rPodatek[std::size(kStawki)] = {}, rNettoDet[std::size(kStawki)] = {},
+             rPodatekDet[std::size(kStawki)] = {};
+      linieDok.clear();
       for (int k = 0; k < n; ++k) {
-        int towId = towaryDok ? (*towaryDok)[static_cast<size_t>(k)]
+        int towId = dane ? (*dane)[static_cast<size_t>(k)].towId
                     : r.typ == 14 ? naStanie[static_cast<size_t>(k)]
                     : r.strona == Dwustronny ? los.Pick(opakowania)
-                    : (r.strona == Rozchod && r.typ != 11 ? los.Pick(wszystkie) : los.Pick(zwykle));
+                    : r.strona == Rozchod ? doWydania(r.typ != 11 ? wszystkie : zwykle, magId)
+                    : los.Pick(zwykle);
         Towar& t = towary[static_cast<size_t>(towId - 1)];
         double plus = 0, minus = 0;
         int typPoz = 1;
         double cenaDet = t.cenaDet;
-        switch (r.strona) {
-          case Przychod: plus = ilosc(t, r.typ == 2 || r.typ == 14 || r.typ == 12); typPoz = 1; break;
-          case Rozchod: minus = ilosc(t, false); typPoz = 4; break;
-          case Korekta: (los.Chance(50) ? plus : minus) = ilosc(t, false); typPoz = 3; break;
-          case ZmianaCen:
-            typPoz = 6;
-            cenaDet = Round(t.cenaDet * los.Real(0.85, 1.15), 2);
-            if (aktywny) t.cenaDet = cenaDet;
-            break;
-          case Dwustronny: plus = los.Int(0, 10); minus = los.Int(0, 10); typPoz = 2; break;
-          case Bez: minus = r.typ == 100 ? 0 : ilosc(t, false); typPoz = 4; break;
+        if (dane) {
+          const Linia& l = (*dane)[static_cast<size_t>(k)];
+          plus = l.plus;
+          minus = l.minus;
+          cenaDet = l.cenaDet;
+          typPoz = minus > 0 || r.strona != Przychod ? 4 : 1;
+        } else {
+          switch (r.strona) {
+            case Przychod: plus = ilosc(t, r.typ == 2 || r.typ == 14 || r.typ == 12); typPoz = 1; break;
+            case Rozchod: minus = ilosc(t, false); typPoz = 4; break;
+            case Korekta: (los.Chance(50) ? plus : minus) = ilosc(t, false); typPoz = 3; break;
+            case ZmianaCen:
+              typPoz = 6;
+              // a new price, never below the purchase price and a small margin
+              cenaDet = std::max(Round(t.cenaDet * los.Real(0.85, 1.15), 2), Round(t.cenaMag * 1.05, 2));
+              if (aktywny) t.cenaDet = cenaDet;
+              break;
+            case Dwustronny: plus = los.Int(0, 10); minus = los.Int(0, 10); typPoz = 2; break;
+            case Bez: minus = r.typ == 100 ? 0 : ilosc(t, false); typPoz = 4; break;
+            case KorektaFaktury: break;
+          }
+          if (ruch && t.typ != 2 && minus > 0 && typPoz != 2) minus = wydanie(t, magId, minus);
         }
         if (t.typ == 2) {  // services change no stock
           typPoz = 5;
         }
         double q = plus - minus;
-        double cena = r.strona == Przychod ? t.cenaMag : cenaDet;
+        double cena = zakupowa(r.typ) ? t.cenaMag : cenaDet;
         double netto = Round(std::fabs(q) * cena, 2);
         double podatek = t.stawka > 0 ? Round(netto * t.stawka / 10000.0, 2) : 0;
+        double nettoDet = Round(std::fabs(q) * cenaDet, 2);
+        double podatekDet = t.stawka > 0 ? Round(nettoDet * t.stawka / 10000.0, 2) : 0;
         bool zapisane = !los.Chance(10);
         sNetto += netto;
         sPodatek += podatek;
+        for (size_t s = 0; s < std::size(kStawki); ++s)
+          if (kStawki[s] == t.stawka) {
+            rNetto[s] += netto;
+            rPodatek[s] += podatek;
+            rNettoDet[s] += nettoDet;
+            rPodatekDet[s] += podatekDet;
+          }
+        if (ruch && typPoz >= 1 && typPoz <= 4) stan(towId, magId) += r.typ == 35 ? -q : q;
+        linieDok.push_back({towId, plus, minus, cenaDet});
         poz.Add(I(id) + ", " + I(k + 1) + ", " + I(towId) + ", " + I(typPoz) + ", " + I(t.typ) + ", " + I(t.stawka) +
-                ", " + Num(plus, 3) + ", " + Num(minus, 3) + ", " + Num(Round(std::fabs(q) * cenaDet, 2), 2) + ", " +
-                Num(cenaDet, 2) + ", " + Num(t.cenaMag, 4) + ", " + (zapisane ? Num(netto, 2) : "null") + ", " +
-                (zapisane ? Num(podatek, 2) : "null") + ", " + Num(cenaDet, 2) + ", " + Num(cenaDet, 2) + ", " +
-                Num(t.cenaDet, 2));
+                ", " + Num(plus, 3) + ", " + Num(minus, 3) + ", " + Num(nettoDet, 2) + ", " + Num(cenaDet, 2) + ", " +
+                Num(t.cenaMag, 4) + ", " + (zapisane ? Num(netto, 2) : "null") + ", " +
+                (zapisane ? Num(podatek, 2) : "null") + ", " + Num(cena, 2) + ", " + Num(cena, 2) + ", " +
+                Num(cena, 2));
         ++wynik.Pozycje;
       }
+      for (size_t s = 0; s < std::size(kStawki); ++s)
+        if (rNetto[s] != 0 || rPodatek[s] != 0 || rNettoDet[s] != 0)
+          rozb.Add(I(id) + ", " + I(kStawki[s]) + ", " + Num(rNetto[s], 2) + ", " + Num(rPodatek[s], 2) + ", " +
+                   Num(rNettoDet[s], 2) + ", " + Num(rPodatekDet[s], 2));
+      const double brutto = Round(sNetto + sPodatek, 2);
+      if (razem) *razem = brutto;
       std::string czas = czasTxt(d);
       dok.Add(I(id) + ", " + I(r.typ) + ", " + Q(dataTxt(d)) + ", " + I(++kolejny) + ", " + Q(czas) + ", " + Q(nrDok) +
               ", " + I(aktywny ? 1 : 0) + ", " + I(magId) + ", " + I(r.typ == 20 ? 2 : 1) + ", 1, " + I(opcja1) + ", " +
               I(opcja2) + ", " + I(opcja4) + ", " + I(r.typ == 20 || r.typ == 21 ? 1 : 0) + ", " + Num(sNetto, 2) +
-              ", " + Num(sPodatek, 2) + ", " + Num(sNetto + sPodatek, 2) + ", " + I(r.kontr == KontrOdbiorca ? 14 : 0) +
-              ", " + Q(czas));
-      if (r.kontr == KontrDostawca) kontr.Add(I(id) + ", " + I(los.Pick(dostawcy)));
-      if (r.kontr == KontrOdbiorca) kontr.Add(I(id) + ", " + I(los.Pick(odbiorcy)));
+              ", " + Num(sPodatek, 2) + ", " + Num(brutto, 2) + ", " + Num(doZaplaty(r.typ) ? brutto : 0, 2) + ", " +
+              I(r.kontr == KontrOdbiorca ? 14 : 0) + ", " + Q(czas));
+      if (r.kontr != KontrBrak) {
+        if (kontrId <= 0) kontrId = los.Pick(r.kontr == KontrDostawca ? dostawcy : odbiorcy);
+        kontr.Add(I(id) + ", " + I(kontrId));
+      }
       if (r.typ == 20 || r.typ == 21) kasa.Add(I(id) + ", " + I(los.Int(1, 3)));
-      if (r.typ == 33 && aktywny) faktury.push_back(id);
-      if (r.typ == 34 && !faktury.empty()) zal.Add(I(id) + ", " + I(los.Pick(faktury)));
+      if (r.typ == 33 && aktywny) faktury.push_back({id, magId, kontrId, linieDok});
       ++wynik.Dokumenty;
       return id;
     };
 
+    // A correction of a sales invoice: some of its customer's goods came back. It is two
+    // documents: the correction with the corrected lines as they stand after it, and its
+    // second document with the same lines as they stood before; what is to pay (a refund) is
+    // the difference. Answers false when there is no invoice to correct.
+    auto korekta = [&](const RodzajDok& r, int d, bool aktywny) {
+      if (faktury.empty()) return false;
+      const size_t f = static_cast<size_t>(los.Int(0, static_cast<int>(faktury.size()) - 1));
+      Faktura fv = std::move(faktury[f]);
+      faktury[f] = std::move(faktury.back());
+      faktury.pop_back();
+      std::vector<Linia> sprzedane, przed, po;
+      for (const Linia& l : fv.linie)
+        if (l.minus > 0) sprzedane.push_back(l);
+      if (sprzedane.empty()) return false;
+      const int ile = los.Int(1, std::min<int>(3, static_cast<int>(sprzedane.size())));
+      const int od = los.Int(0, static_cast<int>(sprzedane.size()) - ile);
+      for (int k = od; k < od + ile; ++k) {
+        const Linia& l = sprzedane[static_cast<size_t>(k)];
+        const Towar& t = towary[static_cast<size_t>(l.towId - 1)];
+        double zwrot = t.jm == JmKg || t.jm == JmL ? Round(l.minus * los.Real(0.2, 1.0), 3)
+                                                   : static_cast<double>(los.Int(1, std::max(1, static_cast<int>(l.minus))));
+        zwrot = std::min(zwrot, l.minus);
+        przed.push_back(l);
+        po.push_back({l.towId, 0, Round(l.minus - zwrot, 3), l.cenaDet});
+      }
+      const std::string nr = std::string(r.prefiks) + "/" + I(++numery[static_cast<size_t>(r.typ)]) + "/" +
+                             dataTxt(d).substr(0, 4);
+      double razemPo = 0, razemPrzed = 0;
+      const int k1 = dokument(r, d, fv.magId, aktywny, &po, &nr, fv.kontrId, &razemPo);
+      const RodzajDok drugi{35, r.prefiks, 0, KorektaFaktury, KontrOdbiorca};
+      const int k2 = dokument(drugi, d, fv.magId, aktywny, &przed, &nr, fv.kontrId, &razemPrzed);
+      zal.Add(I(k1) + ", " + I(fv.id));
+      zal.Add(I(k2) + ", " + I(k1));
+      rozl.Add(I(k1) + ", " + I(fv.id));
+      teksty.Add(I(k1) + ", 17, " + Q("zwrot towaru"));
+      doZaplatyKorekt.push_back({k1, Round(razemPo - razemPrzed, 2)});
+      return true;
+    };
+
     // Opening balances on the first day, one per warehouse.
     const RodzajDok bo{14, "BO", 0, Przychod, KontrBrak};
-    for (int m = 1; m <= p.Magazyny; ++m) dokument(bo, 0, m, true, nullptr);
+    for (int m = 1; m <= p.Magazyny; ++m) dokument(bo, 0, m, true, nullptr, nullptr, 0, nullptr);
     // The documents, spread evenly over the days.
     for (int i = 0; i < p.Dokumenty; ++i) {
       int d = 1 + static_cast<int>(static_cast<long long>(i) * p.Dni / std::max(1, p.Dokumenty));
@@ -454,25 +577,37 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       int mag = los.Int(1, p.Magazyny);
       bool aktywny = !los.Chance(3);
       if (r->typ == 11 && p.Magazyny > 1) {
-        // A transfer: the issue side here, the receipt side (type 12) in another warehouse.
-        std::vector<int> lista;
-        int n = los.Int(1, 2 * p.PozycjiNaDokument - 1);
-        for (int k = 0; k < n; ++k) lista.push_back(los.Pick(zwykle));
-        int wyd = dokument(*r, d, mag, aktywny, &lista);
+        // A transfer: the issue side here, the receipt side (type 12) of the same goods and
+        // quantities in another warehouse.
+        int wyd = dokument(*r, d, mag, aktywny, nullptr, nullptr, 0, nullptr);
+        std::vector<Linia> lista;
+        for (const Linia& l : linieDok)
+          if (l.minus > 0) lista.push_back({l.towId, l.minus, 0, l.cenaDet});
         const RodzajDok przyj{12, "MMP", 0, Przychod, KontrBrak};
         int cel = mag % p.Magazyny + 1;
-        int prz = dokument(przyj, d, cel, aktywny, &lista);
-        zal.Add(I(prz) + ", " + I(wyd));
-        ++i;
+        if (!lista.empty()) {
+          int prz = dokument(przyj, d, cel, aktywny, &lista, nullptr, 0, nullptr);
+          zal.Add(I(prz) + ", " + I(wyd));
+          ++i;
+        }
+      } else if (r->strona == KorektaFaktury) {
+        // Before the first invoice there is nothing to correct: an invoice instead.
+        if (korekta(*r, d, aktywny)) ++i;
+        else dokument(kFaktura, d, mag, aktywny, nullptr, nullptr, 0, nullptr);
       } else {
-        dokument(*r, d, mag, aktywny, nullptr);
+        dokument(*r, d, mag, aktywny, nullptr, nullptr, 0, nullptr);
       }
     }
     dok.Flush();
     poz.Flush();
+    rozb.Flush();
     kontr.Flush();
     kasa.Flush();
     zal.Flush();
+    rozl.Flush();
+    teksty.Flush();
+    for (const auto& k : doZaplatyKorekt)
+      db->ExecSQL(AnsiString("update Dok set DoZaplaty = " + Num(k.second, 2) + " where DokId = " + I(k.first)));
 
     // Goods with their final prices.
     {
@@ -493,9 +628,11 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       tw.Flush();
       wynik.Towary = static_cast<long long>(towary.size());
     }
-    // Current stock from the active documents that move stock.
+    // Current stock from the active documents that move stock; a correction's second document
+    // (the lines before it) gives back what its correction's lines no longer issue.
     db->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) "
-                "select PD.TowId, D.MagId, sum(PD.IloscPlus - PD.IloscMinus), max(PD.CenaMag) "
+                "select PD.TowId, D.MagId, round(sum(case when D.TypDok = 35 then PD.IloscMinus - PD.IloscPlus "
+                "else PD.IloscPlus - PD.IloscMinus end), 3), max(PD.CenaMag) "
                 "from PozDok PD join Dok D on D.DokId = PD.DokId "
                 "where D.Aktywny <> 0 and D.TypDok not in (59, 60, 100) and PD.TypPoz in (1, 2, 3, 4) "
                 "group by PD.TowId, D.MagId");

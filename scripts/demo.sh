@@ -20,7 +20,7 @@ export KV_RUNTIME_DIR="$out/run"
 export XDG_CONFIG_HOME="$out/config"
 export KV_KNOWN_HOSTS="$out/config/known_hosts"
 export QT_QPA_PLATFORM=offscreen
-mkdir -p "$KV_PROGRAM_DIR" "$KV_RUNTIME_DIR" "$out/eksport"
+mkdir -p "$KV_PROGRAM_DIR" "$KV_RUNTIME_DIR" "$out/eksport" "$out/raporty"
 chmod 700 "$KV_RUNTIME_DIR"
 
 echo "== demo shop"

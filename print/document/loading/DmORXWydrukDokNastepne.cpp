@@ -62,7 +62,11 @@ void TDmORXWydrukDok::WczytajDokumentyNastepne() {
       FDokumentBiezacy->Czytaj(p.DokId);
       if (p.Aktywny) break;
     }
-    if (!FDokumentBiezacy) Abort();
+    // A correction is stored with its second document (the lines before it): without one
+    // there is nothing to print the change against.
+    if (!FDokumentBiezacy)
+      throw Exception("Nie można wydrukować korekty " + d.GetNrDok() +
+                      ": w bazie nie ma jej drugiego dokumentu (pozycji sprzed korekty)");
     // A correction in a foreign currency prints its lines before the correction in that
     // currency too: the second document gets its currency view as the printed one has.
     if (d.CzyZainicjowanoDokumentWalutowy()) FDokumentBiezacy->InicjujDokumentWalutowy(nullptr, false, false);

@@ -283,6 +283,20 @@ TEST_P(Kvdruk, FailuresNameTheirCause) {
   }
 }
 
+// A correction whose second document (its lines before it) is missing from the database: the
+// cause in Polish, nothing written.
+TEST_P(Kvdruk, CorrectionWithoutItsSecondDocumentNamesTheCause) {
+  Exec("delete from Dok where TypDok = 35 and NrDok = 'FK 1/DEMO'");
+  const std::string txt = dir_.Path() + "/korekta.txt";
+  EXPECT_EQ(Uruchom("--number 'FK 1/DEMO' --text '" + txt + "'"), 1) << Log();
+  EXPECT_NE(Log().find("Nie można wydrukować korekty FK 1/DEMO: w bazie nie ma jej drugiego dokumentu (pozycji "
+                       "sprzed korekty)"),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(Log().find("Operation aborted"), std::string::npos) << Log();
+  EXPECT_FALSE(fs::exists(txt));
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(Kvdruk);
 
 // The real program under Xvfb with the default output: an invoice whose print form has one

@@ -56,8 +56,9 @@ struct Przypadek {
 const std::string kObroty =
     " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId WHERE " + std::string(kOkres) +
     " AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66) AND T.TypTowaru NOT IN (2, 3)";
+// Goods sold on own receipts: the report counts goods, not services (TypPoz 5).
 const std::string kParagony =
-    " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE D.TypDok = 21 AND " + std::string(kOkres);
+    " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE D.TypDok = 21 AND PD.TypPoz <> 5 AND " + std::string(kOkres);
 // Sales on tills: the issues of till sales (20), own receipts (21) and receipt delivery notes (28).
 const std::string kSprzedazKas =
     "SELECT SUM(PD.IloscMinus - PD.IloscPlus) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId WHERE " +
@@ -111,7 +112,7 @@ const Przypadek kPrzypadki[] = {
     // "Odchylenia od stanu min/max: stan min./max." gives the table its four deviation columns.
     {"StanyOdchylenia_Txt", "--kind 5", kTxt, {{"CenaObrMag", "3"}}, {},
      "Odchylenia od min.\tStan min.\tOdchylenia od maks.\tStan maks."},
-    {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}},
+    {"TowaryZalegajace_Txt", "--kind 8", kTxt, {}, {}, "Razem:"},
     {"StanyNaDzien_Xlsx", "--kind 9", kXlsx, {}, {{"Ilość", kStanNaDzien, 3}}},
     {"HistoriaStanu_Txt", "--kind 10", kTxt, {}, {{"2024-01-01", kStanNaDzien, 3}}},
     {"KartaMagazynowa_Pdf", "--kind 12", kPdf, {}, {}, "Karta magazynowa"},
@@ -232,7 +233,7 @@ protected:
     q.Close();
     return w;
   }
-  // The worked example of the README for kind 2, with the test's folder and format.
+  // The worked example of the README for kind 2, with the test's folder, format and period.
   void Plik(const Przypadek& p) {
     std::ifstream wzor(std::string(KV_SOURCE_DIR) + "/docs/kvraport/obroty-magazynowe.txt", std::ios::binary);
     std::string tekst((std::istreambuf_iterator<char>(wzor)), std::istreambuf_iterator<char>());
@@ -241,7 +242,11 @@ protected:
       ASSERT_NE(i, std::string::npos) << z;
       tekst.replace(i, z.size(), na);
     };
-    zamien("/var/lib/kestrovan/raporty", dir_.Path() + "/out");
+    zamien("out/demo/raporty", dir_.Path() + "/out");
+    // The quarter of the generated shop, without the opening values the example computes.
+    zamien("TypDaty\r\nParamValue:8", "TypDaty\r\nParamValue:0\r\nParamName:DataPocz\r\nParamValue:2024-01-01\r\n"
+                                       "ParamName:DataKon\r\nParamValue:2024-03-31");
+    zamien("WyliczWartPocz\r\nParamValue:1", "WyliczWartPocz\r\nParamValue:0");
     zamien("HarmonogramRodzajEksportu\r\nParamValue:0", "HarmonogramRodzajEksportu\r\nParamValue:" +
                                                            std::to_string(p.format));
     for (const auto& [n, w] : p.opcje) tekst += "ParamName:" + n + "\r\nParamValue:" + w + "\r\n";
