@@ -399,6 +399,11 @@ TEST_P(OknoGlowne, AltF2OnTheTransferPageSavesThroughTheVisibleBar) {
 // A stored set that lacks a key is completed on connecting; a database that cannot be written
 // at that moment is logged as such, and the connection stands.
 TEST_P(OknoGlowne, SetMissingAKeyOnAWriteLockedDatabaseStillConnects) {
+  // A short bound on lock waits (2 s): the completion waits for the lock, then gives up.
+  setenv("KV_LIMIT_CZASU_SQL", "4", 1);
+  struct Przywroc {
+    ~Przywroc() { unsetenv("KV_LIMIT_CZASU_SQL"); }
+  } przywroc;
   TMConfig c;
   c.SetValue("ParEksportDir", "/srv/eksport/");
   Db()->ZapiszKonfiguracje(&c, "Kestrovan");

@@ -297,7 +297,7 @@ TEST_P(PasmaDokumentuTest, SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode)
   m.FWydrukUproszczony = true;
   const std::string adres = "https://ksef.example/web/verify/5250001009-20240331-0A1B2C";
   dok_->SetTekst(382, AnsiString(adres));
-  std::string json = Json({{"GOpis1", "zwykly"}, {"BOpis1_KSeF_Upr", "uproszczony"}, {"BLinie", "%PozNazwa"},
+  std::string json = Json({{"BNaglowek", "naglowek"}, {"GOpis1", "zwykly"}, {"BOpis1_KSeF_Upr", "uproszczony"}, {"BLinie", "%PozNazwa"},
                            {"BStopka", "stopka"}});
   std::string plik = dir_.Path() + "/ksef.m5p";
   kvtest::WriteAll(plik, json);

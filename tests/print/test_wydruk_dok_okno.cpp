@@ -367,12 +367,15 @@ TEST_P(OknoWydrukuDokTest, DefinitionErrorsComeBeforeTheWindow) {
     EXPECT_EQ(e.GetCode(), 4012);
   }
   std::filesystem::remove(dir_ / "bin/Dokumenty/DokDruki.def");
+  // One folder for all (KV_BIN_DIR): the missing file is not taken from another folder.
+  setenv("KV_BIN_DIR", (dir_ / "bin").c_str(), 1);
   try {
     Pokaz(m, 0, "TEST", zbart, false, false, &opcje, &jezyk);
     ADD_FAILURE();
   } catch (const EORXPrintError& e) {
     EXPECT_EQ(e.GetCode(), 4011);
   }
+  unsetenv("KV_BIN_DIR");
   EXPECT_EQ(pokazane_, 0);
   EXPECT_FALSE(opcje.Ustawione);
   EXPECT_EQ(zbart, 5);

@@ -127,7 +127,9 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     TowaryWybrane.Clear();
     WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryWybrane);
     // A schedule has no one to pick the goods: an empty list would report nothing as "no data".
-    if (Harmonogram && TowaryWybrane.IsEmpty()) {
+    // The recipient export and the packaging kinds take every goods item whatever the choice.
+    const bool wszystkieTowary = rodzaj == 3 || rodzaj == 11 || rodzaj == 13;
+    if (Harmonogram && TowaryWybrane.IsEmpty() && !wszystkieTowary) {
       PokazKomunikat(OnZapisz, TekstPustejListyTowarowHarmonogramu(), ORX_RAP_UWAGA(), dlg::MB_ICONERROR, ksllSevere,
                      dlg::IDOK);
       return kOpcjeOdrzucone;

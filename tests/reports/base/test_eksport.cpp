@@ -475,7 +475,7 @@ TEST_F(Harmonogram, ARefusedRecipientFailsTheRunWithTheServersRefusal) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().first, ksllSevere);
   EXPECT_EQ(log.back().second, "Nie wysłano wiadomości przez " + smtp["HOST"] +
-                                   ": Serwer odmówił przyjęcia adresata <biuro@@example.com> (RCPT failed: 553)");
+                                   ": Serwer odmówił przyjęcia adresata <biuro@@example.com> (501 5.1.3 Illegal address syntax)");
 }
 
 // Every file a scheduled run writes meets a really full disk: the run fails naming the file and

@@ -381,7 +381,8 @@ TEST_F(WydrukRaportu, ParameterFilterAndCommentHandlersFillTheirFields) {
   EXPECT_TRUE(r.PasmoParametry->RowByName("RowNaglowek")->GetActive());
   EXPECT_EQ(pole(r.PasmoParametry, "NazwaParam"), "Krótki:");
   EXPECT_EQ(pole(r.PasmoParametry, "WartoscParamDluga"), "");
-  o.RecordIndex = 2;
+  EXPECT_EQ(pole(r.PasmoParametry, "NazwaParam2"), "Drugi:");  // two short parameters share a row
+  o.RecordIndex = 1;
   r.PasmoParametry->OnPlacement(r.PasmoParametry, &doc, &o);
   EXPECT_FALSE(r.PasmoParametry->RowByName("RowMargin")->GetActive());
   EXPECT_TRUE(r.PasmoParametry->RowByName("RowRekord")->GetActive());

@@ -319,7 +319,9 @@ TEST_F(ZatwierdzenieTest, ZapiszJakoDomyslneOdtwarzaNoweOkno) {
   EXPECT_EQ(n->CbWybor->GetItemIndex(), 3);
   EXPECT_TRUE(n->CbOkres2->GetChecked());
   EXPECT_TRUE(n->CbDaty2->GetEnabled());
-  EXPECT_TRUE(dialogs.Boxes.empty());
+  // The save said so, and nothing else asked or refused.
+  ASSERT_EQ(dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(dialogs.Boxes[0].Text, "Ustawienia okna zapisano jako domyślne.");
 }
 
 // A stock limit typed as text that is no number: OK refuses with a message naming the field,

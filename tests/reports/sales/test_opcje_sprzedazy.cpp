@@ -269,7 +269,7 @@ TEST_F(OpcjeSprzedazy, ScheduledRunWritesItsExportOrLogsTheRefusal) {
     TZapiszLogEvent zapis = [&](int poziom, const AnsiString& t) { log.emplace_back(poziom, t.str()); };
     const bool wynik = TORXRapSprzedazTowarow::WykonajZHarmonogramu(wykazy.get(), &konfiguracja, zapis, nullptr, -1,
                                                                     false);
-    EXPECT_EQ(wynik, c.plik);
+    EXPECT_EQ(wynik, c.plik) << (log.empty() ? std::string() : log.back().second);
     int pliki = 0;
     for (const auto& e : std::filesystem::directory_iterator(katalog)) {
       ++pliki;

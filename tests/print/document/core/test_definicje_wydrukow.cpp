@@ -146,6 +146,11 @@ TEST_F(DefinicjeWydrukowTest, CodeWithoutEntriesAndMissingFile) {
   }
   kvtest::TempDir pusty;
   d.KodWydruku = "FODB";
+  // One folder for all (KV_BIN_DIR): a file missing there is not taken from another folder.
+  setenv("KV_BIN_DIR", pusty.Path().c_str(), 1);
+  struct Przywroc {
+    ~Przywroc() { unsetenv("KV_BIN_DIR"); }
+  } przywroc;
   try {
     d.WczytajListeWydrukow(AnsiString(pusty.Path() + "/"), "de", 0);
     FAIL() << "no error";

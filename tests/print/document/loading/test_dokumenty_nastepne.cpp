@@ -3,6 +3,8 @@
 // packaging turnover) and the gastronomy split of a restaurant's invoice.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXDokument.h"
 #include "platform/suite/ORXElementyDok.h"
@@ -42,7 +44,13 @@ TEST_P(DokumentyNastepneTest, SecondWarehouseOfATransfer) {
 
 TEST_P(DokumentyNastepneTest, CorrectionTakesItsSecondDocumentAndAlignsVatRates) {
   Dokument(9841, 34, {{1, 0}});
-  EXPECT_THROW(Modul(9841), EAbort);  // no following document of kind 35 or 38
+  // No following document of kind 35 or 38: the printout names what is missing.
+  try {
+    Modul(9841);
+    ADD_FAILURE() << "a correction without its second document printed";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("w bazie nie ma jej drugiego dokumentu"), std::string::npos) << e.what();
+  }
   Dokument(9842, 35, {{1, 0}}, 9841, 0);
   Dokument(9843, 35, {{1, 0}}, 9841, 0);
   EXPECT_EQ(Modul(9841).GetDokumentDrugi()->GetId(), 9843);  // all inactive: the last

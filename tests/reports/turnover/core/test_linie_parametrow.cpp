@@ -30,6 +30,7 @@ protected:
       ParamRapRec* p = nullptr;
       r.ParametryRaportu.PobierzWsk(i, p);
       l.push_back(p->NazwaParam.str() + "=" + p->WartoscParam.str());
+      if (!p->NazwaParam2.IsEmpty()) l.push_back(p->NazwaParam2.str() + "=" + p->WartoscParam2.str());
     }
     return l;
   }

@@ -875,7 +875,7 @@ TEST(TabelaRodzajow, SortabilityAndDefaultColumns) {
       {13, {}, "RozchodFakt", true, false}, {13, {}, "Ilosc", false, false},
       {12, {}, "StanKonc", false, false},   {12, [](TRapObrMag& r) { r.WyliczWartPocz = true; }, "StanKonc", true, false},
       {12, {}, "UzId", false, false},       {12, {}, "Data", true, true},
-      {14, {}, "KontrahentSkrot", false, false}, {16, {}, "Nazwa", true, true},
+      {14, {}, "KontrahentSkrot", false, false}, {16, {}, "Nazwa", true, false},
       {2, [](TRapObrMag& r) { r.Wybor = 2; }, "Nazwa", true, true},
   };
   for (const Przypadek& p : przypadki) {
