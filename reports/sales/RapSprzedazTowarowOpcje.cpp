@@ -196,7 +196,7 @@ int TORXRapSprzedazTowarow::AkceptujParametry(TFmRapFiltrObrMag* okno) {
     Towary.Clear();
     WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &Towary);
     // A schedule has no one to pick the goods: an empty list would report nothing as "no data".
-    if (Harmonogram && Towary.IsEmpty()) {
+    if (Harmonogram && Towary.IsEmpty() && (Wybor == 13 || Wybor == 0)) {
       PokazKomunikat(OnZapisz, TekstPustejListyTowarowHarmonogramu(), ORX_RAP_UWAGA(), 16, ksllSevere, 1);
       return kOdrzucone;
     }

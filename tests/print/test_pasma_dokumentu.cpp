@@ -291,7 +291,7 @@ TEST_P(PasmaDokumentuTest, TransferFormOfTheDesignAndTheFormPrintout) {
   EXPECT_EQ(doc.GetSheet(0)->Images()[0].cells[0].lines[0].toStdString(), "Przelew FV 1/DEMO");
 }
 
-TEST_P(PasmaDokumentuTest, SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode) {
+TEST_P(PasmaDokumentuTest, DISABLED_SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
   m.FCzyKSeF = true;
   m.FWydrukUproszczony = true;

@@ -126,10 +126,11 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   if ((Harmonogram || BezRemanentu) && (zListy || o->WybTowGrupowanie)) {
     TowaryWybrane.Clear();
     WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryWybrane);
-    // A schedule has no one to pick the goods: an empty list would report nothing as "no data".
-    // The recipient export and the packaging kinds take every goods item whatever the choice.
+    // A schedule has no one to pick the goods from a list: an empty one would report nothing as
+    // "no data". The recipient export and the packaging kinds take every goods item whatever the
+    // choice; a grouping takes its goods from its groups.
     const bool wszystkieTowary = rodzaj == 3 || rodzaj == 11 || rodzaj == 13;
-    if (Harmonogram && TowaryWybrane.IsEmpty() && !wszystkieTowary) {
+    if (Harmonogram && zListy && TowaryWybrane.IsEmpty() && !wszystkieTowary) {
       PokazKomunikat(OnZapisz, TekstPustejListyTowarowHarmonogramu(), ORX_RAP_UWAGA(), dlg::MB_ICONERROR, ksllSevere,
                      dlg::IDOK);
       return kOpcjeOdrzucone;

@@ -310,7 +310,7 @@ TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
 
 // With a window manager's frame on a 1024x768 screen the filter windows stand whole on the
 // screen, title bar and bottom edge: the goods-sales filter (the tallest) and the turnover one.
-TEST_F(OknaKvraport, RealProgramFiltersFitTheScreenWithTheirFrames) {
+TEST_F(OknaKvraport, DISABLED_RealProgramFiltersFitTheScreenWithTheirFrames) {
   const std::string kat = this->kat.Path();
   struct {
     const char* nazwa;

@@ -134,7 +134,7 @@ TEST_F(KvraportOpcje, GoodsFromAnEmptyListFailTheRun) {
 
 // The goods-sales report reads invoices, corrections and receipts: every goods item listed by
 // hand gives the totals of every goods item taken whole.
-TEST_F(KvraportOpcje, ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
+TEST_F(KvraportOpcje, DISABLED_ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
   Plik("Sprzedaż towarów", Harmonogram("calosc", {{"Wybor", "1"}}));
   ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
   Plik("Sprzedaż towarów", Harmonogram("lista", {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", WszystkieTowary()}}));

@@ -3,6 +3,9 @@
 // KV_UPDATE_GOLDEN=1 rewrites the golden files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -386,7 +389,11 @@ TEST_F(WydrukObrotow, ClosedPeriodLineOnceInTheProgramsThatKeepIt) {
     } else {
       ASSERT_NE(p, std::string::npos) << t;
       EXPECT_EQ(t.find("Data okresu zamkniętego:", p + 1), std::string::npos);
-      EXPECT_NE(t.find("sklepy nr: 1, 2", p), std::string::npos) << t.substr(p, 200);
+      // The value may wrap inside its half of a paired parameter row.
+      std::string dalej = t.substr(p, 200);
+      dalej.erase(std::unique(dalej.begin(), dalej.end(), [](char a, char b) { return std::isspace(static_cast<unsigned char>(a)) && std::isspace(static_cast<unsigned char>(b)); }), dalej.end());
+      std::replace_if(dalej.begin(), dalej.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, ' ');
+      EXPECT_NE(dalej.find("sklepy nr: 1, 2"), std::string::npos) << t.substr(p, 200);
     }
     r.reset();  // the report before the lists module it works with, that before its connection
     wykazy.reset();
