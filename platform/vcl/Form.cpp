@@ -130,8 +130,8 @@ void TForm::SetWindowState(TWindowState s) {
 }
 
 namespace {
-// The frame of the last framed window: its height and the part above the window.
-int g_ramaWys = -1, g_ramaGora = -1;
+// The frame height of the last framed window.
+int g_ramaWys = -1;
 
 bool ZSystememOkien() {
   const QString p = QGuiApplication::platformName();
@@ -143,26 +143,19 @@ void ZmierzRame(QWidget* w) {
   const int wys = w->frameGeometry().height() - w->geometry().height();
   if (wys <= 0) return;
   g_ramaWys = wys;
-  g_ramaGora = std::max(0, w->geometry().top() - w->frameGeometry().top());
 }
 }  // namespace
 
 int TForm::FrameHeight() const {
-  if (GetParent() || !ZSystememOkien()) return 0;
+  if (GetParent()) return 0;
+  // A frame measured on a shown window counts on any platform; an estimate only where a window
+  // system draws one.
   ZmierzRame(Peer());
   if (g_ramaWys > 0) return g_ramaWys;
+  if (!ZSystememOkien()) return 0;
   QStyle* s = QApplication::style();
   const int brzeg = s ? s->pixelMetric(QStyle::PM_DefaultFrameWidth) : 2;
   return (s ? s->pixelMetric(QStyle::PM_TitleBarHeight) : 24) + 2 * std::max(brzeg, 2);
-}
-
-int TForm::FrameTop() const {
-  if (GetParent() || !ZSystememOkien()) return 0;
-  ZmierzRame(Peer());
-  if (g_ramaGora >= 0 && g_ramaWys > 0) return g_ramaGora;
-  const int wys = FrameHeight();
-  QStyle* s = QApplication::style();
-  return std::min(wys, s ? s->pixelMetric(QStyle::PM_TitleBarHeight) + 2 : wys);
 }
 
 void TForm::PlaceOnScreen() {
@@ -178,9 +171,8 @@ void TForm::PlaceOnScreen() {
     if (other && other != this && other->GetVisible())
       r = QRect(other->GetLeft(), other->GetTop(), other->GetWidth(), other->GetHeight());
   }
-  // Centred with its frame; the title bar stays on the screen.
-  const int gora = r.y() + FrameTop() + (r.height() - GetHeight() - FrameHeight()) / 2;
-  PlaceAt(r.x() + (r.width() - GetWidth()) / 2, std::max(gora, r.y() + FrameTop()), GetWidth(), GetHeight());
+  PlaceAt(r.x() + (r.width() - GetWidth()) / 2, r.y() + (r.height() - GetHeight()) / 2, GetWidth(),
+          GetHeight());
 }
 
 void TForm::FitToScreen() {
@@ -188,16 +180,15 @@ void TForm::FitToScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect r = screen->availableGeometry();
-  // The frame the window system adds around the window's own area (the window's place is
-  // that of its own area: the title bar stands above it).
-  int ramaX = 0;
-  if (QWidget* w = Peer(); w && w->isVisible())
+  // The frame the window system adds around the window's own area.
+  int ramaX = 0, ramaY = 0;
+  if (QWidget* w = Peer(); w && w->isVisible()) {
     ramaX = std::max(0, w->frameGeometry().width() - w->geometry().width());
-  const int ramaY = FrameHeight(), ramaGora = FrameTop();
+    ramaY = std::max(0, w->frameGeometry().height() - w->geometry().height());
+  }
   const int szer = std::min(GetWidth(), r.width() - ramaX), wys = std::min(GetHeight(), r.height() - ramaY);
   const int lewo = std::clamp(GetLeft(), r.left(), std::max(r.left(), r.right() + 1 - ramaX - szer));
-  const int gora = std::clamp(GetTop(), r.top() + ramaGora,
-                              std::max(r.top() + ramaGora, r.bottom() + 1 - (ramaY - ramaGora) - wys));
+  const int gora = std::clamp(GetTop(), r.top(), std::max(r.top(), r.bottom() + 1 - ramaY - wys));
   if (szer != GetWidth() || wys != GetHeight() || lewo != GetLeft() || gora != GetTop()) PlaceAt(lewo, gora, szer, wys);
 }
 

@@ -29,11 +29,10 @@ public:
   // A shown top-level window stays inside the screen's available area: no larger than it and
   // moved into it.
   void SetBounds(int left, int top, int width, int height) override;
-  // The height and the top part (title bar) of the frame the window system puts around the
-  // window: measured once the window is framed, before that as the last framed window had it,
-  // else the style's title bar and borders; none on a platform without a window system.
+  // The height of the frame the window system puts around the window: measured once the window
+  // is framed, before that as the last framed window had it, else the style's title bar and
+  // borders; none on a platform without a window system.
   int FrameHeight() const;
-  int FrameTop() const;
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Shows the window modally and answers its modal result (mrCancel at once, and logged, when

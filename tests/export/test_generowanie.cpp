@@ -205,7 +205,7 @@ TEST_P(GenerowanieObieBazy, F2WritesPacksAndSavesTheSettings) {
        {std::string("Analiza danych z okresu: 2026-11-30 - 2026-12-06"), std::string("Tworzenie plików "),
         "Wygenerowano pliki: " + DatFile() + ", " + Inf(), "Spakowano paczkę: " + Zip()})
     EXPECT_TRUE(Logged(line)) << line << "\n" << Log();
-  EXPECT_NE(Log().find("|Rozpoczynam pakowanie w katalogu: " + dir.Path() + "/ Komenda: 7z a -tzip \"" + Zip() +
+  EXPECT_NE(Log().find("|Rozpoczynam pakowanie w katalogu: " + dir.Path() + "/ Komenda: 7z a -tzip -- \"" + Zip() +
                        "\" \"" + DatFile() + "\" \"" + Inf() + "\"\r\n"),
             std::string::npos)
       << Log();

@@ -263,6 +263,7 @@ TEST_F(OpcjeSprzedazy, ScheduledRunWritesItsExportOrLogsTheRefusal) {
       for (int i = 0; i < o->CbWybor->Items()->Count() && o->GetWybor() != 1; ++i) o->CbWybor->SetItemIndex(i);
       o->ZapiszParametry();
     }
+    konfiguracja.SetValue("TowIdsyZHarmonogramu", "1,2,3,4,5");  // the goods a schedule lists
     konfiguracja.SetValue("HarmonogramKatalogEksportu", AnsiString(katalog));
     konfiguracja.SetValue("HarmonogramRodzajEksportu", "2");
     std::vector<std::pair<int, std::string>> log;

@@ -288,9 +288,10 @@ TEST_F(OknoWyjscia, ValueConditionHighlightsHidesAndNavigates) {
   EXPECT_FALSE(Widoczny(o.get(), "NastepnaWartosc"));
 }
 
-// The value typed into the highlight editor is taken when the user presses Enter or leaves
-// the editor, in either decimal notation, and only the chosen column is coloured.
-TEST_F(OknoWyjscia, TypedHighlightValueIsTakenOnEnterAndOnLeavingForItsColumnOnly) {
+// The value typed into the highlight editor is taken when the user leaves the editor (Tab, a
+// click elsewhere, or Enter, which moves on), in either decimal notation, and only the chosen
+// column is coloured.
+TEST_F(OknoWyjscia, TypedHighlightValueIsTakenOnLeavingTheEditorForItsColumnOnly) {
   Okno o = Otworz();
   Wybierz(o->CbKolumnaFiltr, 1);  // Wartość
   Wybierz(o->CbAkcja1, 1);        // >
@@ -302,11 +303,11 @@ TEST_F(OknoWyjscia, TypedHighlightValueIsTakenOnEnterAndOnLeavingForItsColumnOnl
     static_cast<QLineEdit*>(ed)->clear();
     QTest::keyClicks(ed, QString::fromUtf8(tekst));
   };
+  QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);  // Tab, Enter or a click elsewhere
   wpisz("100");
-  QTest::keyClick(ed, Qt::Key_Return);
+  QCoreApplication::sendEvent(ed, &wyjscie);
   EXPECT_DOUBLE_EQ(f->FWartosc1, 100);
   wpisz("150,5");
-  QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);  // Tab or a click elsewhere
   QCoreApplication::sendEvent(ed, &wyjscie);
   EXPECT_DOUBLE_EQ(f->FWartosc1, 150.5);
   wpisz("abc");  // no number: the last value stays and shows again
