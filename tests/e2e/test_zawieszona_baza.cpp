@@ -3,12 +3,10 @@
 // run ends by itself with exit 1, its log says why, nothing is recorded as sent, and the
 // running-instance lock is free again; the bound is shortened through KV_LIMIT_CZASU_SQL.
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "db/DemoShop.h"
 #include "export/UstawieniaKVN.h"
@@ -20,6 +18,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ZawieszonaBaza.h"
 
 namespace fs = std::filesystem;
 
@@ -63,14 +62,7 @@ protected:
   void TearDown() override {
     if (!remote.empty()) fs::remove_all(remote);
   }
-  // The connections file naming the database through `port` (0: the server's own).
-  void Polaczenie(int port) {
-    const std::string adres =
-        port ? std::regex_replace(db->Address(), std::regex("port=[0-9]+"), "port=" + std::to_string(port)) : db->Address();
-    std::ofstream(dir / "connections.ini") << "[Sklep1]\nengine = postgresql\nconninfo = " << adres
-                                           << "\npassword = " << db->Password() << "\n";
-    fs::permissions(dir / "connections.ini", fs::perms::owner_read | fs::perms::owner_write);
-  }
+  void Polaczenie(int port) { kvtest::PlikPolaczeniaPg(dir / "connections.ini", *db, port); }
   int Uruchom() {
     const std::string cmd = "env KV_TODAY=2026-12-11 KV_LIMIT_CZASU_SQL=2 QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" +
                             (dir / "connections.ini").string() + "' KV_PROGRAM_DIR='" + (dir / "program").string() +
@@ -121,20 +113,15 @@ TEST_F(ZawieszonaBaza, AFrozenLinkEndsTheRunWithOne) {
 // Another session holds `Konfig` locked: the run waits for the lock bound and ends; once the
 // lock is gone the next run sends both packages.
 TEST_F(ZawieszonaBaza, AHeldLockOnKonfigEndsTheRunWithOne) {
-  PGconn* inna = PQconnectdb((db->Address() + " password=" + db->Password()).c_str());
-  ASSERT_EQ(PQstatus(inna), CONNECTION_OK) << PQerrorMessage(inna);
-  PQclear(PQexec(inna, "BEGIN"));
-  PGresult* r = PQexec(inna, "LOCK TABLE konfig IN ACCESS EXCLUSIVE MODE");
-  EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(inna);
-  PQclear(r);
+  kvtest::BlokadaKonfig inna(*db);
+  ASSERT_TRUE(inna.Trzyma()) << inna.Blad();
   Polaczenie(0);
   EXPECT_EQ(Uruchom(), 1) << Log();
   EXPECT_NE(Log().find("Przekroczono czas oczekiwania na blokadę w bazie danych (1 s)"), std::string::npos) << Log();
   EXPECT_TRUE(kvtest::FileSet(remote).empty());
   EXPECT_TRUE(BlokadaWolna());
-  PQclear(PQexec(inna, "ROLLBACK"));
+  inna.Zwolnij();
   EXPECT_EQ(Daty().GetCount(), 0);
-  PQfinish(inna);
   EXPECT_EQ(Uruchom(), 0) << Log();
   EXPECT_EQ(kvtest::FileSet(remote), (std::set<std::string>{"ABC1211.zip", "ABC1211_49.zip"})) << Log();
   EXPECT_EQ(Daty().GetValue("ParDataOstEkspTyg"), "46362");

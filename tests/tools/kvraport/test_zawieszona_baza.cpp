@@ -2,12 +2,10 @@
 // stops forwarding) and a lock on `Konfig` another session holds. Each run ends by itself with
 // exit 1 and says why; the bound is shortened for the test through KV_LIMIT_CZASU_SQL.
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "db/DemoShop.h"
@@ -15,6 +13,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ZawieszonaBaza.h"
 
 namespace fs = std::filesystem;
 
@@ -36,14 +35,7 @@ protected:
            "ParamName:DataKon\r\nParamValue:2024-01-31\r\nParamName:HarmonogramKatalogEksportu\r\nParamValue:"
         << (dir / "out").string() << "\r\nParamName:HarmonogramRodzajEksportu\r\nParamValue:2\r\n";
   }
-  // The connections file naming the database through `port` (the proxy's, or the server's).
-  void Polaczenie(int port) {
-    const std::string adres =
-        port ? std::regex_replace(db->Address(), std::regex("port=[0-9]+"), "port=" + std::to_string(port)) : db->Address();
-    std::ofstream(dir / "connections.ini") << "[Sklep1]\nengine = postgresql\nconninfo = " << adres
-                                           << "\npassword = " << db->Password() << "\n";
-    fs::permissions(dir / "connections.ini", fs::perms::owner_read | fs::perms::owner_write);
-  }
+  void Polaczenie(int port) { kvtest::PlikPolaczeniaPg(dir / "connections.ini", *db, port); }
   int Uruchom() {
     const std::string cmd = "env QT_QPA_PLATFORM=offscreen KV_LIMIT_CZASU_SQL=2 KV_CONNECTIONS='" +
                             (dir / "connections.ini").string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
@@ -82,18 +74,13 @@ TEST_F(ZawieszonaBaza, AFrozenLinkEndsTheRunWithOne) {
 
 // Another session holds `Konfig` locked: the run waits for the lock bound, not for ever.
 TEST_F(ZawieszonaBaza, AHeldLockOnKonfigEndsTheRunWithOne) {
-  PGconn* inna = PQconnectdb((db->Address() + " password=" + db->Password()).c_str());
-  ASSERT_EQ(PQstatus(inna), CONNECTION_OK) << PQerrorMessage(inna);
-  PQclear(PQexec(inna, "BEGIN"));
-  PGresult* r = PQexec(inna, "LOCK TABLE konfig IN ACCESS EXCLUSIVE MODE");
-  EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(inna);
-  PQclear(r);
+  kvtest::BlokadaKonfig inna(*db);
+  ASSERT_TRUE(inna.Trzyma()) << inna.Blad();
   Polaczenie(0);
   EXPECT_EQ(Uruchom(), 1) << Log();
   EXPECT_NE(Log().find("Przekroczono czas oczekiwania na blokadę w bazie danych (1 s)"), std::string::npos) << Log();
   EXPECT_TRUE(kvtest::FileSet(dir / "out").empty());
-  PQclear(PQexec(inna, "ROLLBACK"));
-  PQfinish(inna);
+  inna.Zwolnij();
   EXPECT_EQ(Uruchom(), 0) << Log();
 }
 
