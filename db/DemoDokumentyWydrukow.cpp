@@ -124,6 +124,24 @@ public:
     if (kontrId > 0) Exec("insert into DokKontr (DokId, KontrId) values (" + I(id) + ", " + I(kontrId) + ")");
     return id;
   }
+  // Puts `rozbicie` (rate, net, tax) in place of a document's VAT breakdown and totals; its
+  // positions and its amount to pay stay.
+  struct Stawka {
+    int stawka;
+    double netto, podatek;
+  };
+  void UstawRozbicie(int id, const std::vector<Stawka>& rozbicie) {
+    Exec("delete from RozbicieDok where DokId = " + I(id));
+    double netto = 0, podatek = 0;
+    for (const Stawka& r : rozbicie) {
+      Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(id) + ", " +
+           I(r.stawka) + ", " + N(r.netto) + ", " + N(r.podatek) + ", " + N(r.netto) + ", " + N(r.podatek) + ")");
+      netto += r.netto;
+      podatek += r.podatek;
+    }
+    Exec("update Dok set Netto = " + N(netto) + ", Podatek = " + N(podatek) + ", Razem = " + N(netto + podatek) +
+         " where DokId = " + I(id));
+  }
   void Tekst(int dok, int znaczenie, const std::string& t) {
     Exec("insert into TekstDok (DokId, Znaczenie, Tekst) values (" + I(dok) + ", " + I(znaczenie) + ", " + Q(t) + ")");
   }
@@ -359,12 +377,17 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // One of the four packs of paprika came back: the advance invoice's correction and the
     // final invoice's, the second document of each keeping what is left to pay.
     auto korektaZaliczek = [&](const std::string& nr, int faktura, int rodzajFaktury, double doZaplaty) {
-      int k2 = korekta(nr, faktura, odbiorca, {{t8, 800, -4, 12.5}}, {{t8, 800, -3, 12.5}}, "zwrot towaru").second;
-      d.Exec("update Dok set DoZaplaty = " + N(doZaplaty) + " where DokId = " + I(k2));
-      d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(k2) + ", 1, 2, " +
+      const auto k = korekta(nr, faktura, odbiorca, {{t8, 800, -4, 12.5}}, {{t8, 800, -3, 12.5}}, "zwrot towaru");
+      d.Exec("update Dok set DoZaplaty = " + N(doZaplaty) + " where DokId = " + I(k.second));
+      d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(k.second) + ", 1, 2, " +
              I(rodzajFaktury) + ")");
+      return k;
     };
-    korektaZaliczek("FKZ 1/DEMO", zal2, 1, 86.5);
+    // The advance invoice's correction corrects what that invoice invoiced, the advance's split
+    // by rate (100.00), not the order: before, the split; after, 13.50 less at 8 %.
+    const auto fkz = korektaZaliczek("FKZ 1/DEMO", zal2, 1, 86.5);
+    d.UstawRozbicie(fkz.second, {{800, 16.67, 1.33}, {2300, 66.67, 15.33}});
+    d.UstawRozbicie(fkz.first, {{800, 4.17, 0.33}, {2300, 66.67, 15.33}});
     korektaZaliczek("FK 2/DEMO", fin2, 2, 186.5);
     // Two press titles (press goods), a delivery of an issue of each and its settlement of the
     // copies sold, each position naming the delivery position it settles (additional data,

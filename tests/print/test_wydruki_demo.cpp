@@ -143,9 +143,13 @@ TEST_P(WydrukiDemoTest, CorrectionPrintsTheInvoiceBeforeAfterAndDifference) {
        {"przed korektą 2 100.00 23 200.00 46.00 246.00", "po korekcie 1 100.00 23 100.00 23.00 123.00",
         "różnica -1 0.00 -100.00 -23.00 -123.00"},
        "Do zwrotu:", "sto dwadzieścia trzy złote zero groszy"},
+      // An advance invoice's correction: its VAT rows are what the advance invoice invoiced
+      // (its split of 100.00 by rate), before and after.
       {"FKZ 1/DEMO", "FZAL 2/DEMO",
        {"przed korektą 4 12.50 8 50.00 4.00 54.00", "po korekcie 3 12.50 8 37.50 3.00 40.50",
-        "różnica -1 0.00 -12.50 -1.00 -13.50"},
+        "różnica -1 0.00 -12.50 -1.00 -13.50", "przed korektą 8 16.67 1.33 18.00", "po korekcie 8 4.17 0.33 4.50",
+        "różnica 8 -12.50 -1.00 -13.50", "przed korektą 23 66.67 15.33 82.00", "po korekcie 23 66.67 15.33 82.00",
+        "różnica 23 0.00 0.00 0.00"},
        "Do zwrotu:", "trzynaście złotych pięćdziesiąt groszy"},
       // A final invoice's correction: its VAT rows are what the invoice left to pay after the
       // advance (200.00 by rate), before and after the change of its lines.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -295,6 +296,48 @@ TEST_P(Kvdruk, CorrectionWithoutItsSecondDocumentNamesTheCause) {
       << Log();
   EXPECT_EQ(Log().find("Operation aborted"), std::string::npos) << Log();
   EXPECT_FALSE(fs::exists(txt));
+}
+
+// The rows of a printout's VAT table ("Rozliczenie podatku VAT:") that begin with `strona`
+// (a correction's "przed korektą", "po korekcie", "różnica"; empty for an invoice's rows),
+// each as its rate, net, tax and gross.
+std::vector<std::string> WierszeVat(const std::string& tekst, const std::string& strona) {
+  static const std::regex wiersz("^ *(przed korektą|po korekcie|różnica)? +([0-9]+) +(-?[0-9]+\\.[0-9]{2}) +"
+                                 "(-?[0-9]+\\.[0-9]{2}) +(-?[0-9]+\\.[0-9]{2}) *$");
+  std::vector<std::string> w;
+  const size_t od = tekst.find("Rozliczenie podatku VAT:");
+  if (od == std::string::npos) return w;
+  std::istringstream linie(tekst.substr(od));
+  std::smatch m;
+  for (std::string l; std::getline(linie, l);)
+    if (std::regex_match(l, m, wiersz) && m[1].str() == strona)
+      w.push_back(m[2].str() + " " + m[3].str() + " " + m[4].str() + " " + m[5].str());
+  return w;
+}
+
+// An advance invoice's correction corrects what the advance invoice invoiced: its VAT rows
+// before the correction are the advance invoice's own VAT rows (the advance's split, every
+// rate), and its differences add up to the refund; in the PDF and in the text printout.
+TEST_P(Kvdruk, AnAdvanceInvoicesCorrectionStartsFromWhatTheAdvanceInvoiceInvoiced) {
+  for (const std::string rodzaj : {"pdf", "text"}) {
+    SCOPED_TRACE(rodzaj);
+    const std::string zal = dir_.Path() + "/fzal." + rodzaj, kor = dir_.Path() + "/fkz." + rodzaj;
+    ASSERT_EQ(Uruchom("--number 'FZAL 2/DEMO' --" + rodzaj + " '" + zal + "'"), 0) << Log();
+    ASSERT_EQ(Uruchom("--number 'FKZ 1/DEMO' --kind 34 --" + rodzaj + " '" + kor + "'"), 0) << Log();
+    const bool pdf = rodzaj == "pdf";
+    const std::string zaliczka = pdf ? kvtest::TekstPdf(zal) : kvtest::ReadAll(zal);
+    const std::string korekta = pdf ? kvtest::TekstPdf(kor) : kvtest::ReadAll(kor);
+    const std::vector<std::string> zafakturowano = {"8 16.67 1.33 18.00", "23 66.67 15.33 82.00"};
+    ASSERT_EQ(WierszeVat(zaliczka, ""), zafakturowano) << zaliczka;
+    EXPECT_EQ(WierszeVat(korekta, "przed korektą"), zafakturowano) << korekta;
+    EXPECT_EQ(WierszeVat(korekta, "po korekcie"), (std::vector<std::string>{"8 4.17 0.33 4.50", "23 66.67 15.33 82.00"}))
+        << korekta;
+    EXPECT_EQ(WierszeVat(korekta, "różnica"), (std::vector<std::string>{"8 -12.50 -1.00 -13.50", "23 0.00 0.00 0.00"}))
+        << korekta;
+    EXPECT_TRUE(std::regex_search(korekta, std::regex("Razem różnica: +-12\\.50 +-1\\.00 +-13\\.50"))) << korekta;
+    EXPECT_TRUE(std::regex_search(korekta, std::regex("Do zwrotu: +13\\.50 zł"))) << korekta;
+    if (pdf) EXPECT_EQ(kvtest::NakladajaceSieSlowa(kor), std::vector<std::string>{});
+  }
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(Kvdruk);

@@ -72,9 +72,11 @@ TEST_P(ZaliczkiWydrukuTest, AdvancesAndTheBreakdownTheVatBandPrints) {
        0, "800:10.00/0.80 2300:40.00/9.20", "", true},
       {"the final invoice: its advance, the split of what is left", "FV 3/DEMO", nullptr, 1,
        "800:33.33/2.67 2300:133.33/30.67", "", true},
-      // The corrections hold the paprika line after (3 packs) and before (4 packs).
+      // An advance invoice's correction keeps the breakdowns it stores: before, the advance's
+      // split; after, the paprika's 13.50 less at 8 %.
       {"a correction of an advance invoice reads its advances and nothing else", "FKZ 1/DEMO", nullptr, 1,
-       "800:37.50/3.00", "800:50.00/4.00", false},
+       "800:4.17/0.33 2300:66.67/15.33", "800:16.67/1.33 2300:66.67/15.33", false},
+      // The final invoice's correction holds the paprika line after (3 packs) and before (4 packs).
       // A final invoice's correction: before, what the invoice left to pay by rate; after, that
       // moved by the lines' change (the paprika's -12.50/-1.00).
       {"a correction of a final invoice: the original's split for the copy", "FK 2/DEMO", nullptr, 1,
