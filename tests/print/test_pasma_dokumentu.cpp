@@ -291,13 +291,17 @@ TEST_P(PasmaDokumentuTest, TransferFormOfTheDesignAndTheFormPrintout) {
   EXPECT_EQ(doc.GetSheet(0)->Images()[0].cells[0].lines[0].toStdString(), "Przelew FV 1/DEMO");
 }
 
-TEST_P(PasmaDokumentuTest, DISABLED_SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode) {
+TEST_P(PasmaDokumentuTest, SimplifiedKsefPrintoutKeepsItsBandsAndDrawsTheQrCode) {
   TDmORXWydrukDok& m = Modul("FV 1/DEMO");
   m.FCzyKSeF = true;
   m.FWydrukUproszczony = true;
   const std::string adres = "https://ksef.example/web/verify/5250001009-20240331-0A1B2C";
   dok_->SetTekst(382, AnsiString(adres));
-  std::string json = Json({{"BNaglowek", "naglowek"}, {"GOpis1", "zwykly"}, {"BOpis1_KSeF_Upr", "uproszczony"}, {"BLinie", "%PozNazwa"},
+  // The project of an ordinary invoice with the simplified description: the simplified
+  // printout keeps its description, summary, QR codes and footer, and needs no page header,
+  // positions or VAT breakdown.
+  std::string json = Json({{"BNaglowek", "naglowek"}, {"GOpis1", "zwykly"}, {"BOpis1_KSeF_Upr", "uproszczony"},
+                           {"BLinie", "%PozNazwa"}, {"BRozbicie", "%VatStawka"}, {"BPodsumowanie", "podsumowanie"},
                            {"BStopka", "stopka"}});
   std::string plik = dir_.Path() + "/ksef.m5p";
   kvtest::WriteAll(plik, json);
@@ -306,7 +310,10 @@ TEST_P(PasmaDokumentuTest, DISABLED_SimplifiedKsefPrintoutKeepsItsBandsAndDrawsT
                    kvtest::ReadAll(std::string(KV_SOURCE_DIR) + "/resources/Dokumenty/PasmaWspolne.m5p"));
   m.PrzygotujPasma(AnsiString(plik));
   EXPECT_EQ(Wczytane(m, "GOpis1"), "uproszczony");
-  EXPECT_EQ(m.Pasmo("GLinie")->Fields().GetCount(), 0);  // not a band of the simplified printout
+  // not bands of the simplified printout
+  for (const char* p : {"GNaglowek", "GLinie", "GRozbicie", "TNaglowek", "TLinie", "TRozbicie"})
+    EXPECT_EQ(m.Pasmo(p)->Fields().GetCount(), 0) << p;
+  EXPECT_EQ(Wczytane(m, "GPodsumowanie"), "podsumowanie");
   EXPECT_EQ(Wczytane(m, "GStopka"), "stopka");
   ASSERT_TRUE(m.CzyDrukowacKodyQRKSeF());
   ASSERT_NE(m.Pasmo("GKodyQRKSeF")->FindField("FakturaQR"), nullptr);

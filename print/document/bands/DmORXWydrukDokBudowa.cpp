@@ -255,9 +255,11 @@ void TDmORXWydrukDok::ZbudujDokument(TMPrintDocument* doc, TFmORXProgress*) {
                          NazwaRoliPasma(r) + "\"" + (t ? " wydruku tekstowego" : "") + ")");
   };
   // The bands the kind needs: a project without one is an error, not a printout without it. A
-  // price list prints no VAT breakdown or summary of the document.
+  // price list prints no VAT breakdown or summary of the document; a simplified KSeF printout
+  // only the bands it keeps (no page header, no VAT breakdown).
   for (const TPasmoWymagane& w : kPasmaWymagane) {
     if (!WymaganeDlaTypu(w, FTypDok) || FDokument->FWydrukUPO || (FCennik && w.rola != rpNaglowek)) continue;
+    if (!CzyPasmoDozwolone(P(w.rola))) continue;
     if (w.rola == rpRozbicie && FStawkiRozbicia.GetCount() == 0) continue;
     if (P(w.rola)->Fields().GetCount() == 0)
       throw EMPrintError("Projekt wydruku " + FSciezkaProjektu + " nie ma pasma " + w.opis + " (\"" +
