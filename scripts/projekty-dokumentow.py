@@ -14,19 +14,43 @@ STYLE = [
 ]
 
 
+# Text output: the characters of a page's line, and of a list's position number ("Lp"): a
+# number up to 9999 with a blank on either side.
+TEKST_STRONA = 136
+TEKST_LP = 6
+
+
+def szerokosci_tekstu(cols):
+    """The columns with the text position number widened to TEKST_LP; what the line then lacks
+    on the page comes off its widest column."""
+    cols = [(c, w, max(tw, TEKST_LP) if c == "CLp" else tw) for c, w, tw in cols]
+    nadmiar = sum(tw for _, _, tw in cols) - TEKST_STRONA
+    if nadmiar > 0:
+        i = max(range(len(cols)), key=lambda k: cols[k][2])
+        c, w, tw = cols[i]
+        cols[i] = (c, w, tw - nadmiar)
+    return cols
+
+
 def band(name, cols, rows, fields):
     return {
         "name": name,
         "styles": STYLE,
-        "columns": [{"name": c, "width": w, "textWidth": tw} for c, w, tw in cols],
+        "columns": [{"name": c, "width": w, "textWidth": tw} for c, w, tw in szerokosci_tekstu(cols)],
         "rows": [{"name": r, "height": h, "textHeight": th} for r, h, th in rows],
         "fields": [dict(f) for f in fields],
     }
 
 
+# Fields whose text may be longer than their column: it breaks into lines and the row grows.
+ROSNACE = ("%PozNazwa", "%PozNazwaWSI")
+
+
 def f(name, cols, rows, text, style="Tekst", **kw):
     d = {"name": name, "columns": cols, "rows": rows, "style": style, "text": text}
     d.update(kw)
+    if text in ROSNACE:
+        d.update(autoBreak=True, adjustRows=True)
     return d
 
 
@@ -244,8 +268,9 @@ KOREKTA_WAL_DO_ZWROTU = do_zwrotu(
     "WALRAZEM-ORYGWALRAZEM", lambda e: "%Kwota(" + e + ")", lambda e: "%KursyKwotaSlownie{(1);(" + e + ")}",
     "%KursyKodWaluty(1)") + [
     ("Kurs:", "%KursyKurs(1) PLN/%KursyKodWaluty(1), tabela %KursyNrTabeli(1) z dnia %KursyDataKursu(1)"),
-    ("W złotych:", "netto %Kwota(NETTO-ORYGNETTO) zł, VAT %Kwota(PODATEK-ORYGPODATEK) zł, "
-                   "brutto %Kwota(BRUTTO-ORYGBRUTTO) zł")]
+    # the currency difference at the document's rate, as the document stores its złoty amounts
+    ("W złotych:", "netto %Kwota((WALNETTO-ORYGWALNETTO)*KURS) zł, VAT %Kwota((WALPODATEK-ORYGWALPODATEK)*KURS) zł, "
+                   "brutto %Kwota((WALBRUTTO-ORYGWALBRUTTO)*KURS) zł")]
 
 
 def zaliczki(pozostalo=True, brak="Zaliczka do zapłaty: %Kwota(DOZAPLATY) zł (bez wcześniejszych zaliczek)"):

@@ -298,6 +298,39 @@ TEST_P(Kvdruk, CorrectionWithoutItsSecondDocumentNamesTheCause) {
   EXPECT_FALSE(fs::exists(txt));
 }
 
+// A document of more than a thousand positions: in the text printout every position number,
+// 1000 and up included, stands apart from its goods name.
+TEST_P(Kvdruk, PositionNumbersFromAThousandUpStandApartFromTheName) {
+  const int wz = Liczba("select min(DokId) as W from Dok where NrDok = 'WZ 1/DEMO'");
+  const std::string id = std::to_string(wz);
+  ASSERT_EQ(Liczba("select count(*) as W from PozDok where DokId = " + id), 1);
+  Exec("with recursive n(i) as (select 2 union all select i + 1 from n where i < 1012) "
+       "insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, CenaMag, "
+       "Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna) select P.DokId, n.i, P.TowId, P.TypPoz, "
+       "P.Stawka, P.IloscPlus, P.IloscMinus, P.Wartosc, P.CenaDet, P.CenaMag, P.Netto, P.Podatek, P.CenaPoRabacie, "
+       "P.CenaPrzedRabatem, P.CenaDomyslna from PozDok P, n where P.DokId = " + id + " and P.Kolejnosc = 1");
+  const std::string txt = dir_.Path() + "/wz.txt";
+  ASSERT_EQ(Uruchom("--number 'WZ 1/DEMO' --text '" + txt + "'"), 0) << Log();
+  const std::string t = kvtest::ReadAll(txt);
+  TKMQuery q(nullptr);
+  Db()->PowiazQuery(&q);
+  q.GetSQL()->Add(AnsiString("select T.Nazwa from PozDok P join Towar T on T.TowId = P.TowId where P.DokId = " + id +
+                             " and P.Kolejnosc = 1"));
+  q.Open();
+  const std::string nazwa = q.FieldByName("Nazwa")->GetAsString().str();
+  q.Close();
+  // Each position's line: its number, a blank, the name's first word; numbered 1 to 1012 in order.
+  const std::regex linia("^ *([0-9]+) +" + nazwa.substr(0, nazwa.find(' ')) + " ");
+  std::istringstream linie(t);
+  std::smatch m;
+  int nastepny = 1;
+  for (std::string l; std::getline(linie, l);) {
+    EXPECT_FALSE(std::regex_search(l, std::regex("[0-9][A-Za-z]"))) << l;
+    if (std::regex_search(l, m, linia)) EXPECT_EQ(std::stoi(m[1].str()), nastepny++) << l;
+  }
+  EXPECT_EQ(nastepny, 1013) << t.substr(0, 3000);
+}
+
 // The rows of a printout's VAT table ("Rozliczenie podatku VAT:") that begin with `strona`
 // (a correction's "przed korektą", "po korekcie", "różnica"; empty for an invoice's rows),
 // each as its rate, net, tax and gross.
