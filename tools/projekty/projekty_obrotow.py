@@ -272,8 +272,11 @@ def pasmo_karty_towaru():
     fields = []
     for p, n in (("TowNazwa", "Towar:"), ("TowKod", "Kod / SWW / PKWiU:"), ("TowStawka", "Stawka VAT:"),
                  ("TowStanPocz", "Stan początkowy:")):
-        fields.append(pole("L" + p, "CLabel", "R" + p, "Opis", n))
-        fields.append(pole(p, "CWart", "R" + p, "Wartosc", ""))
+        # a long goods name breaks into lines and its row grows; its label stays on the first
+        gora = {"alignV": "top"} if p == "TowNazwa" else {}
+        rosnie = {"autoBreak": True, "adjustRows": True} if p == "TowNazwa" else {}
+        fields.append(pole("L" + p, "CLabel", "R" + p, "Opis", n, **gora))
+        fields.append(pole(p, "CWart", "R" + p, "Wartosc", "", **gora, **rosnie))
     return {"name": "LiniaKartaMagTowar", "styles": copy.deepcopy(STYLE), "columns": cols, "rows": rows,
             "fields": fields}
 

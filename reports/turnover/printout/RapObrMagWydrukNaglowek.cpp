@@ -39,6 +39,23 @@ void Opcjonalnie(F f) {
 
 AnsiString Liczba3(double v) { return TfTools(v).ToString(0, 3); }
 
+// A label and its value on one row: the one that breaks into fewer lines is followed by empty
+// lines, so that the label stays level with the value's first line as the row grows.
+void WpiszObok(TMPrintBand* b, TMPrintDocument* doc, const char* wiersz, const char* etykieta, const char* wartosc,
+               const AnsiString& e, const AnsiString& w) {
+  TMPrintField* pola[] = {b->FieldByName(etykieta), b->FieldByName(wartosc)};
+  const AnsiString teksty[] = {e, w};
+  size_t linie[2];
+  for (int i = 0; i < 2; ++i) {
+    pola[i]->GetLines()->Clear();
+    pola[i]->GetLines()->Add(teksty[i]);
+    linie[i] = std::max<size_t>(1, pola[i]->ComputeTrueLines(doc->GetTextMode()).size());
+  }
+  for (int i = 0; i < 2; ++i)
+    for (size_t j = linie[i]; j < std::max(linie[0], linie[1]); ++j) pola[i]->GetLines()->Add(AnsiString());
+  b->RowByName(wiersz)->AdjustToFields(pola, 2, doc->GetTextMode(), true);
+}
+
 // The title, the type label and the identifiers of the kinds with a part of their own.
 struct TNaglowekRodzaju {
   int Rodzaj;
@@ -221,8 +238,8 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
       break;
     case 12: {
       KartaMagTow* k = KartaMagAktualna;
-      Aktywny(b, "VUwaga1", !KartaZbiorcza());
-      Aktywny(b, "VUwaga3", !KartaZbiorcza());
+      // The collective printout heads each card with its goods item in a band of its own.
+      const bool karta = !KartaZbiorcza();
       Wpisz(b, "LData", Tekst("LinesText_00070", "Za okres:"));
       Wpisz(b, "Data", okres);
       Wpisz(b, "Typ", OpisMagazynu);
@@ -230,10 +247,7 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
         ElementTowaru->Odczytaj(k->TowId);
       TRapBuforTowarow* bufor = GetBuforTowarow();
       const bool towar = k && bufor && bufor->UstawNaTowarze(k->TowId);
-      // Each label stays level with its value: a value (or label) that breaks into more lines
-      // is followed by empty lines on the other side.
-      TMPrintField* pl = b->FieldByName("LUwaga1");
-      TMPrintField* pw = b->FieldByName("Uwaga1");
+      // The goods item a row a line: name, codes, VAT rate, each label on its value's row.
       const std::pair<AnsiString, AnsiString> pary[] = {
           {OpisTypuTowaru(towar ? bufor->GetTypTowaru() : TypTowaruKarty, true, true, false) +
                Tekst("opis_00004", " [JM]:"),
@@ -243,32 +257,21 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
           {Tekst("opis_00006", " STAWKA VAT:"),
            towar ? NazwaStawkiVat(static_cast<int16_t>(bufor->GetStawka()), true) : AnsiString()},
       };
-      auto linie = [&](TMPrintField* f, const AnsiString& t) {
-        f->GetLines()->Clear();
-        f->GetLines()->Add(t);
-        return std::max<size_t>(1, f->ComputeTrueLines(doc->GetTextMode()).size());
-      };
-      size_t ile[3][2];
-      for (size_t i = 0; i < 3; ++i) ile[i][0] = linie(pl, pary[i].first), ile[i][1] = linie(pw, pary[i].second);
-      pl->GetLines()->Clear();
-      pw->GetLines()->Clear();
+      static const char* const kWiersze[][3] = {
+          {"VUwaga1", "LUwaga1", "Uwaga1"}, {"VUwaga2", "LUwaga2", "Uwaga2"}, {"VUwaga3", "LUwaga3", "Uwaga3"}};
       for (size_t i = 0; i < 3; ++i) {
-        const size_t n = std::max(ile[i][0], ile[i][1]);
-        pl->GetLines()->Add(pary[i].first);
-        pw->GetLines()->Add(pary[i].second);
-        for (size_t j = ile[i][0]; j < n; ++j) pl->GetLines()->Add(AnsiString());
-        for (size_t j = ile[i][1]; j < n; ++j) pw->GetLines()->Add(AnsiString());
+        Aktywny(b, kWiersze[i][0], karta);
+        WpiszObok(b, doc, kWiersze[i][0], kWiersze[i][1], kWiersze[i][2], pary[i].first.Trim(), pary[i].second);
       }
-      TMPrintField* pola[] = {pl, pw};
-      b->RowByName("VUwaga1")->AdjustToFields(pola, 2, doc->GetTextMode(), true);
-      Wpisz(b, "LUwaga2", Tekst("LinesText_00072", "W cenie:"));
+      Wpisz(b, "LUwaga4", Tekst("LinesText_00072", "W cenie:"));
       static const char* const kId[] = {"LinesText_00073", "LinesText_00074", "LinesTextNazwaPozFWykazy_00007"};
       static const char* const kCena[] = {"sprzedaży brutto", "sprzedaży netto", "zakupu"};
-      if (CenaObrMag >= 0 && CenaObrMag <= 2) Wpisz(b, "Uwaga2", Tekst(kId[CenaObrMag], kCena[CenaObrMag]));
-      Aktywny(b, "VUwaga2", true);
-      Wpisz(b, "LUwaga3", Tekst("LinesText_00076", "Stan początkowy:"));
-      AnsiString stan = OpisStanuPoczatkowegoKarty("opis_00009", "opis_00008", "opis_00007", "TRapObrMBNagloweopis");
-      Wpisz(b, "Uwaga3", stan);
+      Wpisz(b, "Uwaga4", CenaObrMag >= 0 && CenaObrMag <= 2 ? Tekst(kId[CenaObrMag], kCena[CenaObrMag]) : AnsiString());
+      Aktywny(b, "VUwaga4", true);
+      Wpisz(b, "LUwaga5", Tekst("LinesText_00076", "Stan początkowy:"));
+      Wpisz(b, "Uwaga5",
+            OpisStanuPoczatkowegoKarty("opis_00009", "opis_00008", "opis_00007", "TRapObrMBNagloweopis"));
+      Aktywny(b, "VUwaga5", karta);
       break;
     }
     case 14:

@@ -22,6 +22,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/StringList.h"
 #include "tests/reports/TekstPdf.h"
+#include "tests/reports/turnover/NaglowekKarty.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -486,6 +487,30 @@ TEST_P(RodzajeKvraport, ScheduledStockCardPdfHoldsEveryCard) {
   }
   EXPECT_GT(karty, 1) << txt.substr(0, 2000);
   EXPECT_EQ(kvtest::LiczbyZWielokropkiem(tekst), std::vector<std::string>{});
+}
+
+// One goods item with a long name picked for a scheduled stock card: its PDF's goods header
+// holds the name whole beside its label, the barcode and the rate beside their own labels.
+TEST_P(RodzajeKvraport, StockCardHeaderKeepsEachLabelBesideItsValue) {
+  const int towar = static_cast<int>(Sql("SELECT MIN(PD.TowId) AS W FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId "
+                                         "JOIN Towar T ON T.TowId = PD.TowId WHERE T.TypTowaru = 0 AND " +
+                                         std::string(kOkres)));
+  ASSERT_GT(towar, 0);
+  const std::string dluga =
+      "Płyn do mycia naczyń koncentrat cytrynowy z aloesem i witaminą E butelka z pompką wielorazowego użytku "
+      "1,5 l opakowanie zbiorcze sześć sztuk w folii termokurczliwej do sprzedaży hurtowej i detalicznej";
+  db_->Db()->ExecSQL(AnsiString("UPDATE Towar SET Nazwa = '" + dluga + "' WHERE TowId = " + std::to_string(towar)));
+  TKMQuery q(nullptr);
+  db_->Db()->PowiazQuery(&q);
+  q.GetSQL()->Add(AnsiString("SELECT Kod FROM Towar WHERE TowId = " + std::to_string(towar)));
+  q.Open();
+  const std::string kod = q.FieldByName("Kod")->GetAsString().str();
+  q.Close();
+  Plik(Przypadek{"", "--kind 12", kPdf, {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", std::to_string(towar)}}, {}});
+  ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
+  const std::string tekst = kvtest::TekstPdf(Wynik());
+  EXPECT_EQ(kvtest::BledyNaglowkaKarty(tekst, dluga, kod), std::vector<std::string>{}) << tekst;
+  EXPECT_EQ(kvtest::NakladajaceSieSlowa(Wynik()), std::vector<std::string>{});
 }
 
 TEST_P(RodzajeKvraport, RankingsListTheLargestNetSalesFirst) {

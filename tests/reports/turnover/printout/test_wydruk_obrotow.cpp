@@ -24,8 +24,10 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/RunMode.h"
 #include "reports/base/RapDescRec.h"
+#include "reports/support/RapBuforTowarow.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "tests/reports/TekstPdf.h"
+#include "tests/reports/turnover/NaglowekKarty.h"
 #include "tests/reports/turnover/Skrypt.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -586,6 +588,40 @@ namespace {
 // value of goods moved only by plain receipts and issues is the SQL sum of their positions'
 // values from the warehouse's opening balance on. The printout shows the closing value and the
 // summary names the document kinds, amounts with decimal points.
+// The stock card's goods header with a long name, alone (the card a user picked) and in the
+// collective printout: the name wraps whole beside its label, the codes and the rate stay
+// beside their own labels.
+TEST_F(WydrukObrotow, StockCardHeaderKeepsEachLabelBesideItsValue) {
+  const std::string dluga =
+      "Płyn do mycia naczyń koncentrat cytrynowy z aloesem i witaminą E butelka z pompką wielorazowego użytku "
+      "1,5 l opakowanie zbiorcze sześć sztuk w folii termokurczliwej do sprzedaży hurtowej i detalicznej";
+  for (const bool zbiorcza : {false, true}) {
+    SCOPED_TRACE(zbiorcza ? "collective" : "one card");
+    const Przypadek c{"karta_naglowek", 12, {}, {}, [&](TRapObrMag& r) {
+                        r.KartaCenaIlWart = zbiorcza;
+                        for (auto& k : r.KartyMagazynowe) k->Nazwa = AnsiString(dluga);
+                      }};
+    auto r = Raport(c);
+    // the barcodes of the cards: the first one printed heads the printout
+    std::string kody;
+    for (auto& k : r->KartyMagazynowe) {
+      ASSERT_TRUE(r->GetBuforTowarow()->UstawNaTowarze(k->TowId));
+      kody += (kody.empty() ? "(" : "|") + r->GetBuforTowarow()->GetKod().str();
+    }
+    ASSERT_FALSE(kody.empty());
+    AnsiString sciezka;
+    ASSERT_EQ(r->EksportujDoPdfPliku(std::string("karta_naglowek_") + (zbiorcza ? "zbiorcza" : "pojedyncza") + ".pdf",
+                                     sciezka),
+              0);
+    if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
+      kvtest::CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 '" + sciezka.str() + "' '" + png + "/karta_naglowek_" +
+                            (zbiorcza ? "zbiorcza" : "pojedyncza") + "'");
+    const std::string tekst = kvtest::TekstPdf(sciezka.str());
+    EXPECT_EQ(kvtest::BledyNaglowkaKarty(tekst, dluga, kody + ")"), std::vector<std::string>{}) << tekst;
+    EXPECT_EQ(kvtest::NakladajaceSieSlowa(sciezka.str()), std::vector<std::string>{});
+  }
+}
+
 TEST_F(WydrukObrotow, StockCardValueFallsOnIssuesAndClosesAtTheSqlSum) {
   TFiltrObrMagOpcje o;
   o.RodzajRaportu = 12;
