@@ -38,6 +38,8 @@
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/windows/FmOrxRapChart.h"
 #include "reports/windows/FmRapOutput.h"
+#include "tests/reports/TekstPdf.h"
+#include "tests/reports/turnover/NaglowekKarty.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
@@ -350,6 +352,62 @@ TEST_F(OknaKvraport, DISABLED_RealProgramFiltersFitTheScreenWithTheirFrames) {
       std::filesystem::copy_file(dir + "/ekran.png", std::string(z) + "/kvraport_ramka_" + p.nazwa + ".png",
                                  std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// The real program under Xvfb with a window manager, from the keyboard: the stock card of one
+// goods item with a long name (the only one of its assortment, chosen by the parameter file)
+// goes from the filter window (F2) to its output window, is printed (F4) and saved from the
+// preview as a PDF (F3); the card's header read back: each label beside its own value.
+TEST_F(OknaKvraport, RealProgramPrintsOneStockCardWithEachLabelBesideItsValue) {
+  const std::string kat = this->kat.Path();
+  TKMQuery q(nullptr);
+  db.Db()->PowiazQuery(&q);
+  q.GetSQL()->Add(AnsiString("select T.TowId, T.Kod from Towar T where T.TypTowaru = 0 and T.TowId = (select "
+                             "min(P.TowId) from PozDok P join Dok D on D.DokId = P.DokId join Towar W on W.TowId = "
+                             "P.TowId where W.TypTowaru = 0 and D.Aktywny <> 0)"));
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  const std::string towar = q.FieldByName("TowId")->GetAsString().str(), kod = q.FieldByName("Kod")->GetAsString().str();
+  q.Close();
+  const std::string dluga =
+      "Płyn do mycia naczyń koncentrat cytrynowy z aloesem i witaminą E butelka z pompką wielorazowego użytku "
+      "1,5 l opakowanie zbiorcze sześć sztuk w folii termokurczliwej do sprzedaży hurtowej i detalicznej";
+  db.Exec("insert into Asort (AsId, Nazwa) values (900, 'Chemia w opakowaniach zbiorczych')");
+  db.Exec("update Towar set Nazwa = '" + dluga + "', AsId = 900 where TowId = " + towar);
+  std::ofstream(kat + "/karta.txt") << "RapName:KartaMagazynowa\nParamName:Wybor\nParamValue:1\nParamName:Asortyment\n"
+                                       "ParamValue:900\nParamName:TypDaty\nParamValue:0\nParamName:DataPocz\n"
+                                       "ParamValue:2024-01-01\nParamName:DataKon\nParamValue:2024-12-31\n";
+  const std::string pdf = kat + "/karta.pdf";
+  const int st = kvtest::UruchomWXvfb(
+      kat, "karta.sh",
+      std::string(kvtest::kFunkcjeOkien) +
+          // a shown window of that name other than the one given
+          "inne() { for i in $(seq 300); do\n"
+          "    for x in $(xdotool search --onlyvisible --name \"$1\" 2>/dev/null); do [ \"$x\" != \"$2\" ] && "
+          "{ echo $x; return 0; }; done\n"
+          "    kill -0 $p 2>/dev/null || return 1; sleep 0.1\n"
+          "  done; return 1; }\n"
+          "menedzer || exit 3\n"
+          "'" KVRAPORT_EXE "' --connection Sklep1 --window --file '" + kat + "/karta.txt' >'" + kat +
+          "/program.log' 2>&1 & p=$!\n"
+          "f=$(okno '^Karta magazynowa$') || exit 4\n"
+          "klawisze $f F2\n"
+          "w=$(inne '^Karta magazynowa$' $f) || exit 5\n"
+          "klawisze $w F4\n"
+          "v=$(inne '^Karta magazynowa$' $w) || exit 6\n"
+          "klawisze $v F3\n"
+          "d=$(okno '^Zapisz wydruk jako PDF$') || exit 7\n"
+          "pisz $d '" + pdf + "' && klawisze $d Return\n"
+          "for i in $(seq 100); do [ -s '" + pdf + "' ] && break; sleep 0.1; done\n"
+          "import -window root '" + kat + "/ekran.png' 2>/dev/null\n"
+          "kill $p; wait $p; [ -s '" + pdf + "' ]\n");
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+      << WEXITSTATUS(st) << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
+  const std::string tekst = kvtest::TekstPdf(pdf);
+  EXPECT_EQ(kvtest::BledyNaglowkaKarty(tekst, dluga, kod), std::vector<std::string>{}) << tekst;
+  EXPECT_EQ(kvtest::NakladajaceSieSlowa(pdf), std::vector<std::string>{});
+  if (const char* z = std::getenv("KV_ZRZUTY"))
+    kvtest::CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 '" + pdf + "' '" + std::string(z) + "/kvraport_karta'");
 }
 
 TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
