@@ -431,6 +431,39 @@ TEST_P(KvdrukPodglad, PreviewSavesAPdfThroughTheFileDialog) {
   EXPECT_NE(tekst.find("FV 1/DEMO"), std::string::npos) << tekst;
 }
 
+// The simplified printout of an invoice sent to KSeF, chosen in the real program's print
+// dialog under Xvfb ("Wydruk uproszczony: TAK"): the bands it keeps (the parties, what to pay,
+// the footer) and the QR code of the invoice's KSeF address, without the page header and the
+// positions the KSeF copy holds; exit 0.
+TEST_P(KvdrukPodglad, SimplifiedKsefPrintoutChosenInThePrintDialog) {
+  const std::string kat = dir_.Path();
+  const std::string adres = "https://ksef.example/web/verify/5250001009-20240331-0A1B2C";
+  Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values ('Instalacja', 'ObslugaKSeF', '1', 0)");
+  Exec("insert into TekstDok (DokId, Znaczenie, Tekst) select DokId, 382, '" + adres +
+       "' from Dok where NrDok = 'FV 1/DEMO'");
+  const std::string pdf = kat + "/uproszczony.pdf";
+  const int st = kvtest::UruchomWXvfb(
+      kat, "ksef.sh",
+      std::string(kvtest::kFunkcjeOkien) + "menedzer || exit 3\n"
+      "env -u KV_BIN_DIR KV_CONNECTIONS='" + polaczenia_ + "' KV_REG_HKCU_DIR='" + kat + "/reg' KV_REG_HKLM_DIR='" +
+          kat + "/hklm' '" KVDRUK_EXE "' --connection Sklep1 --number 'FV 1/DEMO' --dialog --pdf '" + pdf + "' >'" +
+          kat + "/program.log' 2>&1 & p=$!\n"
+          "d=$(okno '^Wydruk dokumentu$') || exit 4\n"
+          // the second choice of the dialog, the simplified printout, by its first letter
+          "klawisze $d Tab t F2\n"
+          "wait $p\n");
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+      << WEXITSTATUS(st) << kvtest::ReadAll(kat + "/xvfb.log") << kvtest::ReadAll(kat + "/program.log");
+  const std::string tekst = kvtest::TekstPdf(pdf);
+  for (const char* t : {"Sprzedawca:", "Nabywca:", "Razem do zapłaty:", "347.10 zł", "FV 1/DEMO"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+  for (const char* t : {"Faktura VAT nr", "Nazwa towaru", "Rozliczenie podatku VAT:"})
+    EXPECT_EQ(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+  kvtest::CommandOutput("pdftoppm -r 150 -png -f 1 -l 1 '" + pdf + "' '" + kat + "/strona'");
+  const std::string kod = kvtest::CommandOutput("zbarimg -q --raw '" + kat + "/strona-1.png'");
+  EXPECT_EQ(kod.substr(0, adres.size()), adres) << kod;
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, KvdrukPodglad, ::testing::Values(kvtest::Engine::SQLite), kvtest::EngineParamName);
 
 }  // namespace
