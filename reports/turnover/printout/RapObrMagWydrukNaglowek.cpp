@@ -247,7 +247,7 @@ void TRapObrMag::BNaglowekPlacement(TMPrintBand* b, TMPrintDocument* doc, TMPrin
         ElementTowaru->Odczytaj(k->TowId);
       TRapBuforTowarow* bufor = GetBuforTowarow();
       const bool towar = k && bufor && bufor->UstawNaTowarze(k->TowId);
-      // The goods item a row a line: name, codes, VAT rate, each label on its value's row.
+      // The goods item on three rows (name, codes, VAT rate), each label beside its value.
       const std::pair<AnsiString, AnsiString> pary[] = {
           {OpisTypuTowaru(towar ? bufor->GetTypTowaru() : TypTowaruKarty, true, true, false) +
                Tekst("opis_00004", " [JM]:"),
