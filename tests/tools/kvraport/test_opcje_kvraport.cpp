@@ -133,15 +133,43 @@ TEST_F(KvraportOpcje, GoodsFromAnEmptyListFailTheRun) {
 }
 
 // The goods-sales report reads invoices, corrections and receipts: every goods item listed by
-// hand gives the totals of every goods item taken whole.
-TEST_F(KvraportOpcje, DISABLED_ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
-  Plik("Sprzedaż towarów", Harmonogram("calosc", {{"Wybor", "1"}}));
-  ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
-  Plik("Sprzedaż towarów", Harmonogram("lista", {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", WszystkieTowary()}}));
-  ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
-  const std::string calosc = Razem(Plik("calosc")), lista = Razem(Plik("lista"));
-  EXPECT_FALSE(calosc.empty());
-  EXPECT_EQ(lista, calosc);
+// hand gives the totals of every goods item taken whole, with the options that leave goods out
+// (services and deposits, deleted goods) applied to the list as to the whole.
+TEST_F(KvraportOpcje, ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
+  const Parametry przypadki[] = {
+      {},                             // services left out by default
+      {{"Param3", "1"}},              // services and deposits counted
+      {{"PominUsunieteTow", "1"}},
+      {{"Param3", "1"}, {"PominUsunieteTow", "1"}},
+  };
+  const std::string towary = WszystkieTowary();
+  // One goods item sold in the month deleted since.
+  db.Db()->ExecSQL("update Towar set Aktywny = 0 where TowId = 10");
+  const std::string usuniety = "Banany Złoty Kłos";
+  std::string zUslugami, bezUslug, bezUsunietych;
+  int n = 0;
+  for (const Parametry& opcje : przypadki) {
+    const std::string nr = std::to_string(n++);
+    Parametry calosc = {{"Wybor", "1"}}, lista = {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", towary}};
+    calosc.insert(calosc.end(), opcje.begin(), opcje.end());
+    lista.insert(lista.end(), opcje.begin(), opcje.end());
+    Plik("Sprzedaż towarów", Harmonogram("calosc" + nr, calosc));
+    ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
+    Plik("Sprzedaż towarów", Harmonogram("lista" + nr, lista));
+    ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
+    const std::string wCalosci = Plik("calosc" + nr), zListy = Plik("lista" + nr);
+    EXPECT_FALSE(Razem(wCalosci).empty()) << nr;
+    EXPECT_EQ(Razem(zListy), Razem(wCalosci)) << nr;
+    if (nr == "0") bezUslug = zListy;
+    if (nr == "1") zUslugami = zListy;
+    if (nr == "2") bezUsunietych = zListy;
+  }
+  EXPECT_NE(bezUslug.find(usuniety), std::string::npos);
+  EXPECT_EQ(bezUsunietych.find(usuniety), std::string::npos);
+  // The demo shop's service is sold on invoices: it is a row only where services count.
+  EXPECT_EQ(bezUslug.find("Usługa dowozu zakupów"), std::string::npos);
+  EXPECT_NE(zUslugami.find("Usługa dowozu zakupów"), std::string::npos);
+  EXPECT_NE(Razem(zUslugami), Razem(bezUslug));
 }
 
 TEST_F(KvraportOpcje, TheUserComesFromTheCommandLineOrKvUser) {
