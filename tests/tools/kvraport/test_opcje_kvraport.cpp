@@ -172,6 +172,40 @@ TEST_F(KvraportOpcje, ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
   EXPECT_NE(Razem(zUslugami), Razem(bezUslug));
 }
 
+// The option table names what the report reads: an option of a field the report's window shows
+// changes the report, one of a field it hides (left out of the table) changes nothing.
+TEST_F(KvraportOpcje, TheTableListsTheOptionsTheReportReads) {
+  const Parametry drugiOkres = {
+      {"Okres2", "1"}, {"Typ2Daty", "0"}, {"Data2Pocz", "2023-12-01"}, {"Data2Kon", "2023-12-31"}};
+  const struct {
+    const char* raport;
+    const char* opcja;  // the option the table has or lacks
+    Parametry zmiana;
+    bool czyta;
+  } przypadki[] = {
+      {"--report sprzedaz", "Okres2", drugiOkres, true},
+      {"--report sprzedaz-magazyny", "Okres2", drugiOkres, false},
+      {"--kind 2", "Okres2", drugiOkres, false},
+      {"--kind 2", "PominZerowe", {{"PominZerowe", "1"}}, true},
+      {"--kind 10", "PominZerowe", {{"PominZerowe", "1"}}, false},
+      {"--kind 5", "DataPocz", {{"DataPocz", "2024-01-20"}}, false},
+  };
+  int n = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.raport) + " " + p.opcja);
+    const std::string nr = std::to_string(n++);
+    Plik("Raport", Harmonogram("bez" + nr, {{"Wybor", "1"}}));
+    ASSERT_EQ(ZPlikiem(p.raport), 0) << Log();
+    Parametry zmienione = {{"Wybor", "1"}};
+    zmienione.insert(zmienione.end(), p.zmiana.begin(), p.zmiana.end());
+    Plik("Raport", Harmonogram("z" + nr, zmienione));
+    ASSERT_EQ(ZPlikiem(p.raport), 0) << Log();
+    EXPECT_EQ(Plik("z" + nr) != Plik("bez" + nr), p.czyta);
+    ASSERT_EQ(Uruchom(std::string("--connection Sklep1 --user demo --options ") + p.raport), 0) << Log();
+    EXPECT_EQ(Wynik().find(std::string("| `") + p.opcja + "` |") != std::string::npos, p.czyta) << Wynik();
+  }
+}
+
 TEST_F(KvraportOpcje, TheUserComesFromTheCommandLineOrKvUser) {
   Plik("ObrotyMagazynowe", Harmonogram("out", {{"Wybor", "1"}}));
   const std::string plik = "--connection Sklep1 --file '" + dir / "param.txt" + "'";
