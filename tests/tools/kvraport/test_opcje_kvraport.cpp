@@ -4,68 +4,28 @@
 // listed or taken whole; the user comes from --user or KV_USER; --options prints the table the
 // documentation carries.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/tools/kvraport/KvraportNaSklepie.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Parametry = std::vector<std::pair<std::string, std::string>>;
+using kvraporttest::Parametry;
 
-class KvraportOpcje : public ::testing::Test {
+class KvraportOpcje : public kvraporttest::KvraportNaSklepie {
 protected:
-  void SetUp() override {
-    kvschema::TParametryDemo p;
-    p.Towary = 20;
-    p.Dokumenty = 60;
-    p.Dni = 30;
-    kvschema::GenerujSklepDemo(db.Db(), p);
-    connections = db.WriteConnectionsFile("Sklep1");
-    fs::create_directories(dir / "out");
-  }
-  void Plik(const std::string& raport, const Parametry& param) {
-    std::ofstream f(dir / "param.txt", std::ios::binary);
-    f << "RapName:" << raport << "\r\n";
-    for (auto& [n, w] : param) f << "ParamName:" << n << "\r\nParamValue:" << w << "\r\n";
-  }
+  using KvraportNaSklepie::Plik;
   // A text file into its own folder, over the shop's first month.
-  Parametry Harmonogram(const std::string& nazwa, Parametry dalsze = {}) {
-    fs::create_directories(dir / nazwa);
-    Parametry p = {{"TypDaty", "0"},
-                   {"DataPocz", "2024-01-01"},
-                   {"DataKon", "2024-01-31"},
-                   {"HarmonogramKatalogEksportu", dir / nazwa},
-                   {"HarmonogramRodzajEksportu", "2"}};
-    p.insert(p.end(), dalsze.begin(), dalsze.end());
-    return p;
-  }
-  // kvraport with the test's connections and registry; `env` goes before the program.
-  int Uruchom(const std::string& args, const std::string& env = "") {
-    std::string cmd = "env " + env + " KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" + dir / "config" +
-                      "' KV_REG_HKCU_DIR='" + dir / "reg" + "' KV_REG_HKLM_DIR='" + dir / "hklm" + "' '" KVRAPORT_EXE
-                      "' " + args + " >'" + dir / "out.log" + "' 2>'" + dir / "err.log" + "'";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  }
-  int ZPlikiem(const std::string& args = "") {
-    return Uruchom("--connection Sklep1 --user demo --file '" + dir / "param.txt" + "' " + args);
-  }
-  std::string Log() { return kvtest::ReadAll(dir / "err.log"); }
-  std::string Wynik() { return kvtest::ReadAll(dir / "out.log"); }
+  Parametry Harmonogram(const std::string& nazwa, const Parametry& dalsze = {}) { return HarmonogramDo(nazwa, dalsze); }
   // The one file the run wrote into the folder.
   std::string Plik(const std::string& katalog) {
     std::vector<fs::path> pliki;
@@ -82,10 +42,6 @@ protected:
     for (; !q.Eof(); q.Next()) w += (w.empty() ? "" : ",") + std::to_string(q.FieldByName("TowId")->GetAsInteger());
     return w;
   }
-
-  kvtest::TempDir dir;
-  kvtest::TestDatabase db{kvtest::Engine::SQLite};
-  std::string connections;
 };
 
 // The last line holding "Razem" (the report's totals).
