@@ -162,6 +162,21 @@ TEST_F(KvraportOpcje, TheTableListsTheOptionsTheReportReads) {
   }
 }
 
+// Options the report's window refuses (two periods that overlap) stop the run with the window's
+// reason, not with a later check's on options the window never took over.
+TEST_F(KvraportOpcje, OptionsTheWindowRefusesStopTheRunWithItsReason) {
+  Plik("Sprzedaż towarów", Harmonogram("out", {{"Wybor", "1"},
+                                               {"Okres2", "1"},
+                                               {"Typ2Daty", "0"},
+                                               {"Data2Pocz", "2024-01-10"},
+                                               {"Data2Kon", "2024-01-20"}}));
+  EXPECT_EQ(ZPlikiem("--report sprzedaz"), 1) << Log();
+  EXPECT_NE(Log().find("[WARNING] Daty analizowanych okresów nie mogą się powielać."), std::string::npos) << Log();
+  EXPECT_NE(Log().find("[SEVERE] Nie przyjęto parametrów raportu SprzedażTowarów"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("TowIdsyZHarmonogramu"), std::string::npos) << Log();
+  EXPECT_TRUE(fs::is_empty(dir / "out"));
+}
+
 TEST_F(KvraportOpcje, TheUserComesFromTheCommandLineOrKvUser) {
   Plik("ObrotyMagazynowe", Harmonogram("out", {{"Wybor", "1"}}));
   const std::string plik = "--connection Sklep1 --file '" + dir / "param.txt" + "'";
