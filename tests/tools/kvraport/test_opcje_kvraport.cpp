@@ -1,8 +1,9 @@
 // kvraport and the options of a hand-written parameter file: a misspelt name is named in a
 // warning and the run goes on; goods "from a list" with an empty list fail instead of reporting
 // nothing; the goods-sales report counts the same goods in every document kind whether they are
-// listed or taken whole; the user comes from --user or KV_USER; --options prints the table the
-// documentation carries.
+// listed or taken whole; an option the table lists changes the report, one it leaves out does
+// not; options the window refuses stop the run with its reason; the user comes from --user or
+// KV_USER; --options prints the table the documentation carries.
 #include <gtest/gtest.h>
 
 #include <filesystem>
