@@ -87,11 +87,14 @@ bool TFmRapFiltrObrMag::ZapiszDaneOdbiorcy() {
   return true;
 }
 
-void TFmRapFiltrObrMag::ZatwierdzAutomatycznie() {
+bool TFmRapFiltrObrMag::ZatwierdzAutomatycznie() {
   CbWybor->Items()->Clear();
   for (int w = 0; w <= 17; ++w)
     if (DozwoloneWybory.test(static_cast<size_t>(w))) CbWybor->Items()->Add(NazwaRapWyboru(w));
   WczytajDaneOdbiorcy();
   OdswiezKontrolki();
+  // OK sets the window's result when it takes the options over, and leaves none when it refuses.
+  SetModalResult(mrNone);
   if (TMStatusButton* ok = StatBar->ButtonByName("OK")) ok->DoClick();
+  return GetModalResult() != mrNone;
 }

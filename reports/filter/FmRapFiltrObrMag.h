@@ -52,8 +52,9 @@ public:
   // answers false when the recipient settings could not be stored (the failure is shown).
   void WczytajDaneOdbiorcy();
   bool ZapiszDaneOdbiorcy();
-  // Confirms the window without showing it (runs nobody watches).
-  void ZatwierdzAutomatycznie();
+  // Confirms the window without showing it (runs nobody watches); false when its checks
+  // refused the options (the window has said why).
+  bool ZatwierdzAutomatycznie();
 
   // Options into the parameter list; one value by its long key; reading one value back.
   virtual void ZapiszParametry();

@@ -14,6 +14,7 @@ using F = TFmRapFiltrObrMag;
 // How a value is written when the field is not a list.
 constexpr const char* kIdy = "identyfikatory, po przecinku (1,2); brak: wszystkie";
 constexpr const char* kData = "RRRR-MM-DD (albo numer dnia okna: dni od 1899-12-30); przy TypDaty 0";
+constexpr const char* kData2 = "RRRR-MM-DD (albo numer dnia okna: dni od 1899-12-30); przy Typ2Daty 0";
 constexpr const char* kRodzajeDok = "pozycje listy okna liczone od 0, po przecinku";
 constexpr const char* kTak = "0 nie; 1 tak";
 
@@ -21,9 +22,13 @@ bool Rodzaj9(int r) { return r == 9; }
 bool Rodzaj12(int r) { return r == 12; }
 bool Nie9(int r) { return r != 9; }
 bool Nie12(int r) { return r != 12; }
+bool Rodzaj11(int r) { return r == 11; }
+bool Nie11(int r) { return r != 11; }
 
-// One option: its field's panel (none: every kind writes it, the second period also hidden), the label, the list it picks an
-// entry of (else the description of its values) and the kinds that write it under this name.
+// One option: its field's panel (none: the field itself), the label, the list it picks an entry
+// of (else the description of its values) and the kinds that write it under this name. The
+// window writes some options whatever the kind shows; where the kind hides the field the value
+// is the window's default, which the report does not read, so the option is left out.
 struct TOpcja {
   const char* Nazwa;
   TORXPanel* F::*Panel;
@@ -49,10 +54,10 @@ const TOpcja kOpcje[] = {
     {"TypDaty", &F::PanDaty, &F::LblSposobDat, &F::CbDaty, nullptr, nullptr},
     {"DataPocz", &F::PanDaty, &F::LblOdDaty, nullptr, kData, nullptr},
     {"DataKon", &F::PanDaty, &F::LblDoDaty, nullptr, kData, nullptr},
-    {"Okres2", nullptr, nullptr, nullptr, kTak, nullptr, &F::CbOkres2},
-    {"Typ2Daty", nullptr, nullptr, &F::CbDaty2, nullptr, nullptr, &F::CbOkres2},
-    {"Data2Pocz", nullptr, &F::LblOdDaty2, nullptr, kData, nullptr},
-    {"Data2Kon", nullptr, &F::LblDoDaty2, nullptr, kData, nullptr},
+    {"Okres2", &F::PanDaty2, nullptr, nullptr, kTak, nullptr, &F::CbOkres2},
+    {"Typ2Daty", &F::PanDaty2, nullptr, &F::CbDaty2, nullptr, nullptr, &F::CbOkres2},
+    {"Data2Pocz", &F::PanDaty2, &F::LblOdDaty2, nullptr, kData2, nullptr},
+    {"Data2Kon", &F::PanDaty2, &F::LblDoDaty2, nullptr, kData2, nullptr},
     {"DataOkres0", &F::PanOkresyDat, &F::LblOkresyDat, nullptr,
      "okresy DataOkres0, DataOkres1 ...: każdy \"od_do\" w numerach dni okna", nullptr},
     {"Czas1", &F::PanCzas, &F::LblCzas1, nullptr, "GG:MM", nullptr},
@@ -72,7 +77,7 @@ const TOpcja kOpcje[] = {
      nullptr},
     {"StanMin", &F::PanStany, &F::LblStanMin, nullptr, "ilość (do 3 miejsc po przecinku)", nullptr},
     {"StanMax", &F::PanStany, &F::LblStanMax, nullptr, "ilość (do 3 miejsc po przecinku)", nullptr},
-    {"PominZerowe", nullptr, &F::LblOpuscZerPoz, &F::CbPominZerowe, nullptr, nullptr},
+    {"PominZerowe", &F::PanOpuscZerPoz, &F::LblOpuscZerPoz, &F::CbPominZerowe, nullptr, nullptr},
     {"CenyZak", &F::PanCenyZak, &F::LblCenyZak, &F::CbCenyZak, nullptr, nullptr},
     {"CenaObrMag", &F::PanCenaObrMag, &F::LblCenaObrMag, &F::CbCenaObrMag, nullptr, Nie9},
     {"UwzglRabaty", &F::PanCenaObrMag, &F::LblCenaObrMag, &F::CbCenaObrMag, nullptr, Rodzaj9},
@@ -87,7 +92,8 @@ const TOpcja kOpcje[] = {
     {"UwzglRabaty", &F::PanWylWart, &F::LblWylWart, &F::CbWylWart, nullptr, Rodzaj12},
     {"WylWart", &F::PanWylWart, &F::LblWylWart, &F::CbWylWart, nullptr, nullptr},
     {"Param1", &F::PanParam1, &F::LblParam1, &F::CbParam1, nullptr, nullptr},
-    {"Param2", &F::PanParam2, &F::LblParam2, nullptr, "tekst (do 255 znaków)", nullptr},
+    {"Param2", &F::PanParam2, &F::LblParam2, nullptr, "liczba dni (wymagana)", Rodzaj11},
+    {"Param2", &F::PanParam2, &F::LblParam2, nullptr, "tekst (do 255 znaków)", Nie11},
     {"Param3", &F::PanParam3, &F::LblParam3, &F::CbParam3, nullptr, nullptr},
     {"Param4", &F::PanParam4, &F::LblParam4, nullptr, "tekst (do 255 znaków)", nullptr},
     {"Param5", &F::PanParam5, &F::LblParam5, &F::CbParam5, nullptr, nullptr},
@@ -142,7 +148,7 @@ std::vector<TOpisOpcjiPliku> OpiszOpcjePliku(TFmRapFiltrObrMag& okno) {
   std::vector<TOpisOpcjiPliku> w;
   for (const TOpcja& o : kOpcje) {
     if (o.Dla && !o.Dla(okno.RodzajRaportu)) continue;
-    if (o.Panel && !(okno.*o.Panel)->GetVisible()) continue;
+    if (o.Panel ? !(okno.*o.Panel)->GetVisible() : !(okno.*o.Lista)->GetVisible()) continue;
     TOpisOpcjiPliku opis;
     opis.Nazwa = o.Nazwa;
     opis.Etykieta = TekstEtykiety(o.Przelacznik ? (okno.*o.Przelacznik)->GetCaption() : (okno.*o.Etykieta)->GetCaption());

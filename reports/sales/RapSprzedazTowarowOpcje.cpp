@@ -201,6 +201,18 @@ int TORXRapSprzedazTowarow::AkceptujParametry(TFmRapFiltrObrMag* okno) {
       return kOdrzucone;
     }
     Kopiuj(TowaryHarmonogramu, Towary);
+    // The stored goods pass what the window's choice lets through, as the receipts' SQL does:
+    // services and deposits, deleted goods and assortments as the options say.
+    if (Harmonogram) {
+      ListaTowarowSprzedazy lista;
+      lista.TylkoZmieniajaceStan = PominUslugi;
+      lista.BezUsunietych = PominUsunieteTow;
+      lista.Asortymenty = &Asortyment;
+      lista.Towary = &TowaryHarmonogramu;
+      Towary.Clear();
+      for (int id : lista.Wczytaj(DmWykazy)) Towary.Add(id);
+      if (Towary.IsEmpty()) return odmow(brakTowarow);
+    }
     if (!filtrujTypy()) return odmow(brakTowarow);
   }
 

@@ -128,7 +128,10 @@ bool TORXRapSprzedazTowarow::EdytujParametry(TDmORXWDWykazy* wykazy, TMConfig* k
 }
 
 bool TORXRapSprzedazTowarow::ZatwierdzFiltrHarmonogramu(TORXRapSprzedazTowarow* raport, TFmRapFiltrObrMag* filtr) {
-  filtr->ZatwierdzAutomatycznie();
+  if (!filtr->ZatwierdzAutomatycznie()) {
+    PrzekazKomunikat(raport->OnZapisz, "Nie przyjęto parametrów raportu " + raport->NazwaRaportu, ksllSevere);
+    return false;
+  }
   TORXRapListaBO* rejestr = raport->GetRejestrBO();
   rejestr->UtworzDomyslny();
   const TDateTime od = PoczatekSprawdzenia(filtr);

@@ -10,7 +10,10 @@
 #include "reports/filter/FmRapFiltrObrMag.h"
 
 bool TRapObrMag::PrzygotujHarmonogram(TFmRapFiltrObrMag* okno) {
-  okno->ZatwierdzAutomatycznie();
+  if (!okno->ZatwierdzAutomatycznie()) {
+    PrzekazKomunikat(OnZapisz, "Nie przyjęto parametrów raportu " + NazwaRaportu, ksllSevere);
+    return false;
+  }
   // The recipient export takes every goods item, as the export program sets it: its window
   // offers no goods choice, which would read as a list chosen by hand (none in a schedule).
   if (RodzajRaportu == 3) okno->Wybor = 1;

@@ -33,11 +33,38 @@ std::set<std::string> ZapisaneOpcje(TMConfig& lista) {
   return w;
 }
 
+// The options the window writes whatever its kind shows, with the control whose field they are:
+// where the kind hides it they carry the window's default and no report reads them.
+struct OpcjaZawsze {
+  const char* nazwa;
+  TControl* (*pole)(TFmRapFiltrObrMag& o);
+};
+#define POLE(x) [](TFmRapFiltrObrMag& o) -> TControl* { return o.x; }
+const OpcjaZawsze kZawsze[] = {
+    {"Wybor", POLE(PanWybor)},           {"WybTowGrupowanie", POLE(PanWyborTowarowGrupowanie)},
+    {"TypDaty", POLE(PanDaty)},          {"DataPocz", POLE(PanDaty)},
+    {"DataKon", POLE(PanDaty)},          {"Okres2", POLE(PanDaty2)},
+    {"Typ2Daty", POLE(PanDaty2)},        {"Data2Pocz", POLE(PanDaty2)},
+    {"Data2Kon", POLE(PanDaty2)},        {"PominZerowe", POLE(PanOpuscZerPoz)},
+    {"PominUsunieteTow", POLE(CbPominUsTow)},
+};
+#undef POLE
+
+bool UkrytePole(TFmRapFiltrObrMag& okno, const std::string& nazwa) {
+  for (const OpcjaZawsze& o : kZawsze)
+    if (nazwa == o.nazwa) return !o.pole(okno)->GetVisible();
+  return false;
+}
+
 }  // namespace
 
-TEST_F(FiltrTest, DISABLED_EveryOptionAWindowSavesIsDescribedForItsKind) {
-  std::set<int> rodzaje{1, 7};  // the goods-sales report's windows
-  for (const TOpisRodzaju& o : KatalogRodzajow()) rodzaje.insert(o.Numer);
+// The windows of the reports a schedule runs (the kinds with a name, the recipient export and
+// the goods-sales report's own): every option the window saves for a field it shows is
+// described for that kind, one the kind hides is not, and every name saved is known.
+TEST_F(FiltrTest, EveryOptionAWindowSavesIsDescribedForItsKind) {
+  std::set<int> rodzaje{1, 7, 3};
+  for (const TOpisRodzaju& o : KatalogRodzajow())
+    if (*o.Nazwa) rodzaje.insert(o.Numer);
   for (int rodzaj : rodzaje) {
     TMConfig lista;
     lista.SetValue("RaportZHarmonogramu", "1");
@@ -54,9 +81,11 @@ TEST_F(FiltrTest, DISABLED_EveryOptionAWindowSavesIsDescribedForItsKind) {
       EXPECT_TRUE(opisane.insert(op.Nazwa.str()).second) << "kind " << rodzaj << ": " << op.Nazwa.str() << " twice";
       EXPECT_FALSE(op.Etykieta.Trim().IsEmpty()) << "kind " << rodzaj << ": " << op.Nazwa.str() << " has no label";
       EXPECT_FALSE(op.Wartosci.Trim().IsEmpty()) << "kind " << rodzaj << ": " << op.Nazwa.str() << " has no values";
+      EXPECT_FALSE(UkrytePole(*okno, op.Nazwa.str())) << "kind " << rodzaj << " hides " << op.Nazwa.str();
     }
     for (const std::string& n : ZapisaneOpcje(lista))
-      EXPECT_TRUE(opisane.count(n)) << "kind " << rodzaj << " saves " << n << ", which its table lacks";
+      EXPECT_TRUE(opisane.count(n) || UkrytePole(*okno, n))
+          << "kind " << rodzaj << " saves " << n << ", which its table lacks";
     for (int i = 0; i < lista.GetCount(); ++i)
       EXPECT_TRUE(ZnanaNazwaParametru(lista.GetParam(i)->GetName()))
           << "kind " << rodzaj << " saves " << lista.GetParam(i)->GetName().str() << ", an unknown name";

@@ -13,74 +13,36 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "db/DemoShop.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/suite/ORXMail.h"
 #include "tests/support/MalyDysk.h"
 #include "tests/support/KontoSmtp.h"
 #include "tests/support/MailDump.h"
 #include "tests/support/ServerEnv.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/tools/kvraport/KvraportNaSklepie.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Parametry = std::vector<std::pair<std::string, std::string>>;
+using kvraporttest::Parametry;
 
-class Kvraport : public ::testing::Test {
+class Kvraport : public kvraporttest::KvraportNaSklepie {
 protected:
-  void SetUp() override {
-    kvschema::TParametryDemo p;
-    p.Towary = 20;
-    p.Dokumenty = 60;
-    p.Dni = 30;
-    kvschema::GenerujSklepDemo(db.Db(), p);
-    connections = db.WriteConnectionsFile("Sklep1");
-    fs::create_directories(dir / "out");
-  }
-  // Writes the parameter file: the report line, then name and value lines.
-  void Plik(const std::string& raport, const Parametry& param) {
-    std::ofstream f(dir / "param.txt", std::ios::binary);
-    f << "RapName:" << raport << "\r\n";
-    for (auto& [n, w] : param) f << "ParamName:" << n << "\r\nParamValue:" << w << "\r\n";
-  }
-  // The schedule of a text file into the test's folder, over the shop's first month.
+  // The schedule of a text file into the test's folder "out", over the shop's first month,
+  // every goods item: "from a list" needs the list.
   Parametry Harmonogram(Parametry dalsze = {}) {
-    Parametry p = {{"Wybor", "1"},  // every goods item: "from a list" needs the list
-                   {"TypDaty", "0"},
-                   {"DataPocz", "2024-01-01"},
-                   {"DataKon", "2024-01-31"},
-                   {"HarmonogramKatalogEksportu", dir / "out"},
-                   {"HarmonogramRodzajEksportu", "2"}};
-    p.insert(p.end(), dalsze.begin(), dalsze.end());
-    return p;
+    dalsze.insert(dalsze.begin(), {"Wybor", "1"});
+    return HarmonogramDo("out", dalsze);
   }
-  // The command line of a run with these arguments (its output not yet redirected).
-  std::string Polecenie(const std::string& args) {
-    return "env QT_QPA_PLATFORM=offscreen KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" + dir / "config" +
-           "' KV_REG_HKCU_DIR='" + dir / "reg" + "' KV_REG_HKLM_DIR='" + dir / "hklm" + "' '" KVRAPORT_EXE "' " + args;
-  }
-  int Uruchom(const std::string& args) {
-    int st = std::system((Polecenie(args) + " >'" + dir / "out.log" + "' 2>&1").c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  }
-  int ZPlikiem(const std::string& args = "") { return Uruchom("--connection Sklep1 --file '" + dir / "param.txt" + "' " + args); }
-  std::string Log() { return kvtest::ReadAll(dir / "out.log"); }
   std::vector<std::string> Pliki(const fs::path& katalog) {
     std::vector<std::string> w;
     for (const auto& e : fs::directory_iterator(katalog)) w.push_back(e.path().filename().string());
     return w;
   }
-
-  kvtest::TempDir dir;
-  kvtest::TestDatabase db{kvtest::Engine::SQLite};
-  std::string connections;
 };
 
 // A kind, a report or an option that does not exist is a wrong argument: exit 2, named.
@@ -308,7 +270,7 @@ TEST_F(Kvraport, MalformedOptionValuesEndTheRunWithOne) {
 // The windows without a screen would wait unseen: the run refuses and says why.
 TEST_F(Kvraport, WindowsWithoutAScreenRefuse) {
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KV_CONNECTIONS='" + connections +
-                          "' '" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + dir / "out.log" + "' 2>&1";
+                          "' '" KVRAPORT_EXE "' --connection Sklep1 --window --kind 2 >'" + dir / "err.log" + "' 2>&1";
   const int st = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << Log();
   EXPECT_NE(Log().find("okna raportu wymagają ekranu"), std::string::npos) << Log();

@@ -1,71 +1,32 @@
 // kvraport and the options of a hand-written parameter file: a misspelt name is named in a
 // warning and the run goes on; goods "from a list" with an empty list fail instead of reporting
 // nothing; the goods-sales report counts the same goods in every document kind whether they are
-// listed or taken whole; the user comes from --user or KV_USER; --options prints the table the
-// documentation carries.
+// listed or taken whole; an option the table lists changes the report, one it leaves out does
+// not; options the window refuses stop the run with its reason; the user comes from --user or
+// KV_USER; --options prints the table the documentation carries.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestDatabase.h"
 #include "tests/support/TestFiles.h"
+#include "tests/tools/kvraport/KvraportNaSklepie.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Parametry = std::vector<std::pair<std::string, std::string>>;
+using kvraporttest::Parametry;
 
-class KvraportOpcje : public ::testing::Test {
+class KvraportOpcje : public kvraporttest::KvraportNaSklepie {
 protected:
-  void SetUp() override {
-    kvschema::TParametryDemo p;
-    p.Towary = 20;
-    p.Dokumenty = 60;
-    p.Dni = 30;
-    kvschema::GenerujSklepDemo(db.Db(), p);
-    connections = db.WriteConnectionsFile("Sklep1");
-    fs::create_directories(dir / "out");
-  }
-  void Plik(const std::string& raport, const Parametry& param) {
-    std::ofstream f(dir / "param.txt", std::ios::binary);
-    f << "RapName:" << raport << "\r\n";
-    for (auto& [n, w] : param) f << "ParamName:" << n << "\r\nParamValue:" << w << "\r\n";
-  }
+  using KvraportNaSklepie::Plik;
   // A text file into its own folder, over the shop's first month.
-  Parametry Harmonogram(const std::string& nazwa, Parametry dalsze = {}) {
-    fs::create_directories(dir / nazwa);
-    Parametry p = {{"TypDaty", "0"},
-                   {"DataPocz", "2024-01-01"},
-                   {"DataKon", "2024-01-31"},
-                   {"HarmonogramKatalogEksportu", dir / nazwa},
-                   {"HarmonogramRodzajEksportu", "2"}};
-    p.insert(p.end(), dalsze.begin(), dalsze.end());
-    return p;
-  }
-  // kvraport with the test's connections and registry; `env` goes before the program.
-  int Uruchom(const std::string& args, const std::string& env = "") {
-    std::string cmd = "env " + env + " KV_CONNECTIONS='" + connections + "' XDG_CONFIG_HOME='" + dir / "config" +
-                      "' KV_REG_HKCU_DIR='" + dir / "reg" + "' KV_REG_HKLM_DIR='" + dir / "hklm" + "' '" KVRAPORT_EXE
-                      "' " + args + " >'" + dir / "out.log" + "' 2>'" + dir / "err.log" + "'";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  }
-  int ZPlikiem(const std::string& args = "") {
-    return Uruchom("--connection Sklep1 --user demo --file '" + dir / "param.txt" + "' " + args);
-  }
-  std::string Log() { return kvtest::ReadAll(dir / "err.log"); }
-  std::string Wynik() { return kvtest::ReadAll(dir / "out.log"); }
+  Parametry Harmonogram(const std::string& nazwa, const Parametry& dalsze = {}) { return HarmonogramDo(nazwa, dalsze); }
   // The one file the run wrote into the folder.
   std::string Plik(const std::string& katalog) {
     std::vector<fs::path> pliki;
@@ -82,10 +43,6 @@ protected:
     for (; !q.Eof(); q.Next()) w += (w.empty() ? "" : ",") + std::to_string(q.FieldByName("TowId")->GetAsInteger());
     return w;
   }
-
-  kvtest::TempDir dir;
-  kvtest::TestDatabase db{kvtest::Engine::SQLite};
-  std::string connections;
 };
 
 // The last line holding "Razem" (the report's totals).
@@ -133,15 +90,92 @@ TEST_F(KvraportOpcje, GoodsFromAnEmptyListFailTheRun) {
 }
 
 // The goods-sales report reads invoices, corrections and receipts: every goods item listed by
-// hand gives the totals of every goods item taken whole.
-TEST_F(KvraportOpcje, DISABLED_ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
-  Plik("Sprzedaż towarów", Harmonogram("calosc", {{"Wybor", "1"}}));
-  ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
-  Plik("Sprzedaż towarów", Harmonogram("lista", {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", WszystkieTowary()}}));
-  ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
-  const std::string calosc = Razem(Plik("calosc")), lista = Razem(Plik("lista"));
-  EXPECT_FALSE(calosc.empty());
-  EXPECT_EQ(lista, calosc);
+// hand gives the totals of every goods item taken whole, with the options that leave goods out
+// (services and deposits, deleted goods) applied to the list as to the whole.
+TEST_F(KvraportOpcje, ListedGoodsCountInEveryDocumentKindOfTheGoodsSales) {
+  const Parametry przypadki[] = {
+      {},                             // services left out by default
+      {{"Param3", "1"}},              // services and deposits counted
+      {{"PominUsunieteTow", "1"}},
+      {{"Param3", "1"}, {"PominUsunieteTow", "1"}},
+  };
+  const std::string towary = WszystkieTowary();
+  // One goods item sold in the month deleted since.
+  db.Db()->ExecSQL("update Towar set Aktywny = 0 where TowId = 10");
+  const std::string usuniety = "Banany Złoty Kłos";
+  std::string zUslugami, bezUslug, bezUsunietych;
+  int n = 0;
+  for (const Parametry& opcje : przypadki) {
+    const std::string nr = std::to_string(n++);
+    Parametry calosc = {{"Wybor", "1"}}, lista = {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", towary}};
+    calosc.insert(calosc.end(), opcje.begin(), opcje.end());
+    lista.insert(lista.end(), opcje.begin(), opcje.end());
+    Plik("Sprzedaż towarów", Harmonogram("calosc" + nr, calosc));
+    ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
+    Plik("Sprzedaż towarów", Harmonogram("lista" + nr, lista));
+    ASSERT_EQ(ZPlikiem("--report sprzedaz"), 0) << Log();
+    const std::string wCalosci = Plik("calosc" + nr), zListy = Plik("lista" + nr);
+    EXPECT_FALSE(Razem(wCalosci).empty()) << nr;
+    EXPECT_EQ(Razem(zListy), Razem(wCalosci)) << nr;
+    if (nr == "0") bezUslug = zListy;
+    if (nr == "1") zUslugami = zListy;
+    if (nr == "2") bezUsunietych = zListy;
+  }
+  EXPECT_NE(bezUslug.find(usuniety), std::string::npos);
+  EXPECT_EQ(bezUsunietych.find(usuniety), std::string::npos);
+  // The demo shop's service is sold on invoices: it is a row only where services count.
+  EXPECT_EQ(bezUslug.find("Usługa dowozu zakupów"), std::string::npos);
+  EXPECT_NE(zUslugami.find("Usługa dowozu zakupów"), std::string::npos);
+  EXPECT_NE(Razem(zUslugami), Razem(bezUslug));
+}
+
+// The option table names what the report reads: an option of a field the report's window shows
+// changes the report, one of a field it hides (left out of the table) changes nothing.
+TEST_F(KvraportOpcje, TheTableListsTheOptionsTheReportReads) {
+  const Parametry drugiOkres = {
+      {"Okres2", "1"}, {"Typ2Daty", "0"}, {"Data2Pocz", "2023-12-01"}, {"Data2Kon", "2023-12-31"}};
+  const struct {
+    const char* raport;
+    const char* opcja;  // the option the table has or lacks
+    Parametry zmiana;
+    bool czyta;
+  } przypadki[] = {
+      {"--report sprzedaz", "Okres2", drugiOkres, true},
+      {"--report sprzedaz-magazyny", "Okres2", drugiOkres, false},
+      {"--kind 2", "Okres2", drugiOkres, false},
+      {"--kind 2", "PominZerowe", {{"PominZerowe", "1"}}, true},
+      {"--kind 10", "PominZerowe", {{"PominZerowe", "1"}}, false},
+      {"--kind 5", "DataPocz", {{"DataPocz", "2024-01-20"}}, false},
+  };
+  int n = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.raport) + " " + p.opcja);
+    const std::string nr = std::to_string(n++);
+    Plik("Raport", Harmonogram("bez" + nr, {{"Wybor", "1"}}));
+    ASSERT_EQ(ZPlikiem(p.raport), 0) << Log();
+    Parametry zmienione = {{"Wybor", "1"}};
+    zmienione.insert(zmienione.end(), p.zmiana.begin(), p.zmiana.end());
+    Plik("Raport", Harmonogram("z" + nr, zmienione));
+    ASSERT_EQ(ZPlikiem(p.raport), 0) << Log();
+    EXPECT_EQ(Plik("z" + nr) != Plik("bez" + nr), p.czyta);
+    ASSERT_EQ(Uruchom(std::string("--connection Sklep1 --user demo --options ") + p.raport), 0) << Log();
+    EXPECT_EQ(Wynik().find(std::string("| `") + p.opcja + "` |") != std::string::npos, p.czyta) << Wynik();
+  }
+}
+
+// Options the report's window refuses (two periods that overlap) stop the run with the window's
+// reason, not with a later check's on options the window never took over.
+TEST_F(KvraportOpcje, OptionsTheWindowRefusesStopTheRunWithItsReason) {
+  Plik("Sprzedaż towarów", Harmonogram("out", {{"Wybor", "1"},
+                                               {"Okres2", "1"},
+                                               {"Typ2Daty", "0"},
+                                               {"Data2Pocz", "2024-01-10"},
+                                               {"Data2Kon", "2024-01-20"}}));
+  EXPECT_EQ(ZPlikiem("--report sprzedaz"), 1) << Log();
+  EXPECT_NE(Log().find("[WARNING] Daty analizowanych okresów nie mogą się powielać."), std::string::npos) << Log();
+  EXPECT_NE(Log().find("[SEVERE] Nie przyjęto parametrów raportu SprzedażTowarów"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("TowIdsyZHarmonogramu"), std::string::npos) << Log();
+  EXPECT_TRUE(fs::is_empty(dir / "out"));
 }
 
 TEST_F(KvraportOpcje, TheUserComesFromTheCommandLineOrKvUser) {
