@@ -470,6 +470,8 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
             case KorektaFaktury: break;
           }
           if (ruch && t.typ != 2 && minus > 0 && typPoz != 2) minus = wydanie(t, magId, minus);
+          // packaging handed out: no more than is there with what came back on the same line
+          if (ruch && typPoz == 2) minus = std::min(minus, std::max(0.0, std::floor(stan(towId, magId) + plus)));
         }
         if (t.typ == 2) {  // services change no stock
           typPoz = 5;
