@@ -520,6 +520,10 @@ def magazynowe():
         projekt(projekt_magazynowy(kod) + ".m5p", WSPOLNE(tytul + " nr") + pasma)
 
 
+# The print-form codes of a customer's order (in złoty, in a currency) and its confirmation.
+ZAMOWIENIA_ODBIORCOW = ("ZAMODB", "ZAMODBWAL", "POTWZAM")
+
+
 def definicje():
     """Points the definition file's warehouse and cash lines at their projects."""
     sciezka = os.path.join(KAT, "DokDruki.def")
@@ -530,6 +534,8 @@ def definicje():
             pola[1] = projekt_magazynowy(pola[0])
         elif len(pola) > 1 and pola[0] in ("ZWPAR", "ZWPAR450"):
             pola[1] = "ZwrotDoParagonu"
+        elif len(pola) > 1 and pola[0] in ZAMOWIENIA_ODBIORCOW:
+            pola[1] = "ZamowienieOdbiorcy"
         elif len(pola) > 1 and pola[1].startswith("DokumentKasowy") and pola[0] in KODY_KASY:
             pola[1] = ("DokumentKasowyRozliczen" if "Rozliczen" in pola[1] else "DokumentKasowy") + KODY_KASY[pola[0]]
         wynik.append(";".join(pola))
@@ -632,6 +638,12 @@ def main():
         opis2("Magazyn: %Magazyn"),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
         podpisy("Zamówił(a)", "Przyjął(ęła)")])
+    # A customer's order and its confirmation: the customer orders from the shop.
+    projekt("ZamowienieOdbiorcy.m5p", WSPOLNE("Zamówienie nr") + [
+        strony(("Sprzedawca:", "Firma"), ("Zamawiający:", "Kth")),
+        opis2("Magazyn: %Magazyn"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Przyjął(ęła)", "Zamówił(a)")])
     projekt("Paragon.m5p", WSPOLNE("Paragon nr") + [
         strony(("Sprzedawca:", "Firma"), ("Klient:", "Kth")),
         opis2("Kasa %NrKasy"),
