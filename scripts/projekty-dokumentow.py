@@ -134,7 +134,9 @@ def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=Tru
         right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         if tytuly:
             pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **right))
-        pola.append(f(n, c, "_W_Pozycja", tekst, **right))
+        # a goods name wraps in its column and its row grows
+        zawijany = {"autoBreak": True, "adjustRows": True} if tekst.startswith("%PozNazwa") else {}
+        pola.append(f(n, c, "_W_Pozycja", tekst, **right, **zawijany))
     if tytuly:
         pola.append(f("KreskaT", [kol[0][0], ost], "_N_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     if brak:
@@ -180,7 +182,8 @@ def linie_korekty(wal=""):
                       ("Netto", "CNetto", "Netto"), ("Vat", "CVat", "Podatek"), ("Brutto", "CBrutto", "Brutto")]:
         wyr = {} if n in ("Nazwa", "JM") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **wyr))
-    pola += [f("Lp", "CLp", "_W_Pozycja", "%PozLP", alignH="center"), f("Nazwa", "CNazwa", "_W_Pozycja", "%PozNazwa"),
+    pola += [f("Lp", "CLp", "_W_Pozycja", "%PozLP", alignH="center"),
+             f("Nazwa", "CNazwa", "_W_Pozycja", "%PozNazwa", autoBreak=True, adjustRows=True),
              f("JM", "CJM", "_W_Pozycja", "%PozJM")]
     for r, etykieta, wartosc in STANY_KOREKTY:
         w = "_W_" + r
@@ -244,8 +247,8 @@ KOREKTA_WAL_DO_ZWROTU = do_zwrotu(
     "WALRAZEM-ORYGWALRAZEM", lambda e: "%Kwota(" + e + ")", lambda e: "%KursyKwotaSlownie{(1);(" + e + ")}",
     "%KursyKodWaluty(1)") + [
     ("Kurs:", "%KursyKurs(1) PLN/%KursyKodWaluty(1), tabela %KursyNrTabeli(1) z dnia %KursyDataKursu(1)"),
-    ("W złotych:", "netto %Kwota(NETTO-ORYGNETTO) zł, VAT %Kwota(PODATEK-ORYGPODATEK) zł, "
-                   "brutto %Kwota(BRUTTO-ORYGBRUTTO) zł")]
+    ("W złotych:", "netto %Kwota((WALNETTO-ORYGWALNETTO)*KURS) zł, VAT %Kwota((WALPODATEK-ORYGWALPODATEK)*KURS) zł, "
+                   "brutto %Kwota((WALBRUTTO-ORYGWALBRUTTO)*KURS) zł")]
 
 
 def zaliczki(pozostalo=True, brak="Zaliczka do zapłaty: %Kwota(DOZAPLATY) zł (bez wcześniejszych zaliczek)"):
