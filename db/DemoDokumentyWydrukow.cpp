@@ -243,7 +243,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz) + ", " + I(pz) + ")");
     d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(fz) + ", 2, 2, 2, 2)");
     kurs(fz, tabelaPoprz, "4.3125");
-    d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 171.59, 740.00, 4.3125)");
+    // What it asks to pay (889.20) in euro at its rate.
+    d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 206.19, 889.20, 4.3125)");
     d.Tekst(fz, 276, "FW 1/DEMO");
     // Its totals and VAT rows are those of the receipt it settles.
     d.Exec("update Dok set Netto = 740, Podatek = 149.2, Razem = 889.2, DoZaplaty = 889.2 where DokId = " + I(fz));
@@ -546,10 +547,10 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz3) + ", " + I(pz5) + ")");
       d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(pz5) +
              ", 2, 2, 2, 2), (" + I(fz3) + ", 2, 2, 2, 2)");
+      // Both in euro: 96.00 net and 118.08 gross, 510.23 zł as the lines sum it.
       for (int dok : {pz5, fz3}) {
         kurs(dok, tabela, "4.321");
-        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 96.00, " +
-               N(96 * kursEuro) + ", 4.321)");
+        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 118.08, 510.23, 4.321)");
       }
       razem(fz3, 96 * kursEuro, 0.23 * 96 * kursEuro);
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz3) +

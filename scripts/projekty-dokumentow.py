@@ -498,6 +498,15 @@ def projekt_magazynowy(kod):
     return "DokumentMagazynowy_" + kod
 
 
+# The amounts of a document in a foreign currency, in that currency (nothing for one in złoty).
+W_WALUCIE = ("%JestWalutaObca{W walucie:}",
+             "%JestWalutaObca{netto %Kwota(WalNetto) %WalutaNazwa, VAT %Kwota(WalPodatek) %WalutaNazwa, "
+             "brutto %Kwota(WalBrutto) %WalutaNazwa}")
+KURS_WALUTY = ("%JestWalutaObca{Kurs:}", "%JestWalutaObca{%WalutaKurs PLN/%WalutaNazwa z dnia %WalutaDataKursu}")
+# The purchase-side warehouse codes that print in the receipt's currency.
+MAGAZYNOWE_WALUTOWE = ("PZWAL", "ZWDOSTWAL", "ROZBDOSTWAL")
+
+
 def magazynowe():
     """A project per warehouse print-form code."""
     netto = [("Wartość netto razem:", "%Kwota(Netto) zł"), ("Słownie:", "%KwotaSlownie(Netto)")]
@@ -517,6 +526,8 @@ def magazynowe():
         pasma.append(linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG))
         if strona_kth in (None, "MM"):
             pasma += [akcyza(), podsumowanie(netto)]
+        elif kod in MAGAZYNOWE_WALUTOWE:
+            pasma += [rozbicie(), akcyza(), podsumowanie(brutto + [W_WALUCIE, KURS_WALUTY])]
         else:
             pasma += [rozbicie(), akcyza(), podsumowanie(brutto)]
         pasma.append(podpisy("Wydał(a)", "Przyjął(ęła)"))
@@ -777,7 +788,7 @@ def main():
 # internal invoice of the purchase.
 def faktury_zakupu():
     razem = [("Razem brutto:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)"),
-             ("Waluta:", "%WalutaNazwa, kurs %WalutaKurs z dnia %WalutaDataKursu"),
+             ("Waluta:", "%WalutaNazwa, kurs %WalutaKurs z dnia %WalutaDataKursu"), W_WALUCIE,
              ("%JestFakturaWewnetrzna{Faktura wewnętrzna:}", "%JestFakturaWewnetrzna{%FaktWewnNr z dnia %FaktWewnData}")]
     for plik, tytul, opis in [
             ("FakturaZakupu.m5p", "Faktura zakupu nr", ""),

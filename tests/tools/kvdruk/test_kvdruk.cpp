@@ -211,6 +211,28 @@ TEST_P(Kvdruk, AnOrderNamesWhoOrders) {
   }
 }
 
+// A purchase in euro (a receipt in euro, an invoice for it, an invoice in euro for a receipt in
+// złoty) prints its amounts in euro beside those in złoty: the gross is the amount in euro the
+// database keeps for the document; a purchase in złoty prints none.
+TEST_P(Kvdruk, APurchaseInEuroPrintsItsEuroAmounts) {
+  const std::string txt = dir_.Path() + "/w.txt";
+  for (const char* numer : {"PZ 5/DEMO", "FZ 1/DEMO", "FZ 3/DEMO"}) {
+    const double euro = Kwota(std::string("select W.WalKwota as W from DokWaluta W join Dok D on D.DokId = W.DokId "
+                                          "where W.WalId = 2 and D.NrDok = '") + numer + "'");
+    ASSERT_GT(euro, 0) << numer;
+    ASSERT_EQ(Uruchom(std::string("--number '") + numer + "' --text '" + txt + "'"), 0) << Log();
+    const std::string t = kvtest::ReadAll(txt);
+    const size_t linia = t.find("W walucie:");
+    ASSERT_NE(linia, std::string::npos) << numer << "\n" << t;
+    const std::string w = t.substr(linia, t.find('\n', linia) - linia);
+    EXPECT_NE(w.find("brutto " + Kwota2(euro) + " EUR"), std::string::npos) << numer << ": " << w;
+    // and its rate
+    EXPECT_TRUE(t.find("EUR, kurs") != std::string::npos || t.find("PLN/EUR") != std::string::npos) << t;
+  }
+  ASSERT_EQ(Uruchom("--number 'FZ 2/DEMO' --text '" + txt + "'"), 0) << Log();
+  EXPECT_EQ(kvtest::ReadAll(txt).find("W walucie"), std::string::npos) << kvtest::ReadAll(txt);
+}
+
 // A goods name longer than its column, or with a line break, prints whole: in the PDF its row
 // grows and every word is there, no ellipsis; in the text printout it breaks inside its column
 // and a blank parts it from the unit.
