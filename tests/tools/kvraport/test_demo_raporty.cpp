@@ -215,6 +215,60 @@ TEST_F(DemoRaporty, PackagingBalanceAddsUpThePositions) {
   EXPECT_EQ(raport.size(), baza.size()) << kvtest::ReadAll(plik);
 }
 
+// The stored stock is what the stock lines of the active documents leave from the opening
+// balance; one goods item's closing stock on one day agrees across the stock reports, each by
+// its rule: the stock history (kind 10) counts every stock line, the turnover (kind 2) and the
+// stock on a day (kind 9) leave out the lines of sales invoices (a loose invoice moves the
+// stock only of goods that keep none). The goods item has invoices and no corrections.
+TEST_F(DemoRaporty, OneDaysClosingStockAgreesAcrossTheStockReports) {
+  ASSERT_TRUE(gotowy_) << kvtest::ReadAll(*dir_ / "demoshop.txt");
+  const std::string stanowe = "D.Aktywny <> 0 and D.TypDok not in (59, 60, 100) and PD.TypPoz in (1, 2, 3, 4)";
+  const std::string ruch = "case when D.TypDok = 35 then PD.IloscMinus - PD.IloscPlus else PD.IloscPlus - PD.IloscMinus end";
+  EXPECT_EQ(Sql("select count(*) from (select PD.TowId, D.MagId, round(sum(" + ruch + "), 3) as S from PozDok PD join "
+                "Dok D on D.DokId = PD.DokId where " + stanowe + " group by 1, 2) P left join Istw I on I.TowId = "
+                "P.TowId and I.MagId = P.MagId where coalesce(I.StanMag, 0) <> P.S"),
+            "0\n");
+  EXPECT_EQ(Sql("select count(*) from Istw where StanMag < 0"), "0\n");
+
+  const std::string dzien = kvtest::CommandOutput("date -d '-10 days' +%F").substr(0, 10);
+  const std::string doDnia = " and D.Data <= '" + dzien + "'";
+  const std::string towar = Sql(
+      "select min(T.TowId) from Towar T where T.TypTowaru = 0 and exists (select 1 from PozDok PD join Dok D on "
+      "D.DokId = PD.DokId where PD.TowId = T.TowId and D.TypDok = 33 and " + stanowe + doDnia + ") and not exists "
+      "(select 1 from PozDok PD join Dok D on D.DokId = PD.DokId where PD.TowId = T.TowId and D.TypDok in (34, 35, "
+      "59, 60)" + doDnia + ")");
+  ASSERT_FALSE(towar.empty());
+  const std::string id = towar.substr(0, towar.find('\n'));
+  const double stan = std::stod(Sql("select round(sum(" + ruch + "), 3) from PozDok PD join Dok D on D.DokId = "
+                                    "PD.DokId where PD.TowId = " + id + " and " + stanowe + doDnia));
+  const double faktury = std::stod(Sql("select round(sum(" + ruch + "), 3) from PozDok PD join Dok D on D.DokId = "
+                                       "PD.DokId where PD.TowId = " + id + " and D.TypDok = 33 and " + stanowe + doDnia));
+  ASSERT_LT(faktury, 0) << id;
+
+  // The goods row's cell under a heading of the report's table.
+  auto komorka = [](const std::string& plik, const std::string& naglowek) {
+    const auto wiersze = Komorki(plik);
+    for (size_t i = 0; i + 1 < wiersze.size(); ++i) {
+      const auto& n = wiersze[i];
+      const auto k = std::find(n.begin(), n.end(), naglowek);
+      if (k == n.end()) continue;
+      const auto& w = wiersze[i + 1];
+      const size_t j = static_cast<size_t>(k - n.begin());
+      return j < w.size() ? Liczba(w[j]) : -1e9;
+    }
+    ADD_FAILURE() << naglowek << "\n" << kvtest::ReadAll(plik);
+    return -1e9;
+  };
+  const std::vector<std::pair<std::string, std::string>> opcje = {
+      {"TypDaty", "0"}, {"DataPocz", dzien}, {"DataKon", dzien}, {"Wybor", "0"}, {"TowIdsyZHarmonogramu", id}};
+  const double historia = komorka(Uruchom("stan_historia", "--kind 10", opcje), dzien);
+  const double obroty = komorka(Uruchom("stan_obroty", "--kind 2", opcje), "Ilość kon.");
+  const double naDzien = komorka(Uruchom("stan_na_dzien", "--kind 9", opcje), "Ilość");
+  EXPECT_DOUBLE_EQ(historia, stan) << id;
+  EXPECT_DOUBLE_EQ(obroty, stan - faktury) << id;
+  EXPECT_DOUBLE_EQ(naDzien, obroty) << id;
+}
+
 // The recipient export (kind 3) writes its two files of the demo shop's goods.
 TEST_F(DemoRaporty, RecipientExportWritesItsFiles) {
   ASSERT_TRUE(gotowy_) << kvtest::ReadAll(*dir_ / "demoshop.txt");
