@@ -77,6 +77,23 @@ struct Pozycja {
   double cena;   // net unit price
 };
 
+// The kinds whose lines move stock: sales, receipts, issues, returns, transfers, stocktaking,
+// packaging turnover and corrections (not orders, payments, cash, fuel or press settlements).
+bool RuchMagazynowy(int typ) {
+  static const int kTypy[] = {1, 2, 3, 4, 5, 7, 8, 11, 12, 16, 21, 33, 34, 35, 36};
+  for (int t : kTypy)
+    if (t == typ) return true;
+  return false;
+}
+
+// A stock line's kind: packaging turnover both ways, a stocktaking difference, a receipt or an
+// issue by its sign.
+int TypPozycji(int typ, double ilosc) {
+  if (typ == 1) return 2;
+  if (typ == 16) return 3;
+  return ilosc > 0 ? 1 : ilosc < 0 ? 4 : 0;
+}
+
 class Dokumenty {
 public:
   Dokumenty(TORXBazaDanych* db, TDateTime dzien) : db_(db), dzien_(dzien) {
@@ -90,6 +107,7 @@ public:
   int Dodaj(int typ, const std::string& nr, int magId, int kontrId, const std::vector<Pozycja>& poz,
             bool aktywny = true, int opcja1 = 0, int opcja2 = 0) {
     int id = id_++;
+    const bool ruch = aktywny && RuchMagazynowy(typ);
     double netto = 0, podatek = 0;
     std::vector<std::pair<int, std::pair<double, double>>> rozbicie;
     int kolejnosc = 0;
@@ -99,7 +117,8 @@ public:
       double znak = p.ilosc < 0 ? -1 : 1;
       Exec("insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, Stawka, IloscPlus, IloscMinus, Wartosc, CenaDet, "
            "CenaMag, Netto, Podatek, CenaPoRabacie, CenaPrzedRabatem, CenaDomyslna) values (" +
-           I(id) + ", " + I(++kolejnosc) + ", " + I(p.towId) + ", 0, " + I(p.stawka) + ", " + N(p.ilosc > 0 ? p.ilosc : 0) +
+           I(id) + ", " + I(++kolejnosc) + ", " + I(p.towId) + ", " + I(ruch ? TypPozycji(typ, p.ilosc) : 0) + ", " +
+           I(p.stawka) + ", " + N(p.ilosc > 0 ? p.ilosc : 0) +
            ", " + N(p.ilosc < 0 ? -p.ilosc : 0) + ", " + N(znak * n) + ", " + N(p.cena) + ", " + N(p.cena * 0.7) + ", " +
            N(znak * n) + ", " + N(znak * v) + ", " + N(p.cena) + ", " + N(p.cena) + ", " + N(p.cena) + ")");
       const double kn = WartoscWKierunkuDokumentu(n, p.ilosc, typ);
@@ -225,6 +244,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     korekta("FK 1/DEMO", fv, odbiorca, {{t23, 2300, -2, 100}}, {{t23, 2300, -1, 100}}, "zwrot towaru");
     // Advance invoice and the final invoice that settles it.
     int zal = d.Dodaj(33, "FZAL 1/DEMO", 1, odbiorca, {{t23, 2300, -1, 500}}, true, 0, 0);
+    // An advance invoice issues no goods: the final invoice does.
+    d.Exec("update PozDok set TypPoz = 0 where DokId = " + I(zal));
     int fin = d.Dodaj(33, "FV 2/DEMO", 1, odbiorca, {{t23, 2300, -6, 100}});
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fin) + ", " + I(zal) + ")");
     d.Exec("insert into DokDane (DokId, KBId, FormaPlat, FakturaZaliczkowa) values (" + I(zal) + ", 1, 2, 1), (" + I(fin) +
@@ -261,7 +282,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz) + ", " + I(pz) + ")");
     d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(fz) + ", 2, 2, 2, 2)");
     kurs(fz, tabelaPoprz, "4.3125");
-    d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 171.59, 740.00, 4.3125)");
+    // What it asks to pay (889.20) in euro at its rate.
+    d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(fz) + ", 2, 206.19, 889.20, 4.3125)");
     d.Tekst(fz, 276, "FW 1/DEMO");
     // Its totals and VAT rows are those of the receipt it settles.
     d.Exec("update Dok set Netto = 740, Podatek = 149.2, Razem = 889.2, DoZaplaty = 889.2 where DokId = " + I(fz));
@@ -366,6 +388,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // stored by rate, the final invoice settling it with 200.00 left to pay, a correction of
     // the advance invoice and one of the final invoice, each with its second document.
     int zal2 = d.Dodaj(33, "FZAL 2/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -4, 12.5}});
+    d.Exec("update PozDok set TypPoz = 0 where DokId = " + I(zal2));
     int fin2 = d.Dodaj(33, "FV 3/DEMO", 1, odbiorca, {{t23, 2300, -2, 100}, {t8, 800, -4, 12.5}});
     d.Exec("update Dok set DoZaplaty = 100 where DokId = " + I(zal2));
     d.Exec("update Dok set DoZaplaty = 200 where DokId = " + I(fin2));
@@ -569,10 +592,10 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
       d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(fz3) + ", " + I(pz5) + ")");
       d.Exec("insert into DokDane (DokId, FormaPlat, WalId, WalIdPlatnosci, RodzajZakupu) values (" + I(pz5) +
              ", 2, 2, 2, 2), (" + I(fz3) + ", 2, 2, 2, 2)");
+      // Both in euro: 96.00 net and 118.08 gross, 510.23 zł as the lines sum it.
       for (int dok : {pz5, fz3}) {
         kurs(dok, tabela, "4.321");
-        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 96.00, " +
-               N(96 * kursEuro) + ", 4.321)");
+        d.Exec("insert into DokWaluta (DokId, WalId, WalKwota, DokKwota, Kurs) values (" + I(dok) + ", 2, 118.08, 510.23, 4.321)");
       }
       razem(fz3, 96 * kursEuro, 0.23 * 96 * kursEuro);
       d.Exec("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values (" + I(fz3) +
@@ -625,6 +648,8 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
              ", 500, 6.5, 6.5, 1), "
              "(" + I(napoj + 2) + ", 'Wódka Czysta 0,2 l', 'WÓDKA 0,2', '5901111000031', 0, 0, 1, " + I(grupa) +
              ", 2300, 9.9, 9.9, 1)");
+      // Their delivery, so that the sale issues what is there.
+      d.Dodaj(2, "PZ 9/DEMO", 1, dostawca, {{napoj, 2300, 48, 3.1}, {napoj + 1, 500, 20, 4.9}, {napoj + 2, 2300, 40, 7.6}});
       int fn = d.Dodaj(33, "FV 5/DEMO", 1, odbiorca,
                        {{napoj, 2300, -24, 4.2}, {napoj + 1, 500, -10, 6.5}, {napoj + 2, 2300, -20, 9.9}});
       d.Exec("insert into DokDane (DokId, KBId, FormaPlat) values (" + I(fn) + ", 1, 2)");
@@ -637,6 +662,7 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
              "(" + I(fn) + ", 3, 56, 'V=0,2;A=40')");
       d.Exec("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc) values ('Parametry', '108', '3', 0)");
     }
+    ZapiszStanyMagazynowe(db);
     TWynikDokumentowWydrukow w{d.Pierwszy(), d.Ile()};
     if (own) db->KoniecTransakcji();
     return w;

@@ -229,6 +229,18 @@ std::string DaneTowaruWSklepie(const Towar& t) {
 
 }  // namespace
 
+void ZapiszStanyMagazynowe(TORXBazaDanych* db) {
+  // A correction's second document (the lines before it) gives back what its correction's
+  // lines no longer issue.
+  db->ExecSQL("delete from Istw");
+  db->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) "
+              "select PD.TowId, D.MagId, round(sum(case when D.TypDok = 35 then PD.IloscMinus - PD.IloscPlus "
+              "else PD.IloscPlus - PD.IloscMinus end), 3), max(PD.CenaMag) "
+              "from PozDok PD join Dok D on D.DokId = PD.DokId "
+              "where D.Aktywny <> 0 and D.TypDok not in (59, 60, 100) and PD.TypPoz in (1, 2, 3, 4) "
+              "group by PD.TowId, D.MagId");
+}
+
 TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
   if (p.Towary < 1 || p.Magazyny < 1 || p.Dokumenty < 0 || p.PozycjiNaDokument < 1 || p.Dni < 1)
     throw EORXExceptionBase(orxBladZapytania, "Niepoprawne parametry sklepu demonstracyjnego");
@@ -470,6 +482,8 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
             case KorektaFaktury: break;
           }
           if (ruch && t.typ != 2 && minus > 0 && typPoz != 2) minus = wydanie(t, magId, minus);
+          // packaging handed out: no more than is there with what came back on the same line
+          if (ruch && typPoz == 2) minus = std::min(minus, std::max(0.0, std::floor(stan(towId, magId) + plus)));
         }
         if (t.typ == 2) {  // services change no stock
           typPoz = 5;
@@ -609,7 +623,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
     for (const auto& k : doZaplatyKorekt)
       db->ExecSQL(AnsiString("update Dok set DoZaplaty = " + Num(k.second, 2) + " where DokId = " + I(k.first)));
 
-    // Goods with their final prices.
+    // Goods with their final prices; the register price (CenaEw) is the purchase price.
     {
       Wstaw tw(db, "Towar (TowId, Nazwa, Skrot, Kod, TypTowaru, SledzPartii, JMId, AsId, KatId, ArtId, Producent, "
                    "Stawka, CenaDet, CenaHurt, CenaNoc, CenaDod, CenaEw, Marza, IleWZgrzewce, IleWCalosci, Aktywny, Opis1, "
@@ -622,20 +636,13 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
                Q(Ean(t.id)) + ", " + I(t.typ) + ", 0, " + I(t.jm) + ", " + I(t.asort) + ", " + (kat ? I(kat) : "null") +
                ", " + (art ? I(art) : "null") + ", " + I(t.producent) + ", " + I(t.stawka) + ", " + Num(t.cenaDet, 2) +
                ", " + Num(Round(t.cenaDet * 0.9, 2), 2) + ", " + Num(t.cenaDet, 2) + ", " + Num(t.cenaDet, 2) + ", " +
-               Num(t.cenaDet, 2) + ", " + Num(Round(t.cenaDet - t.cenaMag, 2), 2) + ", " + I(zgrz) + ", " + I(zgrz * 4) +
+               Num(t.cenaMag, 2) + ", " + Num(Round(t.cenaDet - t.cenaMag, 2), 2) + ", " + I(zgrz) + ", " + I(zgrz * 4) +
                ", " + I(t.aktywny ? 1 : 0) + ", " + Q(kAsort[t.asort - 1]) + ", " + DaneTowaruWSklepie(t));
       }
       tw.Flush();
       wynik.Towary = static_cast<long long>(towary.size());
     }
-    // Current stock from the active documents that move stock; a correction's second document
-    // (the lines before it) gives back what its correction's lines no longer issue.
-    db->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) "
-                "select PD.TowId, D.MagId, round(sum(case when D.TypDok = 35 then PD.IloscMinus - PD.IloscPlus "
-                "else PD.IloscPlus - PD.IloscMinus end), 3), max(PD.CenaMag) "
-                "from PozDok PD join Dok D on D.DokId = PD.DokId "
-                "where D.Aktywny <> 0 and D.TypDok not in (59, 60, 100) and PD.TypPoz in (1, 2, 3, 4) "
-                "group by PD.TowId, D.MagId");
+    ZapiszStanyMagazynowe(db);
     if (own) db->KoniecTransakcji();
   } catch (...) {
     if (own && db->GetWTransakcji()) db->WycofTransakcji();

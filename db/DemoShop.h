@@ -33,4 +33,8 @@ struct TWynikDemo {
 // the document types the export leaves out, then the current stock (Istw).
 TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p);
 
+// The current stock (Istw) as the active documents' stock positions leave it from the opening
+// balance, written anew.
+void ZapiszStanyMagazynowe(TORXBazaDanych* db);
+
 }  // namespace kvschema

@@ -158,7 +158,9 @@ def linie(kol, poz, nazwa="BLinie", opis=None, brak="(brak pozycji)", tytuly=Tru
         right = {} if n in ("Nazwa", "JM", "Zbiornik") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         if tytuly:
             pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **right))
-        pola.append(f(n, c, "_W_Pozycja", tekst, **right))
+        # a goods name wraps in its column and its row grows
+        zawijany = {"autoBreak": True, "adjustRows": True} if tekst.startswith("%PozNazwa") else {}
+        pola.append(f(n, c, "_W_Pozycja", tekst, **right, **zawijany))
     if tytuly:
         pola.append(f("KreskaT", [kol[0][0], ost], "_N_Kreska", "", frames=[0, 0, 0, 1], textFrames=[0, 0, 0, 1]))
     if brak:
@@ -204,7 +206,8 @@ def linie_korekty(wal=""):
                       ("Netto", "CNetto", "Netto"), ("Vat", "CVat", "Podatek"), ("Brutto", "CBrutto", "Brutto")]:
         wyr = {} if n in ("Nazwa", "JM") else {"alignH": "center"} if n == "Lp" else {"alignH": "right"}
         pola.append(f("T" + n, c, "_N_Tytuly", tyt, "Opis", **wyr))
-    pola += [f("Lp", "CLp", "_W_Pozycja", "%PozLP", alignH="center"), f("Nazwa", "CNazwa", "_W_Pozycja", "%PozNazwa"),
+    pola += [f("Lp", "CLp", "_W_Pozycja", "%PozLP", alignH="center"),
+             f("Nazwa", "CNazwa", "_W_Pozycja", "%PozNazwa", autoBreak=True, adjustRows=True),
              f("JM", "CJM", "_W_Pozycja", "%PozJM")]
     for r, etykieta, wartosc in STANY_KOREKTY:
         w = "_W_" + r
@@ -520,6 +523,15 @@ def projekt_magazynowy(kod):
     return "DokumentMagazynowy_" + kod
 
 
+# The amounts of a document in a foreign currency, in that currency (nothing for one in złoty).
+W_WALUCIE = ("%JestWalutaObca{W walucie:}",
+             "%JestWalutaObca{netto %Kwota(WalNetto) %WalutaNazwa, VAT %Kwota(WalPodatek) %WalutaNazwa, "
+             "brutto %Kwota(WalBrutto) %WalutaNazwa}")
+KURS_WALUTY = ("%JestWalutaObca{Kurs:}", "%JestWalutaObca{%WalutaKurs PLN/%WalutaNazwa z dnia %WalutaDataKursu}")
+# The purchase-side warehouse codes that print in the receipt's currency.
+MAGAZYNOWE_WALUTOWE = ("PZWAL", "ZWDOSTWAL", "ROZBDOSTWAL")
+
+
 def magazynowe():
     """A project per warehouse print-form code."""
     netto = [("Wartość netto razem:", "%Kwota(Netto) zł"), ("Słownie:", "%KwotaSlownie(Netto)")]
@@ -539,10 +551,16 @@ def magazynowe():
         pasma.append(linie(KOL_MAG, POZ_MAG, opis=OPIS_TOWARU_MAG))
         if strona_kth in (None, "MM"):
             pasma += [akcyza(), podsumowanie(netto)]
+        elif kod in MAGAZYNOWE_WALUTOWE:
+            pasma += [rozbicie(), akcyza(), podsumowanie(brutto + [W_WALUCIE, KURS_WALUTY])]
         else:
             pasma += [rozbicie(), akcyza(), podsumowanie(brutto)]
         pasma.append(podpisy("Wydał(a)", "Przyjął(ęła)"))
         projekt(projekt_magazynowy(kod) + ".m5p", WSPOLNE(tytul + " nr") + pasma)
+
+
+# The print-form codes of a customer's order (in złoty, in a currency) and its confirmation.
+ZAMOWIENIA_ODBIORCOW = ("ZAMODB", "ZAMODBWAL", "POTWZAM")
 
 
 def definicje():
@@ -555,6 +573,8 @@ def definicje():
             pola[1] = projekt_magazynowy(pola[0])
         elif len(pola) > 1 and pola[0] in ("ZWPAR", "ZWPAR450"):
             pola[1] = "ZwrotDoParagonu"
+        elif len(pola) > 1 and pola[0] in ZAMOWIENIA_ODBIORCOW:
+            pola[1] = "ZamowienieOdbiorcy"
         elif len(pola) > 1 and pola[1].startswith("DokumentKasowy") and pola[0] in KODY_KASY:
             pola[1] = ("DokumentKasowyRozliczen" if "Rozliczen" in pola[1] else "DokumentKasowy") + KODY_KASY[pola[0]]
         wynik.append(";".join(pola))
@@ -657,6 +677,12 @@ def main():
         opis2("Magazyn: %Magazyn"),
         linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
         podpisy("Zamówił(a)", "Przyjął(ęła)")])
+    # A customer's order and its confirmation: the customer orders from the shop.
+    projekt("ZamowienieOdbiorcy.m5p", WSPOLNE("Zamówienie nr") + [
+        strony(("Sprzedawca:", "Firma"), ("Zamawiający:", "Kth")),
+        opis2("Magazyn: %Magazyn"),
+        linie(KOL_FAKTURY, POZ_FAKTURY), rozbicie(), podsumowanie(RAZEM_FAKTURY),
+        podpisy("Przyjął(ęła)", "Zamówił(a)")])
     projekt("Paragon.m5p", WSPOLNE("Paragon nr") + [
         strony(("Sprzedawca:", "Firma"), ("Klient:", "Kth")),
         opis2("Kasa %NrKasy"),
@@ -787,7 +813,7 @@ def main():
 # internal invoice of the purchase.
 def faktury_zakupu():
     razem = [("Razem brutto:", "%Kwota(Brutto) zł"), ("Słownie:", "%KwotaSlownie(Brutto)"),
-             ("Waluta:", "%WalutaNazwa, kurs %WalutaKurs z dnia %WalutaDataKursu"),
+             ("Waluta:", "%WalutaNazwa, kurs %WalutaKurs z dnia %WalutaDataKursu"), W_WALUCIE,
              ("%JestFakturaWewnetrzna{Faktura wewnętrzna:}", "%JestFakturaWewnetrzna{%FaktWewnNr z dnia %FaktWewnData}")]
     for plik, tytul, opis in [
             ("FakturaZakupu.m5p", "Faktura zakupu nr", ""),

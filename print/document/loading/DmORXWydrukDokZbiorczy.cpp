@@ -177,6 +177,11 @@ void TDmORXWydrukDok::ZbierzDokumentZbiorczy(bool rr) {
     }
   }
   pozycje->Uporzadkuj();
+  // An invoice in a foreign currency for receipts in złoty prints its amounts at its own rate.
+  if (!rr && !kursySkopiowane && CzyDokumentZakupuWWalucieObcej(&d) && d.GetKursy()->GetIlosc() > 0) {
+    zb->GetKursy()->KopiujKursy(*d.GetKursy());
+    kursySkopiowane = true;
+  }
   if (kursySkopiowane) zb->InicjujDokumentWalutowy(nullptr, false, false);
   zb->WysumujPozycje(false);
   zb->SetKwota(1, 0);

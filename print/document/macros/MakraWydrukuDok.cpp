@@ -301,7 +301,12 @@ bool Jesli(TKrok& k, const TMakro& w) {
       break;
     case 1: jest = !k.m.FNrDokWaluty.Trim().IsEmpty(); break;
     case 2: jest = d.GetFakturaZaliczkowa() == 1; break;
-    default: jest = d.GetFakturaZaliczkowa() != 1; break;
+    case 3: jest = d.GetFakturaZaliczkowa() != 1; break;
+    default: {  // the amounts have a view in a foreign currency
+      const TDmORXDokument* kwoty = k.m.GetDokumentKwot();
+      jest = kwoty && kwoty != k.m.FDokument && kwoty != k.m.FDokumentZbiorczy;
+      break;
+    }
   }
   if (jest)
     k.wynik += k.m.CzytajTekstWKlamrach(k.zrodlo, k.poz, &k.out.czyVat, &k.out.czyPozycje, &k.out.czyRozliczenie);
@@ -789,7 +794,8 @@ std::vector<TMakro> Zbuduj() {
   dodaj({X("Gdy(", &Gdy), X("PozGdy(", &PozGdy), X("CenySpNetto{", &CenySp, 0, 0), X("CenySpBrutto{", &CenySp, 0, 1),
          X("CzasParam1", &CzasParametru, 0, 0), X("CzasParam2", &CzasParametru, 0, 1),
          X("CzasSekundyParam3", &CzasParametru, 0, 2), X("JestFormaPlatnosci{", &Jesli, 0, 0),
-         X("JestFakturaWewnetrzna{", &Jesli, 0, 1), X("JestFakturaZaliczkowa{", &Jesli, 0, 2), X("NieFakturaZaliczkowa{", &Jesli, 0, 3)});
+         X("JestFakturaWewnetrzna{", &Jesli, 0, 1), X("JestFakturaZaliczkowa{", &Jesli, 0, 2), X("NieFakturaZaliczkowa{", &Jesli, 0, 3),
+         X("JestWalutaObca{", &Jesli, 0, 4)});
 
   // Vouchers and cards of a cash-shift settlement: a column of lines, one per kind; the
   // settled amounts only for a user with right 74.

@@ -603,8 +603,9 @@ private:
   bool Pytaj(const AnsiString& tekst, const AnsiString& tytul, int flagi);
   // The closing steps of the option step: the parameter lines and the report goods buffer.
   void ZakonczAkceptacje(const TWidokFiltruObrMag& okno);
-  // The goods list's filters and, for a list choice, its window.
-  bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje);
+  // The goods list's filters and, for a list choice, its window; `caly`: the whole list of the
+  // kind's goods types, no window.
+  bool WybierzTowaryListy(TFiltrObrMagOpcje* opcje, bool caly = false);
 public:
   // ---- slow-moving goods, stock history, outstanding packaging, stock card and packaging
   // balance (kinds 8, 10, 11, 12, 13): RapObrMagZaleg.cpp, RapObrMagHistoria.cpp,

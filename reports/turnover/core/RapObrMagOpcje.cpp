@@ -72,7 +72,7 @@ bool TRapObrMag::Pytaj(const AnsiString& tekst, const AnsiString& tytul, int fla
   return PokazKomunikat(OnZapisz, tekst, tytul, flagi, 1, dlg::IDYES) == dlg::IDYES;
 }
 
-bool TRapObrMag::WybierzTowaryListy(TFiltrObrMagOpcje* o) {
+bool TRapObrMag::WybierzTowaryListy(TFiltrObrMagOpcje* o, bool caly) {
   TListaTowarowRaportu& lista = *ListaTowarow;
   lista.TypyTowaru.set();
   if (RodzajRaportu == 11 || RodzajRaportu == 13) {
@@ -82,6 +82,10 @@ bool TRapObrMag::WybierzTowaryListy(TFiltrObrMagOpcje* o) {
   }
   lista.FiltrTypTowarSzczegolowo = true;
   lista.FiltrTowarow = nullptr;
+  if (caly) {
+    lista.FiltrAsortymentow = nullptr;
+    return true;
+  }
   Kopiuj(AsortymentyListy, o->Asortymenty);
   const int w = o->Wybor;
   if (Jest(w, {1, 2, 8, 9, 10, 16})) {
@@ -123,6 +127,9 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   }
   // goods of a schedule
   const bool zListy = o->Wybor == 13 || o->Wybor == 0;
+  // A schedule of the recipient export or a packaging kind without goods of its own takes the
+  // whole list of the kind's goods (every goods item, or the packaging).
+  bool calaLista = false;
   if ((Harmonogram || BezRemanentu) && (zListy || o->WybTowGrupowanie)) {
     TowaryWybrane.Clear();
     WczytajZbior(Konfiguracja, "TowIdsyZHarmonogramu", &TowaryWybrane);
@@ -130,6 +137,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     // "no data". The recipient export and the packaging kinds take every goods item whatever the
     // choice; a grouping takes its goods from its groups.
     const bool wszystkieTowary = rodzaj == 3 || rodzaj == 11 || rodzaj == 13;
+    calaLista = Harmonogram && zListy && TowaryWybrane.IsEmpty() && wszystkieTowary;
     if (Harmonogram && zListy && TowaryWybrane.IsEmpty() && !wszystkieTowary) {
       PokazKomunikat(OnZapisz, TekstPustejListyTowarowHarmonogramu(), ORX_RAP_UWAGA(), dlg::MB_ICONERROR, ksllSevere,
                      dlg::IDOK);
@@ -144,7 +152,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     Kopiuj(TowaryRaportu, TowaryWybrane);
   }
   // Goods of a schedule stand instead of the goods list.
-  const bool bezListy = Harmonogram && (zListy || o->WybTowGrupowanie);
+  const bool bezListy = Harmonogram && (zListy || o->WybTowGrupowanie) && !calaLista;
   // purchase prices at FIFO with 'Faktura do Paragonu'
   if (o->CenyZak == 1 && o->DokSprzedazy.test(18))
     return Odmow(Tekst("TxToolsMsgBox_00001",
@@ -239,7 +247,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     if (TowaryWybrane.IsEmpty())
       return Odmow(Tekst("TxToolsMsgBox_00018", "Nie został wybrany żaden towar, raport nie może być sporządzony"), "",
                    dlg::MB_OK);
-  } else if (!bezListy && !WybierzTowaryListy(o)) {
+  } else if (!bezListy && !WybierzTowaryListy(o, calaLista)) {
     // goods of every other kind: a cancelled list window refuses without a message
     return kOpcjeOdrzucone;
   }

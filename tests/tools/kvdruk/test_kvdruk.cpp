@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,66 @@ TEST_P(Kvdruk, DocumentsPrintTheirNumbersWholeUnderTheirOwnTitle) {
   EXPECT_NE(Log().find("nie ma dokumentu o numerze \"MM 1/DEMO\" i typie 5"), std::string::npos) << Log();
   EXPECT_EQ(Uruchom("--id 1 --kind 11 --pdf '" + pdf + "'"), 2);
   EXPECT_EQ(Uruchom("--number 'MM 1/DEMO' --kind x --pdf '" + pdf + "'"), 2);
+}
+
+// An order names the one who orders by its direction: a customer's order the customer (the
+// shop sells), an order to a supplier the shop; each party's label stands over its name.
+TEST_P(Kvdruk, AnOrderNamesWhoOrders) {
+  const std::string sklep = "Sklep Demonstracyjny Sp. z o.o.";
+  struct {
+    const char* numer;
+    const char* lewa;   // the shop's label
+    const char* prawa;  // the counterparty's label
+  } przypadki[] = {{"ZO 1/DEMO", "Sprzedawca:", "Zamawiający:"}, {"ZAM 1/DEMO", "Zamawiający:", "Kontrahent:"}};
+  const std::string txt = dir_.Path() + "/z.txt";
+  for (const auto& p : przypadki) {
+    TKMQuery q(nullptr);
+    Db()->PowiazQuery(&q);
+    q.GetSQL()->Add(AnsiString(std::string("select K.Nazwa as W from Dok D join DokKontr DK on DK.DokId = D.DokId join "
+                                           "Kontrahent K on K.KontrId = DK.KontrId where D.NrDok = '") +
+                               p.numer + "'"));
+    q.Open();
+    const std::string kontrahent = q.FieldByName("W")->GetAsString().str();
+    q.Close();
+    ASSERT_EQ(Uruchom(std::string("--number '") + p.numer + "' --text '" + txt + "'"), 0) << Log();
+    const std::string t = kvtest::ReadAll(txt);
+    const size_t etykiety = t.find(std::string(p.lewa) + " ");
+    ASSERT_NE(etykiety, std::string::npos) << p.numer << "\n" << t;
+    const size_t koniec = t.find('\n', etykiety);
+    const std::string linia = t.substr(etykiety, koniec - etykiety);
+    const std::string nazwy = t.substr(koniec + 1, t.find('\n', koniec + 1) - koniec - 1);
+    EXPECT_EQ(nazwy.find(sklep), 0u) << p.numer << "\n" << t;
+    // The column of a byte offset: the characters before it.
+    auto kolumna = [](const std::string& l, size_t i) {
+      return i == std::string::npos ? i : static_cast<size_t>(std::count_if(l.begin(), l.begin() + static_cast<long>(i),
+                                                                            [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    const size_t prawa = linia.find(p.prawa);
+    ASSERT_NE(prawa, std::string::npos) << p.numer << "\n" << t;
+    EXPECT_EQ(kolumna(nazwy, nazwy.find(kontrahent)), kolumna(linia, prawa)) << p.numer << ": " << kontrahent << "\n" << t;
+  }
+}
+
+// A purchase in euro (a receipt in euro, an invoice for it, an invoice in euro for a receipt in
+// złoty) prints its amounts in euro beside those in złoty: the gross is the amount in euro the
+// database keeps for the document; a purchase in złoty prints none.
+TEST_P(Kvdruk, APurchaseInEuroPrintsItsEuroAmounts) {
+  const std::string txt = dir_.Path() + "/w.txt";
+  for (const char* numer : {"PZ 5/DEMO", "FZ 1/DEMO", "FZ 3/DEMO"}) {
+    const double euro = Kwota(std::string("select W.WalKwota as W from DokWaluta W join Dok D on D.DokId = W.DokId "
+                                          "where W.WalId = 2 and D.NrDok = '") + numer + "'");
+    ASSERT_GT(euro, 0) << numer;
+    ASSERT_EQ(Uruchom(std::string("--number '") + numer + "' --text '" + txt + "'"), 0) << Log();
+    const std::string t = kvtest::ReadAll(txt);
+    const size_t linia = t.find("W walucie:");
+    ASSERT_NE(linia, std::string::npos) << numer << "\n" << t;
+    const std::string w = t.substr(linia, t.find('\n', linia) - linia);
+    EXPECT_NE(w.find("brutto " + Kwota2(euro) + " EUR"), std::string::npos) << numer << ": " << w;
+    // and its rate
+    EXPECT_TRUE(t.find("EUR, kurs") != std::string::npos || t.find("PLN/EUR") != std::string::npos) << t;
+  }
+  ASSERT_EQ(Uruchom("--number 'FZ 2/DEMO' --text '" + txt + "'"), 0) << Log();
+  EXPECT_EQ(kvtest::ReadAll(txt).find("W walucie"), std::string::npos) << kvtest::ReadAll(txt);
 }
 
 // A goods name longer than its column, or with a line break, prints whole: in the PDF its row
