@@ -1,3 +1,13 @@
+# Marks the files of KV_UNITY_ALONE among SRCS to be compiled on their own.
+function(kv_unity_alone)
+  foreach(f IN LISTS ARGN)
+    file(RELATIVE_PATH r ${PROJECT_SOURCE_DIR} ${f})
+    if(r IN_LIST KV_UNITY_ALONE)
+      set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # kv_library(NAME [RECURSE] [DEPS ...]): one static library from the .cpp files of a folder;
 # with RECURSE also from its subfolders (a library split into folders by concern).
 function(kv_library name)
@@ -9,6 +19,7 @@ function(kv_library name)
   endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    kv_unity_alone(${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
     # Every library is in the one-definition check (tests/layers).
@@ -47,6 +58,7 @@ function(kv_test name)
     return()
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/cmake/test_env.cpp)
+  kv_unity_alone(${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   list(JOIN A_ENV "|" extra_env)
