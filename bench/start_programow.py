@@ -7,7 +7,7 @@ display), against `sqlite3` opening the same database.
 Each program does the least a user asks of it: kestrovan's unattended run with its automatic
 exports switched off (connects, reads its settings, logs and closes), kvraport's kind 2 to a
 text file and kind 3 (the recipient's files), kvdruk of the shop's first document to a text
-file, the settings tool storing the settings. Timed: the CPU time of the
+file, the settings tool (kvustawienia) storing the settings. Timed: the CPU time of the
 process (user + system, from wait4) and its wall time; printed: min / median / max per program
 and the load average before and after.
 """
@@ -41,9 +41,9 @@ def main():
         for d in ("program", "run", "eksport", "raporty"):
             os.makedirs(f"{tmp}/{d}", mode=0o700)
         baza = f"{tmp}/pusty.db"
-        subprocess.run([f"{build}/tools/demoshop/kv_demoshop", "--sqlite", baza, "--goods", "1", "--documents", "0",
+        subprocess.run([f"{build}/tools/demoshop/kvdemo", "--sqlite", baza, "--goods", "1", "--documents", "0",
                         "--connection", "pusty"], env=env, check=True, stdout=subprocess.DEVNULL)
-        subprocess.run([f"{build}/tools/kvnustawienia/kv_kvnustawienia", "--connection", "pusty", "--shop", "S01",
+        subprocess.run([f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--shop", "S01",
                         "--folder", f"{tmp}/eksport"], env=env, check=True, stdout=subprocess.DEVNULL)
         with open(f"{tmp}/obroty.txt", "w", encoding="utf-8") as f:
             f.write("RapName:ObrotyMagazynowe\n")
@@ -61,7 +61,7 @@ def main():
                                    "--file", f"{tmp}/obroty.txt", "--kind", "3"], (0,)),
             ("kvdruk --text", [f"{build}/tools/kvdruk/kvdruk", "--connection", "pusty", "--user", "demo",
                                "--id", "1", "--text", f"{tmp}/dok.txt"], (0,)),
-            ("kv_kvnustawienia", [f"{build}/tools/kvnustawienia/kv_kvnustawienia", "--connection", "pusty", "--shop",
+            ("kvustawienia", [f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--shop",
                                   "S01", "--folder", f"{tmp}/eksport"], (0,)),
         ]
         print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")

@@ -369,14 +369,15 @@ TWynikDokumentowWydrukow GenerujDokumentyWydrukow(TORXBazaDanych* db, const TPar
     // A bank payment settling the sales invoice and the purchase invoice paid in euro.
     int wb = d.Dodaj(121, "WB 1/DEMO", 1, odbiorca, {});
     kurs(wb, tabelaPoprz, "4.3125");
-    // Its amount: the sum of what it settles in złoty (500.00 in, 171.59 EUR out at the rate).
-    d.Exec("update Dok set Razem = -239.98, DoZaplaty = -239.98 where DokId = " + I(wb));
+    // Its amount: the sum of what it settles in złoty (500.00 in, the purchase invoice's whole
+    // 206.19 EUR out at the rate).
+    d.Exec("update Dok set Razem = -389.19, DoZaplaty = -389.19 where DokId = " + I(wb));
     d.Exec("insert into Rozlicza (DokId, RozliczanyDokId) values (" + I(wb) + ", " + I(fv) + "), (" + I(wb) + ", " +
            I(fz) + ")");
     d.Exec("insert into RozliczaDane (DokId, RozliczanyDokId, Rozliczenie, DodRozliczenie, PomRozliczenie, Zaplacono, "
            "ZaplaconoPodatek, DoZaplaty, Saldo, WalIdPlatnosci, ZaCo, KomentarzWB) values "
            "(" + I(wb) + ", " + I(fv) + ", 500, 0, null, 500, 93.5, 0, 0, null, 'za towar', ''), "
-           "(" + I(wb) + ", " + I(fz) + ", -171.59, 0, null, -171.59, 0, 0, 0, 2, 'FW 1/DEMO', 'przelew SEPA')");
+           "(" + I(wb) + ", " + I(fz) + ", -206.19, 0, null, -206.19, 0, 0, 0, 2, 'FW 1/DEMO', 'przelew SEPA')");
     // A fuel delivery into a tank chamber and a tank state (no stock movement).
     int dp = d.Dodaj(91, "DP 1/DEMO", 1, dostawca, {{t23, 2300, 0, 5.2}});
     int sz = d.Dodaj(92, "SZ 1/DEMO", 1, 0, {{t23, 2300, 0, 0}});
