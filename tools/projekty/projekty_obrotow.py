@@ -442,7 +442,7 @@ def projekt(pasma):
     naglowek = wspolne["Naglowek"]
     for k in naglowek["columns"]:
         if k["name"] == "CNazwa":
-            k["textWidth"], k["width"] = 24, 480
+            k["textWidth"], k["width"] = 26, 500
     # Parameter names as long as "Data okresu zamkniętego:" fit their column.
     for k in wspolne["Parametry"]["columns"]:
         k["textWidth"], k["width"] = (26, 500) if k["name"].startswith("CNazwa") else (22, 450)

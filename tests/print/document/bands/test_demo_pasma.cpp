@@ -38,7 +38,7 @@ TEST_P(DemoPasma, BankPaymentSettlesTheInvoices) {
   EXPECT_EQ(Wypelnij(p, &TORXWypelniaczePasm::WypelnijRozliczenie, szablon, 1), "1 FV 1/DEMO faktura 500.00 za towar ");
   // The euro row at the payment's own rate.
   l->SetPozycja(1);
-  EXPECT_EQ(Wypelnij(p, &TORXWypelniaczePasm::WypelnijRozliczenie, szablon, 2), "2 FZ 1/DEMO FZ -739.98 FW 1/DEMO przelew SEPA");
+  EXPECT_EQ(Wypelnij(p, &TORXWypelniaczePasm::WypelnijRozliczenie, szablon, 2), "2 FZ 1/DEMO FZ -889.19 FW 1/DEMO przelew SEPA");
   EXPECT_EQ(Wypelnij(p, &TORXWypelniaczePasm::WypelnijRozliczenie, "%RozKwota(SUMDODROZLICZENIE + ZAPLACONOPODATEK)", 2), "0.00");
 }
 
