@@ -43,7 +43,7 @@ def main():
         baza = f"{tmp}/pusty.db"
         subprocess.run([f"{build}/tools/demoshop/kvdemo", "--sqlite", baza, "--goods", "1", "--documents", "0",
                         "--connection", "pusty"], env=env, check=True, stdout=subprocess.DEVNULL)
-        subprocess.run([f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--shop", "S01",
+        subprocess.run([f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--user", "demo", "--shop", "S01",
                         "--folder", f"{tmp}/eksport"], env=env, check=True, stdout=subprocess.DEVNULL)
         with open(f"{tmp}/obroty.txt", "w", encoding="utf-8") as f:
             f.write("RapName:ObrotyMagazynowe\n")
@@ -61,7 +61,7 @@ def main():
                                    "--file", f"{tmp}/obroty.txt", "--kind", "3"], (0,)),
             ("kvdruk --text", [f"{build}/tools/kvdruk/kvdruk", "--connection", "pusty", "--user", "demo",
                                "--id", "1", "--text", f"{tmp}/dok.txt"], (0,)),
-            ("kvustawienia", [f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--shop",
+            ("kvustawienia", [f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--user", "demo", "--shop",
                                   "S01", "--folder", f"{tmp}/eksport"], (0,)),
         ]
         print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
