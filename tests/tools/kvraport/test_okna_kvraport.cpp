@@ -314,7 +314,7 @@ TEST_F(OknaKvraport, RealProgramShowsBoxesListsAndFileDialogs) {
 // stand whole on the screen, title bar and bottom edge: the goods-sales filter (the tallest), on
 // the goods of the assortments and on goods chosen from the list, its "Wybierz typy dokumentów"
 // (opened with the mouse on the "..." of "Dokumenty sprzed."), and the turnover filter.
-TEST_F(OknaKvraport, DISABLED_RealProgramFiltersFitTheScreenWithTheirFrames) {
+TEST_F(OknaKvraport, RealProgramFiltersFitTheScreenWithTheirFrames) {
   const std::string kat = this->kat.Path();
   auto plik = [&](const std::string& nazwa, int wybor) {
     std::ofstream(kat + "/" + nazwa) << "RapName:Sprzedaż towarów\nParamName:Wybor\nParamValue:" << wybor << "\n";
@@ -326,7 +326,8 @@ TEST_F(OknaKvraport, DISABLED_RealProgramFiltersFitTheScreenWithTheirFrames) {
       "miejsce() {\n"
       "  for i in $(seq 100); do\n"
       "    r=$(xprop -id $1 _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)\n"
-      "    eval $(xdotool getwindowgeometry --shell $1)\n"
+      "    Y=$(xwininfo -id $1 | sed -n 's/.*Absolute upper-left Y: *//p')\n"
+      "    HEIGHT=$(xwininfo -id $1 | sed -n 's/.*Height: *//p')\n"
       "    read rl rp rg rd <<<\"$r\"\n"
       "    [ -n \"$rd\" ] && [ $((Y - rg)) -ge 0 ] && [ $((Y + HEIGHT + rd)) -le 768 ] && break\n"
       "    sleep 0.1\n"
@@ -353,7 +354,8 @@ TEST_F(OknaKvraport, DISABLED_RealProgramFiltersFitTheScreenWithTheirFrames) {
       if (p.typyDokumentow)
         // the "..." of "Dokumenty sprzed.", the 19th row of the filter's client area
         kroki +=
-            "eval $(xdotool getwindowgeometry --shell $f)\n"
+            "X=$(xwininfo -id $f | sed -n 's/.*Absolute upper-left X: *//p')\n"
+            "Y=$(xwininfo -id $f | sed -n 's/.*Absolute upper-left Y: *//p')\n"
             "aktywne $f; xdotool mousemove $((X + 180)) $((Y + 443)) click 1\n"
             "d=$(okno '^Wybierz typy dokumentów$') || { import -window root blad.png; exit 7; }\n"
             "miejsce $d typy.txt\n"
