@@ -144,7 +144,8 @@ int TFmORXRapDlgBase::ShowModal() {
 bool TFmORXRapDlgBase::PeerEvent(QEvent* e) {
   const bool wynik = TFmORXRapBase::PeerEvent(e);
   if (TrzymajNaEkranie && PoprawkiPolozenia < 5 && GetVisible() &&
-      (e->type() == QEvent::Move || e->type() == QEvent::Resize) && ZmierzonaRama(this) > 0 &&
+      (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
+      ZmierzonaRama(this) > 0 &&
       !NaEkranie(this))
     QMetaObject::invokeMethod(
         Peer(),

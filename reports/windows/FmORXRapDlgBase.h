@@ -42,7 +42,8 @@ public:
   bool CloseQuery();
   // With TrzymajNaEkranie, a shown dialog framed by the window manager and standing partly off
   // the screen is put whole on it (UmiescZRamaNaEkranie with the frame measured), a few times a
-  // showing: the window system may place it only after the frame is known.
+  // showing (when it moves, is resized or becomes active): the window system may place it only
+  // after the frame is known.
   bool PeerEvent(QEvent* e) override;
 
   // Gives the visible panels of the dialog (else of its scroll boxes) the tab orders 0, 1, ...
