@@ -10,6 +10,7 @@
 #include "reports/filter/FiltrTeksty.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/names/NazwyRapFiltra.h"
+#include "reports/windows/RamaNaEkranie.h"
 
 namespace {
 // Width of a vertical scroll bar.
@@ -30,6 +31,7 @@ void TFmRapFiltrObrMag::FormShow(TObject*) {
   TFmORXRapDlgBase::OdswiezPasekStatusu();
   UporzadkujPanele();
   UlozEtykietyIPola();
+  DopasujWysokosc(false);
 }
 
 void TFmRapFiltrObrMag::FormClose(TObject*) { ZapiszPolozenie(KluczOkna); }
@@ -44,15 +46,19 @@ void TFmRapFiltrObrMag::DopasujWysokosc(bool wczytajPolozenie) {
     auto* p = dynamic_cast<TPanel*>(ScrollBox->Controls(i));
     if (p && p->GetParent() == ScrollBox && p->GetVisible()) h += p->GetHeight();
   }
-  // The screen's room for the window's own area: the work area less the window's frame.
-  const int ekran = Screen->GetWorkAreaHeight() - FrameHeight();
-  if (h > ekran) {
-    h = static_cast<int>(std::trunc(ekran + ekran * -0.1));
-    // The panels no longer fit: room for the scroll bar.
-    SetClientWidth(GetClientWidth() + kSzerokoscPaskaPionowego);
+  // The screen's room for the window's own area: the work area less the window's frame and as
+  // much again, so that the window stands clear of the screen's edges.
+  const int ekran = Screen->GetWorkAreaHeight() - 2 * FrameHeight();
+  const bool przewijany = h > ekran;
+  if (przewijany) h = static_cast<int>(std::trunc(ekran + ekran * -0.1));
+  // Room for the scroll bar while the panels do not fit, given once and taken back.
+  if (przewijany != MiejsceNaPasek) {
+    SetClientWidth(GetClientWidth() + (przewijany ? kSzerokoscPaskaPionowego : -kSzerokoscPaskaPionowego));
+    MiejsceNaPasek = przewijany;
   }
   SetClientHeight(h);
   if (wczytajPolozenie) WczytajPolozenie(KluczOkna);
+  UmiescZRamaNaEkranie(this);
 }
 
 bool TFmRapFiltrObrMag::CzyWyborJednegoDokumentu() const {

@@ -22,8 +22,9 @@ TFmRapFiltrObrMag::TFmRapFiltrObrMag(TComponent* owner, int prawo, TDmORXWDWykaz
                                      int magazynZadany, bool bezGrupowaniaWgMagazynow,
                                      TZdarzenieKomunikatu zdarzenieKomunikatu)
     : TFmORXRapDlgBase(owner) {
-  // The form.
+  // The form, fitted to its panels and kept whole on the screen.
   BudujFormularz();
+  TrzymajNaEkranie = true;
   PodlaczWybory();
   // Members start as declared: dates 0, texts, code lists and sets empty.
   // Language texts.

@@ -338,7 +338,10 @@ public:
   // Life of the window: first showing restores the saved filter; placement kept per kind.
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender);
+  // The height of the visible panels, at most the screen's with the window's frame (then the
+  // panels scroll, with room for the scroll bar); the window stays whole on the screen.
   void DopasujWysokosc(bool wczytajPolozenie);
+  bool MiejsceNaPasek = false;  // the width holds the vertical scroll bar
   // Labels and fields of the panels' rows: no label's text runs into the field beside it, and
   // a lone list of a row fills the field column from where its label's text ends.
   void UlozEtykietyIPola();

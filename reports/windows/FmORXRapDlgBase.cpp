@@ -1,6 +1,8 @@
 #include "reports/windows/FmORXRapDlgBase.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
 #include <map>
 #include <memory>
 
@@ -17,6 +19,7 @@
 #include "platform/vcl/OrxControls.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/StatusButtonBar.h"
+#include "reports/windows/RamaNaEkranie.h"
 
 namespace {
 
@@ -133,7 +136,25 @@ int TFmORXRapDlgBase::ShowModal() {
   bool moznaPokazac = CzyMoznaPokazac();
   if (!moznaPokazac) return mrCancel;
   CzasPokazania = LicznikMs();
+  PoprawkiPolozenia = 0;
+  if (TrzymajNaEkranie) UmiescZRamaNaEkranie(this);
   return TForm::ShowModal();
+}
+
+bool TFmORXRapDlgBase::PeerEvent(QEvent* e) {
+  const bool wynik = TFmORXRapBase::PeerEvent(e);
+  if (TrzymajNaEkranie && PoprawkiPolozenia < 5 && GetVisible() &&
+      (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
+      ZmierzonaRama(this) > 0 &&
+      !NaEkranie(this))
+    QMetaObject::invokeMethod(
+        Peer(),
+        [this] {
+          ++PoprawkiPolozenia;
+          UmiescZRamaNaEkranie(this);
+        },
+        Qt::QueuedConnection);
+  return wynik;
 }
 
 bool TFmORXRapDlgBase::CloseQuery() { return TForm::CloseQuery(); }

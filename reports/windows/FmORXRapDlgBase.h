@@ -40,6 +40,11 @@ public:
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   int ShowModal();
   bool CloseQuery();
+  // With TrzymajNaEkranie, a shown dialog framed by the window manager and standing partly off
+  // the screen is put whole on it (UmiescZRamaNaEkranie with the frame measured), a few times a
+  // showing (when it moves, is resized or becomes active): the window system may place it only
+  // after the frame is known.
+  bool PeerEvent(QEvent* e) override;
 
   // Gives the visible panels of the dialog (else of its scroll boxes) the tab orders 0, 1, ...
   // by their Top; the panels in that order are kept in KolejnoscPaneli.
@@ -69,6 +74,9 @@ public:
   TMacSetOfIntegers SklepyDozwolone{100};
   TMacSetOfIntegers SklepyZNumerem{100};
   bool ZapisUstawien = false;
+  // The dialog sizes itself to its content: its frame is kept on the screen when it is shown.
+  bool TrzymajNaEkranie = false;
+  int PoprawkiPolozenia = 0;  // since the last showing
   std::vector<TWinControl*> KolejnoscPaneli;
   std::unique_ptr<TORX_FastInfo_Kontrahenci> ListaSklepow;  // null until WczytajListeSklepow
 };

@@ -1,4 +1,5 @@
 #include "reports/windows/FmOrxRapFiltrTypowDok.h"
+#include "reports/windows/RamaNaEkranie.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -51,6 +52,7 @@ constexpr TTekstDialogu kTeksty[] = {
 TFmOrxRapFiltrTypowDok::TFmOrxRapFiltrTypowDok(TComponent* owner) : TFmORXRapDlgBase(owner) {
   SetCaption("Wybierz typy dokumentów");
   SetBorderIcons(biSystemMenu | biMaximize);
+  TrzymajNaEkranie = true;
   vcl::BuildControls(this, kKontrolki);
   PanDok->SetBevelOuter(bvLowered);
   static constexpr TSekcjaDialogu kSekcje[] = {{"TypDok", "Zostaną uwzględnione dokumenty:", 360, maLeft}};
@@ -111,9 +113,11 @@ void TFmOrxRapFiltrTypowDok::DopasujDoWierszy() {
   const int wiersz = widok ? widok->verticalHeader()->defaultSectionSize() : 18;
   const int ramka = widok ? 2 * widok->frameWidth() : 4;
   const int potrzebna = GetClientHeight() - GrDok->GetHeight() + GrDok->GetRowCount() * wiersz + ramka;
-  const int ekran = Screen->GetWorkAreaHeight() - FrameHeight() - (GetHeight() - GetClientHeight());
+  // The work area less the frame and as much again, clear of the screen's edges.
+  const int ekran = Screen->GetWorkAreaHeight() - 2 * FrameHeight() - (GetHeight() - GetClientHeight());
   const int wysokosc = std::min(potrzebna, ekran);
   if (wysokosc > GetClientHeight()) SetClientHeight(wysokosc);
+  UmiescZRamaNaEkranie(this);
 }
 
 void TFmOrxRapFiltrTypowDok::ZaznaczWszystkie(const std::function<bool(int, bool)>& stan) {

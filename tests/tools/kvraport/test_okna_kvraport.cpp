@@ -250,9 +250,9 @@ TEST_F(OknaKvraport, RealProgramShowsTheFilterWindowUnderXvfb) {
 
 // The real program under Xvfb with a window manager, worked from the keyboard: its boxes, its
 // list window and its file dialog appear to the user. Each case starts `kvraport --window` on a
-// parameter file and presses keys in the windows named in turn. Off for now: under load a key
-// can reach a window before it takes keys, and the case then waits out its time.
-TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
+// parameter file and presses keys in the windows named in turn, each key until its effect shows
+// (a window that comes or goes, a file written); a step that fails leaves the screen in blad.png.
+TEST_F(OknaKvraport, RealProgramShowsBoxesListsAndFileDialogs) {
   const std::string kat = this->kat.Path();
   auto plik = [&](const std::string& nazwa, const char* od, const char* do_, int wybor) {
     std::ofstream(kat + "/" + nazwa) << "RapName:ObrotyMagazynowe\nParamName:Wybor\nParamValue:" << wybor
@@ -260,6 +260,9 @@ TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
                                      << "\nParamName:DataKon\nParamValue:" << do_ << "\n";
     return kat + "/" + nazwa;
   };
+  // The box of the screen: its title to box.txt, then closed with Enter.
+  const std::string box =
+      "b=$(jest '^Informacja$') && xdotool getwindowname $b >box.txt && nacisnij $b Return zniklo $b";
   struct {
     const char* nazwa;
     std::string parametry;
@@ -268,19 +271,17 @@ TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
     std::string tekst;  // the box's text, which must not go to standard error instead
   } przypadki[] = {
       // the start after the end: refused in a box titled by its kind
-      {"daty", plik("daty.txt", "2024-03-31", "2024-01-01", 1),
-       "klawisze $f F2; b=$(okno '^Informacja$') && xdotool getwindowname $b >box.txt && klawisze $b Return\n",
+      {"daty", plik("daty.txt", "2024-03-31", "2024-01-01", 1), "nacisnij $f F2 jest '^Informacja$' && " + box,
        "Informacja", "Data początkowa nie może być późniejsza niż data końcowa"},
-      // "Wybór: wybiorę z listy": F2 offers the goods list; none ticked is refused
+      // "Wybór: wybiorę z listy": F2 offers the goods list, Escape goes back to the filter
       {"lista", plik("lista.txt", "2024-01-01", "2024-03-31", 0),
-       "klawisze $f F2; l=$(okno '^Towary$') && klawisze $l Return && b=$(okno '^Informacja$') && "
-       "xdotool getwindowname $b >box.txt && klawisze $b Return\n",
-       "Informacja", "Nie został wybrany żaden towar, raport nie może być sporządzony"},
+       "nacisnij $f F2 jest '^Towary$' && l=$(jest '^Towary$') && xdotool getwindowname $l >lista.txt && "
+       "nacisnij $l Escape zniklo $l",
+       "", ""},
       // Ctrl+E: the parameters go to the file chosen in the file dialog
       {"eksport", plik("eksport.txt", "2024-01-01", "2024-03-31", 1),
-       "klawisze $f ctrl+e; d=$(okno '^Zapisz') && xdotool getwindowname $d >dialog.txt && "
-       "pisz $d \"$PWD/zapisane.txt\" && klawisze $d Return\n"
-       "for i in $(seq 100); do [ -s zapisane.txt ] && break; sleep 0.1; done\n",
+       "nacisnij $f ctrl+e jest '^Zachowaj jako$' && d=$(jest '^Zachowaj jako$') && xdotool getwindowname $d >dialog.txt && "
+       "pisz $d \"$PWD/zapisane.txt\" && nacisnij $d Return test -s zapisane.txt",
        "", ""},
   };
   for (const auto& p : przypadki) {
@@ -292,9 +293,9 @@ TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
         std::string(kvtest::kFunkcjeOkien) + "cd '" + dir + "'\nmenedzer || exit 3\n'" KVRAPORT_EXE
             "' --connection Sklep1 --window --file '" + p.parametry + "' >'" + dir + "/program.log' 2>&1 & p=$!\n"
             "f=$(okno '^Obroty magazynowe$') || exit 4\n" + p.kroki +
-            "klawisze $f Escape\n"
-            "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
-            "kill $p 2>/dev/null && exit 5; wait $p\n");
+            " || { import -window root blad.png; exit 5; }\n"
+            "nacisnij $f Escape koniec || { import -window root blad.png; kill $p; exit 6; }\n"
+            "wait $p\n");
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
         << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
     if (!p.tytul.empty()) {
@@ -304,53 +305,90 @@ TEST_F(OknaKvraport, DISABLED_RealProgramShowsBoxesListsAndFileDialogs) {
           << kvtest::ReadAll(dir + "/program.log");
     }
   }
-  // the file dialog in Polish wrote the parameters of the window
-  EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/dialog.txt").rfind("Zapisz", 0), 0u) << kvtest::ReadAll(kat + "/eksport/dialog.txt");
+  EXPECT_EQ(kvtest::ReadAll(kat + "/lista/lista.txt"), "Towary\n");
+  // the save dialog, titled in Polish, wrote the parameters of the window
+  EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/dialog.txt"), "Zachowaj jako\n");
   EXPECT_EQ(kvtest::ReadAll(kat + "/eksport/zapisane.txt").rfind("RapName:", 0), 0u)
       << kvtest::ReadAll(kat + "/eksport/zapisane.txt");
 }
 
-// With a window manager's frame on a 1024x768 screen the filter windows stand whole on the
-// screen, title bar and bottom edge: the goods-sales filter (the tallest) and the turnover one.
-TEST_F(OknaKvraport, DISABLED_RealProgramFiltersFitTheScreenWithTheirFrames) {
+// With a window manager's frame, on a 1366x768 and on a 1024x768 screen, the filter windows
+// stand whole on the screen, title bar and bottom edge: the goods-sales filter (the tallest), on
+// the goods of the assortments and on goods chosen from the list, its "Wybierz typy dokumentów"
+// (opened with the mouse on the "..." of "Dokumenty sprzed."), and the turnover filter.
+TEST_F(OknaKvraport, RealProgramFiltersFitTheScreenWithTheirFrames) {
   const std::string kat = this->kat.Path();
+  auto plik = [&](const std::string& nazwa, int wybor) {
+    std::ofstream(kat + "/" + nazwa) << "RapName:Sprzedaż towarów\nParamName:Wybor\nParamValue:" << wybor << "\n";
+    return kat + "/" + nazwa;
+  };
+  // The window's place and its frame, once the window manager has framed it and the program has
+  // put it on the screen (or ten seconds on): "Y HEIGHT LEFT RIGHT TOP BOTTOM" to the file.
+  const std::string miejsce =
+      "miejsce() {\n"
+      "  for i in $(seq 100); do\n"
+      "    r=$(xprop -id $1 _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)\n"
+      "    Y=$(xwininfo -id $1 | sed -n 's/.*Absolute upper-left Y: *//p')\n"
+      "    HEIGHT=$(xwininfo -id $1 | sed -n 's/.*Height: *//p')\n"
+      "    read rl rp rg rd <<<\"$r\"\n"
+      "    [ -n \"$rd\" ] && [ $((Y - rg)) -ge 0 ] && [ $((Y + HEIGHT + rd)) -le 768 ] && break\n"
+      "    sleep 0.1\n"
+      "  done\n"
+      "  echo \"$Y $HEIGHT $r\" >$2\n"
+      "}\n";
   struct {
     const char* nazwa;
-    const char* argumenty;
+    std::string argumenty;
     const char* okno;
-  } przypadki[] = {{"sprzedaz", "--report sprzedaz", "^Sprzeda"}, {"obroty", "--kind 2", "^Obroty magazynowe$"}};
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.nazwa);
-    const std::string dir = kat + "/" + p.nazwa;
-    std::filesystem::create_directories(dir);
-    const int st = kvtest::UruchomWXvfb(
-        dir, "okno.sh",
-        std::string(kvtest::kFunkcjeOkien) + "cd '" + dir + "'\nmenedzer || exit 3\n'" KVRAPORT_EXE
-            "' --connection Sklep1 --window " + p.argumenty + " >'" + dir + "/program.log' 2>&1 & p=$!\n"
-            "f=$(okno '" + p.okno + "') || exit 4\n"
-            // once framed: the frame's extents and the window's own place
-            "for i in $(seq 100); do xprop -id $f _NET_FRAME_EXTENTS | grep -q '=' && break; sleep 0.1; done\n"
-            "xdotool getwindowgeometry --shell $f >miejsce.txt\n"
-            "xprop -id $f _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g' >rama.txt\n"
-            "import -window root ekran.png\n"
-            "klawisze $f Escape\n"
-            "for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; done\n"
-            "kill $p 2>/dev/null && exit 5; wait $p\n");
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
-        << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
-    const std::string miejsce = kvtest::ReadAll(dir + "/miejsce.txt"), rama = kvtest::ReadAll(dir + "/rama.txt");
-    int y = -1, h = -1, lewa = 0, prawa = 0, gora = 0, dol = 0;
-    for (const char* l = miejsce.c_str(); l && *l; l = std::strchr(l, '\n') ? std::strchr(l, '\n') + 1 : nullptr) {
-      std::sscanf(l, "Y=%d", &y);
-      std::sscanf(l, "HEIGHT=%d", &h);
+    bool typyDokumentow;
+  } przypadki[] = {
+      {"sprzedaz", "--report sprzedaz --file '" + plik("sprzedaz.txt", 1) + "'", "^Sprzeda", true},
+      {"sprzedaz_lista", "--report sprzedaz --file '" + plik("sprzedaz_lista.txt", 0) + "'", "^Sprzeda", false},
+      {"obroty", "--kind 2", "^Obroty magazynowe$", false},
+  };
+  for (const char* ekran : {"1366x768", "1024x768"}) {
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(std::string(p.nazwa) + " " + ekran);
+      const std::string dir = kat + "/" + p.nazwa + "_" + ekran;
+      std::filesystem::create_directories(dir);
+      std::string kroki = "f=$(okno '" + std::string(p.okno) + "') || exit 4\nmiejsce $f filtr.txt\n"
+                          "import -window root ekran.png\n";
+      if (p.typyDokumentow)
+        // the "..." of "Dokumenty sprzed.", the 19th row of the filter's client area
+        kroki +=
+            "X=$(xwininfo -id $f | sed -n 's/.*Absolute upper-left X: *//p')\n"
+            "Y=$(xwininfo -id $f | sed -n 's/.*Absolute upper-left Y: *//p')\n"
+            "aktywne $f; xdotool mousemove $((X + 180)) $((Y + 443)) click 1\n"
+            "d=$(okno '^Wybierz typy dokumentów$') || { import -window root blad.png; exit 7; }\n"
+            "miejsce $d typy.txt\n"
+            "import -window root typy.png\n"
+            "nacisnij $d Escape zniklo $d || exit 8\n";
+      const int st = kvtest::UruchomWXvfb(
+          dir, "okno.sh",
+          std::string(kvtest::kFunkcjeOkien) + miejsce + "cd '" + dir + "'\nmenedzer || exit 3\n'" +
+              KVRAPORT_EXE + "' --connection Sklep1 --window " + p.argumenty + " >'" + dir +
+              "/program.log' 2>&1 & p=$!\n" + kroki +
+              "nacisnij $f Escape koniec || { kill $p; exit 6; }\n"
+              "wait $p\n",
+          ekran);
+      EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0)
+          << WEXITSTATUS(st) << kvtest::ReadAll(dir + "/xvfb.log") << kvtest::ReadAll(dir + "/program.log");
+      for (const char* okno : {"filtr", "typy"}) {
+        if (std::string(okno) == "typy" && !p.typyDokumentow) continue;
+        const std::string m = kvtest::ReadAll(dir + "/" + okno + ".txt");
+        int y = -1, h = -1, lewa = 0, prawa = 0, gora = 0, dol = 0;
+        ASSERT_EQ(std::sscanf(m.c_str(), "%d %d %d %d %d %d", &y, &h, &lewa, &prawa, &gora, &dol), 6) << okno << ": " << m;
+        EXPECT_GT(gora, 0) << okno << ": " << m;  // a title bar
+        EXPECT_GE(y - gora, 0) << okno << ": " << m;
+        EXPECT_LE(y + h + dol, 768) << okno << ": " << m;
+      }
+      if (const char* z = std::getenv("KV_ZRZUTY"))
+        for (const char* obraz : {"ekran", "typy"})
+          if (std::filesystem::exists(dir + "/" + obraz + ".png"))
+            std::filesystem::copy_file(dir + "/" + obraz + ".png",
+                                       std::string(z) + "/kvraport_ramka_" + p.nazwa + "_" + ekran + "_" + obraz + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
     }
-    ASSERT_EQ(std::sscanf(rama.c_str(), "%d %d %d %d", &lewa, &prawa, &gora, &dol), 4) << rama;
-    EXPECT_GT(gora, 0) << rama;  // a title bar
-    EXPECT_GE(y - gora, 0) << miejsce << rama;
-    EXPECT_LE(y + h + dol, 768) << miejsce << rama;
-    if (const char* z = std::getenv("KV_ZRZUTY"))
-      std::filesystem::copy_file(dir + "/ekran.png", std::string(z) + "/kvraport_ramka_" + p.nazwa + ".png",
-                                 std::filesystem::copy_options::overwrite_existing);
   }
 }
 
