@@ -27,16 +27,20 @@ namespace {
 
 class EndToEnd : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kvn-e2e-XXXXXX";
-    dir = mkdtemp(tmpl);
-    db = std::make_unique<kvtest::TestDatabase>(kvtest::Engine::SQLite);
+  // The test's shop: 40 goods, 150 documents over 60 days from 15 October 2026.
+  void NowySklep(kvtest::Engine silnik) {
+    db = std::make_unique<kvtest::TestDatabase>(silnik);
     kvschema::TParametryDemo p;
     p.Towary = 40;
     p.Dokumenty = 150;
     p.Dni = 60;
     p.DataPoczatkowa = EncodeDate(2026, 10, 15);
     kvschema::GenerujSklepDemo(db->Db(), p);
+  }
+  void SetUp() override {
+    char tmpl[] = "/tmp/kvn-e2e-XXXXXX";
+    dir = mkdtemp(tmpl);
+    NowySklep(kvtest::Engine::SQLite);
     connections = db->WriteConnectionsFile("Sklep1");
     fs::create_directories(dir / "eksport");
     fs::create_directories(dir / "program");
@@ -373,13 +377,7 @@ TEST_F(EndToEnd, ALoginThatCannotRecordThePeriodsSendsNothing) {
   auto ftp = kvtest::ReadServerEnv("ftp");
   ASSERT_TRUE(ftp.ok);
   if (!kvtest::FindPgServer().Available()) GTEST_SKIP() << "no PostgreSQL server";
-  db = std::make_unique<kvtest::TestDatabase>(kvtest::Engine::PostgreSQL);
-  kvschema::TParametryDemo p;
-  p.Towary = 40;
-  p.Dokumenty = 150;
-  p.Dni = 60;
-  p.DataPoczatkowa = EncodeDate(2026, 10, 15);
-  kvschema::GenerujSklepDemo(db->Db(), p);
+  NowySklep(kvtest::Engine::PostgreSQL);
   Store(ftp, false, "e2e_tylko_odczyt");
   const std::string rola = "kv_odczyt_" + std::to_string(::getpid());
   struct Rola {

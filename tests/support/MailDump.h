@@ -4,8 +4,6 @@
 // "ATTACHMENT <file name>" and "DEFECTS <n>" lines.
 #pragma once
 
-#include <stdio.h>
-
 #include <filesystem>
 #include <string>
 
@@ -14,15 +12,7 @@
 namespace kvtest {
 
 inline std::string MailDump(const std::string& path) {
-  std::string cmd = "/usr/bin/python3 '" KV_SOURCE_DIR "/tests/support/scripts/mail_dump.py' '" + path + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return CommandOutput("/usr/bin/python3 '" KV_SOURCE_DIR "/tests/support/scripts/mail_dump.py' '" + path + "' 2>&1");
 }
 
 // The kept message whose text holds marker; empty when there is none.

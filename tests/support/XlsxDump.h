@@ -3,22 +3,14 @@
 // "MERGED range" lines and a closing "ACTIVE name" line.
 #pragma once
 
-#include <stdio.h>
-
 #include <string>
+
+#include "tests/support/TestFiles.h"
 
 namespace kvtest {
 
 inline std::string XlsxDump(const std::string& path) {
-  std::string cmd = "/usr/bin/python3 '" KV_SOURCE_DIR "/tests/support/scripts/xlsx_dump.py' '" + path + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return CommandOutput("/usr/bin/python3 '" KV_SOURCE_DIR "/tests/support/scripts/xlsx_dump.py' '" + path + "' 2>&1");
 }
 
 }  // namespace kvtest

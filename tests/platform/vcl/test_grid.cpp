@@ -38,6 +38,16 @@ struct Siatka {
     gr->SetAlign(alClient);
     gr->SetHeader(hd);
   }
+  // A totals row under the same header, as the report windows have.
+  TMTextGrid* WierszSum() {
+    auto* sumy = new TMTextGrid(okno);
+    sumy->SetParent(okno);
+    sumy->SetAlign(alBottom);
+    sumy->SetHeader(hd);
+    sumy->SetScrollBarsHidden(true);
+    sumy->SetRowCount(1);
+    return sumy;
+  }
   ~Siatka() { okno->Free(); }
 };
 
@@ -138,12 +148,7 @@ TEST_F(GridTest, ManyRowsScrollByTheOuterBarKeysAndClicks) {
 // its vertical bar), and a new sort mark or new rows leave the columns where they were.
 TEST_F(GridTest, FarRightStaysThroughSortMarksAndNewRows) {
   Siatka s({"Kod", "Id towaru", "Sww", "Jm", "Ilosc", "Wartosc", "Marza", "Stan"});
-  auto* sumy = new TMTextGrid(s.okno);
-  sumy->SetParent(s.okno);
-  sumy->SetAlign(alBottom);
-  sumy->SetHeader(s.hd);
-  sumy->SetScrollBarsHidden(true);
-  sumy->SetRowCount(1);
+  TMTextGrid* sumy = s.WierszSum();
   s.gr->OnGetText = [](TObject*, int col, int row, AnsiString& t) { t = AnsiString(row) + ":" + AnsiString(col); };
   s.gr->SetRowCount(50);
   s.okno->Show();
@@ -175,12 +180,7 @@ TEST_F(GridTest, FarRightStaysThroughSortMarksAndNewRows) {
 // under the same header (a totals row) follows the first one.
 TEST_F(GridTest, HeaderAndTotalsFollowTheSidewaysScroll) {
   Siatka s({"Kod", "Id towaru", "Sww", "Jm", "Ilosc", "Wartosc", "Marza", "Stan"});
-  auto* sumy = new TMTextGrid(s.okno);
-  sumy->SetParent(s.okno);
-  sumy->SetAlign(alBottom);
-  sumy->SetHeader(s.hd);
-  sumy->SetScrollBarsHidden(true);
-  sumy->SetRowCount(1);
+  TMTextGrid* sumy = s.WierszSum();
   s.gr->OnGetText = [](TObject*, int col, int row, AnsiString& t) { t = AnsiString(row) + ":" + AnsiString(col); };
   s.gr->SetRowCount(50);
   s.okno->Show();
