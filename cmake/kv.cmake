@@ -93,3 +93,15 @@ function(kv_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
+
+# kv_soname(VAR NAME...): in VAR, the soname of the shared library find_library finds by the
+# NAMEs: the name a library opened on first use (platform/rtl/BibliotekaNaZadanie.h) is
+# opened by, the ABI its headers describe.
+function(kv_soname var)
+  find_library(KV_BIBLIOTEKA_${var} NAMES ${ARGN} REQUIRED)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${KV_BIBLIOTEKA_${var}} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "${KV_BIBLIOTEKA_${var}}: no soname")
+  endif()
+  set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()

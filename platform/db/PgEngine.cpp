@@ -5,7 +5,6 @@
 // transaction begun meanwhile becomes a savepoint inside it. The connection is non-blocking:
 // every answer is awaited for a bounded time, and a server that stays silent past it has its
 // link cut, so a frozen network never holds the program.
-#include <libpq-fe.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -17,6 +16,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Engine.h"
 #include "platform/db/KMQuery.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/LimitCzasu.h"
 #include "platform/db/ORXBazaDanych.h"
 
@@ -34,14 +34,14 @@ struct Result {
   Result(Result&& o) noexcept : r(o.r) { o.r = nullptr; }
   Result& operator=(Result&& o) noexcept {
     if (this != &o) {
-      if (r) PQclear(r);
+      if (r) Pq().PQclear(r);
       r = o.r;
       o.r = nullptr;
     }
     return *this;
   }
   ~Result() {
-    if (r) PQclear(r);
+    if (r) Pq().PQclear(r);
   }
 };
 
@@ -58,7 +58,7 @@ class PgCursor;
 class PgConnection : public Connection, public std::enable_shared_from_this<PgConnection> {
 public:
   explicit PgConnection(PGconn* c) : c_(c) {}
-  ~PgConnection() override { PQfinish(c_); }
+  ~PgConnection() override { Pq().PQfinish(c_); }
 
   int Engine() const override { return TORXBazaDanych::silnikPostgreSQL; }
 
@@ -67,11 +67,11 @@ public:
       throw EORXExceptionBase(orxUtrataPolaczenia,
                               "Serwer bazy danych nie odpowiedział w ciągu " + Sekundy(LimitOdpowiedzi()) +
                                   " - przerwano połączenie");
-    AnsiString msg(r ? PQresultErrorMessage(r) : PQerrorMessage(c_));
-    if (msg.IsEmpty()) msg = AnsiString(PQerrorMessage(c_));
-    if (PQstatus(c_) != CONNECTION_OK)
+    AnsiString msg(r ? Pq().PQresultErrorMessage(r) : Pq().PQerrorMessage(c_));
+    if (msg.IsEmpty()) msg = AnsiString(Pq().PQerrorMessage(c_));
+    if (Pq().PQstatus(c_) != CONNECTION_OK)
       throw EORXExceptionBase(orxUtrataPolaczenia, "Utracono połączenie z serwerem bazy danych", msg);
-    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     if (state && std::strcmp(state, kBlokada) == 0)
       throw EORXExceptionBase(orxBladSQL,
                               "Przekroczono czas oczekiwania na blokadę w bazie danych (" +
@@ -88,22 +88,22 @@ public:
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(LimitOdpowiedzi());
     for (;;) {
-      int unsent = PQflush(c_);
-      if (unsent < 0 || !PQconsumeInput(c_) || !PQisBusy(c_)) return true;  // errors come as results
+      int unsent = Pq().PQflush(c_);
+      if (unsent < 0 || !Pq().PQconsumeInput(c_) || !Pq().PQisBusy(c_)) return true;  // errors come as results
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
       if (left <= 0) {
         Cut();
         return false;
       }
-      pollfd p{PQsocket(c_), static_cast<short>(POLLIN | (unsent ? POLLOUT : 0)), 0};
+      pollfd p{Pq().PQsocket(c_), static_cast<short>(POLLIN | (unsent ? POLLOUT : 0)), 0};
       if (poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR) return true;
     }
   }
 
   void Cut() {
     cut_ = true;
-    shutdown(PQsocket(c_), SHUT_RDWR);
-    PQconsumeInput(c_);  // libpq sees the closed link: the connection goes bad
+    shutdown(Pq().PQsocket(c_), SHUT_RDWR);
+    Pq().PQconsumeInput(c_);  // libpq sees the closed link: the connection goes bad
   }
 
   // The results of what was sent, as PQexec gives them: the first failed one, else the last.
@@ -112,23 +112,23 @@ public:
     PGresult* kept = nullptr;
     for (;;) {
       if (!Await()) {
-        if (kept) PQclear(kept);
+        if (kept) Pq().PQclear(kept);
         return nullptr;
       }
-      PGresult* r = PQgetResult(c_);
+      PGresult* r = Pq().PQgetResult(c_);
       if (!r) return kept;
-      if (kept && PQresultStatus(kept) == PGRES_FATAL_ERROR) {
-        PQclear(r);
+      if (kept && Pq().PQresultStatus(kept) == PGRES_FATAL_ERROR) {
+        Pq().PQclear(r);
         continue;
       }
-      if (kept) PQclear(kept);
+      if (kept) Pq().PQclear(kept);
       kept = r;
     }
   }
 
   // PQexec with the bound; null when the connection is gone.
   PGresult* Exchange(const char* sql) {
-    if (cut_ || PQstatus(c_) != CONNECTION_OK || PQsendQuery(c_, sql) != 1) return nullptr;
+    if (cut_ || Pq().PQstatus(c_) != CONNECTION_OK || Pq().PQsendQuery(c_, sql) != 1) return nullptr;
     return Answer();
   }
 
@@ -159,14 +159,14 @@ public:
         }
         values[i] = texts[i].c_str();
       }
-      r = !cut_ && PQstatus(c_) == CONNECTION_OK &&
-                  PQsendQueryParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
+      r = !cut_ && Pq().PQstatus(c_) == CONNECTION_OK &&
+                  Pq().PQsendQueryParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
                                     nullptr, nullptr, 0) == 1
               ? Answer()
               : nullptr;
     }
     Result res(r);
-    ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    ExecStatusType st = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
       AfterError();
       Fail(what, r);
@@ -176,8 +176,8 @@ public:
 
   // A failed statement inside our own read transaction ends that transaction.
   void AfterError() {
-    if (implicit_ && !explicit_ && PQtransactionStatus(c_) == PQTRANS_INERROR) {
-      PQclear(Exchange("ROLLBACK"));
+    if (implicit_ && !explicit_ && Pq().PQtransactionStatus(c_) == PQTRANS_INERROR) {
+      Pq().PQclear(Exchange("ROLLBACK"));
       implicit_ = false;
       aborted_ = true;
     }
@@ -187,14 +187,14 @@ public:
 
   int Exec(const std::string& sql, const std::vector<TSQLParam>& params) override {
     Result r = Run(sql, params, "Błąd wykonania polecenia SQL");
-    const char* n = PQcmdTuples(r.r);
+    const char* n = Pq().PQcmdTuples(r.r);
     return n && *n ? std::atoi(n) : 0;
   }
 
   void Simple(const char* sql) {
     Settle();
     Result r(Exchange(sql));
-    if (!r.r || PQresultStatus(r.r) != PGRES_COMMAND_OK) Fail("Błąd transakcji", r.r);
+    if (!r.r || Pq().PQresultStatus(r.r) != PGRES_COMMAND_OK) Fail("Błąd transakcji", r.r);
   }
 
   void Begin() override {
@@ -220,7 +220,7 @@ public:
     }
   }
   bool InTransaction() const override { return explicit_; }
-  bool Alive() override { return PQstatus(c_) == CONNECTION_OK; }
+  bool Alive() override { return Pq().PQstatus(c_) == CONNECTION_OK; }
 
   // Cursor bookkeeping.
   void CursorOpened() {
@@ -233,13 +233,13 @@ public:
   }
   void CursorClosed(const std::string& name) {
     Settle();
-    if (PQstatus(c_) == CONNECTION_OK && PQtransactionStatus(c_) == PQTRANS_INTRANS) {
-      PQclear(Exchange(("CLOSE " + name).c_str()));
+    if (Pq().PQstatus(c_) == CONNECTION_OK && Pq().PQtransactionStatus(c_) == PQTRANS_INTRANS) {
+      Pq().PQclear(Exchange(("CLOSE " + name).c_str()));
     }
     if (--cursors_ == 0 && implicit_ && !explicit_) {
       implicit_ = false;
-      if (PQstatus(c_) == CONNECTION_OK) {
-        PQclear(Exchange(PQtransactionStatus(c_) == PQTRANS_INERROR ? "ROLLBACK" : "COMMIT"));
+      if (Pq().PQstatus(c_) == CONNECTION_OK) {
+        Pq().PQclear(Exchange(Pq().PQtransactionStatus(c_) == PQTRANS_INERROR ? "ROLLBACK" : "COMMIT"));
       }
     }
   }
@@ -277,7 +277,7 @@ public:
     if (row_ + 1 < rows_) {
       ++row_;
       // Take in what has come of the batch asked ahead, so the server never waits on a full socket.
-      if (asked_ && (row_ & 255) == 0) PQconsumeInput(conn_->c_);
+      if (asked_ && (row_ & 255) == 0) Pq().PQconsumeInput(conn_->c_);
       return true;
     }
     if (name_.empty() || done_) {
@@ -287,14 +287,14 @@ public:
     if (asked_) conn_->Settle();
     if (next_.r) {
       res_ = std::move(next_);
-      if (PQresultStatus(res_.r) != PGRES_TUPLES_OK) {
+      if (Pq().PQresultStatus(res_.r) != PGRES_TUPLES_OK) {
         conn_->AfterError();
         conn_->Fail("Błąd odczytu wyniku zapytania", res_.r);
       }
     } else {
       res_ = conn_->Run(Fetch(), {}, "Błąd odczytu wyniku zapytania");
     }
-    rows_ = PQntuples(res_.r);
+    rows_ = Pq().PQntuples(res_.r);
     row_ = 0;
     if (rows_ < kBatch) done_ = true;
     if (rows_ == 0) return false;
@@ -305,7 +305,7 @@ public:
   // Sends the FETCH of the following batch without waiting for it (one such per connection).
   void AskAhead() {
     if (name_.empty() || done_ || conn_->ahead_) return;
-    if (PQsendQuery(conn_->c_, Fetch().c_str()) != 1) return;  // Next() then fetches and reports
+    if (Pq().PQsendQuery(conn_->c_, Fetch().c_str()) != 1) return;  // Next() then fetches and reports
     conn_->ahead_ = this;
     asked_ = true;
   }
@@ -314,11 +314,11 @@ public:
   void Collect() {
     asked_ = false;
     next_ = Result(conn_->Answer());
-    if (!next_.r) next_ = Result(PQmakeEmptyPGresult(conn_->c_, PGRES_FATAL_ERROR));
+    if (!next_.r) next_ = Result(Pq().PQmakeEmptyPGresult(conn_->c_, PGRES_FATAL_ERROR));
   }
   int ColumnCount() const override { return static_cast<int>(kinds_.size()); }
   std::string ColumnName(int i) const override { return names_[static_cast<size_t>(i)]; }
-  bool IsNull(int i) const override { return PQgetisnull(res_.r, row_, i) != 0; }
+  bool IsNull(int i) const override { return Pq().PQgetisnull(res_.r, row_, i) != 0; }
   ValueKind Kind(int i) const override { return IsNull(i) ? ValueKind::Null : kinds_[static_cast<size_t>(i)]; }
   long long Int(int i) const override {
     std::string_view t = Text(i);
@@ -333,7 +333,7 @@ public:
     return v;
   }
   std::string_view Text(int i) const override {
-    return std::string_view(PQgetvalue(res_.r, row_, i), static_cast<size_t>(PQgetlength(res_.r, row_, i)));
+    return std::string_view(Pq().PQgetvalue(res_.r, row_, i), static_cast<size_t>(Pq().PQgetlength(res_.r, row_, i)));
   }
 
   // A cursor that starts with an empty result fetches its first batch at the first Next().
@@ -346,14 +346,14 @@ private:
   std::string Fetch() const { return "FETCH " + std::to_string(kBatch) + " FROM " + name_; }
 
   void Describe() {
-    int n = PQnfields(res_.r);
+    int n = Pq().PQnfields(res_.r);
     kinds_.resize(static_cast<size_t>(n));
     names_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-      kinds_[static_cast<size_t>(i)] = KindOf(PQftype(res_.r, i));
-      names_[static_cast<size_t>(i)] = PQfname(res_.r, i);
+      kinds_[static_cast<size_t>(i)] = KindOf(Pq().PQftype(res_.r, i));
+      names_[static_cast<size_t>(i)] = Pq().PQfname(res_.r, i);
     }
-    rows_ = PQntuples(res_.r);
+    rows_ = Pq().PQntuples(res_.r);
     row_ = -1;
     if (!name_.empty() && rows_ < kBatch) done_ = true;
   }
@@ -396,7 +396,7 @@ std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::v
     Settle();
     if (--cursors_ == 0 && implicit_ && !explicit_) {
       implicit_ = false;
-      PQclear(Exchange("ROLLBACK"));
+      Pq().PQclear(Exchange("ROLLBACK"));
     }
     throw;
   }
@@ -413,15 +413,23 @@ std::shared_ptr<Connection> OpenPostgres(const std::string& conninfo, const std:
   }
   keys.push_back(nullptr);
   vals.push_back(nullptr);
-  PGconn* c = PQconnectdbParams(keys.data(), vals.data(), 1);
+  // The client library is opened here, at the first PostgreSQL connection; without it the
+  // connection fails as any other would, with the loader's reason.
+  const LibPq* pq = nullptr;
+  try {
+    pq = &Pq();
+  } catch (const EBrakBiblioteki& e) {
+    throw EORXExceptionBase(orxBladPolaczenia, "Nie można połączyć się z serwerem bazy danych", e.Message);
+  }
+  PGconn* c = pq->PQconnectdbParams(keys.data(), vals.data(), 1);
   if (!c) throw EORXExceptionBase(orxBladPolaczenia, "Brak pamięci na połączenie z bazą danych");
-  if (PQstatus(c) != CONNECTION_OK) {
-    AnsiString msg(PQerrorMessage(c));
-    PQfinish(c);
+  if (Pq().PQstatus(c) != CONNECTION_OK) {
+    AnsiString msg(Pq().PQerrorMessage(c));
+    Pq().PQfinish(c);
     throw EORXExceptionBase(orxBladPolaczenia, "Nie można połączyć się z serwerem bazy danych", msg);
   }
-  PQsetNoticeProcessor(c, NoNotices, nullptr);
-  PQsetnonblocking(c, 1);
+  Pq().PQsetNoticeProcessor(c, NoNotices, nullptr);
+  Pq().PQsetnonblocking(c, 1);
   auto conn = std::make_shared<PgConnection>(c);
   conn->Simple("SET DateStyle TO ISO, YMD");
   conn->Simple("SET extra_float_digits TO 3");

@@ -1,12 +1,12 @@
 #include "platform/net/FtpClient.h"
 
-#include <curl/curl.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "platform/net/LibCurl.h"
 #include "platform/rtl/BladSystemu.h"
 
 namespace net {
@@ -29,9 +29,9 @@ std::vector<std::string> SplitPath(const std::string& p) {
 }
 
 std::string Escape(CURL* c, const std::string& s) {
-  char* e = curl_easy_escape(c, s.c_str(), static_cast<int>(s.size()));
+  char* e = Curl().curl_easy_escape(c, s.c_str(), static_cast<int>(s.size()));
   std::string r = e ? e : "";
-  curl_free(e);
+  Curl().curl_free(e);
   return r;
 }
 
@@ -70,7 +70,7 @@ long CurlSslVersion(TlsMinimum m) {
 FtpClient::FtpClient() { InitCurl(); }
 
 FtpClient::~FtpClient() {
-  if (curl_) curl_easy_cleanup(curl_);
+  if (curl_) Curl().curl_easy_cleanup(curl_);
 }
 
 void FtpClient::Status(int st, const char* text) {
@@ -94,45 +94,45 @@ std::string FtpClient::FileUrl(const AnsiString& name) const {
 }
 
 void FtpClient::Prepare(const std::string& url) {
-  if (!curl_) curl_ = curl_easy_init();
+  if (!curl_) curl_ = Curl().curl_easy_init();
   if (!curl_) throw ENetError("Nie można utworzyć klienta FTP", CURLE_FAILED_INIT);
-  curl_easy_reset(curl_);
+  Curl().curl_easy_reset(curl_);
   errbuf_[0] = 0;
-  curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errbuf_);
-  curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+  Curl().curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errbuf_);
+  Curl().curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
   // No request here downloads: what libcurl would print for a file's size and dates is dropped.
-  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
-  curl_easy_setopt(curl_, CURLOPT_USERNAME, Username.c_str());
-  curl_easy_setopt(curl_, CURLOPT_PASSWORD, Password.c_str());
-  curl_easy_setopt(curl_, CURLOPT_IPRESOLVE, (long)CURL_IPRESOLVE_V4);
-  curl_easy_setopt(curl_, CURLOPT_PROXY, "");
-  curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl_, CURLOPT_FTP_FILEMETHOD, (long)CURLFTPMETHOD_MULTICWD);
-  if (!Passive) curl_easy_setopt(curl_, CURLOPT_FTPPORT, "-");
+  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+  Curl().curl_easy_setopt(curl_, CURLOPT_USERNAME, Username.c_str());
+  Curl().curl_easy_setopt(curl_, CURLOPT_PASSWORD, Password.c_str());
+  Curl().curl_easy_setopt(curl_, CURLOPT_IPRESOLVE, (long)CURL_IPRESOLVE_V4);
+  Curl().curl_easy_setopt(curl_, CURLOPT_PROXY, "");
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_FTP_FILEMETHOD, (long)CURLFTPMETHOD_MULTICWD);
+  if (!Passive) Curl().curl_easy_setopt(curl_, CURLOPT_FTPPORT, "-");
   if (ReadTimeout > 0) {
     long secs = (ReadTimeout + 999) / 1000;
-    curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, secs);
-    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, secs);
-    curl_easy_setopt(curl_, CURLOPT_ACCEPTTIMEOUT_MS, (long)ReadTimeout);
+    Curl().curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, secs);
+    Curl().curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, secs);
+    Curl().curl_easy_setopt(curl_, CURLOPT_ACCEPTTIMEOUT_MS, (long)ReadTimeout);
   }
-  if (ConnectTimeout > 0) curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, (long)ConnectTimeout);
+  if (ConnectTimeout > 0) Curl().curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, (long)ConnectTimeout);
   if (Tls != FtpTls::None) {
-    curl_easy_setopt(curl_, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
-    curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl_, CURLOPT_SSLVERSION, CurlSslVersion(MinTls));
-    if (!CaFile.IsEmpty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, CaFile.c_str());
+    Curl().curl_easy_setopt(curl_, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
+    Curl().curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().curl_easy_setopt(curl_, CURLOPT_SSLVERSION, CurlSslVersion(MinTls));
+    if (!CaFile.IsEmpty()) Curl().curl_easy_setopt(curl_, CURLOPT_CAINFO, CaFile.c_str());
   }
 }
 
-int FtpClient::Perform() { return curl_easy_perform(curl_); }
+int FtpClient::Perform() { return Curl().curl_easy_perform(curl_); }
 
 int FtpClient::PerformWithWork(bool download) {
   Work work{&OnWork, download, nullptr};
-  curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Progress);
-  curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &work);
-  curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Progress);
+  Curl().curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &work);
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
   int rc = Perform();
   if (work.error) std::rethrow_exception(work.error);
   return rc;
@@ -144,10 +144,10 @@ void FtpClient::Connect() {
   Status(ftpConnecting, "Connecting");
   connected_ = false;
   Prepare(DirUrl({}, false));
-  curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
   int rc = Perform();
   if (rc != CURLE_OK) {
-    curl_easy_cleanup(curl_);
+    Curl().curl_easy_cleanup(curl_);
     curl_ = nullptr;
     Fail(rc);
   }
@@ -159,7 +159,7 @@ void FtpClient::Connect() {
 
 void FtpClient::Disconnect() {
   if (curl_) {
-    curl_easy_cleanup(curl_);  // sends QUIT on an open control connection
+    Curl().curl_easy_cleanup(curl_);  // sends QUIT on an open control connection
     curl_ = nullptr;
   }
   connected_ = false;
@@ -184,7 +184,7 @@ void FtpClient::ChangeDir(const AnsiString& path) {
     }
   }
   Prepare(DirUrl(dirs, absolute));
-  curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
   int rc = Perform();
   if (rc != CURLE_OK) Fail(rc);
   dirs_ = dirs;
@@ -199,23 +199,23 @@ AnsiString FtpClient::CurrentDir() const {
 
 long long FtpClient::Size(const AnsiString& name) {
   Prepare(FileUrl(name));
-  curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
   int rc = Perform();
   if (rc == CURLE_REMOTE_FILE_NOT_FOUND) return -1;
   if (rc != CURLE_OK) Fail(rc);
   curl_off_t len = -1;
-  curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len);
+  Curl().curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len);
   return len;
 }
 
 void FtpClient::Delete(const AnsiString& name) {
   CheckName(name);
   Prepare(DirUrl(dirs_, absolute_));
-  curl_slist* cmds = curl_slist_append(nullptr, ("DELE " + name.str()).c_str());
-  curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, cmds);
+  curl_slist* cmds = Curl().curl_slist_append(nullptr, ("DELE " + name.str()).c_str());
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, cmds);
   int rc = Perform();
-  curl_slist_free_all(cmds);
+  Curl().curl_slist_free_all(cmds);
   if (rc != CURLE_OK) Fail(rc);
 }
 
@@ -223,12 +223,12 @@ void FtpClient::Rename(const AnsiString& from, const AnsiString& to) {
   CheckName(from);
   if (Exists(to)) throw ENetError("Plik już istnieje: " + to, CURLE_REMOTE_FILE_EXISTS);
   Prepare(DirUrl(dirs_, absolute_));
-  curl_slist* cmds = curl_slist_append(nullptr, ("RNFR " + from.str()).c_str());
-  cmds = curl_slist_append(cmds, ("RNTO " + to.str()).c_str());
-  curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, cmds);
+  curl_slist* cmds = Curl().curl_slist_append(nullptr, ("RNFR " + from.str()).c_str());
+  cmds = Curl().curl_slist_append(cmds, ("RNTO " + to.str()).c_str());
+  Curl().curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, cmds);
   int rc = Perform();
-  curl_slist_free_all(cmds);
+  Curl().curl_slist_free_all(cmds);
   if (rc != CURLE_OK) Fail(rc);
 }
 
@@ -240,10 +240,10 @@ void FtpClient::Put(const AnsiString& localPath, const AnsiString& remoteName) {
   std::fseek(f.get(), 0, SEEK_SET);
   Status(ftpTransfer, "Transfer");
   Prepare(FileUrl(remoteName));
-  curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(curl_, CURLOPT_TRANSFERTEXT, 0L);
-  curl_easy_setopt(curl_, CURLOPT_READDATA, f.get());
-  curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, (curl_off_t)size);
+  Curl().curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_TRANSFERTEXT, 0L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_READDATA, f.get());
+  Curl().curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, (curl_off_t)size);
   int rc = PerformWithWork(false);
   if (rc != CURLE_OK) Fail(rc);
   Status(ftpReady, "Ready");

@@ -1,11 +1,11 @@
 // Listing a folder and fetching a file over FTP.
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/net/FtpClient.h"
+#include "platform/net/LibCurl.h"
 #include "platform/net/Lines.h"
 
 namespace net {
@@ -26,9 +26,9 @@ size_t ToFile(char* data, size_t size, size_t n, void* p) {
 std::vector<AnsiString> FtpClient::List() {
   std::string text;
   Prepare(DirUrl(dirs_, absolute_));
-  curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
-  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Collect);
-  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &text);
+  Curl().curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Collect);
+  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &text);
   int rc = Perform();
   if (rc != CURLE_OK) Fail(rc);
   std::vector<AnsiString> names;
@@ -41,9 +41,9 @@ void FtpClient::Get(const AnsiString& remoteName, const AnsiString& localPath) {
   if (!f) throw ENetError("Nie można utworzyć pliku: " + localPath, 0);
   Status(ftpTransfer, "Transfer");
   Prepare(FileUrl(remoteName));
-  curl_easy_setopt(curl_, CURLOPT_TRANSFERTEXT, 0L);
-  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &ToFile);
-  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f.get());
+  Curl().curl_easy_setopt(curl_, CURLOPT_TRANSFERTEXT, 0L);
+  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &ToFile);
+  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f.get());
   int rc = PerformWithWork(true);
   if (std::fflush(f.get()) != 0 && rc == CURLE_OK) throw ENetError("Nie można zapisać pliku: " + localPath, 0);
   if (rc != CURLE_OK) Fail(rc);

@@ -1,8 +1,6 @@
 #include "platform/net/KnownHosts.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/net/LibSsh.h"
 #include "platform/net/NetError.h"
 #include "platform/rtl/BladSystemu.h"
 
@@ -21,7 +20,7 @@ namespace {
 
 std::string Base64(const unsigned char* data, std::size_t len) {
   std::vector<unsigned char> out(4 * ((len + 2) / 3) + 1);
-  int n = EVP_EncodeBlock(out.data(), data, static_cast<int>(len));
+  int n = Crypto().EVP_EncodeBlock(out.data(), data, static_cast<int>(len));
   return std::string(reinterpret_cast<const char*>(out.data()), n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
@@ -33,7 +32,7 @@ bool StrictBase64(const std::string& in, std::string& out) {
     if (!(std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) && c != '+' &&
         c != '/' && c != '=')
       return false;
-  int n = EVP_DecodeBlock(buf.data(), reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
+  int n = Crypto().EVP_DecodeBlock(buf.data(), reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
   if (n < 0) return false;
   std::size_t pad = in.ends_with("==") ? 2 : in.ends_with("=") ? 1 : 0;
   out.assign(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(n) - pad);
@@ -62,7 +61,7 @@ bool HashedNameMatches(const std::string& field, const std::string& name) {
   if (!KeyBlobFromBase64(field.substr(3, bar - 3), salt) || !KeyBlobFromBase64(field.substr(bar + 1), hash)) return false;
   unsigned char mac[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  HMAC(EVP_sha1(), salt.data(), static_cast<int>(salt.size()), reinterpret_cast<const unsigned char*>(name.data()),
+  Crypto().HMAC(Crypto().EVP_sha1(), salt.data(), static_cast<int>(salt.size()), reinterpret_cast<const unsigned char*>(name.data()),
        name.size(), mac, &len);
   return hash.size() == len && std::memcmp(hash.data(), mac, len) == 0;
 }
@@ -102,7 +101,7 @@ std::string KeyBlobType(const std::string& blob) {
 std::string KeyFingerprint(const std::string& blob) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  if (EVP_Digest(blob.data(), blob.size(), digest, &len, EVP_sha256(), nullptr) != 1) return std::string();
+  if (Crypto().EVP_Digest(blob.data(), blob.size(), digest, &len, Crypto().EVP_sha256(), nullptr) != 1) return std::string();
   std::string b64 = Base64(digest, len);
   while (!b64.empty() && b64.back() == '=') b64.pop_back();
   return "SHA256:" + b64;

@@ -1,15 +1,21 @@
 #include "platform/net/NetError.h"
 
-#include <curl/curl.h>
-
 #include <cstring>
 #include <mutex>
+
+#include "platform/net/LibCurl.h"
 
 namespace net {
 
 void InitCurl() {
+  // libcurl is opened here, before the first transfer; without it the transfer fails as a
+  // transfer, with the loader's reason.
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  try {
+    std::call_once(once, [] { Curl().curl_global_init(CURL_GLOBAL_DEFAULT); });
+  } catch (const EBrakBiblioteki& e) {
+    throw ENetError(e.Message, CURLE_FAILED_INIT);
+  }
 }
 
 namespace {
@@ -109,7 +115,7 @@ AnsiString PoPolsku(const std::string& tekst) {
 
 AnsiString CurlErrorText(int code, const char* errbuf) {
   AnsiString szczegoly = PoPolsku(errbuf && *errbuf ? std::string(errbuf)
-                                                    : std::string(curl_easy_strerror(static_cast<CURLcode>(code))));
+                                                    : std::string(Curl().curl_easy_strerror(static_cast<CURLcode>(code))));
   const char* zdanie = "Błąd przesyłania";
   for (const Przyczyna& p : kPrzyczyny)
     if (p.kod == code) zdanie = p.tekst;

@@ -1,9 +1,6 @@
 #include "platform/net/SftpClient.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
-#include <libssh/libssh.h>
-#include <libssh/sftp.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +8,7 @@
 #include <memory>
 
 #include "platform/net/KnownHosts.h"
+#include "platform/net/LibSsh.h"
 #include "platform/net/SocketWatchdog.h"
 #include "platform/rtl/BladSystemu.h"
 
@@ -51,7 +49,7 @@ const char* SftpErrorText(int e) {
 struct Attributes {
   sftp_attributes a;
   ~Attributes() {
-    if (a) sftp_attributes_free(a);
+    if (a) Ssh().sftp_attributes_free(a);
   }
 };
 
@@ -72,12 +70,12 @@ void SftpClient::Fail(int op, const AnsiString& file, int code, const std::strin
 }
 
 void SftpClient::FailSftp(int op, const AnsiString& file) {
-  const int e = sftp_ ? sftp_get_error(sftp_) : SSH_FX_NO_CONNECTION;
+  const int e = sftp_ ? Ssh().sftp_get_error(sftp_) : SSH_FX_NO_CONNECTION;
   std::string detail = std::string(SftpErrorText(e)) + ": " + file.str();
   // A broken session says more than the SFTP status.
   if (ssh_ && (e == SSH_FX_OK || e == SSH_FX_CONNECTION_LOST || e == SSH_FX_NO_CONNECTION ||
-               ssh_get_error_code(ssh_) != SSH_NO_ERROR))
-    detail = ssh_get_error(ssh_);
+               Ssh().ssh_get_error_code(ssh_) != SSH_NO_ERROR))
+    detail = Ssh().ssh_get_error(ssh_);
   const int code = e == SSH_FX_OK ? CURLE_SSH : CodeOfSftpError(e);
   Fail(op, file, code, detail);
 }
@@ -90,13 +88,13 @@ void SftpClient::Require(int op, const AnsiString& file) {
 // its fingerprint kept for the caller, before anything is sent. Changed key: refused.
 void SftpClient::CheckHostKey() {
   ssh_key key = nullptr;
-  if (ssh_get_server_publickey(ssh_, &key) != SSH_OK) Fail(sftpConnect, "", CURLE_PEER_FAILED_VERIFICATION, ssh_get_error(ssh_));
+  if (Ssh().ssh_get_server_publickey(ssh_, &key) != SSH_OK) Fail(sftpConnect, "", CURLE_PEER_FAILED_VERIFICATION, Ssh().ssh_get_error(ssh_));
   char* b64 = nullptr;
-  const int rc = ssh_pki_export_pubkey_base64(key, &b64);
-  ssh_key_free(key);
+  const int rc = Ssh().ssh_pki_export_pubkey_base64(key, &b64);
+  Ssh().ssh_key_free(key);
   std::string blob;
   const bool ok = rc == SSH_OK && KeyBlobFromBase64(b64, blob);
-  ssh_string_free_char(b64);
+  Ssh().ssh_string_free_char(b64);
   if (!ok) Fail(sftpConnect, "", CURLE_PEER_FAILED_VERIFICATION, "server key unreadable");
   switch (FindKnownHost(KnownHostsFile.str(), Host.str(), Port, blob)) {
     case KnownHostMatch::Known: return;
@@ -120,17 +118,17 @@ void SftpClient::CheckHostKey() {
 void SftpClient::Login() {
   int rc;
   if (PrivateKeyFile.IsEmpty()) {
-    rc = ssh_userauth_password(ssh_, nullptr, Password.c_str());
+    rc = Ssh().ssh_userauth_password(ssh_, nullptr, Password.c_str());
   } else {
     ssh_key key = nullptr;
-    if (ssh_pki_import_privkey_file(PrivateKeyFile.c_str(), KeyPassphrase.IsEmpty() ? nullptr : KeyPassphrase.c_str(),
+    if (Ssh().ssh_pki_import_privkey_file(PrivateKeyFile.c_str(), KeyPassphrase.IsEmpty() ? nullptr : KeyPassphrase.c_str(),
                                     nullptr, nullptr, &key) != SSH_OK)
       Fail(sftpConnect, "", CURLE_LOGIN_DENIED, "cannot read private key " + PrivateKeyFile.str());
-    rc = ssh_userauth_publickey(ssh_, nullptr, key);
-    ssh_key_free(key);
+    rc = Ssh().ssh_userauth_publickey(ssh_, nullptr, key);
+    Ssh().ssh_key_free(key);
   }
   if (rc == SSH_AUTH_SUCCESS) return;
-  if (rc == SSH_AUTH_ERROR) Fail(sftpConnect, "", CURLE_SSH, ssh_get_error(ssh_));
+  if (rc == SSH_AUTH_ERROR) Fail(sftpConnect, "", CURLE_SSH, Ssh().ssh_get_error(ssh_));
   Fail(sftpConnect, "", CURLE_LOGIN_DENIED, PrivateKeyFile.IsEmpty() ? "password refused" : "key refused");
 }
 
@@ -143,34 +141,39 @@ void SftpClient::Connect() {
   // The file is read before connecting: a damaged one stops the run before any traffic.
   FindKnownHost(KnownHostsFile.str(), Host.str(), Port, std::string());
   NewHostKey = "";
-  ssh_ = ssh_new();
+  try {
+    Ssh();  // libssh is opened at the first connection
+  } catch (const EBrakBiblioteki& e) {
+    throw ENetError(e.Message, CURLE_FAILED_INIT);
+  }
+  ssh_ = Ssh().ssh_new();
   if (!ssh_) throw ENetError("Nie można utworzyć klienta sFTP", CURLE_FAILED_INIT);
   try {
     const unsigned port = static_cast<unsigned>(Port);
     const bool no = false;
-    ssh_options_set(ssh_, SSH_OPTIONS_HOST, Host.c_str());
-    ssh_options_set(ssh_, SSH_OPTIONS_PORT, &port);
-    ssh_options_set(ssh_, SSH_OPTIONS_USER, Username.c_str());
-    ssh_options_set(ssh_, SSH_OPTIONS_PROCESS_CONFIG, &no);
+    Ssh().ssh_options_set(ssh_, SSH_OPTIONS_HOST, Host.c_str());
+    Ssh().ssh_options_set(ssh_, SSH_OPTIONS_PORT, &port);
+    Ssh().ssh_options_set(ssh_, SSH_OPTIONS_USER, Username.c_str());
+    Ssh().ssh_options_set(ssh_, SSH_OPTIONS_PROCESS_CONFIG, &no);
     // libssh prefers the key types the file knows for the host; only this file is trusted.
-    ssh_options_set(ssh_, SSH_OPTIONS_KNOWNHOSTS, KnownHostsFile.c_str());
-    ssh_options_set(ssh_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, KnownHostsFile.c_str());
+    Ssh().ssh_options_set(ssh_, SSH_OPTIONS_KNOWNHOSTS, KnownHostsFile.c_str());
+    Ssh().ssh_options_set(ssh_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, KnownHostsFile.c_str());
     if (TimeoutSeconds > 0) {
       const long secs = TimeoutSeconds;
-      ssh_options_set(ssh_, SSH_OPTIONS_TIMEOUT, &secs);
+      Ssh().ssh_options_set(ssh_, SSH_OPTIONS_TIMEOUT, &secs);
     }
-    if (ssh_connect(ssh_) != SSH_OK) {
-      const std::string detail = ssh_get_error(ssh_);
+    if (Ssh().ssh_connect(ssh_) != SSH_OK) {
+      const std::string detail = Ssh().ssh_get_error(ssh_);
       const bool timeout = detail.find("imeout") != std::string::npos || detail.find("imed out") != std::string::npos;
       Fail(sftpConnect, "", timeout ? CURLE_OPERATION_TIMEDOUT : CURLE_COULDNT_CONNECT, detail);
     }
     if (TimeoutSeconds > 0)
-      watchdog_ = std::make_unique<SocketWatchdog>(ssh_get_fd(ssh_), std::chrono::seconds(TimeoutSeconds));
+      watchdog_ = std::make_unique<SocketWatchdog>(Ssh().ssh_get_fd(ssh_), std::chrono::seconds(TimeoutSeconds));
     WatchdogArmed czuwa(watchdog_.get());
     CheckHostKey();
     Login();
-    sftp_ = sftp_new(ssh_);
-    if (!sftp_ || sftp_init(sftp_) != SSH_OK) Fail(sftpConnect, "", CURLE_SSH, ssh_get_error(ssh_));
+    sftp_ = Ssh().sftp_new(ssh_);
+    if (!sftp_ || Ssh().sftp_init(sftp_) != SSH_OK) Fail(sftpConnect, "", CURLE_SSH, Ssh().ssh_get_error(ssh_));
   } catch (...) {
     Disconnect();
     throw;
@@ -181,12 +184,12 @@ void SftpClient::Connect() {
 void SftpClient::Disconnect() {
   {
     WatchdogArmed czuwa(watchdog_.get());
-    if (sftp_) sftp_free(sftp_);
+    if (sftp_) Ssh().sftp_free(sftp_);
     sftp_ = nullptr;
-    if (ssh_) ssh_disconnect(ssh_);
+    if (ssh_) Ssh().ssh_disconnect(ssh_);
   }
   watchdog_.reset();
-  if (ssh_) ssh_free(ssh_);
+  if (ssh_) Ssh().ssh_free(ssh_);
   ssh_ = nullptr;
   connected_ = false;
 }
@@ -194,9 +197,9 @@ void SftpClient::Disconnect() {
 bool SftpClient::Exists(const AnsiString& remotePath) {
   Require(sftpList, remotePath);
   WatchdogArmed czuwa(watchdog_.get());
-  Attributes a{sftp_stat(sftp_, remotePath.c_str())};
+  Attributes a{Ssh().sftp_stat(sftp_, remotePath.c_str())};
   if (a.a) return true;
-  if (sftp_get_error(sftp_) == SSH_FX_NO_SUCH_FILE) return false;
+  if (Ssh().sftp_get_error(sftp_) == SSH_FX_NO_SUCH_FILE) return false;
   FailSftp(sftpList, remotePath);
 }
 
@@ -208,9 +211,9 @@ void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePat
     throw ENetError("Plik już istnieje: " + remotePath, CURLE_REMOTE_FILE_EXISTS);
   WatchdogArmed czuwa(watchdog_.get());
   const int flags = O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL);
-  sftp_file rf = sftp_open(sftp_, remotePath.c_str(), flags, NewFilePermissions >= 0 ? NewFilePermissions : 0644);
+  sftp_file rf = Ssh().sftp_open(sftp_, remotePath.c_str(), flags, NewFilePermissions >= 0 ? NewFilePermissions : 0644);
   if (!rf) FailSftp(sftpUpload, remotePath);
-  std::unique_ptr<sftp_file_struct, int (*)(sftp_file)> remote(rf, &sftp_close);
+  std::unique_ptr<sftp_file_struct, int (*)(sftp_file)> remote(rf, Ssh().sftp_close);
   std::vector<char> buf(kChunk);
   for (;;) {
     const std::size_t n = std::fread(buf.data(), 1, buf.size(), f.get());
@@ -218,10 +221,10 @@ void SftpClient::Upload(const AnsiString& localPath, const AnsiString& remotePat
       if (std::ferror(f.get())) throw ENetError("Nie można odczytać pliku: " + localPath + PowodBleduSystemu(errno), 0);
       break;
     }
-    if (sftp_write(remote.get(), buf.data(), n) != static_cast<ssize_t>(n)) FailSftp(sftpUpload, remotePath);
+    if (Ssh().sftp_write(remote.get(), buf.data(), n) != static_cast<ssize_t>(n)) FailSftp(sftpUpload, remotePath);
     czuwa.Progress();
   }
-  if (sftp_close(remote.release()) != SSH_NO_ERROR) FailSftp(sftpUpload, remotePath);
+  if (Ssh().sftp_close(remote.release()) != SSH_NO_ERROR) FailSftp(sftpUpload, remotePath);
 }
 
 void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localPath, bool overwrite) {
@@ -229,15 +232,15 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
     throw ENetError("Plik już istnieje: " + localPath, 0);
   Require(sftpDownload, remotePath);
   WatchdogArmed czuwa(watchdog_.get());
-  sftp_file rf = sftp_open(sftp_, remotePath.c_str(), O_RDONLY, 0);
+  sftp_file rf = Ssh().sftp_open(sftp_, remotePath.c_str(), O_RDONLY, 0);
   if (!rf) FailSftp(sftpDownload, remotePath);
-  std::unique_ptr<sftp_file_struct, int (*)(sftp_file)> remote(rf, &sftp_close);
+  std::unique_ptr<sftp_file_struct, int (*)(sftp_file)> remote(rf, Ssh().sftp_close);
   std::string part = localPath.str() + ".part";
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(part.c_str(), "wb"), &std::fclose);
   if (!f) throw ENetError("Nie można utworzyć pliku: " + localPath + PowodBleduSystemu(errno), 0);
   std::vector<char> buf(kChunk);
   for (;;) {
-    const ssize_t n = sftp_read(remote.get(), buf.data(), buf.size());
+    const ssize_t n = Ssh().sftp_read(remote.get(), buf.data(), buf.size());
     if (n == 0) break;
     czuwa.Progress();
     if (n < 0) {
@@ -265,16 +268,16 @@ void SftpClient::Download(const AnsiString& remotePath, const AnsiString& localP
 void SftpClient::Rename(const AnsiString& from, const AnsiString& to, bool overwrite) {
   Require(sftpRename, from);
   WatchdogArmed czuwa(watchdog_.get());
-  if (overwrite && Exists(to) && sftp_unlink(sftp_, to.c_str()) != 0) FailSftp(sftpRename, to);
+  if (overwrite && Exists(to) && Ssh().sftp_unlink(sftp_, to.c_str()) != 0) FailSftp(sftpRename, to);
   // Without overwrite the server's own refusal (SFTP 3 renames never replace) keeps `to`.
   if (!overwrite && Exists(to)) Fail(sftpRename, from, CURLE_REMOTE_FILE_EXISTS, "file already exists: " + to.str());
-  if (sftp_rename(sftp_, from.c_str(), to.c_str()) != 0) FailSftp(sftpRename, from);
+  if (Ssh().sftp_rename(sftp_, from.c_str(), to.c_str()) != 0) FailSftp(sftpRename, from);
 }
 
 void SftpClient::Remove(const AnsiString& remotePath) {
   Require(sftpRemove, remotePath);
   WatchdogArmed czuwa(watchdog_.get());
-  if (sftp_unlink(sftp_, remotePath.c_str()) != 0) FailSftp(sftpRemove, remotePath);
+  if (Ssh().sftp_unlink(sftp_, remotePath.c_str()) != 0) FailSftp(sftpRemove, remotePath);
 }
 
 }  // namespace net

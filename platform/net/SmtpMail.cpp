@@ -1,12 +1,12 @@
 #include "platform/net/SmtpMail.h"
 
-#include <curl/curl.h>
 
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/net/LibCurl.h"
 #include "platform/net/MailHeaderText.h"
 
 namespace net {
@@ -15,8 +15,8 @@ namespace {
 
 struct Slist {
   curl_slist* p = nullptr;
-  ~Slist() { curl_slist_free_all(p); }
-  void Add(const std::string& s) { p = curl_slist_append(p, s.c_str()); }
+  ~Slist() { Curl().curl_slist_free_all(p); }
+  void Add(const std::string& s) { p = Curl().curl_slist_append(p, s.c_str()); }
 };
 
 // The server's answer to each RCPT, read from libcurl's protocol trace: the command goes out,
@@ -65,45 +65,45 @@ bool Refusal(const std::string& reply) { return reply.empty() || reply[0] == '4'
 std::vector<AnsiString> SendMail(const SmtpServer& server, const MailMessage& msg) {
   InitCurl();
   if (msg.To.empty()) throw ENetError("Brak adresata wiadomości", 0);
-  std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), &curl_easy_cleanup);
+  std::unique_ptr<CURL, void (*)(CURL*)> c(Curl().curl_easy_init(), Curl().curl_easy_cleanup);
   if (!c) throw ENetError("Nie można utworzyć klienta SMTP", CURLE_FAILED_INIT);
   char errbuf[CURL_ERROR_SIZE] = {};
   CURL* h = c.get();
   std::string url = std::string(server.Tls ? "smtps://" : "smtp://") + server.Host.str() + ":" + std::to_string(server.Port);
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  Curl().curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+  Curl().curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  Curl().curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   if (!server.Username.IsEmpty()) {
-    curl_easy_setopt(h, CURLOPT_USERNAME, server.Username.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, server.Password.c_str());
+    Curl().curl_easy_setopt(h, CURLOPT_USERNAME, server.Username.c_str());
+    Curl().curl_easy_setopt(h, CURLOPT_PASSWORD, server.Password.c_str());
   }
   if (server.StartTls || server.Tls) {
-    curl_easy_setopt(h, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!server.CaFile.IsEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, server.CaFile.c_str());
+    Curl().curl_easy_setopt(h, CURLOPT_USE_SSL, (long)CURLUSESSL_ALL);
+    Curl().curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!server.CaFile.IsEmpty()) Curl().curl_easy_setopt(h, CURLOPT_CAINFO, server.CaFile.c_str());
   }
   if (server.TimeoutSeconds > 0) {
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, (long)server.TimeoutSeconds);
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (long)server.TimeoutSeconds);
+    Curl().curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, (long)server.TimeoutSeconds);
+    Curl().curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (long)server.TimeoutSeconds);
   }
   MailAddress from = ParseMailAddress(msg.From.str());
   if (!msg.FromName.IsEmpty()) from.Name = msg.FromName.str();
   const std::string mailFrom = EnvelopeAddress(from);
-  curl_easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom.c_str());
+  Curl().curl_easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom.c_str());
   std::vector<MailAddress> to;
   Slist rcpt;
   for (const auto& t : msg.To) {
     to.push_back(ParseMailAddress(t.str()));
     rcpt.Add(EnvelopeAddress(to.back()));
   }
-  curl_easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt.p);
+  Curl().curl_easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt.p);
   // A refused recipient does not stop the message to the others.
-  curl_easy_setopt(h, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+  Curl().curl_easy_setopt(h, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
   Envelope envelope;
-  curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Trace);
-  curl_easy_setopt(h, CURLOPT_DEBUGDATA, &envelope);
-  curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+  Curl().curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Trace);
+  Curl().curl_easy_setopt(h, CURLOPT_DEBUGDATA, &envelope);
+  Curl().curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
 
   Slist headers;
   headers.Add("Date: " + HeaderDate(std::time(nullptr)));
@@ -113,30 +113,30 @@ std::vector<AnsiString> SendMail(const SmtpServer& server, const MailMessage& ms
   for (std::size_t i = 0; i < to.size(); ++i) toLine += (i ? ", " : "") + HeaderAddress(to[i]);
   headers.Add(toLine);
   headers.Add("Subject: " + HeaderText(msg.Subject.str()));
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.p);
+  Curl().curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.p);
 
-  std::unique_ptr<curl_mime, void (*)(curl_mime*)> mime(curl_mime_init(h), &curl_mime_free);
-  curl_mimepart* body = curl_mime_addpart(mime.get());
-  curl_mime_data(body, msg.Body.c_str(), CURL_ZERO_TERMINATED);
-  curl_mime_type(body, "text/plain; charset=UTF-8");
-  curl_mime_encoder(body, "quoted-printable");
+  std::unique_ptr<curl_mime, void (*)(curl_mime*)> mime(Curl().curl_mime_init(h), Curl().curl_mime_free);
+  curl_mimepart* body = Curl().curl_mime_addpart(mime.get());
+  Curl().curl_mime_data(body, msg.Body.c_str(), CURL_ZERO_TERMINATED);
+  Curl().curl_mime_type(body, "text/plain; charset=UTF-8");
+  Curl().curl_mime_encoder(body, "quoted-printable");
   for (const auto& path : msg.Attachments) {
     if (!std::filesystem::is_regular_file(path.str()))
       throw ENetError("Nie znaleziono załącznika: " + path, 0);
-    curl_mimepart* part = curl_mime_addpart(mime.get());
-    curl_mime_filedata(part, path.c_str());
-    curl_mime_filename(part, nullptr);  // the name goes in the header below, encoded
-    curl_slist* ph = curl_slist_append(
+    curl_mimepart* part = Curl().curl_mime_addpart(mime.get());
+    Curl().curl_mime_filedata(part, path.c_str());
+    Curl().curl_mime_filename(part, nullptr);  // the name goes in the header below, encoded
+    curl_slist* ph = Curl().curl_slist_append(
         nullptr, ("Content-Disposition: " +
                   AttachmentDisposition(std::filesystem::path(path.str()).filename().string())).c_str());
-    curl_mime_headers(part, ph, 1);
-    curl_mime_type(part, "application/octet-stream");
-    curl_mime_encoder(part, "base64");
+    Curl().curl_mime_headers(part, ph, 1);
+    Curl().curl_mime_type(part, "application/octet-stream");
+    Curl().curl_mime_encoder(part, "base64");
   }
-  curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
-  curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+  Curl().curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
+  Curl().curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
 
-  CURLcode rc = curl_easy_perform(h);
+  CURLcode rc = Curl().curl_easy_perform(h);
   std::vector<AnsiString> refused;
   for (const auto& [addr, reply] : envelope.rcpt)
     if (Refusal(reply)) refused.push_back(AnsiString(addr + " (" + reply + ")"));

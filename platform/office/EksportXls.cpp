@@ -1,6 +1,5 @@
 #include "platform/office/EksportXls.h"
 
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "platform/office/LibXlsxWriter.h"
 #include "platform/rtl/BladSystemu.h"
 #include "platform/win/Shell.h"
 
@@ -236,7 +236,7 @@ AnsiString PowodBledu(lxw_error blad, int kod) {
       break;
     default: break;
   }
-  return lxw_strerror(blad);
+  return XlsxWriter().lxw_strerror(blad);
 }
 
 }  // namespace
@@ -246,7 +246,7 @@ void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
   if (p.size() >= 4 && Male(p.substr(p.size() - 4)) == ".xls") p += "x";
   lxw_workbook_options opcje{};
   opcje.constant_memory = LXW_FALSE;
-  lxw_workbook* wb = workbook_new_opt(p.c_str(), &opcje);
+  lxw_workbook* wb = XlsxWriter().workbook_new_opt(p.c_str(), &opcje);
   if (!wb) throw EXlsError("Nie można utworzyć pliku " + p);
   // One format object per distinct look.
   std::map<std::tuple<bool, int, int, std::string, bool>, lxw_format*> formaty;
@@ -255,29 +255,29 @@ void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
     if (klucz == std::make_tuple(false, kBrakKoloru, kBrakKoloru, std::string(), false)) return nullptr;
     auto it = formaty.find(klucz);
     if (it != formaty.end()) return it->second;
-    lxw_format* f = workbook_add_format(wb);
-    if (k.Pogrubiona) format_set_bold(f);
+    lxw_format* f = XlsxWriter().workbook_add_format(wb);
+    if (k.Pogrubiona) XlsxWriter().format_set_bold(f);
     if (k.KolorTla != kBrakKoloru) {
-      format_set_pattern(f, LXW_PATTERN_SOLID);
-      format_set_bg_color(f, static_cast<lxw_color_t>(k.KolorTla));
+      XlsxWriter().format_set_pattern(f, LXW_PATTERN_SOLID);
+      XlsxWriter().format_set_bg_color(f, static_cast<lxw_color_t>(k.KolorTla));
     }
-    if (k.KolorTekstu != kBrakKoloru) format_set_font_color(f, static_cast<lxw_color_t>(k.KolorTekstu));
-    if (!k.FormatLiczby.empty()) format_set_num_format(f, k.FormatLiczby.c_str());
-    if (scalona) format_set_align(f, LXW_ALIGN_CENTER);
+    if (k.KolorTekstu != kBrakKoloru) XlsxWriter().format_set_font_color(f, static_cast<lxw_color_t>(k.KolorTekstu));
+    if (!k.FormatLiczby.empty()) XlsxWriter().format_set_num_format(f, k.FormatLiczby.c_str());
+    if (scalona) XlsxWriter().format_set_align(f, LXW_ALIGN_CENTER);
     formaty[klucz] = f;
     return f;
   };
   lxw_error blad = LXW_NO_ERROR;
   for (std::size_t i = 0; i < Arkusze.size() && blad == LXW_NO_ERROR; ++i) {
     const Arkusz& a = Arkusze[i];
-    lxw_worksheet* ws = workbook_add_worksheet(wb, a.Nazwa.c_str());
+    lxw_worksheet* ws = XlsxWriter().workbook_add_worksheet(wb, a.Nazwa.c_str());
     if (!ws) {
       blad = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
       break;
     }
-    if (static_cast<int>(i) == Aktywny) worksheet_activate(ws);
+    if (static_cast<int>(i) == Aktywny) XlsxWriter().worksheet_activate(ws);
     for (auto& [kolumna, szer] : a.Szerokosci)
-      worksheet_set_column(ws, static_cast<lxw_col_t>(kolumna - 1), static_cast<lxw_col_t>(kolumna - 1), szer, nullptr);
+      XlsxWriter().worksheet_set_column(ws, static_cast<lxw_col_t>(kolumna - 1), static_cast<lxw_col_t>(kolumna - 1), szer, nullptr);
     std::set<std::pair<int, int>> wScalonych;
     for (auto& [od, doo] : a.Scalone) {
       const Komorka* k = nullptr;
@@ -286,9 +286,9 @@ void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
       Komorka pusta;
       const Komorka& kk = k ? *k : pusta;
       std::string tekst = kk.Rodzaj == TRodzaj::Tekst ? kk.Tekst : std::string();
-      worksheet_merge_range(ws, od.first - 1, od.second - 1, doo.first - 1, doo.second - 1, tekst.c_str(),
+      XlsxWriter().worksheet_merge_range(ws, od.first - 1, od.second - 1, doo.first - 1, doo.second - 1, tekst.c_str(),
                             format(kk, true));
-      if (kk.Rodzaj == TRodzaj::Liczba) worksheet_write_number(ws, od.first - 1, od.second - 1, kk.Liczba, format(kk, true));
+      if (kk.Rodzaj == TRodzaj::Liczba) XlsxWriter().worksheet_write_number(ws, od.first - 1, od.second - 1, kk.Liczba, format(kk, true));
       wScalonych.insert(od);
     }
     for (auto& [adres, k] : a.Komorki) {
@@ -296,14 +296,14 @@ void TDmORXEksportXls::Zapisz(AnsiString& sciezka) {
       lxw_row_t w = adres.first - 1;
       lxw_col_t c = adres.second - 1;
       lxw_format* f = format(k, false);
-      if (k.Rodzaj == TRodzaj::Liczba) blad = worksheet_write_number(ws, w, c, k.Liczba, f);
-      else if (k.Rodzaj == TRodzaj::Tekst) blad = worksheet_write_string(ws, w, c, k.Tekst.c_str(), f);
-      else if (f) blad = worksheet_write_blank(ws, w, c, f);
+      if (k.Rodzaj == TRodzaj::Liczba) blad = XlsxWriter().worksheet_write_number(ws, w, c, k.Liczba, f);
+      else if (k.Rodzaj == TRodzaj::Tekst) blad = XlsxWriter().worksheet_write_string(ws, w, c, k.Tekst.c_str(), f);
+      else if (f) blad = XlsxWriter().worksheet_write_blank(ws, w, c, f);
       if (blad != LXW_NO_ERROR) break;
     }
   }
   errno = 0;
-  lxw_error zamkniecie = workbook_close(wb);
+  lxw_error zamkniecie = XlsxWriter().workbook_close(wb);
   const int kod = errno;
   if (blad == LXW_NO_ERROR) blad = zamkniecie;
   if (blad != LXW_NO_ERROR) {
