@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 #include <cmath>
+#include <functional>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Messages.h"
@@ -38,6 +39,21 @@ const char* const kMiesiace[] = {"styczeń", "luty",     "marzec",   "kwiecień"
 // the month's last day is taken instead.
 class PoleDaty : public QDateTimeEdit {
 public:
+  // The popup calendar, made when the user first clicks or types in the edit (making it costs
+  // more than the rest of the edit, and most windows never open it) and handed once to
+  // PrzylaczKalendarz. Null while the edit has no popup.
+  QCalendarWidget* Kalendarz() {
+    if (!calendarPopup()) return nullptr;
+    QCalendarWidget* k = calendarWidget();
+    if (!przylaczony_ && k) {
+      przylaczony_ = true;
+      if (PrzylaczKalendarz) PrzylaczKalendarz(k);
+    }
+    return k;
+  }
+  bool MaKalendarz() const { return przylaczony_; }
+  std::function<void(QCalendarWidget*)> PrzylaczKalendarz;
+
   QValidator::State validate(QString& input, int& pos) const override {
     const QValidator::State s = QDateTimeEdit::validate(input, pos);
     if (s == QValidator::Acceptable || displayFormat() != QLatin1String("yyyy-MM-dd")) return s;
@@ -56,6 +72,7 @@ protected:
   // Digits write the section under the cursor afresh, as a date picker does, instead of being
   // put into its old digits (which the date would refuse); the following digits go on.
   void keyPressEvent(QKeyEvent* e) override {
+    Kalendarz();
     const bool cyfra = e->text().size() == 1 && e->text()[0].isDigit();
     const QDateTimeEdit::Section teraz = currentSection();
     const QString tekst = lineEdit()->text();
@@ -72,11 +89,13 @@ protected:
     wpisuje_ = false;
   }
   void mousePressEvent(QMouseEvent* e) override {
+    Kalendarz();
     QDateTimeEdit::mousePressEvent(e);
     wpisuje_ = false;
   }
 
 private:
+  bool przylaczony_ = false;
   bool wpisuje_ = false;
   QDateTimeEdit::Section sekcja_ = QDateTimeEdit::NoSection;
   // Told once the key's handling is over (the validator runs inside it, maybe more than once).
@@ -111,6 +130,11 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
   SetBounds(0, 0, 186, 21);
   value_ = Date();
+  w->PrzylaczKalendarz = [this, w](QCalendarWidget* k) {
+    QObject::connect(k, &QCalendarWidget::clicked, w, [this] {
+      if (OnCloseUp) vcl::Guarded([this] { OnCloseUp(this); });
+    });
+  };
   SetKind(dtkDate);
   QObject::connect(w, &QDateTimeEdit::dateTimeChanged, w, [this](const QDateTime& dt) {
     value_ = vcl::DateTimeConv::FromQt(dt);
@@ -124,14 +148,6 @@ void TDateTimePicker::SetKind(TDateTimeKind k) {
   if (!w) return;
   w->setCalendarPopup(k == dtkDate);
   w->setDisplayFormat(k == dtkDate ? "yyyy-MM-dd" : "HH:mm:ss");
-  // Qt refuses Qt::UniqueConnection for a lambda: the calendar remembers its connection.
-  QCalendarWidget* kalendarz = k == dtkDate ? w->calendarWidget() : nullptr;
-  if (kalendarz && !kalendarz->property("kvCloseUp").toBool()) {
-    QObject::connect(kalendarz, &QCalendarWidget::clicked, w, [this] {
-      if (OnCloseUp) vcl::Guarded([this] { OnCloseUp(this); });
-    });
-    kalendarz->setProperty("kvCloseUp", true);
-  }
   Push();
 }
 
@@ -164,6 +180,6 @@ void TDateTimePicker::SetTime(TDateTime v) {
 }
 
 bool TDateTimePicker::GetDroppedDown() const {
-  auto* w = static_cast<QDateTimeEdit*>(Peer());
-  return w && w->calendarPopup() && w->calendarWidget() && w->calendarWidget()->isVisible();
+  auto* w = static_cast<PoleDaty*>(Peer());
+  return w && w->calendarPopup() && w->MaKalendarz() && w->calendarWidget()->isVisible();
 }

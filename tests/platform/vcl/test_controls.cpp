@@ -382,9 +382,14 @@ TEST_F(ControlsTest, DateTimePickerCalendarClickRaisesCloseUpOnce) {
     if (t == QtWarningMsg) ++*licznik;
   });
   dtp->SetKind(dtkDate);
-  ASSERT_NE(w->calendarWidget(), nullptr);
-  emit w->calendarWidget()->clicked(QDate(2024, 3, 1));
   qInstallMessageHandler(stary);
+  // The calendar is made when the user opens it: a click on the edit's arrow.
+  form->Show();
+  EXPECT_FALSE(dtp->GetDroppedDown());
+  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 4, w->height() / 2));
+  ASSERT_TRUE(dtp->GetDroppedDown());
+  emit w->calendarWidget()->clicked(QDate(2024, 3, 1));
+  form->Hide();
   EXPECT_EQ(closeUps, 1);
   EXPECT_EQ(warnings, 0);
 }
