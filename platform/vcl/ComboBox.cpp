@@ -11,6 +11,16 @@
 class ComboPeer : public QComboBox {
 public:
   explicit ComboPeer(TComboBox* owner) : owner_(owner) {}
+  // A free-text combo gets its line edit when first shown: making it costs more than the rest
+  // of the combo, and a window filled only to be read (a scheduled run) never shows it.
+  void showEvent(QShowEvent* e) override {
+    if (owner_->GetStyle() == csDropDown && !isEditable()) {
+      setEditable(true);
+      setInsertPolicy(QComboBox::NoInsert);
+      owner_->Push();
+    }
+    QComboBox::showEvent(e);
+  }
   void hidePopup() override {
     bool wasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
@@ -23,8 +33,6 @@ private:
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   auto* w = new ComboPeer(this);
-  w->setEditable(true);
-  w->setInsertPolicy(QComboBox::NoInsert);
   SetPeer(w);
   SetTabStop(true);
   SetBounds(0, 0, 145, 21);
@@ -94,7 +102,13 @@ void TComboBox::SetText(const AnsiString& v) {
 
 void TComboBox::SetStyle(TComboBoxStyle s) {
   style_ = s;
-  if (auto* w = static_cast<QComboBox*>(Peer())) w->setEditable(s == csDropDown);
+  if (auto* w = static_cast<QComboBox*>(Peer())) {
+    if (s == csDropDownList) w->setEditable(false);
+    else if (w->isVisible() && !w->isEditable()) {
+      w->setEditable(true);
+      w->setInsertPolicy(QComboBox::NoInsert);
+    }
+  }
   Push();
 }
 

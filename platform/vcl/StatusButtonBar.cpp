@@ -82,23 +82,36 @@ TMStatusButtonBar::~TMStatusButtonBar() { dying_ = true; }
 
 void TMStatusButtonBar::Rebuild() {
   if (dying_ || !Peer()) return;
-  for (auto& p : peers_) delete p.second;
-  peers_.clear();
+  // A window adds its buttons one by one, each add rebuilding the bar: the tool buttons of
+  // buttons still shown are kept and only brought up to date, so a bar of n buttons makes n
+  // tool buttons, not n squared.
+  std::vector<std::pair<const TMStatusButton*, QToolButton*>> stare;
+  stare.swap(peers_);
   for (int i = 0; i < buttons_.Count(); ++i) {
     TMStatusButton* b = buttons_.Items(i);
     if (!b->GetVisible()) continue;
-    auto* tb = new QToolButton(Peer());
+    QToolButton* tb = nullptr;
+    for (auto& p : stare)
+      if (p.first == b) {
+        tb = p.second;
+        p.second = nullptr;
+        break;
+      }
+    if (!tb) {
+      tb = new QToolButton(Peer());
+      tb->setAutoRaise(true);
+      tb->setFocusPolicy(Qt::NoFocus);
+      QObject::connect(tb, &QToolButton::clicked, tb, [b] { vcl::Guarded([b] { b->DoClick(); }); });
+    }
     AnsiString sct = b->GetShortCutText();
     AnsiString label = sct.IsEmpty() ? b->GetText() : sct + " " + b->GetText();
     tb->setText(QString::fromStdString(label.str()));
     tb->setEnabled(b->GetEnabled());
-    tb->setAutoRaise(true);
     tb->setToolTip(QString::fromStdString(b->GetHint().str()));
-    tb->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(tb, &QToolButton::clicked, tb, [this, b] { vcl::Guarded([b] { b->DoClick(); }); });
     tb->show();
     peers_.emplace_back(b, tb);
   }
+  for (auto& p : stare) delete p.second;
   LayOut();
 }
 

@@ -135,6 +135,31 @@ TEST_F(ControlsTest, ComboItemsAsOneText) {
   EXPECT_EQ(static_cast<QComboBox*>(cb->Peer())->count(), 0);
 }
 
+// A free-text combo gets its edit when its window is shown: the text set before stands in it,
+// and what the user types there is the combo's text and fires OnChange; a list-only combo has
+// no edit.
+TEST_F(ControlsTest, FreeTextComboTakesTypingOnceShown) {
+  auto* wolny = Add<TComboBox>();
+  auto* lista = Add<TComboBox>();
+  lista->SetStyle(csDropDownList);
+  lista->Items()->SetText("a\nb\n");
+  wolny->Items()->SetText("Kraków\nWarszawa\n");
+  wolny->SetText("Gdańsk");
+  int changes = 0;
+  wolny->OnChange = [&](TObject*) { ++changes; };
+  form->Show();
+  auto* w = static_cast<QComboBox*>(wolny->Peer());
+  ASSERT_TRUE(w->isEditable());
+  EXPECT_EQ(w->currentText().toStdString(), "Gdańsk");
+  EXPECT_FALSE(static_cast<QComboBox*>(lista->Peer())->isEditable());
+  w->lineEdit()->selectAll();
+  QTest::keyClicks(w->lineEdit(), "Opole");
+  EXPECT_EQ(wolny->GetText(), "Opole");
+  EXPECT_EQ(wolny->GetItemIndex(), -1);
+  EXPECT_GT(changes, 0);
+  form->Hide();
+}
+
 TEST_F(ControlsTest, ComboUserChoiceFiresClickThenChange) {
   auto* cb = Add<TComboBox>();
   cb->SetStyle(csDropDownList);
