@@ -69,7 +69,8 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
     modul->FZaznaczUsuniety = modul->FDuplikat;
     if (projekt.Trim().IsEmpty()) return wynik;
     if (nazwaProjektu) *nazwaProjektu = NazwaPliku(projekt);
-    if (!drukarka->GetPrinter()->HasPrinter()) modul->FUstawOrientacje = false;
+    // Asking the system for its printers loads the print system's plugin: only when it matters.
+    if (modul->FUstawOrientacje && !drukarka->GetPrinter()->HasPrinter()) modul->FUstawOrientacje = false;
 
     AnsiString tytul, zadanie;
     if (rodzaj == 1) {
