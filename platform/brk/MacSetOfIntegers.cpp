@@ -8,14 +8,31 @@ static void CheckIndex(int i, int count) {
   if (i < 0 || i >= count) throw EListError(AnsiString::Format("List index out of bounds (%d)", i));
 }
 
+// The bitmap grows to a value below both bounds: about 8 bytes of bits per value held.
+constexpr size_t kBitowNaWartosc = 64, kBitowZawsze = 4096, kBitowNajwiecej = size_t{1} << 24;
+
+bool TMacSetOfIntegers::Contains(int v) const {
+  if (v >= 0 && static_cast<size_t>(v) < bits_.size() && bits_[static_cast<size_t>(v)]) return true;
+  return !other_.empty() && other_.count(v) != 0;
+}
+
 bool TMacSetOfIntegers::Add(int v) {
-  if (!index_.insert(v).second) return false;
+  if (Contains(v)) return false;
+  const size_t u = static_cast<size_t>(v);
+  if (v >= 0 && u >= bits_.size() && u < kBitowNajwiecej &&
+      u < std::max(kBitowZawsze, kBitowNaWartosc * (values_.size() + 1)))
+    bits_.resize(std::min(kBitowNajwiecej, std::max(u + 1, 2 * bits_.size())));
+  if (v >= 0 && u < bits_.size()) bits_[u] = true;
+  else other_.insert(v);
   values_.push_back(v);
   return true;
 }
 
 bool TMacSetOfIntegers::Remove(int v) {
-  if (!index_.erase(v)) return false;
+  if (v >= 0 && static_cast<size_t>(v) < bits_.size() && bits_[static_cast<size_t>(v)])
+    bits_[static_cast<size_t>(v)] = false;
+  else if (!other_.erase(v))
+    return false;
   values_.erase(std::find(values_.begin(), values_.end(), v));
   return true;
 }
@@ -27,7 +44,8 @@ int TMacSetOfIntegers::GetValues(int i) const {
 
 void TMacSetOfIntegers::Clear() {
   values_.clear();
-  index_.clear();
+  bits_.clear();
+  other_.clear();
 }
 
 int TMacListOfIntegers::GetValues(int i) const {

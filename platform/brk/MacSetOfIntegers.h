@@ -1,4 +1,6 @@
 // TMacSetOfIntegers: a set of ints kept in insertion order (GetValues(i) walks that order).
+// Small non-negative values (the indexes of rows and positions it mostly holds) are marked in
+// a bitmap of at most a few bytes per value held; the others in a hash set.
 // TMacListOfIntegers: a plain list of ints (duplicates kept).
 #pragma once
 
@@ -10,7 +12,7 @@ public:
   explicit TMacSetOfIntegers(int capacity = 100) { values_.reserve(capacity > 0 ? capacity : 0); }
 
   bool Add(int v);  // false when already there
-  bool Contains(int v) const { return index_.count(v) != 0; }
+  bool Contains(int v) const;
   bool Remove(int v);
   int GetCount() const { return static_cast<int>(values_.size()); }
   bool IsEmpty() const { return values_.empty(); }
@@ -20,7 +22,8 @@ public:
 
 private:
   std::vector<int> values_;
-  std::unordered_set<int> index_;
+  std::vector<bool> bits_;         // bits_[v]: v is held
+  std::unordered_set<int> other_;  // the values held outside bits_ when added
 };
 
 class TMacListOfIntegers {
