@@ -1,9 +1,11 @@
 // TMacSetOfIntegers: a set of ints kept in insertion order (GetValues(i) walks that order).
-// Small non-negative values (the indexes of rows and positions it mostly holds) are marked in
-// a bitmap of at most a few bytes per value held; the others in a hash set.
+// A few values (a report row's VAT rates) are searched in their list; past kBezIndeksu an index
+// is kept: small non-negative values (the indexes of rows and positions it mostly holds) are
+// marked in a bitmap of about 8 bytes per value held at most, the others in a hash set.
 // TMacListOfIntegers: a plain list of ints (duplicates kept).
 #pragma once
 
+#include <cstddef>
 #include <unordered_set>
 #include <vector>
 
@@ -21,7 +23,10 @@ public:
   void Clear();
 
 private:
+  static constexpr std::size_t kBezIndeksu = 8;
+  void Indeksuj(int v);
   std::vector<int> values_;
+  bool indeks_ = false;            // bits_ and other_ hold every value
   std::vector<bool> bits_;         // bits_[v]: v is held
   std::unordered_set<int> other_;  // the values held outside bits_ when added
 };
