@@ -210,7 +210,7 @@ Wynik Kvdruk(int pozycje, const std::string& katalog) {
   const std::string polaczenia = db.WriteConnectionsFile("Sklep1");
   const std::string pdf = katalog + "/faktura.pdf";
   Wynik w;
-  w.kib = Uruchom({KVDRUK_EXE, "--connection", "Sklep1", "--id", d, "--pdf", pdf}, Srodowisko(katalog, polaczenia),
+  w.kib = Uruchom({KVDRUK_EXE, "--connection", "Sklep1", "--user", "demo", "--id", d, "--pdf", pdf}, Srodowisko(katalog, polaczenia),
                   nullptr);
   w.strony = StronyPdf(pdf);
   return w;

@@ -8,15 +8,44 @@ static void CheckIndex(int i, int count) {
   if (i < 0 || i >= count) throw EListError(AnsiString::Format("List index out of bounds (%d)", i));
 }
 
+// The bitmap grows to a value below both bounds.
+constexpr size_t kBitowNaWartosc = 64, kBitowNajwiecej = size_t{1} << 24;
+
+bool TMacSetOfIntegers::Contains(int v) const {
+  if (!indeks_) return std::find(values_.begin(), values_.end(), v) != values_.end();
+  if (v >= 0 && static_cast<size_t>(v) < bits_.size() && bits_[static_cast<size_t>(v)]) return true;
+  return !other_.empty() && other_.count(v) != 0;
+}
+
+void TMacSetOfIntegers::Indeksuj(int v) {
+  const size_t u = static_cast<size_t>(v);
+  if (v >= 0 && u >= bits_.size() && u < kBitowNajwiecej && u < kBitowNaWartosc * (values_.size() + 1))
+    bits_.resize(std::min(kBitowNajwiecej, std::max(u + 1, 2 * bits_.size())));
+  if (v >= 0 && u < bits_.size()) bits_[u] = true;
+  else other_.insert(v);
+}
+
 bool TMacSetOfIntegers::Add(int v) {
-  if (!index_.insert(v).second) return false;
+  if (Contains(v)) return false;
+  if (!indeks_ && values_.size() >= kBezIndeksu) {
+    indeks_ = true;
+    for (int w : values_) Indeksuj(w);
+  }
+  if (indeks_) Indeksuj(v);
   values_.push_back(v);
   return true;
 }
 
 bool TMacSetOfIntegers::Remove(int v) {
-  if (!index_.erase(v)) return false;
-  values_.erase(std::find(values_.begin(), values_.end(), v));
+  auto it = std::find(values_.begin(), values_.end(), v);
+  if (it == values_.end()) return false;
+  if (indeks_) {
+    if (v >= 0 && static_cast<size_t>(v) < bits_.size() && bits_[static_cast<size_t>(v)])
+      bits_[static_cast<size_t>(v)] = false;
+    else
+      other_.erase(v);
+  }
+  values_.erase(it);
   return true;
 }
 
@@ -27,7 +56,9 @@ int TMacSetOfIntegers::GetValues(int i) const {
 
 void TMacSetOfIntegers::Clear() {
   values_.clear();
-  index_.clear();
+  indeks_ = false;
+  bits_.clear();
+  other_.clear();
 }
 
 int TMacListOfIntegers::GetValues(int i) const {

@@ -377,6 +377,9 @@ void TMPrintDocument::AddRecords(int extra, int count, TMPrintBand* band, int al
       (textMode_ ? img.ty : img.y) = p->first_;
       p->first_ += ImageHeight(img);
       poprzednia = ImageHeight(img);
+      // A band without fields draws nothing, now or after a modification; at no height it
+      // takes no room either (a project without the band: one per record, all on one page).
+      if (img.cells.empty() && poprzednia == 0 && band->Fields().GetCount() == 0) continue;
       p->images_.push_back(std::move(img));
     }
     ++naStronie;

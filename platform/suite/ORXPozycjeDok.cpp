@@ -72,9 +72,8 @@ double TDmORXPozycjeDok::GetIleWZgrzewce() const { return wPamieci_ ? Pamiec().I
 
 AnsiString TDmORXPozycjeDok::GetTekstyPoz(int znaczenie) const {
   if (wPamieci_) {
-    const auto& t = Pamiec().Teksty;
-    auto it = t.find(znaczenie);
-    return it == t.end() ? AnsiString() : it->second;
+    const AnsiString* t = Pamiec().Teksty.Znajdz(znaczenie);
+    return t ? *t : AnsiString();
   }
   if (!query_ || query_->Eof()) return AnsiString();
   int dokId = GetDokId();

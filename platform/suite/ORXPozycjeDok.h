@@ -43,6 +43,7 @@
 
 #include "platform/rtl/AnsiString.h"
 #include "platform/suite/ORXPaliwa.h"
+#include "platform/suite/ORXTekstyPozycji.h"
 
 class TObject;
 class TKMQuery;
@@ -51,16 +52,16 @@ class TDmORXWDWykazy;
 
 // One position held in memory (WczytajDoPamieci): the PozDok columns and the position's texts
 // by meaning. The Jest* flags tell a stored value from a missing one (NULL Netto/Podatek, no
-// Wartosc).
+// Wartosc). The flags sit beside the rate, in the room the numbers' alignment leaves.
 struct TPozycjaDokRec {
   int TowId = 0, Kolejnosc = 0, TypPoz = 0, TypTowaru = 0, SledzeniePartii = 0, Metoda = 0;
   int16_t Stawka = 0;
+  bool JestCenaPoRabacie = false, JestWartosc = false, JestNetto = false, JestPodatek = false;
+  bool WpisanoIloscRzeczywista = false;
   double IloscPlus = 0, IloscMinus = 0, CenaMag = 0, CenaDet = 0, CenaPoRabacie = 0, Wartosc = 0, Netto = 0,
          Podatek = 0, RabatProcentowy = 0, IloscRzeczywista = 0, CenaPrzedRabatem = 0, CenaDomyslna = 0,
          IleWZgrzewce = 0;
-  bool JestCenaPoRabacie = false, JestWartosc = false, JestNetto = false, JestPodatek = false;
-  bool WpisanoIloscRzeczywista = false;
-  std::map<int, AnsiString> Teksty;
+  TORXTekstyPozycji Teksty;
   std::vector<TORXWartoscAkcyzy> Akcyza;  // set by the document's excise reading
 };
 

@@ -54,9 +54,10 @@ void TDmORXPozycjeDok::WczytajDoPamieci(int dokId) {
   }
   auto t = orxsuite::Otworz(wykazy_, "select Kolejnosc, Znaczenie, Tekst from TekstPoz where DokId = ?", {dokId});
   for (; !t->Eof(); t->Next()) {
+    // The positions stand in Kolejnosc order: the first of the number found by halving.
     int k = t->FieldByName("Kolejnosc")->GetAsInteger();
-    auto it = std::find_if(w.begin(), w.end(), [k](const TPozycjaDokRec& r) { return r.Kolejnosc == k; });
-    if (it != w.end()) it->Teksty[t->FieldByName("Znaczenie")->GetAsInteger()] = t->FieldByName("Tekst")->GetAsString();
+    auto it = std::lower_bound(w.begin(), w.end(), k, [](const TPozycjaDokRec& r, int n) { return r.Kolejnosc < n; });
+    if (it != w.end() && it->Kolejnosc == k) it->Teksty[t->FieldByName("Znaczenie")->GetAsInteger()] = t->FieldByName("Tekst")->GetAsString();
   }
   UstawWPamieci(std::move(w));
   dokId_ = dokId;

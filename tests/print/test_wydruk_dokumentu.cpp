@@ -86,7 +86,8 @@ struct Rodzina {
   const char* plik;       // golden file
   const char* strona;     // a party the printout names ("" for none)
   bool vat;               // the VAT breakdown prints
-  int linie = 0;          // records of the first position band when not one per position
+  int linie = 0;          // records of the first position band when not one per position; -1: the
+                          // project has none (its empty records leave no image on the page)
   bool slownie = true;    // the amount prints in words (not a shift's settlement in several currencies)
 };
 
@@ -112,10 +113,10 @@ const Rodzina kRodziny[] = {
     {"OP 1/DEMO", "obrot_opakowaniami", "Restauracja Pod Wawelem", true},
     {"ZO 1/DEMO", "zamowienie_od_odbiorcy", "Restauracja Pod Wawelem", true},
     {"ZAM 1/DEMO", "zamowienie_do_dostawcy", "", true},
-    {"RZ 1/DEMO", "rozliczenie_zmiany", "", false, 0, false},
+    {"RZ 1/DEMO", "rozliczenie_zmiany", "", false, -1, false},
     {"PR 1/DEMO", "dostawa_prasy", "", true},
     {"RP 1/DEMO", "rozliczenie_prasy", "", true},
-    {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false},
+    {"KW 2/DEMO", "wyplata_wynagrodzenia", "Jan Kowalski", false, -1},
     {"FG 1/DEMO", "faktura_gastronomiczna", "Restauracja Pod Wawelem", true},
     {"PZ 2/DEMO", "pz_akcyza", "", true},
     {"KAL 1/DEMO", "kalkulacja", "", false, 1},  // the product; its components print below
@@ -135,7 +136,7 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
     // One line per position the printout holds (a restaurant's positions folded into
     // services), or the lines a family names.
     const int pozycje = d->GetPozycje()->GetIloscPozycji();
-    const int linie = r.linie ? r.linie : std::max(pozycje, 1);
+    const int linie = r.linie < 0 ? 0 : r.linie ? r.linie : std::max(pozycje, 1);
     EXPECT_EQ(LiniePozycji("TLinie"), linie);
     std::string plik = katalog + r.plik + ".txt";
     if (std::getenv("KV_UPDATE_GOLDEN")) kvtest::WriteAll(plik, tekst);

@@ -24,6 +24,29 @@ TEST(MacSets, SetOfIntegersKeepsInsertionOrderWithoutDuplicates) {
   EXPECT_EQ(s.GetCount(), 1000);
 }
 
+// A value held in the hash set stays found, unique and removable when the bitmap grows over it.
+TEST(MacSets, SetOfIntegersValuesOnBothSidesOfTheBitmap) {
+  TMacSetOfIntegers s;
+  const int daleko = 50000, ogromna = 2147483647;
+  for (int v : {daleko, -1, ogromna, 0}) EXPECT_TRUE(s.Add(v));
+  for (int i = 1; i < 2000; ++i) s.Add(i);  // the bitmap grows past `daleko`
+  EXPECT_TRUE(s.Add(daleko + 1));
+  for (int v : {daleko, -1, ogromna, 0, 1999, daleko + 1}) {
+    EXPECT_TRUE(s.Contains(v)) << v;
+    EXPECT_FALSE(s.Add(v)) << v;
+  }
+  EXPECT_EQ(s.GetCount(), 2004);
+  for (int v : {daleko, -1, 1999, daleko + 1}) {
+    EXPECT_TRUE(s.Remove(v)) << v;
+    EXPECT_FALSE(s.Contains(v)) << v;
+    EXPECT_FALSE(s.Remove(v)) << v;
+  }
+  EXPECT_EQ(s.GetCount(), 2000);
+  EXPECT_EQ(s.GetValues(0), ogromna);
+  EXPECT_EQ(s.GetValues(1), 0);
+  EXPECT_FALSE(s.Contains(2000));
+}
+
 TEST(MacSets, IntegerIndexIsSortedByKey) {
   TMacIntegerIndex idx(100);
   idx.Add(30, 3);

@@ -179,6 +179,38 @@ TEST_F(SilnikWydruku, RecordsOpenPagesAndPageNumbersAreFinal) {
   EXPECT_NE(tekst.find("2 / " + std::to_string(doc.GetPageCount())), std::string::npos) << tekst;
 }
 
+// A band without fields draws nothing: at no height its records are placed (their handler
+// runs) but leave no image, where a project without the band would put one per record on one
+// page; with a height they keep their room.
+TEST_F(SilnikWydruku, FieldlessBandLeavesNoImageUnlessItTakesRoom) {
+  const std::string puste = dir / "puste.m5p";
+  Zapisz(puste, R"({"format": "m5p", "version": 1, "bands": [{"name": "Pusty"},
+    {"name": "Odstep", "columns": [{"name": "C", "width": 100}], "rows": [{"name": "R", "height": 40}]}]})");
+  TMPrintProject projekt;
+  projekt.SetPath(puste.c_str());
+  TMPrintBand pusty, odstep;
+  projekt.ReadBand(&pusty, "Pusty", true);
+  projekt.ReadBand(&odstep, "Odstep", true);
+  int umieszczone = 0;
+  pusty.OnPlacement = [&](TMPrintBand*, TMPrintDocument*, TMPrintRecordDescription*) { ++umieszczone; };
+  TMPrintDocument doc;
+  Dodaj(doc, 60);
+  const int strony = doc.GetPageCount();
+  auto obrazy = [&doc](const TMPrintBand* pasmo) {
+    int n = 0;
+    for (int i = 0; i < doc.GetSheetCount(); ++i)
+      for (const TMPrintBandImage& img : doc.GetSheet(i)->Images()) n += img.band == pasmo;
+    return n;
+  };
+  int a = 0, b = 0;
+  doc.AddRecordsInOneColumnEx(5000, &pusty, 0, Poczatek(), 0, "", a, b, true, 0);
+  EXPECT_EQ(umieszczone, 5000);
+  EXPECT_EQ(obrazy(&pusty), 0);
+  EXPECT_EQ(doc.GetPageCount(), strony);
+  doc.AddRecordsInOneColumnEx(3, &odstep, 0, Poczatek(), 0, "", a, b, true, 0);
+  EXPECT_EQ(obrazy(&odstep), 3);
+}
+
 TEST_F(SilnikWydruku, SubpagesFollowTheirPageWithTheirIndexes) {
   TMPrintDocument doc;
   Dodaj(doc, 60, 2);
