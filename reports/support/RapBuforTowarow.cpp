@@ -261,6 +261,11 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
   }
 }
 
+void TRapBuforTowarow::KopiujTowary(TFmORXProgress* okno) {
+  if (std::floor(Wykazy->GetBuforTowarow()->GetCzasWczytania().Val) != 0) KopiujTowaryZBufora(okno);
+  else KopiujTowaryZBazy(okno);
+}
+
 AnsiString TRapBuforTowarow::UtworzSQLTowarow() const {
   AnsiString s = "select TowId";
   for (const Flaga& f : kFlagi)
