@@ -281,6 +281,18 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
   Czysc();
   TKMQuery q(nullptr);
   Wykazy->GetBazaDanych()->PowiazQuery(&q);
+  // Room for the records at once: they are large, and moving them as the array grows costs.
+  std::size_t ile = 0;
+  if (FiltrTowarow && FiltrTowarow->GetCount() > 0) {
+    ile = static_cast<std::size_t>(FiltrTowarow->GetCount());
+  } else {
+    q.GetSQL()->SetText("select count(*) as Ile from Towar");
+    q.Open();
+    ile = static_cast<std::size_t>(std::max(0, q.FieldByName("Ile")->GetAsInteger()));
+    q.Close();
+  }
+  Towary.reserve(ile);
+  ids_.reserve(ile);
   q.SetForwardOnly(true);
   q.GetSQL()->SetText(UtworzSQLTowarow());
   q.Open();
