@@ -14,7 +14,8 @@
 // kvraport process. SQLite's work is done in the measured process, so its ratio is taken on
 // CPU time (user + system, from wait4); PostgreSQL's is the server's: wall time. Printed per
 // engine and size: min / median / max of each side and of the ratio, kvraport's peak resident
-// memory, and the load average before and after.
+// memory, and the load average before and after. KV_BENCH_KVRAPORT names another kvraport to
+// time instead of this build's.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,11 +303,14 @@ int main() {
   std::vector<long> rozmiary = {20000, 100000};
   if (const char* e = std::getenv("KV_BENCH_GOODS")) rozmiary = {std::atol(e)};
   const int powtorzen = static_cast<int>(kvbench::Liczba("KV_BENCH_REPS", 5));
+  // KV_BENCH_KVRAPORT: another build's kvraport (to compare two versions on the same shops).
+  const char* inny = std::getenv("KV_BENCH_KVRAPORT");
+  const std::string kvraport = inny && *inny ? inny : KVRAPORT_EXE;
   std::printf("min / median / max of %d rounds, %ld positions\n", powtorzen, kvbench::Pozycji());
   bool ok = true;
   for (bool pg : {false, true}) {
     if (pg && !kvtest::FindPgServer().Available()) continue;
-    for (long t : rozmiary) ok = Zmierz(KVRAPORT_EXE, pg, t, powtorzen) && ok;
+    for (long t : rozmiary) ok = Zmierz(kvraport, pg, t, powtorzen) && ok;
   }
   return ok ? 0 : 1;
 }
