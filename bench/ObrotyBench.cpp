@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/AgregatObrotow.h"
 #include "bench/SklepBench.h"
 #include "platform/db/KMQuery.h"
 #include "platform/dizod/DizodDates.h"
@@ -35,8 +36,9 @@ Sklep& DajSklep(bool pg) {
 using Sumy = std::array<double, 6>;  // opening, received, issued: quantity, value
 using SumyTowarow = std::map<int, Sumy>;
 
-const char* kOd = "2026-07-01";
-const char* kDo = "2026-12-31";
+using kvbench::kDoObrotow;
+using kvbench::kOdObrotow;
+using kvbench::WarunekStartu;
 
 std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy,
                                    TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne) {
@@ -45,8 +47,8 @@ std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy,
   o.Wybor = 1;
   o.WyliczWartPocz = true;
   o.CenaObrMag = 1;
-  o.DataPocz = StrToDate(kOd);
-  o.DataKon = StrToDate(kDo);
+  o.DataPocz = StrToDate(kOdObrotow);
+  o.DataKon = StrToDate(kDoObrotow);
   auto r = std::make_unique<TRapObrMag>(&wykazy);
   r->RodzajRaportu = 2;
   r->UstawRodzaj();
@@ -58,45 +60,6 @@ std::unique_ptr<TRapObrMag> Obroty(TDmORXWDWykazy& wykazy,
   r->PodsumujObrotyMag(nullptr);
   r->DaneObrotow->Wiersze.Sortuj(1, -1);
   return r;
-}
-
-// The start point of each warehouse: its latest active opening balance (date, sequence).
-std::string WarunekStartu(TORXBazaDanych* db) {
-  TKMQuery q(nullptr);
-  db->PowiazQuery(&q);
-  q.GetSQL()->Add("SELECT MagId, Data, KolejnyWDniu FROM Dok B WHERE TypDok = 14 AND Aktywny <> 0 AND NOT EXISTS "
-                  "(SELECT 1 FROM Dok C WHERE C.TypDok = 14 AND C.Aktywny <> 0 AND C.MagId = B.MagId AND "
-                  "(C.Data > B.Data OR (C.Data = B.Data AND C.KolejnyWDniu > B.KolejnyWDniu)))");
-  q.Open();
-  std::string w = "(CASE";
-  for (; !q.Eof(); q.Next()) {
-    const std::string d = Data2SQLString(q.FieldByName("Data")->GetAsDateTime()).str();
-    w += " WHEN D.MagId = " + q.FieldByName("MagId")->GetAsString().str() + " THEN (D.Data > " + d +
-         " OR (D.Data = " + d + " AND D.KolejnyWDniu >= " + q.FieldByName("KolejnyWDniu")->GetAsString().str() + "))";
-  }
-  q.Close();
-  return w + " ELSE 1=1 END)";
-}
-
-// The goods types the report leaves out are taken as the list of their goods ids, made once
-// by the engine from the goods table, not as a join of every position to its goods item.
-std::string SqlAgregatu(bool pg, const std::string& start) {
-  const std::string od = std::string("'") + kOd + "'";
-  const std::string ef = "ROUND(PD.IloscPlus - PD.IloscMinus, 3)";
-  // The net sale value in the direction of its quantity, as the report takes it: a shop may
-  // store its amounts unsigned.
-  const std::string sprz = "((CASE WHEN PD.IloscPlus - PD.IloscMinus < 0 THEN -1 ELSE 1 END) * ABS(CASE WHEN "
-                           "PD.Wartosc IS NOT NULL AND PD.IloscPlus <> PD.IloscMinus THEN PD.Wartosc ELSE "
-                           "ROUND((PD.IloscPlus - PD.IloscMinus) * PD.CenaPoRabacie, 2) END))";
-  auto suma = [&](const std::string& gdy, const std::string& x) { return "SUM(CASE WHEN " + gdy + " THEN " + x + " ELSE 0 END)"; };
-  const std::string przed = "D.Data < " + od, w = "D.Data >= " + od;
-  return "SELECT PD.TowId, " + suma(przed, ef) + ", " + suma(w + " AND PD.TypPoz = 1", ef) + ", " +
-         suma(w + " AND PD.TypPoz = 4", "-" + ef) + ", " + suma(przed, sprz) + ", " +
-         suma(w + " AND PD.TypPoz = 1", sprz) + ", " + suma(w + " AND PD.TypPoz = 4", "-" + sprz) +
-         " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId"
-         " WHERE D.Data < '2027-01-01' AND D.Aktywny <> 0 AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66)"
-         " AND PD.TowId NOT IN (SELECT TowId FROM Towar WHERE TypTowaru IN (2, 3)) AND PD.TypPoz IN (1, 4) AND " + start +
-         (pg ? " GROUP BY PD.TowId" : " GROUP BY +PD.TowId");
 }
 
 std::string Roznica(const SumyTowarow& agregat, const TRapObrMag& r) {
@@ -133,7 +96,7 @@ void BM_AgregatSQL(benchmark::State& state) {
   std::unique_ptr<TDmORXWDWykazy> wykazy;
   std::unique_ptr<TRapObrMag> rap;
   const TRapObrMag& wzor = Wzor(false, wykazy, rap);
-  const std::string sql = SqlAgregatu(false, WarunekStartu(s.Db()));
+  const std::string sql = kvbench::SqlAgregatuObrotow(false, WarunekStartu(s.Db()));
   sqlite3* h = nullptr;
   sqlite3_open_v2(s.plik.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
   auto czytaj = [&](SumyTowarow* sumy) {
@@ -162,7 +125,7 @@ void BM_AgregatSQL_PostgreSQL(benchmark::State& state) {
   std::unique_ptr<TDmORXWDWykazy> wykazy;
   std::unique_ptr<TRapObrMag> rap;
   const TRapObrMag& wzor = Wzor(true, wykazy, rap);
-  const std::string sql = SqlAgregatu(true, WarunekStartu(s.Db()));
+  const std::string sql = kvbench::SqlAgregatuObrotow(true, WarunekStartu(s.Db()));
   PGconn* c = PQconnectdb((s.tdb->Address() + " password=" + s.tdb->Password()).c_str());
   if (PQstatus(c) != CONNECTION_OK) {
     state.SkipWithError(PQerrorMessage(c));
@@ -196,8 +159,8 @@ void PokazPlan(Sklep& s, TDmORXWDWykazy& wykazy) {
   o.Wybor = 1;
   o.WyliczWartPocz = true;
   o.CenaObrMag = 1;
-  o.DataPocz = StrToDate(kOd);
-  o.DataKon = StrToDate(kDo);
+  o.DataPocz = StrToDate(kOdObrotow);
+  o.DataKon = StrToDate(kDoObrotow);
   TRapObrMag r(&wykazy);
   r.RodzajRaportu = 2;
   r.UstawRodzaj();

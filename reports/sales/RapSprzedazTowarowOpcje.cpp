@@ -335,7 +335,7 @@ void TORXRapSprzedazTowarow::PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy) {
                 kbStawka, kbKatId, kbKategoria, kbIleWZgrzewce, kbIlosc, kbProducent, kbNazwaProducenta, kbAktywny,
                 kbArtId, kbArtykul, kbOpis1, kbOpis2, kbOpis3, kbOpis4, kbStanWMagCentr})
     bufor->Kolumny[k] = true;
-  TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* o) { bufor->KopiujTowaryZBufora(o); }, false, -1, false);
+  TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* o) { bufor->KopiujTowary(o); }, false, -1, false);
 }
 
 namespace {

@@ -83,70 +83,96 @@ private:
 
 using Wypelnij = void (*)(RapTowarRec&, const Czytnik&);
 
+// The tables the query path joins to Towar T for the flagged columns; each has at most one row
+// per goods item (joined by its key), so every goods item gives one row, as a sub-select per
+// column would, at a fraction of the cost.
+enum Zlaczenie {
+  zBrak = 0, zJM = 1, zAsort = 2, zKategoria = 4, zIstw = 8, zProducent = 16, zArtykul = 32, zParam = 64
+};
+struct TekstZlaczenia {
+  int zlaczenie;
+  const char* sql;
+};
+const TekstZlaczenia kZlaczenia[] = {
+    {zJM, " left join JM J on J.JMId = T.JMId"},
+    {zAsort, " left join Asort A on A.AsId = T.AsId"},
+    {zKategoria, " left join Kategoria K on K.KatId = T.KatId"},
+    {zIstw, " left join (select TowId, sum(StanMag) as Ilosc from Istw group by TowId) I on I.TowId = T.TowId"},
+    {zProducent, " left join Kontrahent P on P.KontrId = T.Producent"},
+    {zArtykul, " left join Artykul R on R.ArtId = T.ArtId"},
+    {zParam, " left join TowIntParam TP on TP.TowId = T.TowId and TP.Znaczenie = 13"},
+};
+
 struct Flaga {
   int nr;
   const char* sql;  // select item of the query path
   Wypelnij wypelnij;
+  int zlaczenie = zBrak;  // the joined table it reads
 };
 
 // The 38 column flags: select item and how the fields are filled.
 const Flaga kFlagi[] = {
-    {kbNazwa, ", Nazwa", [](RapTowarRec& r, const Czytnik& c) { r.Nazwa = c.S(kNazwa); }},
-    {kbSkrot, ", Skrot", [](RapTowarRec& r, const Czytnik& c) { r.Skrot = c.S(kSkrot); }},
-    {kbKod, ", Kod", [](RapTowarRec& r, const Czytnik& c) { r.Kod = c.S(kKod); }},
-    {kbIndeks1, ", Indeks1", [](RapTowarRec& r, const Czytnik& c) { r.Indeks1 = c.S(kIndeks1); }},
-    {kbIndeks2, ", Indeks2", [](RapTowarRec& r, const Czytnik& c) { r.Indeks2 = c.S(kIndeks2); }},
-    {kbTypTowaru, ", TypTowaru, SledzPartii",
+    {kbNazwa, ", T.Nazwa as Nazwa", [](RapTowarRec& r, const Czytnik& c) { r.Nazwa = c.S(kNazwa); }},
+    {kbSkrot, ", T.Skrot as Skrot", [](RapTowarRec& r, const Czytnik& c) { r.Skrot = c.S(kSkrot); }},
+    {kbKod, ", T.Kod as Kod", [](RapTowarRec& r, const Czytnik& c) { r.Kod = c.S(kKod); }},
+    {kbIndeks1, ", T.Indeks1 as Indeks1", [](RapTowarRec& r, const Czytnik& c) { r.Indeks1 = c.S(kIndeks1); }},
+    {kbIndeks2, ", T.Indeks2 as Indeks2", [](RapTowarRec& r, const Czytnik& c) { r.Indeks2 = c.S(kIndeks2); }},
+    {kbTypTowaru, ", T.TypTowaru as TypTowaru, T.SledzPartii as SledzPartii",
      [](RapTowarRec& r, const Czytnik& c) {
        r.TypTowaru = c.I(kTypTowaru);
        r.SledzPartii = c.I(kSledzPartii);
      }},
-    {kbJMId, ", JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
-    {kbJM, ", (Select Top 1 Nazwa from JM where JMId = T.JmId) as JM",
-     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.S(kJM); }},
-    {kbAsId, ", AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I(kAsId); }},
-    {kbAsortyment, ", (Select Top 1 Nazwa from Asort where AsId = T.AsId) as Asortyment",
-     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.S(kAsortyment); }},
-    {kbCenaEw, ", CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D(kCenaEw); }},
-    {kbCenaDet, ", CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D(kCenaDet); }},
-    {kbCenaHurt, ", CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
-    {kbCenaNoc, ", CenaNoc", [](RapTowarRec& r, const Czytnik& c) { r.CenaNoc = c.D(kCenaNoc); }},
-    {kbCenaDod, ", CenaDod", [](RapTowarRec& r, const Czytnik& c) { r.CenaDod = c.D(kCenaDod); }},
-    {kbStawka, ", Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I(kStawka); }},
-    {kbMarza, ", Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D(kMarza); }},
-    {kbKatId, ", KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I(kKatId); }},
-    {kbKategoria, ", (Select Top 1 Nazwa from Kategoria where T.KatId Is not null and KatId = T.KatId) as Kategoria",
+    {kbJMId, ", T.JMId as JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
+    {kbJM, ", J.Nazwa as JM",
+     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.S(kJM); }, zJM},
+    {kbAsId, ", T.AsId as AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I(kAsId); }},
+    {kbAsortyment, ", A.Nazwa as Asortyment",
+     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.S(kAsortyment); }, zAsort},
+    {kbCenaEw, ", T.CenaEw as CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D(kCenaEw); }},
+    {kbCenaDet, ", T.CenaDet as CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D(kCenaDet); }},
+    {kbCenaHurt, ", T.CenaHurt as CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
+    {kbCenaNoc, ", T.CenaNoc as CenaNoc", [](RapTowarRec& r, const Czytnik& c) { r.CenaNoc = c.D(kCenaNoc); }},
+    {kbCenaDod, ", T.CenaDod as CenaDod", [](RapTowarRec& r, const Czytnik& c) { r.CenaDod = c.D(kCenaDod); }},
+    {kbStawka, ", T.Stawka as Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I(kStawka); }},
+    {kbMarza, ", T.Marza as Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D(kMarza); }},
+    {kbKatId, ", T.KatId as KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I(kKatId); }},
+    {kbKategoria, ", K.Nazwa as Kategoria",
      [](RapTowarRec& r, const Czytnik& c) {
        // No category for a null or negative category id (where the id is readable).
        bool bezKategorii = c.Ma(kKatId) && (c.Null(kKatId) || c.I(kKatId) < 0);
        r.Kategoria = bezKategorii ? AnsiString() : c.S(kKategoria);
-     }},
-    {kbIleWZgrzewce, ", IleWZgrzewce", [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D(kIleWZgrzewce); }},
-    {kbIleWCalosci, ", IleWCalosci", [](RapTowarRec& r, const Czytnik& c) { r.IleWCalosci = c.D(kIleWCalosci); }},
-    {kbIlosc, ", (select sum(StanMag) from Istw where TowId = T.TowId) as Ilosc",
-     [](RapTowarRec& r, const Czytnik& c) { r.Ilosc = c.D(kIlosc); }},
-    {kbCenaOtwarta, ", CenaOtwarta", [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I(kCenaOtwarta); }},
-    {kbProducent, ", Producent", [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
-    {kbNazwaProducenta, ", (select Top 1 Nazwa from Kontrahent where KontrId = T.Producent) as NazwaProducenta",
-     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.S(kNazwaProducenta); }},
-    {kbProducentSkrot, ", (select Top 1 Skrot from Kontrahent where KontrId = T.Producent) as ProducentSkrot",
-     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.S(kProducentSkrot); }},
-    {kbTermWazn, ", TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
-    {kbAktywny, ", Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
-    {kbNowosc, ", NowoscOd, NowoscPrzez", [](RapTowarRec& r, const Czytnik& c) { r.Nowosc = c.Nowosc(); }},
-    {kbStatusZam, ", StatusZam", [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
-    {kbArtId, ", ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
-    {kbArtykul, ", (Select Nazwa from Artykul where T.ArtId Is not null and ArtId = T.ArtId) as Artykul",
-     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.S(kArtykul); }},
-    {kbOpis1, ", Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S(kOpis1); }},
-    {kbOpis2, ", Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S(kOpis2); }},
-    {kbOpis3, ", Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S(kOpis3); }},
-    {kbOpis4, ", Opis4", [](RapTowarRec& r, const Czytnik& c) { r.Opis4 = c.S(kOpis4); }},
-    {kbPrecyzja, ", (Select Top 1 Precyzja from JM where JMId = T.JmId) as Precyzja",
-     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I(kPrecyzja); }},
-    {kbStanWMagCentr,
-     ", (select Top 1 Param from TowIntParam where TowId = T.TowId and Znaczenie = 13) as StanWMagCentr",
-     [](RapTowarRec& r, const Czytnik& c) { r.StanWMagCentr = OdkodujStanMagCentrZParam(c.I(kStanWMagCentr)); }},
+     }, zKategoria},
+    {kbIleWZgrzewce, ", T.IleWZgrzewce as IleWZgrzewce",
+     [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D(kIleWZgrzewce); }},
+    {kbIleWCalosci, ", T.IleWCalosci as IleWCalosci",
+     [](RapTowarRec& r, const Czytnik& c) { r.IleWCalosci = c.D(kIleWCalosci); }},
+    {kbIlosc, ", I.Ilosc as Ilosc",
+     [](RapTowarRec& r, const Czytnik& c) { r.Ilosc = c.D(kIlosc); }, zIstw},
+    {kbCenaOtwarta, ", T.CenaOtwarta as CenaOtwarta",
+     [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I(kCenaOtwarta); }},
+    {kbProducent, ", T.Producent as Producent",
+     [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
+    {kbNazwaProducenta, ", P.Nazwa as NazwaProducenta",
+     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.S(kNazwaProducenta); }, zProducent},
+    {kbProducentSkrot, ", P.Skrot as ProducentSkrot",
+     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.S(kProducentSkrot); }, zProducent},
+    {kbTermWazn, ", T.TermWazn as TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
+    {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
+    {kbNowosc, ", T.NowoscOd as NowoscOd, T.NowoscPrzez as NowoscPrzez",
+     [](RapTowarRec& r, const Czytnik& c) { r.Nowosc = c.Nowosc(); }},
+    {kbStatusZam, ", T.StatusZam as StatusZam",
+     [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
+    {kbArtId, ", T.ArtId as ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
+    {kbArtykul, ", R.Nazwa as Artykul",
+     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.S(kArtykul); }, zArtykul},
+    {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S(kOpis1); }},
+    {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S(kOpis2); }},
+    {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S(kOpis3); }},
+    {kbOpis4, ", T.Opis4 as Opis4", [](RapTowarRec& r, const Czytnik& c) { r.Opis4 = c.S(kOpis4); }},
+    {kbPrecyzja, ", J.Precyzja as Precyzja",
+     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I(kPrecyzja); }, zJM},
+    {kbStanWMagCentr, ", TP.Param as StanWMagCentr",
+     [](RapTowarRec& r, const Czytnik& c) { r.StanWMagCentr = OdkodujStanMagCentrZParam(c.I(kStanWMagCentr)); }, zParam},
 };
 
 // The fillers of the flags that are on, in table order.
@@ -261,11 +287,22 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
   }
 }
 
+void TRapBuforTowarow::KopiujTowary(TFmORXProgress* okno) {
+  if (std::floor(Wykazy->GetBuforTowarow()->GetCzasWczytania().Val) != 0) KopiujTowaryZBufora(okno);
+  else KopiujTowaryZBazy(okno);
+}
+
 AnsiString TRapBuforTowarow::UtworzSQLTowarow() const {
-  AnsiString s = "select TowId";
-  for (const Flaga& f : kFlagi)
-    if (Kolumny[f.nr]) s += f.sql;
+  AnsiString s = "select T.TowId as TowId";
+  int zlaczenia = zBrak;
+  for (const Flaga& f : kFlagi) {
+    if (!Kolumny[f.nr]) continue;
+    s += f.sql;
+    zlaczenia |= f.zlaczenie;
+  }
   s += " from Towar T";
+  for (const TekstZlaczenia& z : kZlaczenia)
+    if (zlaczenia & z.zlaczenie) s += z.sql;
   if (FiltrTowarow && FiltrTowarow->GetCount() >= 1 && FiltrTowarow->GetCount() < 255)
     s += " where T.TowId in (" + TDmORXWDWykazy::SpiszIdsyDoSQL(FiltrTowarow, 1, 16, true, 0, 0) + ")";
   return s;
@@ -276,6 +313,18 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
   Czysc();
   TKMQuery q(nullptr);
   Wykazy->GetBazaDanych()->PowiazQuery(&q);
+  // Room for the records at once: they are large, and moving them as the array grows costs.
+  std::size_t ile = 0;
+  if (FiltrTowarow && FiltrTowarow->GetCount() > 0) {
+    ile = static_cast<std::size_t>(FiltrTowarow->GetCount());
+  } else {
+    q.GetSQL()->SetText("select count(*) as Ile from Towar");
+    q.Open();
+    ile = static_cast<std::size_t>(std::max(0, q.FieldByName("Ile")->GetAsInteger()));
+    q.Close();
+  }
+  Towary.reserve(ile);
+  ids_.reserve(ile);
   q.SetForwardOnly(true);
   q.GetSQL()->SetText(UtworzSQLTowarow());
   q.Open();

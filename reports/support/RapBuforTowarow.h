@@ -1,6 +1,6 @@
 // TRapBuforTowarow: a report's private copy of the goods attributes it reads, one RapTowarRec
 // per goods id, filled from the suite's shared goods buffer (KopiujTowaryZBufora) or by one
-// query on Towar (KopiujTowaryZBazy). Only the columns whose flag is on are filled; the others
+// query on Towar (KopiujTowaryZBazy); KopiujTowary takes the shared buffer when it is loaded. Only the columns whose flag is on are filled; the others
 // keep their defaults.
 #pragma once
 
@@ -65,6 +65,9 @@ public:
   void Dodaj(RapTowarRec* rek);  // takes the record over (replacing one of the same id)
   void KopiujTowaryZBufora(TFmORXProgress* okno);
   void KopiujTowaryZBazy(TFmORXProgress* okno);
+  // From the shared buffer when it is loaded, else by the one query (a run that has not
+  // loaded the shared buffer does not load it for the report).
+  void KopiujTowary(TFmORXProgress* okno);
   AnsiString UtworzSQLTowarow() const;
   bool CzyNowosc(TMField* nowoscOd, TMField* nowoscPrzez) const;
   // Raises EORXDBError 1016 when the id is absent (the current record stays).

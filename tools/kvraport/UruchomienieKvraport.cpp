@@ -3,6 +3,7 @@
 #include "platform/brk/MConfig.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/vcl/Component.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/OpcjePlikuParametrow.h"
@@ -16,7 +17,6 @@ TSesjaKvraport::TSesjaKvraport(const AnsiString& polaczenie, const AnsiString& u
     throw Exception("Nie połączono się z bazą " + polaczenie + " jako " + uzytkownik);
   wykazy_ = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, baza_.get(), nullptr);
   wykazy_->WczytajKonfiguracje();
-  wykazy_->WczytajWszystkieTowaryDoBufora(false, 0);
 }
 
 TSesjaKvraport::~TSesjaKvraport() {
@@ -24,19 +24,31 @@ TSesjaKvraport::~TSesjaKvraport() {
   if (baza_ && baza_->GetPolaczenieAktywne()) baza_->Odlacz();
 }
 
+namespace {
+
+// The shared goods buffer, loaded once, as the program of the report windows loads it.
+void WczytajBuforTowarow(TDmORXWDWykazy* wykazy) {
+  if (wykazy->GetBuforTowarow()->GetCzasWczytania().Val == 0) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+}
+
+}  // namespace
+
 bool WykonajRaportBezOkien(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja,
                            const TZapiszLogEvent& log) {
+  if (raport.Rodzaj < 0 || TRapObrMag::CzytaBuforTowarow(raport.Rodzaj)) WczytajBuforTowarow(wykazy);
   if (raport.Rodzaj >= 0) return TRapObrMag::WykonajHarmonogram(wykazy, konfiguracja, log, nullptr, raport.Rodzaj);
   return TORXRapSprzedazTowarow::WykonajZHarmonogramu(wykazy, konfiguracja, log, nullptr, -1,
                                                        raport.SprzedazWgMagazynow);
 }
 
 bool PokazOknaRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja) {
+  WczytajBuforTowarow(wykazy);
   if (raport.Rodzaj >= 0) return TRapObrMag::WykonajRaportRodzaju(wykazy, raport.Rodzaj, konfiguracja, {});
   return TORXRapSprzedazTowarow::PokazRaport(wykazy, konfiguracja, {}, -1, raport.SprzedazWgMagazynow);
 }
 
 AnsiString OpcjeRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport) {
+  WczytajBuforTowarow(wykazy);
   TMConfig konfiguracja;
   konfiguracja.SetValue("RaportZHarmonogramu", "1");
   // The goods-sales report shows the turnover filter of its own kinds.

@@ -1,5 +1,5 @@
-// What kvraport does once it knows the report: connect and load what the report windows'
-// program loads, then run the report's scheduled entry (no window) or its windows.
+// What kvraport does once it knows the report: connect, load the shared goods buffer when the
+// run reads it, then run the report's scheduled entry (no window) or its windows.
 #pragma once
 
 #include <memory>
@@ -15,9 +15,9 @@ class TMConfig;
 // One connection of kvraport with its lists module.
 class TSesjaKvraport {
 public:
-  // Connects as the user without a login window, reads the configuration and loads the shared
-  // goods buffer (as the program of the report windows does when it connects). Raises with
-  // the cause when the connection or the load fails.
+  // Connects as the user without a login window and reads the configuration. Raises with the
+  // cause when the connection fails. The shared goods buffer is loaded by the entries below
+  // when the run reads it (the windows, and every report but the goods turnover).
   TSesjaKvraport(const AnsiString& polaczenie, const AnsiString& uzytkownik);
   ~TSesjaKvraport();
   TDmORXWDWykazy* Wykazy() const { return wykazy_.get(); }

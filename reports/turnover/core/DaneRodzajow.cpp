@@ -31,7 +31,7 @@ void DaneObrotowMag::Czysc() {
   Wiersze.Czysc();
   Sumy.fill(0);
   OpisyTowarow.Czysc();
-  IndeksObrotow.Clear();
+  IndeksObrotow.clear();
 }
 
 void DaneStanowIlWart::Czysc() {

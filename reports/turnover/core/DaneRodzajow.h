@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
@@ -13,7 +14,6 @@
 #include "reports/data/ObrMagGrupBuf.h"
 #include "reports/data/ObrMagMini.h"
 #include "reports/data/ParamBuf.h"
-#include "platform/brk/MacIntegerIndex.h"
 #include "reports/utils/RapListaIndeksowana.h"
 
 // The goods parameters of a holder and the chosen one; the rows regrouped are the caller's.
@@ -44,7 +44,7 @@ public:
   std::array<double, 18> Sumy{};
   // The goods descriptions the rows point at, and row key -> row index while loading.
   TRapListaIndeksowana OpisyTowarow;
-  TMacIntegerIndex IndeksObrotow{100};
+  std::unordered_map<int, int> IndeksObrotow;
   // The places of the summary's totals in Sumy (in the assortment tree over the rows of a
   // positive Klucz); the weights are quantities times the weight per unit, the discounts the
   // discount parts of the values, closing = opening + received - issued.

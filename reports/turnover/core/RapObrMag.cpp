@@ -193,13 +193,13 @@ bool TRapObrMag::PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy) {
   bufor->Wykazy = wykazy;
   bufor->FiltrTowarow = nullptr;
   for (int k : kKolumnyBufora) bufor->Kolumny[k] = true;
-  return TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* okno) { bufor->KopiujTowaryZBufora(okno); },
+  return TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* okno) { bufor->KopiujTowary(okno); },
                                false, -1, false);
 }
 
 int TRapObrMag::WczytajBuforTowarow() {
   TRapBuforTowarow* bufor = GetBuforTowarow();
-  TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* okno) { bufor->KopiujTowaryZBufora(okno); }, false, -1,
+  TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* okno) { bufor->KopiujTowary(okno); }, false, -1,
                         false);
   return 1;
 }

@@ -235,6 +235,9 @@ public:
   // log closure receives every step and problem; exceptions of the load pass on.
   static bool WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
                                  IRapPostep* postep, int rodzaj);
+  // Whether that run reads goods from the suite's shared goods buffer, which its caller loads
+  // first; the goods turnover reads the goods it shows by one query of its own instead.
+  static bool CzytaBuforTowarow(int rodzaj) { return rodzaj != 2; }
   bool PrzygotujHarmonogram(TFmRapFiltrObrMag* okno);
 
   // ---- run entries and factories (RapObrMagUruchomienie.cpp). The entries own the report and

@@ -49,8 +49,9 @@ void DodajLiczby(ObrMagMiniRec& cel, const ObrMagMiniRec& z) {
 }
 
 void IndeksujWierszeObrotow(DaneObrotowMag& d) {
-  d.IndeksObrotow.Clear();
-  for (int i = 0; i < d.Wiersze.GetIlosc(); ++i) d.IndeksObrotow.Add(d.Wiersze.Rek(i)->Klucz, i);
+  d.IndeksObrotow.clear();
+  d.IndeksObrotow.reserve(static_cast<size_t>(d.Wiersze.GetIlosc()));
+  for (int i = 0; i < d.Wiersze.GetIlosc(); ++i) d.IndeksObrotow[d.Wiersze.Rek(i)->Klucz] = i;
 }
 
 bool Zerowy(const ObrMagMiniRec& w) {
@@ -63,6 +64,11 @@ bool Zerowy(const ObrMagMiniRec& w) {
 
 void TRapObrMag::WczytajObrotyMag(TFmORXProgress* okno) {
   if (!DaneObrotow) DaneObrotow = std::make_unique<DaneObrotowMag>();
+  // Goods rows: room for a row of every goods item of the report at once.
+  if (WierszeTowarowe) {
+    DaneObrotow->Wiersze.Rezerwuj(TowaryRaportu.GetCount());
+    DaneObrotow->IndeksObrotow.reserve(static_cast<size_t>(TowaryRaportu.GetCount()));
+  }
   DataStartuFifo = TDateTime();
   KolejnyStartuFifo = -1;
   if (CenaObrMag == 2) {
@@ -139,16 +145,16 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
     int kolejnosc = 1;
     for (const TORXAsIdxNode* n : wezly) {
       const int klucz = KluczWezla(n->Wezel);
-      int idx = -1;
-      if (klucz < 1 || d.IndeksObrotow.IndexOf(klucz, idx) < 0) {
+      const auto it = klucz < 1 ? d.IndeksObrotow.end() : d.IndeksObrotow.find(klucz);
+      if (it == d.IndeksObrotow.end()) {
         ObrMagMiniRec nowy;
         nowy.Klucz = klucz;
         nowy.Nazwa = n->Wezel->Nazwa;
         nowy.Kolejnosc = kolejnosc;
         wiersze.Dodaj(nowy);
       } else {
-        wiersz(idx)->Kolejnosc = kolejnosc;
-        wiersz(idx)->Nazwa = n->Wezel->Nazwa;
+        wiersz(it->second)->Kolejnosc = kolejnosc;
+        wiersz(it->second)->Nazwa = n->Wezel->Nazwa;
       }
       ++kolejnosc;
     }
@@ -156,13 +162,14 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
     IndeksujWierszeObrotow(d);
     for (const TORXAsIdxNode* n : wezly) {
       const TORXAsTreeNode* w = n->Wezel;
-      int idx = -1;
-      if ((w->Rodzaj != 2 && w->Rodzaj != 3) || d.IndeksObrotow.IndexOf(w->Id, idx) < 0) continue;
-      const ObrMagMiniRec* r = wiersz(idx);
+      if (w->Rodzaj != 2 && w->Rodzaj != 3) continue;
+      const auto it = d.IndeksObrotow.find(w->Id);
+      if (it == d.IndeksObrotow.end()) continue;
+      const ObrMagMiniRec* r = wiersz(it->second);
       for (const TORXAsTreeNode* a = w->Rodzic; a; a = a->Rodzic) {
-        int ai = -1;
-        if (d.IndeksObrotow.IndexOf(KluczWezla(a), ai) < 0) break;
-        DodajLiczby(*wiersz(ai), *r);
+        const auto ai = d.IndeksObrotow.find(KluczWezla(a));
+        if (ai == d.IndeksObrotow.end()) break;
+        DodajLiczby(*wiersz(ai->second), *r);
         if (a->Rodzaj == 0) break;
       }
     }

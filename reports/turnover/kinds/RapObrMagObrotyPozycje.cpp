@@ -188,10 +188,9 @@ ObrMagMiniRec* TRapObrMag::WierszObrotow(int towId) {
     // Goods without a category, producer or article share the one row filed under 0.
     if (Wybor != 2 && klucz < 0) klucz = 0;
   }
-  int idx = -1;
   ObrMagMiniRec* w = nullptr;
-  if (dane.IndeksObrotow.IndexOf(klucz, idx) >= 0) {
-    w = dane.Wiersze.Rek(idx);
+  if (const auto it = dane.IndeksObrotow.find(klucz); it != dane.IndeksObrotow.end()) {
+    w = dane.Wiersze.Rek(it->second);
   } else {
     if (kolumna < 0 && !CzyTowarWRaporcie(towId)) return nullptr;
     ObrMagMiniRec nowy;
@@ -217,7 +216,7 @@ ObrMagMiniRec* TRapObrMag::WierszObrotow(int towId) {
       nowy.Nazwa = nowy.Towar->Nazwa;
     }
     dane.Wiersze.Dodaj(nowy);
-    dane.IndeksObrotow.Add(nowy.Klucz, dane.Wiersze.GetIlosc() - 1);
+    dane.IndeksObrotow[nowy.Klucz] = dane.Wiersze.GetIlosc() - 1;
     w = dane.Wiersze.Rek(dane.Wiersze.GetIlosc() - 1);
   }
   return w;

@@ -93,7 +93,7 @@ TEST_P(BuforTowarow, FlagsOffLeaveDefaultsAndTheWalkIsAscending) {
   pusty.Wykazy = wykazy.get();
   int id = 0;
   EXPECT_FALSE(pusty.Pierwszy(id));
-  EXPECT_EQ(pusty.UtworzSQLTowarow(), "select TowId from Towar T");
+  EXPECT_EQ(pusty.UtworzSQLTowarow(), "select T.TowId as TowId from Towar T");
   pusty.KopiujTowaryZBazy(nullptr);
   ASSERT_TRUE(pusty.Pierwszy(id));
   EXPECT_EQ(id, 10);
