@@ -190,17 +190,30 @@ listed="$(sed -n '/^    apt-get install --no-install-recommends /,/^$/p' "$readm
   sed 's/apt-get install --no-install-recommends//' | tr -s ' \n' '\n' | grep -v '^$')"
 [[ -n "$listed" ]] || fail "README lists no runtime packages"
 base="libc6 libstdc++6 libgcc-s1"  # every Debian system has them
+declare -a needs=() paths=()
 for p in kestrovan kvraport kvdruk kvustawienia kvdemo; do
   exe="$work/sqlite/prefix/bin/$p"
+  found="$(ldd "$exe")"
   for lib in $(objdump -p "$exe" | awk '/NEEDED/ && $2 !~ /^ld-linux/ {print $2}'); do
-    path="$(ldd "$exe" | awk -v l="$lib" '$1 == l {print $3}')"
+    path="$(awk -v l="$lib" '$1 == l {print $3}' <<< "$found")"
     [[ -n "$path" ]] || fail "$p: $lib not found"
-    # dpkg knows a library by the path its package installed (/usr/lib or /lib).
-    pkg="$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1 || true)"
-    [[ -n "$pkg" ]] || pkg="$(dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1 || true)"
-    if ! grep -qx -- "$pkg" <<< "$listed"$'\n'"${base// /$'\n'}"; then
-      fail "$p needs $lib from $pkg, which README's runtime package list lacks"
-    fi
+    needs+=("$p $lib $path")
+    paths+=("$path" "$(readlink -f "$path")")
   done
+done
+# dpkg knows a library by the path its package installed (/usr/lib or /lib): one query reads
+# its file lists once for every library ("package[:arch]: path" lines, the first one counts).
+declare -A pkg_of=()
+while IFS= read -r line; do
+  [[ "$line" == *": /"* ]] || continue
+  f="/${line#*: /}"
+  [[ -n "${pkg_of[$f]:-}" ]] || pkg_of[$f]="${line%%:*}"
+done < <(printf '%s\n' "${paths[@]}" | sort -u | xargs -d '\n' dpkg -S 2>/dev/null || true)
+for n in "${needs[@]}"; do
+  read -r p lib path <<< "$n"
+  pkg="${pkg_of[$(readlink -f "$path")]:-${pkg_of[$path]:-}}"
+  if ! grep -qx -- "$pkg" <<< "$listed"$'\n'"${base// /$'\n'}"; then
+    fail "$p needs $lib from $pkg, which README's runtime package list lacks"
+  fi
 done
 echo "README \"Your own shop\" followed for SQLite and PostgreSQL"

@@ -1,7 +1,7 @@
 // Test databases with the suite schema, on SQLite (a fresh file) and on PostgreSQL (a fresh
-// database on the "pg" fixture server, dropped afterwards). Both give a connected
-// TORXBazaDanych logged in as the demo user "demo" (all rights, all warehouses added by the
-// test's own data).
+// database on the "pg" fixture server, copied from a template that holds the schema, dropped
+// afterwards). Both give a connected TORXBazaDanych logged in as the demo user "demo" (all
+// rights, all warehouses added by the test's own data).
 //
 // Run a suite on both engines:
 //
@@ -65,6 +65,7 @@ private:
   std::string oldConnections_;
   bool hadConnections_ = false;
   bool setConnections_ = false;
+  std::unique_ptr<TORXBazaDanych> admin_;  // PostgreSQL: on the server's postgres database
   std::unique_ptr<TORXBazaDanych> db_;
 };
 

@@ -163,6 +163,31 @@ TEST_P(ConnectionTest, SecondConnectionInheritsTheLogin) {
   EXPECT_EQ(second.GetNumerProgramu(), 37);
 }
 
+// Every test database starts from the schema and the demo user alone, whatever another one holds
+// (on PostgreSQL both are copies of one template), and outlives the other's drop.
+TEST_P(ConnectionTest, EachTestDatabaseStartsFromTheSchemaAndTheDemoUserAlone) {
+  auto users = [](TORXBazaDanych* db) {
+    TKMQuery q;
+    db->PowiazQuery(&q);
+    q.GetSQL()->Add("select Identyfikator from Uzytkownik order by UzId");
+    q.Open();
+    std::string out;
+    for (; !q.Eof(); q.Next()) out += q.FieldByName("Identyfikator")->GetAsString().str() + ";";
+    return out;
+  };
+  kvschema::DodajUzytkownika(Db(), 2, "jan", "Jan Kowalski", {1});
+  ASSERT_EQ(users(Db()), "demo;jan;");
+  {
+    kvtest::TestDatabase second(GetParam());
+    EXPECT_EQ(users(second.Db()), "demo;");
+    kvschema::DodajUzytkownika(second.Db(), 3, "ewa", "Ewa Nowak", {1});
+    EXPECT_EQ(users(second.Db()), "demo;ewa;");
+  }
+  EXPECT_EQ(users(Db()), "demo;jan;");
+  kvtest::TestDatabase third(GetParam());
+  EXPECT_EQ(users(third.Db()), "demo;");
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(ConnectionTest);
 
 // Failures that need no schema.
