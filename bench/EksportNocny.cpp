@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Przebieg.h"
 #include "bench/SklepBench.h"
 #include "bench/SumyEksportu.h"
 #include "platform/dizod/DizodDates.h"
@@ -71,35 +72,8 @@ int Eksport(const char* silnik, const char* adres, const char* katalog, const ch
   return 0;
 }
 
-struct Czas {
-  double sciana = 0, cpu = 0;  // seconds
-};
-
-// Runs argv as a process of its own with extra environment entries, its standard output into
-// `wyjscie`; false when it did not end with exit code 0.
-bool Uruchom(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& wyjscie,
-             Czas& czas) {
-  std::fflush(nullptr);
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-    FILE* f = std::freopen(wyjscie.c_str(), "w", stdout);
-    if (!f) _exit(126);
-    std::vector<char*> a;
-    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    execvp(a[0], a.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage ru{};
-  if (pid < 0 || wait4(pid, &status, 0, &ru) != pid) return false;
-  czas.sciana = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  czas.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-             static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::Przebieg;
+using bench::Uruchom;
 
 // Per goods item over the positions the export counts: the opening quantity from the start
 // point to the period, the received and issued quantities in the period, by the export's rules
@@ -174,10 +148,10 @@ bool Zmierz(const std::string& program, const std::string& czytnik, bool pg, lon
   const std::string katalog = s.folder.string(), wyjscie = (s.folder / "wyjscie.txt").string(),
                     sumyPlik = (s.folder / "sumy.txt").string();
   const std::string silnik = pg ? "pg" : "sqlite";
-  auto eksport = [&](const std::string& sumy, Czas& c) {
+  auto eksport = [&](const std::string& sumy, Przebieg& c) {
     return Uruchom({program, "--eksport", silnik, adres, katalog, sumy}, {"PGPASSWORD=" + haslo}, "/dev/null", c);
   };
-  Czas c;
+  Przebieg c;
   if (!eksport(sumyPlik, c)) {
     std::fprintf(stderr, "%s %ld: the export failed\n", silnik.c_str(), towary);
     return false;
@@ -223,7 +197,7 @@ bool Zmierz(const std::string& program, const std::string& czytnik, bool pg, lon
   }
   std::vector<double> agr, eks, iloraz, ilorazScian, rec, ilorazRec;
   for (int i = 0; i < powtorzen; ++i) {
-    Czas a, e, r;
+    Przebieg a, e, r;
     if (!Uruchom(klient, env, "/dev/null", a) || !eksport("", e)) return false;
     if (!pg && !Uruchom(reczny, {}, "/dev/null", r)) return false;
     const double x = pg ? a.sciana : a.cpu, y = pg ? e.sciana : e.cpu;

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "bench/AgregatObrotow.h"
+#include "bench/Przebieg.h"
 #include "bench/SklepBench.h"
 
 namespace fs = std::filesystem;
@@ -44,36 +45,8 @@ namespace {
 // Opening, received, issued: quantity, then value.
 using Figury = std::array<double, 6>;
 
-struct Przebieg {
-  double sciana = 0, cpu = 0;  // seconds
-  long kib = 0;                // peak resident memory
-};
-
-// Runs argv as a process of its own with extra environment entries, its standard output into
-// `wyjscie`; false when it did not end with exit code 0.
-bool Uruchom(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& wyjscie,
-             Przebieg& p) {
-  std::fflush(nullptr);
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-    if (!std::freopen(wyjscie.c_str(), "w", stdout)) _exit(126);
-    std::vector<char*> a;
-    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    execvp(a[0], a.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage ru{};
-  if (pid < 0 || wait4(pid, &status, 0, &ru) != pid) return false;
-  p.sciana = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  p.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-          static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-  p.kib = ru.ru_maxrss;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::Przebieg;
+using bench::Uruchom;
 
 std::vector<std::string> Pola(const std::string& linia, char sep) {
   std::vector<std::string> p;
