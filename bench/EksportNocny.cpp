@@ -167,14 +167,9 @@ bool Zmierz(const std::string& program, const std::string& czytnik, bool pg, lon
     while (f >> id >> w.pocz >> w.przych >> w.rozch) sumy[id] = w;
   }
   const std::string sql = SqlAgregatu(pg, dzien, kolejny);
-  std::vector<std::string> klient;
+  const std::vector<std::string> klient = bench::KlientSilnika(pg, adres, s.plik, sql);
   std::vector<std::string> env;
-  if (pg) {
-    klient = {"psql", "-X", "-q", "-A", "-t", "-d", adres, "-c", sql};
-    env = {"PGPASSWORD=" + haslo};
-  } else {
-    klient = {"sqlite3", "-batch", "-readonly", s.plik, sql};
-  }
+  if (pg) env = {"PGPASSWORD=" + haslo};
   if (!Uruchom(klient, env, wyjscie, c)) {
     std::fprintf(stderr, "%s %ld: the aggregate failed\n", silnik.c_str(), towary);
     return false;

@@ -230,13 +230,9 @@ bool Zmierz(const std::string& kvraport, bool pg, long towary, int powtorzen) {
     q.Close();
   }
   const std::string sql = kvbench::SqlAgregatuObrotow(pg, kvbench::WarunekStartu(s.Db()));
-  std::vector<std::string> klient, env;
-  if (pg) {
-    klient = {"psql", "-X", "-q", "-A", "-t", "-d", s.tdb->Address(), "-c", sql};
-    env = {"PGPASSWORD=" + s.tdb->Password()};
-  } else {
-    klient = {"sqlite3", "-batch", "-readonly", s.plik, sql};
-  }
+  const std::vector<std::string> klient = bench::KlientSilnika(pg, pg ? s.tdb->Address() : "", s.plik, sql);
+  std::vector<std::string> env;
+  if (pg) env = {"PGPASSWORD=" + s.tdb->Password()};
   if (!Uruchom(klient, env, wyjscie, p)) {
     std::fprintf(stderr, "%s %ld: the aggregate failed\n", silnik.c_str(), towary);
     return false;

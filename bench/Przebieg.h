@@ -46,4 +46,12 @@ inline bool Uruchom(const std::vector<std::string>& argv, const std::vector<std:
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The engine's own command-line client running `sql`: psql on the server at `adres` (its
+// password to go in PGPASSWORD, never on the command line), or sqlite3 reading the file `plik`.
+inline std::vector<std::string> KlientSilnika(bool pg, const std::string& adres, const std::string& plik,
+                                              const std::string& sql) {
+  if (pg) return {"psql", "-X", "-q", "-A", "-t", "-d", adres, "-c", sql};
+  return {"sqlite3", "-batch", "-readonly", plik, sql};
+}
+
 }  // namespace bench
