@@ -130,14 +130,8 @@ SumyTowarow CzytajAgregat(const std::string& plik, bool pg) {
   return s;
 }
 
-struct Rozklad {
-  double min = 0, mediana = 0, max = 0;
-};
-Rozklad Policz(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
-}
+using bench::Policz;
+using bench::Rozklad;
 
 // One engine and size: the shop, the check, the timed rounds. False on any failure.
 bool Zmierz(const std::string& program, const std::string& czytnik, bool pg, long towary, int powtorzen) {

@@ -148,14 +148,8 @@ std::string Roznica(const std::map<std::string, Figury>& agregat, const std::map
   return {};
 }
 
-struct Rozklad {
-  double min = 0, mediana = 0, max = 0;
-};
-Rozklad Policz(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
-}
+using bench::Policz;
+using bench::Rozklad;
 
 std::string Obciazenie() {
   double l[3] = {};

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,16 @@ inline bool Uruchom(const std::vector<std::string>& argv, const std::vector<std:
           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
   p.kib = ru.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Min, median and max of the rounds' figures.
+struct Rozklad {
+  double min = 0, mediana = 0, max = 0;
+};
+inline Rozklad Policz(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
 }
 
 // The engine's own command-line client running `sql`: psql on the server at `adres` (its
