@@ -69,6 +69,7 @@ public:
   void Czysc();
   // When the buffer was last loaded; 0 when never.
   TDateTime GetCzasWczytania() const;
+  bool CzyWczytany() const { return GetCzasWczytania().Val != 0; }
   int GetIlosc() const;
   bool CzyJestTowar(int towId) const;
 

@@ -288,7 +288,7 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
 }
 
 void TRapBuforTowarow::KopiujTowary(TFmORXProgress* okno) {
-  if (std::floor(Wykazy->GetBuforTowarow()->GetCzasWczytania().Val) != 0) KopiujTowaryZBufora(okno);
+  if (Wykazy->GetBuforTowarow()->CzyWczytany()) KopiujTowaryZBufora(okno);
   else KopiujTowaryZBazy(okno);
 }
 

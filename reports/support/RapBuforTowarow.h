@@ -1,7 +1,7 @@
 // TRapBuforTowarow: a report's private copy of the goods attributes it reads, one RapTowarRec
 // per goods id, filled from the suite's shared goods buffer (KopiujTowaryZBufora) or by one
-// query on Towar (KopiujTowaryZBazy); KopiujTowary takes the shared buffer when it is loaded. Only the columns whose flag is on are filled; the others
-// keep their defaults.
+// query on Towar (KopiujTowaryZBazy); KopiujTowary takes the shared buffer when it is loaded.
+// Only the columns whose flag is on are filled; the others keep their defaults.
 #pragma once
 
 #include <cstddef>

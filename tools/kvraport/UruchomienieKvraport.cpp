@@ -28,7 +28,7 @@ namespace {
 
 // The shared goods buffer, loaded once, as the program of the report windows loads it.
 void WczytajBuforTowarow(TDmORXWDWykazy* wykazy) {
-  if (wykazy->GetBuforTowarow()->GetCzasWczytania().Val == 0) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  if (!wykazy->GetBuforTowarow()->CzyWczytany()) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
 }
 
 }  // namespace
