@@ -138,14 +138,17 @@ void SftpClient::Connect() {
   std::error_code ec;
   std::filesystem::path kh(KnownHostsFile.str());
   if (kh.has_parent_path()) std::filesystem::create_directories(kh.parent_path(), ec);
-  // The file is read before connecting: a damaged one stops the run before any traffic.
-  FindKnownHost(KnownHostsFile.str(), Host.str(), Port, std::string());
-  NewHostKey = "";
+  // libssh, and the crypto library that reading hashed host names needs, are opened at the
+  // first connection; without them the connection fails as a transfer, with the loader's reason.
   try {
-    Ssh();  // libssh is opened at the first connection
+    Ssh();
+    Crypto();
   } catch (const EBrakBiblioteki& e) {
     throw ENetError(e.Message, CURLE_FAILED_INIT);
   }
+  // The file is read before connecting: a damaged one stops the run before any traffic.
+  FindKnownHost(KnownHostsFile.str(), Host.str(), Port, std::string());
+  NewHostKey = "";
   ssh_ = Ssh().ssh_new();
   if (!ssh_) throw ENetError("Nie można utworzyć klienta sFTP", CURLE_FAILED_INIT);
   try {

@@ -202,6 +202,35 @@ TEST_F(EndToEnd, UnattendedRunOverSftp) {
   EXPECT_EQ(kvtest::ReadAll(dir / "known_hosts").rfind("[" + sftp["HOST"] + "]:" + sftp["PORT"] + " ", 0), 0u);
 }
 
+// A client library the send opens on first use is missing on the machine: the run fails naming
+// the library and the loader's reason, sends nothing and records no period.
+TEST_F(EndToEnd, AMissingClientLibraryFailsTheSendNamingIt) {
+  const struct {
+    const char* serwer;
+    const char* brak;    // KV_BRAK_BIBLIOTEK
+    const char* soname;  // the library the log names
+  } przypadki[] = {{"ftp", "libcurl.so", KV_SONAME_LIBCURL},
+                   {"sftp", "libssh.so", KV_SONAME_LIBSSH},
+                   {"sftp", "libcrypto.so", KV_SONAME_LIBCRYPTO}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.brak);
+    auto env = kvtest::ReadServerEnv(p.serwer);
+    ASSERT_TRUE(env.ok);
+    Store(env, std::string(p.serwer) == "sftp", std::string("e2e_brak_") + p.serwer);
+    fs::remove(dir / "program" / "KVN.log");
+    EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo",
+                  std::string("LD_PRELOAD='") + KV_BRAK_BIBLIOTEKI + "' KV_BRAK_BIBLIOTEK=" + p.brak + " "),
+              1);
+    const std::string log = Log();
+    EXPECT_NE(log.find(std::string("Nie można wczytać biblioteki ") + p.soname + ": /nonexistent/" + p.soname),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("|Wysłano plik: "), std::string::npos) << log;
+    EXPECT_TRUE(kvtest::FileSet(remote).empty());
+    EXPECT_EQ(Dates().GetCount(), 0);
+  }
+}
+
 TEST_F(EndToEnd, ArgumentErrorsAndExportsSwitchedOff) {
   struct {
     const char* args;

@@ -199,7 +199,11 @@ int TRapObrMag::DodajPozycjeSprzedazyKas(TDmPomBuf* m, NormalnaPozDok* p, int*, 
   }
   Dodaj(*w, d);
   if (g) Dodaj(*g, d);
-  if (WierszeTowarowe) w->Zbior.Add(p->GetStawka());
+  if (WierszeTowarowe) {
+    // A goods item's positions mostly share one rate: skip the set when it is the last added.
+    const std::vector<int>& stawki = w->Zbior.Values();
+    if (stawki.empty() || stawki.back() != p->GetStawka()) w->Zbior.Add(p->GetStawka());
+  }
   if (!SumyOkresow) SumyOkresow = std::make_unique<TSumyOkresow>();
   SumyOkresow->Dodaj(p->GetStawka(), 0, d.zakNet, s * zak.podatek, d.sprzNet,
                      wartosciSprzedazy ? s * sprz.podatek : 0.0);
