@@ -503,7 +503,9 @@ TEST_F(EndToEnd, AKnownHostsFileThatCannotBeReadOrWrittenRefusesTheSend) {
     EXPECT_EQ(Run("BAZA=Sklep1 IDENT=demo"), 1) << Log().substr(przed);
     EXPECT_NE(Log().substr(przed).find(p.komunikat), std::string::npos) << Log().substr(przed);
     EXPECT_TRUE(kvtest::FileSet(remote).empty());
-    if (!p.tresc.empty()) EXPECT_EQ(kvtest::ReadAll(knownHosts), p.tresc);
+    if (!p.tresc.empty()) {
+      EXPECT_EQ(kvtest::ReadAll(knownHosts), p.tresc);
+    }
   }
 
   // First contact with a file on a full disk: the key cannot be stored, so nothing goes out.
