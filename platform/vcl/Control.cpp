@@ -74,6 +74,7 @@ void TControl::PlaceAt(int left, int top, int width, int height) {
   height_ = std::max(0, height);
   ApplyGeometry();
   BoundsChanged(sized);
+  if (parent_) parent_->ChildPlaced(this);
 }
 
 void TControl::ApplyGeometry() {
@@ -91,6 +92,7 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   ApplyVisible();
   if (parent_ && align_ != alNone) parent_->Realign();
+  if (parent_) parent_->ChildPlaced(this);
 }
 
 void TControl::ApplyVisible() {

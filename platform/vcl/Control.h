@@ -180,6 +180,8 @@ protected:
   void BoundsChanged(bool sizeChanged) override;
   // Called after the children were placed (a scroll box sizes its content here).
   virtual void Realigned(int contentBottom) {}
+  // Called after a child was placed, sized, shown or hidden.
+  virtual void ChildPlaced(TControl* child) {}
   void ApplyVisible() override;
 
 private:

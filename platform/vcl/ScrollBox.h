@@ -1,4 +1,5 @@
-// TScrollBox: a container whose content scrolls when the children reach past its height.
+// TScrollBox: a container whose content scrolls when the children reach past its height or
+// its width.
 #pragma once
 
 #include "platform/vcl/Control.h"
@@ -14,8 +15,11 @@ public:
 
 protected:
   void Realigned(int contentBottom) override;
+  void ChildPlaced(TControl* child) override;
 
 private:
+  // The content as large as the box and as the shown children's farthest edges.
+  void SizeContent();
   QWidget* content_ = nullptr;
   int contentHeight_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -394,6 +395,37 @@ TEST_F(OknoWyjscia, NotesAndListsAboveTheTable) {
   EXPECT_EQ(o->CbLista21->GetItemIndex(), 2);
   Wybierz(o->CbLista11, 1);
   EXPECT_EQ(raport.Zmiany.back(), "Lista11:R");
+}
+
+// A long goods name pushes the next note past the window's edge: the top area scrolls sideways
+// to it (and only sideways), so "Stan początkowy:" and its value can be read.
+TEST_F(OknoWyjscia, ANoteRowWiderThanTheWindowScrollsSidewaysToItsLastNote) {
+  const std::string nazwa =
+      "Płyn do mycia naczyń koncentrat cytrynowy z aloesem i witaminą E butelka z pompką wielorazowego użytku "
+      "1,5 l opakowanie zbiorcze sześć sztuk w folii termokurczliwej do sprzedaży hurtowej i detalicznej [szt]";
+  raport.Opisy["Uwaga11"] = {"Magazyn:", {"<wszystkie>"}};
+  raport.Opisy["Uwaga21"] = {"Towar:", {nazwa}};
+  raport.Opisy["Uwaga22"] = {"Stan początkowy:", {"nie wyliczony"}};
+  Okno o = Otworz();
+  o->SetWidth(800);
+  o->Show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(o->LblUwaga22->GetLeft(), o->Uwaga21->GetLeft() + o->Uwaga21->GetWidth() + 10);
+  auto* gora = qobject_cast<QScrollArea*>(o->SbTop->Peer());
+  ASSERT_NE(gora, nullptr);
+  const int prawa = o->PanUwagi2->GetLeft() + o->Uwaga22->GetLeft() + o->Uwaga22->GetWidth();
+  EXPECT_GT(prawa, gora->viewport()->width());
+  QScrollBar* poziomy = gora->horizontalScrollBar();
+  EXPECT_TRUE(poziomy->isVisible());
+  EXPECT_GE(poziomy->maximum() + gora->viewport()->width(), prawa);
+  EXPECT_EQ(gora->verticalScrollBar()->maximum(), 0);
+  // Scrolled to its end, the last note stands whole across the area.
+  poziomy->setValue(poziomy->maximum());
+  QCoreApplication::processEvents();
+  const QRect widac = o->Uwaga22->Peer()->rect().translated(o->Uwaga22->Peer()->mapTo(gora->viewport(), QPoint(0, 0)));
+  EXPECT_GE(widac.left(), 0);
+  EXPECT_LE(widac.left() + widac.width(), gora->viewport()->width());
+  o->Hide();
 }
 
 // A supplier's name may hold "=": the window shows it whole and hands the report the key after

@@ -431,6 +431,7 @@ TEST_F(OknaKvraport, RealProgramPrintsOneStockCardWithEachLabelBesideItsValue) {
           "f=$(okno '^Karta magazynowa$') || exit 4\n"
           "klawisze $f F2\n"
           "w=$(inne '^Karta magazynowa$' $f) || exit 5\n"
+          "import -window root '" + kat + "/wynik.png' 2>/dev/null\n"
           "klawisze $w F4\n"
           "v=$(inne '^Karta magazynowa$' $w) || exit 6\n"
           "klawisze $v F3\n"
@@ -444,8 +445,13 @@ TEST_F(OknaKvraport, RealProgramPrintsOneStockCardWithEachLabelBesideItsValue) {
   const std::string tekst = kvtest::TekstPdf(pdf);
   EXPECT_EQ(kvtest::BledyNaglowkaKarty(tekst, dluga, kod), std::vector<std::string>{}) << tekst;
   EXPECT_EQ(kvtest::NakladajaceSieSlowa(pdf), std::vector<std::string>{});
-  if (const char* z = std::getenv("KV_ZRZUTY"))
+  if (const char* z = std::getenv("KV_ZRZUTY")) {
     kvtest::CommandOutput("pdftoppm -png -r 80 -f 1 -l 1 '" + pdf + "' '" + std::string(z) + "/kvraport_karta'");
+    for (const char* obraz : {"wynik", "ekran"})
+      if (std::filesystem::exists(kat + "/" + obraz + ".png"))
+        std::filesystem::copy_file(kat + "/" + obraz + ".png", std::string(z) + "/kvraport_karta_" + obraz + ".png",
+                                   std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(OknaKvraport, TurnoverFilterOutputChartPreview) { Uruchom(*RaportRodzaju(2), "obroty"); }
