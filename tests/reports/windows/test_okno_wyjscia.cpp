@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -395,6 +397,25 @@ TEST_F(OknoWyjscia, NotesAndListsAboveTheTable) {
   EXPECT_EQ(o->CbLista21->GetItemIndex(), 2);
   Wybierz(o->CbLista11, 1);
   EXPECT_EQ(raport.Zmiany.back(), "Lista11:R");
+}
+
+// The highlight rows' lists of fixed items show each item whole in the desktop's font.
+TEST_F(OknoWyjscia, HighlightListsShowEachItemWhole) {
+  Okno o = Otworz();
+  o->Show();
+  QCoreApplication::processEvents();
+  for (TComboBox* cb : {o->CbAkcja1, o->CbAkcja2, o->CbILub, o->CbTekstILub, o->CbColor, o->CbColorTekst}) {
+    auto* w = qobject_cast<QComboBox*>(cb->Peer());
+    ASSERT_NE(w, nullptr) << cb->GetName().str();
+    QStyleOptionComboBox opcja;
+    opcja.initFrom(w);
+    opcja.editable = w->isEditable();
+    const QRect pole = w->style()->subControlRect(QStyle::CC_ComboBox, &opcja, QStyle::SC_ComboBoxEditField, w);
+    for (int i = 0; i < w->count(); ++i)
+      EXPECT_LE(w->fontMetrics().horizontalAdvance(w->itemText(i)), pole.width())
+          << cb->GetName().str() << ": " << w->itemText(i).toStdString();
+  }
+  o->Hide();
 }
 
 // A long goods name pushes the next note past the window's edge: the top area scrolls sideways
