@@ -2,8 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
-#include <QFont>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -12,7 +10,7 @@
 // The combo widget, reporting the closing of its list.
 class ComboPeer : public QComboBox {
 public:
-  explicit ComboPeer(TComboBox* owner) : owner_(owner), font_(font()) {}
+  explicit ComboPeer(TComboBox* owner) : owner_(owner) {}
   // A free-text combo gets its line edit when first shown: making it costs more than the rest
   // of the combo, and a window filled only to be read (a scheduled run) never shows it.
   void showEvent(QShowEvent* e) override {
@@ -23,19 +21,6 @@ public:
     }
     QComboBox::showEvent(e);
   }
-  // Placing the combo in a window tells it the font changed also when it did not; the combo
-  // would make its drop-down list (a list view and its links) only to hand it the same font.
-  // While the font is still the one the combo was made with, a list made later has it too.
-  void changeEvent(QEvent* e) override {
-    if (e->type() == QEvent::FontChange) {
-      if (font() == font_) {
-        QWidget::changeEvent(e);
-        return;
-      }
-      font_ = font();
-    }
-    QComboBox::changeEvent(e);
-  }
   void hidePopup() override {
     bool wasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
@@ -44,7 +29,6 @@ public:
 
 private:
   TComboBox* owner_;
-  QFont font_;  // the font the combo last passed on to its list
 };
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {

@@ -1,4 +1,3 @@
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCalendarWidget>
@@ -159,31 +158,6 @@ TEST_F(ControlsTest, FreeTextComboTakesTypingOnceShown) {
   EXPECT_EQ(wolny->GetItemIndex(), -1);
   EXPECT_GT(changes, 0);
   form->Hide();
-}
-
-// A combo placed in a window of the same font makes no drop-down list until it is opened; a
-// list opened later, or made for a window of another font, has the combo's font.
-TEST_F(ControlsTest, ComboMakesItsListWhenOpenedWithTheComboFont) {
-  auto* cb = Add<TComboBox>();
-  cb->SetStyle(csDropDownList);
-  cb->Items()->SetText("Kraków\nWarszawa\n");
-  auto* w = static_cast<QComboBox*>(cb->Peer());
-  EXPECT_TRUE(w->findChildren<QAbstractItemView*>().isEmpty());
-  form->Show();
-  w->showPopup();
-  ASSERT_TRUE(w->view()->isVisible());
-  EXPECT_EQ(w->view()->font(), w->font());
-  EXPECT_EQ(w->view()->model()->rowCount(), 2);
-  w->hidePopup();
-  form->Hide();
-
-  auto* panel = Add<TPanel>();
-  panel->Font()->SetHeight(23);
-  auto* inny = Add<TComboBox>(panel);
-  auto* wi = static_cast<QComboBox*>(inny->Peer());
-  EXPECT_EQ(wi->font().pixelSize(), 23);
-  ASSERT_FALSE(wi->findChildren<QAbstractItemView*>().isEmpty());
-  EXPECT_EQ(wi->findChildren<QAbstractItemView*>().front()->window()->font(), wi->font());
 }
 
 TEST_F(ControlsTest, ComboUserChoiceFiresClickThenChange) {
