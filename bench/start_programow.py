@@ -66,6 +66,9 @@ def main():
             ("kvustawienia", [f"{build}/tools/kvnustawienia/kvustawienia", "--connection", "pusty", "--user", "demo", "--shop",
                                   "S01", "--folder", f"{tmp}/eksport"], (0,)),
         ]
+        if not os.path.exists(f"{build}/bench/bench_start_qt"):
+            print("bench_start_qt not built: the Qt floor is left out", file=sys.stderr)
+            programy = [p for p in programy if not p[0].startswith("Qt floor")]
         print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
         print(f"min / median / max of {rund} rounds, seconds")
         wyniki = {n: ([], []) for n, _, _ in programy}
