@@ -8,9 +8,9 @@ Each program does the least a user asks of it: kestrovan's unattended run with i
 exports switched off (connects, reads its settings, logs and closes), kvraport's kind 2 to a
 text file and kind 3 (the recipient's files), kvdruk of the shop's first document to a text
 file, the settings tool (kvustawienia) storing the settings. Beside them, the floor of a program
-that builds a window (bench_start_qt: a Qt application and one measured label). Timed: the CPU time of the
-process (user + system, from wait4) and its wall time; printed: min / median / max per program
-and the load average before and after.
+that builds a window (bench_start_qt: a Qt application and one measured label). Timed: the CPU
+time of the process (user + system, from wait4) and its wall time; printed: min / median / max
+per program and the load average before and after.
 """
 import os
 import shutil
