@@ -239,9 +239,16 @@ AnsiString AnsiString::TrimRight() const {
 AnsiString AnsiString::UpperCase() const { return AnsiString(rtl::MapCase(s_, rtl::ToUpper)); }
 AnsiString AnsiString::LowerCase() const { return AnsiString(rtl::MapCase(s_, rtl::ToLower)); }
 
+// Code point by code point, upper-cased: the order of the upper-cased texts' bytes (UTF-8 keeps
+// the order of code points), without making the texts. Windows look their controls up by name
+// through this many times while they are built.
 int AnsiString::AnsiCompareIC(const AnsiString& o) const {
-  std::string a = rtl::MapCase(s_, rtl::ToUpper), b = rtl::MapCase(o.s_, rtl::ToUpper);
-  return a < b ? -1 : (a == b ? 0 : 1);
+  std::size_t i = 0, j = 0;
+  while (i < s_.size() && j < o.s_.size()) {
+    const char32_t a = rtl::ToUpper(rtl::Decode(s_, i)), b = rtl::ToUpper(rtl::Decode(o.s_, j));
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return i < s_.size() ? 1 : (j < o.s_.size() ? -1 : 0);
 }
 
 static bool ParseInt(const std::string& text, int& out) {

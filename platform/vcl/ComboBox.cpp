@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -21,14 +22,37 @@ public:
     }
     QComboBox::showEvent(e);
   }
+  // Placing the combo in a window tells it its font changed, and the combo makes its drop-down
+  // list (a list view with its model and delegate links) only to hand it the font. While no
+  // list is made, no edit shows and the combo has not measured itself, nothing reads that font
+  // yet: the list, made when first needed, inherits the combo's font as it is then.
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && !measured_ && !lineEdit() && !ListMade()) {
+      QWidget::changeEvent(e);
+      return;
+    }
+    QComboBox::changeEvent(e);
+  }
+  QSize sizeHint() const override {
+    measured_ = true;  // from now on the combo keeps a size worked out with its font
+    return QComboBox::sizeHint();
+  }
   void hidePopup() override {
-    bool wasOpen = view() && view()->isVisible();
+    bool wasOpen = ListMade() && view()->isVisible();
     QComboBox::hidePopup();
     if (wasOpen && owner_->OnCloseUp) vcl::Guarded([this] { owner_->OnCloseUp(owner_); });
   }
 
 private:
+  // The list is the combo's only child window.
+  bool ListMade() const {
+    for (QObject* o : children())
+      if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) return true;
+    return false;
+  }
+
   TComboBox* owner_;
+  mutable bool measured_ = false;
 };
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {

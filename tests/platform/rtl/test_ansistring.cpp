@@ -19,6 +19,40 @@ TEST(AnsiString, CountsAndCutsCodePoints) {
   EXPECT_EQ(AnsiString("gś").Insert("ę", 2), "gęś");
 }
 
+// Compared without case: the order of the upper-cased texts, also for Polish letters, a text
+// that is the start of the other and a stray byte that is not UTF-8 (taken as Latin-1).
+TEST(AnsiString, ComparesIgnoringCaseInTheOrderOfTheUpperCasedTexts) {
+  struct Przypadek {
+    const char* a;
+    const char* b;
+    int wynik;
+  };
+  const Przypadek przypadki[] = {
+      {"", "", 0},
+      {"", "a", -1},
+      {"EdKod", "edkod", 0},
+      {"ŻÓŁW", "żółw", 0},
+      {"żółw", "żółwie", -1},
+      {"Łódź", "Lodz", 1},
+      {"z", "Ą", -1},
+      {"Ą", "ą", 0},
+      {"ab", "AC", -1},
+      {"b", "A", 1},
+      {"\xb1x", "\xb1X", 0},
+      {"\xb1", "a", 1},
+      {"é", "É", 0},
+      {"é", "F", 1},
+  };
+  for (const Przypadek& p : przypadki) {
+    const AnsiString a(p.a), b(p.b);
+    EXPECT_EQ(a.AnsiCompareIC(b), p.wynik) << p.a << " / " << p.b;
+    EXPECT_EQ(b.AnsiCompareIC(a), -p.wynik) << p.b << " / " << p.a;
+    EXPECT_EQ(SameText(a, b), p.wynik == 0) << p.a << " / " << p.b;
+    const std::string ga = a.UpperCase().str(), gb = b.UpperCase().str();
+    EXPECT_EQ(a.AnsiCompareIC(b), ga < gb ? -1 : (ga == gb ? 0 : 1)) << p.a << " / " << p.b;
+  }
+}
+
 TEST(AnsiString, CaseTrimAndNumbers) {
   EXPECT_EQ(AnsiString("zażółć gęślą jaźń").UpperCase(), "ZAŻÓŁĆ GĘŚLĄ JAŹŃ");
   EXPECT_EQ(AnsiString("ZAŻÓŁĆ").LowerCase(), "zażółć");

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCalendarWidget>
@@ -157,6 +158,37 @@ TEST_F(ControlsTest, FreeTextComboTakesTypingOnceShown) {
   EXPECT_EQ(wolny->GetText(), "Opole");
   EXPECT_EQ(wolny->GetItemIndex(), -1);
   EXPECT_GT(changes, 0);
+  form->Hide();
+}
+
+// Placed in a window, a combo makes no drop-down list until it is opened; the list then has
+// the combo's font, the window's own one included, and all the items. A combo disabled before
+// it was ever opened makes none either.
+TEST_F(ControlsTest, ComboMakesItsListWhenOpenedWithTheWindowFont) {
+  auto* panel = Add<TPanel>();
+  panel->SetBounds(0, 0, 300, 100);
+  panel->Font()->SetName("DejaVu Serif");
+  panel->Font()->SetHeight(23);
+  auto* cb = Add<TComboBox>(panel);
+  cb->SetStyle(csDropDownList);
+  cb->Items()->SetText("Kraków\nWarszawa\nGdańsk\n");
+  cb->SetEnabled(false);
+  cb->SetEnabled(true);
+  auto* w = static_cast<QComboBox*>(cb->Peer());
+  EXPECT_EQ(w->font().pixelSize(), 23);
+  EXPECT_TRUE(w->findChildren<QAbstractItemView*>().isEmpty());
+  form->Show();
+  w->showPopup();
+  ASSERT_TRUE(w->view()->isVisible());
+  EXPECT_EQ(w->view()->font(), w->font());
+  EXPECT_EQ(w->view()->window()->font(), w->font());
+  EXPECT_EQ(w->view()->model()->rowCount(), 3);
+  EXPECT_GE(w->view()->visualRect(w->view()->model()->index(2, 0)).height(), 23);
+  w->hidePopup();
+  EXPECT_FALSE(w->view()->isVisible());
+  // A font set once the list is made reaches the list.
+  panel->Font()->SetHeight(17);
+  EXPECT_EQ(w->view()->font().pixelSize(), 17);
   form->Hide();
 }
 
