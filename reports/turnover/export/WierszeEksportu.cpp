@@ -241,6 +241,53 @@ const std::vector<int>& TWierszeEksportu::WgNazwy() {
   const std::size_t n = wiersze_.size();
   wgNazwy_.resize(n);
   std::iota(wgNazwy_.begin(), wgNazwy_.end(), 0);
+  if (!WgNazwyZRang()) WgNazwyZKluczy();
+  return wgNazwy_;
+}
+
+bool TWierszeEksportu::WgNazwyZRang() {
+  // The first level's ranks of each name, in one block; a name the table does not know sends
+  // the order to the full keys.
+  const std::size_t n = wiersze_.size();
+  std::size_t dlugosc = 0;
+  for (const Wiersz& w : wiersze_) dlugosc += w.nazwa.dl;
+  std::string rangi;
+  rangi.reserve(dlugosc);
+  std::vector<uint32_t> konce;
+  konce.reserve(n);
+  for (const Wiersz& w : wiersze_) {
+    if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangi)) return false;
+    konce.push_back(static_cast<uint32_t>(rangi.size()));
+  }
+  auto klucz = [&](int i) {
+    const std::size_t k = static_cast<std::size_t>(i), od = k ? konce[k - 1] : 0;
+    return std::string_view(rangi).substr(od, konce[k] - od);
+  };
+  // Equal first levels: the collation's further levels, then the goods id.
+  auto przed = [&](int a, int b, int r) {
+    return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
+  };
+  std::sort(wgNazwy_.begin(), wgNazwy_.end(), [&](int a, int b) {
+    const int r = klucz(a).compare(klucz(b));
+    if (r != 0) return r < 0;
+    return przed(a, b, rtl::CollateCompare(Tekst(wiersze_[static_cast<std::size_t>(a)].nazwa),
+                                           Tekst(wiersze_[static_cast<std::size_t>(b)].nazwa), false));
+  });
+  // The collation confirms each neighbouring pair, so the order is the full keys' exactly
+  // (characters it joins or weighs otherwise than one by one fall back to the keys).
+  for (std::size_t i = 1; i < n; ++i) {
+    const int a = wgNazwy_[i - 1], b = wgNazwy_[i];
+    if (!przed(a, b, rtl::CollateCompare(Tekst(wiersze_[static_cast<std::size_t>(a)].nazwa),
+                                         Tekst(wiersze_[static_cast<std::size_t>(b)].nazwa), false))) {
+      std::iota(wgNazwy_.begin(), wgNazwy_.end(), 0);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TWierszeEksportu::WgNazwyZKluczy() {
+  const std::size_t n = wiersze_.size();
   // Each name's collation key once, in one block.
   std::string klucze;
   std::vector<std::size_t> konce;
@@ -269,5 +316,4 @@ const std::vector<int>& TWierszeEksportu::WgNazwy() {
       return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
     });
   }
-  return wgNazwy_;
 }

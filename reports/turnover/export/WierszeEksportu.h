@@ -92,6 +92,12 @@ private:
     return std::string_view(czesciLinii_).substr(od, granice_[i] - od);
   }
   using Slownik = std::vector<std::pair<int, Odcinek>>;  // id -> name, by id
+  // The name order into wgNazwy_ (which holds 0..n-1): by the names' first-level ranks,
+  // confirmed pair by pair with the collation; false (wgNazwy_ as it came) when a name is
+  // outside the ranks' table or the collation orders a pair otherwise.
+  bool WgNazwyZRang();
+  // The same order by the names' full collation keys.
+  void WgNazwyZKluczy();
   Odcinek Dopisz(std::string_view s);
   // The rows of `sql` (columns Id and Nazwa), names into the store.
   void WczytajSlownik(TORXBazaDanych* baza, const char* sql, Slownik& slownik);
