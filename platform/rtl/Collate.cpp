@@ -35,10 +35,10 @@ icu::Collator* Collator(bool ignoreCase) {
 }  // namespace
 
 int CollateCompare(const AnsiString& a, const AnsiString& b, bool ignoreCase) {
-  return CollateCompare(std::string_view(a.c_str(), a.Bytes()), std::string_view(b.c_str(), b.Bytes()), ignoreCase);
+  return CollateCompareViews(std::string_view(a.c_str(), a.Bytes()), std::string_view(b.c_str(), b.Bytes()), ignoreCase);
 }
 
-int CollateCompare(std::string_view a, std::string_view b, bool ignoreCase) {
+int CollateCompareViews(std::string_view a, std::string_view b, bool ignoreCase) {
   icu::Collator* c = Collator(ignoreCase);
   if (c) {
     UErrorCode err = U_ZERO_ERROR;
@@ -96,13 +96,14 @@ std::array<uint8_t, kRangi> ZbudujRangi() {
   for (char32_t z = 0x20; z < kRangi; ++z) {
     if (z >= 0x7f && z < 0xa0) continue;
     const icu::UnicodeString t(static_cast<UChar32>(z));
-    // One collation element (a weight of three or four bytes comes as two, the second a
-    // continuation): an expansion (æ, ß) or an ignorable character stays out.
+    // One first-level weight (a weight of three or four bytes comes as two elements, the second
+    // a continuation; an accent adds an element without one): an expansion (æ, ß) or a
+    // character ignorable on the first level stays out.
     UErrorCode err = U_ZERO_ERROR;
     std::unique_ptr<icu::CollationElementIterator> it(c->createCollationElementIterator(t));
     int elementy = 0;
     for (int32_t ce; U_SUCCESS(err) && (ce = it->next(err)) != icu::CollationElementIterator::NULLORDER;)
-      if (ce != 0 && (ce & 0xc0) != 0xc0) ++elementy;
+      if ((ce & 0xc0) != 0xc0 && icu::CollationElementIterator::primaryOrder(ce) != 0) ++elementy;
     if (U_FAILURE(err) || elementy != 1) continue;
     uint8_t klucz[64];
     const int32_t n = c->getSortKey(t, klucz, sizeof klucz);

@@ -18,7 +18,7 @@ bool CollateSortKey(const AnsiString& s, bool ignoreCase, std::string& key);
 bool CollateSortKey(std::string_view s, bool ignoreCase, std::string& key);
 
 // CollateCompare of two UTF-8 texts given as views.
-int CollateCompare(std::string_view a, std::string_view b, bool ignoreCase);
+int CollateCompareViews(std::string_view a, std::string_view b, bool ignoreCase);
 
 // Appends to `key` one byte per character of `s`: the rank of the character's primary weight
 // (letters apart from their case and accents, Polish letters apart from their base) among

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -59,11 +60,19 @@ void DopiszBezPrzecinkow(std::string& linia, std::string_view s, bool przyciete)
   const std::size_t poczatek = linia.size();
   linia += s;
   const std::string_view dopisany(linia.data() + poczatek, s.size());
+  // Which bytes need a look: separators and the bytes of characters beyond ASCII.
+  static const std::array<bool, 256> osobny = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = c >= 0x80 || RozdzielaPola(static_cast<unsigned char>(c));
+    return t;
+  }();
+  char* d = linia.data() + poczatek;
   for (std::size_t i = 0; i < dopisany.size();) {
-    const unsigned char c = static_cast<unsigned char>(dopisany[i]);
-    if (c < 0x80) {
-      if (RozdzielaPola(c)) linia[poczatek + i] = ' ';
+    const unsigned char c = static_cast<unsigned char>(d[i]);
+    if (!osobny[c]) {
       ++i;
+    } else if (c < 0x80) {
+      d[i++] = ' ';
     } else if (rtl::DecodeUtf8(dopisany, i) < 0) {
       // Only well-formed text comes out of the class library's comma replacement unchanged
       // apart from the commas; broken text goes its way, which reads stray bytes as Latin-1.
@@ -78,6 +87,31 @@ void DopiszBezPrzecinkow(std::string& linia, std::string_view s, bool przyciete)
 // printf's "%.<miejsc>f" in the C locale (which to_chars follows), without the width blanks
 // that the old "%2.2lf" forms were trimmed of.
 void DopiszLiczbe(std::string& linia, double v, int miejsc) {
+  // No or two places, the value within a quarter of a whole (hundredth) that a 64-bit integer
+  // holds: that whole, as the exact value rounds to it (the product's error is far below a
+  // quarter). A zero of a negative value keeps its sign there: the long way.
+  if (miejsc == 0 || miejsc == 2) {
+    const double x = miejsc ? v * 100.0 : v;
+    if (std::fabs(x) < 1e15) {
+      const double k = std::nearbyint(x);
+      if (std::fabs(x - k) <= 0.25 && (k != 0 || !std::signbit(v))) {
+        const int64_t c = static_cast<int64_t>(k);
+        uint64_t a = c < 0 ? 0 - static_cast<uint64_t>(c) : static_cast<uint64_t>(c);
+        if (c < 0) linia += '-';
+        char buf[24];
+        if (!miejsc) {
+          linia.append(buf, std::to_chars(buf, buf + sizeof buf, a).ptr);
+          return;
+        }
+        linia.append(buf, std::to_chars(buf, buf + sizeof buf, a / 100).ptr);
+        a %= 100;
+        linia += '.';
+        linia += static_cast<char>('0' + a / 10);
+        linia += static_cast<char>('0' + a % 10);
+        return;
+      }
+    }
+  }
   char buf[400];  // the longest double in fixed notation has 309 integer digits
   const auto w = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, miejsc);
   linia.append(buf, w.ptr);

@@ -273,25 +273,40 @@ bool TWierszeEksportu::WgNazwyZRang() {
     if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangi)) return false;
     konce.push_back(static_cast<uint32_t>(rangi.size()));
   }
-  auto klucz = [&](int i) {
-    const std::size_t k = static_cast<std::size_t>(i), od = k ? konce[k - 1] : 0;
-    return std::string_view(rangi).substr(od, konce[k] - od);
+  auto klucz = [&](uint32_t i) {
+    const uint32_t od = i ? konce[i - 1] : 0;
+    return std::string_view(rangi).substr(od, konce[i] - od);
   };
   // Equal first levels: the collation's further levels, then the goods id.
   auto przed = [&](int a, int b, int r) {
     return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
   };
-  std::sort(wgNazwy_.begin(), wgNazwy_.end(), [&](int a, int b) {
-    const int r = klucz(a).compare(klucz(b));
+  // The first eight ranks as one number (ranks are never 0, so a shorter name comes first)
+  // decide most comparisons.
+  struct Pozycja {
+    uint64_t poczatek;
+    uint32_t nr;
+  };
+  std::vector<Pozycja> pozycje(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    const std::string_view k = klucz(i);
+    uint64_t p = 0;
+    for (std::size_t j = 0; j < 8; ++j) p = p << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    pozycje[i] = {p, i};
+  }
+  std::sort(pozycje.begin(), pozycje.end(), [&](const Pozycja& a, const Pozycja& b) {
+    if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
+    const int r = klucz(a.nr).compare(klucz(b.nr));
     if (r != 0) return r < 0;
-    return przed(a, b, rtl::CollateCompare(Tekst(wiersze_[static_cast<std::size_t>(a)].nazwa),
-                                           Tekst(wiersze_[static_cast<std::size_t>(b)].nazwa), false));
+    const int x = static_cast<int>(a.nr), y = static_cast<int>(b.nr);
+    return przed(x, y, rtl::CollateCompareViews(Tekst(wiersze_[a.nr].nazwa), Tekst(wiersze_[b.nr].nazwa), false));
   });
+  for (std::size_t i = 0; i < n; ++i) wgNazwy_[i] = static_cast<int>(pozycje[i].nr);
   // The collation confirms each neighbouring pair, so the order is the full keys' exactly
   // (characters it joins or weighs otherwise than one by one fall back to the keys).
   for (std::size_t i = 1; i < n; ++i) {
     const int a = wgNazwy_[i - 1], b = wgNazwy_[i];
-    if (!przed(a, b, rtl::CollateCompare(Tekst(wiersze_[static_cast<std::size_t>(a)].nazwa),
+    if (!przed(a, b, rtl::CollateCompareViews(Tekst(wiersze_[static_cast<std::size_t>(a)].nazwa),
                                          Tekst(wiersze_[static_cast<std::size_t>(b)].nazwa), false))) {
       std::iota(wgNazwy_.begin(), wgNazwy_.end(), 0);
       return false;
