@@ -93,9 +93,8 @@ void DopiszLiczbe(std::string& linia, double v, int miejsc) {
   if (miejsc == 0 || miejsc == 2) {
     const double x = miejsc ? v * 100.0 : v;
     if (std::fabs(x) < 1e15) {
-      const double k = std::nearbyint(x);
-      if (std::fabs(x - k) <= 0.25 && (k != 0 || !std::signbit(v))) {
-        const int64_t c = static_cast<int64_t>(k);
+      const int64_t c = static_cast<int64_t>(x < 0 ? x - 0.5 : x + 0.5);
+      if (std::fabs(x - static_cast<double>(c)) <= 0.25 && (c != 0 || !std::signbit(v))) {
         uint64_t a = c < 0 ? 0 - static_cast<uint64_t>(c) : static_cast<uint64_t>(c);
         if (c < 0) linia += '-';
         char buf[24];
