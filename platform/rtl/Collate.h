@@ -27,7 +27,7 @@ int CollateCompareViews(std::string_view a, std::string_view b, bool ignoreCase)
 // whose neighbouring characters the collation does not join; equal keys leave the decision to
 // the other levels. False (nothing appended) for a character outside the table, ill-formed
 // text or no collator. Cheap where CollateSortKey is not; an exact order confirms it with
-// CollateCompare.
+// CollateCompareViews.
 bool CollatePrimaryRanks(std::string_view s, std::string& key);
 }  // namespace rtl
 
