@@ -179,7 +179,7 @@ inline bench::SumyTowarow SumyRaportu(const TRapObrMag& rap) {
   bench::SumyTowarow s;
   if (const TWierszeEksportu* w = rap.WierszeEksportu.get()) {
     for (int i = 0; i < w->Ilosc(); ++i) {
-      const TWierszeEksportu::Ilosci& o = (*w)[i].okres[0];
+      const TWierszeEksportu::Ilosci& o = w->Sumy((*w)[i], 0);
       s[(*w)[i].towId] = {o.pocz / 1000.0, o.przych / 1000.0, o.rozch / 1000.0};
     }
     return s;

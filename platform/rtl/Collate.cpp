@@ -1,11 +1,18 @@
 #include "platform/rtl/Collate.h"
 
+#include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
+#include <unicode/tblcoll.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace rtl {
 
@@ -28,14 +35,18 @@ icu::Collator* Collator(bool ignoreCase) {
 }  // namespace
 
 int CollateCompare(const AnsiString& a, const AnsiString& b, bool ignoreCase) {
+  return CollateCompareViews(std::string_view(a.c_str(), a.Bytes()), std::string_view(b.c_str(), b.Bytes()), ignoreCase);
+}
+
+int CollateCompareViews(std::string_view a, std::string_view b, bool ignoreCase) {
   icu::Collator* c = Collator(ignoreCase);
   if (c) {
     UErrorCode err = U_ZERO_ERROR;
-    UCollationResult r = c->compareUTF8(icu::StringPiece(a.c_str(), static_cast<int32_t>(a.Bytes())),
-                                        icu::StringPiece(b.c_str(), static_cast<int32_t>(b.Bytes())), err);
+    UCollationResult r = c->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                        icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), err);
     if (U_SUCCESS(err)) return r < 0 ? -1 : (r > 0 ? 1 : 0);
   }
-  int r = ignoreCase ? a.AnsiCompareIC(b) : a.str().compare(b.str());
+  int r = ignoreCase ? AnsiString(std::string(a)).AnsiCompareIC(AnsiString(std::string(b))) : a.compare(b);
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -69,6 +80,76 @@ bool CollateSortKey(std::string_view s, bool ignoreCase, std::string& key) {
     }
     room = need;
   }
+}
+
+namespace {
+
+// The first level's ranks of the characters up to U+017F (0: not in the table).
+constexpr char32_t kRangi = 0x180;
+
+std::array<uint8_t, kRangi> ZbudujRangi() {
+  std::array<uint8_t, kRangi> rangi{};
+  auto* c = dynamic_cast<icu::RuleBasedCollator*>(Collator(false));
+  if (!c) return rangi;
+  // Each candidate's first-level weight: its sort key up to the first level's end (byte 01).
+  std::vector<std::pair<std::string, char32_t>> wagi;
+  for (char32_t z = 0x20; z < kRangi; ++z) {
+    if (z >= 0x7f && z < 0xa0) continue;
+    const icu::UnicodeString t(static_cast<UChar32>(z));
+    // One first-level weight (a weight of three or four bytes comes as two elements, the second
+    // a continuation; an accent adds an element without one): an expansion (æ, ß) or a
+    // character ignorable on the first level stays out.
+    UErrorCode err = U_ZERO_ERROR;
+    std::unique_ptr<icu::CollationElementIterator> it(c->createCollationElementIterator(t));
+    int elementy = 0;
+    for (int32_t ce; U_SUCCESS(err) && (ce = it->next(err)) != icu::CollationElementIterator::NULLORDER;)
+      if ((ce & 0xc0) != 0xc0 && icu::CollationElementIterator::primaryOrder(ce) != 0) ++elementy;
+    if (U_FAILURE(err) || elementy != 1) continue;
+    uint8_t klucz[64];
+    const int32_t n = c->getSortKey(t, klucz, sizeof klucz);
+    if (n <= 0 || n > static_cast<int32_t>(sizeof klucz)) continue;
+    const auto* koniec = std::find(klucz, klucz + n, uint8_t{1});
+    if (koniec == klucz || koniec == klucz + n) continue;
+    wagi.emplace_back(std::string(reinterpret_cast<const char*>(klucz), reinterpret_cast<const char*>(koniec)), z);
+  }
+  std::sort(wagi.begin(), wagi.end());
+  unsigned ranga = 0;
+  for (std::size_t i = 0; i < wagi.size(); ++i) {
+    if (i == 0 || wagi[i].first != wagi[i - 1].first) ++ranga;
+    if (ranga > 0xff) return {};
+    rangi[wagi[i].second] = static_cast<uint8_t>(ranga);
+  }
+  return rangi;
+}
+
+}  // namespace
+
+bool CollatePrimaryRanks(std::string_view s, std::string& key) {
+  static const std::array<uint8_t, kRangi> rangi = ZbudujRangi();
+  const std::size_t start = key.size();
+  key.resize(start + s.size());
+  char* w = key.data() + start;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    char32_t z;
+    if (b < 0x80) {
+      z = b;
+      ++i;
+    } else if (b >= 0xc2 && b <= 0xc5 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xc0) == 0x80) {
+      z = static_cast<char32_t>((b & 0x1f) << 6 | (static_cast<unsigned char>(s[i + 1]) & 0x3f));
+      i += 2;
+    } else {
+      z = 0;
+    }
+    const uint8_t r = z < kRangi ? rangi[z] : 0;
+    if (!r) {
+      key.resize(start);
+      return false;
+    }
+    *w++ = static_cast<char>(r);
+  }
+  key.resize(static_cast<std::size_t>(w - key.data()));
+  return true;
 }
 
 }  // namespace rtl

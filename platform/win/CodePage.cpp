@@ -159,27 +159,41 @@ const SingleByteCodePage& Cp1250() {
   return page;
 }
 
-std::string FromUtf8(std::string_view t, const SingleByteCodePage& page) {
-  if (page.byteOf.empty()) return ConvertCodePage(t, "UTF-8", page.name);
+void AppendFromUtf8(std::string& out, std::string_view t, const SingleByteCodePage& page) {
+  if (page.byteOf.empty()) {
+    out += ConvertCodePage(t, "UTF-8", page.name);
+    return;
+  }
   const std::vector<unsigned char>& byteOf = page.byteOf;
-  std::string out(t.size(), '\0');  // never more bytes than the UTF-8 text
+  const std::size_t start = out.size();
+  out.resize(start + t.size());  // never more bytes than the UTF-8 text
+  char* o = out.data() + start;
   std::size_t n = 0;
   for (std::size_t i = 0; i < t.size();) {
     if (static_cast<unsigned char>(t[i]) < 0x80) {  // the common case, byte for byte
-      out[n++] = t[i++];
+      o[n++] = t[i++];
       continue;
     }
     const long cp = rtl::DecodeUtf8(t, i);
     if (cp < 0x80) {
-      if (cp < 0) return ConvertCodePage(t, "UTF-8", page.name);  // malformed: iconv's way
-      out[n++] = static_cast<char>(cp);
+      if (cp < 0) {  // malformed: iconv's way
+        out.resize(start);
+        out += ConvertCodePage(t, "UTF-8", page.name);
+        return;
+      }
+      o[n++] = static_cast<char>(cp);
     } else if (static_cast<std::size_t>(cp) < byteOf.size() && byteOf[cp] != 0) {
-      out[n++] = static_cast<char>(byteOf[cp]);
+      o[n++] = static_cast<char>(byteOf[cp]);
     } else if (!IsTagCharacter(cp)) {
-      out[n++] = '?';
+      o[n++] = '?';
     }
   }
-  out.resize(n);
+  out.resize(start + n);
+}
+
+std::string FromUtf8(std::string_view t, const SingleByteCodePage& page) {
+  std::string out;
+  AppendFromUtf8(out, t, page);
   return out;
 }
 
@@ -204,5 +218,6 @@ std::string Utf8ToCp1250(std::string_view utf8) { return FromUtf8(utf8, Cp1250()
 std::string Utf8ToCp852(std::string_view utf8) { return FromUtf8(utf8, Cp852()); }
 std::string Cp1250ToUtf8(std::string_view bytes) { return ToUtf8(bytes, Cp1250()); }
 std::string Cp852ToUtf8(std::string_view bytes) { return ToUtf8(bytes, Cp852()); }
+void AppendUtf8AsCp852(std::string& out, std::string_view utf8) { AppendFromUtf8(out, utf8, Cp852()); }
 
 }  // namespace win

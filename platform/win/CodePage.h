@@ -12,6 +12,8 @@ std::string Utf8ToCp1250(std::string_view utf8);
 std::string Utf8ToCp852(std::string_view utf8);
 std::string Cp1250ToUtf8(std::string_view bytes);
 std::string Cp852ToUtf8(std::string_view bytes);
+// Utf8ToCp852's bytes appended to `out`, without a string of their own.
+void AppendUtf8AsCp852(std::string& out, std::string_view utf8);
 
 // CharToOemA of the class library: the program's text to the OEM code page (CP852).
 inline std::string CharToOem(std::string_view text) { return Utf8ToCp852(text); }

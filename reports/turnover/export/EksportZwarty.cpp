@@ -146,18 +146,17 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   });
 
   if (druga) {
-    PrzygotujStaleCzesciLinii(*WierszeEksportu);
+    WierszeEksportu->WgNazwy();
     UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
     sumy.Dolacz();
     for (const auto& [id, s] : sumyTowarow) WierszeEksportu->DodajSumy(id, s.data());
     return;
   }
-  // The name order and the parts of the lines no position changes read nothing the
-  // positions change: they are made beside their reading (or while the server sums), in a
-  // thread of their own.
+  // The name order reads nothing the positions change: it is made beside their reading (or
+  // while the server sums), in a thread of its own.
   WatekPomocniczy kolejnosc;
   TWierszeEksportu* wiersze = WierszeEksportu.get();
-  kolejnosc.Uruchom([wiersze] { PrzygotujStaleCzesciLinii(*wiersze); });
+  kolejnosc.Uruchom([wiersze] { wiersze->WgNazwy(); });
   if (wBazie) SumujEksportWBazie(okno);
   else WczytajEksportZwarty(okno);
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00007", "Podsumowanie danych"));

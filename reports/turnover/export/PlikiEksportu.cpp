@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -59,11 +60,19 @@ void DopiszBezPrzecinkow(std::string& linia, std::string_view s, bool przyciete)
   const std::size_t poczatek = linia.size();
   linia += s;
   const std::string_view dopisany(linia.data() + poczatek, s.size());
+  // Which bytes need a look: separators and the bytes of characters beyond ASCII.
+  static const std::array<bool, 256> osobny = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = c >= 0x80 || RozdzielaPola(static_cast<unsigned char>(c));
+    return t;
+  }();
+  char* d = linia.data() + poczatek;
   for (std::size_t i = 0; i < dopisany.size();) {
-    const unsigned char c = static_cast<unsigned char>(dopisany[i]);
-    if (c < 0x80) {
-      if (RozdzielaPola(c)) linia[poczatek + i] = ' ';
+    const unsigned char c = static_cast<unsigned char>(d[i]);
+    if (!osobny[c]) {
       ++i;
+    } else if (c < 0x80) {
+      d[i++] = ' ';
     } else if (rtl::DecodeUtf8(dopisany, i) < 0) {
       // Only well-formed text comes out of the class library's comma replacement unchanged
       // apart from the commas; broken text goes its way, which reads stray bytes as Latin-1.
@@ -78,6 +87,30 @@ void DopiszBezPrzecinkow(std::string& linia, std::string_view s, bool przyciete)
 // printf's "%.<miejsc>f" in the C locale (which to_chars follows), without the width blanks
 // that the old "%2.2lf" forms were trimmed of.
 void DopiszLiczbe(std::string& linia, double v, int miejsc) {
+  // No or two places, the value within a quarter of a whole (hundredth) that a 64-bit integer
+  // holds: that whole, as the exact value rounds to it (the product's error is far below a
+  // quarter). A zero of a negative value keeps its sign there: the long way.
+  if (miejsc == 0 || miejsc == 2) {
+    const double x = miejsc ? v * 100.0 : v;
+    if (std::fabs(x) < 1e15) {
+      const int64_t c = static_cast<int64_t>(x < 0 ? x - 0.5 : x + 0.5);
+      if (std::fabs(x - static_cast<double>(c)) <= 0.25 && (c != 0 || !std::signbit(v))) {
+        uint64_t a = c < 0 ? 0 - static_cast<uint64_t>(c) : static_cast<uint64_t>(c);
+        if (c < 0) linia += '-';
+        char buf[24];
+        if (!miejsc) {
+          linia.append(buf, std::to_chars(buf, buf + sizeof buf, a).ptr);
+          return;
+        }
+        linia.append(buf, std::to_chars(buf, buf + sizeof buf, a / 100).ptr);
+        a %= 100;
+        linia += '.';
+        linia += static_cast<char>('0' + a / 10);
+        linia += static_cast<char>('0' + a % 10);
+        return;
+      }
+    }
+  }
   char buf[400];  // the longest double in fixed notation has 309 integer digits
   const auto w = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, miejsc);
   linia.append(buf, w.ptr);
@@ -137,10 +170,6 @@ void DopiszPrzedProducentem(std::string& linia, std::string_view kod, std::strin
   linia += ',';
 }
 
-// About what a line's numbers and commas take besides its texts (a pack size and an
-// assortment id of a few digits, a price of up to 8 digits and its decimals, 8 commas).
-constexpr std::size_t kLiczbyLinii = 40;
-
 // The line's last field, the gross retail price.
 void DopiszCene(std::string& linia, int stawka, double cenaDet) {
   linia += ',';
@@ -160,51 +189,59 @@ void DopiszLinie(std::string& linia, const ObrMagRec& w) {
   DopiszCene(linia, w.Stawka, w.CenaDet);
 }
 
-// The lines of the rows in the files' order, one at a time, for the period the files are
-// written for: from the compact rows (rows with nothing dropped when asked) or the turnover
-// rows (already summed up and filtered).
+// The lines of the rows in the files' order, one at a time, as the files write them (CP852),
+// for the period the files are written for: from the compact rows (rows with nothing dropped
+// when asked), whose fixed parts and producers are already in that form, or the turnover rows
+// (already summed up and filtered).
 class ZrodloLinii {
 public:
   explicit ZrodloLinii(TRapObrMag& r) : rap_(r), zwarte_(r.WierszeEksportu.get()) {
     if (!zwarte_) return;
-    // Made during the pass; here only for rows gathered without it.
-    if (!zwarte_->MaCzesciLinii()) PrzygotujStaleCzesciLinii(*zwarte_);
     kolejnosc_ = &zwarte_->WgNazwy();
-    // Producers by id, for the last counterparty's name.
+    // Producers by id, for the last counterparty's name, each as the files write it.
+    std::vector<std::pair<int, std::string_view>> nazwy;
     for (int i = 0; i < r.BufProducentow.GetIlosc(); ++i) {
       const KontrRec* k = r.BufProducentow.Rek(i);
-      producenci_.emplace_back(k->KontrId, Widok(k->Nazwa));
+      nazwy.emplace_back(k->KontrId, Widok(k->Nazwa));
     }
-    std::stable_sort(producenci_.begin(), producenci_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(nazwy.begin(), nazwy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::size_t, std::size_t>> granice;
+    for (const auto& [id, nazwa] : nazwy) {
+      const std::size_t od = teksty_.size();
+      DopiszProducentaLinii(teksty_, nazwa, robocza_);
+      granice.emplace_back(od, teksty_.size() - od);
+    }
+    for (std::size_t i = 0; i < nazwy.size(); ++i)
+      producenci_.emplace_back(nazwy[i].first, std::string_view(teksty_).substr(granice[i].first, granice[i].second));
   }
   // Appends the next line (without its line end); false after the last row.
   bool Dopisz(std::string& linia) {
     if (!zwarte_) {
       if (i_ >= rap_.BufObrotow.GetIlosc()) return false;
-      DopiszLinie(linia, *rap_.BufObrotow.Rek(i_++));
+      robocza_.clear();
+      DopiszLinie(robocza_, *rap_.BufObrotow.Rek(i_++));
+      win::AppendUtf8AsCp852(linia, robocza_);
       return true;
     }
-    const int okres = rap_.OkresPlikow;
+    const std::size_t okres = static_cast<std::size_t>(rap_.OkresPlikow);
     while (i_ < static_cast<int>(kolejnosc_->size())) {
-      const std::size_t nr = static_cast<std::size_t>(i_++);
-      const TWierszeEksportu::Wiersz& w = (*zwarte_)[(*kolejnosc_)[nr]];
-      const TWierszeEksportu::Ilosci& s = w.okres[okres];
+      const TWierszeEksportu::Wiersz& w = (*zwarte_)[(*kolejnosc_)[static_cast<std::size_t>(i_++)]];
+      const TWierszeEksportu::Ilosci& s = zwarte_->Sumy(w, okres);
       const int64_t kon = s.pocz + s.przych - s.rozch;
       if (rap_.PominZerowe && s.przych == 0 && s.rozch == 0 && kon == 0) continue;
-      linia += zwarte_->PrzedProducentem(nr);
+      linia += zwarte_->PrzedProducentem(w);
       // The first producer of the id, as the turnover rows find it; else the goods' own.
       std::string_view producent = zwarte_->Tekst(w.producent);
       auto it = std::lower_bound(producenci_.begin(), producenci_.end(), s.kontrId,
                                  [](const auto& a, int id) { return a.first < id; });
       if (it != producenci_.end() && it->first == s.kontrId) producent = it->second;
-      DopiszBezPrzecinkow(linia, producent, true);
+      linia += producent;
       // Sums of quantities of three decimals, as whole thousandths.
       for (int64_t t : {s.przych, kon, s.rozch}) {
         linia += ',';
         DopiszTysieczne(linia, t);
       }
-      linia += zwarte_->PoIlosciach(nr);
+      linia += zwarte_->PoIlosciach(w);
       return true;
     }
     return false;
@@ -214,6 +251,7 @@ private:
   TRapObrMag& rap_;
   TWierszeEksportu* zwarte_;
   const std::vector<int>* kolejnosc_ = nullptr;
+  std::string teksty_, robocza_;
   std::vector<std::pair<int, std::string_view>> producenci_;
   int i_ = 0;
 };
@@ -260,8 +298,8 @@ bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const c
   return true;
 }
 
-void Pisz(Plik& plik, std::string bajty, const AnsiString& nazwa) {
-  if (int kod = plik.BinaryPuts(AnsiString(std::move(bajty))); kod != 0) BladZapisu(nazwa, kod);
+void Pisz(Plik& plik, const std::string& bajty, const AnsiString& nazwa) {
+  if (int kod = plik.BinaryPuts(AnsiString(bajty)); kod != 0) BladZapisu(nazwa, kod);
 }
 
 }  // namespace
@@ -273,28 +311,21 @@ AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do
   return AnsiString::Format("%s,%02d/%02d/%04d,%02d/%02d/%04d", kodSklepu.c_str(), d1, m1, r1, d2, m2, r2);
 }
 
-void PrzygotujStaleCzesciLinii(TWierszeEksportu& wiersze) {
-  const std::vector<int>& wgNazwy = wiersze.WgNazwy();
-  // The texts as they are plus the numbers and commas of a line: the string grows once at most.
-  std::size_t dlugosc = 0;
-  for (int i : wgNazwy) {
-    const TWierszeEksportu::Wiersz& w = wiersze[i];
-    dlugosc += w.kod.dl + w.nazwa.dl + w.jm.dl + w.asort.dl + kLiczbyLinii;
-  }
-  std::string tekst;
-  tekst.reserve(dlugosc);
-  std::vector<uint32_t> granice;
-  granice.reserve(2 * wgNazwy.size());
-  for (int i : wgNazwy) {
-    const TWierszeEksportu::Wiersz& w = wiersze[i];
-    DopiszPrzedProducentem(tekst, wiersze.Tekst(w.kod), wiersze.Tekst(w.nazwa), wiersze.Tekst(w.jm), w.ileWZgrzewce,
-                           w.asId, wiersze.Tekst(w.asort));
-    granice.push_back(static_cast<uint32_t>(tekst.size()));
-    DopiszCene(tekst, w.stawka, w.cenaDet);
-    if (tekst.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
-    granice.push_back(static_cast<uint32_t>(tekst.size()));
-  }
-  wiersze.UstawCzesciLinii(std::move(tekst), std::move(granice));
+std::size_t DopiszStaleCzesciLinii(std::string& cp852, const PolaTowaruWLinii& pola, std::string& robocza) {
+  robocza.clear();
+  DopiszPrzedProducentem(robocza, pola.kod, pola.nazwa, pola.jm, pola.ileWZgrzewce, pola.asId, pola.asort);
+  win::AppendUtf8AsCp852(cp852, robocza);
+  const std::size_t podzial = cp852.size();
+  robocza.clear();
+  DopiszCene(robocza, pola.stawka, pola.cenaDet);
+  cp852 += robocza;  // a comma and a number
+  return podzial;
+}
+
+void DopiszProducentaLinii(std::string& cp852, std::string_view nazwa, std::string& robocza) {
+  robocza.clear();
+  DopiszBezPrzecinkow(robocza, nazwa, true);
+  win::AppendUtf8AsCp852(cp852, robocza);
 }
 
 AnsiString IloscPlikuDat(int64_t tysieczne) {
@@ -351,10 +382,9 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
     NazwaPlikuDat = AnsiString::Format("%s%s%02d%02d.dat", katalog.c_str(), KodSklepu.c_str(), miesiac, dzien);
     if (!ZapiszPlik(*this, bezPytan, NazwaPlikuDat, "msgAnsiStri_00001", "msgfname_00001",
                     "ifTxToolsMsgBoxmsgc_str_00001", "EAbort_00010", "return_00005", [&](Plik& p) {
-                      // The lines in pieces of about kKawalek bytes, each converted and written
-                      // at once (the write adds the CR LF after a piece's last line). The
-                      // conversion goes character by character and every line ends in a digit
-                      // or "nan"/"inf", so it gives the bytes of converting line by line.
+                      // The lines in pieces of about kKawalek bytes, already in the files'
+                      // code page, each written at once (the write adds the CR LF after a
+                      // piece's last line).
                       constexpr std::size_t kKawalek = 256 * 1024;
                       ZrodloLinii zrodlo(*this);
                       std::string tekst;
@@ -362,7 +392,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
                       bool nastepna = zrodlo.Dopisz(tekst);
                       while (nastepna) {
                         if (tekst.size() >= kKawalek) {
-                          Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
+                          Pisz(p, tekst, NazwaPlikuDat);
                           tekst.clear();
                           nastepna = zrodlo.Dopisz(tekst);
                           continue;
@@ -372,7 +402,7 @@ AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {
                         nastepna = zrodlo.Dopisz(tekst);
                         if (!nastepna) tekst.resize(dotad);
                       }
-                      if (!tekst.empty()) Pisz(p, win::CharToOem(tekst), NazwaPlikuDat);
+                      if (!tekst.empty()) Pisz(p, tekst, NazwaPlikuDat);
                     }))
       return AnsiString();
   } catch (const BladUtworzenia& b) {

@@ -90,12 +90,14 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   teksty_.clear();
   indeks_.clear();
   wgNazwy_.clear();
+  ilosci_.clear();
   czesciLinii_.clear();
-  granice_.clear();
   // Without a set the goods table's count bounds the rows (the engine counts an index).
   const std::size_t najwyzej = static_cast<std::size_t>(towary ? towary->GetCount() : IloscWTabeliTowarow(baza));
   wiersze_.reserve(najwyzej);
-  teksty_.reserve(najwyzej * 48);
+  // Room for long texts: what the goods leave unused is never touched.
+  teksty_.reserve(najwyzej * 64);
+  czesciLinii_.reserve(najwyzej * 160);
   Slownik jm, asortymenty;
   WczytajSlownik(baza, "select JMId as Id, Nazwa from JM", jm);
   WczytajSlownik(baza, "select AsId as Id, Nazwa from Asort", asortymenty);
@@ -116,6 +118,7 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   TMField* fProducent = q.FieldByName("Producent");
   TMField* fStawka = q.FieldByName("Stawka");
   TMField* fCenaDet = q.FieldByName("CenaDet");
+  std::string robocza;
   int licznik = 0;
   for (; !q.Eof(); q.Next()) {
     if (++licznik % 1000 == 0 && postep && postep(licznik)) Abort();
@@ -123,20 +126,27 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
     if (towary && !towary->Contains(towId)) continue;
     Wiersz& w = wiersze_.emplace_back();
     w.towId = towId;
-    w.kod = Dopisz(fKod->GetValue().text);
-    w.nazwa = Dopisz(fNazwa->GetValue().text);
-    w.jm = Nazwa(jm, fJMId);
-    w.ileWZgrzewce = Liczba(fIleWZgrzewce);
-    w.asId = Calkowita(fAsId);
-    w.asort = Nazwa(asortymenty, fAsId);
+    PolaTowaruWLinii pola;
+    pola.nazwa = fNazwa->GetValue().text;
+    w.nazwa = Dopisz(pola.nazwa);
+    pola.kod = fKod->GetValue().text;
+    pola.jm = Tekst(Nazwa(jm, fJMId));
+    pola.ileWZgrzewce = Liczba(fIleWZgrzewce);
+    pola.asId = Calkowita(fAsId);
+    pola.asort = Tekst(Nazwa(asortymenty, fAsId));
     w.producentId = Calkowita(fProducent);
     w.bezProducenta = fProducent->GetIsNull();
-    w.stawka = Calkowita(fStawka);
-    w.cenaDet = Liczba(fCenaDet);
-    for (Ilosci& o : w.okres) o.kontrId = w.producentId;
+    pola.stawka = Calkowita(fStawka);
+    pola.cenaDet = Liczba(fCenaDet);
+    const std::size_t czesc = czesciLinii_.size();
+    const std::size_t podzial = DopiszStaleCzesciLinii(czesciLinii_, pola, robocza);
+    if (czesciLinii_.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
+    w.czesc = static_cast<uint32_t>(czesc);
+    w.podzial = static_cast<uint32_t>(podzial);
+    w.koniec = static_cast<uint32_t>(czesciLinii_.size());
   }
   q.Close();
-  // The producers' names: few, read by id once the goods name them.
+  // The producers' names (as the files write them): few, read by id once the goods name them.
   std::vector<int> ids;
   for (const Wiersz& w : wiersze_)
     if (!w.bezProducenta) ids.push_back(w.producentId);
@@ -151,6 +161,12 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
     producenci.insert(producenci.end(), czesc.begin(), czesc.end());
   }
   std::stable_sort(producenci.begin(), producenci.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string plikowa;
+  for (auto& [id, nazwa] : producenci) {
+    plikowa.clear();
+    DopiszProducentaLinii(plikowa, Tekst(nazwa), robocza);
+    nazwa = Dopisz(plikowa);
+  }
   for (Wiersz& w : wiersze_) {
     if (w.bezProducenta) continue;
     auto it = std::lower_bound(producenci.begin(), producenci.end(), w.producentId,
@@ -163,6 +179,9 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   wiersze_.erase(std::unique(wiersze_.begin(), wiersze_.end(),
                              [](const Wiersz& a, const Wiersz& b) { return a.towId == b.towId; }),
                  wiersze_.end());
+  ilosci_.resize(wiersze_.size() * okresy_.size());
+  for (const Wiersz& w : wiersze_)
+    for (std::size_t i = 0; i < okresy_.size(); ++i) Sumy(w, i).kontrId = w.producentId;
   if (!wiersze_.empty() && wiersze_.front().towId >= 0) {
     const int64_t najwiekszy = wiersze_.back().towId;
     if (najwiekszy <= 8 * static_cast<int64_t>(wiersze_.size()) + 65536) {
@@ -192,7 +211,7 @@ void TWierszeEksportu::Dodaj(Wiersz& w, long dzien, int typPoz, double plus, dou
   for (std::size_t i = 0; i < okresy_.size(); ++i) {
     const Okres& o = okresy_[i];
     if (dzien > o.kon) continue;
-    Ilosci& s = w.okres[i];
+    Ilosci& s = Sumy(w, i);
     if (kontrId > 0) s.kontrId = kontrId;
     const bool przed = dzien < o.pocz;
     switch (typPoz) {
@@ -223,7 +242,7 @@ void TWierszeEksportu::DodajSumy(int towId, const Ilosci* sumy) {
   Wiersz* w = Towar(towId);
   if (!w) return;
   for (std::size_t i = 0; i < okresy_.size(); ++i) {
-    Ilosci& s = w->okres[i];
+    Ilosci& s = Sumy(*w, i);
     s.pocz += sumy[i].pocz;
     s.przych += sumy[i].przych;
     s.rozch += sumy[i].rozch;
@@ -231,16 +250,73 @@ void TWierszeEksportu::DodajSumy(int towId, const Ilosci* sumy) {
   }
 }
 
-void TWierszeEksportu::UstawCzesciLinii(std::string tekst, std::vector<uint32_t> granice) {
-  czesciLinii_ = std::move(tekst);
-  granice_ = std::move(granice);
-}
-
 const std::vector<int>& TWierszeEksportu::WgNazwy() {
   if (static_cast<int>(wgNazwy_.size()) == Ilosc()) return wgNazwy_;
   const std::size_t n = wiersze_.size();
   wgNazwy_.resize(n);
   std::iota(wgNazwy_.begin(), wgNazwy_.end(), 0);
+  if (!WgNazwyZRang()) WgNazwyZKluczy();
+  return wgNazwy_;
+}
+
+bool TWierszeEksportu::WgNazwyZRang() {
+  // The first level's ranks of each name, in one block; a name the table does not know sends
+  // the order to the full keys.
+  const std::size_t n = wiersze_.size();
+  std::size_t dlugosc = 0;
+  for (const Wiersz& w : wiersze_) dlugosc += w.nazwa.dl;
+  std::string rangi;
+  rangi.reserve(dlugosc);
+  std::vector<uint32_t> konce;
+  konce.reserve(n);
+  for (const Wiersz& w : wiersze_) {
+    if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangi)) return false;
+    konce.push_back(static_cast<uint32_t>(rangi.size()));
+  }
+  auto klucz = [&](uint32_t i) {
+    const uint32_t od = i ? konce[i - 1] : 0;
+    return std::string_view(rangi).substr(od, konce[i] - od);
+  };
+  // Equal first levels: the collation's further levels, then the goods id.
+  auto przed = [&](int a, int b, int r) {
+    return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
+  };
+  // The first eight ranks as one number (ranks are never 0, so a shorter name comes first)
+  // decide most comparisons.
+  struct Pozycja {
+    uint64_t poczatek;
+    uint32_t nr;
+  };
+  std::vector<Pozycja> pozycje(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    const std::string_view k = klucz(i);
+    uint64_t p = 0;
+    for (std::size_t j = 0; j < 8; ++j) p = p << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+    pozycje[i] = {p, i};
+  }
+  std::sort(pozycje.begin(), pozycje.end(), [&](const Pozycja& a, const Pozycja& b) {
+    if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
+    const int r = klucz(a.nr).compare(klucz(b.nr));
+    if (r != 0) return r < 0;
+    const int x = static_cast<int>(a.nr), y = static_cast<int>(b.nr);
+    return przed(x, y, rtl::CollateCompareViews(Tekst(wiersze_[a.nr].nazwa), Tekst(wiersze_[b.nr].nazwa), false));
+  });
+  for (std::size_t i = 0; i < n; ++i) wgNazwy_[i] = static_cast<int>(pozycje[i].nr);
+  // The collation confirms each neighbouring pair, so the order is the full keys' exactly
+  // (characters it joins or weighs otherwise than one by one fall back to the keys).
+  for (std::size_t i = 1; i < n; ++i) {
+    const int a = wgNazwy_[i - 1], b = wgNazwy_[i];
+    if (!przed(a, b, rtl::CollateCompareViews(Tekst(wiersze_[static_cast<std::size_t>(a)].nazwa),
+                                         Tekst(wiersze_[static_cast<std::size_t>(b)].nazwa), false))) {
+      std::iota(wgNazwy_.begin(), wgNazwy_.end(), 0);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TWierszeEksportu::WgNazwyZKluczy() {
+  const std::size_t n = wiersze_.size();
   // Each name's collation key once, in one block.
   std::string klucze;
   std::vector<std::size_t> konce;
@@ -269,5 +345,4 @@ const std::vector<int>& TWierszeEksportu::WgNazwy() {
       return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
     });
   }
-  return wgNazwy_;
 }

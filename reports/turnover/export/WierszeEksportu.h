@@ -34,12 +34,16 @@ public:
   struct Odcinek {  // a text in the store
     uint32_t od = 0, dl = 0;
   };
+  // A goods item's record. Its quantities are kept apart, a set per period (Sumy).
   struct Wiersz {
-    int32_t towId = 0, asId = 0, stawka = 0, producentId = 0;
+    int32_t towId = 0, producentId = 0;
     bool bezProducenta = false;  // the goods item names no producer (a null id)
-    double ileWZgrzewce = 0, cenaDet = 0;
-    Odcinek kod, nazwa, jm, asort, producent;
-    Ilosci okres[kMaxOkresow];
+    Odcinek nazwa;      // as the goods table holds it, for the order by name
+    Odcinek producent;  // the goods item's own producer as the files write it
+    // The parts of its ".dat" line that no position changes, as the files write them: from
+    // `czesc` to `podzial` the text before the producer, from `podzial` to `koniec` the text
+    // after the quantities.
+    uint32_t czesc = 0, podzial = 0, koniec = 0;
   };
   // A period by whole day numbers, both days included.
   struct Okres {
@@ -52,8 +56,9 @@ public:
   explicit TWierszeEksportu(std::vector<Okres> okresy);
 
   // The goods of `towary` (without a set: the goods that meet `warunek`, a condition on the
-  // goods table's own columns) with the columns the files write, from the goods table with its
-  // dictionaries, in id order. `postep` is told every 1000 goods (true stops with EAbort).
+  // goods table's own columns) from the goods table with its dictionaries, in id order: the
+  // name, the producer and the parts of the lines that no position changes, made here
+  // (PlikiEksportu.cpp). `postep` is told every 1000 goods (true stops with EAbort).
   void WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntegers* towary, const std::string& warunek,
                      const std::function<bool(int)>& postep);
 
@@ -62,6 +67,9 @@ public:
   Wiersz& operator[](int i) { return wiersze_[static_cast<std::size_t>(i)]; }
   // The record of a goods id, or null when the goods item is not in the export.
   Wiersz* Towar(int towId);
+  // The quantities of the record in the n-th period.
+  Ilosci& Sumy(const Wiersz& w, std::size_t okres) { return ilosci_[Nr(w) * okresy_.size() + okres]; }
+  const Ilosci& Sumy(const Wiersz& w, std::size_t okres) const { return ilosci_[Nr(w) * okresy_.size() + okres]; }
   std::string_view Tekst(Odcinek t) const { return std::string_view(teksty_).substr(t.od, t.dl); }
   const std::vector<Okres>& Okresy() const { return okresy_; }
 
@@ -78,20 +86,23 @@ public:
   // adds positions.
   const std::vector<int>& WgNazwy();
 
-  // The parts of the rows' ".dat" lines that no position changes, in name order: of the n-th
-  // row by name the text before the producer and the text after the quantities. Made by
-  // PrzygotujStaleCzesciLinii (the files' code), also in another thread while Dodaj runs.
-  void UstawCzesciLinii(std::string tekst, std::vector<uint32_t> granice);
-  bool MaCzesciLinii() const { return granice_.size() == 2 * wiersze_.size(); }
-  std::string_view PrzedProducentem(std::size_t nr) const { return Czesc(2 * nr); }
-  std::string_view PoIlosciach(std::size_t nr) const { return Czesc(2 * nr + 1); }
+  // The line's fixed parts of a record (Wiersz).
+  std::string_view PrzedProducentem(const Wiersz& w) const {
+    return std::string_view(czesciLinii_).substr(w.czesc, w.podzial - w.czesc);
+  }
+  std::string_view PoIlosciach(const Wiersz& w) const {
+    return std::string_view(czesciLinii_).substr(w.podzial, w.koniec - w.podzial);
+  }
 
 private:
-  std::string_view Czesc(std::size_t i) const {
-    const uint32_t od = i ? granice_[i - 1] : 0;
-    return std::string_view(czesciLinii_).substr(od, granice_[i] - od);
-  }
+  std::size_t Nr(const Wiersz& w) const { return static_cast<std::size_t>(&w - wiersze_.data()); }
   using Slownik = std::vector<std::pair<int, Odcinek>>;  // id -> name, by id
+  // The name order into wgNazwy_ (which holds 0..n-1): by the names' first-level ranks,
+  // confirmed pair by pair with the collation; false (wgNazwy_ as it came) when a name is
+  // outside the ranks' table or the collation orders a pair otherwise.
+  bool WgNazwyZRang();
+  // The same order by the names' full collation keys.
+  void WgNazwyZKluczy();
   Odcinek Dopisz(std::string_view s);
   // The rows of `sql` (columns Id and Nazwa), names into the store.
   void WczytajSlownik(TORXBazaDanych* baza, const char* sql, Slownik& slownik);
@@ -103,10 +114,21 @@ private:
   std::string teksty_;
   std::vector<int32_t> indeks_;  // goods id -> record + 1 (0: none); empty when sparse
   std::vector<int> wgNazwy_;
+  std::vector<Ilosci> ilosci_;  // per record, a set per period
   std::string czesciLinii_;
-  std::vector<uint32_t> granice_;  // the end of each part in czesciLinii_
 };
 
-// Makes the parts of the lines that no position changes (PlikiEksportu.cpp); the name order
-// is made first when it is not yet.
-void PrzygotujStaleCzesciLinii(TWierszeEksportu& wiersze);
+// The fields of a goods item that its ".dat" line writes before the producer and after the
+// quantities.
+struct PolaTowaruWLinii {
+  std::string_view kod, nazwa, jm, asort;
+  double ileWZgrzewce = 0, cenaDet = 0;
+  int asId = 0, stawka = 0;
+};
+
+// The files' forms (PlikiEksportu.cpp), appended as the files write them (CP852): the parts
+// of a goods item's line that no position changes (the text before the producer, then the text
+// after the quantities, which begins at the offset returned), and a producer's name.
+// `robocza` is scratch text the caller keeps between calls.
+std::size_t DopiszStaleCzesciLinii(std::string& cp852, const PolaTowaruWLinii& pola, std::string& robocza);
+void DopiszProducentaLinii(std::string& cp852, std::string_view nazwa, std::string& robocza);

@@ -46,6 +46,45 @@ TEST(Collate, SortKeysOrderAsTheComparison) {
   }
 }
 
+// The first level's ranks: where both texts have them, a difference orders them as the
+// collation does, and equal ranks are equal on the collation's first level. Characters outside
+// the table (expansions, ignorables, other scripts) and broken text have none.
+TEST(Collate, PrimaryRanksOrderTheFirstLevel) {
+  const std::vector<std::string> teksty = {
+      "", " ", "  ", "a", "A", "ą", "Ą", "b", "ć", "Ćma", "cma", "Łódź", "lodz", "Lublin", "żaba", "ŻABA",
+      "źdźbło", "zeta", "Żółw 1", "żółw 1", "zolw 1", "Towar 10", "Towar 9", "Towar  9", " Towar 9", "Towar 9 ",
+      "towar-9", "towar9", "\xc3\xa9", "e", "Ó", "ó", "o", "ö", "x x", "1", "10", "2", "(1)", "[1]", "a,b", "a.b",
+      "Ser żółty (96)", "Ser zolty (96)", "Ser Żółty (96)", "Chleb graham 400 g", "Chleb Graham 400 g", "đ", "ĸ"};
+  const std::vector<std::string> bez = {"ß", "æ", "Œ", "e\xcc\x81", "\xff", "a\xc3", "\xc3\x28", "ﬁ", "x\tx",
+                                         "\xc2\xad", "€", "ж", std::string("a\0b", 3)};
+  for (const std::string& t : bez) {
+    std::string k = "k";
+    EXPECT_FALSE(rtl::CollatePrimaryRanks(t, k)) << t;
+    EXPECT_EQ(k, "k");
+  }
+  std::vector<std::string> rangi;
+  for (const std::string& t : teksty) {
+    std::string k = "prefix";
+    ASSERT_TRUE(rtl::CollatePrimaryRanks(t, k)) << t;
+    ASSERT_EQ(k.compare(0, 6, "prefix"), 0);
+    rangi.push_back(k.substr(6));
+  }
+  for (std::size_t i = 0; i < teksty.size(); ++i)
+    for (std::size_t j = 0; j < teksty.size(); ++j) {
+      const int c = rangi[i].compare(rangi[j]);
+      std::string ki, kj;
+      ASSERT_TRUE(rtl::CollateSortKey(std::string_view(teksty[i]), false, ki));
+      ASSERT_TRUE(rtl::CollateSortKey(std::string_view(teksty[j]), false, kj));
+      // The first level of a sort key runs to its first 01 byte.
+      const std::string pi = ki.substr(0, ki.find('\x01')), pj = kj.substr(0, kj.find('\x01'));
+      const int p = pi.compare(pj);
+      EXPECT_EQ(c < 0 ? -1 : (c > 0 ? 1 : 0), p < 0 ? -1 : (p > 0 ? 1 : 0)) << "'" << teksty[i] << "' vs '" << teksty[j] << "'";
+      if (c != 0) {
+        EXPECT_EQ(c < 0 ? -1 : 1, rtl::CollateCompareViews(teksty[i], teksty[j], false));
+      }
+    }
+}
+
 TEST(StringList, NameValueLinesAndLookups) {
   TStringList l;
   l.Add("Wybor=3");

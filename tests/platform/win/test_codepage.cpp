@@ -178,6 +178,16 @@ TEST(CodePage, MalformedTextConvertsAsIconvDoes) {
   }
 }
 
+// Appending gives the converted bytes after what the text held, well-formed, broken or empty.
+TEST(CodePage, AppendingAddsTheBytesOfTheConversion) {
+  for (const std::string& t : {std::string("Żółw, 12 szt."), std::string("a\xC5"), std::string("\xE2\x82\xAC \xC4\x85"),
+                               std::string(), std::string("\0\xC5\xBC", 3), std::string(3000, 'x') + "\xC5\x82"}) {
+    std::string out = "przed,";
+    AppendUtf8AsCp852(out, t);
+    EXPECT_EQ(out, "przed," + Utf8ToCp852(t)) << t;
+  }
+}
+
 TEST(CodePage, NulBytesAndEmptyTextPassThrough) {
   const std::string text("\0a\0\xC5\xBC\0", 6);
   EXPECT_EQ(Utf8ToCp852(text), std::string("\0a\0\xBE\0", 5));

@@ -443,6 +443,25 @@ TEST_P(EksportSilniki, AnAssortmentChoiceWritesExactlyTheLinesOfItsGoods) {
   }
 }
 
+// Names that differ only in case or accents, equal names, names that share long beginnings,
+// and (in the second round) a name with a character the collation expands: the lines in the
+// collation's order, equal names by goods id, as the independent aggregate orders them.
+TEST_P(EksportSilniki, NamesTiedOnTheFirstLevelOrExpandedKeepTheCollationOrder) {
+  SklepRecznie();
+  const char* nazwy[] = {"ser żółty", "Ser żółty", "Ser zolty", "Ser żółty", "Sér żółty", "Ser żółty (10)",
+                         "Ser żółty (9)", "Ser żółty(9)"};
+  for (const char* ostatnia : {"ser  żółty", "Ser żółty ß"}) {
+    SCOPED_TRACE(ostatnia);
+    for (int id = 1; id <= 8; ++id)
+      Exec(std::string("UPDATE Towar SET Nazwa = '") + (id == 8 ? ostatnia : nazwy[id - 1]) + "' WHERE TowId = " +
+           std::to_string(id));
+    for (const Sumowanie& sumowanie : Sumowania(GetParam())) {
+      SCOPED_TRACE(sumowanie.opis);
+      EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), Oczekiwany(kMarzec, false));
+    }
+  }
+}
+
 // A run that only writes the files, with nobody to see windows, opens no Qt application: the
 // report asks the printer (and the graphics system behind it) only when it prints.
 TEST_P(EksportSilniki, AnUnattendedFilesOnlyRunOpensNoQtApplication) {

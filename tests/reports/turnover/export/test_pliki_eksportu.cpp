@@ -176,6 +176,24 @@ TEST(LiniaPlikuDat, SameTextAsPrintfAndTheStringToolsOnTrickyRows) {
   for (const ObrMagRec& w : TrudneWiersze()) EXPECT_EQ(LiniaPlikuDat(w).str(), LiniaWzorcowa(w)) << w.Kod.str();
 }
 
+// The pack size and the gross price as printf prints them, around every rounding edge: whole
+// numbers and hundredths, a thousandth either side, the halves, both signs, the zeros of small
+// negative values, and values too large for whole numbers.
+TEST(LiniaPlikuDat, NumbersAsPrintfAroundTheRoundingEdges) {
+  std::vector<double> liczby = {0.0, -0.0, 1e-300, -1e-300, 0.0049, -0.0049, 0.005, -0.005, 0.4999, -0.4999, 0.5, -0.5,
+                                1e15, -1e15, 1e15 + 1, 9.2e18, 1e19, -1e19, 1e300};
+  for (int k = -3000; k <= 3000; ++k)
+    for (double d : {0.0, 0.001, -0.001, 0.005, 0.0025, -0.0025, 0.25, 0.5})
+      liczby.push_back(k / 100.0 + d), liczby.push_back(k + d), liczby.push_back((k * 997) / 100.0 + d);
+  for (double v : liczby) {
+    ObrMagRec w = Wiersz("1", "x", 0, 0, 0);
+    w.IleWZgrzewce = v;
+    w.CenaDet = v;
+    w.Stawka = -1;  // the net price is the gross one
+    ASSERT_EQ(LiniaPlikuDat(w).str(), LiniaWzorcowa(w)) << v;
+  }
+}
+
 TEST(LiniaPlikuInf, ShopCodeAndPeriod) {
   EXPECT_EQ(LiniaPlikuInf("S01", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)).str(), "S01,01/03/2024,31/03/2024");
 }
