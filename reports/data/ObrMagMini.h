@@ -1,5 +1,6 @@
-// Compact turnover rows of the kind "Obroty magazynowe": a pointer to the description record
-// of the goods item or group, its key, name and ten amounts; sortable by 22 keys.
+// Compact turnover rows of the kind "Obroty magazynowe": a pointer to the record of the goods
+// item in the report's goods (null for a group row), its key, name and ten amounts; sortable by
+// 22 keys.
 #pragma once
 
 #include <vector>
@@ -8,10 +9,10 @@
 #include "platform/rtl/AnsiString.h"
 #include "reports/data/DataBufBase.h"
 
-class TowarOpisRec;
+struct RapTowarRec;
 
 struct ObrMagMiniPola {
-  TowarOpisRec* Towar = nullptr;  // not owned: the report's list of descriptions owns it
+  const RapTowarRec* Towar = nullptr;  // not owned: a goods block the rows' holder keeps
   int32_t Klucz = -1;
   int32_t Kolejnosc = 0;
   AnsiString Nazwa;
