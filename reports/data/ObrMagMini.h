@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "reports/data/DataBufBase.h"
+#include "reports/utils/MalyZbiorInt.h"
 
 struct RapTowarRec;
 
@@ -36,7 +36,7 @@ struct ObrMagMiniPola {
 
 class ObrMagMiniRec : public DataRecBase, public ObrMagMiniPola {
 public:
-  ObrMagMiniRec() : Zbior(1) {}  // a row's VAT rates: one as a rule
+  ObrMagMiniRec() = default;
   ObrMagMiniRec(const ObrMagMiniRec& o) : ObrMagMiniRec() { *this = o; }
   // Copies everything but Zbior and Tekst, which stay the target's own.
   ObrMagMiniRec& operator=(const ObrMagMiniRec& o) {
@@ -53,7 +53,7 @@ public:
   // Opening + received - issued value, to 4 places.
   double WartoscKoncowa() const;
 
-  TMacSetOfIntegers Zbior;  // kept by the row's owner
+  TMalyZbiorInt Zbior;  // the row's VAT rates (one as a rule), kept by the row's owner
   AnsiString Tekst;         // kept by the row's owner
 };
 
