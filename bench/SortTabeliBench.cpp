@@ -11,7 +11,7 @@
 
 #include "platform/dizod/DizodText.h"
 #include "reports/turnover/core/RapObrMag.h"
-#include "reports/utils/TowarOpisRec.h"
+#include "reports/utils/TekstTowaru.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ struct Kolumna {
 };
 const Kolumna kKolumny[] = {
     {"Nazwa", [](const ObrMagMiniRec& w) { return &w.Nazwa; }, nullptr},
-    {"Kod", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->Kod; }, nullptr},
-    {"JMNazwa", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->JM; }, nullptr},
-    {"Stawka", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->StawkaNazwa; }, nullptr},
-    {"Asort", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->Asortyment; }, nullptr},
-    {"Kat", [](const ObrMagMiniRec& w) -> const AnsiString* { return &w.Towar->Kategoria; }, nullptr},
+    {"Kod", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Kod); }, nullptr},
+    {"JMNazwa", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::JM); }, nullptr},
+    {"Stawka", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Stawka); }, nullptr},
+    {"Asort", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Asortyment); }, nullptr},
+    {"Kat", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Kategoria); }, nullptr},
     {"IloscPocz", nullptr, [](const ObrMagMiniRec& w) { return w.IloscPocz; }},
     {"WartPocz", nullptr, [](const ObrMagMiniRec& w) { return w.WartPocz; }},
     {"IloscPrzych", nullptr, [](const ObrMagMiniRec& w) { return w.IloscPrzych; }},
@@ -46,21 +46,22 @@ struct Sklep {
   Sklep() {
     std::mt19937 los(7);
     const char* jm[] = {"szt", "kg", "l", "opak", "m"};
-    const char* stawki[] = {"23", "8", "5", "0"};
-    opisy = std::make_unique<TowarOpisRec[]>(kWiersze);
+    const int stawki[] = {2300, 800, 500, 0};
+    opisy = std::make_unique<RapTowarRec[]>(kWiersze);
     raport.RodzajRaportu = 2;
     raport.DaneObrotow = std::make_unique<DaneObrotowMag>();
     ObrMagMiniBuf& w = raport.DaneObrotow->Wiersze;
     w.Rezerwuj(kWiersze);
     ObrMagMiniRec r;
     for (int i = 0; i < kWiersze; ++i) {
-      TowarOpisRec& o = opisy[i];
-      o.Id = i + 1;
+      RapTowarRec& o = opisy[i];
+      o.TowId = i + 1;
       o.Kod = AnsiString::Format("590%09u", static_cast<unsigned>(los() % 1000000000u));
       o.JM = jm[los() % 5];
-      o.StawkaNazwa = stawki[los() % 4];
+      o.Stawka = stawki[los() % 4];
       o.Asortyment = AnsiString::Format("Asortyment %03u", static_cast<unsigned>(los() % 200));
-      o.Kategoria = AnsiString::Format("Kategoria %02u", static_cast<unsigned>(los() % 50));
+      o.KatId = static_cast<int>(los() % 50) + 1;
+      o.Kategoria = AnsiString::Format("Kategoria %02u", static_cast<unsigned>(o.KatId - 1));
       r.Towar = &o;
       r.Klucz = i + 1;
       r.Nazwa = AnsiString::Format("Towar %s %07u", (los() % 2) ? "żółty" : "zielony", static_cast<unsigned>(los() % kWiersze));
@@ -76,7 +77,7 @@ struct Sklep {
     ObrMagMiniBuf& w = raport.DaneObrotow->Wiersze;
     std::memcpy(w.Elementy, poczatek.data(), poczatek.size() * sizeof(DataRecBase*));
   }
-  std::unique_ptr<TowarOpisRec[]> opisy;
+  std::unique_ptr<RapTowarRec[]> opisy;
   TRapObrMag raport{nullptr};
   std::vector<DataRecBase*> poczatek;
   uint32_t szereg = 0;

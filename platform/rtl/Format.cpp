@@ -1,5 +1,6 @@
 #include "platform/rtl/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -92,13 +93,47 @@ double RoundDecimal(double x, int places) {
 
 long double RoundUpDecimal(long double x, int places) { return RoundImpl(x, places, 1); }
 
+namespace {
+
+// r to `places` decimals as to_chars writes it. A value that is the nearest long double to
+// n / 10^places, n below 2^53, lies far closer to that than half a unit of the last place: its
+// digits there are n's, written here without the general conversion (a tenth of a report's
+// text output went to it). Any other value goes through to_chars.
+char* StalyPrzecinek(long double r, int places, char* buf, char* koniec) {
+  if (places >= 0 && places <= 18) {
+    const bool minus = std::signbit(r);
+    const long double a = minus ? -r : r;
+    const long double s = a * kPow10[places];
+    if (s < 9007199254740992.0L) {
+      const auto n = static_cast<unsigned long long>(s + 0.5L);
+      if (static_cast<long double>(n) / kPow10[places] == a) {
+        char cyfry[24];
+        const int ile = static_cast<int>(std::to_chars(cyfry, cyfry + sizeof cyfry, n).ptr - cyfry);
+        char* p = buf;
+        if (minus) *p++ = '-';
+        const int calkowite = ile - places;
+        if (calkowite > 0) p = std::copy(cyfry, cyfry + calkowite, p);
+        else *p++ = '0';
+        if (places > 0) {
+          *p++ = '.';
+          for (int i = calkowite; i < 0; ++i) *p++ = '0';
+          p = std::copy(cyfry + std::max(calkowite, 0), cyfry + ile, p);
+        }
+        return p;
+      }
+    }
+  }
+  return std::to_chars(buf, koniec, r, std::chars_format::fixed, places).ptr;
+}
+
+}  // namespace
+
 AnsiString FixedText(long double x, int minDec, int maxDec) {
   if (maxDec < minDec) maxDec = minDec;
   if (!std::isfinite(x)) return AnsiString(std::isnan(x) ? "NAN" : (x < 0 ? "-INF" : "INF"));
   long double r = RoundDecimal(x, maxDec);
   char buf[128];
-  auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, maxDec);
-  std::string t(buf, res.ptr);
+  std::string t(buf, StalyPrzecinek(r, maxDec, buf, buf + sizeof buf));
   if (maxDec > minDec) {
     std::size_t dot = t.find('.');
     if (dot != std::string::npos) {

@@ -15,36 +15,23 @@
 #include "platform/dizod/DizodText.h"
 #include "platform/rtl/Collate.h"
 #include "reports/data/Narzedzia.h"
-#include "reports/utils/TowarOpisRec.h"
+#include "reports/utils/TekstTowaru.h"
 
 namespace {
 
 // The description texts the keys compare.
 enum class Opis { Kod, JM, Stawka, Asortyment, Kategoria, Opis1, Opis2, Opis3, Opis4, Pkwiu, Sww };
 
-// The text of the description record, or null without a record (or while the record type
-// lacks the field).
-template <class T>
-const AnsiString* Tekst(const T* o, Opis p) {
-  if (!o) return nullptr;
-#define KV_POLE(pole)                                             \
-  if constexpr (requires { o->pole; }) return &o->pole; \
-  else return nullptr;
-  switch (p) {
-    case Opis::Kod: KV_POLE(Kod)
-    case Opis::JM: KV_POLE(JM)
-    case Opis::Stawka: KV_POLE(StawkaNazwa)
-    case Opis::Asortyment: KV_POLE(Asortyment)
-    case Opis::Kategoria: KV_POLE(Kategoria)
-    case Opis::Opis1: KV_POLE(Opis1)
-    case Opis::Opis2: KV_POLE(Opis2)
-    case Opis::Opis3: KV_POLE(Opis3)
-    case Opis::Opis4: KV_POLE(Opis4)
-    case Opis::Pkwiu: KV_POLE(Indeks2)
-    case Opis::Sww: KV_POLE(Indeks1)
-  }
-#undef KV_POLE
-  return nullptr;
+// The goods text each description key reads, in Opis's order.
+constexpr TTekstTowaru kTekstyOpisu[] = {
+    TTekstTowaru::Kod,   TTekstTowaru::JM,    TTekstTowaru::Stawka, TTekstTowaru::Asortyment,
+    TTekstTowaru::Kategoria, TTekstTowaru::Opis1, TTekstTowaru::Opis2, TTekstTowaru::Opis3,
+    TTekstTowaru::Opis4, TTekstTowaru::Indeks2, TTekstTowaru::Indeks1,
+};
+
+// The text of the row's goods item, or null for a row without one (a group row).
+const AnsiString* Tekst(const RapTowarRec* t, Opis p) {
+  return t ? &TekstTowaru(*t, kTekstyOpisu[static_cast<int>(p)]) : nullptr;
 }
 
 int Znak(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }

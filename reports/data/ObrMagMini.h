@@ -1,17 +1,18 @@
-// Compact turnover rows of the kind "Obroty magazynowe": a pointer to the description record
-// of the goods item or group, its key, name and ten amounts; sortable by 22 keys.
+// Compact turnover rows of the kind "Obroty magazynowe": a pointer to the record of the goods
+// item in the report's goods (null for a group row), its key, name and ten amounts; sortable by
+// 22 keys.
 #pragma once
 
 #include <vector>
 
-#include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
 #include "reports/data/DataBufBase.h"
+#include "reports/utils/MalyZbiorInt.h"
 
-class TowarOpisRec;
+struct RapTowarRec;
 
 struct ObrMagMiniPola {
-  TowarOpisRec* Towar = nullptr;  // not owned: the report's list of descriptions owns it
+  const RapTowarRec* Towar = nullptr;  // not owned: a goods block the rows' holder keeps
   int32_t Klucz = -1;
   int32_t Kolejnosc = 0;
   AnsiString Nazwa;
@@ -35,7 +36,7 @@ struct ObrMagMiniPola {
 
 class ObrMagMiniRec : public DataRecBase, public ObrMagMiniPola {
 public:
-  ObrMagMiniRec() : Zbior(1) {}  // a row's VAT rates: one as a rule
+  ObrMagMiniRec() = default;
   ObrMagMiniRec(const ObrMagMiniRec& o) : ObrMagMiniRec() { *this = o; }
   // Copies everything but Zbior and Tekst, which stay the target's own.
   ObrMagMiniRec& operator=(const ObrMagMiniRec& o) {
@@ -52,7 +53,7 @@ public:
   // Opening + received - issued value, to 4 places.
   double WartoscKoncowa() const;
 
-  TMacSetOfIntegers Zbior;  // kept by the row's owner
+  TMalyZbiorInt Zbior;  // the row's VAT rates (one as a rule), kept by the row's owner
   AnsiString Tekst;         // kept by the row's owner
 };
 

@@ -189,8 +189,15 @@ AnsiString TekstKopiowania() {
 
 }  // namespace
 
+std::vector<RapTowarRec>& TRapBuforTowarow::Towary() {
+  if (towary_.use_count() > 1) towary_ = std::make_shared<std::vector<RapTowarRec>>(*towary_);
+  return *towary_;
+}
+
 void TRapBuforTowarow::Czysc() {
-  Towary.clear();
+  // A block held by rows stays theirs: the buffer starts a new one.
+  if (towary_.use_count() > 1) towary_ = std::make_shared<std::vector<RapTowarRec>>();
+  else towary_->clear();
   ids_.clear();
   biezacy_ = kBrak;
   pozycja_ = 0;
@@ -203,18 +210,20 @@ RapTowarRec& TRapBuforTowarow::Nowy(int towId) {
     i = static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), towId) - ids_.begin());
     if (ids_[i] == towId) {
       if (biezacy_ == i) biezacy_ = kBrak;  // the current record is replaced
-      Towary[i] = RapTowarRec();
-      Towary[i].TowId = towId;
-      return Towary[i];
+      RapTowarRec& r = Towary()[i];
+      r = RapTowarRec();
+      r.TowId = towId;
+      return r;
     }
   }
-  Towary.emplace(Towary.begin() + static_cast<std::ptrdiff_t>(i));
+  std::vector<RapTowarRec>& towary = Towary();
+  towary.emplace(towary.begin() + static_cast<std::ptrdiff_t>(i));
   ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(i), towId);
   // Records from i on move up by one; the walk does not visit a record added before its place.
   if (biezacy_ != kBrak && biezacy_ >= i) ++biezacy_;
   if (pozycja_ >= i) ++pozycja_;
-  Towary[i].TowId = towId;
-  return Towary[i];
+  towary[i].TowId = towId;
+  return towary[i];
 }
 
 void TRapBuforTowarow::NowyWypelniony(int towId, const std::function<void(RapTowarRec&)>& wypelnij) {
@@ -231,7 +240,8 @@ void TRapBuforTowarow::UsunTowar(int towId) {
   auto it = std::lower_bound(ids_.begin(), ids_.end(), towId);
   if (it == ids_.end() || *it != towId) return;
   const std::size_t i = static_cast<std::size_t>(it - ids_.begin());
-  Towary.erase(Towary.begin() + static_cast<std::ptrdiff_t>(i));
+  std::vector<RapTowarRec>& towary = Towary();
+  towary.erase(towary.begin() + static_cast<std::ptrdiff_t>(i));
   ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(i));
   if (biezacy_ == i) biezacy_ = kBrak;
   else if (biezacy_ != kBrak && biezacy_ > i) --biezacy_;
@@ -259,8 +269,8 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
   const CzytnikBufora czytnik(wspolny);
   const std::vector<Wypelnij> wypelnij = Wlaczone(Kolumny);
   const bool filtr = FiltrTowarow && FiltrTowarow->GetCount() > 0;
-  Towary.reserve(static_cast<std::size_t>(filtr ? FiltrTowarow->GetCount() : wspolny->GetIlosc()));
-  ids_.reserve(Towary.capacity());
+  Towary().reserve(static_cast<std::size_t>(filtr ? FiltrTowarow->GetCount() : wspolny->GetIlosc()));
+  ids_.reserve(towary_->capacity());
   int utworzone = 0;
   int towId = 0;
   for (int poz = 0; wspolny->ZablokujNaKolejnymTowarze(poz, towId); ++poz) {
@@ -323,7 +333,7 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
     ile = static_cast<std::size_t>(std::max(0, q.FieldByName("Ile")->GetAsInteger()));
     q.Close();
   }
-  Towary.reserve(ile);
+  Towary().reserve(ile);
   ids_.reserve(ile);
   q.SetForwardOnly(true);
   q.GetSQL()->SetText(UtworzSQLTowarow());
@@ -365,15 +375,15 @@ bool TRapBuforTowarow::Pierwszy(int& towId) {
 }
 
 bool TRapBuforTowarow::Nastepny(int& towId) {
-  if (pozycja_ >= Towary.size()) return false;
+  if (pozycja_ >= towary_->size()) return false;
   biezacy_ = pozycja_++;
-  towId = Towary[biezacy_].TowId;
+  towId = (*towary_)[biezacy_].TowId;
   return true;
 }
 
 const RapTowarRec& TRapBuforTowarow::Biezacy() const {
   if (biezacy_ == kBrak) throw EORXExceptionBase(orxBladZapytania, "Bufor towarów raportu nie jest ustawiony na towarze");
-  return Towary[biezacy_];
+  return (*towary_)[biezacy_];
 }
 
 int PobierzPoleTowaruRapInt(TRapBuforTowarow* bufor, int towId, int kolumna) {

@@ -2,48 +2,24 @@
 // per goods id, filled from the suite's shared goods buffer (KopiujTowaryZBufora) or by one
 // query on Towar (KopiujTowaryZBazy); KopiujTowary takes the shared buffer when it is loaded.
 // Only the columns whose flag is on are filled; the others keep their defaults.
+//
+// The records are kept in a block that rows of a report may hold (Blok) and point into: a
+// block held elsewhere is never changed; the buffer refills or changes a copy of its own.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/AnsiString.h"
+#include "reports/utils/RapTowarRec.h"
 
 class IRapPostep;
 class TDmORXWDWykazy;
 class TFmORXProgress;
 class TMacSetOfIntegers;
 class TMField;
-
-struct RapTowarRec {
-  int TowId = -1;
-  AnsiString Nazwa, Skrot, Kod, Indeks1, Indeks2;
-  int TypTowaru = -1;
-  int SledzPartii = -1;
-  int JMId = -1;
-  AnsiString JM;
-  int AsId = -1;
-  AnsiString Asortyment;
-  double CenaEw = 0, CenaDet = 0, CenaHurt = 0, CenaNoc = 0, CenaDod = 0;
-  int Stawka = -1;
-  double Marza = 0;
-  int KatId = -1;
-  AnsiString Kategoria;
-  double IleWZgrzewce = 0, IleWCalosci = 0, Ilosc = 0;
-  int CenaOtwarta = 0;
-  int Producent = -1;
-  AnsiString NazwaProducenta, ProducentSkrot;
-  int TermWazn = 0;
-  int Aktywny = 0;
-  bool Nowosc = false;
-  int StatusZam = 0;
-  int ArtId = -1;
-  AnsiString Artykul;
-  AnsiString Opis1, Opis2, Opis3, Opis4;
-  int Precyzja = 0;
-  double StanWMagCentr = 0;
-};
 
 // The column flags, 1 to 38 (index into TRapBuforTowarow::Kolumny).
 enum TKolumnaBuforaRap {
@@ -74,7 +50,10 @@ public:
   bool UstawNaTowarze(int towId);
   bool Pierwszy(int& towId);
   bool Nastepny(int& towId);
-  int GetLiczbaRekordow() const { return static_cast<int>(Towary.size()); }
+  int GetLiczbaRekordow() const { return static_cast<int>(towary_->size()); }
+  // The records' block as it is now; it stays unchanged while the caller holds it.
+  using TBlok = std::shared_ptr<const std::vector<RapTowarRec>>;
+  TBlok Blok() const { return towary_; }
   // The current record; raises when there is none.
   const RapTowarRec& Biezacy() const;
 
@@ -133,8 +112,11 @@ private:
   // A new record of the id filled by `wypelnij`; one that could not be filled is not kept.
   void NowyWypelniony(int towId, const std::function<void(RapTowarRec&)>& wypelnij);
 
+  // The block, to be changed: a copy of it first when another holder shares it.
+  std::vector<RapTowarRec>& Towary();
+
   // Records in ascending TowId; ids_ holds the same ids, for the search.
-  std::vector<RapTowarRec> Towary;
+  std::shared_ptr<std::vector<RapTowarRec>> towary_ = std::make_shared<std::vector<RapTowarRec>>();
   std::vector<int> ids_;
   static constexpr std::size_t kBrak = static_cast<std::size_t>(-1);
   std::size_t biezacy_ = kBrak;  // index of the current record

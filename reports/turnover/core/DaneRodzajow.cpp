@@ -30,8 +30,15 @@ void ListaParamTowarow::WybierzParam(int n, ObrMagGrupBuf& wiersze) {
 void DaneObrotowMag::Czysc() {
   Wiersze.Czysc();
   Sumy.fill(0);
-  OpisyTowarow.Czysc();
+  BlokiTowarow.clear();
   IndeksObrotow.clear();
+}
+
+const RapTowarRec* DaneObrotowMag::TowarWiersza(TRapBuforTowarow& bufor, int towId) {
+  bufor.UstawNaTowarze(towId);
+  TRapBuforTowarow::TBlok blok = bufor.Blok();
+  if (BlokiTowarow.empty() || BlokiTowarow.back() != blok) BlokiTowarow.push_back(std::move(blok));
+  return &bufor.Biezacy();
 }
 
 void DaneStanowIlWart::Czysc() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/rtl/AnsiString.h"
@@ -14,7 +15,7 @@
 #include "reports/data/ObrMagGrupBuf.h"
 #include "reports/data/ObrMagMini.h"
 #include "reports/data/ParamBuf.h"
-#include "reports/utils/RapListaIndeksowana.h"
+#include "reports/support/RapBuforTowarow.h"
 
 // The goods parameters of a holder and the chosen one; the rows regrouped are the caller's.
 struct ListaParamTowarow {
@@ -42,8 +43,11 @@ public:
 
   ObrMagMiniBuf Wiersze;
   std::array<double, 18> Sumy{};
-  // The goods descriptions the rows point at, and row key -> row index while loading.
-  TRapListaIndeksowana OpisyTowarow;
+  // The goods record of a goods row: the buffer's record of the id (the buffer set on it),
+  // whose block is held here from before the row points into it.
+  const RapTowarRec* TowarWiersza(TRapBuforTowarow& bufor, int towId);
+  // The goods blocks the rows point into, and row key -> row index while loading.
+  std::vector<TRapBuforTowarow::TBlok> BlokiTowarow;
   std::unordered_map<int, int> IndeksObrotow;
   // The places of the summary's totals in Sumy (in the assortment tree over the rows of a
   // positive Klucz); the weights are quantities times the weight per unit, the discounts the

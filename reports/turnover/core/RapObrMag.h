@@ -857,11 +857,6 @@ int KluczOkresuSprzedazy(int wybor, TDateTime data);
 // that up to 10 million, and so on).
 int PrzedzialyTowarow(int pozycji, int towarow, int& rozmiar);
 
-class TRapBuforTowarow;
-// The description record of a goods item from the report goods buffer, made and listed on
-// first use.
-TowarOpisRec* OpisTowaruRaportu(TRapBuforTowarow* bufor, TRapListaIndeksowana& opisy, int towId);
-
 // Whole days from 1 January of the date's year (0 for 1 January).
 int DzienRoku(TDateTime data);
 

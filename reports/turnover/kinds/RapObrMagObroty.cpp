@@ -242,7 +242,7 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
     if (klucze.Contains(t)) continue;
     ObrMagMiniRec nowy;
     nowy.Klucz = t;
-    nowy.Towar = OpisTowaruRaportu(bufor, d.OpisyTowarow, t);
+    nowy.Towar = d.TowarWiersza(*bufor, t);
     nowy.Nazwa = nowy.Towar->Nazwa;
     wiersze.Dodaj(nowy);
   }

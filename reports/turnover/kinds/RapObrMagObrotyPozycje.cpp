@@ -9,7 +9,6 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXPozycjeDok.h"
-#include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXTypyTowaru.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/data/IntfPozDok.h"
@@ -91,30 +90,6 @@ const NowaGrupa kNoweGrupy[] = {
 };
 
 }  // namespace
-
-TowarOpisRec* OpisTowaruRaportu(TRapBuforTowarow* bufor, TRapListaIndeksowana& opisy, int towId) {
-  if (TowarOpisRec* r = opisy.Znajdz(towId)) return r;
-  bufor->UstawNaTowarze(towId);
-  auto* r = new TowarOpisRec;
-  r->Id = towId;
-  r->Nazwa = bufor->GetNazwa();
-  r->Kod = bufor->GetKod();
-  r->JM = bufor->GetJM();
-  r->Asortyment = bufor->GetAsortyment();
-  if (bufor->GetKatId() > 0) r->Kategoria = bufor->GetKategoria();
-  r->StawkaNazwa = NazwaStawkiVat(static_cast<int16_t>(bufor->GetStawka()), false);
-  r->NazwaProducenta = bufor->GetNazwaProducenta();
-  r->Stawka = static_cast<int16_t>(bufor->GetStawka());
-  r->Indeks1 = bufor->GetIndeks1();
-  r->Indeks2 = bufor->GetIndeks2();
-  r->IleWCalosci = bufor->GetIleWCalosci();
-  r->Opis1 = bufor->GetOpis1();
-  r->Opis2 = bufor->GetOpis2();
-  r->Opis3 = bufor->GetOpis3();
-  r->Opis4 = bufor->GetOpis4();
-  opisy.Dodaj(r);
-  return r;
-}
 
 bool TRapObrMag::CzyRabatPozycji(int t, int opcja1, double ilosc, int* klasa) const {
   if (Jest(t, {5, 8, 20, 21, 24, 33, 34, 35, 36, 37, 38, 75, 76})) return true;
@@ -212,7 +187,7 @@ ObrMagMiniRec* TRapObrMag::WierszObrotow(int towId) {
       }
     } else {
       nowy.Klucz = towId;
-      nowy.Towar = OpisTowaruRaportu(bufor, dane.OpisyTowarow, towId);
+      nowy.Towar = dane.TowarWiersza(*bufor, towId);
       nowy.Nazwa = nowy.Towar->Nazwa;
     }
     dane.Wiersze.Dodaj(nowy);

@@ -13,7 +13,7 @@
 #include "reports/turnover/core/RapObrMagWspolne.h"
 #include "reports/turnover/table/TabelaRodzajow.h"
 #include "reports/turnover/table/TekstyTabeli.h"
-#include "reports/utils/TowarOpisRec.h"
+#include "reports/utils/TekstTowaru.h"
 
 using namespace tabela;
 using rapobrmag::Tekst;
@@ -175,14 +175,13 @@ bool OpcjaTekst(TRapObrMag& r, int opcja, AnsiString& tekst) {
 
 // ---- cells
 
-using TTekstOpisu = AnsiString TowarOpisRec::*;
 const struct {
   const char* Klucz;
-  TTekstOpisu Pole;
+  TTekstTowaru Tekst;
 } kTekstyOpisu[] = {
-    {"Kod", &TowarOpisRec::Kod},         {"JMNazwa", &TowarOpisRec::JM},      {"Asort", &TowarOpisRec::Asortyment},
-    {"Kat", &TowarOpisRec::Kategoria},   {"Sww", &TowarOpisRec::Indeks1},     {"Opis1", &TowarOpisRec::Opis1},
-    {"Opis2", &TowarOpisRec::Opis2},     {"Opis3", &TowarOpisRec::Opis3},     {"Opis4", &TowarOpisRec::Opis4},
+    {"Kod", TTekstTowaru::Kod},        {"JMNazwa", TTekstTowaru::JM},     {"Asort", TTekstTowaru::Asortyment},
+    {"Kat", TTekstTowaru::Kategoria},  {"Sww", TTekstTowaru::Indeks1},    {"Opis1", TTekstTowaru::Opis1},
+    {"Opis2", TTekstTowaru::Opis2},    {"Opis3", TTekstTowaru::Opis3},    {"Opis4", TTekstTowaru::Opis4},
 };
 
 const struct {
@@ -214,16 +213,16 @@ void TekstKomorkiObrotow(TRapObrMag& r, AnsiString& tekst, int wiersz, const Ans
   tekst = AnsiString();
   if (wiersz < 0 || wiersz >= LiczbaWierszy(r)) return;
   const ObrMagMiniRec& w = *Wiersze(r).Rek(wiersz);
-  const TowarOpisRec* opis = w.Towar;
+  const RapTowarRec* opis = w.Towar;
   if (kolumna == "Nazwa") {
     tekst = w.Nazwa;
   } else if (kolumna == "Stawka") {
     if (r.StawkiZPozycji) tekst = w.Tekst;
-    else if (opis) tekst = opis->StawkaNazwa;
+    else if (opis) tekst = TekstTowaru(*opis, TTekstTowaru::Stawka);
   } else {
     for (const auto& k : kTekstyOpisu)
       if (kolumna == k.Klucz) {
-        if (opis) tekst = opis->*k.Pole;
+        if (opis) tekst = TekstTowaru(*opis, k.Tekst);
         return;
       }
     for (const auto& k : kIlosciKomorek)
@@ -319,7 +318,7 @@ bool ObiektKomorkiObrotow(TRapObrMag& r, int wiersz, const AnsiString& kolumna, 
   for (const auto& p : kPola)
     if (kolumna == p.Klucz) {
       if (!w.Towar) return false;
-      const int id = PobierzPoleTowaruRapInt(r.GetBuforTowarow(), w.Towar->Id, p.Kolumna);
+      const int id = PobierzPoleTowaruRapInt(r.GetBuforTowarow(), w.Towar->TowId, p.Kolumna);
       if (p.Dodatni && id <= 0) return false;
       rodzaj = p.Typ;
       ids->Add(id, -1);

@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/rtl/Format.h"
 
@@ -39,6 +41,28 @@ TEST(Format, FixedTextAndFormatFloat) {
   EXPECT_EQ(rtl::FixedText(3, 0, 3), "3");
   EXPECT_EQ(rtl::FixedText(-0.0001, 0, 3), "0");
   EXPECT_EQ(rtl::FixedText(1.0 / 3, 4, 4), "0.3333");
+}
+
+// The fixed text of a rounded value is the C library's "%.*Lf" of it, whatever the size, sign
+// and places: values the direct digits take (amounts, quantities, halves, leading zeros) and
+// those left to the general conversion (beyond 2^53 units of the last place).
+TEST(Format, FixedTextIsTheCLibrarysTextOfTheRoundedValue) {
+  const long double wartosci[] = {0.0L,        0.004L,      0.005L,        0.05L,           0.5L,
+                                  1.0L,        2.675L,      9.995L,        10.0L,           99.9999L,
+                                  1234.5678L,  0.000123L,   123456789.125L, 987654321012.34L, 4503599627370495.5L,
+                                  1e16L,       12345678901234567890.0L, 1.0L / 3, 2.0L / 3, 1e-12L};
+  for (long double v : wartosci)
+    for (long double x : {v, -v})
+      for (int miejsca : {0, 1, 2, 3, 4, 6, 9}) {
+        char wzor[128];
+        std::snprintf(wzor, sizeof wzor, "%.*Lf", miejsca, rtl::RoundDecimal(x, miejsca));
+        std::string chce = wzor;
+        if (chce[0] == '-' && chce.find_first_not_of("-0.") == std::string::npos) chce.erase(0, 1);
+        EXPECT_EQ(rtl::FixedText(x, miejsca, miejsca).str(), chce) << static_cast<double>(x) << " " << miejsca;
+      }
+  EXPECT_EQ(rtl::FixedText(-0.0L, 2, 2), "0.00");
+  EXPECT_EQ(rtl::FixedText(-0.004L, 2, 2), "0.00");
+  EXPECT_EQ(rtl::FixedText(-0.005L, 2, 2), "-0.01");
 }
 
 TEST(Format, PointSeparatorWhateverTheLocale) {

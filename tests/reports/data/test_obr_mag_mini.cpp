@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "reports/data/ObrMagMini.h"
-#include "reports/utils/TowarOpisRec.h"
+#include "reports/utils/RapTowarRec.h"
 
 namespace {
 
-ObrMagMiniRec Wiersz(int klucz, const char* nazwa, TowarOpisRec* towar = nullptr) {
+ObrMagMiniRec Wiersz(int klucz, const char* nazwa, RapTowarRec* towar = nullptr) {
   ObrMagMiniRec r;
   r.Klucz = klucz;
   r.Nazwa = nazwa;
@@ -75,7 +75,7 @@ TEST(ObrMagMini, NumberKeysFallBackToNameThenKeyExceptTheThreeWithout) {
 
 TEST(ObrMagMini, TieBreakIsNameInTheKeysDirectionThenKeyAscending) {
   ObrMagMiniBuf buf;
-  TowarOpisRec opis;
+  RapTowarRec opis;
   buf.Dodaj(Wiersz(3, "Śliwa", &opis));
   buf.Dodaj(Wiersz(2, "Ananas", &opis));
   buf.Dodaj(Wiersz(1, "Śliwa", &opis));
@@ -91,7 +91,7 @@ TEST(ObrMagMini, TieBreakIsNameInTheKeysDirectionThenKeyAscending) {
 }
 
 TEST(ObrMagMini, ReverseGoodsCode) {
-  TowarOpisRec a, b;
+  RapTowarRec a, b;
   if (!UstawKod(a, "200") || !UstawKod(b, "100")) GTEST_SKIP() << "the description record has no goods code yet";
   ObrMagMiniBuf buf;
   ObrMagMiniRec x = Wiersz(5, "A", &a), y = Wiersz(6, "B", &b), z = Wiersz(4, "B", &b);
@@ -110,7 +110,7 @@ TEST(ObrMagMini, RankedNamesSortLikeTheComparison) {
   // for repeats).
   for (bool wlasneKody : {false, true}) {
     SCOPED_TRACE(wlasneKody ? "own codes" : "repeated codes");
-    std::vector<TowarOpisRec> opisy(60);
+    std::vector<RapTowarRec> opisy(60);
     std::vector<std::string> wlasne(60);
     ObrMagMiniBuf wzor;
     for (int i = 0; i < 60; ++i) {
@@ -155,7 +155,7 @@ TEST(ObrMagMini, RankedSortsInARowLikeTheComparison) {
   const char* kody[] = {"20", "100", "3"};
   for (bool wspolne : {false, true}) {
     SCOPED_TRACE(wspolne ? "shared name and Klucz" : "own places by name");
-    std::vector<TowarOpisRec> opisy(40);
+    std::vector<RapTowarRec> opisy(40);
     ObrMagMiniBuf rangi;
     for (int i = 0; i < 40; ++i) {
       UstawKod(opisy[i], kody[i % 3]);
@@ -235,7 +235,7 @@ TEST(ObrMagMini, RowsWithoutTheRankingSortByTheirNames) {
 }
 
 TEST(ObrMagMini, SummingAndAssignment) {
-  TowarOpisRec opis;
+  RapTowarRec opis;
   ObrMagMiniBuf buf;
   ObrMagMiniRec r = Wiersz(7, "Mąka", &opis);
   r.IloscPrzych = 2;

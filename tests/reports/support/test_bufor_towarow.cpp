@@ -275,3 +275,42 @@ TEST(BuforTowarow, RecordsAddedInAnyOrderStayInIdOrder) {
   EXPECT_FALSE(b.Pierwszy(id));
   EXPECT_THROW(b.UstawNaTowarze(4), EORXDBError);
 }
+
+// Rows point into a block of the records they hold: while it is held, changes and refills of
+// the buffer go to a block of its own and the held records stay where and as they were.
+TEST(BuforTowarow, AHeldBlockStaysAsItWasWhileTheBufferChanges) {
+  auto rekord = [](int id, const char* nazwa) {
+    auto* r = new RapTowarRec;
+    r->TowId = id;
+    r->Nazwa = nazwa;
+    return r;
+  };
+  TRapBuforTowarow b;
+  b.Dodaj(rekord(1, "jeden"));
+  b.Dodaj(rekord(2, "dwa"));
+  b.UstawNaTowarze(2);
+  const RapTowarRec* dwa = &b.Biezacy();
+  TRapBuforTowarow::TBlok blok = b.Blok();
+  b.Dodaj(rekord(0, "zero"));      // before it: the records would move up
+  b.Dodaj(rekord(2, "nowe dwa"));  // the record itself replaced
+  EXPECT_EQ(dwa->Nazwa, "dwa");
+  EXPECT_EQ(dwa, &(*blok)[1]);
+  ASSERT_EQ(blok->size(), 2u);
+  EXPECT_EQ(b.GetLiczbaRekordow(), 3);
+  b.UstawNaTowarze(2);
+  EXPECT_EQ(b.GetNazwa(), "nowe dwa");
+
+  TRapBuforTowarow::TBlok drugi = b.Blok();
+  b.Czysc();
+  EXPECT_EQ(b.GetLiczbaRekordow(), 0);
+  EXPECT_EQ(drugi->size(), 3u);
+  EXPECT_EQ(dwa->Nazwa, "dwa");
+
+  // Held by nobody else, the block is the buffer's to change in place.
+  blok.reset();
+  drugi.reset();
+  b.Dodaj(rekord(5, "pięć"));
+  const auto* wlasny = b.Blok().get();
+  b.Dodaj(rekord(4, "cztery"));
+  EXPECT_EQ(b.Blok().get(), wlasny);
+}

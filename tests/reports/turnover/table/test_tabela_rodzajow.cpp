@@ -14,7 +14,7 @@
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/table/TabelaRodzajow.h"
-#include "reports/utils/TowarOpisRec.h"
+#include "reports/utils/RapTowarRec.h"
 
 namespace {
 
@@ -348,8 +348,8 @@ TEST(TabelaRodzajow, TitlesAndColumnKinds) {
 
 // Kind 2: a described goods row, a group row and the totals.
 void Obroty(TRapObrMag& r) {
-  static TowarOpisRec opis;
-  opis.Id = 7, opis.Kod = "K7", opis.JM = "szt", opis.StawkaNazwa = "23", opis.IleWCalosci = 0.5, opis.Indeks1 = "S1";
+  static RapTowarRec opis;
+  opis.TowId = 7, opis.Kod = "K7", opis.JM = "szt", opis.Stawka = 2300, opis.IleWCalosci = 0.5, opis.Indeks1 = "S1";
   ObrMagMiniRec w;
   w.Towar = &opis, w.Klucz = 7, w.Nazwa = "Mąka", w.IloscPocz = -0.0001, w.IloscPrzych = 3, w.IloscRozch = 1;
   w.WartPocz = 1234.5;
