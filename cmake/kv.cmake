@@ -61,6 +61,7 @@ function(kv_test name)
   kv_unity_alone(${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_options(${name} PRIVATE ${KV_TEST_OPTIMIZE})
   list(JOIN A_ENV "|" extra_env)
   target_compile_definitions(${name} PRIVATE KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KV_TEST_SERVERS_DIR="${KV_TEST_SERVERS_DIR}" KV_TEST_ENV="${extra_env}")
