@@ -22,16 +22,21 @@ user=kvsftp
 secret=/var/lib/kv-test-sftp/password
 
 ensure_user() {
-  if ! id "$user" >/dev/null 2>&1; then
-    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" 2>/dev/null \
-      || id "$user" >/dev/null 2>&1
-  fi
   mkdir -p "$(dirname "$secret")"
   chmod 700 "$(dirname "$secret")"
+  # Both SFTP servers (with every key and with only RSA keys) start side by side on a new
+  # machine: one makes the account and its password while the other waits.
+  local lock
+  exec {lock}>"$(dirname "$secret")/lock"
+  flock "$lock"
+  if ! id "$user" >/dev/null 2>&1; then
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+  fi
   if [[ ! -s "$secret" ]]; then
     (umask 077; openssl rand -hex 12 > "$secret.part" && mv "$secret.part" "$secret")
     echo "$user:$(cat "$secret")" | chpasswd
   fi
+  exec {lock}>&-
 }
 
 launch() {
