@@ -50,6 +50,11 @@ std::string UniqueDbName() {
   return "kvt_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + std::to_string(rd() % 100000);
 }
 
+// A test's SQLite file lives as long as its test: a commit need not wait for the disk (a
+// flushed commit cost 1-2 ms of CPU on the test machine). The programs a test starts open the
+// file with their own defaults.
+void BezCzekaniaNaDysk(TORXBazaDanych& db) { db.ExecSQL("PRAGMA synchronous = OFF"); }
+
 bool Wiersz(TORXBazaDanych& db, const std::string& sql) {
   TKMQuery q;
   db.PowiazQuery(&q);
@@ -109,6 +114,7 @@ TestDatabase::TestDatabase(Engine engine, bool withSchema) : engine_(engine) {
     address_ = dir_ + "/test.db";
     auto setup = std::make_unique<TORXBazaDanych>(4, "test", 0);
     setup->PolaczZAdresem(TORXBazaDanych::silnikSQLite, AnsiString(address_));
+    BezCzekaniaNaDysk(*setup);
     if (withSchema) {
       kvschema::UtworzSchemat(setup.get());
       kvschema::DodajUzytkownikaDemo(setup.get());
@@ -174,6 +180,7 @@ TORXBazaDanych::TSilnik TestDatabase::Silnik() const {
 std::unique_ptr<TORXBazaDanych> TestDatabase::Connect(const std::string& user, int programNumber) {
   auto db = std::make_unique<TORXBazaDanych>(programNumber, "test", 0);
   db->PolaczZAdresem(Silnik(), AnsiString(address_), AnsiString(user), "test", AnsiString(password_));
+  if (engine_ == Engine::SQLite) BezCzekaniaNaDysk(*db);
   return db;
 }
 
