@@ -38,16 +38,18 @@ AnsiString TekstKursu(long double kurs, bool) { return TxfTools(TxfTools::Round(
 
 double AkceptujTekstKwoty(const AnsiString& tekst) {
   // The shown form is accepted back: blanks between the thousands, a comma or a point.
+  const AnsiString przyciety = tekst.Trim();
   std::string s;
-  for (char c : tekst.Trim().str())
+  for (char c : przyciety.str())
     if (c != ' ') s += c;
   double v = AnsiString(s).ToDouble();
   return static_cast<double>(TxfTools::Round(v, 2));
 }
 
 double AkceptujTekstIlosci(const AnsiString& tekst, int miejsc, bool wymagana) {
+  const AnsiString przyciety = tekst.Trim();
   std::string s;
-  for (char c : tekst.Trim().str())
+  for (char c : przyciety.str())
     if (c != ' ') s += c == ',' ? '.' : c;
   if (s.empty() && !wymagana) return 0;
   const double v = AnsiString(s).ToDouble();

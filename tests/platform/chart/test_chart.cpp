@@ -364,8 +364,8 @@ TEST_F(Wykres, BarMarksOffTheBarsAndAxisLabelsWhole) {
     s->SlantedCube = true;
     s->Marks.Visible = true;
     s->Marks.Style = smsLabelPercent;
-    int x = 0;
-    for (double w : p.wartosci) s->AddXY(x++, w, ("Grupa " + std::to_string(x)).c_str(), clTeeColor);
+    for (int x = 0; x < static_cast<int>(p.wartosci.size()); ++x)
+      s->AddXY(x, p.wartosci[x], ("Grupa " + std::to_string(x + 1)).c_str(), clTeeColor);
     chart::TChartLayout u;
     const QImage obraz = chart::DrawToImage(m, p.rozmiar, &u);
     const QRectF calosc(QPointF(0, 0), QSizeF(p.rozmiar));

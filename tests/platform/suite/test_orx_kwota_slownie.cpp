@@ -66,4 +66,14 @@ TEST(TekstyWartosci, AmountsQuantitiesRates) {
   EXPECT_EQ(TekstKursu(4.32105L, true).str(), "4.3211");
 }
 
+// Typed texts long enough to live apart from their string (past the short-string buffer), as a
+// user types them into a filter or a document field, are read back whole.
+TEST(TekstyWartosci, TypedAmountsAndQuantitiesAreReadBack) {
+  EXPECT_DOUBLE_EQ(AkceptujTekstKwoty("   1 234 567 890,125   "), 1234567890.13);
+  EXPECT_DOUBLE_EQ(AkceptujTekstKwoty("1234.5"), 1234.5);
+  EXPECT_DOUBLE_EQ(AkceptujTekstIlosci("     12 345 678,125     ", 3, true), 12345678.125);
+  EXPECT_DOUBLE_EQ(AkceptujTekstIlosci(" 2,5 ", 0, true), 3);
+  EXPECT_DOUBLE_EQ(AkceptujTekstIlosci("   ", 3, false), 0);
+}
+
 }  // namespace
