@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "export/DziennikKVN.h"
@@ -9,6 +10,7 @@
 #include "platform/rtl/Files.h"
 #include "platform/suite/UslugiOkien.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/RunMode.h"
 #include "platform/win/Folders.h"
 #include "platform/win/NamedMutex.h"
 
@@ -34,6 +36,13 @@ int UruchomProgram(int argc, char** argv) {
   rtl::SetCommandLine(argc, argv);
   bool zParametrami = ParamCount() > 0;
   if (zParametrami) qInstallMessageHandler(KomunikatQtBezUzytkownika);
+  // Without a display nobody sees the window or its tray icon: the window that runs the export
+  // stays unshown, and it measures nothing for the export files, which are text.
+  const bool bezEkranu = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  if (zParametrami && bezEkranu) {
+    vcl::SetWindowlessRun();
+    Application->SetShowMainForm(false);
+  }
   Application->Initialize();
   Application->SetTitle("Kestrovan");
 

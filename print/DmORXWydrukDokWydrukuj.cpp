@@ -69,8 +69,9 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
     modul->FZaznaczUsuniety = modul->FDuplikat;
     if (projekt.Trim().IsEmpty()) return wynik;
     if (nazwaProjektu) *nazwaProjektu = NazwaPliku(projekt);
-    // Asking the system for its printers loads the print system's plugin: only when it matters.
-    if (modul->FUstawOrientacje && !drukarka->GetPrinter()->HasPrinter()) modul->FUstawOrientacje = false;
+    // Asking the system for its printers loads the print system's plugin: only when it matters
+    // (a text file's page is counted in lines and characters, whatever its orientation).
+    if (modul->FUstawOrientacje && tryb != 1 && !drukarka->GetPrinter()->HasPrinter()) modul->FUstawOrientacje = false;
 
     AnsiString tytul, zadanie;
     if (rodzaj == 1) {

@@ -10,11 +10,13 @@
 namespace vcl {
 namespace {
 bool g_userPresent = true;
+bool g_windowless = false;
 LogFn g_log;
 }  // namespace
 
 bool UserPresent() { return g_userPresent; }
 void SetUserPresent(bool present) { g_userPresent = present; }
+void SetWindowlessRun() { g_windowless = true; }
 void SetUnattendedLog(LogFn log) { g_log = std::move(log); }
 
 void LogUnattended(const AnsiString& line) {
@@ -24,11 +26,17 @@ void LogUnattended(const AnsiString& line) {
 
 void EnsureQt() {
   if (QCoreApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static char name[] = "kestrovan", platform[] = "-platform", minimal[] = "minimal";
+  static char* argv[] = {name, nullptr, nullptr, nullptr};
   static int argc = 1;
-  static char name[] = "kestrovan";
-  static char* argv[] = {name, nullptr};
+  if (g_windowless) {
+    // The command line's platform wins over QT_QPA_PLATFORM and is not passed on to the
+    // programs this one starts.
+    argv[argc++] = platform;
+    argv[argc++] = minimal;
+  } else if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  }
   // The program's own widgets (calendars, file dialogs) speak Polish whatever the environment's
   // locale is.
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

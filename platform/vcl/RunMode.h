@@ -13,6 +13,13 @@ using LogFn = std::function<void(const AnsiString&)>;
 void SetUnattendedLog(LogFn log);
 // Writes a line to the unattended log (standard error when none is set).
 void LogUnattended(const AnsiString& line);
-// Makes sure a Qt application object exists (offscreen when there is no display).
+// Declares, before the Qt application is made, a run that shows no window and writes nothing
+// measured with fonts (an unattended export to text files). Its Qt application then gets the
+// platform without a screen or fonts ("minimal"), whatever the display or QT_QPA_PLATFORM say:
+// the hidden forms that hold the run's state measure their texts as boxes, and the font
+// configuration (most of such a run's start) is never read.
+void SetWindowlessRun();
+// Makes sure a Qt application object exists (offscreen when there is no display, minimal in a
+// windowless run).
 void EnsureQt();
 }  // namespace vcl

@@ -112,3 +112,17 @@ TEST_F(Program, AnExtraSwitchIsLoggedAndTheRunGoesOn) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(ReadAll(dir / "out"), "Składnia: Kestrovan Baza=NazwaBazy Ident=NazwaUzytkownika\n");
 }
+
+// An unattended run without a display shows nothing and writes text: the window that runs it
+// reads no font configuration (fontconfig, pointed at a file that is not there, would say so on
+// standard error).
+TEST_F(Program, AnUnattendedRunReadsNoFontConfiguration) {
+  kvtest::EnvGuard ekran;
+  ekran.Unset("DISPLAY");
+  ekran.Unset("WAYLAND_DISPLAY");
+  ekran.Set("FONTCONFIG_FILE", dir / "brak/fonts.conf");
+  Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
+  EXPECT_EQ(r.exitCode, 1);  // it ran: no database to connect to here
+  EXPECT_NE(ReadAll(dir / "KVN.log").find("|Brak połączenia z bazą"), std::string::npos);
+  EXPECT_EQ(r.err.find("Fontconfig"), std::string::npos) << r.err;
+}

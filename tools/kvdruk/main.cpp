@@ -31,6 +31,7 @@
 #include "platform/suite/ORXZapytanie.h"
 #include "platform/suite/UslugiOkien.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/RunMode.h"
 #include "print/document/core/DmORXWydrukDok.h"
 
 namespace {
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
       !std::getenv("QT_QPA_PLATFORM"))
     return Blad(1, "podgląd i okno wydruku wymagają ekranu: nie ustawiono DISPLAY");
   if (wyjscie->ZPlikiem && !zDialogiem) qInstallMessageHandler(KomunikatQtBezOkien);
+  // A text file is laid out in characters: without the dialog nothing is measured with fonts.
+  if (wyjscie->Tryb == 1 && !zDialogiem) vcl::SetWindowlessRun();
   Application->Initialize();
   // A file written without the dialog is an unattended run: a message goes to standard error.
   TUslugiOkien uslugi(!wyjscie->ZPlikiem || zDialogiem,

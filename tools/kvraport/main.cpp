@@ -31,6 +31,7 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/UslugiOkien.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/RunMode.h"
 #include "reports/base/KomunikatyRaportu.h"
 #include "reports/base/PlikParametrowRaportu.h"
 #include "reports/filter/SprawdzenieOpcji.h"
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
   if (okna && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
     return Blad(1, "okna raportu wymagają ekranu: nie ustawiono DISPLAY");
   if (!okna) qInstallMessageHandler(KomunikatQtBezOkien);
-  Application->Initialize();
+  // A run from a file makes its Qt application once the file has told what it writes.
+  if (okna) Application->Initialize();
   // The windows answer a user; a run from a file has none: its boxes go to standard error.
   TUslugiOkien uslugi(okna, [](const AnsiString& l) { Wypisz("%s", l.c_str()); });
   AnsiString nazwa;
@@ -193,6 +195,11 @@ int main(int argc, char** argv) {
           return Blad(1, "nazwa \"" + nazwa + "\" oznacza kilka raportów: " + Lista(raporty) + "; podaj jeden z nich");
         raport = raporty.front();
       }
+    }
+    if (!okna) {
+      // A text file is laid out in characters: its report's hidden windows measure nothing.
+      if (!opcje && GetParametrHarmonogramuInt(&konfiguracja, "HarmonogramRodzajEksportu") == 2) vcl::SetWindowlessRun();
+      Application->Initialize();
     }
     // The report run is named by its own name when the arguments chose it.
     if (raport && (nazwa.IsEmpty() || zRodzajem || zNazwa)) nazwa = raport->Nazwy.empty() ? "rodzaj " + AnsiString(raport->Rodzaj) : raport->Nazwy.front();

@@ -21,6 +21,7 @@
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/rtl/StringList.h"
+#include "tests/support/EnvGuard.h"
 #include "tests/support/MalyDysk.h"
 #include "tests/reports/TekstPdf.h"
 #include "tests/support/TempDir.h"
@@ -102,6 +103,26 @@ TEST_P(Kvdruk, PrintsAnInvoiceToPdfAndText) {
   tekst = kvtest::ReadAll(txt);
   EXPECT_NE(tekst.find("Faktura VAT nr FV 1/DEMO"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find(suma + " zł"), std::string::npos) << tekst;
+}
+
+// A text file is laid out in characters: its run reads no font configuration, where a PDF's is
+// measured with the fonts (fontconfig, pointed at a file that is not there, says so on standard
+// error when it is read). Both outputs hold the invoice.
+TEST_P(Kvdruk, OnlyAPdfReadsTheFontConfiguration) {
+  if (GetParam() != kvtest::Engine::SQLite) GTEST_SKIP() << "the fonts are the same on both engines";
+  kvtest::EnvGuard czcionki("FONTCONFIG_FILE", dir_.Path() + "/brak/fonts.conf");
+  const struct {
+    const char* wyjscie;
+    const char* plik;
+    bool czcionki;
+  } przypadki[] = {{"--text", "/faktura.txt", false}, {"--pdf", "/faktura.pdf", true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wyjscie);
+    const std::string plik = dir_.Path() + p.plik;
+    ASSERT_EQ(Uruchom("--number 'FV 1/DEMO' " + std::string(p.wyjscie) + " '" + plik + "'"), 0) << Log();
+    EXPECT_EQ(Log().find("Fontconfig") != std::string::npos, p.czcionki) << Log();
+    EXPECT_GT(fs::file_size(plik), 0u);
+  }
 }
 
 // A PDF the disk cuts short (room for all of it but its last part, or for none of it): the run

@@ -276,6 +276,33 @@ TEST_F(Kvraport, WindowsWithoutAScreenRefuse) {
   EXPECT_NE(Log().find("okna raportu wymagają ekranu"), std::string::npos) << Log();
 }
 
+// A text file is laid out in characters: its run reads no font configuration, where a PDF's is
+// measured with the fonts (fontconfig, pointed at a file that is not there, says so on standard
+// error when it is read). Each run writes its file.
+TEST_F(Kvraport, OnlyAPdfReadsTheFontConfiguration) {
+  const struct {
+    const char* rodzaj;
+    const char* rozszerzenie;
+    bool czcionki;
+  } przypadki[] = {{"2", ".txt", false}, {"0", ".pdf", true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    fs::remove_all(dir / "out");
+    Parametry param = Harmonogram();
+    for (auto& [n, w] : param)
+      if (n == "HarmonogramRodzajEksportu") w = p.rodzaj;
+    Plik("ObrotyMagazynowe", param);
+    ASSERT_EQ(Uruchom("--connection Sklep1 --user demo --file '" + dir / "param.txt" + "'",
+                      "FONTCONFIG_FILE='" + dir / "brak/fonts.conf" + "'"),
+              0)
+        << Log();
+    EXPECT_EQ(Log().find("Fontconfig") != std::string::npos, p.czcionki) << Log();
+    const auto pliki = Pliki(dir / "out");
+    ASSERT_EQ(pliki.size(), 1u) << Log();
+    EXPECT_EQ(fs::path(pliki[0]).extension(), p.rozszerzenie);
+  }
+}
+
 // No data for the period is no failure: the run ends well and writes nothing.
 TEST_F(Kvraport, NoDataEndsWellWithoutAFile) {
   Plik("Sprzedaż towarów", Harmonogram({{"DataPocz", "2031-01-01"}, {"DataKon", "2031-01-31"}}));
