@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "platform/dizod/DizodText.h"
@@ -20,16 +21,16 @@ constexpr int kWiersze = 1000000;
 // A column: its key, and the key value of a row (a text, or an amount when tekst is null).
 struct Kolumna {
   const char* Klucz;
-  const AnsiString* (*Tekst)(const ObrMagMiniRec&);
+  std::string_view (*Tekst)(const ObrMagMiniRec&);
   double (*Liczba)(const ObrMagMiniRec&);
 };
 const Kolumna kKolumny[] = {
-    {"Nazwa", [](const ObrMagMiniRec& w) { return &w.Nazwa; }, nullptr},
-    {"Kod", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Kod); }, nullptr},
-    {"JMNazwa", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::JM); }, nullptr},
-    {"Stawka", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Stawka); }, nullptr},
-    {"Asort", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Asortyment); }, nullptr},
-    {"Kat", [](const ObrMagMiniRec& w) -> const AnsiString* { return &TekstTowaru(*w.Towar, TTekstTowaru::Kategoria); }, nullptr},
+    {"Nazwa", [](const ObrMagMiniRec& w) { return w.Nazwa.Widok(); }, nullptr},
+    {"Kod", [](const ObrMagMiniRec& w) { return TekstTowaru(*w.Towar, TTekstTowaru::Kod); }, nullptr},
+    {"JMNazwa", [](const ObrMagMiniRec& w) { return TekstTowaru(*w.Towar, TTekstTowaru::JM); }, nullptr},
+    {"Stawka", [](const ObrMagMiniRec& w) { return TekstTowaru(*w.Towar, TTekstTowaru::Stawka); }, nullptr},
+    {"Asort", [](const ObrMagMiniRec& w) { return TekstTowaru(*w.Towar, TTekstTowaru::Asortyment); }, nullptr},
+    {"Kat", [](const ObrMagMiniRec& w) { return TekstTowaru(*w.Towar, TTekstTowaru::Kategoria); }, nullptr},
     {"IloscPocz", nullptr, [](const ObrMagMiniRec& w) { return w.IloscPocz; }},
     {"WartPocz", nullptr, [](const ObrMagMiniRec& w) { return w.WartPocz; }},
     {"IloscPrzych", nullptr, [](const ObrMagMiniRec& w) { return w.IloscPrzych; }},
@@ -127,7 +128,7 @@ void BM_StdSortKluczy(benchmark::State& state) {
   std::vector<double> liczby;
   for (int i = 0; i < w.Ilosc; ++i) {
     const ObrMagMiniRec& r = *static_cast<const ObrMagMiniRec*>(s.poczatek[i]);
-    if (k.Tekst) teksty.push_back(*k.Tekst(r));
+    if (k.Tekst) teksty.push_back(AnsiString(k.Tekst(r)));
     else liczby.push_back(k.Liczba(r));
   }
   for (auto _ : state) {

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/dizod/DizodText.h"
 #include "platform/rtl/Collate.h"
 #include "reports/data/Narzedzia.h"
 #include "reports/utils/TekstTowaru.h"
@@ -29,18 +28,19 @@ constexpr TTekstTowaru kTekstyOpisu[] = {
     TTekstTowaru::Opis4, TTekstTowaru::Indeks2, TTekstTowaru::Indeks1,
 };
 
-// The text of the row's goods item, or null for a row without one (a group row).
-const AnsiString* Tekst(const RapTowarRec* t, Opis p) {
-  return t ? &TekstTowaru(*t, kTekstyOpisu[static_cast<int>(p)]) : nullptr;
+// The text of the row's goods item into v; false for a row without one (a group row).
+bool Tekst(const RapTowarRec* t, Opis p, std::string_view& v) {
+  if (!t) return false;
+  v = TekstTowaru(*t, kTekstyOpisu[static_cast<int>(p)]);
+  return true;
 }
 
 int Znak(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
 
 int PorownajOpis(const ObrMagMiniRec& a, const ObrMagMiniRec& b, Opis p) {
-  const AnsiString* x = Tekst(a.Towar, p);
-  const AnsiString* y = Tekst(b.Towar, p);
-  if (!x || !y) return 0;
-  return Znak(LkStrCmp(*x, *y));
+  std::string_view x, y;
+  if (!Tekst(a.Towar, p, x) || !Tekst(b.Towar, p, y)) return 0;
+  return Znak(rtl::CollateCompareViews(x, y, false));
 }
 
 template <double ObrMagMiniPola::*Pole>
@@ -113,12 +113,12 @@ double LiczbaKlucza(int k, const ObrMagMiniRec& w) {
 std::atomic<uint32_t> g_szereg{0};
 
 // The ranks of texts by their collation keys: equal keys share a rank. False without a collator.
-bool RangiKluczy(const std::vector<const AnsiString*>& teksty, std::vector<int32_t>& rangi) {
+bool RangiKluczy(const std::vector<std::string_view>& teksty, std::vector<int32_t>& rangi) {
   const std::size_t m = teksty.size();
   std::string klucze;
   std::vector<std::size_t> konce(m + 1, 0);
   for (std::size_t i = 0; i < m; ++i) {
-    if (!rtl::CollateSortKey(*teksty[i], false, klucze)) return false;
+    if (!rtl::CollateSortKey(teksty[i], false, klucze)) return false;
     konce[i + 1] = klucze.size();
   }
   auto klucz = [&](int32_t i) { return std::string_view(klucze.data() + konce[i], konce[i + 1] - konce[i]); };
@@ -284,7 +284,7 @@ int ObrMagMiniBuf::Porownaj(int klucz, const DataRecBase* a, const DataRecBase* 
   const ObrMagMiniRec& y = *static_cast<const ObrMagMiniRec*>(b);
   int r = d * kKlucze[k].porownaj(x, y);
   if (r != 0 || !kKlucze[k].remis) return r;
-  r = d * Znak(LkStrCmp(x.Nazwa, y.Nazwa));
+  r = d * Znak(rtl::CollateCompareViews(x.Nazwa.Widok(), y.Nazwa.Widok(), false));
   if (r != 0) return r;
   return KvCmp(x.Klucz, y.Klucz);
 }
@@ -312,8 +312,8 @@ void ObrMagMiniBuf::UszeregujNazwy() {
   SzeregNazw = 0;
   zapamietane_ = Zapamietane();
   const int n = Ilosc;
-  std::vector<const AnsiString*> nazwy(n);
-  for (int i = 0; i < n; ++i) nazwy[i] = &Rek(i)->Nazwa;
+  std::vector<std::string_view> nazwy(n);
+  for (int i = 0; i < n; ++i) nazwy[i] = Rek(i)->Nazwa.Widok();
   std::vector<int32_t> rangi;
   if (!RangiKluczy(nazwy, rangi)) return;
   // Rows by (name rank, Klucz); equal pairs share their places.
@@ -341,28 +341,50 @@ void ObrMagMiniBuf::UszeregujNazwy() {
   if (s == 0) s = ++g_szereg;
   for (int i = 0; i < n; ++i) Rek(i)->Szereg = s;
   SzeregNazw = s;
-  // The number keys once, the closing figures rounded once.
+  // What the sorts by number keys read waits for the first of them: a run that sorts only by
+  // name (a report written to a file) keeps nothing more.
   Zapamietane& z = zapamietane_;
+  z.ile = n;
+  z.rozneMiejsca = r == n - 1;
+  z.aktualne = true;
+}
+
+bool ObrMagMiniBuf::Zapamietaj() {
+  Zapamietane& z = zapamietane_;
+  const int n = Ilosc;
+  if (SzeregNazw == 0 || !z.aktualne || n != z.ile) return false;
+  if (z.rekordy.size() == static_cast<std::size_t>(n)) return true;
+  // No row made or set since the ranking and as many as it ranked: the rows it ranked.
+  for (int i = 0; i < n; ++i)
+    if (Rek(i)->Szereg != SzeregNazw) return false;
+  // The rows numbered in their present order, their places by name in that numbering.
   z.rekordy.assign(Elementy, Elementy + n);
   for (int kier = 0; kier < 2; ++kier) {
     z.rangi[kier].resize(n);
     for (int i = 0; i < n; ++i) z.rangi[kier][i] = static_cast<uint32_t>(kier == 0 ? Rek(i)->RangaNazwy : Rek(i)->RangaNazwyMalejaco);
-    if (r == n - 1) {
+    if (z.rozneMiejsca) {
       z.poNazwie[kier].resize(n);
       for (int i = 0; i < n; ++i) z.poNazwie[kier][z.rangi[kier][i]] = static_cast<uint32_t>(i);
     }
   }
-  for (int k = 1; k <= 22; ++k) {
-    if (!KluczLiczbowy(k)) continue;
-    std::vector<uint64_t>& l = z.liczby[k];
-    l.resize(n);
-    for (int i = 0; i < n; ++i)
-      if (!SlowoLiczby(k, *Rek(i), l[i])) {
-        l = {};
-        break;
-      }
-  }
-  z.aktualne = true;
+  return true;
+}
+
+bool ObrMagMiniBuf::KluczeLiczby(int k) const {
+  const Zapamietane& z = zapamietane_;
+  const std::size_t n = z.rekordy.size();
+  std::vector<uint64_t>& l = z.liczby[k];
+  if (l.size() == n) return true;
+  if (z.bezLiczb[k]) return false;
+  // Once per key (the closing figures rounded once), from the rows as ranked.
+  l.resize(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!SlowoLiczby(k, *static_cast<const ObrMagMiniRec*>(z.rekordy[i]), l[i])) {
+      l = {};
+      z.bezLiczb[k] = true;
+      return false;
+    }
+  return true;
 }
 
 bool ObrMagMiniBuf::NumeryWierszy(std::vector<uint32_t>& nr) const {
@@ -393,9 +415,9 @@ bool ObrMagMiniBuf::SortujWgZapamietanych(int klucz) {
   const int d = klucz < 0 ? -1 : 1;
   const std::size_t n = static_cast<std::size_t>(Ilosc);
   const Zapamietane& z = zapamietane_;
-  if (!KluczLiczbowy(k) || z.liczby[k].size() != n) return false;
+  if (!KluczLiczbowy(k)) return false;
   std::vector<uint32_t> nr;
-  if (!NumeryWierszy(nr)) return false;
+  if (!Zapamietaj() || !NumeryWierszy(nr) || !KluczeLiczby(k)) return false;
   const bool remis = kKlucze[k].remis;
   const uint64_t odwroc = d < 0 ? ~uint64_t{0} : 0;
   const std::vector<uint64_t>& liczby = z.liczby[k];
@@ -438,21 +460,21 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
     {
       std::unordered_map<std::string_view, int32_t> pierwsze;
       for (int i = 0; i < n && probka < 1000; ++i)
-        if (const AnsiString* t = Tekst(Rek(i)->Towar, opis)) {
+        if (std::string_view t; Tekst(Rek(i)->Towar, opis, t)) {
           ++probka;
-          rozne += pierwsze.try_emplace(std::string_view(t->str()), 0).second ? 1 : 0;
+          rozne += pierwsze.try_emplace(t, 0).second ? 1 : 0;
         }
     }
     const bool powtorzenia = 2 * rozne < probka;
     std::unordered_map<std::string_view, int32_t> sloty;
-    std::vector<const AnsiString*> teksty;
+    std::vector<std::string_view> teksty;
     teksty.reserve(powtorzenia ? 0 : n);
     rangaWiersza.resize(n);
     int bez = 0;
     for (int i = 0; i < n; ++i) {
       if (Rek(i)->Szereg != SzeregNazw) return false;
-      const AnsiString* t = Tekst(Rek(i)->Towar, opis);
-      if (!t) {
+      std::string_view t;
+      if (!Tekst(Rek(i)->Towar, opis, t)) {
         ++bez;
         continue;
       }
@@ -461,7 +483,7 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
         teksty.push_back(t);
         continue;
       }
-      auto [it, nowy] = sloty.try_emplace(std::string_view(t->str()), static_cast<int32_t>(teksty.size()));
+      auto [it, nowy] = sloty.try_emplace(t, static_cast<int32_t>(teksty.size()));
       if (nowy) teksty.push_back(t);
       rangaWiersza[i] = it->second;
     }
@@ -514,12 +536,12 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
   for (int i = 0; i < n; ++i) {
     const ObrMagMiniRec& w = *Rek(i);
     if (tekst) {
-      const AnsiString* t = Tekst(w.Towar, opis);
-      if (t && !rtl::CollateSortKey(*t, false, klucze)) break;
+      std::string_view t;
+      if (Tekst(w.Towar, opis, t) && !rtl::CollateSortKey(t, false, klucze)) break;
       konce.push_back(klucze.size());
     }
     if (remis) {
-      if (!rtl::CollateSortKey(w.Nazwa, false, klucze)) break;
+      if (!rtl::CollateSortKey(w.Nazwa.Widok(), false, klucze)) break;
       konce.push_back(klucze.size());
     }
   }
@@ -549,7 +571,8 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     e.rek = Elementy[i];
     e.Klucz = w.Klucz;
     e.liczba = tekst ? 0 : LiczbaKlucza(k, w);
-    e.bezTekstu = tekst && !Tekst(w.Towar, opis);
+    std::string_view t;
+    e.bezTekstu = tekst && !Tekst(w.Towar, opis, t);
     if (tekst) e.tekst = nastepny();
     if (remis) e.nazwa = nastepny();
   }

@@ -1,6 +1,6 @@
 // Compact turnover rows of the kind "Obroty magazynowe": a pointer to the record of the goods
 // item in the report's goods (null for a group row), its key, name and ten amounts; sortable by
-// 22 keys.
+// 22 keys. A goods row's name is its goods record's, shared (TTekstWspolny), not copied.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "platform/rtl/AnsiString.h"
 #include "reports/data/DataBufBase.h"
 #include "reports/utils/MalyZbiorInt.h"
+#include "reports/utils/TekstWspolny.h"
 
 struct RapTowarRec;
 
@@ -15,7 +16,7 @@ struct ObrMagMiniPola {
   const RapTowarRec* Towar = nullptr;  // not owned: a goods block the rows' holder keeps
   int32_t Klucz = -1;
   int32_t Kolejnosc = 0;
-  AnsiString Nazwa;
+  TTekstWspolny Nazwa;
   double IloscPocz = 0;
   double WartPocz = 0;
   double MarzaPocz = 0;
@@ -46,7 +47,7 @@ public:
   void Czysc() {
     static_cast<ObrMagMiniPola&>(*this) = ObrMagMiniPola();
     Zbior.Clear();
-    Tekst = AnsiString();
+    Tekst = TTekstWspolny();
   }
   // Opening + received - issued, to 3 places.
   double IloscKoncowa() const;
@@ -54,7 +55,7 @@ public:
   double WartoscKoncowa() const;
 
   TMalyZbiorInt Zbior;  // the row's VAT rates (one as a rule), kept by the row's owner
-  AnsiString Tekst;         // kept by the row's owner
+  TTekstWspolny Tekst;      // kept by the row's owner
 };
 
 // Keys 1..22 (see ObrMagMini.cpp), a negative key in the reverse direction; 0 and keys
@@ -109,18 +110,29 @@ private:
   bool NumeryWierszy(std::vector<uint32_t>& nr) const;
   // Notes the order a sort left: the rows by their old numbers nr, in the order porzadek.
   void ZapamietajPorzadek(const std::vector<uint32_t>& nr, const std::vector<uint32_t>& porzadek);
+  // Number key k's words of the ranked rows, made at the first sort by it; false where a row's
+  // amount has no such word.
+  bool KluczeLiczby(int k) const;
+  // Makes the rows' numbers and places by name of Zapamietane at the first sort by a number
+  // key; false where the buffer no longer holds the ranked rows.
+  bool Zapamietaj();
 
-  // Kept by UszeregujNazwy for the sorts by number keys, which then read no row: the rows in
-  // the ranking's order, per row (in that order) its places by name and its number keys as
-  // words of the same order, and the rows' order left by the last such sort. Used while the
+  // For the sorts by number keys, which then read no row, made at the first of them after a
+  // ranking (UszeregujNazwy notes only the count and whether no two rows share a place): the
+  // rows numbered in their order then, per row (by number) its places by name, per key sorted
+  // by its words of the same order, and the rows' order left by the last sort. Used while the
   // buffer holds exactly the ranked rows and has made or set none since (amounts changed
-  // afterwards need a new ranking, as renamed rows do).
+  // afterwards need a new ranking, as renamed rows do). A run that never sorts by a number
+  // keeps none of it.
   struct Zapamietane {
     mutable bool aktualne = false;
+    int ile = 0;
+    bool rozneMiejsca = false;
     std::vector<DataRecBase*> rekordy;
     std::vector<uint32_t> rangi[2];
     std::vector<uint32_t> poNazwie[2];  // the rows by name, when no two share their place
-    std::vector<uint64_t> liczby[23];  // empty for the keys not kept
+    mutable std::vector<uint64_t> liczby[23];  // empty for the keys not made (yet)
+    mutable bool bezLiczb[23] = {};            // keys whose words could not be made
     std::vector<DataRecBase*> ostatnie;
     std::vector<uint32_t> porzadek;
   } zapamietane_;

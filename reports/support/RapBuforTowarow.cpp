@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/brk/MLgTools.h"
@@ -45,6 +47,17 @@ public:
   virtual double D(Kol k) const = 0;
   int I(Kol k) const { return static_cast<int>(std::trunc(D(k))); }
   virtual bool Nowosc() const = 0;
+  // A dictionary entry's name (unit, assortment, category, producer, article), which many goods
+  // items carry: one shared text per distinct name.
+  TTekstWspolny Slownikowy(Kol k) const {
+    const AnsiString s = S(k);
+    auto it = wspolne_.find(s.str());
+    if (it == wspolne_.end()) it = wspolne_.emplace(s.str(), TTekstWspolny(s)).first;
+    return it->second;
+  }
+
+private:
+  mutable std::unordered_map<std::string, TTekstWspolny> wspolne_;
 };
 
 class CzytnikBufora : public Czytnik {
@@ -124,10 +137,10 @@ const Flaga kFlagi[] = {
      }},
     {kbJMId, ", T.JMId as JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
     {kbJM, ", J.Nazwa as JM",
-     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.S(kJM); }, zJM},
+     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.Slownikowy(kJM); }, zJM},
     {kbAsId, ", T.AsId as AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I(kAsId); }},
     {kbAsortyment, ", A.Nazwa as Asortyment",
-     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.S(kAsortyment); }, zAsort},
+     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.Slownikowy(kAsortyment); }, zAsort},
     {kbCenaEw, ", T.CenaEw as CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D(kCenaEw); }},
     {kbCenaDet, ", T.CenaDet as CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D(kCenaDet); }},
     {kbCenaHurt, ", T.CenaHurt as CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
@@ -140,7 +153,7 @@ const Flaga kFlagi[] = {
      [](RapTowarRec& r, const Czytnik& c) {
        // No category for a null or negative category id (where the id is readable).
        bool bezKategorii = c.Ma(kKatId) && (c.Null(kKatId) || c.I(kKatId) < 0);
-       r.Kategoria = bezKategorii ? AnsiString() : c.S(kKategoria);
+       r.Kategoria = bezKategorii ? TTekstWspolny() : c.Slownikowy(kKategoria);
      }, zKategoria},
     {kbIleWZgrzewce, ", T.IleWZgrzewce as IleWZgrzewce",
      [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D(kIleWZgrzewce); }},
@@ -153,9 +166,9 @@ const Flaga kFlagi[] = {
     {kbProducent, ", T.Producent as Producent",
      [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
     {kbNazwaProducenta, ", P.Nazwa as NazwaProducenta",
-     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.S(kNazwaProducenta); }, zProducent},
+     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.Slownikowy(kNazwaProducenta); }, zProducent},
     {kbProducentSkrot, ", P.Skrot as ProducentSkrot",
-     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.S(kProducentSkrot); }, zProducent},
+     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.Slownikowy(kProducentSkrot); }, zProducent},
     {kbTermWazn, ", T.TermWazn as TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
     {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
     {kbNowosc, ", T.NowoscOd as NowoscOd, T.NowoscPrzez as NowoscPrzez",
@@ -164,7 +177,7 @@ const Flaga kFlagi[] = {
      [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
     {kbArtId, ", T.ArtId as ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
     {kbArtykul, ", R.Nazwa as Artykul",
-     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.S(kArtykul); }, zArtykul},
+     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.Slownikowy(kArtykul); }, zArtykul},
     {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S(kOpis1); }},
     {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S(kOpis2); }},
     {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S(kOpis3); }},

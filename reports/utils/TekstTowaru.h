@@ -3,10 +3,11 @@
 // and its category only when the category id is above 0.
 #pragma once
 
-#include "platform/rtl/AnsiString.h"
+#include <string_view>
+
 #include "reports/utils/RapTowarRec.h"
 
 enum class TTekstTowaru { Nazwa, Kod, JM, Stawka, Asortyment, Kategoria, Opis1, Opis2, Opis3, Opis4, Indeks1, Indeks2 };
 
 // The text; it lives as long as the record (a rate name as long as the process).
-const AnsiString& TekstTowaru(const RapTowarRec& t, TTekstTowaru co);
+std::string_view TekstTowaru(const RapTowarRec& t, TTekstTowaru co);

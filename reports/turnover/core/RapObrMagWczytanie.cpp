@@ -112,7 +112,7 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool zParametrami) {
       r.Pkwiu = t.Indeks2;
       r.Asort = t.Asortyment;
       r.Kod = t.Kod;
-      r.Kat = t.KatId >= 1 ? t.Kategoria : AnsiString();
+      r.Kat = t.KatId >= 1 ? AnsiString(t.Kategoria) : AnsiString();
       r.JMId = t.JMId;
       r.JMNazwa = t.JM;
       r.Liczba3 = t.Precyzja;

@@ -3,6 +3,8 @@
 // and the chosen goods or groups without a position added as zero rows.
 #include <cmath>
 #include <exception>
+#include <string>
+#include <unordered_map>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXAsTreeNode.h"
@@ -106,13 +108,14 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
   DaneObrotowMag& d = *DaneObrotow;
   ObrMagMiniBuf& wiersze = d.Wiersze;
   // The rows' names are final when the summary ends (on every way out): rank them once for the
-  // table's sorts.
+  // table's sorts. The index by key serves the loading and the summary only: it goes then.
   struct Ranking {
-    ObrMagMiniBuf& w;
+    DaneObrotowMag& d;
     ~Ranking() {
-      if (std::uncaught_exceptions() == 0) w.UszeregujNazwy();
+      std::unordered_map<int, int>().swap(d.IndeksObrotow);
+      if (std::uncaught_exceptions() == 0) d.Wiersze.UszeregujNazwy();
     }
-  } ranking{wiersze};
+  } ranking{d};
   auto& s = d.Sumy;
   UstawTekst1(okno, rapobrmag::Tekst("AFmProgrUstawTekAnsiStri_00006", "Podsumowanie danych"));
   UstawTekst2(okno, "0");
@@ -182,16 +185,23 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
       if (Zerowy(*wiersz(i))) wiersze.Usun(i--);
   }
 
+  // The rows' rate texts: the rows share one text per set of rates.
+  std::unordered_map<std::string, TTekstWspolny> tekstyStawek;
+  std::string stawki;
   for (int i = 0; i < wiersze.GetIlosc(); ++i) {
     ObrMagMiniRec* w = wiersz(i);
     if (WierszeTowarowe) {
-      w->Tekst = AnsiString();
+      w->Tekst = TTekstWspolny();
       if (!w->Zbior.IsEmpty()) {
+        stawki.clear();
         for (int kod : w->Zbior.Values()) {
-          if (!w->Tekst.IsEmpty()) w->Tekst += "/";
-          w->Tekst += NazwaStawkiVat(static_cast<int16_t>(kod), false);
+          if (!stawki.empty()) stawki += "/";
+          stawki += NazwaStawkiVat(static_cast<int16_t>(kod), false).str();
         }
-        w->Tekst += " %";
+        stawki += " %";
+        auto it = tekstyStawek.find(stawki);
+        if (it == tekstyStawek.end()) it = tekstyStawek.emplace(stawki, TTekstWspolny(stawki)).first;
+        w->Tekst = it->second;
       }
     }
     if (KontrolaWgFIFO && CenaObrMag == 2) {

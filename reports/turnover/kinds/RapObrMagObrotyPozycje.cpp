@@ -224,7 +224,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   // A goods item's positions mostly share one rate: the set is asked only when it changes.
   if (WierszeTowarowe) {
     const int stawka = p->GetStawka();
-    const std::vector<int>& stawki = w->Zbior.Values();
+    const auto stawki = w->Zbior.Values();
     if (stawki.empty() || stawki.back() != stawka) w->Zbior.Add(stawka);
   }
 

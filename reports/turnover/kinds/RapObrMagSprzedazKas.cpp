@@ -201,7 +201,7 @@ int TRapObrMag::DodajPozycjeSprzedazyKas(TDmPomBuf* m, NormalnaPozDok* p, int*, 
   if (g) Dodaj(*g, d);
   if (WierszeTowarowe) {
     // A goods item's positions mostly share one rate: skip the set when it is the last added.
-    const std::vector<int>& stawki = w->Zbior.Values();
+    const auto& stawki = w->Zbior.Values();
     if (stawki.empty() || stawki.back() != p->GetStawka()) w->Zbior.Add(p->GetStawka());
   }
   if (!SumyOkresow) SumyOkresow = std::make_unique<TSumyOkresow>();

@@ -215,14 +215,14 @@ void TekstKomorkiObrotow(TRapObrMag& r, AnsiString& tekst, int wiersz, const Ans
   const ObrMagMiniRec& w = *Wiersze(r).Rek(wiersz);
   const RapTowarRec* opis = w.Towar;
   if (kolumna == "Nazwa") {
-    tekst = w.Nazwa;
+    tekst.str().assign(w.Nazwa.Widok());
   } else if (kolumna == "Stawka") {
-    if (r.StawkiZPozycji) tekst = w.Tekst;
-    else if (opis) tekst = TekstTowaru(*opis, TTekstTowaru::Stawka);
+    if (r.StawkiZPozycji) tekst.str().assign(w.Tekst.Widok());
+    else if (opis) tekst.str().assign(TekstTowaru(*opis, TTekstTowaru::Stawka));
   } else {
     for (const auto& k : kTekstyOpisu)
       if (kolumna == k.Klucz) {
-        if (opis) tekst = TekstTowaru(*opis, k.Tekst);
+        if (opis) tekst.str().assign(TekstTowaru(*opis, k.Tekst));
         return;
       }
     for (const auto& k : kIlosciKomorek)

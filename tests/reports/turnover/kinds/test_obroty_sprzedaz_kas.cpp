@@ -445,7 +445,7 @@ TEST_P(ObrotySprzedazKas, CategoryRowsHoldTheirGoodsAndEmptyCategories) {
   }
   const ObrMagMiniBuf& w = r->DaneObrotow->Wiersze;
   for (int i = 0; i < w.GetIlosc(); ++i)
-    if (w.Rek(i)->Klucz == 3) EXPECT_EQ(w.Rek(i)->Nazwa.str(), "Puste");
+    if (w.Rek(i)->Klucz == 3) EXPECT_EQ(w.Rek(i)->Nazwa.Widok(), "Puste");
 }
 
 // With FIFO purchase prices every position of the goods is read and valued, and only the

@@ -114,7 +114,7 @@ TEST(PodsumowanieObrotow, EmptyRowsVatTextsAndTotals) {
   const ObrMagMiniBuf& w = r.DaneObrotow->Wiersze;
   ASSERT_EQ(w.GetIlosc(), 1);
   EXPECT_EQ(w.Rek(0)->Klucz, 2);
-  EXPECT_EQ(w.Rek(0)->Tekst.str(), "8/23 %");
+  EXPECT_EQ(w.Rek(0)->Tekst.Widok(), "8/23 %");
   const auto& s = r.DaneObrotow->Sumy;
   EXPECT_DOUBLE_EQ(s[0], 1);      // opening quantity
   EXPECT_DOUBLE_EQ(s[6], 1.5);    // closing quantity
