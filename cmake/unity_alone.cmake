@@ -1,12 +1,7 @@
 # Files compiled on their own in a unity build: each repeats a file-local name (an anonymous
 # namespace's constant, helper or test fixture) of a file batched before it.
 set(KV_UNITY_ALONE
-  db/DemoShop.cpp
-  platform/brk/MLgTools.cpp
-  platform/net/FtpExists.cpp
   platform/suite/ORXBuforTowarow.cpp
-  print/FmORXWydrukDok.cpp
-  print/FmORXWydrukRap.cpp
   print/document/amounts/NazwyKwotPaliwa.cpp
   print/document/amounts/NazwyKwotPozycji.cpp
   print/document/amounts/NazwyKwotPozycjiOryginalu.cpp
@@ -51,21 +46,6 @@ set(KV_UNITY_ALONE
   reports/turnover/table/RapObrMagTabelaZaleg.cpp
   reports/utils/MarzaIKomunikaty.cpp
   reports/utils/NazwyIMagazyny.cpp
-  reports/windows/FmORXRapDatyOkres.cpp
-  reports/windows/FmORXRapDlgBase.cpp
-  reports/windows/FmORXRapDlgBaseSklepy.cpp
-  reports/windows/FmORXRapKonfiguracjaKolumn.cpp
-  reports/windows/FmORXRapTekstyDok.cpp
-  reports/windows/FmORXRapWykazOkresyDat.cpp
-  reports/windows/FmOrxRapChart.cpp
-  reports/windows/FmOrxRapFiltrTypowDok.cpp
-  reports/windows/FmRapBase.cpp
-  reports/windows/FmRapOutput.cpp
-  reports/windows/FmRapOutputEksport.cpp
-  reports/windows/FmRapOutputOdswiez.cpp
-  reports/windows/FmRapOutputWydruk.cpp
-  reports/windows/FmRapSkladniki.cpp
-  reports/windows/PanelWykresu.cpp
   tests/platform/brk/test_tools.cpp
   tests/print/document/amounts/test_rodziny_kwot.cpp
   tests/print/document/fillers/test_wypelniacz_pozycji.cpp
