@@ -18,23 +18,6 @@ set(KV_UNITY_ALONE
   print/document/fillers/WypelniaczePlatnosci.cpp
   print/document/loading/DmORXWydrukDokPowiazane.cpp
   print/document/loading/DmORXWydrukDokProwizje.cpp
-  reports/data/DmPomBufDokumentySklepu.cpp
-  reports/data/ObrMagMini.cpp
-  reports/data/PowiazaniaDostawcow.cpp
-  reports/filter/FiltrZatwierdzenie.cpp
-  reports/sales/RapSprzedazTowarowFifo.cpp
-  reports/sales/RapSprzedazTowarowKlucze.cpp
-  reports/sales/RapSprzedazTowarowKompletowanie.cpp
-  reports/sales/RapSprzedazTowarowListy.cpp
-  reports/sales/RapSprzedazTowarowOpcje.cpp
-  reports/sales/RapSprzedazTowarowParagony.cpp
-  reports/sales/RapSprzedazTowarowPodsumowanie.cpp
-  reports/sales/RapSprzedazTowarowPozycje.cpp
-  reports/sales/RapSprzedazTowarowStany.cpp
-  reports/sales/RapSprzedazTowarowTabela.cpp
-  reports/support/RapListaBO.cpp
-  reports/support/RapSklepBO.cpp
-  reports/support/RapTekstyDok.cpp
   reports/turnover/kinds/RapObrMagObrotySumy.cpp
   reports/turnover/printout/RapObrMagWydrukLinie.cpp
   reports/turnover/printout/RapObrMagWydrukNaglowek.cpp
