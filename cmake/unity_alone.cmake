@@ -2,22 +2,6 @@
 # namespace's constant, helper or test fixture) of a file batched before it.
 set(KV_UNITY_ALONE
   platform/suite/ORXBuforTowarow.cpp
-  print/document/amounts/NazwyKwotPaliwa.cpp
-  print/document/amounts/NazwyKwotPozycji.cpp
-  print/document/amounts/NazwyKwotPozycjiOryginalu.cpp
-  print/document/amounts/NazwyKwotRozliczen.cpp
-  print/document/amounts/NazwyKwotStawkiVat.cpp
-  print/document/core/ORXPrintError.cpp
-  print/document/fillers/FormularzPrzelewu.cpp
-  print/document/fillers/WypelniaczPozycji.cpp
-  print/document/fillers/WypelniaczRozliczen.cpp
-  print/document/fillers/WypelniaczUPO.cpp
-  print/document/fillers/WypelniaczeAkcyzyIKorekt.cpp
-  print/document/fillers/WypelniaczeFaktur.cpp
-  print/document/fillers/WypelniaczeOpakowan.cpp
-  print/document/fillers/WypelniaczePlatnosci.cpp
-  print/document/loading/DmORXWydrukDokPowiazane.cpp
-  print/document/loading/DmORXWydrukDokProwizje.cpp
   reports/turnover/kinds/RapObrMagObrotySumy.cpp
   reports/turnover/printout/RapObrMagWydrukLinie.cpp
   reports/turnover/printout/RapObrMagWydrukNaglowek.cpp
