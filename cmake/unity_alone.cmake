@@ -1,81 +1,10 @@
 # Files compiled on their own in a unity build: each repeats a file-local name (an anonymous
 # namespace's constant, helper or test fixture) of a file batched before it.
 set(KV_UNITY_ALONE
-  db/DemoShop.cpp
-  platform/brk/MLgTools.cpp
-  platform/net/FtpExists.cpp
   platform/suite/ORXBuforTowarow.cpp
-  print/FmORXWydrukDok.cpp
-  print/FmORXWydrukRap.cpp
-  print/document/amounts/NazwyKwotPaliwa.cpp
-  print/document/amounts/NazwyKwotPozycji.cpp
-  print/document/amounts/NazwyKwotPozycjiOryginalu.cpp
-  print/document/amounts/NazwyKwotRozliczen.cpp
-  print/document/amounts/NazwyKwotStawkiVat.cpp
-  print/document/core/ORXPrintError.cpp
-  print/document/fillers/FormularzPrzelewu.cpp
-  print/document/fillers/WypelniaczPozycji.cpp
-  print/document/fillers/WypelniaczRozliczen.cpp
-  print/document/fillers/WypelniaczUPO.cpp
-  print/document/fillers/WypelniaczeAkcyzyIKorekt.cpp
-  print/document/fillers/WypelniaczeFaktur.cpp
-  print/document/fillers/WypelniaczeOpakowan.cpp
-  print/document/fillers/WypelniaczePlatnosci.cpp
-  print/document/loading/DmORXWydrukDokPowiazane.cpp
-  print/document/loading/DmORXWydrukDokProwizje.cpp
-  reports/data/DmPomBufDokumentySklepu.cpp
-  reports/data/ObrMagMini.cpp
-  reports/data/PowiazaniaDostawcow.cpp
-  reports/filter/FiltrZatwierdzenie.cpp
-  reports/sales/RapSprzedazTowarowFifo.cpp
-  reports/sales/RapSprzedazTowarowKlucze.cpp
-  reports/sales/RapSprzedazTowarowKompletowanie.cpp
-  reports/sales/RapSprzedazTowarowListy.cpp
-  reports/sales/RapSprzedazTowarowOpcje.cpp
-  reports/sales/RapSprzedazTowarowParagony.cpp
-  reports/sales/RapSprzedazTowarowPodsumowanie.cpp
-  reports/sales/RapSprzedazTowarowPozycje.cpp
-  reports/sales/RapSprzedazTowarowStany.cpp
-  reports/sales/RapSprzedazTowarowTabela.cpp
-  reports/support/RapListaBO.cpp
-  reports/support/RapSklepBO.cpp
-  reports/support/RapTekstyDok.cpp
   reports/turnover/kinds/RapObrMagObrotySumy.cpp
   reports/turnover/printout/RapObrMagWydrukLinie.cpp
   reports/turnover/printout/RapObrMagWydrukNaglowek.cpp
-  reports/turnover/table/RapObrMagTabelaKarta.cpp
-  reports/turnover/table/RapObrMagTabelaNaDzien.cpp
-  reports/turnover/table/RapObrMagTabelaObroty.cpp
-  reports/turnover/table/RapObrMagTabelaSprzedaz.cpp
-  reports/turnover/table/RapObrMagTabelaStany.cpp
-  reports/turnover/table/RapObrMagTabelaZaleg.cpp
   reports/utils/MarzaIKomunikaty.cpp
   reports/utils/NazwyIMagazyny.cpp
-  reports/windows/FmORXRapDatyOkres.cpp
-  reports/windows/FmORXRapDlgBase.cpp
-  reports/windows/FmORXRapDlgBaseSklepy.cpp
-  reports/windows/FmORXRapKonfiguracjaKolumn.cpp
-  reports/windows/FmORXRapTekstyDok.cpp
-  reports/windows/FmORXRapWykazOkresyDat.cpp
-  reports/windows/FmOrxRapChart.cpp
-  reports/windows/FmOrxRapFiltrTypowDok.cpp
-  reports/windows/FmRapBase.cpp
-  reports/windows/FmRapOutput.cpp
-  reports/windows/FmRapOutputEksport.cpp
-  reports/windows/FmRapOutputOdswiez.cpp
-  reports/windows/FmRapOutputWydruk.cpp
-  reports/windows/FmRapSkladniki.cpp
-  reports/windows/PanelWykresu.cpp
-  tests/platform/brk/test_tools.cpp
-  tests/print/document/amounts/test_rodziny_kwot.cpp
-  tests/print/document/fillers/test_wypelniacz_pozycji.cpp
-  tests/print/document/fillers/test_wypelniacze_list.cpp
-  tests/print/document/loading/test_rozliczenia.cpp
-  tests/print/document/macros/test_walker.cpp
-  tests/reports/base/test_listy_raportu.cpp
-  tests/reports/data/test_powiazania_dostawcow.cpp
-  tests/reports/turnover/kinds/test_sql_obrotow_kas.cpp
-  tests/reports/turnover/table/test_wykres_obrotow.cpp
-  tests/reports/windows/test_okno_wykresu.cpp
-  tests/tools/kvraport/test_wyniki_kvraport.cpp
 )

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/Schema.h"
+#include "db/DemoLiteraly.h"
 #include "platform/db/KMQuery.h"
 
 namespace kvschema {
@@ -155,8 +156,6 @@ std::string Num(double v, int decimals) {
   std::string s(buf, r.ptr);
   return s == "-0.00" || s == "-0.000" || s == "-0.0000" ? s.substr(1) : s;
 }
-std::string Q(const std::string& s) { return TORXBazaDanych::QuotedStr(AnsiString(s)).str(); }
-std::string I(long long v) { return std::to_string(v); }
 double Round(double v, int d) {
   double f = std::pow(10.0, d);
   return std::round(v * f) / f;
@@ -224,7 +223,7 @@ std::string DaneTowaruWSklepie(const Towar& t) {
   std::snprintf(lok, sizeof lok, "R%02d-P%d", t.asort, t.id % 5 + 1);
   char sklep[16];
   std::snprintf(sklep, sizeof sklep, "S%06d", t.id);
-  return Q(wsi) + ", " + Q(I(10000000 + t.id)) + ", " + Q(c.cn) + ", " + Q(sklep) + ", " + Q(c.kraj) + ", " + Q(lok);
+  return SqlTekst(wsi) + ", " + SqlTekst(SqlLiczba(10000000 + t.id)) + ", " + SqlTekst(c.cn) + ", " + SqlTekst(sklep) + ", " + SqlTekst(c.kraj) + ", " + SqlTekst(lok);
 }
 
 }  // namespace
@@ -252,24 +251,24 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
     // Dictionaries.
     {
       Wstaw jm(db, "JM (JMId, Nazwa, Precyzja)");
-      for (size_t i = 0; i < std::size(kJm); ++i) jm.Add(I(i + 1) + ", " + Q(kJm[i].nazwa) + ", " + I(kJm[i].precyzja));
+      for (size_t i = 0; i < std::size(kJm); ++i) jm.Add(SqlLiczba(i + 1) + ", " + SqlTekst(kJm[i].nazwa) + ", " + SqlLiczba(kJm[i].precyzja));
       jm.Flush();
       Wstaw vat(db, "Vat (Stawka)");
-      for (int s : kStawki) vat.Add(I(s));
+      for (int s : kStawki) vat.Add(SqlLiczba(s));
       vat.Flush();
       Wstaw as(db, "Asort (AsId, Nazwa)");
-      for (size_t i = 0; i < std::size(kAsort); ++i) as.Add(I(i + 1) + ", " + Q(kAsort[i]));
+      for (size_t i = 0; i < std::size(kAsort); ++i) as.Add(SqlLiczba(i + 1) + ", " + SqlTekst(kAsort[i]));
       as.Flush();
       Wstaw kat(db, "Kategoria (KatId, Nazwa)");
-      for (size_t i = 0; i < std::size(kKategorie); ++i) kat.Add(I(i + 1) + ", " + Q(kKategorie[i]));
+      for (size_t i = 0; i < std::size(kKategorie); ++i) kat.Add(SqlLiczba(i + 1) + ", " + SqlTekst(kKategorie[i]));
       kat.Flush();
       Wstaw art(db, "Artykul (ArtId, ArtNazwa)");
-      for (size_t i = 0; i < std::size(kArtykuly); ++i) art.Add(I(i + 1) + ", " + Q(kArtykuly[i]));
+      for (size_t i = 0; i < std::size(kArtykuly); ++i) art.Add(SqlLiczba(i + 1) + ", " + SqlTekst(kArtykuly[i]));
       art.Flush();
       Wstaw mag(db, "Magazyn (MagId, Nazwa, Opis)");
       for (int m = 1; m <= p.Magazyny; ++m) {
-        std::string n = m == 1 ? "Magazyn główny" : m == 2 ? "Magazyn sklepowy" : "Magazyn nr " + I(m);
-        mag.Add(I(m) + ", " + Q(n) + ", " + Q("Magazyn " + I(m)));
+        std::string n = m == 1 ? "Magazyn główny" : m == 2 ? "Magazyn sklepowy" : "Magazyn nr " + SqlLiczba(m);
+        mag.Add(SqlLiczba(m) + ", " + SqlTekst(n) + ", " + SqlTekst("Magazyn " + SqlLiczba(m)));
       }
       mag.Flush();
       db->ExecSQL("insert into Kasa (KasaId, Nazwa, Rodzaj) values (1, 'Kasa 1', 1), (2, 'Kasa 2', 1), (3, 'Kasa samoobsługowa', 3)");
@@ -287,12 +286,12 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       auto add = [&](const Firma& f, int odb, int dost, int prod, std::vector<int>& into) {
         ++id;
         into.push_back(id);
-        std::string kod = I(los.Int(10, 99)) + "-" + I(los.Int(100, 999));
-        k.Add(I(id) + ", " + Q(f.nazwa) + ", " + Q(f.skrot) + ", " + Q(kod) + ", " +
-              Q(std::string(kUlice[los.Int(0, static_cast<int>(std::size(kUlice)) - 1)]) + " " + I(los.Int(1, 120))) +
-              ", " + Q(f.miasto) + ", " + Q(Nip(los)) + ", " + I(odb) + ", " + I(dost) + ", " + I(prod) + ", " +
-              I(odb ? 14 : 0) + ", " + I(dost ? 21 : 0) + ", " +
-              Q(FormatDateTime("yyyy-mm-dd hh:nn:ss", p.DataPoczatkowa - 30).str()));
+        std::string kod = SqlLiczba(los.Int(10, 99)) + "-" + SqlLiczba(los.Int(100, 999));
+        k.Add(SqlLiczba(id) + ", " + SqlTekst(f.nazwa) + ", " + SqlTekst(f.skrot) + ", " + SqlTekst(kod) + ", " +
+              SqlTekst(std::string(kUlice[los.Int(0, static_cast<int>(std::size(kUlice)) - 1)]) + " " + SqlLiczba(los.Int(1, 120))) +
+              ", " + SqlTekst(f.miasto) + ", " + SqlTekst(Nip(los)) + ", " + SqlLiczba(odb) + ", " + SqlLiczba(dost) + ", " + SqlLiczba(prod) + ", " +
+              SqlLiczba(odb ? 14 : 0) + ", " + SqlLiczba(dost ? 21 : 0) + ", " +
+              SqlTekst(FormatDateTime("yyyy-mm-dd hh:nn:ss", p.DataPoczatkowa - 30).str()));
       };
       for (const auto& f : kProducenci) add(f, 0, 0, 1, producenci);
       for (const auto& f : kDostawcy) add(f, 0, 1, 0, dostawcy);
@@ -329,7 +328,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
           const Firma& f = kProducenci[los.Int(0, static_cast<int>(std::size(kProducenci)) - 1)];
           t.producent = los.Chance(90) ? producenci[static_cast<size_t>(&f - kProducenci)] : 0;
           std::string n = std::string(b.nazwa) + " " + f.skrot;
-          for (int k = 2; nazwy.count(n); ++k) n = std::string(b.nazwa) + " " + f.skrot + " (" + I(k) + ")";
+          for (int k = 2; nazwy.count(n); ++k) n = std::string(b.nazwa) + " " + f.skrot + " (" + SqlLiczba(k) + ")";
           t.nazwa = n;
           t.typ = 0;
           t.asort = b.asort;
@@ -438,7 +437,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       }
       int id = ++dokId;
       std::string nrDok = numer ? *numer
-                                : std::string(r.prefiks) + "/" + I(++numery[static_cast<size_t>(r.typ)]) + "/" +
+                                : std::string(r.prefiks) + "/" + SqlLiczba(++numery[static_cast<size_t>(r.typ)]) + "/" +
                                       dataTxt(d).substr(0, 4);
       int n = dane ? static_cast<int>(dane->size())
                    : (r.typ == 14 ? static_cast<int>(naStanie.size()) : los.Int(1, 2 * p.PozycjiNaDokument - 1));
@@ -506,7 +505,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
           }
         if (ruch && typPoz >= 1 && typPoz <= 4) stan(towId, magId) += r.typ == 35 ? -q : q;
         linieDok.push_back({towId, plus, minus, cenaDet});
-        poz.Add(I(id) + ", " + I(k + 1) + ", " + I(towId) + ", " + I(typPoz) + ", " + I(t.typ) + ", " + I(t.stawka) +
+        poz.Add(SqlLiczba(id) + ", " + SqlLiczba(k + 1) + ", " + SqlLiczba(towId) + ", " + SqlLiczba(typPoz) + ", " + SqlLiczba(t.typ) + ", " + SqlLiczba(t.stawka) +
                 ", " + Num(plus, 3) + ", " + Num(minus, 3) + ", " + Num(nettoDet, 2) + ", " + Num(cenaDet, 2) + ", " +
                 Num(t.cenaMag, 4) + ", " + (zapisane ? Num(netto, 2) : "null") + ", " +
                 (zapisane ? Num(podatek, 2) : "null") + ", " + Num(cena, 2) + ", " + Num(cena, 2) + ", " +
@@ -515,21 +514,21 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
       }
       for (size_t s = 0; s < std::size(kStawki); ++s)
         if (rNetto[s] != 0 || rPodatek[s] != 0 || rNettoDet[s] != 0)
-          rozb.Add(I(id) + ", " + I(kStawki[s]) + ", " + Num(rNetto[s], 2) + ", " + Num(rPodatek[s], 2) + ", " +
+          rozb.Add(SqlLiczba(id) + ", " + SqlLiczba(kStawki[s]) + ", " + Num(rNetto[s], 2) + ", " + Num(rPodatek[s], 2) + ", " +
                    Num(rNettoDet[s], 2) + ", " + Num(rPodatekDet[s], 2));
       const double brutto = Round(sNetto + sPodatek, 2);
       if (razem) *razem = brutto;
       std::string czas = czasTxt(d);
-      dok.Add(I(id) + ", " + I(r.typ) + ", " + Q(dataTxt(d)) + ", " + I(++kolejny) + ", " + Q(czas) + ", " + Q(nrDok) +
-              ", " + I(aktywny ? 1 : 0) + ", " + I(magId) + ", " + I(r.typ == 20 ? 2 : 1) + ", 1, " + I(opcja1) + ", " +
-              I(opcja2) + ", " + I(opcja4) + ", " + I(r.typ == 20 || r.typ == 21 ? 1 : 0) + ", " + Num(sNetto, 2) +
+      dok.Add(SqlLiczba(id) + ", " + SqlLiczba(r.typ) + ", " + SqlTekst(dataTxt(d)) + ", " + SqlLiczba(++kolejny) + ", " + SqlTekst(czas) + ", " + SqlTekst(nrDok) +
+              ", " + SqlLiczba(aktywny ? 1 : 0) + ", " + SqlLiczba(magId) + ", " + SqlLiczba(r.typ == 20 ? 2 : 1) + ", 1, " + SqlLiczba(opcja1) + ", " +
+              SqlLiczba(opcja2) + ", " + SqlLiczba(opcja4) + ", " + SqlLiczba(r.typ == 20 || r.typ == 21 ? 1 : 0) + ", " + Num(sNetto, 2) +
               ", " + Num(sPodatek, 2) + ", " + Num(brutto, 2) + ", " + Num(doZaplaty(r.typ) ? brutto : 0, 2) + ", " +
-              I(r.kontr == KontrOdbiorca ? 14 : 0) + ", " + Q(czas));
+              SqlLiczba(r.kontr == KontrOdbiorca ? 14 : 0) + ", " + SqlTekst(czas));
       if (r.kontr != KontrBrak) {
         if (kontrId <= 0) kontrId = los.Pick(r.kontr == KontrDostawca ? dostawcy : odbiorcy);
-        kontr.Add(I(id) + ", " + I(kontrId));
+        kontr.Add(SqlLiczba(id) + ", " + SqlLiczba(kontrId));
       }
-      if (r.typ == 20 || r.typ == 21) kasa.Add(I(id) + ", " + I(los.Int(1, 3)));
+      if (r.typ == 20 || r.typ == 21) kasa.Add(SqlLiczba(id) + ", " + SqlLiczba(los.Int(1, 3)));
       if (r.typ == 33 && aktywny) faktury.push_back({id, magId, kontrId, linieDok});
       ++wynik.Dokumenty;
       return id;
@@ -560,16 +559,16 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
         przed.push_back(l);
         po.push_back({l.towId, 0, Round(l.minus - zwrot, 3), l.cenaDet});
       }
-      const std::string nr = std::string(r.prefiks) + "/" + I(++numery[static_cast<size_t>(r.typ)]) + "/" +
+      const std::string nr = std::string(r.prefiks) + "/" + SqlLiczba(++numery[static_cast<size_t>(r.typ)]) + "/" +
                              dataTxt(d).substr(0, 4);
       double razemPo = 0, razemPrzed = 0;
       const int k1 = dokument(r, d, fv.magId, aktywny, &po, &nr, fv.kontrId, &razemPo);
       const RodzajDok drugi{35, r.prefiks, 0, KorektaFaktury, KontrOdbiorca};
       const int k2 = dokument(drugi, d, fv.magId, aktywny, &przed, &nr, fv.kontrId, &razemPrzed);
-      zal.Add(I(k1) + ", " + I(fv.id));
-      zal.Add(I(k2) + ", " + I(k1));
-      rozl.Add(I(k1) + ", " + I(fv.id));
-      teksty.Add(I(k1) + ", 17, " + Q("zwrot towaru"));
+      zal.Add(SqlLiczba(k1) + ", " + SqlLiczba(fv.id));
+      zal.Add(SqlLiczba(k2) + ", " + SqlLiczba(k1));
+      rozl.Add(SqlLiczba(k1) + ", " + SqlLiczba(fv.id));
+      teksty.Add(SqlLiczba(k1) + ", 17, " + SqlTekst("zwrot towaru"));
       doZaplatyKorekt.push_back({k1, Round(razemPo - razemPrzed, 2)});
       return true;
     };
@@ -601,7 +600,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
         int cel = mag % p.Magazyny + 1;
         if (!lista.empty()) {
           int prz = dokument(przyj, d, cel, aktywny, &lista, nullptr, 0, nullptr);
-          zal.Add(I(prz) + ", " + I(wyd));
+          zal.Add(SqlLiczba(prz) + ", " + SqlLiczba(wyd));
           ++i;
         }
       } else if (r->strona == KorektaFaktury) {
@@ -621,7 +620,7 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
     rozl.Flush();
     teksty.Flush();
     for (const auto& k : doZaplatyKorekt)
-      db->ExecSQL(AnsiString("update Dok set DoZaplaty = " + Num(k.second, 2) + " where DokId = " + I(k.first)));
+      db->ExecSQL(AnsiString("update Dok set DoZaplaty = " + Num(k.second, 2) + " where DokId = " + SqlLiczba(k.first)));
 
     // Goods with their final prices; the register price (CenaEw) is the purchase price.
     {
@@ -632,12 +631,12 @@ TWynikDemo GenerujSklepDemo(TORXBazaDanych* db, const TParametryDemo& p) {
         int kat = los.Chance(70) ? los.Int(1, static_cast<int>(std::size(kKategorie))) : 0;
         int art = los.Chance(15) ? los.Int(1, static_cast<int>(std::size(kArtykuly))) : 0;
         int zgrz = t.jm == JmSzt ? (los.Chance(50) ? 6 : 12) : 1;
-        tw.Add(I(t.id) + ", " + Q(t.nazwa) + ", " + Q(std::string(rtl::Utf8Prefix(t.nazwa, 20))) + ", " +
-               Q(Ean(t.id)) + ", " + I(t.typ) + ", 0, " + I(t.jm) + ", " + I(t.asort) + ", " + (kat ? I(kat) : "null") +
-               ", " + (art ? I(art) : "null") + ", " + I(t.producent) + ", " + I(t.stawka) + ", " + Num(t.cenaDet, 2) +
+        tw.Add(SqlLiczba(t.id) + ", " + SqlTekst(t.nazwa) + ", " + SqlTekst(std::string(rtl::Utf8Prefix(t.nazwa, 20))) + ", " +
+               SqlTekst(Ean(t.id)) + ", " + SqlLiczba(t.typ) + ", 0, " + SqlLiczba(t.jm) + ", " + SqlLiczba(t.asort) + ", " + (kat ? SqlLiczba(kat) : "null") +
+               ", " + (art ? SqlLiczba(art) : "null") + ", " + SqlLiczba(t.producent) + ", " + SqlLiczba(t.stawka) + ", " + Num(t.cenaDet, 2) +
                ", " + Num(Round(t.cenaDet * 0.9, 2), 2) + ", " + Num(t.cenaDet, 2) + ", " + Num(t.cenaDet, 2) + ", " +
-               Num(t.cenaMag, 2) + ", " + Num(Round(t.cenaDet - t.cenaMag, 2), 2) + ", " + I(zgrz) + ", " + I(zgrz * 4) +
-               ", " + I(t.aktywny ? 1 : 0) + ", " + Q(kAsort[t.asort - 1]) + ", " + DaneTowaruWSklepie(t));
+               Num(t.cenaMag, 2) + ", " + Num(Round(t.cenaDet - t.cenaMag, 2), 2) + ", " + SqlLiczba(zgrz) + ", " + SqlLiczba(zgrz * 4) +
+               ", " + SqlLiczba(t.aktywny ? 1 : 0) + ", " + SqlTekst(kAsort[t.asort - 1]) + ", " + DaneTowaruWSklepie(t));
       }
       tw.Flush();
       wynik.Towary = static_cast<long long>(towary.size());

@@ -21,7 +21,7 @@ std::function<void(TFmORXWydrukDok*)> TFmORXWydrukDok::OnPokazany;
 
 namespace {
 
-const char kSekcja[] = "OrxPrint_FOrxPrnD";
+const char kSekcjaWydrukuDok[] = "OrxPrint_FOrxPrnD";
 const char kKluczOkna[] = "Okna\\WydrukDok";
 const char kNieTak[] = "NIE\nTAK";
 const int kOdczytRejestru = 0x20219, kZapisRejestru = 0x2021F;
@@ -59,11 +59,11 @@ struct Wiersz {
 
 // Language texts of the constructor: control caption or items, identifier.
 template <class T>
-void Tekst(T* kontrolka, const char* id) {
-  kontrolka->SetCaption(TMLgTools::GetString(kSekcja, id, 0, kontrolka->GetCaption()));
+void TekstKontrolki(T* kontrolka, const char* id) {
+  kontrolka->SetCaption(TMLgTools::GetString(kSekcjaWydrukuDok, id, 0, kontrolka->GetCaption()));
 }
 void Pozycje(TORXComboBox* cb, const char* id) {
-  cb->Items()->SetText(TMLgTools::GetString(kSekcja, id, 0, cb->Items()->GetText()));
+  cb->Items()->SetText(TMLgTools::GetString(kSekcjaWydrukuDok, id, 0, cb->Items()->GetText()));
 }
 
 // Deletes a window at the end of a scope, also when an exception passes.
@@ -144,21 +144,21 @@ TFmORXWydrukDok::TFmORXWydrukDok(TComponent* owner) : TFmORXPrintDlgBase(owner) 
   StatBar->Buttons()->Add("OK", "OK", VK_F2, true);
   StatBar->Buttons()->Add("Anuluj", "Anuluj", VK_ESCAPE, true);
 
-  Tekst(LblPlik, "LblPlikCaption");
-  Tekst(LblPoziomCennika, "LblPozioCaption");
-  Tekst(LblTylkoRoznice, "LblTylkoCaption");
+  TekstKontrolki(LblPlik, "LblPlikCaption");
+  TekstKontrolki(LblPoziomCennika, "LblPozioCaption");
+  TekstKontrolki(LblTylkoRoznice, "LblTylkoCaption");
   Pozycje(CbTylkoRoznice, "CbTylkoRItems");
-  Tekst(LblTylkoNiezerowe, "LblTylkoCaption_00001");
-  Tekst(LblRem, "LblRemCaption");
+  TekstKontrolki(LblTylkoNiezerowe, "LblTylkoCaption_00001");
+  TekstKontrolki(LblRem, "LblRemCaption");
   const char* const przyciski[] = {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "OK", "Anuluj"};
   for (int i = 0; i < 6; ++i)
     if (TMStatusButton* b = StatBar->FindButton(przyciski[i]))
-      b->SetText(TMLgTools::GetString(kSekcja, ("StatBarButtons1Text_0000" + IntToStr(i + 1)).c_str(), 0, b->GetText()));
-  Tekst(LblDuplikatDokumentu, "LblDupliCaption");
+      b->SetText(TMLgTools::GetString(kSekcjaWydrukuDok, ("StatBarButtons1Text_0000" + IntToStr(i + 1)).c_str(), 0, b->GetText()));
+  TekstKontrolki(LblDuplikatDokumentu, "LblDupliCaption");
   Pozycje(CbDuplikatDokumentu, "CbDuplikItems");
-  Tekst(LblSeryjnyWydruk, "LblSeryjCaption");
+  TekstKontrolki(LblSeryjnyWydruk, "LblSeryjCaption");
   Pozycje(CbSeryjnyWydruk, "CbSeryjnItems");
-  Tekst(LblWartoscRoznicy, "LblWartoCaption");
+  TekstKontrolki(LblWartoscRoznicy, "LblWartoCaption");
 }
 
 // ---------------------------------------------------------------- registry
@@ -266,10 +266,10 @@ AnsiString TFmORXWydrukDok::Pokaz(TDmORXWydrukDok* modul, int rodzajWydruku, con
   f->Definicje.CzyGastronomia = w->Przelaczniki().Gastronomia;
   f->WczytajListeWydrukow(f->Jezyk);
 
-  if (rodzajWydruku == 1) f->SetCaption(TMLgTools::GetString(kSekcja, "FmCaption", 0, "Wydruk cennika z dokumentu"));
+  if (rodzajWydruku == 1) f->SetCaption(TMLgTools::GetString(kSekcjaWydrukuDok, "FmCaption", 0, "Wydruk cennika z dokumentu"));
   else if (rodzajWydruku == 7)
-    f->SetCaption(TMLgTools::GetString(kSekcja, "TFmORXWyPokazFmCaption", 0, "Wydruk UPO z KSeF"));
-  else f->SetCaption(TMLgTools::GetString(kSekcja, "FmCaption_00001", 0, "Wydruk dokumentu"));
+    f->SetCaption(TMLgTools::GetString(kSekcjaWydrukuDok, "TFmORXWyPokazFmCaption", 0, "Wydruk UPO z KSeF"));
+  else f->SetCaption(TMLgTools::GetString(kSekcjaWydrukuDok, "FmCaption_00001", 0, "Wydruk dokumentu"));
 
   int p = modul->FPoziomCennika, r = modul->FTylkoZmiany, m = modul->FRodzajRoznic, n = modul->FTylkoNiezerowe;
   WczytajUstawieniaCennika(kKluczOkna, rodzajWydruku, p, r, m, n);

@@ -16,7 +16,7 @@ std::function<void(TFmORXWydrukRap*)> TFmORXWydrukRap::OnPokazany;
 
 namespace {
 
-const char kSekcja[] = "OrxPrint_FOrxPrnR";
+const char kSekcjaWydrukuRap[] = "OrxPrint_FOrxPrnR";
 
 // Field n (from 1) of a line, trimmed; empty when missing.
 AnsiString Pole(const AnsiString& linia, int n) {
@@ -63,8 +63,8 @@ TFmORXWydrukRap::TFmORXWydrukRap(TComponent* owner) : TFmORXPrintDlgBase(owner) 
                                   {"Enter", "StatBarButtonsEnterText"},       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
                                   {"OK", "StatBarButtonsOKText"},             {"Anuluj", "StatBarButtonsAnulujText"}};
   for (const Tekst& t : kTeksty)
-    if (TMStatusButton* b = StatBar->FindButton(t.przycisk)) b->SetText(TMLgTools::GetString(kSekcja, t.id, 0, b->GetText()));
-  LblPlik->SetCaption(TMLgTools::GetString(kSekcja, "LblPlikCaption", 0, LblPlik->GetCaption()));
+    if (TMStatusButton* b = StatBar->FindButton(t.przycisk)) b->SetText(TMLgTools::GetString(kSekcjaWydrukuRap, t.id, 0, b->GetText()));
+  LblPlik->SetCaption(TMLgTools::GetString(kSekcjaWydrukuRap, "LblPlikCaption", 0, LblPlik->GetCaption()));
 }
 
 void TFmORXWydrukRap::WczytajDefinicje(const AnsiString& plik, TStringList* lista, const AnsiString& identyfikator) {

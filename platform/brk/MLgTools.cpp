@@ -7,7 +7,7 @@
 #include <string>
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_textsMutex;
 bool g_loaded = false;
 std::map<std::string, std::string> g_texts;  // "SECTION\nID" (upper case) -> text
 
@@ -46,7 +46,7 @@ AnsiString EnvPath() {
 
 AnsiString TMLgTools::GetString(const AnsiString& section, const AnsiString& id, int language,
                                 const AnsiString& defaultText) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_textsMutex);
   if (!g_loaded) LoadLocked(EnvPath());
   if (g_texts.empty()) return defaultText;
   auto it = g_texts.find(Key(section, id));
@@ -54,11 +54,11 @@ AnsiString TMLgTools::GetString(const AnsiString& section, const AnsiString& id,
 }
 
 void TMLgTools::Reload() {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_textsMutex);
   LoadLocked(EnvPath());
 }
 
 void TMLgTools::SetLanguageFile(const AnsiString& path) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_textsMutex);
   LoadLocked(path);
 }

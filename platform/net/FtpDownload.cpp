@@ -12,11 +12,6 @@ namespace net {
 
 namespace {
 
-size_t Collect(char* data, size_t size, size_t n, void* p) {
-  static_cast<std::string*>(p)->append(data, size * n);
-  return size * n;
-}
-
 size_t ToFile(char* data, size_t size, size_t n, void* p) {
   return std::fwrite(data, size, n, static_cast<FILE*>(p)) * size;
 }
@@ -27,7 +22,7 @@ std::vector<AnsiString> FtpClient::List() {
   std::string text;
   Prepare(DirUrl(dirs_, absolute_));
   Curl().curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
-  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Collect);
+  Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlDopiszDoTekstu);
   Curl().curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &text);
   int rc = Perform();
   if (rc != CURLE_OK) Fail(rc);

@@ -12,11 +12,6 @@ namespace net {
 
 namespace {
 
-size_t Collect(char* data, size_t size, size_t n, void* p) {
-  static_cast<std::string*>(p)->append(data, size * n);
-  return size * n;
-}
-
 // Whether a listing line names the file: an NLST line is the name (maybe with the folder
 // before it), a long LIST line ends with it after a blank.
 bool Names(const std::string& line, const std::string& name, bool longForm) {
@@ -56,7 +51,7 @@ bool FtpClient::Exists(const AnsiString& name) {
     std::string text;
     Prepare(DirUrl(dirs_, absolute_));
     if (!longForm) Curl().curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
-    Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Collect);
+    Curl().curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlDopiszDoTekstu);
     Curl().curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &text);
     rc = Perform();
     if (rc != CURLE_OK) {

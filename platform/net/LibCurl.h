@@ -20,3 +20,6 @@ struct LibCurl {
 
 // libcurl's functions; throws EBrakBiblioteki when the library cannot be opened.
 const LibCurl& Curl();
+
+// A CURLOPT_WRITEFUNCTION that appends what it receives to the std::string its data points to.
+size_t CurlDopiszDoTekstu(char* data, size_t size, size_t n, void* tekst);

@@ -1,5 +1,6 @@
 #include "platform/net/SftpClient.h"
 
+#include <curl/curl.h>
 #include <fcntl.h>
 
 #include <cerrno>

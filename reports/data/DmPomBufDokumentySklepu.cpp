@@ -21,7 +21,7 @@ using P = NormNaglDokPola;
 
 namespace {
 
-const std::initializer_list<Kolumna> kKolumny = {
+const std::initializer_list<Kolumna> kKolumnyDokumentuSklepu = {
     KI(SklepId), KI(SklepDokId), KI(DokId), KI(KolejnyWDniu), KI(UzId), KI(SklepUzId), KD(Data), KD(DataPom),
     KD(DataDod), KI(TypDok), KT(NrDok), KT(NrSyst), KI(Opcja1), KI(Opcja2), KI(Opcja3), KI(Opcja4), KI(Opcja5),
     KI(Opcja6), KI(Opcja7), KI(Opcja8), KI(PoziomCen), KI(MagId), KI(KontrId), KT(Kontrahent), KT(KontrahentSkrot),
@@ -34,15 +34,14 @@ const std::initializer_list<Kolumna> kKolumny = {
     KT(NaPrzelewie1), KT(NaPrzelewie2), KT(Powod1), KT(Powod2), KT(NazwaKasy), KI(NumerKasy), KI(KasaId),
     KI(DodInt1), KT(DataCzasTransakcjiPOS)};
 
-AnsiString L(int v) { return AnsiString(v); }
 
-AnsiString Rozbicie(const NormNaglDokRec& r) { return "SELECT * FROM RozbicieDok WHERE DokId=" + L(r.DokId); }
+AnsiString Rozbicie(const NormNaglDokRec& r) { return "SELECT * FROM RozbicieDok WHERE DokId=" + AnsiString(r.DokId); }
 
 AnsiString Korekta(const NormNaglDokRec& r, int typ) {
   return AnsiString("select\r\n") +
          " D.DokId, D.Netto, D.Podatek, D.NettoDet, D.PodatekDet, D.NettoMag, D.PodatekMag,D.Razem\r\n" +
-         "from Dok D, Zaleznosc Z\r\n" + "where Z.DokId = D.DokId and Z.PoprzedniDokId = " + L(r.DokId) + "\r\n" +
-         "and D.TypDok = " + L(typ);
+         "from Dok D, Zaleznosc Z\r\n" + "where Z.DokId = D.DokId and Z.PoprzedniDokId = " + AnsiString(r.DokId) + "\r\n" +
+         "and D.TypDok = " + AnsiString(typ);
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ bool TDmPomBuf::WczytajDokumentySklepu(TPomBufDokSQLEvent& sql, TPomBufDokEvent&
 
   if (sql) sql(this, q.get());
   q->Open();
-  const kvdok::Kolumny kolumny(*q, kKolumny);
+  const kvdok::Kolumny kolumny(*q, kKolumnyDokumentuSklepu);
 
   kvdok::ZapytaniaNastepnych nastepne;
   nastepne.zOpcja1 = false;
@@ -76,8 +75,8 @@ bool TDmPomBuf::WczytajDokumentySklepu(TPomBufDokSQLEvent& sql, TPomBufDokEvent&
       // Each document starts without a user, so one without a user row keeps none.
       rek->Uzytkownik.Czysc();
       kvdok::Podzapytanie(*uz,
-                          "SELECT * FROM SklepUzytkownik WHERE SklepId=" + L(rek->SklepId) + " AND SklepUzId=" +
-                              L(rek->SklepUzId),
+                          "SELECT * FROM SklepUzytkownik WHERE SklepId=" + AnsiString(rek->SklepId) + " AND SklepUzId=" +
+                              AnsiString(rek->SklepUzId),
                           [&](TKMQuery& u) {
                             rek->Uzytkownik.UzId = rek->SklepUzId;
                             rek->Uzytkownik.NrKasjera = u.FieldByName("NrKasjera")->GetAsInteger();
@@ -89,8 +88,8 @@ bool TDmPomBuf::WczytajDokumentySklepu(TPomBufDokSQLEvent& sql, TPomBufDokEvent&
       std::function<void(TKMQuery*)> przed;
       if (sqlTekstow) przed = [&](TKMQuery* t) { sqlTekstow(this, t, rek->SklepDokId); };
       kvdok::Podzapytanie(*pod,
-                          "SELECT * FROM SklepTekstDok WHERE SklepDokId=" + L(rek->SklepDokId) + " AND SklepId=" +
-                              L(rek->SklepId),
+                          "SELECT * FROM SklepTekstDok WHERE SklepDokId=" + AnsiString(rek->SklepDokId) + " AND SklepId=" +
+                              AnsiString(rek->SklepId),
                           [&](TKMQuery& t) {
                             rek->DodajTekst(t.FieldByName("Znaczenie")->GetAsInteger(),
                                             t.FieldByName("Tekst")->GetAsString());
@@ -102,7 +101,7 @@ bool TDmPomBuf::WczytajDokumentySklepu(TPomBufDokSQLEvent& sql, TPomBufDokEvent&
       nastepne.nastepny = AnsiString("select\r\n") +
                           " D.DokId, D.Netto, D.Podatek, D.NettoDet, D.PodatekDet, D.NettoMag, D.PodatekMag,D.Razem\r\n" +
                           "from Dok D, Zaleznosc Z\r\n" + "where Z.DokId = D.DokId and Z.PoprzedniDokId = " +
-                          L(rek->DokId);
+                          AnsiString(rek->DokId);
       kvdok::OdejmijNastepny(*pod, *rek, *pom, nastepne, czyRozbicie, czyKorekta);
     }
     if ((rek->TypDok == 33 || rek->TypDok == 35) && czyKorekta)

@@ -287,11 +287,6 @@ int PoRemisie(Remis remis, const W& a, const W& b, int d, Nazwy&& nazwy) {
 }
 
 // Two collation sort keys in text order: -1, 0 or 1.
-int PorownajKlucze(std::string_view a, std::string_view b) {
-  int r = a.compare(b);
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
 }  // namespace
 
 int ObrMagBuf::Porownaj(int klucz, const DataRecBase* pa, const DataRecBase* pb) const {
@@ -377,9 +372,9 @@ void ObrMagBuf::Uporzadkuj(int klucz, bool stabilnie) {
   }
 
   auto porownaj = [&](const Wpis& a, const Wpis& b) {
-    int r = kl->tekst ? d * PorownajKlucze(a.tekst, b.tekst) : kl->pierwsze(*a.rek, *b.rek, d);
+    int r = kl->tekst ? d * KvBajtyCmp(a.tekst, b.tekst) : kl->pierwsze(*a.rek, *b.rek, d);
     if (r != 0) return r;
-    return PoRemisie(kl->remis, a, b, d, [&] { return PorownajKlucze(a.nazwa, b.nazwa); });
+    return PoRemisie(kl->remis, a, b, d, [&] { return KvBajtyCmp(a.nazwa, b.nazwa); });
   };
   if (stabilnie)
     std::stable_sort(wpisy.begin(), wpisy.end(), [&](const Wpis& a, const Wpis& b) { return porownaj(a, b) < 0; });

@@ -14,14 +14,15 @@
 
 #include "platform/rtl/Collate.h"
 #include "reports/data/Narzedzia.h"
+#include "reports/data/TekstCmp.h"
 #include "reports/utils/TekstTowaru.h"
 
 namespace {
 
 // The description texts the keys compare.
-enum class Opis { Kod, JM, Stawka, Asortyment, Kategoria, Opis1, Opis2, Opis3, Opis4, Pkwiu, Sww };
+enum class PoleOpisu { Kod, JM, Stawka, Asortyment, Kategoria, Opis1, Opis2, Opis3, Opis4, Pkwiu, Sww };
 
-// The goods text each description key reads, in Opis's order.
+// The goods text each description key reads, in PoleOpisu's order.
 constexpr TTekstTowaru kTekstyOpisu[] = {
     TTekstTowaru::Kod,   TTekstTowaru::JM,    TTekstTowaru::Stawka, TTekstTowaru::Asortyment,
     TTekstTowaru::Kategoria, TTekstTowaru::Opis1, TTekstTowaru::Opis2, TTekstTowaru::Opis3,
@@ -29,7 +30,7 @@ constexpr TTekstTowaru kTekstyOpisu[] = {
 };
 
 // The text of the row's goods item into v; false for a row without one (a group row).
-bool Tekst(const RapTowarRec* t, Opis p, std::string_view& v) {
+bool TekstOpisu(const RapTowarRec* t, PoleOpisu p, std::string_view& v) {
   if (!t) return false;
   v = TekstTowaru(*t, kTekstyOpisu[static_cast<int>(p)]);
   return true;
@@ -37,14 +38,14 @@ bool Tekst(const RapTowarRec* t, Opis p, std::string_view& v) {
 
 int Znak(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
 
-int PorownajOpis(const ObrMagMiniRec& a, const ObrMagMiniRec& b, Opis p) {
+int PorownajOpis(const ObrMagMiniRec& a, const ObrMagMiniRec& b, PoleOpisu p) {
   std::string_view x, y;
-  if (!Tekst(a.Towar, p, x) || !Tekst(b.Towar, p, y)) return 0;
+  if (!TekstOpisu(a.Towar, p, x) || !TekstOpisu(b.Towar, p, y)) return 0;
   return Znak(rtl::CollateCompareViews(x, y, false));
 }
 
 template <double ObrMagMiniPola::*Pole>
-int Liczba(const ObrMagMiniRec& a, const ObrMagMiniRec& b) {
+int PorownajLiczbe(const ObrMagMiniRec& a, const ObrMagMiniRec& b) {
   return KvCmp(a.*Pole, b.*Pole);
 }
 
@@ -54,8 +55,8 @@ struct Klucz {
   bool remis;
 };
 
-#define KV_OPIS(p) [](const ObrMagMiniRec& a, const ObrMagMiniRec& b) { return PorownajOpis(a, b, Opis::p); }
-const Klucz kKlucze[23] = {
+#define KV_OPIS(p) [](const ObrMagMiniRec& a, const ObrMagMiniRec& b) { return PorownajOpis(a, b, PoleOpisu::p); }
+const Klucz kKluczeMini[23] = {
     {nullptr, false},
     {[](const ObrMagMiniRec&, const ObrMagMiniRec&) { return 0; }, true},  // 1: the tie-break itself
     {KV_OPIS(Kod), true},
@@ -67,12 +68,12 @@ const Klucz kKlucze[23] = {
     {KV_OPIS(Opis2), true},
     {KV_OPIS(Opis3), true},
     {KV_OPIS(Opis4), true},
-    {Liczba<&ObrMagMiniPola::IloscPocz>, true},
-    {Liczba<&ObrMagMiniPola::WartPocz>, true},
-    {Liczba<&ObrMagMiniPola::IloscPrzych>, true},
-    {Liczba<&ObrMagMiniPola::WartPrzych>, false},
-    {Liczba<&ObrMagMiniPola::IloscRozch>, true},
-    {Liczba<&ObrMagMiniPola::WartRozch>, true},
+    {PorownajLiczbe<&ObrMagMiniPola::IloscPocz>, true},
+    {PorownajLiczbe<&ObrMagMiniPola::WartPocz>, true},
+    {PorownajLiczbe<&ObrMagMiniPola::IloscPrzych>, true},
+    {PorownajLiczbe<&ObrMagMiniPola::WartPrzych>, false},
+    {PorownajLiczbe<&ObrMagMiniPola::IloscRozch>, true},
+    {PorownajLiczbe<&ObrMagMiniPola::WartRozch>, true},
     {[](const ObrMagMiniRec& a, const ObrMagMiniRec& b) { return KvCmp(a.IloscKoncowa(), b.IloscKoncowa()); }, true},
     {[](const ObrMagMiniRec& a, const ObrMagMiniRec& b) { return KvCmp(a.WartoscKoncowa(), b.WartoscKoncowa()); }, true},
     {[](const ObrMagMiniRec& a, const ObrMagMiniRec& b) { return KvCmp(a.Klucz, b.Klucz); }, false},
@@ -83,12 +84,12 @@ const Klucz kKlucze[23] = {
 #undef KV_OPIS
 
 // The description text a key compares (keys 2 to 10, 20 and 21).
-bool OpisKlucza(int k, Opis& p) {
-  static const Opis kOpisy[] = {Opis::Kod, Opis::JM, Opis::Stawka, Opis::Asortyment, Opis::Kategoria,
-                                Opis::Opis1, Opis::Opis2, Opis::Opis3, Opis::Opis4};
+bool OpisKlucza(int k, PoleOpisu& p) {
+  static const PoleOpisu kOpisy[] = {PoleOpisu::Kod, PoleOpisu::JM, PoleOpisu::Stawka, PoleOpisu::Asortyment, PoleOpisu::Kategoria,
+                                PoleOpisu::Opis1, PoleOpisu::Opis2, PoleOpisu::Opis3, PoleOpisu::Opis4};
   if (k >= 2 && k <= 10) p = kOpisy[k - 2];
-  else if (k == 20) p = Opis::Pkwiu;
-  else if (k == 21) p = Opis::Sww;
+  else if (k == 20) p = PoleOpisu::Pkwiu;
+  else if (k == 21) p = PoleOpisu::Sww;
   else return false;
   return true;
 }
@@ -265,11 +266,6 @@ void SortujWpisy(std::vector<WpisSortu>& wpisy, std::vector<uint32_t>& porzadek)
   for (std::size_t i = 0; i < n; ++i) porzadek[i] = wpisy[i].nr;
 }
 
-int PorownajKlucze(std::string_view a, std::string_view b) {
-  const int r = a.compare(b);
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
 }  // namespace
 
 double ObrMagMiniRec::IloscKoncowa() const { return KvRound(IloscPocz + IloscPrzych - IloscRozch, 3); }
@@ -282,8 +278,8 @@ int ObrMagMiniBuf::Porownaj(int klucz, const DataRecBase* a, const DataRecBase* 
   const int d = klucz < 0 ? -1 : 1;
   const ObrMagMiniRec& x = *static_cast<const ObrMagMiniRec*>(a);
   const ObrMagMiniRec& y = *static_cast<const ObrMagMiniRec*>(b);
-  int r = d * kKlucze[k].porownaj(x, y);
-  if (r != 0 || !kKlucze[k].remis) return r;
+  int r = d * kKluczeMini[k].porownaj(x, y);
+  if (r != 0 || !kKluczeMini[k].remis) return r;
   r = d * Znak(rtl::CollateCompareViews(x.Nazwa.Widok(), y.Nazwa.Widok(), false));
   if (r != 0) return r;
   return KvCmp(x.Klucz, y.Klucz);
@@ -418,7 +414,7 @@ bool ObrMagMiniBuf::SortujWgZapamietanych(int klucz) {
   if (!KluczLiczbowy(k)) return false;
   std::vector<uint32_t> nr;
   if (!Zapamietaj() || !NumeryWierszy(nr) || !KluczeLiczby(k)) return false;
-  const bool remis = kKlucze[k].remis;
+  const bool remis = kKluczeMini[k].remis;
   const uint64_t odwroc = d < 0 ? ~uint64_t{0} : 0;
   const std::vector<uint64_t>& liczby = z.liczby[k];
   const std::vector<uint32_t>& rangi = z.rangi[d > 0 ? 0 : 1];
@@ -448,9 +444,9 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
   if (SzeregNazw == 0) return false;
   const int k = std::abs(klucz);
   const int d = klucz < 0 ? -1 : 1;
-  Opis opis{};
+  PoleOpisu opis{};
   const bool tekst = OpisKlucza(k, opis);
-  const bool remis = kKlucze[k].remis;
+  const bool remis = kKluczeMini[k].remis;
   // A text column: its distinct texts ranked (no row or every row without the text: all equal).
   std::vector<int32_t> rangaWiersza;
   if (tekst) {
@@ -460,7 +456,7 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
     {
       std::unordered_map<std::string_view, int32_t> pierwsze;
       for (int i = 0; i < n && probka < 1000; ++i)
-        if (std::string_view t; Tekst(Rek(i)->Towar, opis, t)) {
+        if (std::string_view t; TekstOpisu(Rek(i)->Towar, opis, t)) {
           ++probka;
           rozne += pierwsze.try_emplace(t, 0).second ? 1 : 0;
         }
@@ -474,7 +470,7 @@ bool ObrMagMiniBuf::SortujWgRang(int klucz) {
     for (int i = 0; i < n; ++i) {
       if (Rek(i)->Szereg != SzeregNazw) return false;
       std::string_view t;
-      if (!Tekst(Rek(i)->Towar, opis, t)) {
+      if (!TekstOpisu(Rek(i)->Towar, opis, t)) {
         ++bez;
         continue;
       }
@@ -525,9 +521,9 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     return;
   }
   if (SortujWgZapamietanych(klucz) || SortujWgRang(klucz)) return;
-  Opis opis{};
+  PoleOpisu opis{};
   const bool tekst = OpisKlucza(k, opis);
-  const bool remis = kKlucze[k].remis;
+  const bool remis = kKluczeMini[k].remis;
   // The sort keys of every row in one block: the text's (when the row has it), then the name's.
   const int n = Ilosc;
   std::string klucze;
@@ -537,7 +533,7 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     const ObrMagMiniRec& w = *Rek(i);
     if (tekst) {
       std::string_view t;
-      if (Tekst(w.Towar, opis, t) && !rtl::CollateSortKey(t, false, klucze)) break;
+      if (TekstOpisu(w.Towar, opis, t) && !rtl::CollateSortKey(t, false, klucze)) break;
       konce.push_back(klucze.size());
     }
     if (remis) {
@@ -572,7 +568,7 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     e.Klucz = w.Klucz;
     e.liczba = tekst ? 0 : LiczbaKlucza(k, w);
     std::string_view t;
-    e.bezTekstu = tekst && !Tekst(w.Towar, opis, t);
+    e.bezTekstu = tekst && !TekstOpisu(w.Towar, opis, t);
     if (tekst) e.tekst = nastepny();
     if (remis) e.nazwa = nastepny();
   }
@@ -580,11 +576,11 @@ void ObrMagMiniBuf::SortujElementy(int klucz) {
     const Wpis& a = wpisy[i];
     const Wpis& b = wpisy[j];
     int r = 0;
-    if (tekst) r = a.bezTekstu || b.bezTekstu ? 0 : PorownajKlucze(a.tekst, b.tekst);
+    if (tekst) r = a.bezTekstu || b.bezTekstu ? 0 : KvBajtyCmp(a.tekst, b.tekst);
     else r = KvCmp(a.liczba, b.liczba);
     r *= d;
     if (r != 0 || !remis) return r;
-    r = d * PorownajKlucze(a.nazwa, b.nazwa);
+    r = d * KvBajtyCmp(a.nazwa, b.nazwa);
     return r != 0 ? r : KvCmp(a.Klucz, b.Klucz);
   };
   SortujHoare(0, n - 1, porownaj, [&](int i, int j) { std::swap(wpisy[i], wpisy[j]); });

@@ -63,7 +63,7 @@ AnsiString PowiazaniaDostawcow::ListaIds(const char* otwarcie, TMacSetOfIntegers
 namespace {
 
 // Counts rows; at every 100th asks for a stop and shows the count.
-void Wiersz(IPostepWczytywania* postep, int& licznik) {
+void PoliczWiersz(IPostepWczytywania* postep, int& licznik) {
   ++licznik;
   if (!postep || licznik % 100 != 0) return;
   if (postep->CzyPrzerwac()) Abort();
@@ -116,7 +116,7 @@ void PowiazaniaDostawcow::Wczytaj(IPostepWczytywania* postep, TMacSetOfIntegers&
         Towary.Sortuj(1, -1);
       }
     }
-    Wiersz(postep, licznik);
+    PoliczWiersz(postep, licznik);
   }
   q->Close();
   Towary.Sortuj(1, -1);
@@ -140,7 +140,7 @@ void PowiazaniaDostawcow::Wczytaj(IPostepWczytywania* postep, TMacSetOfIntegers&
   for (; !q->Eof(); q->Next()) {
     if (SklepDostTowRec* t = ZnajdzTowar(fTow->GetAsInteger()))
       t->DodajDostawce(fKontr->GetAsInteger(), fSklep->GetAsInteger());
-    Wiersz(postep, licznik);
+    PoliczWiersz(postep, licznik);
   }
   q->Close();
 }

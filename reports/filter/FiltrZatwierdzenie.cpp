@@ -15,7 +15,7 @@
 
 namespace {
 
-double Dzien(TDateTime d) { return std::floor(d.Val); }
+double DzienDaty(TDateTime d) { return std::floor(d.Val); }
 
 // Whether the periods [p1, k1] and [p2, k2] share a day.
 bool OkresyNachodza(double p1, double k1, double p2, double k2) {
@@ -54,12 +54,12 @@ bool TFmRapFiltrObrMag::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bo
     if (!moznaB) return false;
     if (!CzySprawdzacPrzyOK()) return true;
     if (PanDaty->GetVisible() && DTPDataPocz->GetVisible() && DTPDataKon->GetVisible() &&
-        Dzien(DTPDataPocz->GetDate()) > Dzien(DTPDataKon->GetDate())) {
+        DzienDaty(DTPDataPocz->GetDate()) > DzienDaty(DTPDataKon->GetDate())) {
       komunikat(1, "pFiObsluzPrTxToolsMsgBox", "Data początkowa nie może być późniejsza niż data końcowa");
       return true;
     }
     if (PanDaty2->GetVisible() && DTPDataPocz2->GetVisible() && DTPDataKon2->GetVisible() &&
-        Dzien(DTPDataPocz2->GetDate()) > Dzien(DTPDataKon2->GetDate())) {
+        DzienDaty(DTPDataPocz2->GetDate()) > DzienDaty(DTPDataKon2->GetDate())) {
       komunikat(2, "pFiObsluzPrTxToolsMsgBox_00003",
                 "Data początkowa okresu drugiego nie może być późniejsza niż data końcowa tego okresu");
       return true;
@@ -90,7 +90,7 @@ bool TFmRapFiltrObrMag::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bo
       }
     }
     if (PanCzas->GetVisible() && DtpTime1->GetTime().Val > DtpTime2->GetTime().Val &&
-        Dzien(DTPDataPocz->GetDate()) == Dzien(DTPDataKon->GetDate())) {
+        DzienDaty(DTPDataPocz->GetDate()) == DzienDaty(DTPDataKon->GetDate())) {
       komunikat(5, "pFiObsluzPrTxToolsMsgBox_00004", "Czas początkowy nie może być późniejszy niż czas końcowy");
       return true;
     }
@@ -162,10 +162,10 @@ bool TFmRapFiltrObrMag::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, bo
         return false;
       }
     }
-    DataPocz = Dzien(DTPDataPocz->GetDate());
-    DataKon = Dzien(DTPDataKon->GetDate());
-    Data2Pocz = Dzien(DTPDataPocz2->GetDate());
-    Data2Kon = Dzien(DTPDataKon2->GetDate());
+    DataPocz = DzienDaty(DTPDataPocz->GetDate());
+    DataKon = DzienDaty(DTPDataKon->GetDate());
+    Data2Pocz = DzienDaty(DTPDataPocz2->GetDate());
+    Data2Kon = DzienDaty(DTPDataKon2->GetDate());
     Czas1 = DtpTime1->GetDateTime();
     Czas2 = DtpTime2->GetDateTime();
     if (ListaParametrow && KonfUzNS >= 0 && ZdarzenieOK) {

@@ -19,11 +19,12 @@
 #include "reports/data/ObrMagTowBuf.h"
 #include "reports/data/Slowniki.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/support/RapBuforTowarow.h"
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 
 // This system keeps an issue's quantity in IloscMinus and the reader signs a movement by its
 // class (the reverse classes 3 and 4 negate it). The sale side therefore reads every movement
@@ -33,15 +34,15 @@ AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetSt
 int KlasaSprzedazy(int k) { return k == 1 ? 3 : k == 2 ? 4 : k; }
 int KlasaZakupu(int k) { return k == 3 ? 1 : k == 4 ? 2 : k; }
 
-long Dzien(TDateTime d) { return static_cast<long>(std::floor(d.Val)); }
+long NumerDnia(TDateTime d) { return static_cast<long>(std::floor(d.Val)); }
 
 }  // namespace
 
 // The period of a movement by whole days (a sale of an invoice is dated by its entry time).
 static int OkresDnia(const TORXRapSprzedazTowarow& r, TDateTime data) {
-  const long d = Dzien(data);
-  if (Dzien(r.DataPocz) <= d && d <= Dzien(r.DataKon)) return 0;
-  if (r.Okres2 && Dzien(r.Data2Pocz) <= d && d <= Dzien(r.Data2Kon)) return 1;
+  const long d = NumerDnia(data);
+  if (NumerDnia(r.DataPocz) <= d && d <= NumerDnia(r.DataKon)) return 0;
+  if (r.Okres2 && NumerDnia(r.Data2Pocz) <= d && d <= NumerDnia(r.Data2Kon)) return 1;
   return -1;
 }
 
@@ -94,7 +95,7 @@ int TORXRapSprzedazTowarow::KlasyfikujZakupFifo(TDmPomBuf*, NormalnaPozDok* poz,
   if (wariant) *wariant = 0;
   const TDateTime data = poz->GetData();
   if (data < DataOstatniegoBO ||
-      (Dzien(data) == Dzien(DataOstatniegoBO) && poz->GetKolejnyWDniu() < KolejnyWDniuBO))
+      (NumerDnia(data) == NumerDnia(DataOstatniegoBO) && poz->GetKolejnyWDniu() < KolejnyWDniuBO))
     return 0;
   if (CenyZak != 1) return 0;
   const int typ = poz->GetTypDok();

@@ -9,11 +9,12 @@
 #include "platform/suite/ORXStawkiVat.h"
 #include "platform/suite/ORXWartosci.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/support/RapBuforTowarow.h"
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 
 bool WierszeTowarowWgWyboru(int wybor) {
   return wybor == 0 || wybor == 1 || wybor == 5 || wybor == 7 || wybor == 13 || wybor == 14;

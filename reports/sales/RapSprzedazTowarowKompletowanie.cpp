@@ -8,12 +8,13 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/utils/NazwyIMagazyny.h"
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 
 // What completion adds per grouping mode: the chosen set and name kind of the group modes.
 struct GrupaKompletowania {

@@ -19,6 +19,7 @@
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/UstawieniaWykazow.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/support/ORXRapParam.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/utils/KonfiguracjaRap.h"
@@ -27,10 +28,9 @@
 
 namespace {
 
-constexpr const char* kSekcja = "OrxRap_RapSprz";
 constexpr int kOdrzucone = 4;
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+using rapsprz::Tekst;
 
 // The time of day of a moment in whole seconds, as a fraction of a day.
 double PoraDnia(TDateTime t) {

@@ -10,10 +10,11 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 
 std::unique_ptr<TKMQuery> Zapytanie(TDmORXWDWykazy* wykazy, const AnsiString& sql) {
   auto q = std::make_unique<TKMQuery>(nullptr);

@@ -10,6 +10,7 @@
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/suite/ORXStawkiVat.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/sales/SprzSortowanie.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/utils/MarzaIKomunikaty.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 double R(long double x, int miejsc) { return static_cast<double>(TxfTools::Round(x, miejsc)); }
 
 // Adds the summed values of a row or list to a total (with the receipt pair when asked) and

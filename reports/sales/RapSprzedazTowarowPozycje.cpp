@@ -15,11 +15,12 @@
 #include "reports/data/NormalnaPozDok.h"
 #include "reports/data/ObrMagTowBuf.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/support/RapBuforTowarow.h"
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 double R3(double x) { return TfTools::Round(x, 3); }
 double R2(double x) { return TfTools::Round(x, 2); }
 

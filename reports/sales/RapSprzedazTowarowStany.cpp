@@ -11,13 +11,14 @@
 #include "platform/suite/ORXBuforyStanowMag.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/sales/RapSprzedazTowarow.h"
+#include "reports/sales/RapSprzedazTowarowWspolne.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/utils/MapaInt.h"
 #include "reports/utils/NazwyIMagazyny.h"
 
 namespace {
 
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString("OrxRap_RapSprz", id, 0, domyslny); }
+using rapsprz::Tekst;
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include "platform/suite/ORXWDWykazy.h"
 
 namespace {
-const char* const kSekcja = "OrxRap_RapBO_001";
-AnsiString Tekst(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+const char* const kSekcjaListyBO = "OrxRap_RapBO_001";
+AnsiString TekstBO(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcjaListyBO, id, 0, domyslny); }
 }  // namespace
 
 void TORXRapListaBO::UtworzDomyslny() {
@@ -92,8 +92,8 @@ void TORXRapListaBO::WewnWczytajWszystkie(TFmORXProgress* postep) {
     ++k;
     if (postep) {
       if (postep->CzyPrzerwac()) return;
-      postep->UstawTekst2(Tekst("WewnWczyAProgresUstawTek", "Sklep ") + AnsiString(k) +
-                          Tekst("AProgresUstawTekAnsiStri", " z ") + AnsiString(n));
+      postep->UstawTekst2(TekstBO("WewnWczyAProgresUstawTek", "Sklep ") + AnsiString(k) +
+                          TekstBO("AProgresUstawTekAnsiStri", " z ") + AnsiString(n));
     }
     r->SzukajBOWBazie = SzukajBOWBazie ? true : r->RaportOdWczesniejszegoBO;
     r->Wczytaj(postep, &pusty, TylkoBO, DataGranicznaRemanentu, TowId, TylkoOpcja2);
@@ -121,23 +121,23 @@ bool TORXRapListaBO::ZweryfikujDatyRaportu(TDateTime od, TDateTime do_, bool moz
     r->ZweryfikujBlokBO(s, do_, l1, l2, l3, l4, l5);
   }
   AnsiString e;
-  if (!l1.IsEmpty()) e = Tekst("TORXRapLZweryfikkomunika", "Data końcowa raportu przed ostatnim BO: ") + l1 + "\n\n";
-  if (!l2.IsEmpty()) e += Tekst("TORXRapLZweryfikkomunika_00001", "Data raportu przed ostatnim BO: ") + l2 + "\r\n";
-  if (!l4.IsEmpty()) e += Tekst("TORXRapLZweryfikkomunika_00002", "BO między datami raportu: ") + l4 + "\r\n";
+  if (!l1.IsEmpty()) e = TekstBO("TORXRapLZweryfikkomunika", "Data końcowa raportu przed ostatnim BO: ") + l1 + "\n\n";
+  if (!l2.IsEmpty()) e += TekstBO("TORXRapLZweryfikkomunika_00001", "Data raportu przed ostatnim BO: ") + l2 + "\r\n";
+  if (!l4.IsEmpty()) e += TekstBO("TORXRapLZweryfikkomunika_00002", "BO między datami raportu: ") + l4 + "\r\n";
   if (!e.IsEmpty()) {
-    e += Tekst("TORXRapLZweryfikkomunika_00003", "Nie można wykonać raportu.");
+    e += TekstBO("TORXRapLZweryfikkomunika_00003", "Nie można wykonać raportu.");
     if (komunikat) *komunikat = e;
-    if (mozePytac) TxTools::MsgBox(e, Tekst("fikTxToolsMsgBoxkomunika", "Błędne daty"), dlg::MB_ICONWARNING);
+    if (mozePytac) TxTools::MsgBox(e, TekstBO("fikTxToolsMsgBoxkomunika", "Błędne daty"), dlg::MB_ICONWARNING);
     return false;
   }
   AnsiString w;
-  if (!l3.IsEmpty()) w += Tekst("TORXRapLZweryfikkomunika_00004", "Data raportu przed ostatnim BO: ") + l3 + "\r\n";
+  if (!l3.IsEmpty()) w += TekstBO("TORXRapLZweryfikkomunika_00004", "Data raportu przed ostatnim BO: ") + l3 + "\r\n";
   if (!l5.IsEmpty())
-    w += Tekst("TORXRapLZweryfikkomunika_00005", "Data początkowa raportu przed ostatnim BO: ") + l5 + "\r\n";
+    w += TekstBO("TORXRapLZweryfikkomunika_00005", "Data początkowa raportu przed ostatnim BO: ") + l5 + "\r\n";
   if (mozePytac && !w.IsEmpty()) {
     int odp =
-        TxTools::MsgBox(w + Tekst("YesTxToolsMsgBoxkomunika", "\nCzy uruchomić raport od daty wcześniejszego BO?"),
-                        Tekst("YesTxToolsMsgBoxkomunika_00001", "Data raportu sprzed inicjacji bazy"),
+        TxTools::MsgBox(w + TekstBO("YesTxToolsMsgBoxkomunika", "\nCzy uruchomić raport od daty wcześniejszego BO?"),
+                        TekstBO("YesTxToolsMsgBoxkomunika_00001", "Data raportu sprzed inicjacji bazy"),
                         dlg::MB_YESNO | dlg::MB_ICONWARNING);
     return odp == dlg::IDYES;
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_RapBO_001";
+const char* const kSekcjaSklepuBO = "OrxRap_RapBO_001";
 
 TDateTime Dzien(TDateTime d) { return TdtTools(d).Date(); }
 
@@ -155,7 +155,7 @@ void TORXRapSklepBO::WczytajBO(TFmORXProgress* postep) {
     return;
   }
   if (postep)
-    postep->UstawTekst1(TMLgTools::GetString(kSekcja, "WczytajBAFmProgrUstawTek", 0, "Wyszukiwanie BO"));
+    postep->UstawTekst1(TMLgTools::GetString(kSekcjaSklepuBO, "WczytajBAFmProgrUstawTek", 0, "Wyszukiwanie BO"));
   Zapytanie z(Wykazy, SqlBO());
   TMField* fNr = z.q.FieldByName("NrDok");
   TMField* fMag = z.q.FieldByName("MagId");
@@ -213,7 +213,7 @@ AnsiString TORXRapSklepBO::SqlRemanentow() const {
 
 void TORXRapSklepBO::WczytajRemanenty(TFmORXProgress* postep) {
   if (postep)
-    postep->UstawTekst1(TMLgTools::GetString(kSekcja, "WczytajRAFmProgrUstawTek", 0, "Wyszukiwanie remanentu"));
+    postep->UstawTekst1(TMLgTools::GetString(kSekcjaSklepuBO, "WczytajRAFmProgrUstawTek", 0, "Wyszukiwanie remanentu"));
   Zapytanie z(Wykazy, SqlRemanentow());
   TMField* fMag = z.q.FieldByName("MagId");
   TMField* fData = z.q.FieldByName("Data");
@@ -356,9 +356,9 @@ bool TORXRapSklepBO::ZweryfikujBlokBO(TDateTime od, TDateTime do_, AnsiString& l
   if (Historia.CzyBOMiedzyDatami(od, do_, kolizja)) {
     AnsiString s = lista4.IsEmpty() ? AnsiString() : AnsiString(", ");
     if (SklepId > 0) s += "\n" + GetNazwaSklepu() + " ";
-    s += TMLgTools::GetString(kSekcja, "TORXRapSZweryfikABlokBOM", 0, "data początkowa rap. ") + DataTekst(od) +
-         TMLgTools::GetString(kSekcja, "ZweryfikABlokBOMToString_00001", 0, " przed BO: ") + DataTekst(b) +
-         TMLgTools::GetString(kSekcja, "ZweryfikABlokBOMToString", 0, " a BO kolidujące na dzień: ") +
+    s += TMLgTools::GetString(kSekcjaSklepuBO, "TORXRapSZweryfikABlokBOM", 0, "data początkowa rap. ") + DataTekst(od) +
+         TMLgTools::GetString(kSekcjaSklepuBO, "ZweryfikABlokBOMToString_00001", 0, " przed BO: ") + DataTekst(b) +
+         TMLgTools::GetString(kSekcjaSklepuBO, "ZweryfikABlokBOMToString", 0, " a BO kolidujące na dzień: ") +
          DataTekst(kolizja);
     lista4 += s;
     return false;

@@ -10,10 +10,10 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_UOrxRTD";
+const char* const kSekcjaTekstowDok = "OrxRap_UOrxRTD";
 const char* const kWybrany = "_wybrany";
 
-AnsiString Lg(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+AnsiString Lg(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcjaTekstowDok, id, 0, domyslny); }
 
 TORXDaneRapTD* NowyPotomek(TORXDaneRapTD* rodzic, const AnsiString& nazwa, int rodzaj) {
   auto* w = new TORXDaneRapTD(nazwa, rodzaj);

@@ -13,20 +13,20 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_FOrxDtOk";
-const char* const kKlucz = "Okna\\Raporty\\DatyOkres";
+const char* const kSekcjaDatyOkres = "OrxRap_FOrxDtOk";
+const char* const kKluczDatyOkres = "Okna\\Raporty\\DatyOkres";
 
-using F = TFmORXRapDatyOkres;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::LOpisOkresOd>(), "LOpisOkresOd", "", "Okres od:", 16, 12, 60, 13},
-    {vcl::Field<&F::DTPDataOd>(), "DTPDataOd", "", nullptr, 96, 8, 137, 21},
-    {vcl::Field<&F::LOpisOkresDo>(), "LOpisOkresDo", "", "Okres do:", 16, 40, 60, 13},
-    {vcl::Field<&F::DTPDataDo>(), "DTPDataDo", "", nullptr, 96, 36, 137, 21},
+using OknoDatyOkres = TFmORXRapDatyOkres;
+constexpr vcl::TControlDesc kKontrolkiDatyOkres[] = {
+    {vcl::Field<&OknoDatyOkres::LOpisOkresOd>(), "LOpisOkresOd", "", "Okres od:", 16, 12, 60, 13},
+    {vcl::Field<&OknoDatyOkres::DTPDataOd>(), "DTPDataOd", "", nullptr, 96, 8, 137, 21},
+    {vcl::Field<&OknoDatyOkres::LOpisOkresDo>(), "LOpisOkresDo", "", "Okres do:", 16, 40, 60, 13},
+    {vcl::Field<&OknoDatyOkres::DTPDataDo>(), "DTPDataDo", "", nullptr, 96, 36, 137, 21},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {{"OK", "OK", VK_F2}, {"Anuluj", "Anuluj", VK_ESCAPE}};
+constexpr TPrzyciskDialogu kPrzyciskiDatyOkres[] = {{"OK", "OK", VK_F2}, {"Anuluj", "Anuluj", VK_ESCAPE}};
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstyDatyOkres[] = {
     {"Caption", ""},
     {"StatBarButtonsOKText", "Przycisk", "OK"},
     {"StatBarButtonsAnulujText", "Przycisk", "Anuluj"},
@@ -38,13 +38,13 @@ TFmORXRapDatyOkres::TFmORXRapDatyOkres(TComponent* owner) : TFmORXRapDlgBase(own
   SetCaption("Daty okresu");
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu);
-  vcl::BuildControls(this, kKontrolki);
-  DodajPrzyciski(StatBar, kPrzyciski);
+  vcl::BuildControls(this, kKontrolkiDatyOkres);
+  DodajPrzyciski(StatBar, kPrzyciskiDatyOkres);
   SetClientWidth(249);
   SetClientHeight(96);
-  UstawTekstyDialogu(this, StatBar, nullptr, kSekcja, kTeksty);
-  LOpisOkresOd->SetCaption(TMLgTools::GetString(kSekcja, "LOpisOkrCaption", 0, LOpisOkresOd->GetCaption()));
-  LOpisOkresDo->SetCaption(TMLgTools::GetString(kSekcja, "LOpisOkrCaption_00001", 0, LOpisOkresDo->GetCaption()));
+  UstawTekstyDialogu(this, StatBar, nullptr, kSekcjaDatyOkres, kTekstyDatyOkres);
+  LOpisOkresOd->SetCaption(TMLgTools::GetString(kSekcjaDatyOkres, "LOpisOkrCaption", 0, LOpisOkresOd->GetCaption()));
+  LOpisOkresDo->SetCaption(TMLgTools::GetString(kSekcjaDatyOkres, "LOpisOkrCaption_00001", 0, LOpisOkresDo->GetCaption()));
   const TDateTime dzis(std::floor(Date().Val));
   DTPDataOd->SetDateTime(TDateTime(dzis.Val - 30));
   DTPDataDo->SetDateTime(dzis);
@@ -55,9 +55,9 @@ bool TFmORXRapDatyOkres::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, b
     if (!moznaB) return false;
     ZatwierdzEdycje();
     if (DTPDataOd->GetDateTime().Val > DTPDataDo->GetDateTime().Val) {
-      TxTools::MsgBox(TMLgTools::GetString(kSekcja, "TFmORXRaObsluzPrstr", 0,
+      TxTools::MsgBox(TMLgTools::GetString(kSekcjaDatyOkres, "TFmORXRaObsluzPrstr", 0,
                                            "Data początkowa nie może być późniejsza niż data końcowa"),
-                      TMLgTools::GetString(kSekcja, "zPrTxToolsMsgBoxstrc_str", 0, "Uwaga"), 48);
+                      TMLgTools::GetString(kSekcjaDatyOkres, "zPrTxToolsMsgBoxstrc_str", 0, "Uwaga"), 48);
       return false;
     }
     SetModalResult(mrOk);
@@ -73,12 +73,12 @@ bool TFmORXRapDatyOkres::ObsluzPrzycisk(TMStatusButton* przycisk, bool moznaA, b
 
 bool WybierzDatyOkresu(int& od, int& do_) {
   auto okno = UtworzDialog<TFmORXRapDatyOkres>(nullptr);
-  okno->WczytajParametryOkna(kKlucz, nullptr);
+  okno->WczytajParametryOkna(kKluczDatyOkres, nullptr);
   okno->OdswiezKontrolki();
   if (od != -1) okno->DTPDataOd->SetDateTime(TDateTime(od));
   if (do_ != -1) okno->DTPDataDo->SetDateTime(TDateTime(do_));
   const bool ok = okno->ShowModal() == mrOk;
-  okno->ZapiszParametryOkna(kKlucz, nullptr);
+  okno->ZapiszParametryOkna(kKluczDatyOkres, nullptr);
   if (ok) {
     od = static_cast<int>(std::floor(okno->DTPDataOd->GetDateTime().Val));
     do_ = static_cast<int>(std::floor(okno->DTPDataDo->GetDateTime().Val));

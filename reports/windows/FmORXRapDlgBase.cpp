@@ -23,8 +23,6 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_FORXRPDG";
-
 // Milliseconds of a steady clock (the system tick count).
 uint32_t LicznikMs() {
   static QElapsedTimer zegar = [] {
@@ -56,7 +54,7 @@ TFmORXRapDlgBase::TFmORXRapDlgBase(TComponent* owner) : TFmORXRapBase(owner) {
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
   for (const auto& p : kNawigacja) {
     if (TMStatusButton* b = StatBar->FindButton(p.nazwa))
-      b->SetText(TMLgTools::GetString(kSekcja, p.identyfikator, 0, b->GetText()));
+      b->SetText(TMLgTools::GetString(kSekcjaDialogu, p.identyfikator, 0, b->GetText()));
   }
   BlokadaZamkniecia = true;
   SklepyWszystkie.Clear();

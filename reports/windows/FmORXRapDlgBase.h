@@ -30,6 +30,9 @@ public:
   explicit TFmORXRapDlgBase(TComponent* owner);
   ~TFmORXRapDlgBase() override;
 
+  // The dialog's section of the language file.
+  static constexpr const char* kSekcjaDialogu = "OrxRap_FORXRPDG";
+
   virtual bool CzyObslugaWylogowania() { return true; }
   virtual bool CzyMoznaZamknacPrzyWylogowaniu() { return true; }
   virtual bool ZamknijPrzyWylogowaniu();

@@ -6,10 +6,6 @@
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/windows/FmORXRapDlgBase.h"
 
-namespace {
-const char* const kSekcja = "OrxRap_FORXRPDG";
-}
-
 void TFmORXRapDlgBase::WczytajListeSklepow(TDmORXWDWykazy* wykazy) {
   ListaSklepow.reset();
   SklepyWszystkie.Clear();
@@ -54,9 +50,9 @@ int TFmORXRapDlgBase::SprawdzWybraneSklepy(TDmORXWDWykazy* wykazy, TMacSetOfInte
 AnsiString TFmORXRapDlgBase::OpisWybranychSklepow(TMacSetOfIntegers* sklepy, int szczegoly, bool bezLiczby) const {
   const int ile = sklepy->GetCount();
   if (!ListaSklepow)
-    return TMLgTools::GetString(kSekcja, "TFmORXRaOpisWybrstr", 0, "wybranych sklepów: ") + AnsiString(ile);
-  if (CzyWszystkieSklepy(sklepy)) return TMLgTools::GetString(kSekcja, "TFmORXRaOpisWybrstr_00001", 0, "<wszystkie>");
-  AnsiString opis = TMLgTools::GetString(kSekcja, "TFmORXRaOpisWybrstr_00002", 0, "wybranych sklepów: ") + AnsiString(ile);
+    return TMLgTools::GetString(kSekcjaDialogu, "TFmORXRaOpisWybrstr", 0, "wybranych sklepów: ") + AnsiString(ile);
+  if (CzyWszystkieSklepy(sklepy)) return TMLgTools::GetString(kSekcjaDialogu, "TFmORXRaOpisWybrstr_00001", 0, "<wszystkie>");
+  AnsiString opis = TMLgTools::GetString(kSekcjaDialogu, "TFmORXRaOpisWybrstr_00002", 0, "wybranych sklepów: ") + AnsiString(ile);
   if (ile == 1 && szczegoly > 0 && !bezLiczby) {
     if (const TORX_FastInfo_DaneKontrahenta* d = ListaSklepow->ZnajdzDaneKontrahenta(sklepy->GetValues(0)))
       opis = d->Nazwa;

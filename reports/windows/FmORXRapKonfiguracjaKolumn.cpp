@@ -12,18 +12,18 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_FOrxRKKl";
-const char* const kKlucz = "Formularze\\UstawieniaKolumnRaportow";
+const char* const kSekcjaKonfiguracjiKolumn = "OrxRap_FOrxRKKl";
+const char* const kKluczKonfiguracjiKolumn = "Formularze\\UstawieniaKolumnRaportow";
 
-using F = TFmORXRapKonfiguracjaKolumn;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::PanKolumny>(), "PanKolumny", "", "", 0, 0, 415, 425, {.Align = alClient}},
-    {vcl::Field<&F::HdKolumny>(), "HdKolumny", "PanKolumny", nullptr, 1, 1, 413, 20, {.Align = alTop}},
-    {vcl::Field<&F::GrKolumny>(), "GrKolumny", "PanKolumny", nullptr, 1, 21, 413, 403, {.Align = alClient}},
-    {vcl::Field<&F::HdKopia>(), "HdKopia", "", nullptr, 0, 0, 0, 0, {.Visible = false}},
+using OknoKonfiguracjiKolumn = TFmORXRapKonfiguracjaKolumn;
+constexpr vcl::TControlDesc kKontrolkiKonfiguracjiKolumn[] = {
+    {vcl::Field<&OknoKonfiguracjiKolumn::PanKolumny>(), "PanKolumny", "", "", 0, 0, 415, 425, {.Align = alClient}},
+    {vcl::Field<&OknoKonfiguracjiKolumn::HdKolumny>(), "HdKolumny", "PanKolumny", nullptr, 1, 1, 413, 20, {.Align = alTop}},
+    {vcl::Field<&OknoKonfiguracjiKolumn::GrKolumny>(), "GrKolumny", "PanKolumny", nullptr, 1, 21, 413, 403, {.Align = alClient}},
+    {vcl::Field<&OknoKonfiguracjiKolumn::HdKopia>(), "HdKopia", "", nullptr, 0, 0, 0, 0, {.Visible = false}},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {
+constexpr TPrzyciskDialogu kPrzyciskiKonfiguracjiKolumn[] = {
     {"OK", "OK", VK_F2},
     {"Anuluj", "Anuluj", VK_ESCAPE},
     {"Blizej", "Bliżej", VK_UP | scShift, "Shift+Góra"},
@@ -33,7 +33,7 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
     {"Zadna", "Żadna", VK_DELETE},
 };
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstyKonfiguracjiKolumn[] = {
     {"Caption", ""},
     {"StatBarButtonsPrevCtrlText", "Przycisk", "PrevCtrl"},
     {"StatBarButtonsNextCtrlText", "Przycisk", "NextCtrl"},
@@ -54,7 +54,7 @@ constexpr TTekstDialogu kTeksty[] = {
 TFmORXRapKonfiguracjaKolumn::TFmORXRapKonfiguracjaKolumn(TComponent* owner) : TFmORXRapDlgBase(owner) {
   SetCaption("Konfiguracja kolumn raportu");
   SetBorderIcons(biSystemMenu | biMaximize);
-  vcl::BuildControls(this, kKontrolki);
+  vcl::BuildControls(this, kKontrolkiKonfiguracjiKolumn);
   PanKolumny->SetBevelOuter(bvLowered);
   static constexpr TSekcjaDialogu kSekcje[] = {{"Kolumny", "Dostępne kolumny raportu", 400}};
   DodajSekcje(HdKolumny, kSekcje);
@@ -76,10 +76,10 @@ TFmORXRapKonfiguracjaKolumn::TFmORXRapKonfiguracjaKolumn(TComponent* owner) : TF
   };
   GrKolumny->OnSelectCell = [this](TObject*, int, int, bool&) { OdswiezPasekStatusu(); };
   GrKolumny->OnKeyDown = [this](TObject* x, int& k, int sh) { GrKolumnyKeyDown(x, k, sh); };
-  DodajPrzyciski(StatBar, kPrzyciski);
+  DodajPrzyciski(StatBar, kPrzyciskiKonfiguracjiKolumn);
   SetClientWidth(415);
   SetClientHeight(445);
-  UstawTekstyDialogu(this, StatBar, HdKolumny, kSekcja, kTeksty);
+  UstawTekstyDialogu(this, StatBar, HdKolumny, kSekcjaKonfiguracjiKolumn, kTekstyKonfiguracjiKolumn);
   Wykluczone = nullptr;
   HdKopia->SetHeight(0);
 }
@@ -251,14 +251,14 @@ bool KonfigurujKolumnyRaportu(TMSections* sekcje, TMSections* domyslne, AnsiStri
   auto okno = UtworzDialog<TFmORXRapKonfiguracjaKolumn>(nullptr);
   okno->SekcjaPierwsza = pierwsza.Trim();
   okno->Wykluczone = wykluczone;
-  okno->WczytajParametryOkna(kKlucz, nullptr);
+  okno->WczytajParametryOkna(kKluczKonfiguracjiKolumn, nullptr);
   okno->UstawPierwszaSekcje(sekcje);
   if (domyslne) okno->UstawPierwszaSekcje(domyslne);
   okno->GetSekcje()->Assign(*sekcje);
   okno->Domyslne = domyslne;
   okno->OdswiezKontrolki();
   bool ok = okno->ShowModal() == mrOk;
-  okno->ZapiszParametryOkna(kKlucz, nullptr);
+  okno->ZapiszParametryOkna(kKluczKonfiguracjiKolumn, nullptr);
   if (ok) {
     if (okno->JestAktywna()) {
       okno->UstawPierwszaSekcje(okno->GetSekcje());

@@ -22,24 +22,24 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_FOrxRTD";
-const char* const kKlucz = "Okna\\FiltrTekstyDok";
+const char* const kSekcjaTekstowDok = "OrxRap_FOrxRTD";
+const char* const kKluczTekstowDok = "Okna\\FiltrTekstyDok";
 constexpr int kSzerokoscPoziomu = 16;
 
-using F = TFmORXRapTekstyDok;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::PanTop>(), "PanTop", "", "", 0, 0, 716, 17, {.Align = alTop}},
-    {vcl::Field<&F::PanGrid>(), "PanGrid", "", "", 0, 17, 716, 401, {.Align = alClient}},
-    {vcl::Field<&F::HTeksty>(), "HTeksty", "PanGrid", nullptr, 0, 0, 716, 20, {.Align = alTop}},
-    {vcl::Field<&F::GrTeksty>(), "GrTeksty", "PanGrid", nullptr, 0, 20, 716, 381, {.Align = alClient}},
+using OknoTekstowDok = TFmORXRapTekstyDok;
+constexpr vcl::TControlDesc kKontrolkiTekstowDok[] = {
+    {vcl::Field<&OknoTekstowDok::PanTop>(), "PanTop", "", "", 0, 0, 716, 17, {.Align = alTop}},
+    {vcl::Field<&OknoTekstowDok::PanGrid>(), "PanGrid", "", "", 0, 17, 716, 401, {.Align = alClient}},
+    {vcl::Field<&OknoTekstowDok::HTeksty>(), "HTeksty", "PanGrid", nullptr, 0, 0, 716, 20, {.Align = alTop}},
+    {vcl::Field<&OknoTekstowDok::GrTeksty>(), "GrTeksty", "PanGrid", nullptr, 0, 20, 716, 381, {.Align = alClient}},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {
+constexpr TPrzyciskDialogu kPrzyciskiTekstowDok[] = {
     {"OK", "OK", VK_F2},
     {"Anuluj", "Anuluj", VK_ESCAPE},
 };
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstyTekstowDok[] = {
     {"StatBarButtonsPrevCtrlText", "Przycisk", "PrevCtrl"},
     {"StatBarButtonsNextCtrlText", "Przycisk", "NextCtrl"},
     {"StatBarButtonsEnterText", "Przycisk", "Enter"},
@@ -183,7 +183,7 @@ void UstawZwiniecieGalezi(IDaneRapTreeObject* wezel, bool zwiniety) {
 
 TFmORXRapTekstyDok::TFmORXRapTekstyDok(TComponent* owner, TORXRapTekstyDok* wybor) : TFmORXRapDlgBase(owner) {
   SetCaption("Teksty");
-  vcl::BuildControls(this, kKontrolki);
+  vcl::BuildControls(this, kKontrolkiTekstowDok);
   PanTop->SetBevelOuter(bvNone);
   static constexpr TSekcjaDialogu kSekcje[] = {{"Nazwa", "Nazwa", 300, maCenter}, {"Tekst", "Tekst", 200, maCenter}};
   DodajSekcje(HTeksty, kSekcje);
@@ -223,10 +223,10 @@ TFmORXRapTekstyDok::TFmORXRapTekstyDok(TComponent* owner, TORXRapTekstyDok* wybo
   edytor_ = new EdytorWzorca(this, widok->viewport());
   edytor_->setMaxLength(32767);
   edytor_->hide();
-  DodajPrzyciski(StatBar, kPrzyciski);
+  DodajPrzyciski(StatBar, kPrzyciskiTekstowDok);
   SetClientWidth(716);
   SetClientHeight(438);
-  UstawTekstyDialogu(this, StatBar, HTeksty, kSekcja, kTeksty);
+  UstawTekstyDialogu(this, StatBar, HTeksty, kSekcjaTekstowDok, kTekstyTekstowDok);
   Wybor = wybor;
 }
 
@@ -433,10 +433,10 @@ void TFmORXRapTekstyDok::UkryjEdytor(bool zatwierdz) {
 
 bool WybierzTekstyDokumentow(TORXRapTekstyDok* wybor) {
   auto okno = UtworzDialog<TFmORXRapTekstyDok>(nullptr, wybor);
-  okno->WczytajParametryOkna(kKlucz, nullptr);
+  okno->WczytajParametryOkna(kKluczTekstowDok, nullptr);
   okno->UstawDane();
   const bool ok = okno->ShowModal() == mrOk;
-  okno->ZapiszParametryOkna(kKlucz, nullptr);
+  okno->ZapiszParametryOkna(kKluczTekstowDok, nullptr);
   return ok;
 }
 

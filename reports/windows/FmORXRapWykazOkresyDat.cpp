@@ -15,15 +15,15 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_FOrxRWOD";
+const char* const kSekcjaWykazuOkresow = "OrxRap_FOrxRWOD";
 
-using F = TFmORXRapWykazOkresyDat;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::HdKolumny>(), "HdKolumny", "", nullptr, 0, 0, 402, 20, {.Align = alTop}},
-    {vcl::Field<&F::GrKolumny>(), "GrKolumny", "", nullptr, 0, 20, 402, 343, {.Align = alClient}},
+using OknoWykazuOkresow = TFmORXRapWykazOkresyDat;
+constexpr vcl::TControlDesc kKontrolkiWykazuOkresow[] = {
+    {vcl::Field<&OknoWykazuOkresow::HdKolumny>(), "HdKolumny", "", nullptr, 0, 0, 402, 20, {.Align = alTop}},
+    {vcl::Field<&OknoWykazuOkresow::GrKolumny>(), "GrKolumny", "", nullptr, 0, 20, 402, 343, {.Align = alClient}},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {
+constexpr TPrzyciskDialogu kPrzyciskiWykazuOkresow[] = {
     {"OK", "OK", VK_F2},
     {"Anuluj", "Anuluj", VK_ESCAPE},
     {"DodajOkres", "Dodaj okres", VK_INSERT},
@@ -34,7 +34,7 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
 constexpr TSekcjaDialogu kSekcje[] = {{"Okres", "Okres", 80}, {"DataOd", "Data od", 150, maLeft, true},
                                       {"DataDo", "Data do", 120, maLeft, true}};
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstyWykazuOkresow[] = {
     {"StatBarButtonsOKText", "Przycisk", "OK"},
     {"StatBarButtonsAnulujText", "Przycisk", "Anuluj"},
     {"StatBarButtonsDodajOkrText", "Przycisk", "DodajOkres"},
@@ -56,7 +56,7 @@ bool W(int dzien, const TOkresDat& o) { return o.Od <= dzien && dzien <= o.Do; }
 
 TFmORXRapWykazOkresyDat::TFmORXRapWykazOkresyDat(TComponent* owner, TListaOkresowDat* lista)
     : TFmORXRapDlgBase(owner), lista_(lista) {
-  vcl::BuildControls(this, kKontrolki);
+  vcl::BuildControls(this, kKontrolkiWykazuOkresow);
   DodajSekcje(HdKolumny, kSekcje);
   GrKolumny->SetHeader(HdKolumny);
   GrKolumny->SetRowSelect(true);
@@ -69,17 +69,17 @@ TFmORXRapWykazOkresyDat::TFmORXRapWykazOkresyDat(TComponent* owner, TListaOkreso
     if (podwojne && w >= 0 && w < static_cast<int>(robocza_.size()))
       if (TMStatusButton* b = StatBar->ButtonByName("Szczegoly")) b->DoClick();
   };
-  DodajPrzyciski(StatBar, kPrzyciski);
+  DodajPrzyciski(StatBar, kPrzyciskiWykazuOkresow);
   SetClientWidth(402);
   SetClientHeight(383);
-  UstawTekstyDialogu(this, StatBar, HdKolumny, kSekcja, kTeksty);
+  UstawTekstyDialogu(this, StatBar, HdKolumny, kSekcjaWykazuOkresow, kTekstyWykazuOkresow);
   if (lista_) Kopiuj(*lista_, robocza_);
 }
 
 AnsiString TFmORXRapWykazOkresyDat::SciezkaUstawien() { return "Okna\\Raporty\\RapWykazOkresDat\\"; }
 
 AnsiString TFmORXRapWykazOkresyDat::NazwaOkna() {
-  return TMLgTools::GetString(kSekcja, "TFmORXRaNazwaOknreturn", 0, "Okresy dat");
+  return TMLgTools::GetString(kSekcjaWykazuOkresow, "TFmORXRaNazwaOknreturn", 0, "Okresy dat");
 }
 
 AnsiString TFmORXRapWykOkrDatWiekowTow::SciezkaUstawien() {
@@ -144,9 +144,9 @@ bool TFmORXRapWykazOkresyDat::ObsluzPrzycisk(TMStatusButton* przycisk, bool mozn
     if (!moznaB) return false;
     ZatwierdzEdycje();
     if (CzySprawdzacZazebianie() && !CzyOkresyRozlaczne(robocza_)) {
-      TxTools::MsgBox(TMLgTools::GetString(kSekcja, "MRaObsluzPrTxToolsMsgBox", 0,
+      TxTools::MsgBox(TMLgTools::GetString(kSekcjaWykazuOkresow, "MRaObsluzPrTxToolsMsgBox", 0,
                                            "Wybrane przedziały dat nie mogą się zazębiać!"),
-                      TMLgTools::GetString(kSekcja, "MRaObsluzPrTxToolsMsgBox_00001", 0, "Uwaga"), 64);
+                      TMLgTools::GetString(kSekcjaWykazuOkresow, "MRaObsluzPrTxToolsMsgBox_00001", 0, "Uwaga"), 64);
       return false;
     }
     SetModalResult(mrOk);

@@ -17,35 +17,35 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_orxchart";
+const char* const kSekcjaWykresu = "OrxRap_orxchart";
 
 // The navigation buttons of the dialog base take this window's texts.
-const OpisPrzyciskuPaska kNawigacja[] = {
+const OpisPrzyciskuPaska kNawigacjaWykresu[] = {
     {"PrevCtrl", "Poprz. pole", 0, "StatBarButtonsPoprzPole"},
     {"NextCtrl", "Nast. pole", 0, "StatBarButtonsNastPole"},
     {"Enter", "Zatw. pole", 0, "StatBarButtonsZatwPole"},
     {"CtrlEnter", "Zatw. pole", 0, "StatBarButtonsZatwPoleCtrl"},
 };
-const OpisPrzyciskuPaska kPrzyciski[] = {
+const OpisPrzyciskuPaska kPrzyciskiWykresu[] = {
     {"Drukuj", "Drukuj", VK_F4, "StatBarButtonsDrukuj"},
     {"UstawieniaDrukarki", "Ustawienia Drukarki", VK_F1 + 8, "StatBarButtonsUstawieniaDrukarki"},
     {"Wyjscie", "Wyjście", VK_ESCAPE, "StatBarButtonsWyjscie"},
 };
 
-AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
+AnsiString TekstWykresu(const char* id, const char* polski) { return TMLgTools::GetString(kSekcjaWykresu, id, 0, polski); }
 
 }  // namespace
 
 TFmOrxRapChart::TFmOrxRapChart(TComponent* owner)
     : TFmORXRapDlgBase(owner), Wykres(this, this, OpcjeOknaWykresu()) {
   SetName("FmOrxRapChart");
-  SetCaption(Tekst("Caption", "Wykres"));
+  SetCaption(TekstWykresu("Caption", "Wykres"));
   SetBounds(0, 0, 1040, 640);
   SetPosition(poScreenCenter);
-  for (const OpisPrzyciskuPaska& p : kPrzyciski)
-    StatBar->Buttons()->Add(p.nazwa, Tekst(p.identyfikator, p.tekst), p.skrot);
-  for (const OpisPrzyciskuPaska& p : kNawigacja)
-    if (TMStatusButton* b = StatBar->FindButton(p.nazwa)) b->SetText(Tekst(p.identyfikator, p.tekst));
+  for (const OpisPrzyciskuPaska& p : kPrzyciskiWykresu)
+    StatBar->Buttons()->Add(p.nazwa, TekstWykresu(p.identyfikator, p.tekst), p.skrot);
+  for (const OpisPrzyciskuPaska& p : kNawigacjaWykresu)
+    if (TMStatusButton* b = StatBar->FindButton(p.nazwa)) b->SetText(TekstWykresu(p.identyfikator, p.tekst));
   StatBar->Rebuild();
   Wykres.Panel1->SetTop(StatBar->GetTop());  // the panel stands above the status bar
   Wykres.KluczWykresu = "Okna\\Raporty\\RapObrMag\\Chart\\";
@@ -78,9 +78,9 @@ bool TFmOrxRapChart::InicjujWykres(IOrxRapChart* raport) {
   const int wymuszone = TPanelWykresu::WymuszoneZbijanie(n, &prog);
   if (wymuszone < 0 || Wykres.CbZbijPozostale->GetItemIndex() != 0) return true;
   Wykres.CbZbijPozostale->SetItemIndex(wymuszone);
-  const AnsiString pytanie = Tekst("TxtZaDuzo1", "Ponieważ ilość elementów jest zbyt duża (ponad ") + prog +
-                             Tekst("TxtZaDuzo2", "),\nZostanie włączone zbijanie elementów o najmniejszej wartości.") +
-                             Tekst("TxtKontynuowac", " Czy kontynuować?");
+  const AnsiString pytanie = TekstWykresu("TxtZaDuzo1", "Ponieważ ilość elementów jest zbyt duża (ponad ") + prog +
+                             TekstWykresu("TxtZaDuzo2", "),\nZostanie włączone zbijanie elementów o najmniejszej wartości.") +
+                             TekstWykresu("TxtKontynuowac", " Czy kontynuować?");
   return TxTools::MsgBox(pytanie, ORX_RAP_UWAGA(), dlg::MB_YESNO) != dlg::IDNO;
 }
 

@@ -19,17 +19,17 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_Frcbskl";
-const char* const kKlucz = "Okna\\FiltrTypyDok";
+const char* const kSekcjaFiltruTypowDok = "OrxRap_Frcbskl";
+const char* const kKluczFiltruTypowDok = "Okna\\FiltrTypyDok";
 
-using F = TFmOrxRapFiltrTypowDok;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::PanDok>(), "PanDok", "", "", 0, 0, 369, 91, {.Align = alClient}},
-    {vcl::Field<&F::HdDok>(), "HdDok", "PanDok", nullptr, 1, 1, 367, 20, {.Align = alTop}},
-    {vcl::Field<&F::GrDok>(), "GrDok", "PanDok", nullptr, 1, 21, 367, 69, {.Align = alClient}},
+using OknoFiltruTypowDok = TFmOrxRapFiltrTypowDok;
+constexpr vcl::TControlDesc kKontrolkiFiltruTypowDok[] = {
+    {vcl::Field<&OknoFiltruTypowDok::PanDok>(), "PanDok", "", "", 0, 0, 369, 91, {.Align = alClient}},
+    {vcl::Field<&OknoFiltruTypowDok::HdDok>(), "HdDok", "PanDok", nullptr, 1, 1, 367, 20, {.Align = alTop}},
+    {vcl::Field<&OknoFiltruTypowDok::GrDok>(), "GrDok", "PanDok", nullptr, 1, 21, 367, 69, {.Align = alClient}},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {
+constexpr TPrzyciskDialogu kPrzyciskiFiltruTypowDok[] = {
     {"OK", "OK", VK_F2},
     {"Anuluj", "Anuluj", VK_ESCAPE},
     {"Wszystkie", "Wszystkie", VK_INSERT},
@@ -37,7 +37,7 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
     {"Domyslne", "Domyślne", VK_F5},
 };
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstyFiltruTypowDok[] = {
     {"Caption", ""},
     {"StatBarButtons1Text_00005", "Przycisk", "OK"},
     {"StatBarButtons1Text_00006", "Przycisk", "Anuluj"},
@@ -53,7 +53,7 @@ TFmOrxRapFiltrTypowDok::TFmOrxRapFiltrTypowDok(TComponent* owner) : TFmORXRapDlg
   SetCaption("Wybierz typy dokumentów");
   SetBorderIcons(biSystemMenu | biMaximize);
   TrzymajNaEkranie = true;
-  vcl::BuildControls(this, kKontrolki);
+  vcl::BuildControls(this, kKontrolkiFiltruTypowDok);
   PanDok->SetBevelOuter(bvLowered);
   static constexpr TSekcjaDialogu kSekcje[] = {{"TypDok", "Zostaną uwzględnione dokumenty:", 360, maLeft}};
   DodajSekcje(HdDok, kSekcje);
@@ -72,13 +72,13 @@ TFmOrxRapFiltrTypowDok::TFmOrxRapFiltrTypowDok(TComponent* owner) : TFmORXRapDlg
   };
   GrDok->OnButtonClick = [this](TObject*, int, int w, bool nowy) { Zaznacz(nowy, w); };
   GrDok->OnKeyDown = [this](TObject* s, int& k, int sh) { GrDokKeyDown(s, k, sh); };
-  DodajPrzyciski(StatBar, kPrzyciski);
+  DodajPrzyciski(StatBar, kPrzyciskiFiltruTypowDok);
   if (TMStatusButton* b = StatBar->FindButton("Enter")) b->SetText("Zatw. pole");
   StatBar->OnButtonClick = [this](TObject* s, TMStatusButton* b, bool& h) { StatBarButtonClick(s, b, h); };
   SetClientWidth(369);
   SetClientHeight(111);
-  UstawTekstyDialogu(this, StatBar, HdDok, kSekcja, kTeksty);
-  UstawTekstyDialogu(this, StatBar, HdDok, kSekcja, kTekstyNawigacji);
+  UstawTekstyDialogu(this, StatBar, HdDok, kSekcjaFiltruTypowDok, kTekstyFiltruTypowDok);
+  UstawTekstyDialogu(this, StatBar, HdDok, kSekcjaFiltruTypowDok, kTekstyNawigacji);
   Czytnik = nullptr;
   Znacznik = nullptr;
   Przywroc = nullptr;
@@ -159,7 +159,7 @@ bool TFmOrxRapFiltrTypowDok::ObsluzPrzycisk(TMStatusButton* przycisk, bool mozna
     if (zaznaczony || PustyWyborDozwolony) {
       SetModalResult(mrOk);
     } else {
-      TxTools::MsgBox(TMLgTools::GetString(kSekcja, "TxToolsMsgBox_00002", 0, "Należy wybrać przynajmniej jeden składnik"),
+      TxTools::MsgBox(TMLgTools::GetString(kSekcjaFiltruTypowDok, "TxToolsMsgBox_00002", 0, "Należy wybrać przynajmniej jeden składnik"),
                       ORX_RAP_UWAGA(), 0);
     }
     return true;
@@ -207,7 +207,7 @@ void TFmOrxRapFiltrTypowDok::GrDokKeyDown(TObject*, int& key, int shift) {
 bool WybierzTypyDokumentow(TGetSkladnEvent czytnik, TMarkSkladnEvent znacznik, TPrzywrocDomyslneRoleEvent przywroc,
                            bool pustyWyborDozwolony) {
   auto okno = UtworzDialog<TFmOrxRapFiltrTypowDok>(nullptr);
-  okno->WczytajParametryOkna(kKlucz, nullptr);
+  okno->WczytajParametryOkna(kKluczFiltruTypowDok, nullptr);
   okno->Czytnik = std::move(czytnik);
   okno->Znacznik = std::move(znacznik);
   okno->Przywroc = std::move(przywroc);
@@ -215,7 +215,7 @@ bool WybierzTypyDokumentow(TGetSkladnEvent czytnik, TMarkSkladnEvent znacznik, T
   okno->OdswiezKontrolki();
   okno->DopasujDoWierszy();
   const bool ok = okno->ShowModal() == mrOk;
-  okno->ZapiszParametryOkna(kKlucz, nullptr);
+  okno->ZapiszParametryOkna(kKluczFiltruTypowDok, nullptr);
   return ok;
 }
 
@@ -224,10 +224,10 @@ bool WybierzSkladniki(TLkSkladniki* lista, bool pustyWyborDozwolony) {
   TLkSkladniki& kopia = okno->Skladniki;
   kopia = *lista;
   okno->PustyWyborDozwolony = pustyWyborDozwolony;
-  okno->WczytajParametryOkna(kKlucz, nullptr);
-  okno->SetCaption(TMLgTools::GetString(kSekcja, "FmCaption", 0, "Wybierz składniki"));
+  okno->WczytajParametryOkna(kKluczFiltruTypowDok, nullptr);
+  okno->SetCaption(TMLgTools::GetString(kSekcjaFiltruTypowDok, "FmCaption", 0, "Wybierz składniki"));
   if (TMSection* s = okno->HdDok->GetSections()->GetItem(0))
-    s->SetTitle(TMLgTools::GetString(kSekcja, "Title", 0, "Zostaną uwzględnione składniki"));
+    s->SetTitle(TMLgTools::GetString(kSekcjaFiltruTypowDok, "Title", 0, "Zostaną uwzględnione składniki"));
   okno->Czytnik = [&kopia](bool& j, bool& z, AnsiString& t, int i) { kopia.getSkladn(j, z, t, i); };
   okno->Znacznik = [&kopia](bool z, int i) { kopia.markSkladn(z, i); };
   okno->Przywroc = [&kopia] { kopia.PrzywrocDomyslneRole(); };
@@ -235,6 +235,6 @@ bool WybierzSkladniki(TLkSkladniki* lista, bool pustyWyborDozwolony) {
   okno->DopasujDoWierszy();
   const bool ok = okno->ShowModal() == mrOk;
   if (ok) *lista = kopia;
-  okno->ZapiszParametryOkna(kKlucz, nullptr);
+  okno->ZapiszParametryOkna(kKluczFiltruTypowDok, nullptr);
   return ok;
 }

@@ -23,21 +23,21 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_fmrapbas";
+const char* const kSekcjaOknaRaportu = "OrxRap_fmrapbas";
 const char* const kGalaz = "SOFTWARE\\BRELKO\\ORXWin\\";
 const char* const kFiltr = "Pliki tekstowe|*.txt";
 
-using F = TFmRapBase;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::PanGrid>(), "PanGrid", "", "", 0, 0, 634, 326, {.Align = alClient}},
-    {vcl::Field<&F::HLista>(), "HLista", "PanGrid", nullptr, 0, 0, 634, 20, {.Align = alTop}},
-    {vcl::Field<&F::GrLista>(), "GrLista", "PanGrid", nullptr, 0, 20, 634, 306, {.Align = alClient}},
+using OknoRaportu = TFmRapBase;
+constexpr vcl::TControlDesc kKontrolkiOknaRaportu[] = {
+    {vcl::Field<&OknoRaportu::PanGrid>(), "PanGrid", "", "", 0, 0, 634, 326, {.Align = alClient}},
+    {vcl::Field<&OknoRaportu::HLista>(), "HLista", "PanGrid", nullptr, 0, 0, 634, 20, {.Align = alTop}},
+    {vcl::Field<&OknoRaportu::GrLista>(), "GrLista", "PanGrid", nullptr, 0, 20, 634, 306, {.Align = alClient}},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {
+constexpr TPrzyciskDialogu kPrzyciskiOknaRaportu[] = {
     {"Anuluj", "Anuluj", VK_ESCAPE}, {"Drukuj", "Drukuj", VK_F4}, {"Zapisz", "Zapisz", VK_F5}};
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstyOknaRaportu[] = {
     {"StatBarButtons1Text_00005", "Przycisk", "Anuluj"},   {"StatBarButtons1Text_00006", "Przycisk", "Drukuj"},
     {"StatBarButtons1Text_00007", "Przycisk", "Zapisz"},
 };
@@ -75,11 +75,11 @@ AnsiString Grupa(const AnsiString& nazwa, bool przedrostek) {
 TFmRapBase::TFmRapBase(TComponent* owner) : TFmORXRapDlgBase(owner) {
   SetCaption("FmRapBase");
   SetBorderIcons(biSystemMenu | biMaximize);
-  vcl::BuildControls(this, kKontrolki);
+  vcl::BuildControls(this, kKontrolkiOknaRaportu);
   PanGrid->SetBevelOuter(bvNone);
   SDlg = new TSaveDialog(this);
   SDlg->DefaultExt = "txt";
-  SDlg->Filter = TMLgTools::GetString(kSekcja, "SDlgFilter", 0, kFiltr);
+  SDlg->Filter = TMLgTools::GetString(kSekcjaOknaRaportu, "SDlgFilter", 0, kFiltr);
   Obrazki = new TImageList(this);
   RysujObrazki(Obrazki);
   HLista->SetImages(Obrazki);
@@ -89,11 +89,11 @@ TFmRapBase::TFmRapBase(TComponent* owner) : TFmORXRapDlgBase(owner) {
   GrLista->SetHeader(HLista);
   GrLista->SetRowSelect(true);
   GrLista->OnKeyDown = [this](TObject* s, int& k, int sh) { GrListaKeyDown(s, k, sh); };
-  DodajPrzyciski(StatBar, kPrzyciski);
+  DodajPrzyciski(StatBar, kPrzyciskiOknaRaportu);
   SetClientWidth(634);
   SetClientHeight(346);
-  UstawTekstyDialogu(this, StatBar, nullptr, kSekcja, kTekstyNawigacji);
-  UstawTekstyDialogu(this, StatBar, nullptr, kSekcja, kTeksty);
+  UstawTekstyDialogu(this, StatBar, nullptr, kSekcjaOknaRaportu, kTekstyNawigacji);
+  UstawTekstyDialogu(this, StatBar, nullptr, kSekcjaOknaRaportu, kTekstyOknaRaportu);
   OnShow = [this](TObject* s) { FormShow(s); };
   OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
 }

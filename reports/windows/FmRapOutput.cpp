@@ -42,95 +42,91 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_frapout";
-
-AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
-
 const char* const kAkcje = "<brak>\n>\n>=\n<\n<=\n=\n<>";
 const char* const kILub = "i\nlub";
 const char* const kNazwyKolorow =
     "czarny\nkasztanowy\nzielony\noliwkowy\ngranatowy\npurpurowy\nmorski\nszary\nsrebrny\nczerwony\n"
     "limonkowy\nżółty\nniebieski\nfuksja\nakwamaryna\nbiały";
 
-using F = TFmRapOutput;
+using OknoWyjscia = TFmRapOutput;
 using vcl::TEvent;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::SbTop>(), "SbTop", "", "", 0, 0, 1368, 120, {.Align = alTop}},
-    {vcl::Field<&F::PanUwagi1>(), "PanUwagi1", "SbTop", "", 0, 0, 1000, 24},
-    {vcl::Field<&F::LblUwaga11>(), "LblUwaga11", "PanUwagi1", "Uwaga11:", 4, 5, 70, 13},
-    {vcl::Field<&F::Uwaga11>(), "Uwaga11", "PanUwagi1", "", 80, 5, 200, 13},
-    {vcl::Field<&F::LblUwaga12>(), "LblUwaga12", "PanUwagi1", "Uwaga12:", 320, 5, 70, 13},
-    {vcl::Field<&F::Uwaga12>(), "Uwaga12", "PanUwagi1", "", 400, 5, 200, 13},
-    {vcl::Field<&F::LblUwaga13>(), "LblUwaga13", "PanUwagi1", "Uwaga13:", 640, 5, 70, 13},
-    {vcl::Field<&F::Uwaga13>(), "Uwaga13", "PanUwagi1", "", 720, 5, 200, 13},
-    {vcl::Field<&F::PanUwagi2>(), "PanUwagi2", "SbTop", "", 0, 24, 1000, 24},
-    {vcl::Field<&F::LblUwaga21>(), "LblUwaga21", "PanUwagi2", "Uwaga21:", 4, 5, 70, 13},
-    {vcl::Field<&F::Uwaga21>(), "Uwaga21", "PanUwagi2", "", 80, 5, 200, 13},
-    {vcl::Field<&F::LblUwaga22>(), "LblUwaga22", "PanUwagi2", "Uwaga22:", 320, 5, 70, 13},
-    {vcl::Field<&F::Uwaga22>(), "Uwaga22", "PanUwagi2", "", 400, 5, 200, 13},
-    {vcl::Field<&F::LblUwaga23>(), "LblUwaga23", "PanUwagi2", "Uwaga23:", 640, 5, 70, 13},
-    {vcl::Field<&F::Uwaga23>(), "Uwaga23", "PanUwagi2", "", 720, 5, 200, 13},
-    {vcl::Field<&F::PanUwagiLista1>(), "PanUwagiLista1", "SbTop", "", 0, 48, 1000, 24},
-    {vcl::Field<&F::LblLista11>(), "LblLista11", "PanUwagiLista1", "Lista11:", 4, 5, 90, 13},
-    {vcl::Field<&F::CbLista11>(), "CbLista11", "PanUwagiLista1", "", 100, 1, 200, 21, {.Items = ""}},
-    {vcl::Field<&F::LblLista12>(), "LblLista12", "PanUwagiLista1", "Lista12:", 320, 5, 90, 13},
-    {vcl::Field<&F::CbLista12>(), "CbLista12", "PanUwagiLista1", "", 420, 1, 200, 21, {.Items = ""}},
-    {vcl::Field<&F::PanUwagiLista2>(), "PanUwagiLista2", "SbTop", "", 0, 72, 1000, 24},
-    {vcl::Field<&F::LblLista21>(), "LblLista21", "PanUwagiLista2", "Lista21:", 4, 5, 90, 13},
-    {vcl::Field<&F::CbLista21>(), "CbLista21", "PanUwagiLista2", "", 100, 1, 200, 21, {.Items = ""}},
-    {vcl::Field<&F::LblLista22>(), "LblLista22", "PanUwagiLista2", "Lista22:", 320, 5, 90, 13},
-    {vcl::Field<&F::CbLista22>(), "CbLista22", "PanUwagiLista2", "", 420, 1, 200, 21, {.Items = ""}},
-    {vcl::Field<&F::PanCheckLista1>(), "PanCheckLista1", "SbTop", "", 0, 96, 1000, 24},
-    {vcl::Field<&F::LblCheckLista11>(), "LblCheckLista11", "PanCheckLista1", "CheckLista11:", 4, 5, 90, 13},
-    {vcl::Field<&F::EdCheckLista11>(), "EdCheckLista11", "PanCheckLista1", "", 100, 1, 200, 21,
+constexpr vcl::TControlDesc kKontrolkiOknaWyjscia[] = {
+    {vcl::Field<&OknoWyjscia::SbTop>(), "SbTop", "", "", 0, 0, 1368, 120, {.Align = alTop}},
+    {vcl::Field<&OknoWyjscia::PanUwagi1>(), "PanUwagi1", "SbTop", "", 0, 0, 1000, 24},
+    {vcl::Field<&OknoWyjscia::LblUwaga11>(), "LblUwaga11", "PanUwagi1", "Uwaga11:", 4, 5, 70, 13},
+    {vcl::Field<&OknoWyjscia::Uwaga11>(), "Uwaga11", "PanUwagi1", "", 80, 5, 200, 13},
+    {vcl::Field<&OknoWyjscia::LblUwaga12>(), "LblUwaga12", "PanUwagi1", "Uwaga12:", 320, 5, 70, 13},
+    {vcl::Field<&OknoWyjscia::Uwaga12>(), "Uwaga12", "PanUwagi1", "", 400, 5, 200, 13},
+    {vcl::Field<&OknoWyjscia::LblUwaga13>(), "LblUwaga13", "PanUwagi1", "Uwaga13:", 640, 5, 70, 13},
+    {vcl::Field<&OknoWyjscia::Uwaga13>(), "Uwaga13", "PanUwagi1", "", 720, 5, 200, 13},
+    {vcl::Field<&OknoWyjscia::PanUwagi2>(), "PanUwagi2", "SbTop", "", 0, 24, 1000, 24},
+    {vcl::Field<&OknoWyjscia::LblUwaga21>(), "LblUwaga21", "PanUwagi2", "Uwaga21:", 4, 5, 70, 13},
+    {vcl::Field<&OknoWyjscia::Uwaga21>(), "Uwaga21", "PanUwagi2", "", 80, 5, 200, 13},
+    {vcl::Field<&OknoWyjscia::LblUwaga22>(), "LblUwaga22", "PanUwagi2", "Uwaga22:", 320, 5, 70, 13},
+    {vcl::Field<&OknoWyjscia::Uwaga22>(), "Uwaga22", "PanUwagi2", "", 400, 5, 200, 13},
+    {vcl::Field<&OknoWyjscia::LblUwaga23>(), "LblUwaga23", "PanUwagi2", "Uwaga23:", 640, 5, 70, 13},
+    {vcl::Field<&OknoWyjscia::Uwaga23>(), "Uwaga23", "PanUwagi2", "", 720, 5, 200, 13},
+    {vcl::Field<&OknoWyjscia::PanUwagiLista1>(), "PanUwagiLista1", "SbTop", "", 0, 48, 1000, 24},
+    {vcl::Field<&OknoWyjscia::LblLista11>(), "LblLista11", "PanUwagiLista1", "Lista11:", 4, 5, 90, 13},
+    {vcl::Field<&OknoWyjscia::CbLista11>(), "CbLista11", "PanUwagiLista1", "", 100, 1, 200, 21, {.Items = ""}},
+    {vcl::Field<&OknoWyjscia::LblLista12>(), "LblLista12", "PanUwagiLista1", "Lista12:", 320, 5, 90, 13},
+    {vcl::Field<&OknoWyjscia::CbLista12>(), "CbLista12", "PanUwagiLista1", "", 420, 1, 200, 21, {.Items = ""}},
+    {vcl::Field<&OknoWyjscia::PanUwagiLista2>(), "PanUwagiLista2", "SbTop", "", 0, 72, 1000, 24},
+    {vcl::Field<&OknoWyjscia::LblLista21>(), "LblLista21", "PanUwagiLista2", "Lista21:", 4, 5, 90, 13},
+    {vcl::Field<&OknoWyjscia::CbLista21>(), "CbLista21", "PanUwagiLista2", "", 100, 1, 200, 21, {.Items = ""}},
+    {vcl::Field<&OknoWyjscia::LblLista22>(), "LblLista22", "PanUwagiLista2", "Lista22:", 320, 5, 90, 13},
+    {vcl::Field<&OknoWyjscia::CbLista22>(), "CbLista22", "PanUwagiLista2", "", 420, 1, 200, 21, {.Items = ""}},
+    {vcl::Field<&OknoWyjscia::PanCheckLista1>(), "PanCheckLista1", "SbTop", "", 0, 96, 1000, 24},
+    {vcl::Field<&OknoWyjscia::LblCheckLista11>(), "LblCheckLista11", "PanCheckLista1", "CheckLista11:", 4, 5, 90, 13},
+    {vcl::Field<&OknoWyjscia::EdCheckLista11>(), "EdCheckLista11", "PanCheckLista1", "", 100, 1, 200, 21,
      {.ReadOnly = true}},
-    {vcl::Field<&F::SbCheckLista11>(), "SbCheckLista11", "PanCheckLista1", "...", 301, 1, 22, 21},
-    {vcl::Field<&F::LblCheckLista12>(), "LblCheckLista12", "PanCheckLista1", "CheckLista12:", 340, 5, 90, 13},
-    {vcl::Field<&F::EdCheckLista12>(), "EdCheckLista12", "PanCheckLista1", "", 440, 1, 200, 21,
+    {vcl::Field<&OknoWyjscia::SbCheckLista11>(), "SbCheckLista11", "PanCheckLista1", "...", 301, 1, 22, 21},
+    {vcl::Field<&OknoWyjscia::LblCheckLista12>(), "LblCheckLista12", "PanCheckLista1", "CheckLista12:", 340, 5, 90, 13},
+    {vcl::Field<&OknoWyjscia::EdCheckLista12>(), "EdCheckLista12", "PanCheckLista1", "", 440, 1, 200, 21,
      {.ReadOnly = true}},
-    {vcl::Field<&F::SbCheckLista12>(), "SbCheckLista12", "PanCheckLista1", "...", 641, 1, 22, 21},
-    {vcl::Field<&F::BvlLinia>(), "BvlLinia", "", "", 0, 120, 1368, 2, {.Align = alTop}},
-    {vcl::Field<&F::SbWyroznij>(), "SbWyroznij", "", "", 0, 122, 1368, 50, {.Align = alTop}},
-    {vcl::Field<&F::PanWyroznij>(), "PanWyroznij", "SbWyroznij", "", 0, 0, 900, 25},
-    {vcl::Field<&F::LblKolumna>(), "LblKolumna", "PanWyroznij", "Wyróżnij wartości:", 4, 5, 100, 13},
-    {vcl::Field<&F::CbKolumnaFiltr>(), "CbKolumnaFiltr", "PanWyroznij", "", 110, 1, 150, 21,
+    {vcl::Field<&OknoWyjscia::SbCheckLista12>(), "SbCheckLista12", "PanCheckLista1", "...", 641, 1, 22, 21},
+    {vcl::Field<&OknoWyjscia::BvlLinia>(), "BvlLinia", "", "", 0, 120, 1368, 2, {.Align = alTop}},
+    {vcl::Field<&OknoWyjscia::SbWyroznij>(), "SbWyroznij", "", "", 0, 122, 1368, 50, {.Align = alTop}},
+    {vcl::Field<&OknoWyjscia::PanWyroznij>(), "PanWyroznij", "SbWyroznij", "", 0, 0, 900, 25},
+    {vcl::Field<&OknoWyjscia::LblKolumna>(), "LblKolumna", "PanWyroznij", "Wyróżnij wartości:", 4, 5, 100, 13},
+    {vcl::Field<&OknoWyjscia::CbKolumnaFiltr>(), "CbKolumnaFiltr", "PanWyroznij", "", 110, 1, 150, 21,
      {.Items = "", .Events = {{TEvent::OnChange, "Zmiana"}}}},
     // The condition lists are wide enough for "<brak>" in the desktop's font; the row after them
     // moved along.
-    {vcl::Field<&F::CbAkcja1>(), "CbAkcja1", "PanWyroznij", "", 264, 1, 70, 21,
+    {vcl::Field<&OknoWyjscia::CbAkcja1>(), "CbAkcja1", "PanWyroznij", "", 264, 1, 70, 21,
      {.Items = kAkcje, .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::MEdWartosc1>(), "MEdWartosc1", "PanWyroznij", "0.0", 338, 1, 80, 21},
-    {vcl::Field<&F::CbILub>(), "CbILub", "PanWyroznij", "", 422, 1, 50, 21,
+    {vcl::Field<&OknoWyjscia::MEdWartosc1>(), "MEdWartosc1", "PanWyroznij", "0.0", 338, 1, 80, 21},
+    {vcl::Field<&OknoWyjscia::CbILub>(), "CbILub", "PanWyroznij", "", 422, 1, 50, 21,
      {.Items = kILub, .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::CbAkcja2>(), "CbAkcja2", "PanWyroznij", "", 476, 1, 70, 21,
+    {vcl::Field<&OknoWyjscia::CbAkcja2>(), "CbAkcja2", "PanWyroznij", "", 476, 1, 70, 21,
      {.Items = kAkcje, .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::MEdWartosc2>(), "MEdWartosc2", "PanWyroznij", "0.0", 550, 1, 80, 21},
-    {vcl::Field<&F::LblPozostale>(), "LblPozostale", "PanWyroznij", "Pozostałe:", 636, 5, 56, 13},
-    {vcl::Field<&F::SbPozostale>(), "SbPozostale", "PanWyroznij", "Ctrl+R", 696, 0, 50, 23,
+    {vcl::Field<&OknoWyjscia::MEdWartosc2>(), "MEdWartosc2", "PanWyroznij", "0.0", 550, 1, 80, 21},
+    {vcl::Field<&OknoWyjscia::LblPozostale>(), "LblPozostale", "PanWyroznij", "Pozostałe:", 636, 5, 56, 13},
+    {vcl::Field<&OknoWyjscia::SbPozostale>(), "SbPozostale", "PanWyroznij", "Ctrl+R", 696, 0, 50, 23,
      {.Events = {{TEvent::OnClick, "Pozostale"}}}},
-    {vcl::Field<&F::LblColor>(), "LblColor", "PanWyroznij", "Kolor:", 752, 5, 34, 13},
-    {vcl::Field<&F::CbColor>(), "CbColor", "PanWyroznij", "", 790, 1, 105, 21,
+    {vcl::Field<&OknoWyjscia::LblColor>(), "LblColor", "PanWyroznij", "Kolor:", 752, 5, 34, 13},
+    {vcl::Field<&OknoWyjscia::CbColor>(), "CbColor", "PanWyroznij", "", 790, 1, 105, 21,
      {.Items = kNazwyKolorow, .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::PanWyroznijTekst>(), "PanWyroznijTekst", "SbWyroznij", "", 0, 25, 660, 24},
-    {vcl::Field<&F::CbTekstILub>(), "CbTekstILub", "PanWyroznijTekst", "", 4, 1, 50, 21,
+    {vcl::Field<&OknoWyjscia::PanWyroznijTekst>(), "PanWyroznijTekst", "SbWyroznij", "", 0, 25, 660, 24},
+    {vcl::Field<&OknoWyjscia::CbTekstILub>(), "CbTekstILub", "PanWyroznijTekst", "", 4, 1, 50, 21,
      {.Items = kILub, .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::LblWyroznijTekst>(), "LblWyroznijTekst", "PanWyroznijTekst", "tekst", 60, 5, 80, 13},
-    {vcl::Field<&F::CbKolumnaFiltrTekst>(), "CbKolumnaFiltrTekst", "PanWyroznijTekst", "", 150, 1, 150, 21,
+    {vcl::Field<&OknoWyjscia::LblWyroznijTekst>(), "LblWyroznijTekst", "PanWyroznijTekst", "tekst", 60, 5, 80, 13},
+    {vcl::Field<&OknoWyjscia::CbKolumnaFiltrTekst>(), "CbKolumnaFiltrTekst", "PanWyroznijTekst", "", 150, 1, 150, 21,
      {.Items = "", .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::MEdTekst>(), "MEdTekst", "PanWyroznijTekst", "", 304, 1, 200, 21},
-    {vcl::Field<&F::LblKolor2>(), "LblKolor2", "PanWyroznijTekst", "Kolor:", 510, 5, 34, 13},
-    {vcl::Field<&F::CbColorTekst>(), "CbColorTekst", "PanWyroznijTekst", "", 548, 1, 105, 21,
+    {vcl::Field<&OknoWyjscia::MEdTekst>(), "MEdTekst", "PanWyroznijTekst", "", 304, 1, 200, 21},
+    {vcl::Field<&OknoWyjscia::LblKolor2>(), "LblKolor2", "PanWyroznijTekst", "Kolor:", 510, 5, 34, 13},
+    {vcl::Field<&OknoWyjscia::CbColorTekst>(), "CbColorTekst", "PanWyroznijTekst", "", 548, 1, 105, 21,
      {.Items = kNazwyKolorow, .Events = {{TEvent::OnChange, "Zmiana"}}}},
-    {vcl::Field<&F::LblUkryjPozostale>(), "LblUkryjPozostale", "SbWyroznij", "Ukryj pozostałe:", 668, 30, 96, 13},
-    {vcl::Field<&F::SbUkryjPozostale>(), "SbUkryjPozostale", "SbWyroznij", "Ctrl+U", 772, 25, 50, 23,
+    {vcl::Field<&OknoWyjscia::LblUkryjPozostale>(), "LblUkryjPozostale", "SbWyroznij", "Ukryj pozostałe:", 668, 30, 96, 13},
+    {vcl::Field<&OknoWyjscia::SbUkryjPozostale>(), "SbUkryjPozostale", "SbWyroznij", "Ctrl+U", 772, 25, 50, 23,
      {.Events = {{TEvent::OnClick, "UkryjPozostale"}}}},
-    {vcl::Field<&F::PanSkip>(), "PanSkip", "PanGrid", "", 0, 400, 1000, 6, {.Align = alBottom}},
-    {vcl::Field<&F::GrPodsum>(), "GrPodsum", "PanGrid", nullptr, 0, 406, 1000, 40, {.Align = alBottom}},
-    {vcl::Field<&F::PanKomentarz>(), "PanKomentarz", "PanGrid", "", 0, 446, 1000, 60, {.Align = alBottom}},
-    {vcl::Field<&F::LblKomentarz>(), "LblKomentarz", "PanKomentarz", "Komentarz:", 4, 4, 60, 13},
-    {vcl::Field<&F::MEdKomentarz>(), "MEdKomentarz", "PanKomentarz", "", 70, 2, 900, 54},
-    {vcl::Field<&F::SpWykres>(), "SpWykres", "", "", 1000, 172, 5, 400, {.Align = alLeft, .Visible = false}},
-    {vcl::Field<&F::PanWykres>(), "PanWykres", "", "", 1004, 172, 690, 400, {.Align = alClient, .Visible = false}},
+    {vcl::Field<&OknoWyjscia::PanSkip>(), "PanSkip", "PanGrid", "", 0, 400, 1000, 6, {.Align = alBottom}},
+    {vcl::Field<&OknoWyjscia::GrPodsum>(), "GrPodsum", "PanGrid", nullptr, 0, 406, 1000, 40, {.Align = alBottom}},
+    {vcl::Field<&OknoWyjscia::PanKomentarz>(), "PanKomentarz", "PanGrid", "", 0, 446, 1000, 60, {.Align = alBottom}},
+    {vcl::Field<&OknoWyjscia::LblKomentarz>(), "LblKomentarz", "PanKomentarz", "Komentarz:", 4, 4, 60, 13},
+    {vcl::Field<&OknoWyjscia::MEdKomentarz>(), "MEdKomentarz", "PanKomentarz", "", 70, 2, 900, 54},
+    {vcl::Field<&OknoWyjscia::SpWykres>(), "SpWykres", "", "", 1000, 172, 5, 400, {.Align = alLeft, .Visible = false}},
+    {vcl::Field<&OknoWyjscia::PanWykres>(), "PanWykres", "", "", 1004, 172, 690, 400, {.Align = alClient, .Visible = false}},
 };
 
 // The status bar after the dialog base's navigation buttons; the hidden ones keep their keys.
@@ -141,7 +137,7 @@ struct PrzyciskOkna {
   bool widoczny;
 };
 constexpr TShortCut kCtrl = 16384;
-constexpr PrzyciskOkna kPrzyciski[] = {
+constexpr PrzyciskOkna kPrzyciskiOknaWyjscia[] = {
     {"Anuluj", "Anuluj", VK_ESCAPE, true},
     {"ZapiszPDF", "PDF", VK_F1 + 2, true},
     {"Export", "Eksport", kCtrl + 'E', true},
@@ -168,7 +164,7 @@ constexpr PrzyciskOkna kPrzyciski[] = {
 // The dynamic printout's configuration window is not offered by this window: never shown.
 constexpr const char* kNieoferowane[] = {"KonfigWydrukDynamiczny"};
 
-constexpr int kPaleta[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000, 0x008A00,
+constexpr int kPaletaOknaWyjscia[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000, 0x008A00,
                            0xFFFF00, 0x008000, 0x800080, 0x808080, 0xC0DCC0, 0xFF00FF, 0x95008C,
                            0xF0CAA6, 0x00FF00, 0x808080, 0x2E57DC, 0x000080, 0xC45B0A, 0x3CD1AD,
                            0x800000, 0x008080, 0x808000, 0x00FFFF, 0x00B977, 0xF0FBFF};
@@ -212,7 +208,7 @@ const std::array<int, 16> kKoloryWyroznien = {0x000000, 0x000080, 0x008000, 0x00
 TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, nullptr, OpcjeWykresuObokTabeli()) {
   SetName("FmRapOutput");
   const TNotifyEvent zmiana = [this](TObject* s) { ZmianaKontrolki(s); };
-  vcl::BuildControls(this, kKontrolki,
+  vcl::BuildControls(this, kKontrolkiOknaWyjscia,
                      {{"Zmiana", zmiana},
                       {"Pozostale", [this](TObject* s) { SbPozostaleClick(s); }},
                       {"UkryjPozostale", [this](TObject* s) { SbUkryjPozostaleClick(s); }}});
@@ -302,7 +298,7 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
   // The status bar: the window's buttons in their order, the base's print and save dropped.
   for (const char* n : {"Drukuj", "Zapisz", "Anuluj"})
     if (TMStatusButton* b = StatBar->FindButton(n)) StatBar->Buttons()->Remove(b);
-  for (const PrzyciskOkna& p : kPrzyciski) {
+  for (const PrzyciskOkna& p : kPrzyciskiOknaWyjscia) {
     const bool listaKontrolna = AnsiString(p.nazwa).Pos("CheckLista") > 0;
     const AnsiString tekst = listaKontrolna ? AnsiString(p.tekst) : Tekst((AnsiString("StatBar_") + p.nazwa).c_str(), p.tekst);
     StatBar->Buttons()->Add(p.nazwa, tekst, p.skrot, p.widoczny);
@@ -339,7 +335,7 @@ TFmRapOutput::TFmRapOutput(TComponent* owner) : TFmRapBase(owner), Wykres(this, 
   Wykres.SbZoom->SetParams(100, 40, 120);
   Wykres.SbRotation->SetParams(320, 270, 360);
   Wykres.LiczbaKolorow = 0;
-  for (int k : kPaleta) Wykres.Kolory[static_cast<size_t>(Wykres.LiczbaKolorow++)] = k;
+  for (int k : kPaletaOknaWyjscia) Wykres.Kolory[static_cast<size_t>(Wykres.LiczbaKolorow++)] = k;
   SbWyroznij->SetVisible(false);
   BvlLinia->SetVisible(false);
   PanKomentarz->SetVisible(false);
@@ -794,4 +790,8 @@ void TFmRapOutput::WykonajTrybTestowy() {
   if (!win::StartDetached({program.str(), nazwa, "-r"}))
     throw Exception(Tekst("TxtBladUruchomienia", "Błąd uruchomienia programu: ") + program + " " + AnsiString(nazwa) +
                     " -r");
+}
+
+AnsiString TFmRapOutput::Tekst(const char* id, const char* polski) {
+  return TMLgTools::GetString("OrxRap_frapout", id, 0, polski);
 }

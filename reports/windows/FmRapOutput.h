@@ -39,6 +39,9 @@ public:
   explicit TFmRapOutput(TComponent* owner);
   ~TFmRapOutput() override;
 
+  // A text of the window's section of the language file; POLSKI when the file has none.
+  static AnsiString Tekst(const char* id, const char* polski);
+
   // Attaches a report (or a new one in place of the former) and refreshes the window.
   void UstawRaport(IOrxRapOutput* raport);
   FiltrWyroznienRec* PobierzFiltrWyroznien() const { return FiltrWyroznien; }

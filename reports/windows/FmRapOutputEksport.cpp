@@ -11,14 +11,6 @@
 #include "reports/base/OrxRapOutput.h"
 #include "reports/windows/FmRapOutput.h"
 
-namespace {
-
-const char* const kSekcja = "OrxRap_frapout";
-
-AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
-
-}  // namespace
-
 void TFmRapOutput::WykonajZajety(const std::function<void()>& operacja) {
   Zajety = true;
   try {

@@ -35,10 +35,6 @@ namespace {
 // A distance at 96 dpi scaled as the suite scales windows.
 int S(int n) { return TORXBazaDanych::SkalujOdleglosc(n); }
 
-const char* const kSekcja = "OrxRap_frapout";
-
-AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
-
 // Characters, not bytes, of a UTF-8 text.
 int LiczbaZnakow(const AnsiString& t) {
   int n = 0;

@@ -22,10 +22,6 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_frapout";
-
-AnsiString Tekst(const char* id, const char* polski) { return TMLgTools::GetString(kSekcja, id, 0, polski); }
-
 // The items of the print menu: when shown, and the print mode of each.
 struct PozycjaDruku {
   const char* nazwa;

@@ -10,16 +10,16 @@
 
 namespace {
 
-const char* const kSekcja = "OrxRap_FROFSOBR";
-const char* const kKlucz = "Okna\\SkladnikiRaportu";
+const char* const kSekcjaSkladnikow = "OrxRap_FROFSOBR";
+const char* const kKluczSkladnikow = "Okna\\SkladnikiRaportu";
 
-using F = TFmRapSkladniki;
-constexpr vcl::TControlDesc kKontrolki[] = {
-    {vcl::Field<&F::HdSkladniki>(), "HdSkladniki", "", nullptr, 0, 0, 487, 20, {.Align = alTop}},
-    {vcl::Field<&F::GrSkladniki>(), "GrSkladniki", "", nullptr, 0, 20, 487, 147, {.Align = alClient}},
+using OknoSkladnikow = TFmRapSkladniki;
+constexpr vcl::TControlDesc kKontrolkiSkladnikow[] = {
+    {vcl::Field<&OknoSkladnikow::HdSkladniki>(), "HdSkladniki", "", nullptr, 0, 0, 487, 20, {.Align = alTop}},
+    {vcl::Field<&OknoSkladnikow::GrSkladniki>(), "GrSkladniki", "", nullptr, 0, 20, 487, 147, {.Align = alClient}},
 };
 
-constexpr TPrzyciskDialogu kPrzyciski[] = {
+constexpr TPrzyciskDialogu kPrzyciskiSkladnikow[] = {
     {"OK", "OK", VK_F2},
     {"Anuluj", "Anuluj", VK_ESCAPE},
     {"Domyslne", "Domyślne", VK_F5},
@@ -28,7 +28,7 @@ constexpr TPrzyciskDialogu kPrzyciski[] = {
     {"Wszystkie", "Wszystkie", VK_DELETE, "Del"},
 };
 
-constexpr TTekstDialogu kTeksty[] = {
+constexpr TTekstDialogu kTekstySkladnikow[] = {
     {"Caption", ""},
     {"StatBarButtons1Text_00005", "Przycisk", "OK"},
     {"StatBarButtons1Text_00006", "Przycisk", "Anuluj"},
@@ -42,16 +42,16 @@ constexpr TTekstDialogu kTeksty[] = {
 TFmRapSkladniki::TFmRapSkladniki(TComponent* owner) : TFmORXRapDlgBase(owner) {
   SetCaption("Składniki raportu");
   SetBorderIcons(biSystemMenu);
-  vcl::BuildControls(this, kKontrolki);
+  vcl::BuildControls(this, kKontrolkiSkladnikow);
   static constexpr TSekcjaDialogu kSekcje[] = {{"ParName", "Dokumenty", 300}, {"ParValue", "W raporcie", 50}};
   DodajSekcje(HdSkladniki, kSekcje);
   GrSkladniki->SetHeader(HdSkladniki);
   GrSkladniki->OnSelectCell = [this](TObject*, int, int, bool&) { OdswiezPasekStatusu(); };
-  DodajPrzyciski(StatBar, kPrzyciski);
+  DodajPrzyciski(StatBar, kPrzyciskiSkladnikow);
   SetClientWidth(487);
   SetClientHeight(187);
-  UstawTekstyDialogu(this, StatBar, HdSkladniki, kSekcja, kTeksty);
-  UstawTekstyDialogu(this, StatBar, HdSkladniki, kSekcja, kTekstyNawigacji);
+  UstawTekstyDialogu(this, StatBar, HdSkladniki, kSekcjaSkladnikow, kTekstySkladnikow);
+  UstawTekstyDialogu(this, StatBar, HdSkladniki, kSekcjaSkladnikow, kTekstyNawigacji);
   Przywroc = nullptr;
 }
 
@@ -159,12 +159,12 @@ bool UstawSkladnikiRaportu(TLkSkladniki* lista) {
     };
   }
   okno->Przywroc = [&kopia] { kopia.PrzywrocDomyslneRole(); };
-  okno->WczytajParametryOkna(kKlucz, nullptr);
+  okno->WczytajParametryOkna(kKluczSkladnikow, nullptr);
   okno->GrSkladniki->SetConfig(&okno->Konfiguracja);
   okno->OdswiezKontrolki();
   const bool ok = okno->ShowModal() == mrOk;
   okno->GrSkladniki->SetConfig(nullptr);
   if (ok) *lista = kopia;
-  okno->ZapiszParametryOkna(kKlucz, nullptr);
+  okno->ZapiszParametryOkna(kKluczSkladnikow, nullptr);
   return ok;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-const TColor kPaleta[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000, 0x008A00, 0xFFFF00, 0x008000,
+const TColor kPaletaPaneluWykresu[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000, 0x008A00, 0xFFFF00, 0x008000,
                           0x800080, 0x808080, 0xC0DCC0, 0xFF00FF, 0x95008C, 0xF0CAA6, 0x00FF00, 0x808080, 0x2E57DC,
                           0x000080, 0xC45B0A, 0x3CD1AD, 0x800000, 0x008080, 0x808000, 0x00FFFF, 0x00B977, 0xF0FBFF};
 
@@ -35,7 +35,7 @@ struct OpisKontrolki {
   int lewo, gora, szerokosc;
   int kolumna;  // the panel's column of controls, which moves as a whole
 };
-const OpisKontrolki kKontrolki[] = {
+const OpisKontrolki kKontrolkiPaneluWykresu[] = {
     {Rodzaj::Etykieta, "LPokaz1", "Pokazywana wielkość:", 8, 8, 150, 0},
     {Rodzaj::Lista, "CbPokaz", "", 160, 4, 210, 0},
     {Rodzaj::Etykieta, "LblPokaz2", "Pokazywana wielkość 2:", 8, 32, 150, 0},
@@ -196,7 +196,7 @@ void TPanelWykresu::Zbuduj(TForm* forma, TWinControl* rodzic) {
   Timer->SetOnTimer([this](TObject* s) { TimerTimer(s); });
 
   const TNotifyEvent reakcja = [this](TObject* s) { ReagujNaKontrolke(s); };
-  for (const OpisKontrolki& o : kKontrolki) {
+  for (const OpisKontrolki& o : kKontrolkiPaneluWykresu) {
     TControl* c = nullptr;
     const AnsiString tekst = Tekst(AnsiString(o.nazwa) + "_Caption", o.tekst);
     switch (o.rodzaj) {
@@ -261,7 +261,7 @@ void TPanelWykresu::Zbuduj(TForm* forma, TWinControl* rodzic) {
   SbNachylenie->SetParams(Opcje.Nachylenie.Pozycja, Opcje.Nachylenie.Min, Opcje.Nachylenie.Max);
   SbZoom->SetParams(Opcje.Zoom.Pozycja, Opcje.Zoom.Min, Opcje.Zoom.Max);
   SbRotation->SetParams(Opcje.Obrot.Pozycja, Opcje.Obrot.Min, Opcje.Obrot.Max);
-  for (TColor k : kPaleta) Kolory[static_cast<size_t>(LiczbaKolorow++)] = k;
+  for (TColor k : kPaletaPaneluWykresu) Kolory[static_cast<size_t>(LiczbaKolorow++)] = k;
   Panel1->OnResize = [this](TObject*) { UlozPanel(); };
   UlozPanel();
 }
@@ -273,7 +273,7 @@ void TPanelWykresu::UlozPanel() {
     int lewo = std::numeric_limits<int>::max(), prawo = 0, dol = 0;
   };
   std::array<Kolumna, kKolumny> k;
-  for (const OpisKontrolki& o : kKontrolki) {
+  for (const OpisKontrolki& o : kKontrolkiPaneluWykresu) {
     auto* c = dynamic_cast<TControl*>(forma_->FindComponent(o.nazwa));
     Kolumna& x = k[static_cast<size_t>(o.kolumna)];
     x.lewo = std::min(x.lewo, o.lewo);
@@ -295,7 +295,7 @@ void TPanelWykresu::UlozPanel() {
     lewo += w + odstep;
     wiersz = std::max(wiersz, k[i].dol + 4);
   }
-  for (const OpisKontrolki& o : kKontrolki)
+  for (const OpisKontrolki& o : kKontrolkiPaneluWykresu)
     if (auto* c = dynamic_cast<TControl*>(forma_->FindComponent(o.nazwa)))
       c->SetBounds(o.lewo + dx[static_cast<size_t>(o.kolumna)], o.gora + dy[static_cast<size_t>(o.kolumna)], o.szerokosc,
                    c->GetHeight());

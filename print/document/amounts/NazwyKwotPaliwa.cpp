@@ -18,6 +18,7 @@ TORXStanZbiornikaLubWeza* TDmORXWydrukDok::GetStanZbiornika() {
 }
 
 namespace {
+namespace kwotypaliwa {
 
 using TW = TORXWyrazeniaWydrukuDok;
 
@@ -88,6 +89,10 @@ const TNazwaKwoty kNazwy[] = {
     {"PRTPOZOSTALO", bezPraw, [](TW& w, int, bool) { return Partia(w) ? Ilosc3(Partia(w)->Pozostalo) : 0; }},
 };
 
+}  // namespace kwotypaliwa
 }  // namespace
 
-TGrupaNazwKwot NazwyKwotPaliwaIPartii() { return {kNazwy, std::size(kNazwy), nullptr, nullptr}; }
+TGrupaNazwKwot NazwyKwotPaliwaIPartii() {
+  using kwotypaliwa::kNazwy;
+  return {kNazwy, std::size(kNazwy), nullptr, nullptr};
+}

@@ -19,6 +19,7 @@
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
+namespace kwotypozycji {
 
 using TW = TORXWyrazeniaWydrukuDok;
 using TCena = TDmORXPozycjeDok::TORXWKtorejCenie;
@@ -276,6 +277,7 @@ double Naglowek(TW& w, const std::string& reszta, int, bool) {
   return w.GetWartoscZmiennej(AnsiString(reszta).Trim(), 6, false);
 }
 
+}  // namespace kwotypozycji
 }  // namespace
 
 double GetCenaDetRegularna(TDmORXPozycjeDok* pozycje) {
@@ -291,13 +293,13 @@ double GetCenaDetRegularna(TDmORXPozycjeDok* pozycje) {
 TGrupaNazwKwot NazwyKwotPozycji() {
   // The line's own names, those of the original's and the currency lines, the logistics data.
   static const std::vector<TNazwaKwoty> wszystkie = [] {
-    std::vector<TNazwaKwoty> v(std::begin(kNazwy), std::end(kNazwy));
+    std::vector<TNazwaKwoty> v(std::begin(kwotypozycji::kNazwy), std::end(kwotypozycji::kNazwy));
     TGrupaNazwKwot o = NazwyKwotPozycjiOryginalu();
     v.insert(v.end(), o.nazwy, o.nazwy + o.ilosc);
-    v.insert(v.end(), std::begin(kNazwyLogistyki), std::end(kNazwyLogistyki));
+    v.insert(v.end(), std::begin(kwotypozycji::kNazwyLogistyki), std::end(kwotypozycji::kNazwyLogistyki));
     TGrupaNazwKwot p = NazwyKwotPaliwaIPartii();
     v.insert(v.end(), p.nazwy, p.nazwy + p.ilosc);
     return v;
   }();
-  return {wszystkie.data(), wszystkie.size(), "HDR_", Naglowek};
+  return {wszystkie.data(), wszystkie.size(), "HDR_", kwotypozycji::Naglowek};
 }

@@ -13,6 +13,7 @@
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
+namespace kwotyoryginalu {
 
 using TW = TORXWyrazeniaWydrukuDok;
 using C = TDmORXPozycjeDok;
@@ -180,6 +181,10 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGWALBRUTTODET", bezPraw, Wartosc<OW, C::wkcSprz, brutto>},
 };
 
+}  // namespace kwotyoryginalu
 }  // namespace
 
-TGrupaNazwKwot NazwyKwotPozycjiOryginalu() { return {kNazwy, std::size(kNazwy), nullptr, nullptr}; }
+TGrupaNazwKwot NazwyKwotPozycjiOryginalu() {
+  using kwotyoryginalu::kNazwy;
+  return {kNazwy, std::size(kNazwy), nullptr, nullptr};
+}

@@ -25,6 +25,7 @@ TDmORXListaDokumentowRozliczanych* TORXWyrazeniaWydrukuDok::GetListaRozliczanych
 }
 
 namespace {
+namespace kwotyrozliczen {
 
 using TW = TORXWyrazeniaWydrukuDok;
 
@@ -41,6 +42,7 @@ void PrzejdzPozycjeDokumentu(TW& w, TDmORXDokument* d, F naPozycji) {
 
 long double R2(long double x) { return TxfTools::Round(x, 2); }
 
+}  // namespace kwotyrozliczen
 }  // namespace
 
 double TORXWyrazeniaWydrukuDok::SumaRozliczen(int tryb) {
@@ -54,14 +56,14 @@ double TORXWyrazeniaWydrukuDok::SumaRozliczen(int tryb) {
     l->SetPozycja(wiersz);
     switch (tryb) {
       case 0: case 1: case 2:
-        PrzejdzPozycjeDokumentu(*this, l->GetElement(), [&](TDmORXPozycjeDok& p) {
+        kwotyrozliczen::PrzejdzPozycjeDokumentu(*this, l->GetElement(), [&](TDmORXPozycjeDok& p) {
           if (tryb == 2) {
             suma += WKierunkuDokumentu(p.GetIloscEfektywna(), typDok);
             return;
           }
           long double n = 0, v = 0;
           p.NettoIPodatek(n, v, TDmORXPozycjeDok::wkcZak);
-          suma += R2(WartoscWKierunkuDokumentu(tryb == 0 ? n : n + v, p.GetIloscEfektywna(), typDok));
+          suma += kwotyrozliczen::R2(WartoscWKierunkuDokumentu(tryb == 0 ? n : n + v, p.GetIloscEfektywna(), typDok));
         });
         break;
       case 3: suma += l->GetNetto(); break;
@@ -85,6 +87,7 @@ double TORXWyrazeniaWydrukuDok::SumaRozliczen(int tryb) {
 }
 
 namespace {
+namespace kwotyrozliczen {
 
 TDmORXListaDokumentowRozliczanych* L(TW& w) { return w.GetListaRozliczanych(); }
 
@@ -186,7 +189,14 @@ const TNazwaKwoty kNazwyDokDoZaplaty[] = {
     {"POZOSTALONALEZNOSCI", bezPraw, [](TW& w, int, bool) { return Zobowiazanie(w, true, true); }},
 };
 
+}  // namespace kwotyrozliczen
 }  // namespace
 
-TGrupaNazwKwot NazwyKwotRozliczen() { return {kNazwyRozliczen, std::size(kNazwyRozliczen), nullptr, nullptr}; }
-TGrupaNazwKwot NazwyKwotDokDoZaplaty() { return {kNazwyDokDoZaplaty, std::size(kNazwyDokDoZaplaty), nullptr, nullptr}; }
+TGrupaNazwKwot NazwyKwotRozliczen() {
+  using kwotyrozliczen::kNazwyRozliczen;
+  return {kNazwyRozliczen, std::size(kNazwyRozliczen), nullptr, nullptr};
+}
+TGrupaNazwKwot NazwyKwotDokDoZaplaty() {
+  using kwotyrozliczen::kNazwyDokDoZaplaty;
+  return {kNazwyDokDoZaplaty, std::size(kNazwyDokDoZaplaty), nullptr, nullptr};
+}

@@ -8,6 +8,7 @@
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
+namespace kwotystawekvat {
 
 using TW = TORXWyrazeniaWydrukuDok;
 using TStawka = TDmORXRozbicieDok::Wiersz;
@@ -105,6 +106,10 @@ const TNazwaKwoty kNazwy[] = {
     {"ORYGWALBRUTTODET", bezPraw, [](TW& w, int k, bool wal) { return OrygWal<BruttoDet, false>(w, "ORYGBRUTTODET", k, wal); }},
 };
 
+}  // namespace kwotystawekvat
 }  // namespace
 
-TGrupaNazwKwot NazwyKwotStawkiVat() { return {kNazwy, std::size(kNazwy), nullptr, nullptr}; }
+TGrupaNazwKwot NazwyKwotStawkiVat() {
+  using kwotystawekvat::kNazwy;
+  return {kNazwy, std::size(kNazwy), nullptr, nullptr};
+}

@@ -83,6 +83,9 @@ struct TWynikMakr {
 
 class TDmORXWydrukDok {
 public:
+  // The module's section of the language file.
+  static constexpr const char* kSekcjaJezykowa = "OrxPrint_DOrxPrnD";
+
   // Loads what the macros read of the stored document (see the .cpp); `cennik`: a price list
   // taken from the document is printed instead of the document. The document is not owned.
   TDmORXWydrukDok(TDmORXWDWykazy* wykazy, TDmORXDokument* dokument, bool cennik = false);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kSekcja = "OrxPrint_DOrxPrnD";
-
 struct NazwaOpcji {
   int wartosc;  // -1: any other value
   const char* id;
@@ -19,10 +17,10 @@ struct NazwaOpcji {
 AnsiString Nazwa(const NazwaOpcji* tabela, size_t n, int v) {
   const NazwaOpcji* inna = nullptr;
   for (size_t i = 0; i < n; ++i) {
-    if (tabela[i].wartosc == v) return TMLgTools::GetString(kSekcja, tabela[i].id, 0, tabela[i].tekst);
+    if (tabela[i].wartosc == v) return TMLgTools::GetString(TDmORXWydrukDok::kSekcjaJezykowa, tabela[i].id, 0, tabela[i].tekst);
     if (tabela[i].wartosc == -1) inna = &tabela[i];
   }
-  return TMLgTools::GetString(kSekcja, inna->id, 0, inna->tekst);
+  return TMLgTools::GetString(TDmORXWydrukDok::kSekcjaJezykowa, inna->id, 0, inna->tekst);
 }
 
 const NazwaOpcji kPoziomyCennika[] = {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char kSekcja[] = "OrxPrint_UORXPrnE";
+const char kSekcjaBleduWydruku[] = "OrxPrint_UORXPrnE";
 
 // What is appended to the description after its text.
 enum Dopisek { Nic, Dodatkowy, DodatkowyIOpis, DodatkowyIApostrof };
@@ -54,7 +54,7 @@ const Teksty kTeksty[23] = {
      Dodatkowy},
 };
 
-AnsiString Lg(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcja, id, 0, domyslny); }
+AnsiString Lg(const char* id, const char* domyslny) { return TMLgTools::GetString(kSekcjaBleduWydruku, id, 0, domyslny); }
 
 }  // namespace
 

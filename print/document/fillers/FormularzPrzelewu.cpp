@@ -42,7 +42,7 @@ std::vector<TKolumna> Kolumny() {
   return k;
 }
 
-const TKolumna kWiersze[] = {
+const TKolumna kWierszePrzelewu[] = {
     {"OdstepGorny", 20}, {"RamkaGorna", 2}, {"Ramka0", 12},  {"Odbiorca1", 55},   {"Ramka1", 30},
     {"Odbiorca2", 55},   {"Ramka2A", 13},   {"Ramka2B", 6},  {"Ramka2C", 13},     {"RachOdbiorcy", 55},
     {"Ramka3A", 13},     {"Ramka3B", 6},    {"Ramka3C", 11}, {"RamkaPolaA", 2},   {"Kwota", 53},
@@ -60,7 +60,7 @@ struct TPole {
   const char* tekst;
   TMColor tlo = clWhite;
 };
-const TPole kPola[] = {
+const TPole kPolaPrzelewu[] = {
     {"TloCalosc", 2, 64, 1, 33, 0, fTlo | fUkryte, "", 8421631},
     {"Tlo1", 3, 63, 3, 3, 0, fTlo | fUkryte, ""},
     {"Tlo2", 3, 63, 5, 5, 0, fTlo | fUkryte, ""},
@@ -122,7 +122,7 @@ void ZbudujFormularzPrzelewu(TMPrintBand* b) {
       c->SetDefaultWidth(k.szerokosc);
     }
   }
-  for (const TKolumna& w : kWiersze) {
+  for (const TKolumna& w : kWierszePrzelewu) {
     TMPrintRow* r = b->GetRows()->Add();
     r->SetName(w.nazwa);
     r->SetHeight(w.szerokosc);
@@ -152,7 +152,7 @@ void ZbudujFormularzPrzelewu(TMPrintBand* b) {
   teksty->SetMargin(0, 0.4);
   teksty->SetMargin(1, 0.05);
   teksty->SetMargin(3, 0.05);
-  for (const TPole& p : kPola) {
+  for (const TPole& p : kPolaPrzelewu) {
     TMPrintField* f = b->GetFields()->Add();
     f->SetName(p.nazwa);
     f->SetColBegin(b->GetColumns()->GetItem(p.k0));

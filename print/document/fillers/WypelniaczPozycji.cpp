@@ -29,6 +29,7 @@
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
+namespace pasmapozycji {
 
 using M = TMakroWPasmie;
 
@@ -486,11 +487,12 @@ const std::vector<TMakroPasma>& MakraPozycji() {
   return t;
 }
 
+}  // namespace pasmapozycji
 }  // namespace
 
 void TORXWypelniaczePasm::WypelnijPozycje(TMPrintField* pole, AnsiString& tekst, int lp, int towId) {
   Pole = pole;
   Lp = lp;
   TowId = towId;
-  Wypelnij(tekst, MakraPozycji());
+  Wypelnij(tekst, pasmapozycji::MakraPozycji());
 }

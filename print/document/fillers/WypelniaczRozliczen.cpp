@@ -25,6 +25,7 @@
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
+namespace pasmarozliczen {
 
 using M = TMakroWPasmie;
 
@@ -227,12 +228,13 @@ TKrokPrzedNazwami Kompensata(M& m) {
   return TKrokPrzedNazwami::nazwyLubKoniec;
 }
 
+}  // namespace pasmarozliczen
 }  // namespace
 
 void TORXWypelniaczePasm::WypelnijRozliczenie(AnsiString& tekst, int lp) {
   Lp = lp;
   NegacjaRozliczenia = false;
-  Wypelnij(tekst, kRozliczenia, modul_->FKompensata ? &Kompensata : nullptr);
+  Wypelnij(tekst, pasmarozliczen::kRozliczenia, modul_->FKompensata ? &pasmarozliczen::Kompensata : nullptr);
 }
 
 void TORXWypelniaczePasm::PrzygotujKompensate() {

@@ -4,6 +4,7 @@
 #include "print/document/fillers/ORXWypelniaczePasm.h"
 
 namespace {
+namespace pasmaupo {
 
 using M = TMakroWPasmie;
 
@@ -34,9 +35,10 @@ const std::vector<TMakroPasma> kUPO = {
     {"UKFSkrotDokumentu", false, [](M& m) { if (E(m)) Dodaj(m, E(m)->SkrotDokumentu); }},
 };
 
+}  // namespace pasmaupo
 }  // namespace
 
 void TORXWypelniaczePasm::WypelnijUPOzKSeF(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kUPO);
+  Wypelnij(tekst, pasmaupo::kUPO);
 }

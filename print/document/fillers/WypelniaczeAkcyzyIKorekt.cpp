@@ -7,6 +7,7 @@
 #include "print/document/fillers/ORXWypelniaczePasm.h"
 
 namespace {
+namespace pasmaakcyzy {
 
 using M = TMakroWPasmie;
 
@@ -37,6 +38,7 @@ const std::vector<TMakroPasma> kPowodyKorekty = {
     {"PowKorPo", false, [](M& m) { if (P(m)) Dodaj(m, P(m)->Po); }},
 };
 
+}  // namespace pasmaakcyzy
 }  // namespace
 
 void TORXWypelniaczePasm::WypelnijAkcyze(AnsiString& tekst, int lp) {
@@ -46,15 +48,15 @@ void TORXWypelniaczePasm::WypelnijAkcyze(AnsiString& tekst, int lp) {
     tekst = AnsiString();
     return;
   }
-  Wypelnij(tekst, kAkcyza);
+  Wypelnij(tekst, pasmaakcyzy::kAkcyza);
 }
 
 void TORXWypelniaczePasm::WypelnijGTU(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kGTU);
+  Wypelnij(tekst, pasmaakcyzy::kGTU);
 }
 
 void TORXWypelniaczePasm::WypelnijPowodKorekty(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kPowodyKorekty);
+  Wypelnij(tekst, pasmaakcyzy::kPowodyKorekty);
 }

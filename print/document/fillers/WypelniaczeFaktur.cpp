@@ -10,6 +10,7 @@
 #include "print/document/fillers/ORXWypelniaczePasm.h"
 
 namespace {
+namespace pasmafaktur {
 
 using M = TMakroWPasmie;
 
@@ -84,6 +85,7 @@ const std::vector<TMakroPasma> kFaktury = {
     {"FaktRok4Real", false, DataFakt<3, &K::DataRealizacji>},
 };
 
+}  // namespace pasmafaktur
 }  // namespace
 
 void TORXWypelniaczePasm::WczytajFakturyKorygowane() {
@@ -93,10 +95,10 @@ void TORXWypelniaczePasm::WczytajFakturyKorygowane() {
 
 void TORXWypelniaczePasm::WypelnijZaliczki(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kZaliczki);
+  Wypelnij(tekst, pasmafaktur::kZaliczki);
 }
 
 void TORXWypelniaczePasm::WypelnijFaktury(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kFaktury);
+  Wypelnij(tekst, pasmafaktur::kFaktury);
 }

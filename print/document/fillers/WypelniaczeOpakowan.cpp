@@ -14,6 +14,7 @@
 #include "print/document/fillers/WypelniaczeTowarow.h"
 
 namespace {
+namespace pasmaopakowan {
 
 using M = TMakroWPasmie;
 
@@ -91,21 +92,22 @@ struct TDokumentPozycji {
   ~TDokumentPozycji() { modul->FDokumentZastepczy = zapis; }
 };
 
+}  // namespace pasmaopakowan
 }  // namespace
 
 void TORXWypelniaczePasm::WypelnijRozliczenieOpakowan(TMPrintField* pole, AnsiString& tekst, int lp) {
   Pole = pole;
   Lp = lp;
-  TDokumentPozycji d(modul_, DokumentRozliczany);
+  pasmaopakowan::TDokumentPozycji d(modul_, DokumentRozliczany);
   TowId = DokumentRozliczany ? modul_->GetPozycje()->GetTowId() : 0;
-  Wypelnij(tekst, MakraRozliczeniaOpakowan());
+  Wypelnij(tekst, pasmaopakowan::MakraRozliczeniaOpakowan());
 }
 
 void TORXWypelniaczePasm::WypelnijAutoObrOpak(TMPrintField* pole, AnsiString& tekst, int lp) {
   Pole = pole;
   Lp = lp;
   const TORX_AutoObrOpak_Dokument* obrot = wyrazenia_->BiezacyAutoObrOpak;
-  TDokumentPozycji d(modul_, obrot ? obrot->Dokument : nullptr);
+  pasmaopakowan::TDokumentPozycji d(modul_, obrot ? obrot->Dokument : nullptr);
   TowId = wyrazenia_->BiezacaPozycjaAutoObrOpak ? wyrazenia_->BiezacaPozycjaAutoObrOpak->TowId : 0;
-  Wypelnij(tekst, MakraAutoObrOpak());
+  Wypelnij(tekst, pasmaopakowan::MakraAutoObrOpak());
 }

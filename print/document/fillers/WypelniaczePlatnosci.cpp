@@ -10,6 +10,7 @@
 #include "print/document/amounts/ORXWyrazeniaWydrukuDok.h"
 
 namespace {
+namespace pasmaplatnosci {
 
 using M = TMakroWPasmie;
 
@@ -74,14 +75,15 @@ const std::vector<TMakroPasma> kOdsetki = {
     {"ODNazwa", false, [](M& m) { if (O(m)) Dodaj(m, O(m)->Nazwa); }},
 };
 
+}  // namespace pasmaplatnosci
 }  // namespace
 
 void TORXWypelniaczePasm::WypelnijPlatnosciNaDzien(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kPlatnosci);
+  Wypelnij(tekst, pasmaplatnosci::kPlatnosci);
 }
 
 void TORXWypelniaczePasm::WypelnijOdsetki(AnsiString& tekst, int lp) {
   Lp = lp;
-  Wypelnij(tekst, kOdsetki);
+  Wypelnij(tekst, pasmaplatnosci::kOdsetki);
 }

@@ -9,9 +9,7 @@
 
 namespace {
 
-const char kSekcja[] = "OrxPrint_DOrxPrnD";
-
-AnsiString T(const char* id, const char* tekst) { return TMLgTools::GetString(kSekcja, id, 0, tekst); }
+AnsiString T(const char* id, const char* tekst) { return TMLgTools::GetString(TDmORXWydrukDok::kSekcjaJezykowa, id, 0, tekst); }
 
 // The items of a payment text, "; " between two.
 class Pozycje {

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char kSekcja[] = "OrxPrint_DOrxPrnD";
-
 bool Jeden(int typ, std::initializer_list<int> typy) {
   for (int t : typy)
     if (t == typ) return true;
@@ -50,7 +48,7 @@ void TDmORXWydrukDok::WczytajListyRozliczanych() {
   const Lista listy[] = {{5, &FListaWZ, "FListaWZ"}, {7, &FListaZwrotow, "FListaZw"}, {80, &FListaRozbieznosci, "FListaRo"}};
   for (const TDmORXDokument::Powiazany& p : FDokument->GetDokumentyRozliczane())
     for (const Lista& l : listy)
-      if (p.TypDok == l.typ) DopiszDokument(*l.pole, p, TMLgTools::GetString(kSekcja, l.id, 0, " z "), true);
+      if (p.TypDok == l.typ) DopiszDokument(*l.pole, p, TMLgTools::GetString(kSekcjaJezykowa, l.id, 0, " z "), true);
 }
 
 void TDmORXWydrukDok::WczytajNumerWydania() {
@@ -105,7 +103,7 @@ void TDmORXWydrukDok::WczytajDostaweIZwrot() {
 void TDmORXWydrukDok::WczytajDokumentyReklamacji() {
   if (FTypDok != 24) return;
   FDokumentyRozliczane = FDokument->GetTekst(29);
-  AnsiString z = TMLgTools::GetString(kSekcja, "TDmORXWyFDokumen", 0, " z ");
+  AnsiString z = TMLgTools::GetString(kSekcjaJezykowa, "TDmORXWyFDokumen", 0, " z ");
   for (const TDmORXDokument::Powiazany& p : FDokument->GetDokumentyRozliczane())
     if (p.TypDok != 8) DopiszDokument(FDokumentyRozliczane, p, z, false);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-const char kSekcja[] = "OrxPrint_DOrxPrnD";
-
 // The first active document of kind 121 settling `n` under option 4 that paid something.
 int PlatnoscPokrywajaca(TDmORXWDWykazy* wykazy, const TDmORXDokument& n, double& zaplacono, AnsiString& zaCo) {
   for (const TDmORXDokument::Powiazany& r : n.GetDokumentyRozliczajace()) {
@@ -46,8 +44,8 @@ void TDmORXWydrukDok::DodajWierszeProwizjiIOdsetek() {
         TDmORXDokument::Powiazany& w = l[static_cast<size_t>(i)];
         AnsiString opis = s.GetTekst(196);
         if (!opis.IsEmpty()) opis = " " + opis;
-        w.KomentarzWB = (n.GetTypRozrachunkuBank() == 2 ? TMLgTools::GetString(kSekcja, "TDmORXWykomentar", 0, "[Prowizja]")
-                                                          : TMLgTools::GetString(kSekcja, "TDmORXWykomentar_00001", 0,
+        w.KomentarzWB = (n.GetTypRozrachunkuBank() == 2 ? TMLgTools::GetString(kSekcjaJezykowa, "TDmORXWykomentar", 0, "[Prowizja]")
+                                                          : TMLgTools::GetString(kSekcjaJezykowa, "TDmORXWykomentar_00001", 0,
                                                                                  "[Odsetki]")) +
                          opis;
         w.DataDod = s.GetDataDod();

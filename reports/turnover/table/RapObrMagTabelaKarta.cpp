@@ -22,6 +22,7 @@ using namespace tabela;
 using rapobrmag::Tekst;
 
 namespace {
+namespace tabelakarty {
 
 KartaMagTow* Karta(TRapObrMag& r) { return r.KartaMagAktualna; }
 KartaMagBuf* Wiersze(TRapObrMag& r) {
@@ -304,22 +305,23 @@ bool SaDane(TRapObrMag& r) {
   return false;
 }
 
+}  // namespace tabelakarty
 }  // namespace
 
 const TOperacjeTabeli kTabelaKartyMag = {
-    .Opis = OpisKarty,
-    .OpcjaTekst = OpcjaTekst,
-    .Kolumny = KolumnyKarty,
-    .SaDane = SaDane,
-    .LiczbaWierszy = LiczbaWierszy,
-    .LiczbaSum = [](TRapObrMag& r) { return Karta(r) && KorektyKarty(*Karta(r)) ? 3 : 2; },
-    .RodzajKolumny = RodzajKolumnyKarty,
-    .Obiekt = ObiektKomorkiKarty,
-    .TekstKomorki = TekstKomorkiKarty,
-    .TekstSumy = TekstSumyKarty,
-    .ZmianaListy = ZmianaListyKarty,
-    .Sortuj = SortujKarte,
-    .Sortowalna = CzySortowalnaKarta,
+    .Opis = tabelakarty::OpisKarty,
+    .OpcjaTekst = tabelakarty::OpcjaTekst,
+    .Kolumny = tabelakarty::KolumnyKarty,
+    .SaDane = tabelakarty::SaDane,
+    .LiczbaWierszy = tabelakarty::LiczbaWierszy,
+    .LiczbaSum = [](TRapObrMag& r) { return tabelakarty::Karta(r) && tabelakarty::KorektyKarty(*tabelakarty::Karta(r)) ? 3 : 2; },
+    .RodzajKolumny = tabelakarty::RodzajKolumnyKarty,
+    .Obiekt = tabelakarty::ObiektKomorkiKarty,
+    .TekstKomorki = tabelakarty::TekstKomorkiKarty,
+    .TekstSumy = tabelakarty::TekstSumyKarty,
+    .ZmianaListy = tabelakarty::ZmianaListyKarty,
+    .Sortuj = tabelakarty::SortujKarte,
+    .Sortowalna = tabelakarty::CzySortowalnaKarta,
     .DomyslnaKolumna = [](TRapObrMag&, const AnsiString& k) { return k == "Data"; },
     .KierunekSortowania = [](TRapObrMag& r) { return r.SortujPoDacieRosnaco && !r.ZTekstuParametrow ? 1 : -1; },
 };

@@ -20,6 +20,7 @@ using namespace tabela;
 using rapobrmag::Tekst;
 
 namespace {
+namespace tabelanadzien {
 
 constexpr int kWyborDrzewa = 2;
 constexpr int kWgDostawcow = 12;
@@ -359,24 +360,25 @@ int LiczbaSum(TRapObrMag& r) {
   return odchylenia ? 3 : 1;
 }
 
+}  // namespace tabelanadzien
 }  // namespace
 
 const TOperacjeTabeli kTabelaStanowNaDzien = {
-    .ParametryWykresu = ParametryWykresu,
-    .TytulWykresu = TytulWykresu,
-    .WykresX = WykresX,
-    .WykresY = WykresY,
-    .Opis = OpisListy11,
-    .OpcjaTekst = OpcjaTekst,
-    .Kolumny = KolumnyNaDzien,
-    .SaDane = [](TRapObrMag& r) { return LiczbaWierszy(r) > 0; },
-    .LiczbaWierszy = LiczbaWierszy,
-    .LiczbaSum = LiczbaSum,
-    .Obiekt = ObiektKomorkiNaDzien,
-    .TekstKomorki = TekstKomorkiNaDzien,
-    .TekstSumy = TekstSumyNaDzien,
-    .ZmianaListy = ZmianaListyNaDzien,
-    .Sortuj = SortujNaDzien,
+    .ParametryWykresu = tabelanadzien::ParametryWykresu,
+    .TytulWykresu = tabelanadzien::TytulWykresu,
+    .WykresX = tabelanadzien::WykresX,
+    .WykresY = tabelanadzien::WykresY,
+    .Opis = tabelanadzien::OpisListy11,
+    .OpcjaTekst = tabelanadzien::OpcjaTekst,
+    .Kolumny = tabelanadzien::KolumnyNaDzien,
+    .SaDane = [](TRapObrMag& r) { return tabelanadzien::LiczbaWierszy(r) > 0; },
+    .LiczbaWierszy = tabelanadzien::LiczbaWierszy,
+    .LiczbaSum = tabelanadzien::LiczbaSum,
+    .Obiekt = tabelanadzien::ObiektKomorkiNaDzien,
+    .TekstKomorki = tabelanadzien::TekstKomorkiNaDzien,
+    .TekstSumy = tabelanadzien::TekstSumyNaDzien,
+    .ZmianaListy = tabelanadzien::ZmianaListyNaDzien,
+    .Sortuj = tabelanadzien::SortujNaDzien,
     .DomyslnaKolumna = [](TRapObrMag&, const AnsiString& k) { return k == "Nazwa"; },
     .StalyTypWykresu = true,
 };

@@ -19,6 +19,7 @@ using namespace tabela;
 using rapobrmag::Tekst;
 
 namespace {
+namespace tabelaobrotow {
 
 constexpr int kWyborDrzewa = 2;
 
@@ -343,6 +344,7 @@ void SortujObroty(TRapObrMag& r, const AnsiString& kolumna, int kierunek) {
   SortujTabele(r, w, klucz, kierunek, kKluczKolejnosci, kolumna == "Nazwa", [&](int i) { return w.Rek(i)->Klucz; });
 }
 
+}  // namespace tabelaobrotow
 }  // namespace
 
 // ---- the defaults of the kinds without their own rule
@@ -370,18 +372,18 @@ bool CzySortowalnaDomyslnie(TRapObrMag& r, const AnsiString& kolumna) {
 }
 
 const TOperacjeTabeli kTabelaObrotow = {
-    .ParametryWykresu = ParametryWykresu,
-    .TytulWykresu = TytulWykresu,
-    .WykresX = WykresX,
-    .WykresY = WykresY,
-    .OpcjaTekst = OpcjaTekst,
-    .Kolumny = KolumnyObrotow,
-    .SaDane = [](TRapObrMag& r) { return LiczbaWierszy(r) > 0; },
-    .LiczbaWierszy = LiczbaWierszy,
+    .ParametryWykresu = tabelaobrotow::ParametryWykresu,
+    .TytulWykresu = tabelaobrotow::TytulWykresu,
+    .WykresX = tabelaobrotow::WykresX,
+    .WykresY = tabelaobrotow::WykresY,
+    .OpcjaTekst = tabelaobrotow::OpcjaTekst,
+    .Kolumny = tabelaobrotow::KolumnyObrotow,
+    .SaDane = [](TRapObrMag& r) { return tabelaobrotow::LiczbaWierszy(r) > 0; },
+    .LiczbaWierszy = tabelaobrotow::LiczbaWierszy,
     .LiczbaSum = [](TRapObrMag& r) { return r.CenaObrMag == 0 || r.CenaObrMag == 1 ? 4 : 1; },
-    .Obiekt = ObiektKomorkiObrotow,
-    .TekstKomorki = TekstKomorkiObrotow,
-    .TekstSumy = TekstSumyObrotow,
+    .Obiekt = tabelaobrotow::ObiektKomorkiObrotow,
+    .TekstKomorki = tabelaobrotow::TekstKomorkiObrotow,
+    .TekstSumy = tabelaobrotow::TekstSumyObrotow,
     .ZmianaListy = [](TRapObrMag& r, const AnsiString& lista, const AnsiString& w) { r.WybranoZListy(lista, w); },
-    .Sortuj = SortujObroty,
+    .Sortuj = tabelaobrotow::SortujObroty,
 };

@@ -17,6 +17,7 @@ using namespace tabela;
 using rapobrmag::Tekst;
 
 namespace {
+namespace tabelasprzedazy {
 
 constexpr int kWyborDrzewa = 2;
 
@@ -280,22 +281,23 @@ const TKluczLiczba kKluczeSortowania[] = {
 };
 constexpr int kKluczKlucza = 11;
 
+}  // namespace tabelasprzedazy
 }  // namespace
 
 // ---- the defaults of the kinds without their own rule
 
 void TekstKomorkiSprzedazy(TRapObrMag& r, AnsiString& tekst, int wiersz, const AnsiString& kolumna) {
   tekst = AnsiString();
-  if (wiersz < 0 || wiersz >= LiczbaWierszy(r)) return;
+  if (wiersz < 0 || wiersz >= tabelasprzedazy::LiczbaWierszy(r)) return;
   const ObrMagRec& w = *r.BufObrotow.Rek(wiersz);
-  for (const auto& t : kTeksty)
+  for (const auto& t : tabelasprzedazy::kTeksty)
     if (kolumna == t.Klucz) {
       tekst = w.*t.Pole;
       return;
     }
-  for (const TLiczbaKomorki& l : kLiczby)
+  for (const tabelasprzedazy::TLiczbaKomorki& l : tabelasprzedazy::kLiczby)
     if (kolumna == l.Klucz) {
-      tekst = TekstLiczby(r, l.Jak, l.Wartosc(w));
+      tekst = tabelasprzedazy::TekstLiczby(r, l.Jak, l.Wartosc(w));
       return;
     }
   if (kolumna == "IdTowaru") {
@@ -316,9 +318,9 @@ void TekstSumySprzedazy(TRapObrMag& r, AnsiString& tekst, int wiersz, const Ansi
       tekst = "Razem:";
       return;
     }
-    for (const auto& s : kSumy)
+    for (const auto& s : tabelasprzedazy::kSumy)
       if (kolumna == s.Klucz) {
-        tekst = TekstLiczby(r, s.Jak, s.Suma(r));
+        tekst = tabelasprzedazy::TekstLiczby(r, s.Jak, s.Suma(r));
         return;
       }
   } else if (wiersz == 1 && r.LiczOdchylenia) {
@@ -333,25 +335,25 @@ void TekstSumySprzedazy(TRapObrMag& r, AnsiString& tekst, int wiersz, const Ansi
 }
 
 void SortujSprzedaz(TRapObrMag& r, const AnsiString& kolumna, int kierunek) {
-  const int klucz = Znajdz(kKluczeSortowania, kolumna);
+  const int klucz = Znajdz(tabelasprzedazy::kKluczeSortowania, kolumna);
   if (!klucz) return;
   ObrMagBuf& w = r.BufObrotow;
-  SortujTabele(r, w, klucz, kierunek, kKluczKlucza, kolumna == "Nazwa", [&](int i) { return w.Rek(i)->AsId; });
+  SortujTabele(r, w, klucz, kierunek, tabelasprzedazy::kKluczKlucza, kolumna == "Nazwa", [&](int i) { return w.Rek(i)->AsId; });
 }
 
 const TOperacjeTabeli kTabelaSprzedazyKas = {
-    .ParametryWykresu = ParametryWykresu,
-    .TytulWykresu = TytulWykresu,
-    .WykresX = WykresX,
-    .WykresY = WykresY,
-    .OpcjaTekst = OpcjaTekst,
-    .Kolumny = KolumnySprzedazy,
-    .SaDane = [](TRapObrMag& r) { return LiczbaWierszy(r) > 0; },
-    .LiczbaWierszy = LiczbaWierszy,
+    .ParametryWykresu = tabelasprzedazy::ParametryWykresu,
+    .TytulWykresu = tabelasprzedazy::TytulWykresu,
+    .WykresX = tabelasprzedazy::WykresX,
+    .WykresY = tabelasprzedazy::WykresY,
+    .OpcjaTekst = tabelasprzedazy::OpcjaTekst,
+    .Kolumny = tabelasprzedazy::KolumnySprzedazy,
+    .SaDane = [](TRapObrMag& r) { return tabelasprzedazy::LiczbaWierszy(r) > 0; },
+    .LiczbaWierszy = tabelasprzedazy::LiczbaWierszy,
     .LiczbaSum = [](TRapObrMag& r) { return r.LiczOdchylenia ? 2 : 1; },
-    .Obiekt = ObiektKomorkiSprzedazy,
+    .Obiekt = tabelasprzedazy::ObiektKomorkiSprzedazy,
     .TekstKomorki = TekstKomorkiSprzedazy,
     .TekstSumy = TekstSumySprzedazy,
     .Sortuj = SortujSprzedaz,
-    .DomyslnaKolumna = DomyslnaKolumnaSprzedazy,
+    .DomyslnaKolumna = tabelasprzedazy::DomyslnaKolumnaSprzedazy,
 };

@@ -16,6 +16,7 @@ using namespace tabela;
 using rapobrmag::Tekst;
 
 namespace {
+namespace tabelastanow {
 
 constexpr int kWyborDrzewa = 2;
 constexpr const char* kKolumnaMagazynu = "MagId_";
@@ -312,27 +313,28 @@ bool CzySortowalnaStany(TRapObrMag& r, const AnsiString& kolumna) {
   return Zawiera(kWlasne, kolumna) || CzySortowalnaDomyslnie(r, kolumna);
 }
 
+}  // namespace tabelastanow
 }  // namespace
 
 const TOperacjeTabeli kTabelaStanowIlWart = {
-    .ParametryWykresu = ParametryWykresu,
-    .TytulWykresu = TytulWykresu,
-    .WykresX = WykresX,
-    .WykresY = WykresY,
-    .Opis = OpisStanow,
-    .OpcjaTekst = OpcjaTekst,
-    .Kolumny = KolumnyStanow,
-    .SaDane = [](TRapObrMag& r) { return LiczbaWierszy(r) > 0; },
-    .LiczbaWierszy = LiczbaWierszy,
+    .ParametryWykresu = tabelastanow::ParametryWykresu,
+    .TytulWykresu = tabelastanow::TytulWykresu,
+    .WykresX = tabelastanow::WykresX,
+    .WykresY = tabelastanow::WykresY,
+    .Opis = tabelastanow::OpisStanow,
+    .OpcjaTekst = tabelastanow::OpcjaTekst,
+    .Kolumny = tabelastanow::KolumnyStanow,
+    .SaDane = [](TRapObrMag& r) { return tabelastanow::LiczbaWierszy(r) > 0; },
+    .LiczbaWierszy = tabelastanow::LiczbaWierszy,
     .LiczbaSum = [](TRapObrMag&) { return 1; },
-    .RodzajKolumny = RodzajKolumnyStanow,
-    .Obiekt = ObiektKomorkiStanow,
-    .TekstKomorki = TekstKomorkiStanow,
-    .TekstSumy = TekstSumyStanow,
-    .Kolory = KoloryKomorkiStanow,
-    .ZmianaListy = ZmianaListyStanow,
-    .Sortuj = SortujStany,
-    .Sortowalna = CzySortowalnaStany,
+    .RodzajKolumny = tabelastanow::RodzajKolumnyStanow,
+    .Obiekt = tabelastanow::ObiektKomorkiStanow,
+    .TekstKomorki = tabelastanow::TekstKomorkiStanow,
+    .TekstSumy = tabelastanow::TekstSumyStanow,
+    .Kolory = tabelastanow::KoloryKomorkiStanow,
+    .ZmianaListy = tabelastanow::ZmianaListyStanow,
+    .Sortuj = tabelastanow::SortujStany,
+    .Sortowalna = tabelastanow::CzySortowalnaStany,
     .DomyslnaKolumna = [](TRapObrMag&, const AnsiString&) { return false; },
     .StalyTypWykresu = true,
 };

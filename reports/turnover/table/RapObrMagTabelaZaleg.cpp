@@ -16,6 +16,7 @@ using namespace tabela;
 using rapobrmag::Tekst;
 
 namespace {
+namespace tabelazaleglosci {
 
 constexpr int kWyborDrzewa = 2;
 
@@ -183,22 +184,23 @@ void SortujZaleg(TRapObrMag& r, const AnsiString& kolumna, int kierunek) {
   SortujTabele(r, w, klucz, kierunek, kKluczKlucza, kolumna == "Nazwa", [&](int i) { return w.Rek(i)->AsId; });
 }
 
+}  // namespace tabelazaleglosci
 }  // namespace
 
 const TOperacjeTabeli kTabelaZaleglych = {
-    .ParametryWykresu = ParametryWykresu,
-    .TytulWykresu = TytulWykresu,
-    .WykresY = WykresY,
-    .OpcjaTekst = OpcjaTekst,
-    .Kolumny = KolumnyZaleg,
-    .SaDane = [](TRapObrMag& r) { return LiczbaWierszy(r) > 0; },
-    .LiczbaWierszy = LiczbaWierszy,
+    .ParametryWykresu = tabelazaleglosci::ParametryWykresu,
+    .TytulWykresu = tabelazaleglosci::TytulWykresu,
+    .WykresY = tabelazaleglosci::WykresY,
+    .OpcjaTekst = tabelazaleglosci::OpcjaTekst,
+    .Kolumny = tabelazaleglosci::KolumnyZaleg,
+    .SaDane = [](TRapObrMag& r) { return tabelazaleglosci::LiczbaWierszy(r) > 0; },
+    .LiczbaWierszy = tabelazaleglosci::LiczbaWierszy,
     .LiczbaSum = [](TRapObrMag&) { return 1; },
-    .RodzajKolumny = RodzajKolumnyZaleg,
-    .Obiekt = ObiektKomorkiZaleg,
-    .TekstKomorki = TekstKomorkiZaleg,
-    .TekstSumy = TekstSumyZaleg,
-    .Sortuj = SortujZaleg,
-    .Sortowalna = [](TRapObrMag&, const AnsiString& k) { return Znajdz(kKluczeSortowania, k) != 0; },
+    .RodzajKolumny = tabelazaleglosci::RodzajKolumnyZaleg,
+    .Obiekt = tabelazaleglosci::ObiektKomorkiZaleg,
+    .TekstKomorki = tabelazaleglosci::TekstKomorkiZaleg,
+    .TekstSumy = tabelazaleglosci::TekstSumyZaleg,
+    .Sortuj = tabelazaleglosci::SortujZaleg,
+    .Sortowalna = [](TRapObrMag&, const AnsiString& k) { return Znajdz(tabelazaleglosci::kKluczeSortowania, k) != 0; },
     .DomyslnaKolumna = [](TRapObrMag&, const AnsiString& k) { return k == "Nazwa"; },
 };

@@ -114,7 +114,7 @@ TEST(TxTools, ToDBFieldQuotesSafely) {
 }
 
 namespace {
-struct Recorder : dlg::IDialogService {
+struct DialogRecorder : dlg::IDialogService {
   AnsiString text, caption;
   int flags = -1, calls = 0;
   int MsgBox(const AnsiString& t, const AnsiString& c, int f) override {
@@ -125,7 +125,7 @@ struct Recorder : dlg::IDialogService {
 }  // namespace
 
 TEST(TxTools, MsgBoxGoesThroughTheDialogService) {
-  Recorder r;
+  DialogRecorder r;
   dlg::IDialogService* old = dlg::SetDialogs(&r);
   EXPECT_EQ(TxTools::MsgBox("Pytanie?", "Uwaga", dlg::MB_YESNO | dlg::MB_ICONQUESTION), dlg::IDYES);
   dlg::SetDialogs(old);

@@ -18,7 +18,7 @@
 
 namespace {
 
-class RaportZListami : public TestowyRaport {
+class RaportZListamiWyboru : public TestowyRaport {
 public:
   using TestowyRaport::TestowyRaport;
   bool getOpcjaTekst(int i, AnsiString& t) override {
@@ -66,7 +66,7 @@ TEST_F(ListyRaportu, OptionsKeyKeepsASeparatorForEveryLaterOption) {
       {{{9, "Z"}, {10, "X"}}, "Z__"},
   };
   for (const Przypadek& p : przypadki) {
-    RaportZListami r(&wykazy);
+    RaportZListamiWyboru r(&wykazy);
     r.Opcje = p.opcje;
     AnsiString k;
     r.getOpcjeTekst(k);
@@ -75,14 +75,14 @@ TEST_F(ListyRaportu, OptionsKeyKeepsASeparatorForEveryLaterOption) {
 }
 
 TEST_F(ListyRaportu, TreeReportsGetFiltersWithoutHiding) {
-  RaportZListami r(&wykazy);
+  RaportZListamiWyboru r(&wykazy);
   r.Drzewo = true;
   EXPECT_TRUE(r.getFiltrWyroznien("a")->FBezUkrywania);
   EXPECT_TRUE(r.getFiltrWyroznien("a")->FCzyTekstLub);
 }
 
 TEST_F(ListyRaportu, RemembrancesGoBackInTheReportsOrderThenByName) {
-  RaportZListami r(&wykazy);
+  RaportZListamiWyboru r(&wykazy);
   r.UstawWartoscListy("Lista21", "2");
   r.UstawWartoscListy("Lista11", "P");
   r.UstawWartoscListy("Lista12", "");
@@ -98,14 +98,14 @@ TEST_F(ListyRaportu, RemembrancesGoBackInTheReportsOrderThenByName) {
 }
 
 TEST_F(ListyRaportu, StandardListsAreAskedInOrder) {
-  RaportZListami r(&wykazy);
+  RaportZListamiWyboru r(&wykazy);
   r.WczytajOpisyList();
   const std::vector<std::string> oczekiwane = {"Lista11", "Lista12", "Lista21", "Lista22"};
   EXPECT_EQ(r.Pytane, oczekiwane);
 }
 
 TEST_F(ListyRaportu, CheckListChoicesInTheRegistry) {
-  RaportZListami r(&wykazy);
+  RaportZListamiWyboru r(&wykazy);
   TMacSetOfIntegers ids;
   ids.Add(99);
   r.OdczytajParametrCheckListy("CheckLista11", &ids);  // nothing stored: unchanged
@@ -124,7 +124,7 @@ TEST_F(ListyRaportu, CheckListChoicesInTheRegistry) {
 }
 
 TEST_F(ListyRaportu, CheckListChoicesInTheConfiguration) {
-  RaportZListami r(&wykazy);
+  RaportZListamiWyboru r(&wykazy);
   TMConfig konfig;
   r.Konfiguracja = &konfig;
   r.OnZmianaKonfiguracji = [](TMConfig*) {};

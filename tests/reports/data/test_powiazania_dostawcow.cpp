@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Postep : IPostepWczytywania {
+struct PostepPowiazan : IPostepWczytywania {
   void UpdateInfo(int32_t linia, AnsiString tekst) override { linie.push_back(std::to_string(linia) + ":" + tekst.str()); }
   bool CzyPrzerwac() override { return ++pytania >= przerwijPrzy && przerwijPrzy > 0; }
   std::vector<std::string> linie;
@@ -21,7 +21,7 @@ struct Postep : IPostepWczytywania {
   int przerwijPrzy = 0;
 };
 
-std::string S(int v) { return std::to_string(v); }
+std::string LiczbaTekstem(int v) { return std::to_string(v); }
 
 class Powiazania : public kvtest::EngineTest {
 protected:
@@ -35,14 +35,14 @@ protected:
   }
   // Links goods item tow to supplier kontr in shop sklep (shop ids of both: 100 + id).
   void Link(int sklep, int tow, int kontr) {
-    Exec("INSERT INTO SklepTowar (SklepId, SklepTowId, TowId) SELECT " + S(sklep) + ", " + S(1000 + tow) + ", " + S(tow) +
-         " WHERE NOT EXISTS (SELECT 1 FROM SklepTowar WHERE SklepId = " + S(sklep) + " AND SklepTowId = " +
-         S(1000 + tow) + ")");
-    Exec("INSERT INTO SklepKontr (SklepId, SklepKontrId, KontrId) SELECT " + S(sklep) + ", " + S(2000 + kontr) + ", " +
-         S(kontr) + " WHERE NOT EXISTS (SELECT 1 FROM SklepKontr WHERE SklepId = " + S(sklep) +
-         " AND SklepKontrId = " + S(2000 + kontr) + ")");
-    Exec("INSERT INTO SklepDost (SklepId, SklepTowId, SklepKontrId) VALUES (" + S(sklep) + ", " + S(1000 + tow) + ", " +
-         S(2000 + kontr) + ")");
+    Exec("INSERT INTO SklepTowar (SklepId, SklepTowId, TowId) SELECT " + LiczbaTekstem(sklep) + ", " + LiczbaTekstem(1000 + tow) + ", " + LiczbaTekstem(tow) +
+         " WHERE NOT EXISTS (SELECT 1 FROM SklepTowar WHERE SklepId = " + LiczbaTekstem(sklep) + " AND SklepTowId = " +
+         LiczbaTekstem(1000 + tow) + ")");
+    Exec("INSERT INTO SklepKontr (SklepId, SklepKontrId, KontrId) SELECT " + LiczbaTekstem(sklep) + ", " + LiczbaTekstem(2000 + kontr) + ", " +
+         LiczbaTekstem(kontr) + " WHERE NOT EXISTS (SELECT 1 FROM SklepKontr WHERE SklepId = " + LiczbaTekstem(sklep) +
+         " AND SklepKontrId = " + LiczbaTekstem(2000 + kontr) + ")");
+    Exec("INSERT INTO SklepDost (SklepId, SklepTowId, SklepKontrId) VALUES (" + LiczbaTekstem(sklep) + ", " + LiczbaTekstem(1000 + tow) + ", " +
+         LiczbaTekstem(2000 + kontr) + ")");
   }
   std::unique_ptr<TDmORXWDWykazy> wykazy;
 };
@@ -71,7 +71,7 @@ TEST_P(Powiazania, OneChosenSupplierAgainstAllLinksOfItsGoods) {
   dost.Add(5);
   piec_szesc.Add(5);
   piec_szesc.Add(6);
-  Postep postep;
+  PostepPowiazan postep;
   p.Wczytaj(&postep, dost, sklepy);
   EXPECT_TRUE(p.CzyTowar(1));
   EXPECT_TRUE(p.CzyTowar(2));
@@ -107,10 +107,10 @@ TEST_P(Powiazania, HundredSuppliersFilterInMemoryAndStopAtRow200) {
   std::string k = "INSERT INTO SklepKontr (SklepId, SklepKontrId, KontrId) VALUES ";
   std::string d = "INSERT INTO SklepDost (SklepId, SklepTowId, SklepKontrId) VALUES ";
   for (int i = 1; i <= 250; ++i) {
-    t += "(3," + S(1000 + i) + "," + S(i) + ")" + (i < 250 ? "," : "");
-    d += "(3," + S(1000 + i) + "," + S(2000 + i % 150 + 1) + ")" + (i < 250 ? "," : "");
+    t += "(3," + LiczbaTekstem(1000 + i) + "," + LiczbaTekstem(i) + ")" + (i < 250 ? "," : "");
+    d += "(3," + LiczbaTekstem(1000 + i) + "," + LiczbaTekstem(2000 + i % 150 + 1) + ")" + (i < 250 ? "," : "");
   }
-  for (int i = 1; i <= 150; ++i) k += "(3," + S(2000 + i) + "," + S(i) + ")" + (i < 150 ? "," : "");
+  for (int i = 1; i <= 150; ++i) k += "(3," + LiczbaTekstem(2000 + i) + "," + LiczbaTekstem(i) + ")" + (i < 150 ? "," : "");
   Exec(t);
   Exec(k);
   Exec(d);
@@ -123,7 +123,7 @@ TEST_P(Powiazania, HundredSuppliersFilterInMemoryAndStopAtRow200) {
   EXPECT_EQ(p.PobierzTowary(towary), 199);
   EXPECT_FALSE(p.CzyTowar(100));  // supplier 101
 
-  Postep stop;
+  PostepPowiazan stop;
   stop.przerwijPrzy = 2;
   TMacSetOfIntegers pusty;
   EXPECT_THROW(p.Wczytaj(&stop, pusty, sklepy), EAbort);

@@ -36,13 +36,13 @@ namespace {
 constexpr TColor Pal[] = {0x998200, 0xEC7226, 0x2647D2, 0x0000FF, 0xDEB887, 0xFF0000};
 constexpr TColor kJednolity = 0x82BE40;
 
-struct Zwalniacz {
+struct ZwalniaczWykresu {
   void operator()(TFmOrxRapChart* o) const { o->Free(); }
 };
-using Okno = std::unique_ptr<TFmOrxRapChart, Zwalniacz>;
+using WlasneOkno = std::unique_ptr<TFmOrxRapChart, ZwalniaczWykresu>;
 
 // The user's choice of a list item.
-void Wybierz(TComboBox* lista, int i) {
+void WybierzPozycje(TComboBox* lista, int i) {
   auto* w = static_cast<QComboBox*>(lista->Peer());
   w->setCurrentIndex(i);
   emit w->activated(i);
@@ -94,9 +94,9 @@ protected:
     vcl::SetUserPresent(true);
     unsetenv("KV_REG_HKCU_DIR");
   }
-  Okno Nowe() { return Okno(vcl::Create<TFmOrxRapChart>(nullptr)); }
-  Okno Otworz(bool* gotowe = nullptr) {
-    Okno o = Nowe();
+  WlasneOkno Nowe() { return WlasneOkno(vcl::Create<TFmOrxRapChart>(nullptr)); }
+  WlasneOkno Otworz(bool* gotowe = nullptr) {
+    WlasneOkno o = Nowe();
     const bool g = o->InicjujWykres(&raport);
     if (gotowe) *gotowe = g;
     return o;
@@ -122,7 +122,7 @@ protected:
 }  // namespace
 
 TEST_F(OknoWykresu, ConstructorGivesTheDefaults) {
-  Okno o = Nowe();
+  WlasneOkno o = Nowe();
   TPanelWykresu& w = o->Wykres;
   EXPECT_EQ(o->GetCaption(), "Wykres");
   EXPECT_EQ(w.KluczWykresu, "Okna\\Raporty\\RapObrMag\\Chart\\");
@@ -174,7 +174,7 @@ TEST_F(OknoWykresu, InicjujWykresFillsTheListsFromTheReport) {
   raport.Typ = 1;
   raport.LiczbaPunktow = 3;
   bool gotowe = false;
-  Okno o = Otworz(&gotowe);
+  WlasneOkno o = Otworz(&gotowe);
   TPanelWykresu& w = o->Wykres;
   EXPECT_TRUE(gotowe);
   EXPECT_EQ(o->Raport, &raport);
@@ -190,7 +190,7 @@ TEST_F(OknoWykresu, InicjujWykresFillsTheListsFromTheReport) {
   EXPECT_TRUE(w.LblPokaz2->GetVisible());
   EXPECT_TRUE(dialogi.Boxes.empty());
   // the choice of another series refills the second list, which hides when it is empty
-  Wybierz(w.CbPokaz, 2);
+  WybierzPozycje(w.CbPokaz, 2);
   EXPECT_EQ(w.CbPokaz2->Items()->Count(), 0);
   EXPECT_FALSE(w.CbPokaz2->GetVisible());
   EXPECT_FALSE(w.LblPokaz2->GetVisible());
@@ -203,12 +203,12 @@ TEST_F(OknoWykresu, InicjujWykresFillsTheListsFromTheReport) {
 TEST_F(OknoWykresu, OpensOnTheFirstSeriesWithData) {
   raport.LiczbaPunktow = 5;
   raport.PusteSerie = {0};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   EXPECT_EQ(o->Wykres.CbPokaz->GetItemIndex(), 1);
   EXPECT_EQ(o->Wykres.CbPokaz->Items()->Strings(1), "Marża");
   // Every series empty: the first one, as before.
   raport.PusteSerie = {0, 1, 2};
-  Okno p = Otworz();
+  WlasneOkno p = Otworz();
   EXPECT_EQ(p->Wykres.CbPokaz->GetItemIndex(), 0);
 }
 
@@ -219,13 +219,13 @@ TEST_F(OknoWykresu, ManyGoodsAtTheDefaultsKeepMarksOffTheLegend) {
   nazwy.clear();
   for (int i = 0; i < 30; ++i) nazwy.push_back("Towar o dość długiej nazwie " + std::to_string(i + 1));
   for (int i = 0; i < 30; ++i) raport.Punkty.push_back({double(i), nazwy[size_t(i)].c_str(), 10.0 + (i * 37) % 90, nazwy[size_t(i)].c_str()});
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   o->Wykres.CBLegenda->SetChecked(true);
   o->Show();
   Application->ProcessMessages();
   const char* dokad = std::getenv("KV_SCREENSHOT_DIR");
   for (int rodzaj : {0, 1}) {
-    Wybierz(o->Wykres.CbRodzWykresu, rodzaj);
+    WybierzPozycje(o->Wykres.CbRodzWykresu, rodzaj);
     Application->ProcessMessages();
     if (dokad)
       o->Peer()->grab().save(QString::fromStdString(std::string(dokad) + (rodzaj ? "/wykres-30-slupkowy.png" : "/wykres-30-kolowy.png")));
@@ -249,7 +249,7 @@ TEST_F(OknoWykresu, ManyGoodsAtTheDefaultsKeepMarksOffTheLegend) {
 
 TEST_F(OknoWykresu, ReportWithoutSeriesAsksForIndexMinusOne) {
   raport.Serie.clear();
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   o->WykonajWykres();
   EXPECT_EQ(o->Wykres.CbPokaz->Items()->Count(), 0);
   EXPECT_FALSE(o->Wykres.CbPokaz2->GetVisible());
@@ -282,7 +282,7 @@ TEST_F(OknoWykresu, TooManyPointsSwitchOnLumpingAfterAQuestion) {
     dialogi.Boxes.clear();
     if (p.odpowiedz) dialogi.Answer(p.odpowiedz);
     bool gotowe = false;
-    Okno o = Otworz(&gotowe);
+    WlasneOkno o = Otworz(&gotowe);
     EXPECT_EQ(gotowe, p.gotowe) << p.punkty;
     EXPECT_EQ(o->Wykres.CbZbijPozostale->GetItemIndex(), p.lista) << p.punkty;
     if (!p.prog) {
@@ -299,7 +299,7 @@ TEST_F(OknoWykresu, TooManyPointsSwitchOnLumpingAfterAQuestion) {
 
 TEST_F(OknoWykresu, RebuildSwitchesLumpingOnForTooManyPoints) {
   raport.LiczbaPunktow = 10;
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   struct P {
     int punkty, lista;
@@ -308,7 +308,7 @@ TEST_F(OknoWykresu, RebuildSwitchesLumpingOnForTooManyPoints) {
   for (P p : {P{250, 1, "200"}, P{401, 2, "400"}, P{200, 0, nullptr}}) {
     dialogi.Boxes.clear();
     raport.LiczbaPunktow = p.punkty;
-    Wybierz(w.CbZbijPozostale, 0);  // the user's "nie" rebuilds at once
+    WybierzPozycje(w.CbZbijPozostale, 0);  // the user's "nie" rebuilds at once
     EXPECT_EQ(w.CbZbijPozostale->GetItemIndex(), p.lista) << p.punkty;
     if (!p.prog) {
       EXPECT_TRUE(dialogi.Boxes.empty());
@@ -349,7 +349,7 @@ TEST_F(OknoWykresu, OnePeriodBarsAndAreasPlaceLeaveOutAndLump) {
       {"area lumps as the bars", 2, {{0, "a", 100}, {1, "b", 1}, {2, "c", 100}}, 0, 0, 5, false,
        {{0, 100, "a", Pal[0]}, {1, 100, "c", Pal[1]}, {2, 1, "< pozostałe >", Pal[3]}}},
   };
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   for (const P& p : przypadki) {
     raport.Punkty = p.punkty;
@@ -357,7 +357,7 @@ TEST_F(OknoWykresu, OnePeriodBarsAndAreasPlaceLeaveOutAndLump) {
     w.CbPomZer->SetItemIndex(p.pomZer);
     w.CbZbijPozostale->SetItemIndex(p.zbij);
     w.CbJednoliteKolory->SetChecked(p.jednolite);
-    Wybierz(w.CbRodzWykresu, p.rodzaj);
+    WybierzPozycje(w.CbRodzWykresu, p.rodzaj);
     const TChartSeries* s = w.Chart->Series(p.rodzaj);
     EXPECT_TRUE(s->Active) << p.nazwa;
     EXPECT_EQ(s->Title, "Sprzedaż wg grup") << p.nazwa;
@@ -370,7 +370,7 @@ TEST_F(OknoWykresu, OnePeriodBarsAndAreasPlaceLeaveOutAndLump) {
 
 TEST_F(OknoWykresu, PieColoursByRankAndGroupsTheSmallSlices) {
   raport.Punkty = {{0, "x", 30, "trzydzieści"}, {1, "x", 10, "dziesięć"}, {2, "x", 20, "dwadzieścia"}, {3, "x", 0, "zero"}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   w.CbPomZer->SetItemIndex(1);
   o->WykonajWykres();
@@ -382,7 +382,7 @@ TEST_F(OknoWykresu, PieColoursByRankAndGroupsTheSmallSlices) {
   EXPECT_EQ(kolo->OtherSlice.Text, "< pozostałe >");
   w.CbJednoliteKolory->SetChecked(true);
   w.CbPomZer->SetItemIndex(0);
-  Wybierz(w.CbZbijPozostale, 0);
+  WybierzPozycje(w.CbZbijPozostale, 0);
   Porownaj(kolo, {{0, 30, "trzydzieści", kJednolity}, {1, 10, "dziesięć", kJednolity}, {2, 20, "dwadzieścia", kJednolity},
                   {3, 0, "zero", kJednolity}},
            "uniform pie");
@@ -391,13 +391,13 @@ TEST_F(OknoWykresu, PieColoursByRankAndGroupsTheSmallSlices) {
 
 TEST_F(OknoWykresu, TwoPeriodCharts) {
   raport.DwaOkresy = true;
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   // bars: zeros left out, placed at 0, 2, 4; period 2 takes palette colour 1
   raport.Punkty = {{0, "a", 5, "", 1}, {1, "b", 0, "", 0}, {2, "c", 7, "", 2}};
   w.CbPomZer->SetItemIndex(1);
   w.CbZbijPozostale->SetItemIndex(0);
-  Wybierz(w.CbRodzWykresu, 1);
+  WybierzPozycje(w.CbRodzWykresu, 1);
   Porownaj(w.Chart->Series(1), {{0, 5, "a", Pal[0]}, {2, 7, "c", Pal[2]}}, "period 1");
   Porownaj(w.Chart->Series(5), {{0, 1, "Okr2: a", Pal[1]}, {2, 2, "Okr2: c", Pal[1]}}, "period 2");
   EXPECT_EQ(w.Chart->Series(5)->Title, "BAR2");
@@ -405,7 +405,7 @@ TEST_F(OknoWykresu, TwoPeriodCharts) {
   // lumping gives the two last bars when both sums count
   raport.Punkty = {{0, "a", 100, "", 100}, {1, "b", 1, "", 2}, {2, "c", 100, "", 100}};
   w.CbPomZer->SetItemIndex(0);
-  Wybierz(w.CbZbijPozostale, 5);
+  WybierzPozycje(w.CbZbijPozostale, 5);
   Porownaj(w.Chart->Series(1), {{0, 100, "a", Pal[0]}, {2, 100, "c", Pal[2]}, {5, 1, "< pozostałe >", Pal[5]}}, "lumped 1");
   Porownaj(w.Chart->Series(5),
            {{0, 100, "Okr2: a", Pal[1]}, {2, 100, "Okr2: c", Pal[1]}, {6, 2, "Okr2: < pozostałe >", Pal[0]}}, "lumped 2");
@@ -414,7 +414,7 @@ TEST_F(OknoWykresu, TwoPeriodCharts) {
   EXPECT_EQ(w.Chart->Series(1)->Count(), 2);
   // lines: titled by period, period 2's labels marked
   raport.Punkty = {{0, "a", 5, "", 1}, {1, "b", 6, "", 2}};
-  Wybierz(w.CbRodzWykresu, 4);
+  WybierzPozycje(w.CbRodzWykresu, 4);
   EXPECT_EQ(w.Chart->Title.Text, "okres 1");
   EXPECT_EQ(w.Chart->Series(4)->Title, "okres 1");
   EXPECT_EQ(w.Chart->Series(6)->Title, "okres 2");
@@ -423,7 +423,7 @@ TEST_F(OknoWykresu, TwoPeriodCharts) {
   EXPECT_EQ(w.Chart->Series(6)->SeriesColor, 0xFF0000);
   // a kind that two periods cannot draw leaves the chart empty and its title as it was
   for (int rodzaj : {0, 2, 3}) {
-    Wybierz(w.CbRodzWykresu, rodzaj);
+    WybierzPozycje(w.CbRodzWykresu, rodzaj);
     for (int i = 0; i < 7; ++i) {
       EXPECT_FALSE(w.Chart->Series(i)->Active) << rodzaj;
       EXPECT_EQ(w.Chart->Series(i)->Count(), 0) << rodzaj;
@@ -434,12 +434,12 @@ TEST_F(OknoWykresu, TwoPeriodCharts) {
 
 TEST_F(OknoWykresu, RibbonAndLinesKeepTheReportsPoints) {
   raport.Punkty = {{3, "", 5, "pięć"}, {7, "b", 0}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   w.CbPomZer->SetItemIndex(1);
   w.CbZbijPozostale->SetItemIndex(5);
   for (int rodzaj : {3, 4}) {
-    Wybierz(w.CbRodzWykresu, rodzaj);
+    WybierzPozycje(w.CbRodzWykresu, rodzaj);
     const TChartSeries* s = w.Chart->Series(rodzaj);
     Porownaj(s, {{3, 5, "", s->SeriesColor}, {7, 0, "b", s->SeriesColor}}, "kind " + std::to_string(rodzaj));
   }
@@ -447,17 +447,17 @@ TEST_F(OknoWykresu, RibbonAndLinesKeepTheReportsPoints) {
 
 TEST_F(OknoWykresu, LabelsFramesGridsAnd3D) {
   raport.Punkty = {{0, "a", 5}, {1, "b", 6}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   struct E {
     int indeks;
     bool widoczne;
     int styl;
   };
-  Wybierz(w.CbRodzWykresu, 1);
+  WybierzPozycje(w.CbRodzWykresu, 1);
   for (E e : {E{0, false, smsValue}, E{1, true, smsLabel}, E{2, true, smsPercent}, E{3, true, smsValue},
               E{4, true, smsLabelPercent}}) {
-    Wybierz(w.CbEtykieta, e.indeks);
+    WybierzPozycje(w.CbEtykieta, e.indeks);
     EXPECT_EQ(w.Chart->Series(1)->Marks.Visible, e.widoczne) << e.indeks;
     EXPECT_EQ(w.Chart->Series(1)->Marks.Style, e.styl) << e.indeks;
     EXPECT_TRUE(w.Chart->Series(0)->Marks.Visible) << "the pie's labels are not touched";
@@ -488,7 +488,7 @@ TEST_F(OknoWykresu, LabelsFramesGridsAnd3D) {
 
 TEST_F(OknoWykresu, GreyLegendAndViewControls) {
   raport.Punkty = {{0, "a", 5}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   w.CBSzarosc->SetChecked(true);
   EXPECT_TRUE(w.Chart->Monochrome);
@@ -496,7 +496,7 @@ TEST_F(OknoWykresu, GreyLegendAndViewControls) {
   EXPECT_EQ(w.Chart->Series(0)->Marks.BackColor, 0xFFFFFF);
   w.CBSzarosc->SetChecked(false);
   EXPECT_EQ(w.Chart->Title.FontColor, 0xFF0000);
-  Wybierz(w.CbRodzWykresu, 1);
+  WybierzPozycje(w.CbRodzWykresu, 1);
   EXPECT_FALSE(w.Chart->Series(1)->ShowInLegend);
   w.CBLegenda->SetChecked(true);
   EXPECT_TRUE(w.PokazLegende);
@@ -510,7 +510,7 @@ TEST_F(OknoWykresu, GreyLegendAndViewControls) {
 }
 
 TEST_F(OknoWykresu, WheelZoomsOnlyIn3D) {
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   struct K {
     int delta, zoom, min;
@@ -532,14 +532,14 @@ TEST_F(OknoWykresu, WheelZoomsOnlyIn3D) {
   EXPECT_EQ(w.SbZoom->GetPosition(), 160);
   // a later window has the constructor's range again and ignores a stored zoom below it
   Zapisz("Zoom", 40);
-  Okno drugie = Otworz();
+  WlasneOkno drugie = Otworz();
   EXPECT_EQ(drugie->Wykres.SbZoom->GetMin(), 50);
   EXPECT_EQ(drugie->Wykres.SbZoom->GetPosition(), 100);
 }
 
 TEST_F(OknoWykresu, MiddleButtonDragTiltsAndTurns) {
   raport.LiczbaPunktow = 3;
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   w.SbRotation->SetPosition(300);
   TChart* c = w.Chart;
@@ -570,7 +570,7 @@ TEST_F(OknoWykresu, MiddleButtonDragTiltsAndTurns) {
 }
 
 TEST_F(OknoWykresu, AnimationSwingsAroundTheBaseRotation) {
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   w.CBAnimacja->SetChecked(true);
   EXPECT_TRUE(w.Timer->GetEnabled());
@@ -593,7 +593,7 @@ TEST_F(OknoWykresu, AnimationSwingsAroundTheBaseRotation) {
 }
 
 TEST_F(OknoWykresu, FirstStoringWritesEveryValue) {
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   EXPECT_TRUE(Klucz()->GetValueNames().empty());
   TCloseAction a = caHide;
   o->FormClose(o.get(), a);
@@ -613,18 +613,18 @@ TEST_F(OknoWykresu, FirstStoringWritesEveryValue) {
 
 TEST_F(OknoWykresu, SettingsRoundTripThroughTheRegistry) {
   {
-    Okno o = Otworz();
+    WlasneOkno o = Otworz();
     TPanelWykresu& w = o->Wykres;
     w.CBLegenda->SetChecked(true);
     w.SbNachylenie->SetPosition(300);
     w.SbZoom->SetPosition(150);
     w.SbRotation->SetPosition(280);
-    Wybierz(w.CbPokaz, 2);
+    WybierzPozycje(w.CbPokaz, 2);
     w.CBSzarosc->SetChecked(true);
-    Wybierz(w.CbPomZer, 1);
-    Wybierz(w.CbZbijPozostale, 5);
-    Wybierz(w.CbRodzWykresu, 3);
-    Wybierz(w.CbEtykieta, 2);
+    WybierzPozycje(w.CbPomZer, 1);
+    WybierzPozycje(w.CbZbijPozostale, 5);
+    WybierzPozycje(w.CbRodzWykresu, 3);
+    WybierzPozycje(w.CbEtykieta, 2);
     w.CbLiniePion->SetChecked(false);
     w.CbJednoliteKolory->SetChecked(true);
     w.CbObramowanie->SetChecked(false);
@@ -632,7 +632,7 @@ TEST_F(OknoWykresu, SettingsRoundTripThroughTheRegistry) {
     TCloseAction a = caHide;
     o->FormClose(o.get(), a);
   }
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   EXPECT_TRUE(w.CBLegenda->GetChecked());
   EXPECT_TRUE(w.PokazLegende);
@@ -678,7 +678,7 @@ TEST_F(OknoWykresu, StoredValuesOutsideTheirRangesAreHandled) {
   for (const P& p : przypadki) {
     Wyczysc();
     Zapisz(p.nazwa, p.wartosc);
-    Okno o = Otworz();
+    WlasneOkno o = Otworz();
     EXPECT_EQ(p.stan(o->Wykres), p.oczekiwany) << p.nazwa << "=" << p.wartosc;
   }
   // a value of another type is passed over
@@ -690,7 +690,7 @@ TEST_F(OknoWykresu, StoredValuesOutsideTheirRangesAreHandled) {
 TEST_F(OknoWykresu, AnimationStoredWith3DOff) {
   Zapisz("Animacja", 1);
   Zapisz("3D", 0);
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   EXPECT_TRUE(w.Timer->GetEnabled());
   EXPECT_FALSE(w.Cb3D->GetChecked());
@@ -702,9 +702,9 @@ TEST_F(OknoWykresu, FixedKindIsDrawnAndTheChosenOneStored) {
   raport.Typ = 1;
   raport.StalyTyp = true;
   Zapisz("RodzWykresu", 3);
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   EXPECT_EQ(o->Wykres.RodzajWykresu, 1);
-  Wybierz(o->Wykres.CbRodzWykresu, 2);
+  WybierzPozycje(o->Wykres.CbRodzWykresu, 2);
   TCloseAction a = caHide;
   o->FormClose(o.get(), a);
   EXPECT_EQ(Odczytaj("RodzWykresu"), 2);
@@ -713,7 +713,7 @@ TEST_F(OknoWykresu, FixedKindIsDrawnAndTheChosenOneStored) {
 
 TEST_F(OknoWykresu, ShownModallyAndClosedByExitStoresSettingsAndPlacement) {
   raport.Punkty = {{0, "a", 5}, {1, "b", 6}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   o->BlokadaZamkniecia = false;
   o->WykonajWykres();
   o->Wykres.CBLegenda->SetChecked(true);
@@ -758,7 +758,7 @@ TEST_F(OknoWykresu, PrintsTheChartIntoItsRectangle) {
     EXPECT_EQ(r.bottom(), p.dolny);
   }
   raport.Punkty = {{0, "Chleb", 5, "Chleb"}, {1, "Mleko", 6, "Mleko"}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   o->WykonajWykres();
   const std::string plik = kat.Path() + "/druk.pdf";
   o->Drukarka()->setOutputFormat(QPrinter::PdfFormat);
@@ -788,13 +788,13 @@ TEST_F(OknoWykresu, ZmienOdcienWarmsAndCools) {
 TEST_F(OknoWykresu, WindowShowsThePieAndTheBarChart) {
   raport.Punkty = {{0, "Pieczywo", 320, "Pieczywo"}, {1, "Nabiał", 210, "Nabiał"},   {2, "Napoje", 150, "Napoje"},
                    {3, "Słodycze", 90, "Słodycze"}, {4, "Przyprawy", 2, "Przyprawy"}, {5, "Chemia", 60, "Chemia"}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   o->Wykres.CBLegenda->SetChecked(true);
   o->Show();
   Application->ProcessMessages();
   const char* dokad = std::getenv("KV_SCREENSHOT_DIR");
   for (int rodzaj : {0, 1}) {
-    Wybierz(o->Wykres.CbRodzWykresu, rodzaj);
+    WybierzPozycje(o->Wykres.CbRodzWykresu, rodzaj);
     Application->ProcessMessages();
     const QImage obraz = o->Peer()->grab().toImage();
     const QImage wykres = o->Wykres.Chart->Peer()->grab().toImage();
@@ -815,7 +815,7 @@ TEST_F(OknoWykresu, WindowShowsThePieAndTheBarChart) {
 // do not fit moved into rows below.
 TEST_F(OknoWykresu, SettingsPanelFitsTheWindowsWidth) {
   raport.Punkty = {{0, "Pieczywo", 320, "Pieczywo"}, {1, "Nabiał", 210, "Nabiał"}, {2, "Napoje", 150, "Napoje"}};
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   o->Show();
   Application->ProcessMessages();
   const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
@@ -901,7 +901,7 @@ TEST_F(OknoWykresu, ChartBesideTheTableConnectsOnlyToAReportWithAChart) {
 }
 
 TEST_F(OknoWykresu, AnimationRunsOnTheWindowsTimer) {
-  Okno o = Otworz();
+  WlasneOkno o = Otworz();
   TPanelWykresu& w = o->Wykres;
   w.CBAnimacja->SetChecked(true);
   const int start = w.Chart->View3DOptions.Rotation;

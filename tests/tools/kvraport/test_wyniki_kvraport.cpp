@@ -45,7 +45,7 @@ struct Suma {
   int miejsca;
 };
 
-struct Przypadek {
+struct PrzypadekWynikow {
   const char* nazwa;
   const char* wybor;  // kvraport's option choosing the report
   Format format;
@@ -54,7 +54,7 @@ struct Przypadek {
   const char* znacznik = "Bułka";  // a text of the shop the file holds (a goods item, a total)
 };
 
-const std::string kObroty =
+const std::string kObrotyDemo =
     " FROM PozDok PD JOIN Dok D ON D.DokId = PD.DokId JOIN Towar T ON T.TowId = PD.TowId WHERE " + std::string(kOkres) +
     " AND D.TypDok NOT IN (28, 33, 34, 35, 93, 72, 92, 59, 60, 66) AND T.TypTowaru NOT IN (2, 3)";
 // Goods sold on own receipts: the report counts goods, not services (TypPoz 5).
@@ -74,11 +74,11 @@ const std::string kStanNaDzien =
 const std::vector<Suma> kSumyObrotow = {
     {"Ilość przych.",
      "SELECT SUM(CASE WHEN PD.TypPoz = 1 THEN PD.IloscPlus - PD.IloscMinus WHEN PD.TypPoz = 2 THEN PD.IloscPlus "
-     "WHEN PD.TypPoz = 3 AND PD.IloscPlus > PD.IloscMinus THEN PD.IloscPlus - PD.IloscMinus ELSE 0 END) AS W" + kObroty,
+     "WHEN PD.TypPoz = 3 AND PD.IloscPlus > PD.IloscMinus THEN PD.IloscPlus - PD.IloscMinus ELSE 0 END) AS W" + kObrotyDemo,
      3},
     {"Ilość rozch.",
      "SELECT SUM(CASE WHEN PD.TypPoz IN (4, 7) THEN PD.IloscMinus - PD.IloscPlus WHEN PD.TypPoz = 2 THEN PD.IloscMinus "
-     "WHEN PD.TypPoz = 3 AND PD.IloscMinus > PD.IloscPlus THEN PD.IloscMinus - PD.IloscPlus ELSE 0 END) AS W" + kObroty,
+     "WHEN PD.TypPoz = 3 AND PD.IloscMinus > PD.IloscPlus THEN PD.IloscMinus - PD.IloscPlus ELSE 0 END) AS W" + kObrotyDemo,
      3},
 };
 const std::vector<Suma> kSumySprzedazy = {
@@ -88,7 +88,7 @@ const std::vector<Suma> kSumySprzedazy = {
 // Own receipts only, so that the sums are those of one document kind.
 const std::vector<std::pair<std::string, std::string>> kTylkoParagony = {{"DokSprzedazy", "5"}};
 
-const Przypadek kPrzypadki[] = {
+const PrzypadekWynikow kPrzypadkiWynikow[] = {
     {"Obroty_Pdf", "--kind 2", kPdf, {}, kSumyObrotow},
     {"Obroty_Xlsx", "", kXlsx, {}, kSumyObrotow},  // by the file's report name
     {"Obroty_Txt", "--kind 2", kTxt, {}, kSumyObrotow},
@@ -121,7 +121,7 @@ const Przypadek kPrzypadki[] = {
     {"RankingProducentow_Xlsx", "--kind 16", kXlsx, {}, {}, "Razem:"},
 };
 
-double Liczba(std::string t) {
+double LiczbaZTekstu(std::string t) {
   std::string c;
   for (char z : t)
     if (z == ',') c += '.';
@@ -201,11 +201,11 @@ double SumaWTabeli(const Tabela& t, const std::string& kolumna, std::string& bla
     for (size_t r = h + 1; r < t.size(); ++r) {
       bool razem = false;
       for (const auto& c : t[r]) razem = razem || c == "Razem:";
-      if (razem) return k < t[r].size() ? Liczba(t[r][k]) : NAN;
+      if (razem) return k < t[r].size() ? LiczbaZTekstu(t[r][k]) : NAN;
       if (t[r].size() < 2) break;
       ostatni = r;
     }
-    if (ostatni > h && k < t[ostatni].size()) return Liczba(t[ostatni][k]);
+    if (ostatni > h && k < t[ostatni].size()) return LiczbaZTekstu(t[ostatni][k]);
     blad = "no rows under \"" + kolumna + "\"";
     return NAN;
   }
@@ -235,7 +235,7 @@ protected:
     return w;
   }
   // The worked example of the README for kind 2, with the test's folder, format and period.
-  void Plik(const Przypadek& p) {
+  void Plik(const PrzypadekWynikow& p) {
     std::ifstream wzor(std::string(KV_SOURCE_DIR) + "/docs/kvraport/obroty-magazynowe.txt", std::ios::binary);
     std::string tekst((std::istreambuf_iterator<char>(wzor)), std::istreambuf_iterator<char>());
     auto zamien = [&](const std::string& z, const std::string& na) {
@@ -281,7 +281,7 @@ protected:
 };
 
 TEST_P(WynikiKvraport, WritesTheFileWithTheTotalsOfTheShop) {
-  const Przypadek& p = kPrzypadki[std::get<1>(GetParam())];
+  const PrzypadekWynikow& p = kPrzypadkiWynikow[std::get<1>(GetParam())];
   Plik(p);
   ASSERT_EQ(Uruchom(p.wybor), 0) << Log();
   EXPECT_EQ(Log().find("SEVERE"), std::string::npos) << Log();
@@ -336,7 +336,7 @@ TEST_P(OdchyleniaKvraport, StockPrintoutShowsTheLimitsAndTheDeviations) {
   q.Close();
   ASSERT_GT(mini, 0.0);
 
-  Przypadek p{"", "--kind 5", kPdf, {{"CenaObrMag", "3"}}, {}};
+  PrzypadekWynikow p{"", "--kind 5", kPdf, {{"CenaObrMag", "3"}}, {}};
   Plik(p);
   ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
   const std::string pdf = Wynik();
@@ -363,7 +363,7 @@ TEST_P(OdchyleniaKvraport, StockPrintoutShowsTheLimitsAndTheDeviations) {
   // Without the choice the printout has none of these columns.
   fs::remove_all(dir_.Path() + "/out");
   fs::create_directories(dir_.Path() + "/out");
-  Plik(Przypadek{"", "--kind 5", kPdf, {}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 5", kPdf, {}, {}});
   ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
   const std::string bez = kvtest::CommandOutput("pdftotext -layout '" + Wynik() + "' - 2>&1");
   EXPECT_NE(bez.find(nazwa), std::string::npos);
@@ -378,7 +378,7 @@ protected:
 };
 
 TEST_P(DostawyKvraport, StockByDeliveriesNewestDeliveryFirstWithinAGoodsItem) {
-  Plik(Przypadek{"", "--kind 5", kTxt, {{"CenaIlWart", "6"}, {"RemZamykaOkres", "1"}}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 5", kTxt, {{"CenaIlWart", "6"}, {"RemZamykaOkres", "1"}}, {}});
   ASSERT_EQ(Uruchom("--kind 5"), 0) << Log();
   const std::string tekst = kvtest::ReadAll(Wynik());
   const Tabela t = ZTekstu(tekst);
@@ -471,11 +471,11 @@ protected:
 };
 
 TEST_P(RodzajeKvraport, ScheduledStockCardPdfHoldsEveryCard) {
-  Plik(Przypadek{"", "--kind 12", kTxt, {}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 12", kTxt, {}, {}});
   ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
   const std::string txt = kvtest::ReadAll(Wynik());
   Czysc();
-  Plik(Przypadek{"", "--kind 12", kPdf, {}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 12", kPdf, {}, {}});
   ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
   const std::string pdf = Wynik();
   const std::string tekst = kvtest::TekstPdf(pdf);
@@ -506,7 +506,7 @@ TEST_P(RodzajeKvraport, StockCardHeaderKeepsEachLabelBesideItsValue) {
   q.Open();
   const std::string kod = q.FieldByName("Kod")->GetAsString().str();
   q.Close();
-  Plik(Przypadek{"", "--kind 12", kPdf, {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", std::to_string(towar)}}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 12", kPdf, {{"Wybor", "0"}, {"TowIdsyZHarmonogramu", std::to_string(towar)}}, {}});
   ASSERT_EQ(Uruchom("--kind 12"), 0) << Log();
   const std::string tekst = kvtest::TekstPdf(Wynik());
   EXPECT_EQ(kvtest::BledyNaglowkaKarty(tekst, dluga, kod), std::vector<std::string>{}) << tekst;
@@ -516,7 +516,7 @@ TEST_P(RodzajeKvraport, StockCardHeaderKeepsEachLabelBesideItsValue) {
 TEST_P(RodzajeKvraport, RankingsListTheLargestNetSalesFirst) {
   for (const char* rodzaj : {"--kind 14", "--kind 16"}) {
     Czysc();
-    Plik(Przypadek{"", rodzaj, kTxt, {}, {}});
+    Plik(PrzypadekWynikow{"", rodzaj, kTxt, {}, {}});
     ASSERT_EQ(Uruchom(rodzaj), 0) << Log();
     const Tabela t = ZTekstu(kvtest::ReadAll(Wynik()));
     size_t h = 0;
@@ -524,14 +524,14 @@ TEST_P(RodzajeKvraport, RankingsListTheLargestNetSalesFirst) {
     ASSERT_LT(h, t.size()) << rodzaj;
     const size_t k = std::find(t[h].begin(), t[h].end(), "Sprzedaż netto") - t[h].begin();
     std::vector<double> sprzedaz;
-    for (size_t r = h + 1; r < t.size() && t[r].size() > k && t[r][0] != "Razem:"; ++r) sprzedaz.push_back(Liczba(t[r][k]));
+    for (size_t r = h + 1; r < t.size() && t[r].size() > k && t[r][0] != "Razem:"; ++r) sprzedaz.push_back(LiczbaZTekstu(t[r][k]));
     EXPECT_GT(sprzedaz.size(), 1u) << rodzaj;
     EXPECT_TRUE(std::is_sorted(sprzedaz.rbegin(), sprzedaz.rend())) << rodzaj;
   }
 }
 
 TEST_P(RodzajeKvraport, SpreadsheetsKeepThePrecisionAndStoreRatesAndIdsAsNumbers) {
-  Plik(Przypadek{"", "--kind 9", kXlsx, {}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 9", kXlsx, {}, {}});
   ASSERT_EQ(Uruchom("--kind 9"), 0) << Log();
   const auto komorki = KomorkiPodNaglowkiem(Wynik(), "Ilość");
   ASSERT_FALSE(komorki.empty()) << Log();
@@ -554,7 +554,7 @@ TEST_P(RodzajeKvraport, SpreadsheetsKeepThePrecisionAndStoreRatesAndIdsAsNumbers
 }
 
 TEST_P(RodzajeKvraport, TextExportsAreTitledByTheirReport) {
-  Plik(Przypadek{"", "--kind 4", kTxt, {}, {}});
+  Plik(PrzypadekWynikow{"", "--kind 4", kTxt, {}, {}});
   ASSERT_EQ(Uruchom("--kind 4"), 0) << Log();
   const std::string tekst = kvtest::ReadAll(Wynik());
   EXPECT_EQ(tekst.rfind("Sprzedaż towarów na kasach", 0), 0u) << tekst.substr(0, 300);
@@ -579,12 +579,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, DostawyKvraport,
                          });
 
 std::string NazwaPrzypadku(const ::testing::TestParamInfo<std::tuple<kvtest::Engine, int>>& info) {
-  return std::string(kvtest::EngineName(std::get<0>(info.param))) + "_" + kPrzypadki[std::get<1>(info.param)].nazwa;
+  return std::string(kvtest::EngineName(std::get<0>(info.param))) + "_" + kPrzypadkiWynikow[std::get<1>(info.param)].nazwa;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WynikiKvraport,
                          ::testing::Combine(::testing::Values(kvtest::Engine::SQLite, kvtest::Engine::PostgreSQL),
-                                            ::testing::Range(0, static_cast<int>(std::size(kPrzypadki)))),
+                                            ::testing::Range(0, static_cast<int>(std::size(kPrzypadkiWynikow)))),
                          NazwaPrzypadku);
 
 }  // namespace

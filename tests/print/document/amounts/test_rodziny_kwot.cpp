@@ -17,7 +17,7 @@ using namespace kvtest;
 
 constexpr int kBogaty = 200;
 
-struct Przypadek {
+struct PrzypadekRodziny {
   const char* nazwa;
   double wynik;
 };
@@ -70,8 +70,8 @@ protected:
   double Wartosc(TORXWyrazeniaWydrukuDok& w, const char* nazwa, int kontekst, bool wWalucie = false) {
     return w.GetWartoscZmiennej(nazwa, kontekst, wWalucie);
   }
-  void Sprawdz(TORXWyrazeniaWydrukuDok& w, std::initializer_list<Przypadek> przypadki, int kontekst) {
-    for (const Przypadek& c : przypadki) EXPECT_NEAR(Wartosc(w, c.nazwa, kontekst), c.wynik, 1e-9) << c.nazwa;
+  void Sprawdz(TORXWyrazeniaWydrukuDok& w, std::initializer_list<PrzypadekRodziny> przypadki, int kontekst) {
+    for (const PrzypadekRodziny& c : przypadki) EXPECT_NEAR(Wartosc(w, c.nazwa, kontekst), c.wynik, 1e-9) << c.nazwa;
   }
   std::unique_ptr<SrodowiskoWydruku> s_;
 };
@@ -159,7 +159,7 @@ TEST_P(RodzinyKwot, PositionLevelFamilies) {
   w.DokumentOryginalny = &oryg;
   struct Linia {
     int indeks;
-    std::initializer_list<Przypadek> przypadki;
+    std::initializer_list<PrzypadekRodziny> przypadki;
   };
   const Linia linie[] = {
       {0,

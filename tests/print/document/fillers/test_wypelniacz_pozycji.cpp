@@ -57,7 +57,7 @@ protected:
   std::unique_ptr<SrodowiskoWydruku> s_;
 };
 
-struct C {
+struct PrzypadekLinii {
   int indeks;
   const char* szablon;
   std::string wynik;
@@ -67,7 +67,7 @@ TEST_P(WypelniaczPozycji, GoodsDataTextsCodesAndUnits) {
   TDmORXWydrukDok& m = s_->Modul(kFaktura);
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
-  const C przypadki[] = {
+  const PrzypadekLinii przypadki[] = {
       {0, "%PozLP.%PozNazwa|%PozNazwaWSI|%PozOrygNazwa|%PozArtNazwa|%PozAsortyment|%PozSkrot|%PozId",
        "1.Własna nazwa|Mąka|Mąka|Mąka pszenna|Spożywcze|MK|1"},
       {1, "%PozNazwa|%PozArtNazwa|%PozKategoria|%PozIndeks2", "Cukier|Cukier|-|"},
@@ -81,7 +81,7 @@ TEST_P(WypelniaczPozycji, GoodsDataTextsCodesAndUnits) {
       {0, "", ""},
       {0, "%PozIlosc bez nawiasu", "%PozIlosc bez nawiasu"},
   };
-  for (const C& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
+  for (const PrzypadekLinii& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
   // The code macro ending in "Auto" aligns the field by the kind of code.
   TMPrintField pole;
   for (auto [indeks, wyrownanie] : {std::pair{0, 1}, std::pair{1, 0}}) {
@@ -95,7 +95,7 @@ TEST_P(WypelniaczPozycji, DiscountsMarginsQuantitiesAmountsAndConditions) {
   TDmORXWydrukDok& m = s_->Modul(kFaktura);
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
-  const C przypadki[] = {
+  const PrzypadekLinii przypadki[] = {
       {0, "%PozRbProc|%PozWalRbProc|%PozOrygRbProc|%PozWalOrygRbProc", "7.50%|7.50%||"},
       {0, "%PozRb(10:9)|%PozRb(0:9)|%PozMarza(8:10)|%PozMarzaNB(8:12.3)", "10.00%|--|25.00%|20.00%"},
       {0, "%PozIlosc(ILOSC)|%PozIloscFormat(ILOSC*100)|%PozPrec(1/3)", "24|2 400|0.3333"},
@@ -107,7 +107,7 @@ TEST_P(WypelniaczPozycji, DiscountsMarginsQuantitiesAmountsAndConditions) {
       {0, "pre %PozGdy(1){%PozLP}", "pre 1"},
       {0, "%PozStawka", NazwaStawkiVat(2300, false).str()},
   };
-  for (const C& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
+  for (const PrzypadekLinii& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
   // Malformed expressions end with the printout's error.
   EXPECT_THROW(Linia(p, 0, "%PozKwota(1+"), EORXPrintError);
   EXPECT_THROW(Linia(p, 0, "%PozRb(1)"), EORXPrintError);
@@ -118,7 +118,7 @@ TEST_P(WypelniaczPozycji, ReceiptGtuExpiryAndOrderData) {
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
   p.IlosciZZamowien[1] = 5;
-  const C przypadki[] = {
+  const PrzypadekLinii przypadki[] = {
       {0, "%PozSubsys|%PozNrParagonu|%PozNrSysParagonu|%PozNrFiskParagonu|%PozDataParagonu", "EDI|P-77|S-1|F-2|2024-03-05"},
       {1, "%PozSubsys|%PozNrParagonu|%PozDataParagonu", "||"},
       {0, "%PozKomentarz1|%PozKomentarz2|%PozNKGrupaGTU|%PozGrupaGTU|%PozOrygNKGrupaGTU|%PozOrygGrupaGTU",
@@ -133,7 +133,7 @@ TEST_P(WypelniaczPozycji, ReceiptGtuExpiryAndOrderData) {
       {0, "%PozIloscZZamowienia|%PozDataZamowienia|", "5||"},
       {1, "%PozIloscZZamowienia", "-"},
   };
-  for (const C& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
+  for (const PrzypadekLinii& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
   // Keyed by the position's order number, with its date.
   p.ZamowieniaWgPozycji = true;
   p.IlosciZZamowien = {{2, 3.5}};
@@ -157,12 +157,12 @@ TEST_P(WypelniaczPozycji, BatchNumbersAndBatchLines) {
   EXPECT_EQ(Linia(p, 0, szablon), "||..||||");
   w.LiniaPartii = true;
   EXPECT_EQ(Linia(p, 0, szablon), "P1|2024-02-01|01.02.24|2024||Alfa|opis4");
-  const C przypadki[] = {
+  const PrzypadekLinii przypadki[] = {
       {0, "przed %PozPowNumeryPartii po", "Numery partii: A-1, A-2 po"},
       {0, "przed %PozOrygPowNumeryPartii po", "Numery partii: B-9 po"},
       {1, "przed %PozPowNumeryPartii po", "przed  po"},
   };
-  for (const C& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
+  for (const PrzypadekLinii& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.szablon;
   // An invoice to receipts takes the numbers it keeps per position, in their order.
   m.FTypDok = 36;
   m.FNumeryPartii[2] = {"Z-2", "Z-1"};
@@ -204,12 +204,12 @@ TEST_P(WypelniaczPozycji, GoodsBufferFieldsOfTheLockedItem) {
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
   const char* szablon = "%PozNazwaWSI|%PozCKU|%PozKodCN|%PozKodSklepu|%PozKrajPochodzenia|%PozLokalizacja";
-  const C przypadki[] = {
+  const PrzypadekLinii przypadki[] = {
       {1, szablon, " Cukier biały WSI |00012345|1701 99|S-02|Polska|R03-P1"},
       // The position's own CN text goes before the goods item's.
       {0, szablon, "Mąka||CN1|||"},
   };
-  for (const C& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.indeks;
+  for (const PrzypadekLinii& c : przypadki) EXPECT_EQ(Linia(p, c.indeks, c.szablon), c.wynik) << c.indeks;
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(WypelniaczPozycji);

@@ -25,7 +25,7 @@ protected:
   std::unique_ptr<SrodowiskoWydruku> s_;
 };
 
-struct C {
+struct PrzypadekListy {
   int lp;
   const char* szablon;
   const char* wynik;
@@ -33,7 +33,7 @@ struct C {
 
 using Wypelniacz = void (TORXWypelniaczePasm::*)(AnsiString&, int);
 
-void Sprawdz(TORXWypelniaczePasm& p, Wypelniacz f, const C& c) {
+void Sprawdz(TORXWypelniaczePasm& p, Wypelniacz f, const PrzypadekListy& c) {
   AnsiString t = c.szablon;
   (p.*f)(t, c.lp);
   EXPECT_EQ(t.str(), c.wynik) << c.szablon << " " << c.lp;
@@ -52,14 +52,14 @@ TEST_P(WypelniaczeList, PaymentsPerDayAndInterest) {
   w.JestListaDokDoZaplaty = true;
   // A longer name that begins with a macro name prints the macro and the rest of the name.
   const char* strony = "%PNDWartoscZobow|%PNDPozostaloZobow|%PNDWartoscNaleznosci%PNDWartoscNalez|%PNDPozostaloNalezFormat";
-  const C przypadki[] = {
+  const PrzypadekListy przypadki[] = {
       {1, "%PNDLP %PNDKodWaluty %PNDNrDok %PNDData %PNDTermin [%PNDDniSpoznienia]", "1 EUR FZ 7 2024-01-10 2024-01-24 [12]"},
       {1, strony, "300.00|120.00|nosci|"},
       {2, strony, "||1500.50nosci1500.50|1 500,50"},
       {2, "[%PNDDniSpoznienia] %PNDKwota(WARTOSCNALEZNOSCI) %PNDSumaKwot(POZOSTALONALEZNOSCI + POZOSTALOZOBOWIAZAN) %PNDNrDok",
        "[] 1500.50 1620.50 FV 9"},
   };
-  for (const C& c : przypadki) {
+  for (const PrzypadekListy& c : przypadki) {
     w.BiezacyDokDoZaplaty = w.DokDoZaplaty.GetDokDoZaplatyWWalucie(c.lp - 1);
     Sprawdz(p, &TORXWypelniaczePasm::WypelnijPlatnosciNaDzien, c);
   }
@@ -95,7 +95,7 @@ TEST_P(WypelniaczeList, KsefAcknowledgment) {
                     TDateTime(45356.5), TDateTime(45356.75), "FA"}};
   p.DaneUPO = &upo;
   p.BiezacyDokumentUPO = &upo.Dokumenty[0];
-  const C przypadki[] = {
+  const PrzypadekListy przypadki[] = {
       {1, "%UKFNazwaPodmiotuPrzyjmujacego|%UKFNumerReferencyjnySesji|%UKFLiczbaDokumentow|%UKFTypKontekstu|"
           "%UKFIdentyfikatorKontekstu|%UKFNazwaStrukturyLogicznej|%UKFKodFormularza",
        "Ministerstwo Finansów|20240305-SE-1|1|onip|5260001246|schemat_FA(2)_v1-0E.xsd|FA (2)"},
@@ -104,7 +104,7 @@ TEST_P(WypelniaczeList, KsefAcknowledgment) {
        "2024-03-05 2024-03-05T12:00:00 2024-03-05T18:00:00"},
       {1, "%UKFSkrotDokUwierz|%UKFSkrotDokumentu|%UKFSkrotdokumentu", "FA|FA|%UKFSkrotdokumentu"},
   };
-  for (const C& c : przypadki) Sprawdz(p, &TORXWypelniaczePasm::WypelnijUPOzKSeF, c);
+  for (const PrzypadekListy& c : przypadki) Sprawdz(p, &TORXWypelniaczePasm::WypelnijUPOzKSeF, c);
   // Of three documents the short name of one is "-"; without an entry the entry macros are empty.
   upo.Dokumenty.resize(3);
   p.BiezacyDokumentUPO = &upo.Dokumenty[0];
@@ -138,22 +138,22 @@ TEST_P(WypelniaczeList, AdvanceAndCorrectedInvoices) {
   TORXWyrazeniaWydrukuDok w(&m);
   TORXWypelniaczePasm p(&m, &w);
   UstawZaliczki(m, zaliczkiDokumentu);
-  const C zaliczki[] = {
+  const PrzypadekListy zaliczki[] = {
       {1, "%ZalLP %ZalNrDok %ZalDataDok %ZalDzienDok.%ZalMiesiacDok.%ZalRok2Dok/%ZalRok4Dok", "1 FZAL 1/2024 2021-03-05 05.03.21/2021"},
       {1, "%ZalKwota|%WalZalKwota|%ZalKwotaFormat", "450.00|100.00|450,00"},
       {2, "%ZalKwotaFormat|%WalZalKwotaFormat", "4 500,00|1 000,00"},
       {3, "%ZalLP|%ZalNrDok|%ZalKwota", "3||"},
   };
-  for (const C& c : zaliczki) Sprawdz(p, &TORXWypelniaczePasm::WypelnijZaliczki, c);
+  for (const PrzypadekListy& c : zaliczki) Sprawdz(p, &TORXWypelniaczePasm::WypelnijZaliczki, c);
 
   p.FakturyKorygowane = {{true, "FV 7/2021", TDateTime(2021, 3, 10), TDateTime(2021, 3, 5)}, {false, "FV 8/2021", {}, {}}};
-  const C faktury[] = {
+  const PrzypadekListy faktury[] = {
       {1, "%FaktLP %FaktNrDok %FaktDataDok %FaktDzienDok.%FaktMiesiacDok.%FaktRok2Dok %FaktRok4Dok",
        "1 FV 7/2021 2021-03-10 10.03.21 2021"},
       {1, "%FaktDataReal %FaktDzienReal.%FaktMiesiacReal.%FaktRok2Real %FaktRok4Real", "2021-03-05 05.03.21 2021"},
       {2, "%FaktLP|%FaktNrDok|%FaktDataDok", "2||"},
   };
-  for (const C& c : faktury) Sprawdz(p, &TORXWypelniaczePasm::WypelnijFaktury, c);
+  for (const PrzypadekListy& c : faktury) Sprawdz(p, &TORXWypelniaczePasm::WypelnijFaktury, c);
 }
 
 TEST_P(WypelniaczeList, ExciseGtuAndCorrectionReasons) {
@@ -162,15 +162,15 @@ TEST_P(WypelniaczeList, ExciseGtuAndCorrectionReasons) {
   TORXWypelniaczePasm p(&m, &w);
   const std::vector<TORXWartoscWGrupieAkcyzowej> grupy = {{3, "Wyroby spirytusowe", "2208", 2, 12.5},
                                                            {-1, "", "X", 4, 0.12345}};
-  const C akcyza[] = {
+  const PrzypadekListy akcyza[] = {
       {1, "%AkcLP. %AkcKod %AkcNazwa (%AkcIlePoz) %AkcWartosc", "1. 2208 Wyroby spirytusowe (2) 12.5000"},
       {2, "%AkcLP. [%AkcKod] %AkcNazwa (%AkcIlePoz) %AkcWartosc", "2. [] zestawy (4) 0.1235"},
       {3, "tekst %AkcLP", ""},
   };
   // Without excise groups every row is empty, its plain text too.
-  for (const C& c : akcyza) Sprawdz(p, &TORXWypelniaczePasm::WypelnijAkcyze, {c.lp, c.szablon, ""});
+  for (const PrzypadekListy& c : akcyza) Sprawdz(p, &TORXWypelniaczePasm::WypelnijAkcyze, {c.lp, c.szablon, ""});
   p.GrupyAkcyzowe = &grupy;
-  for (const C& c : akcyza) Sprawdz(p, &TORXWypelniaczePasm::WypelnijAkcyze, c);
+  for (const PrzypadekListy& c : akcyza) Sprawdz(p, &TORXWypelniaczePasm::WypelnijAkcyze, c);
 
   m.FDokument->SetTekst(235, "GTU_06, GTU_12");
   m.FOznaczenieDowoduSprzedazy = "FP";

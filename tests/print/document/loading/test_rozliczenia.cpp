@@ -20,7 +20,7 @@ using namespace kvtest;
 
 constexpr int kWplataBankowa = 200;  // kind 121, settles kFaktura (row 0) and kPZ (row 1)
 
-struct Przypadek {
+struct PrzypadekRozliczen {
   const char* nazwa;
   double wynik;
 };
@@ -59,7 +59,7 @@ TEST_P(Rozliczenia, NamesOfASettledRow) {
   ASSERT_EQ(l->GetIlosc(), 2);
   // Row 0 is paid in euro, which the printed document's rate table holds; row 1 in koruny,
   // which it does not.
-  const Przypadek wiersz0[] = {
+  const PrzypadekRozliczen wiersz0[] = {
       {"KURS", 4},            {"KOMPENSATAPOZOSTALO", 12.5}, {"ROZLICZENIE", 432.1}, {"DODROZLICZENIE", 365},
       {"POMROZLICZENIE", 0},  {"ZAPLACONO", 216.05},   {"WALZAPLACONO", 54.01},  {"ZAPLACONOPODATEK", 5},
       {"DOZAPLATY", 302.47},  {"WALDOZAPLATY", 75.62}, {"SALDO", -30},           {"NETTO", 1000},
@@ -68,12 +68,12 @@ TEST_P(Rozliczenia, NamesOfASettledRow) {
       {"ODSETKI", 3},         {"DNIOPOZNIENIA", 30},
   };
   l->SetPozycja(0);
-  for (const Przypadek& c : wiersz0) EXPECT_NEAR(w.GetWartoscZmiennej(c.nazwa, 20, false), c.wynik, 1e-9) << c.nazwa;
-  const Przypadek wiersz1[] = {
+  for (const PrzypadekRozliczen& c : wiersz0) EXPECT_NEAR(w.GetWartoscZmiennej(c.nazwa, 20, false), c.wynik, 1e-9) << c.nazwa;
+  const PrzypadekRozliczen wiersz1[] = {
       {"ROZLICZENIE", -40}, {"POMROZLICZENIE", 7.5}, {"ODSETKI", 7.5}, {"DNIOPOZNIENIA", 48}, {"NETTO", 500},
   };
   l->SetPozycja(1);
-  for (const Przypadek& c : wiersz1) EXPECT_NEAR(w.GetWartoscZmiennej(c.nazwa, 20, false), c.wynik, 1e-9) << c.nazwa;
+  for (const PrzypadekRozliczen& c : wiersz1) EXPECT_NEAR(w.GetWartoscZmiennej(c.nazwa, 20, false), c.wynik, 1e-9) << c.nazwa;
   for (const char* n : {"CENAN", "WARTOSCNALEZNOSCI"}) {
     try {
       w.GetWartoscZmiennej(n, 20, false);
@@ -91,7 +91,7 @@ TEST_P(Rozliczenia, SumsOverTheChosenRows) {
     TDmORXListaDokumentowRozliczanych* l = w.GetListaRozliczanych();
     struct C {
       std::initializer_list<int> wiersze;
-      Przypadek suma;
+      PrzypadekRozliczen suma;
     };
     const C przypadki[] = {
         {{0, 1}, {"SUMNETTO", 1500}},
@@ -163,7 +163,7 @@ TEST_P(Rozliczenia, DocumentsToPay) {
   w.DokDoZaplaty.Ustawiona = 0;
   struct C {
     int wiersz;
-    Przypadek p;
+    PrzypadekRozliczen p;
   };
   const C przypadki[] = {
       {0, {"WARTOSCNALEZNOSCI", 100}}, {0, {"POZOSTALONALEZNOSCI", 40}}, {0, {"WARTOSCZOBOWIAZAN", 0}},

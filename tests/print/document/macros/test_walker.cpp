@@ -21,7 +21,7 @@ unsigned Flagi(const TWynikMakr& w) {
          (w.czyUPO ? UPO : 0) | (w.czyPowodKorekty ? POWKOR : 0);
 }
 
-struct Przypadek {
+struct PrzypadekWalkera {
   const char* tekst;
   const char* wynik;
   bool zwraca;
@@ -31,7 +31,7 @@ struct Przypadek {
   bool zagniezdzony = false;
 };
 
-const Przypadek kPrzypadki[] = {
+const PrzypadekWalkera kPrzypadkiWalkera[] = {
     {"bez makr, 100% pewne", "bez makr, 100% pewne", false, 0},
     {"", "", false, 0},
     {"%", "%", false, 0},
@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(WalkerTest, TableOfCases) {
-  for (const Przypadek& p : kPrzypadki) {
+  for (const PrzypadekWalkera& p : kPrzypadkiWalkera) {
     TDmORXWydrukDok& m = srodowisko_.Modul(kFaktura, p.ustawienia);
     AnsiString t = p.tekst;
     TWynikMakr w;

@@ -12,9 +12,9 @@
 
 namespace {
 
-using Linie = std::vector<std::string>;
+using LinieSql = std::vector<std::string>;
 
-std::string Ids(int od, int do_) {
+std::string ListaIdow(int od, int do_) {
   std::string s;
   for (int i = od; i <= do_; ++i) s += (s.empty() ? "" : ",") + std::to_string(i);
   return s;
@@ -23,7 +23,7 @@ std::string Ids(int od, int do_) {
 class SqlObrotowKas : public kvtest::EngineTest {
 protected:
   // The SQL of every pass the reader runs for n goods of kind 2 (chosen goods) or 4 (rows).
-  std::vector<Linie> Przebiegi(int rodzaj, int n) {
+  std::vector<LinieSql> Przebiegi(int rodzaj, int n) {
     TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = rodzaj;
@@ -45,11 +45,11 @@ protected:
       rap.BufObrotow.Dodaj(w);
     }
     rap.UstawTypyDokSprzedazyKas();
-    std::vector<Linie> wynik;
+    std::vector<LinieSql> wynik;
     TPomBufSQLEvent sql = [&](TDmPomBuf* m) {
       if (rodzaj == 2) rap.UstawSqlObrotow(m);
       else rap.UstawSqlSprzedazyKas(m);
-      Linie l;
+      LinieSql l;
       for (const auto& s : m->GetSQL()) l.push_back(s.str());
       wynik.push_back(l);
     };
@@ -62,7 +62,7 @@ protected:
   }
 };
 
-Linie Obroty(const std::string& towary) {
+LinieSql LinieObrotow(const std::string& towary) {
   return {"SELECT PD.*, D.KolejnyWDniu, D.Data, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, "
           "D.Opcja4, D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto ",
           "FROM PozDok PD, Dok D",
@@ -76,7 +76,7 @@ Linie Obroty(const std::string& towary) {
           " order by Data asc, KolejnyWDniu asc"};
 }
 
-Linie Kasy(const std::string& towary) {
+LinieSql Kasy(const std::string& towary) {
   return {"/*Wczytanie danych rap. sprzedazy na kasach*/",
           "SELECT PD.*, D.KolejnyWDniu, D.Data, D.DataDod, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, "
           "D.opcja3, D.Opcja4, D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto, ",
@@ -186,11 +186,11 @@ const char* const kSumyPo =
 TEST_P(SqlObrotowKas, GoldenTextPerPassAroundTheChunkSize) {
   for (int rodzaj : {2, 4}) {
     SCOPED_TRACE(::testing::Message() << "kind " << rodzaj);
-    auto tekst = rodzaj == 2 ? &Obroty : &Kasy;
+    auto tekst = rodzaj == 2 ? &LinieObrotow : &Kasy;
     EXPECT_TRUE(Przebiegi(rodzaj, 0).empty());  // no goods: no query at all
-    EXPECT_EQ(Przebiegi(rodzaj, 1), std::vector<Linie>{tekst("1")});
-    EXPECT_EQ(Przebiegi(rodzaj, 255), std::vector<Linie>{tekst(Ids(1, 255))});
-    EXPECT_EQ(Przebiegi(rodzaj, 256), (std::vector<Linie>{tekst(Ids(1, 255)), tekst("256")}));
+    EXPECT_EQ(Przebiegi(rodzaj, 1), std::vector<LinieSql>{tekst("1")});
+    EXPECT_EQ(Przebiegi(rodzaj, 255), std::vector<LinieSql>{tekst(ListaIdow(1, 255))});
+    EXPECT_EQ(Przebiegi(rodzaj, 256), (std::vector<LinieSql>{tekst(ListaIdow(1, 255)), tekst("256")}));
   }
 }
 
@@ -222,15 +222,15 @@ TEST_P(SqlObrotowKas, ServerSumsGoldenTextPerPass) {
   };
   auto tekst = [](const std::string& towary) {
     std::string pozycje;
-    Linie l = Obroty(towary);
+    LinieSql l = LinieObrotow(towary);
     l.pop_back();  // the order
     for (const auto& s : l) pozycje += s + "\n";
     return std::string(kSumyPrzed) + pozycje + kSumyPo;
   };
   EXPECT_TRUE(sumy(0).empty());
   EXPECT_EQ(sumy(1), std::vector<std::string>{tekst("1")});
-  EXPECT_EQ(sumy(255), std::vector<std::string>{tekst(Ids(1, 255))});
-  EXPECT_EQ(sumy(256), (std::vector<std::string>{tekst(Ids(1, 255)), tekst("256")}));
+  EXPECT_EQ(sumy(255), std::vector<std::string>{tekst(ListaIdow(1, 255))});
+  EXPECT_EQ(sumy(256), (std::vector<std::string>{tekst(ListaIdow(1, 255)), tekst("256")}));
 }
 
 TEST_P(SqlObrotowKas, VatSumsOfTheReceipts) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Przypadek {
+struct PrzypadekWykresu {
   int rodzaj;
   bool wykres;
   const char* klucz;
@@ -23,7 +23,7 @@ struct Przypadek {
 
 TEST(WykresObrotow, ChartOfEveryKind) {
   TDmORXWDWykazy wykazy(nullptr, nullptr, nullptr, nullptr);
-  const Przypadek przypadki[] = {
+  const PrzypadekWykresu przypadki[] = {
       {2, true, "Okna\\Raporty\\ObrMag\\ObrotyMag\\Chart\\", 0},
       {3, false, "", 0},
       {4, true, "Okna\\Raporty\\ObrMag\\SprzKasy\\Chart\\", 2},
@@ -38,7 +38,7 @@ TEST(WykresObrotow, ChartOfEveryKind) {
       {16, true, "Okna\\Raporty\\ObrMag\\RankingDostawcow\\Chart\\", 1},
       {7, false, "", 0},
   };
-  for (const Przypadek& p : przypadki) {
+  for (const PrzypadekWykresu& p : przypadki) {
     TRapObrMag r(&wykazy);
     r.RodzajRaportu = p.rodzaj;
     r.RodzajWykresuSprzedazy = 2;
