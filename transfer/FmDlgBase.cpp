@@ -47,7 +47,8 @@ Mozliwosci MozliwosciKontrolki(TWinControl* akt) {
 
 // True when the caret of the memo is not on its first line (wstecz) or last line (naprzod).
 bool KursorWewnatrz(TMemo* memo, bool naprzod) {
-  const std::string& t = memo->GetText().str();
+  const AnsiString tekst = memo->GetText();
+  const std::string& t = tekst.str();
   std::size_t poz = AnsiString(t).SubString(1, memo->GetSelStart()).str().size();
   if (naprzod) {
     std::string reszta = t.substr(std::min(poz, t.size()));
