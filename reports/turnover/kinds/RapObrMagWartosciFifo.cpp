@@ -19,12 +19,6 @@ namespace {
 double WartoscNetto(double ilosc, double cena) { return KvRound(ilosc * cena, 2); }
 double CenaNetto(double ilosc, double wartosc) { return ilosc != 0 ? wartosc / ilosc : 0; }
 
-AnsiString ListaId(const TMacSetOfIntegers& zbior) {
-  AnsiString s;
-  for (int v : zbior.Values()) s += (s.IsEmpty() ? AnsiString() : AnsiString(",")) + AnsiString(v);
-  return s;
-}
-
 // The state of one goods item while its positions are read back from the newest.
 struct TowarFifo {
   ObrMagRec* wiersz = nullptr;

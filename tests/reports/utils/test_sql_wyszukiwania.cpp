@@ -8,23 +8,24 @@
 #include "tests/reports/utils/golden_sql.h"
 
 namespace {
-std::string P(std::string s) {
+// The golden text with the table alias "P" put in for {a}.
+std::string ZAliasemP(std::string s) {
   for (std::size_t pos = s.find("{a}"); pos != std::string::npos; pos = s.find("{a}", pos)) s.replace(pos, 3, "P");
   return s;
 }
 }  // namespace
 
 TEST(SqlWyszukiwania, LookupColumnsBothForms) {
-  EXPECT_EQ(SqlStanMag("P", false).str(), P(golden::kStanMag));
-  EXPECT_EQ(SqlStanMag("P", true).str(), P(golden::kStanMagSklep));
-  EXPECT_EQ(SqlNazwaTowaru("P", false).str(), P(golden::kNazwa));
-  EXPECT_EQ(SqlNazwaTowaru("P", true).str(), P(golden::kNazwaSklep));
-  EXPECT_EQ(SqlKodTowaru("P", false).str(), P(golden::kKod));
-  EXPECT_EQ(SqlKodTowaru("P", true).str(), P(golden::kKodSklep));
-  EXPECT_EQ(SqlAsortymentTowaru("P", false).str(), P(golden::kAsort));
-  EXPECT_EQ(SqlAsortymentTowaru("P", true).str(), P(golden::kAsortSklep));
-  EXPECT_EQ(SqlNazwaAsortymentu("P").str(), P(golden::kNazwaAsort));
-  EXPECT_EQ(SqlAsortyment("P").str(), P(golden::kAsortyment));
+  EXPECT_EQ(SqlStanMag("P", false).str(), ZAliasemP(golden::kStanMag));
+  EXPECT_EQ(SqlStanMag("P", true).str(), ZAliasemP(golden::kStanMagSklep));
+  EXPECT_EQ(SqlNazwaTowaru("P", false).str(), ZAliasemP(golden::kNazwa));
+  EXPECT_EQ(SqlNazwaTowaru("P", true).str(), ZAliasemP(golden::kNazwaSklep));
+  EXPECT_EQ(SqlKodTowaru("P", false).str(), ZAliasemP(golden::kKod));
+  EXPECT_EQ(SqlKodTowaru("P", true).str(), ZAliasemP(golden::kKodSklep));
+  EXPECT_EQ(SqlAsortymentTowaru("P", false).str(), ZAliasemP(golden::kAsort));
+  EXPECT_EQ(SqlAsortymentTowaru("P", true).str(), ZAliasemP(golden::kAsortSklep));
+  EXPECT_EQ(SqlNazwaAsortymentu("P").str(), ZAliasemP(golden::kNazwaAsort));
+  EXPECT_EQ(SqlAsortyment("P").str(), ZAliasemP(golden::kAsortyment));
 }
 
 TEST(SqlWyszukiwania, VatLabelByDatabaseKind) {
@@ -37,8 +38,8 @@ TEST(SqlWyszukiwania, VatLabelByDatabaseKind) {
                {0, golden::kVatInny, golden::kVatInnySklep},
                {39, golden::kVatInny, golden::kVatInnySklep}};
   for (const auto& c : cases) {
-    EXPECT_EQ(SqlStawkaVat("P", c.rodzaj, false).str(), P(c.centralny)) << c.rodzaj;
-    EXPECT_EQ(SqlStawkaVat("P", c.rodzaj, true).str(), P(c.sklepowy)) << c.rodzaj;
+    EXPECT_EQ(SqlStawkaVat("P", c.rodzaj, false).str(), ZAliasemP(c.centralny)) << c.rodzaj;
+    EXPECT_EQ(SqlStawkaVat("P", c.rodzaj, true).str(), ZAliasemP(c.sklepowy)) << c.rodzaj;
   }
 }
 
