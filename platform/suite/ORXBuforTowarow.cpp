@@ -9,63 +9,63 @@
 
 namespace {
 
-enum Rodzaj { Tekst, Liczba, Data };
+enum class RodzajKolumny { Tekst, Liczba, Data };
 
 struct Kolumna {
   const char* nazwa;
   const char* wyrazenie;  // select item over Towar T
-  Rodzaj rodzaj;
+  RodzajKolumny rodzaj;
 };
 
 // The buffer's columns, in the order of the load query.
 constexpr Kolumna kKolumny[] = {
-    {"TowId", "T.TowId", Liczba},
-    {"Nazwa", "T.Nazwa", Tekst},
-    {"Skrot", "T.Skrot", Tekst},
-    {"Kod", "T.Kod", Tekst},
-    {"Indeks1", "T.Indeks1", Tekst},
-    {"Indeks2", "T.Indeks2", Tekst},
-    {"TypTowaru", "T.TypTowaru", Liczba},
-    {"SledzPartii", "T.SledzPartii", Liczba},
-    {"JMId", "T.JMId", Liczba},
-    {"JM", "J.Nazwa", Tekst},
-    {"Precyzja", "J.Precyzja", Liczba},
-    {"AsId", "T.AsId", Liczba},
-    {"Asortyment", "A.Nazwa", Tekst},
-    {"CenaEw", "T.CenaEw", Liczba},
-    {"CenaDet", "T.CenaDet", Liczba},
-    {"CenaHurt", "T.CenaHurt", Liczba},
-    {"CenaNoc", "T.CenaNoc", Liczba},
-    {"CenaDod", "T.CenaDod", Liczba},
-    {"Stawka", "T.Stawka", Liczba},
-    {"Marza", "T.Marza", Liczba},
-    {"KatId", "T.KatId", Liczba},
-    {"Kategoria", "K.Nazwa", Tekst},
-    {"IleWZgrzewce", "T.IleWZgrzewce", Liczba},
-    {"IleWCalosci", "T.IleWCalosci", Liczba},
-    {"Ilosc", "I.Ilosc", Liczba},
-    {"CenaOtwarta", "T.CenaOtwarta", Liczba},
-    {"Producent", "T.Producent", Liczba},
-    {"NazwaProducenta", "P.Nazwa", Tekst},
-    {"ProducentSkrot", "P.Skrot", Tekst},
-    {"TermWazn", "T.TermWazn", Liczba},
-    {"Aktywny", "T.Aktywny", Liczba},
-    {"NowoscOd", "T.NowoscOd", Data},
-    {"NowoscPrzez", "T.NowoscPrzez", Liczba},
-    {"StatusZam", "T.StatusZam", Liczba},
-    {"ArtId", "T.ArtId", Liczba},
-    {"Artykul", "R.ArtNazwa", Tekst},
-    {"Opis1", "T.Opis1", Tekst},
-    {"Opis2", "T.Opis2", Tekst},
-    {"Opis3", "T.Opis3", Tekst},
-    {"Opis4", "T.Opis4", Tekst},
-    {"StanWMagCentr", "TP.Param", Liczba},
-    {"NazwaWSI", "T.NazwaWSI", Tekst},
-    {"CKU", "T.CKU", Tekst},
-    {"KodCN", "T.KodCN", Tekst},
-    {"KodSklepu", "T.KodSklepu", Tekst},
-    {"KrajPochodzenia", "T.KrajPochodzenia", Tekst},
-    {"Lokalizacja", "T.Lokalizacja", Tekst},
+    {"TowId", "T.TowId", RodzajKolumny::Liczba},
+    {"Nazwa", "T.Nazwa", RodzajKolumny::Tekst},
+    {"Skrot", "T.Skrot", RodzajKolumny::Tekst},
+    {"Kod", "T.Kod", RodzajKolumny::Tekst},
+    {"Indeks1", "T.Indeks1", RodzajKolumny::Tekst},
+    {"Indeks2", "T.Indeks2", RodzajKolumny::Tekst},
+    {"TypTowaru", "T.TypTowaru", RodzajKolumny::Liczba},
+    {"SledzPartii", "T.SledzPartii", RodzajKolumny::Liczba},
+    {"JMId", "T.JMId", RodzajKolumny::Liczba},
+    {"JM", "J.Nazwa", RodzajKolumny::Tekst},
+    {"Precyzja", "J.Precyzja", RodzajKolumny::Liczba},
+    {"AsId", "T.AsId", RodzajKolumny::Liczba},
+    {"Asortyment", "A.Nazwa", RodzajKolumny::Tekst},
+    {"CenaEw", "T.CenaEw", RodzajKolumny::Liczba},
+    {"CenaDet", "T.CenaDet", RodzajKolumny::Liczba},
+    {"CenaHurt", "T.CenaHurt", RodzajKolumny::Liczba},
+    {"CenaNoc", "T.CenaNoc", RodzajKolumny::Liczba},
+    {"CenaDod", "T.CenaDod", RodzajKolumny::Liczba},
+    {"Stawka", "T.Stawka", RodzajKolumny::Liczba},
+    {"Marza", "T.Marza", RodzajKolumny::Liczba},
+    {"KatId", "T.KatId", RodzajKolumny::Liczba},
+    {"Kategoria", "K.Nazwa", RodzajKolumny::Tekst},
+    {"IleWZgrzewce", "T.IleWZgrzewce", RodzajKolumny::Liczba},
+    {"IleWCalosci", "T.IleWCalosci", RodzajKolumny::Liczba},
+    {"Ilosc", "I.Ilosc", RodzajKolumny::Liczba},
+    {"CenaOtwarta", "T.CenaOtwarta", RodzajKolumny::Liczba},
+    {"Producent", "T.Producent", RodzajKolumny::Liczba},
+    {"NazwaProducenta", "P.Nazwa", RodzajKolumny::Tekst},
+    {"ProducentSkrot", "P.Skrot", RodzajKolumny::Tekst},
+    {"TermWazn", "T.TermWazn", RodzajKolumny::Liczba},
+    {"Aktywny", "T.Aktywny", RodzajKolumny::Liczba},
+    {"NowoscOd", "T.NowoscOd", RodzajKolumny::Data},
+    {"NowoscPrzez", "T.NowoscPrzez", RodzajKolumny::Liczba},
+    {"StatusZam", "T.StatusZam", RodzajKolumny::Liczba},
+    {"ArtId", "T.ArtId", RodzajKolumny::Liczba},
+    {"Artykul", "R.ArtNazwa", RodzajKolumny::Tekst},
+    {"Opis1", "T.Opis1", RodzajKolumny::Tekst},
+    {"Opis2", "T.Opis2", RodzajKolumny::Tekst},
+    {"Opis3", "T.Opis3", RodzajKolumny::Tekst},
+    {"Opis4", "T.Opis4", RodzajKolumny::Tekst},
+    {"StanWMagCentr", "TP.Param", RodzajKolumny::Liczba},
+    {"NazwaWSI", "T.NazwaWSI", RodzajKolumny::Tekst},
+    {"CKU", "T.CKU", RodzajKolumny::Tekst},
+    {"KodCN", "T.KodCN", RodzajKolumny::Tekst},
+    {"KodSklepu", "T.KodSklepu", RodzajKolumny::Tekst},
+    {"KrajPochodzenia", "T.KrajPochodzenia", RodzajKolumny::Tekst},
+    {"Lokalizacja", "T.Lokalizacja", RodzajKolumny::Tekst},
 };
 constexpr int kIleKolumn = sizeof(kKolumny) / sizeof(kKolumny[0]);
 
@@ -80,7 +80,7 @@ struct MiejscaLiczb {
   int miejsce[kIleKolumn] = {};
   int ile = 0;
   constexpr MiejscaLiczb() {
-    for (int i = 0; i < kIleKolumn; ++i) miejsce[i] = kKolumny[i].rodzaj == Tekst ? -1 : ile++;
+    for (int i = 0; i < kIleKolumn; ++i) miejsce[i] = kKolumny[i].rodzaj == RodzajKolumny::Tekst ? -1 : ile++;
   }
 };
 constexpr MiejscaLiczb kLiczby;
@@ -167,12 +167,12 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
       double liczba = 0;
       TMFieldValue v = pola[i]->GetValue();
       if (v.kind != TMFieldValue::Null) {
-        if (kKolumny[i].rodzaj == Liczba || kKolumny[i].rodzaj == Data) {
+        if (kKolumny[i].rodzaj == RodzajKolumny::Liczba || kKolumny[i].rodzaj == RodzajKolumny::Data) {
           if (v.kind != TMFieldValue::Text) {
             liczba = v.number;  // as GetAsFloat and GetAsDateTime give a number
           } else {
             // A number or date as text: the field's getters parse it (and raise on a bad one).
-            liczba = kKolumny[i].rodzaj == Liczba ? pola[i]->GetAsFloat() : pola[i]->GetAsDateTime().Val;
+            liczba = kKolumny[i].rodzaj == RodzajKolumny::Liczba ? pola[i]->GetAsFloat() : pola[i]->GetAsDateTime().Val;
             v = pola[i]->GetValue();  // the text again, read after the parse
           }
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kSekcja = "OrxRap_RapUtils";
+constexpr const char* kSekcjaKomunikatow = "OrxRap_RapUtils";
 
 struct TekstJezykowy {
   const char* id;
@@ -33,7 +33,7 @@ constexpr TekstJezykowy kOpisDniSprzedazy[] = {
     {"PokazOpisParamDniSprz_00008", " to taki towar jest pomijany."},
 };
 
-AnsiString Tekst(const TekstJezykowy& t) { return TMLgTools::GetString(kSekcja, t.id, 0, t.domyslny); }
+AnsiString Tekst(const TekstJezykowy& t) { return TMLgTools::GetString(kSekcjaKomunikatow, t.id, 0, t.domyslny); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void WyliczMarzeRap(int tryb, TLkTypMarzyProc typMarzy, double& marzaProc, doubl
 }
 
 AnsiString OpisWyjatku(const Exception* e) {
-  if (!e) return TMLgTools::GetString(kSekcja, "OpisWyjatku", 0, "Nieznany wyjątek");
+  if (!e) return TMLgTools::GetString(kSekcjaKomunikatow, "OpisWyjatku", 0, "Nieznany wyjątek");
   if (IsNameOfObjectParentClass(e, "EMException")) {
     const auto* m = static_cast<const EMException*>(e);
     AnsiString tekst;

@@ -16,12 +16,12 @@ namespace {
 // Longest id set written into an IN list.
 constexpr int kMaksIdWZapytaniu = 254;
 
-struct OpisRodzaju {
+struct OpisRodzajuNazw {
   const char* lista;  // select list after "SELECT "
   const char* kolumnaId;
 };
 
-constexpr OpisRodzaju kRodzaje[] = {
+constexpr OpisRodzajuNazw kRodzajeNazw[] = {
     {"AsId AS Id, Nazwa FROM Asort ", "AsId"},
     {"ArtId AS Id, ArtNazwa as Nazwa FROM Artykul ", "ArtId"},
     {"KatId AS Id, Nazwa FROM Kategoria ", "KatId"},
@@ -39,8 +39,8 @@ AnsiString ListaIdow(TMacSetOfIntegers* ids, const char* separator) {
   return lista;
 }
 
-bool MaIdy(TMacSetOfIntegers* ids) { return ids && !ids->IsEmpty(); }
-bool WZapytaniu(TMacSetOfIntegers* ids) { return MaIdy(ids) && ids->GetCount() <= kMaksIdWZapytaniu; }
+bool SaWybraneIdy(TMacSetOfIntegers* ids) { return ids && !ids->IsEmpty(); }
+bool WZapytaniu(TMacSetOfIntegers* ids) { return SaWybraneIdy(ids) && ids->GetCount() <= kMaksIdWZapytaniu; }
 
 std::unique_ptr<TKMQuery> NoweZapytanie(TDmORXWDWykazy* wykazy) {
   auto q = std::make_unique<TKMQuery>(nullptr);
@@ -52,7 +52,7 @@ std::unique_ptr<TKMQuery> NoweZapytanie(TDmORXWDWykazy* wykazy) {
 
 AnsiString SqlNazwPozycji(int rodzaj, TMacSetOfIntegers* brakujace, TMacSetOfIntegers* pominiete) {
   if (rodzaj < 0 || rodzaj > 5) return AnsiString();
-  const OpisRodzaju& r = kRodzaje[rodzaj];
+  const OpisRodzajuNazw& r = kRodzajeNazw[rodzaj];
   AnsiString sql = AnsiString("SELECT ") + r.lista;
   bool gdzie = false;
   auto warunek = [&](const AnsiString& tekst) {
@@ -76,7 +76,7 @@ bool WczytajNazwyPozycji(TDmORXWDWykazy* wykazy, TMacSetOfIntegers* pominiete, T
   if (wybrane)
     for (int v : wybrane->Values())
       if (!pominiete || !pominiete->Contains(v)) brakujace.Add(v);
-  if (MaIdy(wybrane) && brakujace.IsEmpty()) return false;
+  if (SaWybraneIdy(wybrane) && brakujace.IsEmpty()) return false;
 
   auto q = NoweZapytanie(wykazy);
   q->GetSQL()->Add("/*Ladowanie danych dla niezorowych pozycji na potrzeby raportu*/");
@@ -109,7 +109,7 @@ void WczytajNazwyMagazynowKas(TDmORXWDWykazy* wykazy, std::map<int, AnsiString>*
                               TMacSetOfIntegers* ids, int sklepId) {
   if (!nazwy) return;
   nazwy->clear();
-  const bool zIdami = MaIdy(ids);
+  const bool zIdami = SaWybraneIdy(ids);
   const AnsiString lista = zIdami ? TDmORXWDWykazy::SpiszIdsyDoSQL(ids, 1, 16, true, 0, 0) : AnsiString();
   AnsiString sql;
   if (rodzaj == 0) {

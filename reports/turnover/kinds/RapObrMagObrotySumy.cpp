@@ -65,7 +65,7 @@ S CenaPoRabacie() { return "COALESCE(P.CenaPoRabacie, 0)"; }
 
 // Net, or net + tax (cena 0), of a valuation, rounded to 2 places: the positions object's
 // NettoIPodatek, net and tax each in the direction of the quantity.
-S Wycena(Podstawa p, Wariant w, int cena) {
+S WycenaSumy(Podstawa p, Wariant w, int cena) {
   const S q = Ilosc(w);
   const S r = kStawka;
   if (p == Podstawa::Zakup) {
@@ -94,7 +94,7 @@ S Grosze(const S& wartosc) { return "((" + wartosc + ") * 10000)::bigint"; }
 // whole hundredths (the cast rounds as round does) times 100, a stored amount as it is; fewer
 // numeric steps than rounding first.
 S WycenaJednostki(Podstawa p, Wariant w, int cena) {
-  if (cena == 0) return Grosze(Wycena(p, w, cena));
+  if (cena == 0) return Grosze(WycenaSumy(p, w, cena));
   const S q = Ilosc(w);
   const bool zakup = p == Podstawa::Zakup;
   const S kolumna = zakup ? "P.Netto" : "P.Wartosc";
