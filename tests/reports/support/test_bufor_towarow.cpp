@@ -231,17 +231,19 @@ TEST(BuforTowarow, AFieldLookedUpOnceReadsEachLockedItem) {
   b->Odblokuj();
 }
 
+// A goods record of the given id and name, for the buffer to own.
+RapTowarRec* RekordTowaru(int id, const char* nazwa) {
+  auto* r = new RapTowarRec;
+  r->TowId = id;
+  r->Nazwa = nazwa;
+  return r;
+}
+
 TEST(BuforTowarow, RecordsAddedInAnyOrderStayInIdOrder) {
-  auto rekord = [](int id, const char* nazwa) {
-    auto* r = new RapTowarRec;
-    r->TowId = id;
-    r->Nazwa = nazwa;
-    return r;
-  };
   TRapBuforTowarow b;
-  b.Dodaj(rekord(5, "pięć"));
-  b.Dodaj(rekord(1, "jeden"));
-  b.Dodaj(rekord(3, "trzy"));
+  b.Dodaj(RekordTowaru(5, "pięć"));
+  b.Dodaj(RekordTowaru(1, "jeden"));
+  b.Dodaj(RekordTowaru(3, "trzy"));
   b.Dodaj(nullptr);
   ASSERT_EQ(b.GetLiczbaRekordow(), 3);
 
@@ -253,19 +255,19 @@ TEST(BuforTowarow, RecordsAddedInAnyOrderStayInIdOrder) {
   odwiedzone.push_back(id);
   ASSERT_TRUE(b.Nastepny(id));
   odwiedzone.push_back(id);  // 3
-  b.Dodaj(rekord(2, "dwa"));
-  b.Dodaj(rekord(4, "cztery"));
-  b.Dodaj(rekord(7, "siedem"));
+  b.Dodaj(RekordTowaru(2, "dwa"));
+  b.Dodaj(RekordTowaru(4, "cztery"));
+  b.Dodaj(RekordTowaru(7, "siedem"));
   EXPECT_EQ(b.GetNazwa(), "trzy");  // the current record stays current
   while (b.Nastepny(id)) odwiedzone.push_back(id);
   EXPECT_EQ(odwiedzone, (std::vector<int>{1, 3, 5, 7}));
-  b.Dodaj(rekord(9, "dziewięć"));  // after the walk's end: still at the end
+  b.Dodaj(RekordTowaru(9, "dziewięć"));  // after the walk's end: still at the end
   EXPECT_FALSE(b.Nastepny(id));
 
   ASSERT_TRUE(b.UstawNaTowarze(4));
-  b.Dodaj(rekord(0, "zero"));
+  b.Dodaj(RekordTowaru(0, "zero"));
   EXPECT_EQ(b.GetNazwa(), "cztery");
-  b.Dodaj(rekord(4, "nowe cztery"));  // replacing the current record leaves none current
+  b.Dodaj(RekordTowaru(4, "nowe cztery"));  // replacing the current record leaves none current
   EXPECT_THROW(b.Biezacy(), EORXExceptionBase);
   b.UstawNaTowarze(4);
   EXPECT_EQ(b.GetNazwa(), "nowe cztery");
@@ -282,20 +284,14 @@ TEST(BuforTowarow, RecordsAddedInAnyOrderStayInIdOrder) {
 // Rows point into a block of the records they hold: while it is held, changes and refills of
 // the buffer go to a block of its own and the held records stay where and as they were.
 TEST(BuforTowarow, AHeldBlockStaysAsItWasWhileTheBufferChanges) {
-  auto rekord = [](int id, const char* nazwa) {
-    auto* r = new RapTowarRec;
-    r->TowId = id;
-    r->Nazwa = nazwa;
-    return r;
-  };
   TRapBuforTowarow b;
-  b.Dodaj(rekord(1, "jeden"));
-  b.Dodaj(rekord(2, "dwa"));
+  b.Dodaj(RekordTowaru(1, "jeden"));
+  b.Dodaj(RekordTowaru(2, "dwa"));
   b.UstawNaTowarze(2);
   const RapTowarRec* dwa = &b.Biezacy();
   TRapBuforTowarow::TBlok blok = b.Blok();
-  b.Dodaj(rekord(0, "zero"));      // before it: the records would move up
-  b.Dodaj(rekord(2, "nowe dwa"));  // the record itself replaced
+  b.Dodaj(RekordTowaru(0, "zero"));      // before it: the records would move up
+  b.Dodaj(RekordTowaru(2, "nowe dwa"));  // the record itself replaced
   EXPECT_EQ(dwa->Nazwa, "dwa");
   EXPECT_EQ(dwa, &(*blok)[1]);
   ASSERT_EQ(blok->size(), 2u);
@@ -312,8 +308,8 @@ TEST(BuforTowarow, AHeldBlockStaysAsItWasWhileTheBufferChanges) {
   // Held by nobody else, the block is the buffer's to change in place.
   blok.reset();
   drugi.reset();
-  b.Dodaj(rekord(5, "pięć"));
+  b.Dodaj(RekordTowaru(5, "pięć"));
   const auto* wlasny = b.Blok().get();
-  b.Dodaj(rekord(4, "cztery"));
+  b.Dodaj(RekordTowaru(4, "cztery"));
   EXPECT_EQ(b.Blok().get(), wlasny);
 }
