@@ -152,8 +152,8 @@ public:
     int Opcja = 0;
     double Prowizja = 0, Odsetki = 0, Zaplacono = 0;
     double Rozliczenie = 0;  // the amount the settlement settles (Rozlicza.Kwota; below 0 a liability)
-    AnsiString ZaCo, KomentarzWB;
-    TDateTime DataDod;
+    AnsiString ZaCo{}, KomentarzWB{};
+    TDateTime DataDod{};
     // A following document that is a shop's copy: the shop and its id there (-1: local).
     int SklepId = -1, SklepDokId = -1;
   };

@@ -6,9 +6,9 @@
 
 using TShortCut = int;
 
-enum : int { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
-
+// One enumeration, so that a key and its shifts combine without mixing two enum types.
 enum : int {
+  scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000,
   VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
   VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26,
   VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B,

@@ -520,7 +520,7 @@ TEST_P(OknoGlowne, FolderDialogTakesEnterAsOkAndEscAsCancel) {
       QTest::keyClick(d->EdtDir->Peer(), p.klawisz);
     });
     EXPECT_EQ(d->ShowModal(), p.wynik);
-    if (p.wynik == mrOk) EXPECT_EQ(d->DirListBox->GetDirectory().str(), base + "/pod");
+    if (p.wynik == mrOk) { EXPECT_EQ(d->DirListBox->GetDirectory().str(), base + "/pod"); }
     d->Free();
   }
 }

@@ -311,7 +311,7 @@ TEST_F(PrzebiegAutomatyczny, APackageThatDidNotReachTheServerLeavesItsPeriodDue)
     EXPECT_EQ(Dates().GetCount(), 0) << Log();
     EXPECT_EQ(f->KodWyjscia, 1);
     EXPECT_EQ(Log().find("|Wysłano: "), std::string::npos) << Log();
-    if (c.line) EXPECT_TRUE(Logged(c.line)) << Log();
+    if (c.line) { EXPECT_TRUE(Logged(c.line)) << Log(); }
   }
 }
 

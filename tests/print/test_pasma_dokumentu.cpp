@@ -33,8 +33,8 @@ namespace {
 
 // A band of one field whose text is given, and any rows.
 struct Pasmo {
-  std::string nazwa, tekst;
-  std::vector<std::string> wiersze;
+  std::string nazwa{}, tekst{};
+  std::vector<std::string> wiersze{};
 };
 
 std::string Json(const std::vector<Pasmo>& pasma) {
@@ -549,7 +549,7 @@ TEST_P(PasmaDokumentuTest, DocumentsToPayByCurrencyAndInterestRows) {
     w.BOdsetkiPlacement(b, nullptr, &r);
     EXPECT_EQ(Aktywne(b), i < 2 ? "_W_" : "_B_") << i;
     EXPECT_EQ(w.FOdsetkiPozycja, nullptr);
-    if (i == 1) EXPECT_EQ(b->Fields()[0]->Lines().Text().Trim().str(), "FV 2/DEMO 7.05");
+    if (i == 1) { EXPECT_EQ(b->Fields()[0]->Lines().Text().Trim().str(), "FV 2/DEMO 7.05"); }
   }
   TDmORXWydrukDok& n = Modul("NO 1/DEMO");
   EXPECT_FALSE(n.UstawListeDokDoZaplaty(0, ile));

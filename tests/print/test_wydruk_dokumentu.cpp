@@ -146,10 +146,10 @@ TEST_P(WydrukDokumentuTest, EveryFamilyPrintsToTextAndPdf) {
     EXPECT_EQ(LiniePozycji("GLinie"), linie);
     EXPECT_NE(pdf.find(d->GetNrDok().str()), std::string::npos);
     EXPECT_NE(pdf.find("Sklep Demonstracyjny Sp. z o.o."), std::string::npos);
-    if (*r.strona) EXPECT_NE(pdf.find(r.strona), std::string::npos);
-    if (r.slownie) EXPECT_NE(pdf.find("Słownie:"), std::string::npos);
+    if (*r.strona) { EXPECT_NE(pdf.find(r.strona), std::string::npos); }
+    if (r.slownie) { EXPECT_NE(pdf.find("Słownie:"), std::string::npos); }
     EXPECT_NE(pdf.find("złot"), std::string::npos) << pdf;
-    if (r.vat) EXPECT_NE(pdf.find("Rozliczenie podatku VAT:"), std::string::npos);
+    if (r.vat) { EXPECT_NE(pdf.find("Rozliczenie podatku VAT:"), std::string::npos); }
   }
 }
 

@@ -202,7 +202,7 @@ TEST_P(WydrukiDemoTest, InvoiceTellsWhatToPayToWhomAndWhy) {
             "where Dok.NrDok = 'FV 1/DEMO'");
   ASSERT_FALSE(platnik.empty());
   const std::string zwiezle = std::regex_replace(pdf, std::regex(" +"), " ");
-  for (const std::string t : {std::string("Forma płatności: przelew 14 dni, termin 2024-04-14"),
+  for (const std::string& t : {std::string("Forma płatności: przelew 14 dni, termin 2024-04-14"),
                               std::string("Rachunek bieżący PL61 1090 1014 0000 0712 1981 2874 Bank Demonstracyjny S.A."),
                               std::string("Data sprzedaży: 2024-03-31"), std::string("Płatnik:"), platnik,
                               std::string("VAT %"), std::string("nie wchodzi do kwoty do zapłaty")})

@@ -69,5 +69,5 @@ TEST(LoopbackServers, SmtpRefusesWhatStrictServersRefuse) {
     EXPECT_NE(Put(Url("smtp", env, ""), env, p.tresc, koperta), CURLE_OK) << p.from << "\n" << p.tresc;
   }
   for (auto& e : fs::recursive_directory_iterator(env["MAILDIR"]))
-    if (e.is_regular_file()) EXPECT_EQ(ReadAll(e.path()).find(marker), std::string::npos);
+    if (e.is_regular_file()) { EXPECT_EQ(ReadAll(e.path()).find(marker), std::string::npos); }
 }

@@ -106,7 +106,7 @@ TEST_F(FtpFetch, ListingFilters) {
     std::vector<std::string> got = Items(list);
     if (!c.firstOnly) std::sort(got.begin(), got.end());
     EXPECT_EQ(got, c.want) << c.prefix << " " << c.ext;
-    if (c.firstOnly) EXPECT_EQ(first.str(), got.at(0));
+    if (c.firstOnly) { EXPECT_EQ(first.str(), got.at(0)); }
   }
   dm.OnFiltrujPlik = [](TObject*, const AnsiString& n) { return n.Pos("K") == 1; };
   TStrings list;

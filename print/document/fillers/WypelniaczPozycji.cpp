@@ -445,7 +445,8 @@ const std::vector<TMakroPasma>& MakraPozycji() {
          double w[7] = {};
          double proponowana = 0;
          if (!DekodujDaneZGenZam(Tekst(m, 16), w, proponowana)) {
-           m.wynik = "-";
+           // As one character: GCC 12 at -O2 warns wrongly (-Wrestrict) on assigning the literal here.
+           m.wynik.assign(1, '-');
            return;
          }
          TORXBuforTowarow* b = m.w.GetModul()->GetWykazy()->GetBuforTowarow();

@@ -46,7 +46,7 @@ struct TOpisRodzaju {
   const char* KluczTabeliMinKolumn = "";
   const char* KluczWykresu = "";
   // The report title; the stock card takes it from its mode instead (TytulKarty).
-  TTekstRodzaju Tytul;
+  TTekstRodzaju Tytul{};
   bool TytulWgKarty = false;
   // The print project and its id where the kind does not use the report's default.
   const char* Projekt = nullptr;

@@ -376,7 +376,7 @@ TEST_F(Wykres, BarMarksOffTheBarsAndAxisLabelsWhole) {
       EXPECT_TRUE(calosc.contains(e)) << nazwa;
       for (const QRectF& b : u.Bars) EXPECT_FALSE(e.intersects(b)) << nazwa;
       for (const QRectF& inna : u.Marks)
-        if (&inna != &e) EXPECT_FALSE(e.intersects(inna)) << nazwa;
+        if (&inna != &e) { EXPECT_FALSE(e.intersects(inna)) << nazwa; }
     }
     ASSERT_FALSE(u.AxisLabels.empty()) << nazwa;
     for (const QRectF& e : u.AxisLabels) {

@@ -531,8 +531,8 @@ TEST_F(SilnikWydruku, PageViewTurnsPagesByKeysAndWheel) {
   for (const Krok& k : kroki) {
     k.zrob();
     EXPECT_EQ(v.GetCurrentPage(), k.strona) << k.co;
-    if (k.pasek == gora) EXPECT_EQ(pasek->value(), 0) << k.co;
-    if (k.pasek == dol) EXPECT_EQ(pasek->value(), pasek->maximum()) << k.co;
+    if (k.pasek == gora) { EXPECT_EQ(pasek->value(), 0) << k.co; }
+    if (k.pasek == dol) { EXPECT_EQ(pasek->value(), pasek->maximum()) << k.co; }
   }
   EXPECT_GT(pasek->value(), 0);
   // The page shown is drawn: the footer's number is dark on the white page.

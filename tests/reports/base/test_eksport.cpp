@@ -521,7 +521,7 @@ TEST_F(Harmonogram, AFullDiskFailsEveryKindOfFileAndLeavesNothing) {
     EXPECT_TRUE(kvtest::FileNames(out).empty()) << kvtest::FileNames(out).front();
   }
   for (auto& e : fs::recursive_directory_iterator(smtp["MAILDIR"]))
-    if (e.is_regular_file()) EXPECT_FALSE(Zawiera(kvtest::ReadAll(e.path()), nazwa)) << e.path();
+    if (e.is_regular_file()) { EXPECT_FALSE(Zawiera(kvtest::ReadAll(e.path()), nazwa)) << e.path(); }
 }
 
 TEST_F(Harmonogram, LoadFailureIsLoggedAndPassedOn) {

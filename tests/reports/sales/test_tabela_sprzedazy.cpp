@@ -168,7 +168,7 @@ TEST_F(TabelaSprzedazy, ColumnsFollowTheGroupingModeThePeriodsAndTheOptions) {
     r->AktualneCeny = p.aktCeny;
     const std::string k = Kolumny();
     EXPECT_EQ(k.substr(0, p.kolumny.size()), p.kolumny) << p.wybor;
-    if (!p.dwa) EXPECT_EQ(k.size(), p.kolumny.size()) << p.wybor;
+    if (!p.dwa) { EXPECT_EQ(k.size(), p.kolumny.size()) << p.wybor; }
   }
   // The warehouse column leads while the combined list of all warehouses is current.
   Raport(0, false);

@@ -167,8 +167,9 @@ TEST_P(WartosciKorekt, ChosenTextsLimitEveryQuery) {
   WybierzTekst("Nikt");
   EXPECT_FALSE(r->CzySaDokumentySprzedazy());
   r->WczytajDane(nullptr);
-  if (r->BiezacaLista)
+  if (r->BiezacaLista) {
     for (int tow : {1, 2, 3}) EXPECT_DOUBLE_EQ(Ilosc(tow), 0) << tow;
+  }
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(WartosciKorekt);

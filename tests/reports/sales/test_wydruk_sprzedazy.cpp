@@ -220,7 +220,9 @@ TEST_F(WydrukSprzedazy, PdfHasNoOverlappingOrCutTexts) {
       for (const char* k : {"Kod", "WartSprzNet"}) {
         AnsiString t;
         r->getCellText(t, i, k);
-        if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+        if (!t.IsEmpty()) {
+          EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+        }
       }
     }
     for (const char* k : {"Ilosc", "WartSprzNet", "MarzaKwota"})
@@ -546,9 +548,9 @@ TEST_F(ProjektSprzedazy, HeaderBandDescribesPeriodsChoicesAndPriceLevel) {
     EXPECT_FALSE(b->RowByName("VDane")->GetActive());
     EXPECT_EQ(linia(2), p.uwaga2);
     EXPECT_EQ(b->RowByName("VUwaga3")->GetActive(), p.uwaga3 != nullptr);
-    if (p.uwaga3) EXPECT_EQ(linia(3), p.uwaga3);
+    if (p.uwaga3) { EXPECT_EQ(linia(3), p.uwaga3); }
     EXPECT_EQ(b->RowByName("VUwaga4")->GetActive(), p.uwaga4 != nullptr);
-    if (p.uwaga4) EXPECT_EQ(linia(4), p.uwaga4);
+    if (p.uwaga4) { EXPECT_EQ(linia(4), p.uwaga4); }
   }
 }
 
@@ -591,7 +593,7 @@ TEST_F(ProjektSprzedazy, VatBreakdownShowsHeadingRatesAndTotalsPerPeriod) {
     r->BRozbVatPlacement(b, nullptr, &d);
     auto pole = [&](const char* n) { return b->FieldByName(n)->Lines().Text().Trim().str(); };
     EXPECT_EQ(b->RowByName("RNaglowek1")->GetActive(), p.opis != nullptr) << p.rekord;
-    if (p.opis) EXPECT_EQ(pole("Opis"), p.opis);
+    if (p.opis) { EXPECT_EQ(pole("Opis"), p.opis); }
     EXPECT_EQ(pole("Stawka"), p.stawka);
     EXPECT_EQ(pole("ZakNetto"), p.zakNetto);
     EXPECT_EQ(pole("SprzNetto"), p.sprzNetto);

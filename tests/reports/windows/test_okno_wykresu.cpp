@@ -363,7 +363,7 @@ TEST_F(OknoWykresu, OnePeriodBarsAndAreasPlaceLeaveOutAndLump) {
     EXPECT_EQ(s->Title, "Sprzedaż wg grup") << p.nazwa;
     EXPECT_EQ(w.Chart->Title.Text, "Sprzedaż wg grup") << p.nazwa;
     for (int i = 0; i < 7; ++i)
-      if (i != p.rodzaj) EXPECT_FALSE(w.Chart->Series(i)->Active) << p.nazwa << " " << i;
+      if (i != p.rodzaj) { EXPECT_FALSE(w.Chart->Series(i)->Active) << p.nazwa << " " << i; }
     Porownaj(s, p.oczekiwane, p.nazwa);
   }
 }

@@ -408,7 +408,7 @@ TEST_P(Kvdruk, PositionNumbersFromAThousandUpStandApartFromTheName) {
   int nastepny = 1;
   for (std::string l; std::getline(linie, l);) {
     EXPECT_FALSE(std::regex_search(l, std::regex("[0-9][A-Za-z]"))) << l;
-    if (std::regex_search(l, m, linia)) EXPECT_EQ(std::stoi(m[1].str()), nastepny++) << l;
+    if (std::regex_search(l, m, linia)) { EXPECT_EQ(std::stoi(m[1].str()), nastepny++) << l; }
   }
   EXPECT_EQ(nastepny, 1013) << t.substr(0, 3000);
 }
@@ -451,7 +451,7 @@ TEST_P(Kvdruk, AnAdvanceInvoicesCorrectionStartsFromWhatTheAdvanceInvoiceInvoice
         << korekta;
     EXPECT_TRUE(std::regex_search(korekta, std::regex("Razem różnica: +-12\\.50 +-1\\.00 +-13\\.50"))) << korekta;
     EXPECT_TRUE(std::regex_search(korekta, std::regex("Do zwrotu: +13\\.50 zł"))) << korekta;
-    if (pdf) EXPECT_EQ(kvtest::NakladajaceSieSlowa(kor), std::vector<std::string>{});
+    if (pdf) { EXPECT_EQ(kvtest::NakladajaceSieSlowa(kor), std::vector<std::string>{}); }
   }
 }
 

@@ -296,7 +296,9 @@ TEST_P(WynikiKvraport, WritesTheFileWithTheTotalsOfTheShop) {
     case kTxt: tabela = ZTekstu(kvtest::ReadAll(plik)); break;
   }
   // No number a field did not hold.
-  if (p.format == kPdf) EXPECT_EQ(kvtest::LiczbyZWielokropkiem(tekst), std::vector<std::string>{}) << tekst;
+  if (p.format == kPdf) {
+    EXPECT_EQ(kvtest::LiczbyZWielokropkiem(tekst), std::vector<std::string>{}) << tekst;
+  }
   // Something of the shop is in it.
   const std::string calosc = p.format == kXlsx ? kvtest::XlsxDump(plik) : p.format == kTxt ? kvtest::ReadAll(plik) : tekst;
   EXPECT_NE(calosc.find(p.znacznik), std::string::npos) << calosc.substr(0, 3000);

@@ -32,7 +32,7 @@ TEST(DokumentZbiorczy, SettledKindsTakenAndNegated) {
     bool negacja = !c.negacja;
     EXPECT_EQ(TDmORXWydrukDok::CzyRozliczanyWZbiorczym(c.rr, c.typDok, c.k, negacja), c.brany)
         << c.rr << " " << c.typDok << " " << c.k;
-    if (c.brany) EXPECT_EQ(negacja, c.negacja) << c.rr << " " << c.typDok << " " << c.k;
+    if (c.brany) { EXPECT_EQ(negacja, c.negacja) << c.rr << " " << c.typDok << " " << c.k; }
   }
 }
 

@@ -168,7 +168,7 @@ TEST_F(Grupowanie, EveryGoodsChoice) {
       ASSERT_TRUE(w.count(nazwa)) << nazwa;
       EXPECT_NEAR(w[nazwa], wartosc, 1e-9) << nazwa;
     }
-    if (c.wybor != 2) EXPECT_EQ(w.size(), c.wartosci.size());
+    if (c.wybor != 2) { EXPECT_EQ(w.size(), c.wartosci.size()); }
     if (c.sprawdz) c.sprawdz(*r);
   }
 }

@@ -211,7 +211,7 @@ TEST_P(PunktyStartu, EarlierVatRates) {
     rap->DataKon = StrToDate(c.do_);
     rap->WczytajPoprzednieStawkiVat(nullptr);
     EXPECT_EQ(rap->TrybPoprzStawekVat, c.tryb);
-    if (c.tryb) EXPECT_GE(rap->PoprzednieStawki.IndexOf(1, stawka), 0);
+    if (c.tryb) { EXPECT_GE(rap->PoprzednieStawki.IndexOf(1, stawka), 0); }
   }
 }
 

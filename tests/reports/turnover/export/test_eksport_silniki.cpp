@@ -76,7 +76,7 @@ protected:
     EXPECT_EQ(rap.AkceptujParametry(&o), 1);
     EXPECT_TRUE(rap.Kontrahent.IsEmpty());
     rap.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, false, nullptr);
-    if (drugi) EXPECT_TRUE(rap.DodajOkresEksportu(drugi->Od(), drugi->Do()));
+    if (drugi) { EXPECT_TRUE(rap.DodajOkresEksportu(drugi->Od(), drugi->Do())); }
     rap.WczytajDane(nullptr);
     EXPECT_EQ(rap.ZapiszPlikiEksportu(true).str(), "");
     EXPECT_TRUE(rap.PlikiZapisane);

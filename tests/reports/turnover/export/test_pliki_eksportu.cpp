@@ -123,7 +123,7 @@ TEST(LiniaPlikuDat, ControlCharactersInFieldsBecomeBlanks) {
     EXPECT_EQ(linia.find_first_of("\r\n"), std::string::npos) << p.nazwa;
     EXPECT_EQ(std::count(linia.begin(), linia.end(), ','), 10) << linia;
     ObrMagRec tylkoNazwa = Wiersz("1", p.nazwa, 0, 0, 0);
-    if (p.oczekiwana) EXPECT_EQ(LiniaPlikuDat(tylkoNazwa).str(), p.oczekiwana);
+    if (p.oczekiwana) { EXPECT_EQ(LiniaPlikuDat(tylkoNazwa).str(), p.oczekiwana); }
   }
   ObrMagRec kod = Wiersz("59\n01", "Piwo", 0, 0, 0);
   EXPECT_EQ(LiniaPlikuDat(kod).str(), "59 01,Piwo,szt,6,12,Napoje,Żywiec,0.00,0.00,0.00,12.30");

@@ -270,7 +270,7 @@ void Porownaj(const Figury& oczekiwane, const Figury& wyniki, double tolerancja)
   for (const auto& [tow, v] : oczekiwane) {
     double suma = 0;
     for (double x : v) suma += std::fabs(x);
-    if (suma > tolerancja) EXPECT_TRUE(wyniki.count(tow)) << "goods " << tow << " has no row";
+    if (suma > tolerancja) { EXPECT_TRUE(wyniki.count(tow)) << "goods " << tow << " has no row"; }
   }
 }
 
@@ -445,7 +445,7 @@ TEST_P(ObrotySprzedazKas, CategoryRowsHoldTheirGoodsAndEmptyCategories) {
   }
   const ObrMagMiniBuf& w = r->DaneObrotow->Wiersze;
   for (int i = 0; i < w.GetIlosc(); ++i)
-    if (w.Rek(i)->Klucz == 3) EXPECT_EQ(w.Rek(i)->Nazwa.Widok(), "Puste");
+    if (w.Rek(i)->Klucz == 3) { EXPECT_EQ(w.Rek(i)->Nazwa.Widok(), "Puste"); }
 }
 
 // With FIFO purchase prices every position of the goods is read and valued, and only the

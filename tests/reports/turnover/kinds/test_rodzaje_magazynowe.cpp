@@ -144,7 +144,7 @@ TEST_P(RodzajeMagazynowe, StockHistoryColumnsAtTheirBounds) {
     ASSERT_EQ(alfa->Zmiany.GetIlosc(), c.wpisy);
     if (c.wpisy == 0) continue;
     EXPECT_DOUBLE_EQ(alfa->Zmiany.Rek(c.wpisy - 1)->Stan, c.ostatni);
-    if (c.param1 == 1) EXPECT_EQ(alfa->Zmiany.Rek(c.wpisy - 1)->Data.Val, D(c.do_).Val);
+    if (c.param1 == 1) { EXPECT_EQ(alfa->Zmiany.Rek(c.wpisy - 1)->Data.Val, D(c.do_).Val); }
   }
 }
 
@@ -223,7 +223,7 @@ TEST_P(RodzajeMagazynowe, SlowMovingGoodsDeliveries) {
     // The goods texts stand on the first delivery row of the goods item only.
     ASSERT_GE(pierwszy, 0);
     EXPECT_EQ(r->TekstGrupyTowZaleg(pierwszy, "Alfa").str(), "Alfa");
-    if (dostawy.size() > 1) EXPECT_EQ(r->TekstGrupyTowZaleg(pierwszy + 1, "Alfa").str(), "");
+    if (dostawy.size() > 1) { EXPECT_EQ(r->TekstGrupyTowZaleg(pierwszy + 1, "Alfa").str(), ""); }
   }
 }
 
@@ -549,9 +549,10 @@ TEST_P(RodzajeMagazynowe, RegisterBoundaryEndsTheQueriesOnTheLastDay) {
   for (const Przypadek& c : {Przypadek{"2024-01-31", 2}, Przypadek{"2024-01-30", 0}, Przypadek{"1899-12-30", 0}}) {
     const std::vector<AnsiString> l = r->LinieGranicy(D(c.granica), 4);
     ASSERT_EQ(l.size(), c.linii) << c.granica;
-    if (c.linii)
+    if (c.linii) {
       EXPECT_EQ((l[0] + l[1]).str(),
                 " and ((D.Data < '2024-01-31')       or (D.Data = '2024-01-31' and D.KolejnyWDniu < 4))");
+    }
   }
 }
 

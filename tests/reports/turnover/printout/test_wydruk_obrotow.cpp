@@ -221,7 +221,7 @@ TEST_F(WydrukObrotow, EveryKindPrintsItsGoldenTextWithTheTableTotals) {
     }
     if (c.sumyWierszy) {
       // the table's totals are the sums of its rows too
-      if (!sumy.empty()) EXPECT_EQ(sumy, c.sumyWierszy(*r)) << "table totals";
+      if (!sumy.empty()) { EXPECT_EQ(sumy, c.sumyWierszy(*r)) << "table totals"; }
       sumy = c.sumyWierszy(*r);
     }
     if (sumy.empty()) continue;
@@ -282,25 +282,32 @@ TEST_F(WydrukObrotow, PdfOfEveryKindHasNoOverlappingOrCutNumbers) {
       AnsiString t;
       if (!kod.empty()) {
         r->getCellText(t, i, kod);
-        if (!t.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " code " << t.str();
+        if (!t.IsEmpty()) {
+          EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " code " << t.str();
+        }
       }
       if (dostawy) {
         // a delivery's document number
         r->getCellText(t, i, "DataDok");
         AnsiString nr;
         r->getCellText(nr, i, "NrDok");
-        if (t.str() != "-") EXPECT_TRUE(kvtest::JestSlowo(slowa, nr.str())) << "row " << i << " document " << nr.str();
+        if (t.str() != "-") {
+          EXPECT_TRUE(kvtest::JestSlowo(slowa, nr.str())) << "row " << i << " document " << nr.str();
+        }
       }
       for (const char* k : c.sumy) {
         r->getCellText(t, i, k);
-        if (!t.IsEmpty() && t.str().find(' ') == std::string::npos)
+        if (!t.IsEmpty() && t.str().find(' ') == std::string::npos) {
           EXPECT_TRUE(kvtest::JestSlowo(slowa, t.str())) << "row " << i << " " << k << " " << t.str();
+        }
       }
     }
     for (const char* k : c.sumy) {
       AnsiString s;
       r->getSummaryText(s, 0, k);
-      if (!s.IsEmpty()) EXPECT_TRUE(kvtest::JestSlowo(slowa, s.str())) << "total " << k << " " << s.str() << "\n" << tekst;
+      if (!s.IsEmpty()) {
+        EXPECT_TRUE(kvtest::JestSlowo(slowa, s.str())) << "total " << k << " " << s.str() << "\n" << tekst;
+      }
     }
   }
 }
@@ -335,7 +342,7 @@ TEST_F(WydrukObrotow, ParametersAndCommentBandsFollowTheConfiguration) {
     else if (p.parametry == 0) EXPECT_LT(parametr, sumy);
     else EXPECT_TRUE(parametr != std::string::npos && parametr > sumy);
     EXPECT_EQ(komentarz != std::string::npos, p.zKomentarzem);
-    if (p.zKomentarzem) EXPECT_GT(komentarz, sumy);
+    if (p.zKomentarzem) { EXPECT_GT(komentarz, sumy); }
   }
 }
 
@@ -361,7 +368,7 @@ TEST_F(WydrukObrotow, PdfCarriesSubpagesPageNumbersAndTotals) {
     EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
   AnsiString suma;
   r->getSummaryText(suma, 0, "Stan_0");
-  if (!suma.IsEmpty()) EXPECT_NE(tekst.find(suma.str()), std::string::npos) << suma.str();
+  if (!suma.IsEmpty()) { EXPECT_NE(tekst.find(suma.str()), std::string::npos) << suma.str(); }
   if (const char* png = std::getenv("KV_PNG_WYDRUKU"))
     kvtest::CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 '" + sciezka.str() + "' '" + png + "'");
 }
@@ -810,9 +817,10 @@ TEST_F(WydrukObrotow, ValueColumnPrintoutsDefineTheirOwnColumns) {
     EXPECT_EQ(k[3].tytul, m.Nazwa.str() + " Stan");
     EXPECT_EQ(k[3 + magazyny].tytul, "Razem Ilość");
     EXPECT_EQ(k[4 + magazyny].tytul, "Razem Wartość");
-    if (odchylenia)
+    if (odchylenia) {
       EXPECT_EQ(k[5 + magazyny].klucz + k[6 + magazyny].klucz + k[7 + magazyny].klucz + k[8 + magazyny].klucz,
                 "OdchMinStanMinOdchMaxStanMax");
+    }
     // The band's own name column gave way to the defined one: one field "Nazwa".
     int nazwy = 0;
     for (int i = 0; i < r->PasmoRapExt->GetFields()->GetCount(); ++i)
@@ -828,7 +836,7 @@ TEST_F(WydrukObrotow, ValueColumnPrintoutsDefineTheirOwnColumns) {
     ASSERT_EQ(k.size(), (wybor == 1 ? 2 : 1) + dni);
     EXPECT_EQ(k[0].klucz + k[0].tytul + std::to_string(k[0].szerokosc), wybor == 1 ? "NazwaNazwa towaru380" : "NazwaNazwa towaru350");
     EXPECT_TRUE(k[0].zawijaWartosc);
-    if (wybor == 1) EXPECT_EQ(k[1].klucz + std::to_string(k[1].szerokosc), "Kod220");
+    if (wybor == 1) { EXPECT_EQ(k[1].klucz + std::to_string(k[1].szerokosc), "Kod220"); }
     EXPECT_EQ(k.back().klucz, "Stan_" + std::to_string(dni - 1));
     EXPECT_EQ(k.back().tytul, "2024-02-20");
   }
