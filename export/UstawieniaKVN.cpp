@@ -1,6 +1,6 @@
 #include "export/UstawieniaKVN.h"
 
-#include "reports/turnover/core/RapObrMag.h"
+#include "reports/turnover/export/KodSklepu.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "platform/rtl/Collate.h"
 
-#include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
-#include <unicode/tblcoll.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
@@ -89,22 +87,40 @@ constexpr char32_t kRangi = 0x180;
 
 std::array<uint8_t, kRangi> ZbudujRangi() {
   std::array<uint8_t, kRangi> rangi{};
-  auto* c = dynamic_cast<icu::RuleBasedCollator*>(Collator(false));
+  icu::Collator* c = Collator(false);
   if (!c) return rangi;
+  // How many first-level weights a character has shows in the case level of a collator that
+  // weighs the first level and the case: one case weight per first-level weight. (A collation
+  // element iterator would count them too, but ICU builds its table of expansions for the first
+  // one made, which costs more than the rest of a report's start.) An "A" after the character
+  // ends its run of lowercase weights, which a key leaves out at its end.
+  UErrorCode err = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> wielkosc(c->clone());
+  if (!wielkosc) return rangi;
+  wielkosc->setStrength(icu::Collator::PRIMARY);
+  wielkosc->setAttribute(UCOL_CASE_LEVEL, UCOL_ON, err);
+  if (U_FAILURE(err)) return rangi;
+  auto poziomWielkosci = [&](icu::UnicodeString t) {
+    t.append(static_cast<UChar32>('A'));
+    uint8_t klucz[64];
+    const int32_t n = wielkosc->getSortKey(t, klucz, sizeof klucz);
+    if (n <= 0 || n > static_cast<int32_t>(sizeof klucz)) return std::string();
+    const auto* poziom = std::find(klucz, klucz + n, uint8_t{1});
+    return poziom == klucz + n ? std::string() : std::string(reinterpret_cast<const char*>(poziom + 1), reinterpret_cast<const char*>(klucz + n));
+  };
+  // The case level of one lowercase and of one uppercase weight.
+  const std::string jedna = poziomWielkosci(icu::UnicodeString(static_cast<UChar32>('a')));
+  const std::string jednaWielka = poziomWielkosci(icu::UnicodeString(static_cast<UChar32>('A')));
+  if (jedna.empty() || jednaWielka.empty()) return rangi;
   // Each candidate's first-level weight: its sort key up to the first level's end (byte 01).
   std::vector<std::pair<std::string, char32_t>> wagi;
   for (char32_t z = 0x20; z < kRangi; ++z) {
     if (z >= 0x7f && z < 0xa0) continue;
     const icu::UnicodeString t(static_cast<UChar32>(z));
-    // One first-level weight (a weight of three or four bytes comes as two elements, the second
-    // a continuation; an accent adds an element without one): an expansion (æ, ß) or a
-    // character ignorable on the first level stays out.
-    UErrorCode err = U_ZERO_ERROR;
-    std::unique_ptr<icu::CollationElementIterator> it(c->createCollationElementIterator(t));
-    int elementy = 0;
-    for (int32_t ce; U_SUCCESS(err) && (ce = it->next(err)) != icu::CollationElementIterator::NULLORDER;)
-      if ((ce & 0xc0) != 0xc0 && icu::CollationElementIterator::primaryOrder(ce) != 0) ++elementy;
-    if (U_FAILURE(err) || elementy != 1) continue;
+    // One first-level weight: an expansion (æ, ß) or a character ignorable on the first level
+    // stays out.
+    const std::string w = poziomWielkosci(t);
+    if (w != jedna && w != jednaWielka) continue;
     uint8_t klucz[64];
     const int32_t n = c->getSortKey(t, klucz, sizeof klucz);
     if (n <= 0 || n > static_cast<int32_t>(sizeof klucz)) continue;

@@ -867,9 +867,6 @@ AnsiString LiniaPlikuDat(const ObrMagRec& w);
 AnsiString IloscPlikuDat(int64_t tysieczne);
 // The ".inf" line of the shop code and period.
 AnsiString LiniaPlikuInf(const AnsiString& kodSklepu, TDateTime od, TDateTime do_);
-// Whether a shop code may name the export files and begin the ".inf" line: no "/", "\", "..",
-// comma or control character.
-bool KodSklepuPoprawny(const AnsiString& kod);
 
 // The order of a report result's export: parameters as name=value lines, the target folder,
 // the kind of export (0 PDF file, 1 text file, 2 printout) and the number in the file name.

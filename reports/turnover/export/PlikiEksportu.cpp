@@ -28,16 +28,14 @@
 #include "reports/data/Narzedzia.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/core/RapObrMagWspolne.h"
+#include "reports/turnover/export/KodSklepu.h"
 #include "reports/turnover/export/WierszeEksportu.h"
 
 namespace {
 
 using rapobrmag::Tekst;
 
-// A field's comma would add a field to the recipient's record, and a control character (a
-// line break above all) would break the line: both become a blank.
-bool RozdzielaPola(unsigned char c) { return c == ',' || c < 0x20 || c == 0x7f; }
-
+// The bytes RozdzielaPola names, each becoming a blank in a field.
 const AnsiString& ZnakiRozdzielajace() {
   static const AnsiString znaki = [] {
     std::string z = ",\x7f";
@@ -338,16 +336,6 @@ AnsiString LiniaPlikuDat(const ObrMagRec& w) {
   std::string linia;
   DopiszLinie(linia, w);
   return AnsiString(std::move(linia));
-}
-
-bool KodSklepuPoprawny(const AnsiString& kod) {
-  // The code begins the file names, so it must not lead them out of the export folder; it is
-  // also the first field of the ".inf" line.
-  const std::string& s = kod.str();
-  if (s.find("..") != std::string::npos) return false;
-  for (unsigned char c : s)
-    if (c == '/' || c == '\\' || RozdzielaPola(c)) return false;
-  return true;
 }
 
 AnsiString TRapObrMag::ZapiszPlikiEksportu(bool bezPytan) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unicode/coleitr.h>
+#include <unicode/coll.h>
+#include <unicode/tblcoll.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,32 @@ TEST(Collate, PrimaryRanksOrderTheFirstLevel) {
         EXPECT_EQ(c < 0 ? -1 : 1, rtl::CollateCompareViews(teksty[i], teksty[j], false));
       }
     }
+}
+
+// The table holds exactly the characters of its range that ICU's collation element iterator
+// gives one first-level element (the table tells them apart by the case level instead).
+TEST(Collate, PrimaryRanksHoldTheCharactersOfOneFirstLevelElement) {
+  UErrorCode err = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("pl", "PL"), err));
+  ASSERT_TRUE(U_SUCCESS(err));
+  auto* rbc = dynamic_cast<icu::RuleBasedCollator*>(c.get());
+  ASSERT_NE(rbc, nullptr);
+  int wTabeli = 0;
+  for (char32_t z = 0x20; z < 0x180; ++z) {
+    if (z >= 0x7f && z < 0xa0) continue;
+    const icu::UnicodeString t(static_cast<UChar32>(z));
+    std::unique_ptr<icu::CollationElementIterator> it(rbc->createCollationElementIterator(t));
+    int elementy = 0;
+    for (int32_t ce; U_SUCCESS(err) && (ce = it->next(err)) != icu::CollationElementIterator::NULLORDER;)
+      if ((ce & 0xc0) != 0xc0 && icu::CollationElementIterator::primaryOrder(ce) != 0) ++elementy;
+    ASSERT_TRUE(U_SUCCESS(err));
+    std::string utf8, k;
+    t.toUTF8String(utf8);
+    const bool wTablicy = rtl::CollatePrimaryRanks(utf8, k);
+    EXPECT_EQ(wTablicy, elementy == 1) << "U+" << std::hex << static_cast<unsigned>(z) << " elements " << elementy;
+    wTabeli += wTablicy;
+  }
+  EXPECT_GT(wTabeli, 250);
 }
 
 TEST(StringList, NameValueLinesAndLookups) {
