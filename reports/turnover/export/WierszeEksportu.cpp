@@ -118,7 +118,7 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   TMField* fProducent = q.FieldByName("Producent");
   TMField* fStawka = q.FieldByName("Stawka");
   TMField* fCenaDet = q.FieldByName("CenaDet");
-  std::string robocza;
+  std::string robocza, linia;
   int licznik = 0;
   for (; !q.Eof(); q.Next()) {
     if (++licznik % 1000 == 0 && postep && postep(licznik)) Abort();
@@ -138,8 +138,10 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
     w.bezProducenta = fProducent->GetIsNull();
     pola.stawka = Calkowita(fStawka);
     pola.cenaDet = Liczba(fCenaDet);
+    linia.clear();
     const std::size_t czesc = czesciLinii_.size();
-    const std::size_t podzial = DopiszStaleCzesciLinii(czesciLinii_, pola, robocza);
+    const std::size_t podzial = czesc + DopiszStaleCzesciLinii(linia, pola, robocza);
+    czesciLinii_ += linia;
     if (czesciLinii_.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
     w.czesc = static_cast<uint32_t>(czesc);
     w.podzial = static_cast<uint32_t>(podzial);
@@ -265,12 +267,15 @@ bool TWierszeEksportu::WgNazwyZRang() {
   const std::size_t n = wiersze_.size();
   std::size_t dlugosc = 0;
   for (const Wiersz& w : wiersze_) dlugosc += w.nazwa.dl;
-  std::string rangi;
+  TekstDuzy rangi;
   rangi.reserve(dlugosc);
   std::vector<uint32_t> konce;
   konce.reserve(n);
+  std::string rangiNazwy;
   for (const Wiersz& w : wiersze_) {
-    if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangi)) return false;
+    rangiNazwy.clear();
+    if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangiNazwy)) return false;
+    rangi += rangiNazwy;
     konce.push_back(static_cast<uint32_t>(rangi.size()));
   }
   auto klucz = [&](uint32_t i) {
@@ -287,7 +292,7 @@ bool TWierszeEksportu::WgNazwyZRang() {
     uint64_t poczatek;
     uint32_t nr;
   };
-  std::vector<Pozycja> pozycje(n);
+  WektorDuzy<Pozycja> pozycje(n);
   for (uint32_t i = 0; i < n; ++i) {
     const std::string_view k = klucz(i);
     uint64_t p = 0;
