@@ -27,7 +27,8 @@ double Liczba(TMField* f) { return f->GetAsFloat(); }
 int Calkowita(TMField* f) { return static_cast<int>(std::trunc(Liczba(f))); }
 
 // Room for the goods of the goods table: its highest id (the key's last entry; counting the
-// rows would read a whole index), within a bound, as the ids run from 1 without many gaps.
+// rows would read a whole index), as the ids run from 1 without many gaps. The bound keeps
+// sparse ids from reserving much address space; beyond it the blocks grow.
 std::size_t MiejsceNaTowary(TORXBazaDanych* baza) {
   TKMQuery q(nullptr);
   baza->PowiazQuery(&q);
@@ -35,7 +36,7 @@ std::size_t MiejsceNaTowary(TORXBazaDanych* baza) {
   q.Open();
   const long long n = q.Eof() ? 0 : q.FieldByName("Ilosc")->GetAsLargeInt();
   q.Close();
-  return static_cast<std::size_t>(std::clamp(n, 0LL, 1LL << 22));
+  return static_cast<std::size_t>(std::clamp(n, 0LL, 1LL << 20));
 }
 
 }  // namespace
