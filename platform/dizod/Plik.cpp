@@ -39,10 +39,11 @@ int Plik::Open(const AnsiString& name, int creation, unsigned access) {
   return 0;
 }
 
-int Plik::BinaryPuts(const AnsiString& text) {
+int Plik::BinaryPuts(const AnsiString& text) { return BinaryPutsView(text.str()); }
+
+int Plik::BinaryPutsView(std::string_view text) {
   if (!f_ || !writable_) return EBADF;
-  std::string line = text.str() + "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), f_) != line.size()) {
+  if (std::fwrite(text.data(), 1, text.size(), f_) != text.size() || std::fwrite("\r\n", 1, 2, f_) != 2) {
     int e = errno ? errno : EIO;
     if (!bladZapisu_) bladZapisu_ = e;
     return e;

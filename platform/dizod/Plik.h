@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/rtl/AnsiString.h"
 
@@ -27,6 +28,8 @@ public:
   // file is not open for writing).
   int BinaryPuts(const AnsiString& text);
   int BinaryPuts(const char* text) { return BinaryPuts(AnsiString(text)); }
+  // The same for bytes the caller holds, written without a copy.
+  int BinaryPutsView(std::string_view text);
   // Closes the file; answers 0, or an error number when a write since Open failed or buffered
   // data could not be written.
   int Close();

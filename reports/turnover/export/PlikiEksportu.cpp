@@ -297,7 +297,7 @@ bool ZapiszPlik(TRapObrMag& rap, bool bezPytan, const AnsiString& nazwa, const c
 }
 
 void Pisz(Plik& plik, const std::string& bajty, const AnsiString& nazwa) {
-  if (int kod = plik.BinaryPuts(AnsiString(bajty)); kod != 0) BladZapisu(nazwa, kod);
+  if (int kod = plik.BinaryPutsView(bajty); kod != 0) BladZapisu(nazwa, kod);
 }
 
 }  // namespace

@@ -26,15 +26,17 @@ double Liczba(TMField* f) { return f->GetAsFloat(); }
 
 int Calkowita(TMField* f) { return static_cast<int>(std::trunc(Liczba(f))); }
 
-// The number of goods in the goods table.
-int IloscWTabeliTowarow(TORXBazaDanych* baza) {
+// Room for the goods of the goods table: its highest id (the key's last entry; counting the
+// rows would read a whole index), as the ids run from 1 without many gaps. The bound keeps
+// sparse ids from reserving much address space; beyond it the blocks grow.
+std::size_t MiejsceNaTowary(TORXBazaDanych* baza) {
   TKMQuery q(nullptr);
   baza->PowiazQuery(&q);
-  q.GetSQL()->Add("select count(*) as Ilosc from Towar");
+  q.GetSQL()->Add("select max(TowId) as Ilosc from Towar");
   q.Open();
-  const int n = q.Eof() ? 0 : q.FieldByName("Ilosc")->GetAsInteger();
+  const long long n = q.Eof() ? 0 : q.FieldByName("Ilosc")->GetAsLargeInt();
   q.Close();
-  return n;
+  return static_cast<std::size_t>(std::clamp(n, 0LL, 1LL << 20));
 }
 
 }  // namespace
@@ -46,6 +48,9 @@ TWierszeEksportu::Okres TWierszeEksportu::Zakres(const std::vector<Okres>& okres
 }
 
 int64_t Tysieczne(double ilosc) {
+  // Far from a half thousandth the decimal rounding gives the nearest whole thousandth.
+  const double q = ilosc * 1000.0, k = std::nearbyint(q);
+  if (std::fabs(q) < 1e6 && std::fabs(q - k) < 0.25) return static_cast<int64_t>(k);
   const double t = KvRound(ilosc, 3) * 1000.0;
   // A quantity no document can hold (beyond 2^53 thousandths, or not a number) counts as 0.
   return std::isfinite(t) && std::fabs(t) < 9e15 ? std::llround(t) : 0;
@@ -92,8 +97,7 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   wgNazwy_.clear();
   ilosci_.clear();
   czesciLinii_.clear();
-  // Without a set the goods table's count bounds the rows (the engine counts an index).
-  const std::size_t najwyzej = static_cast<std::size_t>(towary ? towary->GetCount() : IloscWTabeliTowarow(baza));
+  const std::size_t najwyzej = towary ? static_cast<std::size_t>(towary->GetCount()) : MiejsceNaTowary(baza);
   wiersze_.reserve(najwyzej);
   // Room for long texts: what the goods leave unused is never touched.
   teksty_.reserve(najwyzej * 64);
@@ -118,7 +122,7 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
   TMField* fProducent = q.FieldByName("Producent");
   TMField* fStawka = q.FieldByName("Stawka");
   TMField* fCenaDet = q.FieldByName("CenaDet");
-  std::string robocza;
+  std::string robocza, linia;
   int licznik = 0;
   for (; !q.Eof(); q.Next()) {
     if (++licznik % 1000 == 0 && postep && postep(licznik)) Abort();
@@ -138,8 +142,10 @@ void TWierszeEksportu::WczytajTowary(TORXBazaDanych* baza, const TMacSetOfIntege
     w.bezProducenta = fProducent->GetIsNull();
     pola.stawka = Calkowita(fStawka);
     pola.cenaDet = Liczba(fCenaDet);
+    linia.clear();
     const std::size_t czesc = czesciLinii_.size();
-    const std::size_t podzial = DopiszStaleCzesciLinii(czesciLinii_, pola, robocza);
+    const std::size_t podzial = czesc + DopiszStaleCzesciLinii(linia, pola, robocza);
+    czesciLinii_ += linia;
     if (czesciLinii_.size() > UINT32_MAX) throw Exception("Za dużo danych towarów w eksporcie");
     w.czesc = static_cast<uint32_t>(czesc);
     w.podzial = static_cast<uint32_t>(podzial);
@@ -265,12 +271,15 @@ bool TWierszeEksportu::WgNazwyZRang() {
   const std::size_t n = wiersze_.size();
   std::size_t dlugosc = 0;
   for (const Wiersz& w : wiersze_) dlugosc += w.nazwa.dl;
-  std::string rangi;
+  TekstDuzy rangi;
   rangi.reserve(dlugosc);
   std::vector<uint32_t> konce;
   konce.reserve(n);
+  std::string rangiNazwy;
   for (const Wiersz& w : wiersze_) {
-    if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangi)) return false;
+    rangiNazwy.clear();
+    if (!rtl::CollatePrimaryRanks(Tekst(w.nazwa), rangiNazwy)) return false;
+    rangi += rangiNazwy;
     konce.push_back(static_cast<uint32_t>(rangi.size()));
   }
   auto klucz = [&](uint32_t i) {
@@ -281,26 +290,46 @@ bool TWierszeEksportu::WgNazwyZRang() {
   auto przed = [&](int a, int b, int r) {
     return r != 0 ? r < 0 : wiersze_[static_cast<std::size_t>(a)].towId < wiersze_[static_cast<std::size_t>(b)].towId;
   };
-  // The first eight ranks as one number (ranks are never 0, so a shorter name comes first)
-  // decide most comparisons.
+  // The ranks eight at a time as one number (ranks are never 0, so a shorter name comes
+  // first): the rows sorted by their first eight, each run of equal numbers then by the next
+  // eight, and so on; names whose ranks are equal to their end go by the collation.
   struct Pozycja {
-    uint64_t poczatek;
+    uint64_t slowo;
     uint32_t nr;
   };
-  std::vector<Pozycja> pozycje(n);
-  for (uint32_t i = 0; i < n; ++i) {
-    const std::string_view k = klucz(i);
-    uint64_t p = 0;
-    for (std::size_t j = 0; j < 8; ++j) p = p << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
-    pozycje[i] = {p, i};
+  WektorDuzy<Pozycja> pozycje(n);
+  for (uint32_t i = 0; i < n; ++i) pozycje[i].nr = i;
+  struct Zakres {
+    std::size_t od, do_, przesuniecie;
+  };
+  std::vector<Zakres> zakresy{{0, n, 0}};
+  while (!zakresy.empty()) {
+    const Zakres z = zakresy.back();
+    zakresy.pop_back();
+    for (std::size_t i = z.od; i < z.do_; ++i) {
+      const std::string_view k = klucz(pozycje[i].nr);
+      uint64_t p = 0;
+      for (std::size_t j = z.przesuniecie; j < z.przesuniecie + 8; ++j)
+        p = p << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0u);
+      pozycje[i].slowo = p;
+    }
+    std::sort(pozycje.begin() + static_cast<std::ptrdiff_t>(z.od), pozycje.begin() + static_cast<std::ptrdiff_t>(z.do_),
+              [](const Pozycja& a, const Pozycja& b) { return a.slowo < b.slowo; });
+    for (std::size_t i = z.od; i < z.do_;) {
+      std::size_t j = i + 1;
+      while (j < z.do_ && pozycje[j].slowo == pozycje[i].slowo) ++j;
+      if (j - i > 1 && (pozycje[i].slowo & 0xff) != 0) {
+        zakresy.push_back({i, j, z.przesuniecie + 8});
+      } else if (j - i > 1) {
+        std::sort(pozycje.begin() + static_cast<std::ptrdiff_t>(i), pozycje.begin() + static_cast<std::ptrdiff_t>(j),
+                  [&](const Pozycja& a, const Pozycja& b) {
+                    return przed(static_cast<int>(a.nr), static_cast<int>(b.nr),
+                                 rtl::CollateCompareViews(Tekst(wiersze_[a.nr].nazwa), Tekst(wiersze_[b.nr].nazwa), false));
+                  });
+      }
+      i = j;
+    }
   }
-  std::sort(pozycje.begin(), pozycje.end(), [&](const Pozycja& a, const Pozycja& b) {
-    if (a.poczatek != b.poczatek) return a.poczatek < b.poczatek;
-    const int r = klucz(a.nr).compare(klucz(b.nr));
-    if (r != 0) return r < 0;
-    const int x = static_cast<int>(a.nr), y = static_cast<int>(b.nr);
-    return przed(x, y, rtl::CollateCompareViews(Tekst(wiersze_[a.nr].nazwa), Tekst(wiersze_[b.nr].nazwa), false));
-  });
   for (std::size_t i = 0; i < n; ++i) wgNazwy_[i] = static_cast<int>(pozycje[i].nr);
   // The collation confirms each neighbouring pair, so the order is the full keys' exactly
   // (characters it joins or weighs otherwise than one by one fall back to the keys).

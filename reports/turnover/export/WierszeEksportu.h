@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "reports/turnover/export/StronyDuze.h"
+
 class KontrBuf;
 class TMacSetOfIntegers;
 class TMField;
@@ -110,12 +112,12 @@ private:
   static Odcinek Nazwa(const Slownik& slownik, TMField* id);
 
   std::vector<Okres> okresy_;
-  std::vector<Wiersz> wiersze_;
-  std::string teksty_;
+  WektorDuzy<Wiersz> wiersze_;
+  TekstDuzy teksty_;
   std::vector<int32_t> indeks_;  // goods id -> record + 1 (0: none); empty when sparse
   std::vector<int> wgNazwy_;
-  std::vector<Ilosci> ilosci_;  // per record, a set per period
-  std::string czesciLinii_;
+  WektorDuzy<Ilosci> ilosci_;  // per record, a set per period
+  TekstDuzy czesciLinii_;
 };
 
 // The fields of a goods item that its ".dat" line writes before the producer and after the
