@@ -57,7 +57,7 @@ struct Sklep {
     for (int i = 0; i < kWiersze; ++i) {
       RapTowarRec& o = opisy[i];
       o.TowId = i + 1;
-      o.Kod = AnsiString::Format("590%09u", static_cast<unsigned>(los() % 1000000000u));
+      o.Wlasne.Ustaw(TTekstyWlasneTowaru::Kod, AnsiString::Format("590%09u", static_cast<unsigned>(los() % 1000000000u)));
       o.JM = jm[los() % 5];
       o.Stawka = stawki[los() % 4];
       o.Asortyment = AnsiString::Format("Asortyment %03u", static_cast<unsigned>(los() % 200));

@@ -56,8 +56,18 @@ public:
     return it->second;
   }
 
+  // The item's own texts are gathered (Wlasny) and put into the record in one block (Zloz).
+  void Wlasny(TTekstyWlasneTowaru::Pole p, Kol k) const { wlasne_[p] = S(k); }
+  void Zloz(RapTowarRec& r) const {
+    std::string_view teksty[TTekstyWlasneTowaru::kIlePol];
+    for (int i = 0; i < TTekstyWlasneTowaru::kIlePol; ++i) teksty[i] = wlasne_[i];
+    r.Wlasne = TTekstyWlasneTowaru(teksty);
+    for (AnsiString& s : wlasne_) s = AnsiString();
+  }
+
 private:
   mutable std::unordered_map<std::string, TTekstWspolny> wspolne_;
+  mutable AnsiString wlasne_[TTekstyWlasneTowaru::kIlePol];
 };
 
 class CzytnikBufora : public Czytnik {
@@ -125,11 +135,11 @@ struct Flaga {
 
 // The 38 column flags: select item and how the fields are filled.
 const Flaga kFlagi[] = {
-    {kbNazwa, ", T.Nazwa as Nazwa", [](RapTowarRec& r, const Czytnik& c) { r.Nazwa = c.S(kNazwa); }},
-    {kbSkrot, ", T.Skrot as Skrot", [](RapTowarRec& r, const Czytnik& c) { r.Skrot = c.S(kSkrot); }},
-    {kbKod, ", T.Kod as Kod", [](RapTowarRec& r, const Czytnik& c) { r.Kod = c.S(kKod); }},
-    {kbIndeks1, ", T.Indeks1 as Indeks1", [](RapTowarRec& r, const Czytnik& c) { r.Indeks1 = c.S(kIndeks1); }},
-    {kbIndeks2, ", T.Indeks2 as Indeks2", [](RapTowarRec& r, const Czytnik& c) { r.Indeks2 = c.S(kIndeks2); }},
+    {kbNazwa, ", T.Nazwa as Nazwa", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Nazwa, kNazwa); }},
+    {kbSkrot, ", T.Skrot as Skrot", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Skrot, kSkrot); }},
+    {kbKod, ", T.Kod as Kod", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Kod, kKod); }},
+    {kbIndeks1, ", T.Indeks1 as Indeks1", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Indeks1, kIndeks1); }},
+    {kbIndeks2, ", T.Indeks2 as Indeks2", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Indeks2, kIndeks2); }},
     {kbTypTowaru, ", T.TypTowaru as TypTowaru, T.SledzPartii as SledzPartii",
      [](RapTowarRec& r, const Czytnik& c) {
        r.TypTowaru = c.I(kTypTowaru);
@@ -178,10 +188,10 @@ const Flaga kFlagi[] = {
     {kbArtId, ", T.ArtId as ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
     {kbArtykul, ", R.Nazwa as Artykul",
      [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.Slownikowy(kArtykul); }, zArtykul},
-    {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S(kOpis1); }},
-    {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S(kOpis2); }},
-    {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S(kOpis3); }},
-    {kbOpis4, ", T.Opis4 as Opis4", [](RapTowarRec& r, const Czytnik& c) { r.Opis4 = c.S(kOpis4); }},
+    {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis1, kOpis1); }},
+    {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis2, kOpis2); }},
+    {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis3, kOpis3); }},
+    {kbOpis4, ", T.Opis4 as Opis4", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis4, kOpis4); }},
     {kbPrecyzja, ", J.Precyzja as Precyzja",
      [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I(kPrecyzja); }, zJM},
     {kbStanWMagCentr, ", TP.Param as StanWMagCentr",
@@ -298,6 +308,7 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
       }
       NowyWypelniony(towId, [&](RapTowarRec& r) {
         for (Wypelnij w : wypelnij) w(r, czytnik);
+        czytnik.Zloz(r);
       });
       ++utworzone;
     } catch (const EAbort&) {
@@ -362,6 +373,7 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
       if (!WFiltrze(towId)) continue;
       NowyWypelniony(towId, [&](RapTowarRec& r) {
         for (Wypelnij w : wypelnij) w(r, czytnik);
+        czytnik.Zloz(r);
       });
       ++utworzone;
     }
@@ -432,21 +444,21 @@ AnsiString PobierzPoleTowaruRapTekst(TRapBuforTowarow* bufor, int towId, int kol
   bufor->UstawNaTowarze(towId);
   const RapTowarRec& r = bufor->Biezacy();
   switch (kolumna) {
-    case ktrKod: return r.Kod;
-    case ktrIndeks1: return r.Indeks1;
-    case ktrIndeks2: return r.Indeks2;
+    case ktrKod: return r.Kod();
+    case ktrIndeks1: return r.Indeks1();
+    case ktrIndeks2: return r.Indeks2();
     case ktrJM: return r.JM;
     case ktrAsortyment: return r.Asortyment;
     case ktrKategoria: return r.Kategoria;
-    case ktrNazwa: return r.Nazwa;
-    case ktrSkrot: return r.Skrot;
+    case ktrNazwa: return r.Nazwa();
+    case ktrSkrot: return r.Skrot();
     case ktrArtykul: return r.Artykul;
     case ktrNazwaProducenta: return r.NazwaProducenta;
     case ktrProducentSkrot: return r.ProducentSkrot;
-    case ktrOpis1: return r.Opis1;
-    case ktrOpis2: return r.Opis2;
-    case ktrOpis3: return r.Opis3;
-    case ktrOpis4: return r.Opis4;
+    case ktrOpis1: return r.Opis1();
+    case ktrOpis2: return r.Opis2();
+    case ktrOpis3: return r.Opis3();
+    case ktrOpis4: return r.Opis4();
     default: return AnsiString();
   }
 }

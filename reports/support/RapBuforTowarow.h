@@ -58,11 +58,11 @@ public:
   const RapTowarRec& Biezacy() const;
 
   int GetTowId() const { return Biezacy().TowId; }
-  AnsiString GetNazwa() const { return Biezacy().Nazwa; }
-  AnsiString GetSkrot() const { return Biezacy().Skrot; }
-  AnsiString GetKod() const { return Biezacy().Kod; }
-  AnsiString GetIndeks1() const { return Biezacy().Indeks1; }
-  AnsiString GetIndeks2() const { return Biezacy().Indeks2; }
+  AnsiString GetNazwa() const { return Biezacy().Nazwa(); }
+  AnsiString GetSkrot() const { return Biezacy().Skrot(); }
+  AnsiString GetKod() const { return Biezacy().Kod(); }
+  AnsiString GetIndeks1() const { return Biezacy().Indeks1(); }
+  AnsiString GetIndeks2() const { return Biezacy().Indeks2(); }
   int GetTypTowaru() const { return Biezacy().TypTowaru; }
   int GetSledzPartii() const { return Biezacy().SledzPartii; }
   int GetJMId() const { return Biezacy().JMId; }
@@ -91,10 +91,10 @@ public:
   int GetStatusZam() const { return Biezacy().StatusZam; }
   int GetArtId() const { return Biezacy().ArtId; }
   AnsiString GetArtykul() const { return Biezacy().Artykul; }
-  AnsiString GetOpis1() const { return Biezacy().Opis1; }
-  AnsiString GetOpis2() const { return Biezacy().Opis2; }
-  AnsiString GetOpis3() const { return Biezacy().Opis3; }
-  AnsiString GetOpis4() const { return Biezacy().Opis4; }
+  AnsiString GetOpis1() const { return Biezacy().Opis1(); }
+  AnsiString GetOpis2() const { return Biezacy().Opis2(); }
+  AnsiString GetOpis3() const { return Biezacy().Opis3(); }
+  AnsiString GetOpis4() const { return Biezacy().Opis4(); }
   int GetPrecyzja() const { return Biezacy().Precyzja; }
   double GetStanWMagCentr() const { return Biezacy().StanWMagCentr; }
 

@@ -1,9 +1,13 @@
 // RapTowarRec: the goods attributes a report reads, one record per goods item of the report's
 // goods buffer (TRapBuforTowarow). The columns the buffer was not asked for keep their defaults.
-// The texts are shared blocks (TTekstWspolny): copying a record copies none of them.
+// The texts are shared blocks (TTekstWspolny): copying a record copies none of them. The item's
+// own texts are one block (TTekstyWlasneTowaru), read through the functions below.
 #pragma once
 
+#include <string_view>
+
 #include "reports/utils/TekstWspolny.h"
+#include "reports/utils/TekstyWlasneTowaru.h"
 
 struct RapTowarRec {
   int TowId = -1;
@@ -25,9 +29,18 @@ struct RapTowarRec {
   double Marza = 0;
   double IleWZgrzewce = 0, IleWCalosci = 0, Ilosc = 0;
   double StanWMagCentr = 0;
-  TTekstWspolny Nazwa, Skrot, Kod, Indeks1, Indeks2;
+  TTekstyWlasneTowaru Wlasne;
   TTekstWspolny JM, Asortyment, Kategoria;
   TTekstWspolny NazwaProducenta, ProducentSkrot;
   TTekstWspolny Artykul;
-  TTekstWspolny Opis1, Opis2, Opis3, Opis4;
+
+  const TTekstWspolny& Nazwa() const { return Wlasne.NazwaWspolna(); }
+  std::string_view Skrot() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Skrot); }
+  std::string_view Kod() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Kod); }
+  std::string_view Indeks1() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Indeks1); }
+  std::string_view Indeks2() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Indeks2); }
+  std::string_view Opis1() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis1); }
+  std::string_view Opis2() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis2); }
+  std::string_view Opis3() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis3); }
+  std::string_view Opis4() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis4); }
 };

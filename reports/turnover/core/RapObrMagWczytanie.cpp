@@ -102,16 +102,16 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool zParametrami) {
       if (!pomin && zParametrami) WczytajParametryTowaru(w, r, okno);
     }
     if (!pomin) {
-      r.Nazwa = t.Nazwa;
-      r.Opis1 = t.Opis1;
-      r.Opis2 = t.Opis2;
-      r.Opis3 = t.Opis3;
-      r.Opis4 = t.Opis4;
-      r.NazwaSkr = t.Skrot;
-      r.Sww = t.Indeks1;
-      r.Pkwiu = t.Indeks2;
+      r.Nazwa = t.Nazwa();
+      r.Opis1 = t.Opis1();
+      r.Opis2 = t.Opis2();
+      r.Opis3 = t.Opis3();
+      r.Opis4 = t.Opis4();
+      r.NazwaSkr = t.Skrot();
+      r.Sww = t.Indeks1();
+      r.Pkwiu = t.Indeks2();
       r.Asort = t.Asortyment;
-      r.Kod = t.Kod;
+      r.Kod = t.Kod();
       r.Kat = t.KatId >= 1 ? AnsiString(t.Kategoria) : AnsiString();
       r.JMId = t.JMId;
       r.JMNazwa = t.JM;
