@@ -107,10 +107,10 @@ SprzWierszRec* TORXRapSprzedazTowarow::UtworzWiersz(int id, TDateTime data, cons
       opis->Nazwa = t.Nazwa();
       if (Wybor == wtPromocje && id < 0) opis->Nazwa += Tekst("nazwa", " <na promocji>");
       opis->Kod = t.Kod();
-      opis->Asortyment = t.Asortyment;
-      opis->Kategoria = t.Kategoria;
-      opis->JM = t.JM;
-      opis->NazwaProducenta = t.NazwaProducenta;
+      opis->Asortyment = t.Asortyment();
+      opis->Kategoria = t.Kategoria();
+      opis->JM = t.JM();
+      opis->NazwaProducenta = t.NazwaProducenta();
       opis->Indeks1 = t.Indeks1();
       opis->Stawka = static_cast<int16_t>(t.Stawka);
       opis->StawkaNazwa = NazwaStawkiVat(opis->Stawka, true);

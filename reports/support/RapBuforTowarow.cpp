@@ -56,18 +56,38 @@ public:
     return it->second;
   }
 
-  // The item's own texts are gathered (Wlasny) and put into the record in one block (Zloz).
+  // The item's own texts and its dictionary names are gathered (Wlasny, Slownikowa) and put
+  // into the record (Zloz): the own texts in one block, the names in the block of their
+  // combination, one per combination.
   void Wlasny(TTekstyWlasneTowaru::Pole p, Kol k) const { wlasne_[p] = S(k); }
+  void Slownikowa(TTekstySlownikowTowaru::Pole p, Kol k) const { slownikowe_[p] = Slownikowy(k); }
   void Zloz(RapTowarRec& r) const {
     std::string_view teksty[TTekstyWlasneTowaru::kIlePol];
     for (int i = 0; i < TTekstyWlasneTowaru::kIlePol; ++i) teksty[i] = wlasne_[i];
     r.Wlasne = TTekstyWlasneTowaru(teksty);
     for (AnsiString& s : wlasne_) s = AnsiString();
+    KluczSlownikow klucz;
+    for (int i = 0; i < TTekstySlownikowTowaru::kIlePol; ++i) klucz[i] = slownikowe_[i].Widok().data();
+    auto it = zestawy_.find(klucz);
+    if (it == zestawy_.end()) it = zestawy_.emplace(klucz, TTekstySlownikowTowaru(slownikowe_)).first;
+    r.Slowniki = it->second;
+    for (TTekstWspolny& s : slownikowe_) s = TTekstWspolny();
   }
 
 private:
+  // A combination of dictionary names by their blocks (each name is one block, Slownikowy).
+  using KluczSlownikow = std::array<const char*, TTekstySlownikowTowaru::kIlePol>;
+  struct HaszSlownikow {
+    std::size_t operator()(const KluczSlownikow& k) const {
+      std::size_t h = 0;
+      for (const char* p : k) h = h * 1000003u ^ std::hash<const char*>()(p);
+      return h;
+    }
+  };
   mutable std::unordered_map<std::string, TTekstWspolny> wspolne_;
   mutable AnsiString wlasne_[TTekstyWlasneTowaru::kIlePol];
+  mutable TTekstWspolny slownikowe_[TTekstySlownikowTowaru::kIlePol];
+  mutable std::unordered_map<KluczSlownikow, TTekstySlownikowTowaru, HaszSlownikow> zestawy_;
 };
 
 class CzytnikBufora : public Czytnik {
@@ -147,10 +167,10 @@ const Flaga kFlagi[] = {
      }},
     {kbJMId, ", T.JMId as JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
     {kbJM, ", J.Nazwa as JM",
-     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.Slownikowy(kJM); }, zJM},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::JM, kJM); }, zJM},
     {kbAsId, ", T.AsId as AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I(kAsId); }},
     {kbAsortyment, ", A.Nazwa as Asortyment",
-     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.Slownikowy(kAsortyment); }, zAsort},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::Asortyment, kAsortyment); }, zAsort},
     {kbCenaEw, ", T.CenaEw as CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D(kCenaEw); }},
     {kbCenaDet, ", T.CenaDet as CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D(kCenaDet); }},
     {kbCenaHurt, ", T.CenaHurt as CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
@@ -160,10 +180,10 @@ const Flaga kFlagi[] = {
     {kbMarza, ", T.Marza as Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D(kMarza); }},
     {kbKatId, ", T.KatId as KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I(kKatId); }},
     {kbKategoria, ", K.Nazwa as Kategoria",
-     [](RapTowarRec& r, const Czytnik& c) {
+     [](RapTowarRec&, const Czytnik& c) {
        // No category for a null or negative category id (where the id is readable).
        bool bezKategorii = c.Ma(kKatId) && (c.Null(kKatId) || c.I(kKatId) < 0);
-       r.Kategoria = bezKategorii ? TTekstWspolny() : c.Slownikowy(kKategoria);
+       if (!bezKategorii) c.Slownikowa(TTekstySlownikowTowaru::Kategoria, kKategoria);
      }, zKategoria},
     {kbIleWZgrzewce, ", T.IleWZgrzewce as IleWZgrzewce",
      [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D(kIleWZgrzewce); }},
@@ -176,9 +196,9 @@ const Flaga kFlagi[] = {
     {kbProducent, ", T.Producent as Producent",
      [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
     {kbNazwaProducenta, ", P.Nazwa as NazwaProducenta",
-     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.Slownikowy(kNazwaProducenta); }, zProducent},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::NazwaProducenta, kNazwaProducenta); }, zProducent},
     {kbProducentSkrot, ", P.Skrot as ProducentSkrot",
-     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.Slownikowy(kProducentSkrot); }, zProducent},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::ProducentSkrot, kProducentSkrot); }, zProducent},
     {kbTermWazn, ", T.TermWazn as TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
     {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
     {kbNowosc, ", T.NowoscOd as NowoscOd, T.NowoscPrzez as NowoscPrzez",
@@ -187,7 +207,7 @@ const Flaga kFlagi[] = {
      [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
     {kbArtId, ", T.ArtId as ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
     {kbArtykul, ", R.Nazwa as Artykul",
-     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.Slownikowy(kArtykul); }, zArtykul},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::Artykul, kArtykul); }, zArtykul},
     {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis1, kOpis1); }},
     {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis2, kOpis2); }},
     {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis3, kOpis3); }},
@@ -447,14 +467,14 @@ AnsiString PobierzPoleTowaruRapTekst(TRapBuforTowarow* bufor, int towId, int kol
     case ktrKod: return r.Kod();
     case ktrIndeks1: return r.Indeks1();
     case ktrIndeks2: return r.Indeks2();
-    case ktrJM: return r.JM;
-    case ktrAsortyment: return r.Asortyment;
-    case ktrKategoria: return r.Kategoria;
+    case ktrJM: return r.JM();
+    case ktrAsortyment: return r.Asortyment();
+    case ktrKategoria: return r.Kategoria();
     case ktrNazwa: return r.Nazwa();
     case ktrSkrot: return r.Skrot();
-    case ktrArtykul: return r.Artykul;
-    case ktrNazwaProducenta: return r.NazwaProducenta;
-    case ktrProducentSkrot: return r.ProducentSkrot;
+    case ktrArtykul: return r.Artykul();
+    case ktrNazwaProducenta: return r.NazwaProducenta();
+    case ktrProducentSkrot: return r.ProducentSkrot();
     case ktrOpis1: return r.Opis1();
     case ktrOpis2: return r.Opis2();
     case ktrOpis3: return r.Opis3();

@@ -1,12 +1,14 @@
 // RapTowarRec: the goods attributes a report reads, one record per goods item of the report's
 // goods buffer (TRapBuforTowarow). The columns the buffer was not asked for keep their defaults.
 // The texts are shared blocks (TTekstWspolny): copying a record copies none of them. The item's
-// own texts are one block (TTekstyWlasneTowaru), read through the functions below.
+// own texts are one block (TTekstyWlasneTowaru), its dictionary names one block shared by the
+// items of the same entries (TTekstySlownikowTowaru); both read through the functions below.
 #pragma once
 
 #include <string_view>
 
 #include "reports/utils/TekstWspolny.h"
+#include "reports/utils/TekstySlownikowTowaru.h"
 #include "reports/utils/TekstyWlasneTowaru.h"
 
 struct RapTowarRec {
@@ -30,9 +32,7 @@ struct RapTowarRec {
   double IleWZgrzewce = 0, IleWCalosci = 0, Ilosc = 0;
   double StanWMagCentr = 0;
   TTekstyWlasneTowaru Wlasne;
-  TTekstWspolny JM, Asortyment, Kategoria;
-  TTekstWspolny NazwaProducenta, ProducentSkrot;
-  TTekstWspolny Artykul;
+  TTekstySlownikowTowaru Slowniki;
 
   const TTekstWspolny& Nazwa() const { return Wlasne.NazwaWspolna(); }
   std::string_view Skrot() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Skrot); }
@@ -43,4 +43,10 @@ struct RapTowarRec {
   std::string_view Opis2() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis2); }
   std::string_view Opis3() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis3); }
   std::string_view Opis4() const { return Wlasne.Tekst(TTekstyWlasneTowaru::Opis4); }
+  const TTekstWspolny& JM() const { return Slowniki.Nazwa(TTekstySlownikowTowaru::JM); }
+  const TTekstWspolny& Asortyment() const { return Slowniki.Nazwa(TTekstySlownikowTowaru::Asortyment); }
+  const TTekstWspolny& Kategoria() const { return Slowniki.Nazwa(TTekstySlownikowTowaru::Kategoria); }
+  const TTekstWspolny& NazwaProducenta() const { return Slowniki.Nazwa(TTekstySlownikowTowaru::NazwaProducenta); }
+  const TTekstWspolny& ProducentSkrot() const { return Slowniki.Nazwa(TTekstySlownikowTowaru::ProducentSkrot); }
+  const TTekstWspolny& Artykul() const { return Slowniki.Nazwa(TTekstySlownikowTowaru::Artykul); }
 };

@@ -86,8 +86,8 @@ TEST_P(BuforTowarow, BothFillsGiveTheSameRecords) {
     EXPECT_EQ(bufor.GetKategoria(), "");
     EXPECT_FALSE(bufor.GetNowosc());  // no dates: never new
     // A dictionary's name is one text for all its goods.
-    EXPECT_EQ(bufor.Biezacy().JM.c_str(), bufor.Blok()->front().JM.c_str());
-    EXPECT_EQ(bufor.Biezacy().Asortyment.c_str(), bufor.Blok()->front().Asortyment.c_str());
+    EXPECT_EQ(bufor.Biezacy().JM().c_str(), bufor.Blok()->front().JM().c_str());
+    EXPECT_EQ(bufor.Biezacy().Asortyment().c_str(), bufor.Blok()->front().Asortyment().c_str());
   }
 }
 

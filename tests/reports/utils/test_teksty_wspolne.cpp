@@ -7,6 +7,7 @@
 
 #include "reports/utils/MalyZbiorInt.h"
 #include "reports/utils/TekstWspolny.h"
+#include "reports/utils/TekstySlownikowTowaru.h"
 #include "reports/utils/TekstyWlasneTowaru.h"
 
 namespace {
@@ -72,6 +73,26 @@ TEST(TekstyWlasneTowaru, EachTextReadsBackAsGivenFromTheOneBlock) {
   }
   EXPECT_EQ(nazwa, "Mąka pszenna 1 kg");
   EXPECT_STREQ(nazwa.c_str(), "Mąka pszenna 1 kg");
+}
+
+// The dictionary names of a goods item: one block that copies share, each name set apart.
+TEST(TekstySlownikowTowaru, NamesReadBackAndCopiesShareTheBlock) {
+  using T = TTekstySlownikowTowaru;
+  const T pusty;
+  for (int i = 0; i < T::kIlePol; ++i) EXPECT_TRUE(pusty.Nazwa(static_cast<T::Pole>(i)).IsEmpty());
+  const TTekstWspolny nazwy[T::kIlePol] = {"szt", "Pieczywo", "", "Piekarnia Kłos", "Kłos", "Chleb"};
+  T kopia;
+  {
+    const T t(nazwy);
+    kopia = t;
+    EXPECT_EQ(&kopia.Nazwa(T::JM), &t.Nazwa(T::JM));  // one block for both
+  }
+  for (int i = 0; i < T::kIlePol; ++i) EXPECT_EQ(kopia.Nazwa(static_cast<T::Pole>(i)), nazwy[i]) << i;
+  T zmieniony = kopia;
+  zmieniony.Ustaw(T::Kategoria, "Chleby");
+  EXPECT_EQ(zmieniony.Nazwa(T::Kategoria), "Chleby");
+  EXPECT_EQ(zmieniony.Nazwa(T::Artykul), "Chleb");
+  EXPECT_TRUE(kopia.Nazwa(T::Kategoria).IsEmpty());  // the block it came from is as it was
 }
 
 TEST(MalyZbiorInt, KeepsTheOrderOfAddingWithoutRepeatsAtEverySize) {

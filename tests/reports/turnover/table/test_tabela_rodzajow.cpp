@@ -349,7 +349,8 @@ TEST(TabelaRodzajow, TitlesAndColumnKinds) {
 // Kind 2: a described goods row, a group row and the totals.
 void Obroty(TRapObrMag& r) {
   static RapTowarRec opis;
-  opis.TowId = 7, opis.JM = "szt", opis.Stawka = 2300, opis.IleWCalosci = 0.5;
+  opis.TowId = 7, opis.Stawka = 2300, opis.IleWCalosci = 0.5;
+  opis.Slowniki.Ustaw(TTekstySlownikowTowaru::JM, "szt");
   opis.Wlasne.Ustaw(TTekstyWlasneTowaru::Kod, "K7");
   opis.Wlasne.Ustaw(TTekstyWlasneTowaru::Indeks1, "S1");
   ObrMagMiniRec w;
