@@ -46,6 +46,7 @@ public:
   virtual AnsiString S(Kol k) const = 0;
   virtual double D(Kol k) const = 0;
   int I(Kol k) const { return static_cast<int>(std::trunc(D(k))); }
+  int16_t I16(Kol k) const { return static_cast<int16_t>(I(k)); }
   virtual bool Nowosc() const = 0;
   // A dictionary entry's name (unit, assortment, category, producer, article), which many goods
   // items carry: one shared text per distinct name.
@@ -162,8 +163,8 @@ const Flaga kFlagi[] = {
     {kbIndeks2, ", T.Indeks2 as Indeks2", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Indeks2, kIndeks2); }},
     {kbTypTowaru, ", T.TypTowaru as TypTowaru, T.SledzPartii as SledzPartii",
      [](RapTowarRec& r, const Czytnik& c) {
-       r.TypTowaru = c.I(kTypTowaru);
-       r.SledzPartii = c.I(kSledzPartii);
+       r.TypTowaru = c.I16(kTypTowaru);
+       r.SledzPartii = c.I16(kSledzPartii);
      }},
     {kbJMId, ", T.JMId as JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
     {kbJM, ", J.Nazwa as JM",
@@ -176,7 +177,7 @@ const Flaga kFlagi[] = {
     {kbCenaHurt, ", T.CenaHurt as CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
     {kbCenaNoc, ", T.CenaNoc as CenaNoc", [](RapTowarRec& r, const Czytnik& c) { r.CenaNoc = c.D(kCenaNoc); }},
     {kbCenaDod, ", T.CenaDod as CenaDod", [](RapTowarRec& r, const Czytnik& c) { r.CenaDod = c.D(kCenaDod); }},
-    {kbStawka, ", T.Stawka as Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I(kStawka); }},
+    {kbStawka, ", T.Stawka as Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I16(kStawka); }},
     {kbMarza, ", T.Marza as Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D(kMarza); }},
     {kbKatId, ", T.KatId as KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I(kKatId); }},
     {kbKategoria, ", K.Nazwa as Kategoria",
@@ -192,7 +193,7 @@ const Flaga kFlagi[] = {
     {kbIlosc, ", I.Ilosc as Ilosc",
      [](RapTowarRec& r, const Czytnik& c) { r.Ilosc = c.D(kIlosc); }, zIstw},
     {kbCenaOtwarta, ", T.CenaOtwarta as CenaOtwarta",
-     [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I(kCenaOtwarta); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I16(kCenaOtwarta); }},
     {kbProducent, ", T.Producent as Producent",
      [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
     {kbNazwaProducenta, ", P.Nazwa as NazwaProducenta",
@@ -200,11 +201,11 @@ const Flaga kFlagi[] = {
     {kbProducentSkrot, ", P.Skrot as ProducentSkrot",
      [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::ProducentSkrot, kProducentSkrot); }, zProducent},
     {kbTermWazn, ", T.TermWazn as TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
-    {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
+    {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I16(kAktywny); }},
     {kbNowosc, ", T.NowoscOd as NowoscOd, T.NowoscPrzez as NowoscPrzez",
      [](RapTowarRec& r, const Czytnik& c) { r.Nowosc = c.Nowosc(); }},
     {kbStatusZam, ", T.StatusZam as StatusZam",
-     [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I16(kStatusZam); }},
     {kbArtId, ", T.ArtId as ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
     {kbArtykul, ", R.Nazwa as Artykul",
      [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::Artykul, kArtykul); }, zArtykul},
@@ -213,7 +214,7 @@ const Flaga kFlagi[] = {
     {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis3, kOpis3); }},
     {kbOpis4, ", T.Opis4 as Opis4", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis4, kOpis4); }},
     {kbPrecyzja, ", J.Precyzja as Precyzja",
-     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I(kPrecyzja); }, zJM},
+     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I16(kPrecyzja); }, zJM},
     {kbStanWMagCentr, ", TP.Param as StanWMagCentr",
      [](RapTowarRec& r, const Czytnik& c) { r.StanWMagCentr = OdkodujStanMagCentrZParam(c.I(kStanWMagCentr)); }, zParam},
 };

@@ -5,6 +5,7 @@
 // items of the same entries (TTekstySlownikowTowaru); both read through the functions below.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "reports/utils/TekstWspolny.h"
@@ -13,19 +14,21 @@
 
 struct RapTowarRec {
   int TowId = -1;
-  int TypTowaru = -1;
-  int SledzPartii = -1;
   int JMId = -1;
   int AsId = -1;
-  int Stawka = -1;
   int KatId = -1;
-  int CenaOtwarta = 0;
   int Producent = -1;
   int TermWazn = 0;
-  int Aktywny = 0;
-  int StatusZam = 0;
   int ArtId = -1;
-  int Precyzja = 0;
+  // Codes and flags: a VAT rate in hundredths of a percent (as NazwaStawkiVat takes it), a kind,
+  // a unit's decimal places.
+  int16_t TypTowaru = -1;
+  int16_t SledzPartii = -1;
+  int16_t Stawka = -1;
+  int16_t CenaOtwarta = 0;
+  int16_t Aktywny = 0;
+  int16_t StatusZam = 0;
+  int16_t Precyzja = 0;
   bool Nowosc = false;
   double CenaEw = 0, CenaDet = 0, CenaHurt = 0, CenaNoc = 0, CenaDod = 0;
   double Marza = 0;
