@@ -20,8 +20,9 @@ struct RapTowarRec {
   int Producent = -1;
   int TermWazn = 0;
   int ArtId = -1;
-  // Codes and flags: a VAT rate in hundredths of a percent (as NazwaStawkiVat takes it), a kind,
-  // a unit's decimal places.
+  // Codes and flags in 16 bits: the VAT rate in hundredths of a percent (NazwaStawkiVat takes
+  // it so), the goods kind, batch tracking, open price, active, order status, the unit's
+  // decimal places.
   int16_t TypTowaru = -1;
   int16_t SledzPartii = -1;
   int16_t Stawka = -1;

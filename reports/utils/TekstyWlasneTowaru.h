@@ -1,8 +1,8 @@
 // TTekstyWlasneTowaru: a goods item's own texts (name, short name, code, the two indexes and
 // the four descriptions) in one heap block behind one handle: the name is the block's text
 // (TTekstWspolny, which a report row shares), the others follow it in the block's tail, each
-// as its length (LEB128) and its bytes; the empty texts at the end are left out. Nine handles
-// and a block per text took about twice the memory of a goods item's texts.
+// as its length (LEB128) and its bytes; the empty texts at the end are left out. It replaces
+// nine handles and a heap block per text.
 #pragma once
 
 #include <string_view>
