@@ -57,12 +57,12 @@ struct Sklep {
     for (int i = 0; i < kWiersze; ++i) {
       RapTowarRec& o = opisy[i];
       o.TowId = i + 1;
-      o.Kod = AnsiString::Format("590%09u", static_cast<unsigned>(los() % 1000000000u));
-      o.JM = jm[los() % 5];
+      o.Wlasne.Ustaw(TTekstyWlasneTowaru::Kod, AnsiString::Format("590%09u", static_cast<unsigned>(los() % 1000000000u)));
+      o.Slowniki.Ustaw(TTekstySlownikowTowaru::JM, jm[los() % 5]);
       o.Stawka = stawki[los() % 4];
-      o.Asortyment = AnsiString::Format("Asortyment %03u", static_cast<unsigned>(los() % 200));
+      o.Slowniki.Ustaw(TTekstySlownikowTowaru::Asortyment, AnsiString::Format("Asortyment %03u", static_cast<unsigned>(los() % 200)));
       o.KatId = static_cast<int>(los() % 50) + 1;
-      o.Kategoria = AnsiString::Format("Kategoria %02u", static_cast<unsigned>(o.KatId - 1));
+      o.Slowniki.Ustaw(TTekstySlownikowTowaru::Kategoria, AnsiString::Format("Kategoria %02u", static_cast<unsigned>(o.KatId - 1)));
       r.Towar = &o;
       r.Klucz = i + 1;
       r.Nazwa = AnsiString::Format("Towar %s %07u", (los() % 2) ? "żółty" : "zielony", static_cast<unsigned>(los() % kWiersze));

@@ -46,6 +46,7 @@ public:
   virtual AnsiString S(Kol k) const = 0;
   virtual double D(Kol k) const = 0;
   int I(Kol k) const { return static_cast<int>(std::trunc(D(k))); }
+  int16_t I16(Kol k) const { return static_cast<int16_t>(I(k)); }
   virtual bool Nowosc() const = 0;
   // A dictionary entry's name (unit, assortment, category, producer, article), which many goods
   // items carry: one shared text per distinct name.
@@ -56,8 +57,38 @@ public:
     return it->second;
   }
 
+  // The item's own texts and its dictionary names are gathered (Wlasny, Slownikowa) and put
+  // into the record (Zloz): the own texts in one block, the names in the block of their
+  // combination, one per combination.
+  void Wlasny(TTekstyWlasneTowaru::Pole p, Kol k) const { wlasne_[p] = S(k); }
+  void Slownikowa(TTekstySlownikowTowaru::Pole p, Kol k) const { slownikowe_[p] = Slownikowy(k); }
+  void Zloz(RapTowarRec& r) const {
+    std::string_view teksty[TTekstyWlasneTowaru::kIlePol];
+    for (int i = 0; i < TTekstyWlasneTowaru::kIlePol; ++i) teksty[i] = wlasne_[i];
+    r.Wlasne = TTekstyWlasneTowaru(teksty);
+    for (AnsiString& s : wlasne_) s = AnsiString();
+    KluczSlownikow klucz;
+    for (int i = 0; i < TTekstySlownikowTowaru::kIlePol; ++i) klucz[i] = slownikowe_[i].Widok().data();
+    auto it = zestawy_.find(klucz);
+    if (it == zestawy_.end()) it = zestawy_.emplace(klucz, TTekstySlownikowTowaru(slownikowe_)).first;
+    r.Slowniki = it->second;
+    for (TTekstWspolny& s : slownikowe_) s = TTekstWspolny();
+  }
+
 private:
+  // A combination of dictionary names by their blocks (each name is one block, Slownikowy).
+  using KluczSlownikow = std::array<const char*, TTekstySlownikowTowaru::kIlePol>;
+  struct HaszSlownikow {
+    std::size_t operator()(const KluczSlownikow& k) const {
+      std::size_t h = 0;
+      for (const char* p : k) h = h * 1000003u ^ std::hash<const char*>()(p);
+      return h;
+    }
+  };
   mutable std::unordered_map<std::string, TTekstWspolny> wspolne_;
+  mutable AnsiString wlasne_[TTekstyWlasneTowaru::kIlePol];
+  mutable TTekstWspolny slownikowe_[TTekstySlownikowTowaru::kIlePol];
+  mutable std::unordered_map<KluczSlownikow, TTekstySlownikowTowaru, HaszSlownikow> zestawy_;
 };
 
 class CzytnikBufora : public Czytnik {
@@ -125,35 +156,35 @@ struct Flaga {
 
 // The 38 column flags: select item and how the fields are filled.
 const Flaga kFlagi[] = {
-    {kbNazwa, ", T.Nazwa as Nazwa", [](RapTowarRec& r, const Czytnik& c) { r.Nazwa = c.S(kNazwa); }},
-    {kbSkrot, ", T.Skrot as Skrot", [](RapTowarRec& r, const Czytnik& c) { r.Skrot = c.S(kSkrot); }},
-    {kbKod, ", T.Kod as Kod", [](RapTowarRec& r, const Czytnik& c) { r.Kod = c.S(kKod); }},
-    {kbIndeks1, ", T.Indeks1 as Indeks1", [](RapTowarRec& r, const Czytnik& c) { r.Indeks1 = c.S(kIndeks1); }},
-    {kbIndeks2, ", T.Indeks2 as Indeks2", [](RapTowarRec& r, const Czytnik& c) { r.Indeks2 = c.S(kIndeks2); }},
+    {kbNazwa, ", T.Nazwa as Nazwa", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Nazwa, kNazwa); }},
+    {kbSkrot, ", T.Skrot as Skrot", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Skrot, kSkrot); }},
+    {kbKod, ", T.Kod as Kod", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Kod, kKod); }},
+    {kbIndeks1, ", T.Indeks1 as Indeks1", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Indeks1, kIndeks1); }},
+    {kbIndeks2, ", T.Indeks2 as Indeks2", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Indeks2, kIndeks2); }},
     {kbTypTowaru, ", T.TypTowaru as TypTowaru, T.SledzPartii as SledzPartii",
      [](RapTowarRec& r, const Czytnik& c) {
-       r.TypTowaru = c.I(kTypTowaru);
-       r.SledzPartii = c.I(kSledzPartii);
+       r.TypTowaru = c.I16(kTypTowaru);
+       r.SledzPartii = c.I16(kSledzPartii);
      }},
     {kbJMId, ", T.JMId as JMId", [](RapTowarRec& r, const Czytnik& c) { r.JMId = c.I(kJMId); }},
     {kbJM, ", J.Nazwa as JM",
-     [](RapTowarRec& r, const Czytnik& c) { r.JM = c.Slownikowy(kJM); }, zJM},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::JM, kJM); }, zJM},
     {kbAsId, ", T.AsId as AsId", [](RapTowarRec& r, const Czytnik& c) { r.AsId = c.I(kAsId); }},
     {kbAsortyment, ", A.Nazwa as Asortyment",
-     [](RapTowarRec& r, const Czytnik& c) { r.Asortyment = c.Slownikowy(kAsortyment); }, zAsort},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::Asortyment, kAsortyment); }, zAsort},
     {kbCenaEw, ", T.CenaEw as CenaEw", [](RapTowarRec& r, const Czytnik& c) { r.CenaEw = c.D(kCenaEw); }},
     {kbCenaDet, ", T.CenaDet as CenaDet", [](RapTowarRec& r, const Czytnik& c) { r.CenaDet = c.D(kCenaDet); }},
     {kbCenaHurt, ", T.CenaHurt as CenaHurt", [](RapTowarRec& r, const Czytnik& c) { r.CenaHurt = c.D(kCenaHurt); }},
     {kbCenaNoc, ", T.CenaNoc as CenaNoc", [](RapTowarRec& r, const Czytnik& c) { r.CenaNoc = c.D(kCenaNoc); }},
     {kbCenaDod, ", T.CenaDod as CenaDod", [](RapTowarRec& r, const Czytnik& c) { r.CenaDod = c.D(kCenaDod); }},
-    {kbStawka, ", T.Stawka as Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I(kStawka); }},
+    {kbStawka, ", T.Stawka as Stawka", [](RapTowarRec& r, const Czytnik& c) { r.Stawka = c.I16(kStawka); }},
     {kbMarza, ", T.Marza as Marza", [](RapTowarRec& r, const Czytnik& c) { r.Marza = c.D(kMarza); }},
     {kbKatId, ", T.KatId as KatId", [](RapTowarRec& r, const Czytnik& c) { r.KatId = c.I(kKatId); }},
     {kbKategoria, ", K.Nazwa as Kategoria",
-     [](RapTowarRec& r, const Czytnik& c) {
+     [](RapTowarRec&, const Czytnik& c) {
        // No category for a null or negative category id (where the id is readable).
        bool bezKategorii = c.Ma(kKatId) && (c.Null(kKatId) || c.I(kKatId) < 0);
-       r.Kategoria = bezKategorii ? TTekstWspolny() : c.Slownikowy(kKategoria);
+       if (!bezKategorii) c.Slownikowa(TTekstySlownikowTowaru::Kategoria, kKategoria);
      }, zKategoria},
     {kbIleWZgrzewce, ", T.IleWZgrzewce as IleWZgrzewce",
      [](RapTowarRec& r, const Czytnik& c) { r.IleWZgrzewce = c.D(kIleWZgrzewce); }},
@@ -162,28 +193,28 @@ const Flaga kFlagi[] = {
     {kbIlosc, ", I.Ilosc as Ilosc",
      [](RapTowarRec& r, const Czytnik& c) { r.Ilosc = c.D(kIlosc); }, zIstw},
     {kbCenaOtwarta, ", T.CenaOtwarta as CenaOtwarta",
-     [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I(kCenaOtwarta); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.CenaOtwarta = c.I16(kCenaOtwarta); }},
     {kbProducent, ", T.Producent as Producent",
      [](RapTowarRec& r, const Czytnik& c) { r.Producent = c.I(kProducent); }},
     {kbNazwaProducenta, ", P.Nazwa as NazwaProducenta",
-     [](RapTowarRec& r, const Czytnik& c) { r.NazwaProducenta = c.Slownikowy(kNazwaProducenta); }, zProducent},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::NazwaProducenta, kNazwaProducenta); }, zProducent},
     {kbProducentSkrot, ", P.Skrot as ProducentSkrot",
-     [](RapTowarRec& r, const Czytnik& c) { r.ProducentSkrot = c.Slownikowy(kProducentSkrot); }, zProducent},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::ProducentSkrot, kProducentSkrot); }, zProducent},
     {kbTermWazn, ", T.TermWazn as TermWazn", [](RapTowarRec& r, const Czytnik& c) { r.TermWazn = c.I(kTermWazn); }},
-    {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I(kAktywny); }},
+    {kbAktywny, ", T.Aktywny as Aktywny", [](RapTowarRec& r, const Czytnik& c) { r.Aktywny = c.I16(kAktywny); }},
     {kbNowosc, ", T.NowoscOd as NowoscOd, T.NowoscPrzez as NowoscPrzez",
      [](RapTowarRec& r, const Czytnik& c) { r.Nowosc = c.Nowosc(); }},
     {kbStatusZam, ", T.StatusZam as StatusZam",
-     [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I(kStatusZam); }},
+     [](RapTowarRec& r, const Czytnik& c) { r.StatusZam = c.I16(kStatusZam); }},
     {kbArtId, ", T.ArtId as ArtId", [](RapTowarRec& r, const Czytnik& c) { r.ArtId = c.I(kArtId); }},
     {kbArtykul, ", R.Nazwa as Artykul",
-     [](RapTowarRec& r, const Czytnik& c) { r.Artykul = c.Slownikowy(kArtykul); }, zArtykul},
-    {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec& r, const Czytnik& c) { r.Opis1 = c.S(kOpis1); }},
-    {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec& r, const Czytnik& c) { r.Opis2 = c.S(kOpis2); }},
-    {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec& r, const Czytnik& c) { r.Opis3 = c.S(kOpis3); }},
-    {kbOpis4, ", T.Opis4 as Opis4", [](RapTowarRec& r, const Czytnik& c) { r.Opis4 = c.S(kOpis4); }},
+     [](RapTowarRec&, const Czytnik& c) { c.Slownikowa(TTekstySlownikowTowaru::Artykul, kArtykul); }, zArtykul},
+    {kbOpis1, ", T.Opis1 as Opis1", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis1, kOpis1); }},
+    {kbOpis2, ", T.Opis2 as Opis2", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis2, kOpis2); }},
+    {kbOpis3, ", T.Opis3 as Opis3", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis3, kOpis3); }},
+    {kbOpis4, ", T.Opis4 as Opis4", [](RapTowarRec&, const Czytnik& c) { c.Wlasny(TTekstyWlasneTowaru::Opis4, kOpis4); }},
     {kbPrecyzja, ", J.Precyzja as Precyzja",
-     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I(kPrecyzja); }, zJM},
+     [](RapTowarRec& r, const Czytnik& c) { r.Precyzja = c.I16(kPrecyzja); }, zJM},
     {kbStanWMagCentr, ", TP.Param as StanWMagCentr",
      [](RapTowarRec& r, const Czytnik& c) { r.StanWMagCentr = OdkodujStanMagCentrZParam(c.I(kStanWMagCentr)); }, zParam},
 };
@@ -298,6 +329,7 @@ void TRapBuforTowarow::KopiujTowaryZBufora(TFmORXProgress* okno) {
       }
       NowyWypelniony(towId, [&](RapTowarRec& r) {
         for (Wypelnij w : wypelnij) w(r, czytnik);
+        czytnik.Zloz(r);
       });
       ++utworzone;
     } catch (const EAbort&) {
@@ -362,6 +394,7 @@ void TRapBuforTowarow::KopiujTowaryZBazy(TFmORXProgress* okno) {
       if (!WFiltrze(towId)) continue;
       NowyWypelniony(towId, [&](RapTowarRec& r) {
         for (Wypelnij w : wypelnij) w(r, czytnik);
+        czytnik.Zloz(r);
       });
       ++utworzone;
     }
@@ -432,21 +465,21 @@ AnsiString PobierzPoleTowaruRapTekst(TRapBuforTowarow* bufor, int towId, int kol
   bufor->UstawNaTowarze(towId);
   const RapTowarRec& r = bufor->Biezacy();
   switch (kolumna) {
-    case ktrKod: return r.Kod;
-    case ktrIndeks1: return r.Indeks1;
-    case ktrIndeks2: return r.Indeks2;
-    case ktrJM: return r.JM;
-    case ktrAsortyment: return r.Asortyment;
-    case ktrKategoria: return r.Kategoria;
-    case ktrNazwa: return r.Nazwa;
-    case ktrSkrot: return r.Skrot;
-    case ktrArtykul: return r.Artykul;
-    case ktrNazwaProducenta: return r.NazwaProducenta;
-    case ktrProducentSkrot: return r.ProducentSkrot;
-    case ktrOpis1: return r.Opis1;
-    case ktrOpis2: return r.Opis2;
-    case ktrOpis3: return r.Opis3;
-    case ktrOpis4: return r.Opis4;
+    case ktrKod: return r.Kod();
+    case ktrIndeks1: return r.Indeks1();
+    case ktrIndeks2: return r.Indeks2();
+    case ktrJM: return r.JM();
+    case ktrAsortyment: return r.Asortyment();
+    case ktrKategoria: return r.Kategoria();
+    case ktrNazwa: return r.Nazwa();
+    case ktrSkrot: return r.Skrot();
+    case ktrArtykul: return r.Artykul();
+    case ktrNazwaProducenta: return r.NazwaProducenta();
+    case ktrProducentSkrot: return r.ProducentSkrot();
+    case ktrOpis1: return r.Opis1();
+    case ktrOpis2: return r.Opis2();
+    case ktrOpis3: return r.Opis3();
+    case ktrOpis4: return r.Opis4();
     default: return AnsiString();
   }
 }

@@ -58,17 +58,17 @@ public:
   const RapTowarRec& Biezacy() const;
 
   int GetTowId() const { return Biezacy().TowId; }
-  AnsiString GetNazwa() const { return Biezacy().Nazwa; }
-  AnsiString GetSkrot() const { return Biezacy().Skrot; }
-  AnsiString GetKod() const { return Biezacy().Kod; }
-  AnsiString GetIndeks1() const { return Biezacy().Indeks1; }
-  AnsiString GetIndeks2() const { return Biezacy().Indeks2; }
+  AnsiString GetNazwa() const { return Biezacy().Nazwa(); }
+  AnsiString GetSkrot() const { return Biezacy().Skrot(); }
+  AnsiString GetKod() const { return Biezacy().Kod(); }
+  AnsiString GetIndeks1() const { return Biezacy().Indeks1(); }
+  AnsiString GetIndeks2() const { return Biezacy().Indeks2(); }
   int GetTypTowaru() const { return Biezacy().TypTowaru; }
   int GetSledzPartii() const { return Biezacy().SledzPartii; }
   int GetJMId() const { return Biezacy().JMId; }
-  AnsiString GetJM() const { return Biezacy().JM; }
+  AnsiString GetJM() const { return Biezacy().JM(); }
   int GetAsId() const { return Biezacy().AsId; }
-  AnsiString GetAsortyment() const { return Biezacy().Asortyment; }
+  AnsiString GetAsortyment() const { return Biezacy().Asortyment(); }
   double GetCenaEw() const { return Biezacy().CenaEw; }
   double GetCenaDet() const { return Biezacy().CenaDet; }
   double GetCenaHurt() const { return Biezacy().CenaHurt; }
@@ -77,24 +77,24 @@ public:
   int GetStawka() const { return Biezacy().Stawka; }
   double GetMarza() const { return Biezacy().Marza; }
   int GetKatId() const { return Biezacy().KatId; }
-  AnsiString GetKategoria() const { return Biezacy().Kategoria; }
+  AnsiString GetKategoria() const { return Biezacy().Kategoria(); }
   double GetIleWZgrzewce() const { return Biezacy().IleWZgrzewce; }
   double GetIleWCalosci() const { return Biezacy().IleWCalosci; }
   double GetIlosc() const { return Biezacy().Ilosc; }
   int GetCenaOtwarta() const { return Biezacy().CenaOtwarta; }
   int GetProducent() const { return Biezacy().Producent; }
-  AnsiString GetNazwaProducenta() const { return Biezacy().NazwaProducenta; }
-  AnsiString GetProducentSkrot() const { return Biezacy().ProducentSkrot; }
+  AnsiString GetNazwaProducenta() const { return Biezacy().NazwaProducenta(); }
+  AnsiString GetProducentSkrot() const { return Biezacy().ProducentSkrot(); }
   int GetTermWazn() const { return Biezacy().TermWazn; }
   int GetAktywny() const { return Biezacy().Aktywny; }
   bool GetNowosc() const { return Biezacy().Nowosc; }
   int GetStatusZam() const { return Biezacy().StatusZam; }
   int GetArtId() const { return Biezacy().ArtId; }
-  AnsiString GetArtykul() const { return Biezacy().Artykul; }
-  AnsiString GetOpis1() const { return Biezacy().Opis1; }
-  AnsiString GetOpis2() const { return Biezacy().Opis2; }
-  AnsiString GetOpis3() const { return Biezacy().Opis3; }
-  AnsiString GetOpis4() const { return Biezacy().Opis4; }
+  AnsiString GetArtykul() const { return Biezacy().Artykul(); }
+  AnsiString GetOpis1() const { return Biezacy().Opis1(); }
+  AnsiString GetOpis2() const { return Biezacy().Opis2(); }
+  AnsiString GetOpis3() const { return Biezacy().Opis3(); }
+  AnsiString GetOpis4() const { return Biezacy().Opis4(); }
   int GetPrecyzja() const { return Biezacy().Precyzja; }
   double GetStanWMagCentr() const { return Biezacy().StanWMagCentr; }
 

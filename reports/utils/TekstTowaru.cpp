@@ -20,18 +20,18 @@ const AnsiString& NazwaStawki(int stawka) {
 
 std::string_view TekstTowaru(const RapTowarRec& t, TTekstTowaru co) {
   switch (co) {
-    case TTekstTowaru::Nazwa: return t.Nazwa.Widok();
-    case TTekstTowaru::Kod: return t.Kod.Widok();
-    case TTekstTowaru::JM: return t.JM.Widok();
+    case TTekstTowaru::Nazwa: return t.Nazwa().Widok();
+    case TTekstTowaru::Kod: return t.Kod();
+    case TTekstTowaru::JM: return t.JM().Widok();
     case TTekstTowaru::Stawka: return NazwaStawki(t.Stawka);
-    case TTekstTowaru::Asortyment: return t.Asortyment.Widok();
-    case TTekstTowaru::Kategoria: return t.KatId > 0 ? t.Kategoria.Widok() : std::string_view();
-    case TTekstTowaru::Opis1: return t.Opis1.Widok();
-    case TTekstTowaru::Opis2: return t.Opis2.Widok();
-    case TTekstTowaru::Opis3: return t.Opis3.Widok();
-    case TTekstTowaru::Opis4: return t.Opis4.Widok();
-    case TTekstTowaru::Indeks1: return t.Indeks1.Widok();
-    case TTekstTowaru::Indeks2: return t.Indeks2.Widok();
+    case TTekstTowaru::Asortyment: return t.Asortyment().Widok();
+    case TTekstTowaru::Kategoria: return t.KatId > 0 ? t.Kategoria().Widok() : std::string_view();
+    case TTekstTowaru::Opis1: return t.Opis1();
+    case TTekstTowaru::Opis2: return t.Opis2();
+    case TTekstTowaru::Opis3: return t.Opis3();
+    case TTekstTowaru::Opis4: return t.Opis4();
+    case TTekstTowaru::Indeks1: return t.Indeks1();
+    case TTekstTowaru::Indeks2: return t.Indeks2();
   }
   return {};
 }

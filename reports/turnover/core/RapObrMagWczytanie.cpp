@@ -89,7 +89,7 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool zParametrami) {
       tow.TowId = r.Klucz = towId;
       r.KatId = t.KatId;
       r.ProducentId = t.Producent;
-      r.Producent = t.NazwaProducenta;
+      r.Producent = t.NazwaProducenta();
       r.AsId = t.AsId;
       r.IleKgL = t.IleWCalosci;
       r.ArtId = t.ArtId == -1 ? 0 : t.ArtId;
@@ -102,19 +102,19 @@ void TRapObrMag::WczytajSlowniki(TFmORXProgress* okno, bool zParametrami) {
       if (!pomin && zParametrami) WczytajParametryTowaru(w, r, okno);
     }
     if (!pomin) {
-      r.Nazwa = t.Nazwa;
-      r.Opis1 = t.Opis1;
-      r.Opis2 = t.Opis2;
-      r.Opis3 = t.Opis3;
-      r.Opis4 = t.Opis4;
-      r.NazwaSkr = t.Skrot;
-      r.Sww = t.Indeks1;
-      r.Pkwiu = t.Indeks2;
-      r.Asort = t.Asortyment;
-      r.Kod = t.Kod;
-      r.Kat = t.KatId >= 1 ? AnsiString(t.Kategoria) : AnsiString();
+      r.Nazwa = t.Nazwa();
+      r.Opis1 = t.Opis1();
+      r.Opis2 = t.Opis2();
+      r.Opis3 = t.Opis3();
+      r.Opis4 = t.Opis4();
+      r.NazwaSkr = t.Skrot();
+      r.Sww = t.Indeks1();
+      r.Pkwiu = t.Indeks2();
+      r.Asort = t.Asortyment();
+      r.Kod = t.Kod();
+      r.Kat = t.KatId >= 1 ? AnsiString(t.Kategoria()) : AnsiString();
       r.JMId = t.JMId;
-      r.JMNazwa = t.JM;
+      r.JMNazwa = t.JM();
       r.Liczba3 = t.Precyzja;
       int poprzednia = 0;
       r.Stawka = PoprzednieStawki.IndexOf(towId, poprzednia) >= 0 ? poprzednia : t.Stawka;

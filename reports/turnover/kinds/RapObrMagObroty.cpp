@@ -253,7 +253,7 @@ void TRapObrMag::PodsumujObrotyMag(TFmORXProgress* okno) {
     ObrMagMiniRec nowy;
     nowy.Klucz = t;
     nowy.Towar = d.TowarWiersza(*bufor, t);
-    nowy.Nazwa = nowy.Towar->Nazwa;
+    nowy.Nazwa = nowy.Towar->Nazwa();
     wiersze.Dodaj(nowy);
   }
 }

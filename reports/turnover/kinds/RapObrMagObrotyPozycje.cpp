@@ -188,7 +188,7 @@ ObrMagMiniRec* TRapObrMag::WierszObrotow(int towId) {
     } else {
       nowy.Klucz = towId;
       nowy.Towar = dane.TowarWiersza(*bufor, towId);
-      nowy.Nazwa = nowy.Towar->Nazwa;
+      nowy.Nazwa = nowy.Towar->Nazwa();
     }
     dane.Wiersze.Dodaj(nowy);
     dane.IndeksObrotow[nowy.Klucz] = dane.Wiersze.GetIlosc() - 1;

@@ -19,16 +19,7 @@ ObrMagMiniRec Wiersz(int klucz, const char* nazwa, RapTowarRec* towar = nullptr)
   return r;
 }
 
-// Sets the goods code while the description record has one.
-template <class T>
-bool UstawKod(T& opis, const char* kod) {
-  if constexpr (requires { opis.Kod; }) {
-    opis.Kod = kod;
-    return true;
-  } else {
-    return false;
-  }
-}
+void UstawKod(RapTowarRec& opis, const char* kod) { opis.Wlasne.Ustaw(TTekstyWlasneTowaru::Kod, kod); }
 
 TEST(ObrMagMini, ClosingQuantityAndValueAreRounded) {
   ObrMagMiniRec r;
@@ -92,7 +83,8 @@ TEST(ObrMagMini, TieBreakIsNameInTheKeysDirectionThenKeyAscending) {
 
 TEST(ObrMagMini, ReverseGoodsCode) {
   RapTowarRec a, b;
-  if (!UstawKod(a, "200") || !UstawKod(b, "100")) GTEST_SKIP() << "the description record has no goods code yet";
+  UstawKod(a, "200");
+  UstawKod(b, "100");
   ObrMagMiniBuf buf;
   ObrMagMiniRec x = Wiersz(5, "A", &a), y = Wiersz(6, "B", &b), z = Wiersz(4, "B", &b);
   EXPECT_EQ(buf.Porownaj(-2, &x, &y), -1);

@@ -86,8 +86,8 @@ TEST_P(BuforTowarow, BothFillsGiveTheSameRecords) {
     EXPECT_EQ(bufor.GetKategoria(), "");
     EXPECT_FALSE(bufor.GetNowosc());  // no dates: never new
     // A dictionary's name is one text for all its goods.
-    EXPECT_EQ(bufor.Biezacy().JM.c_str(), bufor.Blok()->front().JM.c_str());
-    EXPECT_EQ(bufor.Biezacy().Asortyment.c_str(), bufor.Blok()->front().Asortyment.c_str());
+    EXPECT_EQ(bufor.Biezacy().JM().c_str(), bufor.Blok()->front().JM().c_str());
+    EXPECT_EQ(bufor.Biezacy().Asortyment().c_str(), bufor.Blok()->front().Asortyment().c_str());
   }
 }
 
@@ -235,7 +235,7 @@ TEST(BuforTowarow, AFieldLookedUpOnceReadsEachLockedItem) {
 RapTowarRec* RekordTowaru(int id, const char* nazwa) {
   auto* r = new RapTowarRec;
   r->TowId = id;
-  r->Nazwa = nazwa;
+  r->Wlasne.Ustaw(TTekstyWlasneTowaru::Nazwa, nazwa);
   return r;
 }
 
@@ -292,7 +292,7 @@ TEST(BuforTowarow, AHeldBlockStaysAsItWasWhileTheBufferChanges) {
   TRapBuforTowarow::TBlok blok = b.Blok();
   b.Dodaj(RekordTowaru(0, "zero"));      // before it: the records would move up
   b.Dodaj(RekordTowaru(2, "nowe dwa"));  // the record itself replaced
-  EXPECT_EQ(dwa->Nazwa, "dwa");
+  EXPECT_EQ(dwa->Nazwa(), "dwa");
   EXPECT_EQ(dwa, &(*blok)[1]);
   ASSERT_EQ(blok->size(), 2u);
   EXPECT_EQ(b.GetLiczbaRekordow(), 3);
@@ -303,7 +303,7 @@ TEST(BuforTowarow, AHeldBlockStaysAsItWasWhileTheBufferChanges) {
   b.Czysc();
   EXPECT_EQ(b.GetLiczbaRekordow(), 0);
   EXPECT_EQ(drugi->size(), 3u);
-  EXPECT_EQ(dwa->Nazwa, "dwa");
+  EXPECT_EQ(dwa->Nazwa(), "dwa");
 
   // Held by nobody else, the block is the buffer's to change in place.
   blok.reset();

@@ -349,7 +349,10 @@ TEST(TabelaRodzajow, TitlesAndColumnKinds) {
 // Kind 2: a described goods row, a group row and the totals.
 void Obroty(TRapObrMag& r) {
   static RapTowarRec opis;
-  opis.TowId = 7, opis.Kod = "K7", opis.JM = "szt", opis.Stawka = 2300, opis.IleWCalosci = 0.5, opis.Indeks1 = "S1";
+  opis.TowId = 7, opis.Stawka = 2300, opis.IleWCalosci = 0.5;
+  opis.Slowniki.Ustaw(TTekstySlownikowTowaru::JM, "szt");
+  opis.Wlasne.Ustaw(TTekstyWlasneTowaru::Kod, "K7");
+  opis.Wlasne.Ustaw(TTekstyWlasneTowaru::Indeks1, "S1");
   ObrMagMiniRec w;
   w.Towar = &opis, w.Klucz = 7, w.Nazwa = "Mąka", w.IloscPocz = -0.0001, w.IloscPrzych = 3, w.IloscRozch = 1;
   w.WartPocz = 1234.5;
