@@ -42,11 +42,25 @@ double IloscWyceny(NormalnaPozDok* p, Wycena w) {
   return p->GetIloscEfektywna();
 }
 
+// The price kind of a valuation member, as NormalnaPozDok::Netto numbers them.
+int RodzajWyceny(Wycena w) {
+  static const Wycena kRodzaje[] = {
+      &IntfPozDok::NettoIPodatekZak,      &IntfPozDok::NettoIPodatekSprz,      &IntfPozDok::NettoIPodatekMag,
+      &IntfPozDok::NettoIPodatekPlusZak,  &IntfPozDok::NettoIPodatekPlusSprz,  &IntfPozDok::NettoIPodatekPlusMag,
+      &IntfPozDok::NettoIPodatekMinusZak, &IntfPozDok::NettoIPodatekMinusSprz, &IntfPozDok::NettoIPodatekMinusMag};
+  for (int i = 0; i < 9; ++i)
+    if (kRodzaje[i] == w) return i;
+  return -1;
+}
+
 // Net + tax (valuation 0) or net alone (1 and 2), each in the direction of its quantity.
 double Wartosc(NormalnaPozDok* p, Wycena w, int cena) {
+  const double q = IloscWyceny(p, w);
+  if (cena != 0) {
+    if (const int rodzaj = RodzajWyceny(w); rodzaj >= 0) return WKierunku(static_cast<double>(p->Netto(rodzaj)), q);
+  }
   long double n = 0, t = 0;
   (p->*w)(n, t);
-  const double q = IloscWyceny(p, w);
   const double netto = WKierunku(static_cast<double>(n), q);
   return cena == 0 ? netto + WKierunku(static_cast<double>(t), q) : netto;
 }
