@@ -259,7 +259,15 @@ TDateTime TMField::GetAsDateTime() const {
     case orxdb::ValueKind::Null: return TDateTime(0.0);
     case orxdb::ValueKind::Int: return TDateTime(static_cast<double>(c.Int(index_)));
     case orxdb::ValueKind::Float: return TDateTime(c.Float(index_));
-    case orxdb::ValueKind::Text: return TextToDateTime(c.Text(index_));
+    case orxdb::ValueKind::Text: {
+      // Rows in date order repeat a day: its text is parsed once.
+      const std::string_view t = c.Text(index_);
+      if (t != dataTekst_) {
+        data_ = TextToDateTime(t);
+        dataTekst_.assign(t);
+      }
+      return data_;
+    }
   }
   return TDateTime(0.0);
 }

@@ -93,6 +93,8 @@ private:
   mutable int rodzaj_ = 0;                 // orxdb::ValueKind
   mutable long long int_ = 0;              // Int: the value
   mutable double float_ = 0;               // Float: the value
+  mutable std::string dataTekst_;          // the last text GetAsDateTime parsed, and its day
+  mutable TDateTime data_;
 };
 
 // How a row compares with the key a compare event holds: the key is greater, equal, or the
