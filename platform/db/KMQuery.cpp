@@ -162,14 +162,29 @@ orxdb::Cursor& TMField::cur() const {
   return *ds_->cursor_;
 }
 
-bool TMField::GetIsNull() const { return cur().IsNull(index_); }
+orxdb::Cursor& TMField::Biezaca() const {
+  orxdb::Cursor& c = cur();
+  if (wiersz_ != ds_->wiersz_) {
+    const orxdb::ValueKind k = c.Kind(index_);
+    rodzaj_ = static_cast<int>(k);
+    if (k == orxdb::ValueKind::Int) int_ = c.Int(index_);
+    else if (k == orxdb::ValueKind::Float) float_ = c.Float(index_);
+    wiersz_ = ds_->wiersz_;
+  }
+  return c;
+}
+
+bool TMField::GetIsNull() const {
+  Biezaca();
+  return static_cast<orxdb::ValueKind>(rodzaj_) == orxdb::ValueKind::Null;
+}
 
 long long TMField::GetAsLargeInt() const {
-  auto& c = cur();
-  switch (c.Kind(index_)) {
+  auto& c = Biezaca();
+  switch (static_cast<orxdb::ValueKind>(rodzaj_)) {
     case orxdb::ValueKind::Null: return 0;
-    case orxdb::ValueKind::Int: return c.Int(index_);
-    case orxdb::ValueKind::Float: return static_cast<long long>(std::trunc(c.Float(index_)));
+    case orxdb::ValueKind::Int: return int_;
+    case orxdb::ValueKind::Float: return static_cast<long long>(std::trunc(float_));
     case orxdb::ValueKind::Text: return TextToInt(c.Text(index_));
   }
   return 0;
@@ -178,11 +193,11 @@ long long TMField::GetAsLargeInt() const {
 int TMField::GetAsInteger() const { return static_cast<int>(GetAsLargeInt()); }
 
 double TMField::GetAsFloat() const {
-  auto& c = cur();
-  switch (c.Kind(index_)) {
+  auto& c = Biezaca();
+  switch (static_cast<orxdb::ValueKind>(rodzaj_)) {
     case orxdb::ValueKind::Null: return 0.0;
-    case orxdb::ValueKind::Int: return static_cast<double>(c.Int(index_));
-    case orxdb::ValueKind::Float: return c.Float(index_);
+    case orxdb::ValueKind::Int: return static_cast<double>(int_);
+    case orxdb::ValueKind::Float: return float_;
     case orxdb::ValueKind::Text: return TextToDouble(c.Text(index_));
   }
   return 0.0;
@@ -244,7 +259,15 @@ TDateTime TMField::GetAsDateTime() const {
     case orxdb::ValueKind::Null: return TDateTime(0.0);
     case orxdb::ValueKind::Int: return TDateTime(static_cast<double>(c.Int(index_)));
     case orxdb::ValueKind::Float: return TDateTime(c.Float(index_));
-    case orxdb::ValueKind::Text: return TextToDateTime(c.Text(index_));
+    case orxdb::ValueKind::Text: {
+      // Rows in date order repeat a day: its text is parsed once.
+      const std::string_view t = c.Text(index_);
+      if (t != dataTekst_) {
+        data_ = TextToDateTime(t);
+        dataTekst_.assign(t);
+      }
+      return data_;
+    }
   }
   return TDateTime(0.0);
 }
@@ -267,6 +290,7 @@ void TMCustomDataSet::Open() {
     fields_.push_back(std::unique_ptr<TMField>(new TMField(this, i, name)));
   }
   cursor_ = std::move(c);
+  ++wiersz_;
   fetched_ = nullptr;
   active_ = true;
   rowNo_ = 0;
@@ -275,6 +299,7 @@ void TMCustomDataSet::Open() {
 }
 
 void TMCustomDataSet::Close() {
+  ++wiersz_;
   fetched_ = nullptr;
   cursor_.reset();
   fields_.clear();
@@ -296,6 +321,7 @@ void TMCustomDataSet::First() {
   cursor_.reset();
   std::unique_ptr<orxdb::Cursor> c = OpenCursor();
   cursor_ = std::move(c);
+  ++wiersz_;
   rowNo_ = 0;
   eof_ = !cursor_->Next();
 }
@@ -308,6 +334,7 @@ void TMCustomDataSet::Next() {
     return;
   }
   ++rowNo_;
+  ++wiersz_;
   eof_ = !cursor_->Next();
   bof_ = false;
 }
@@ -328,6 +355,7 @@ void TMCustomDataSet::StanNa(int row) {
   row = row < 0 ? 0 : row > n ? n : row;
   f.SetPosition(row);
   rowNo_ = row;
+  ++wiersz_;
 }
 
 void TMCustomDataSet::FetchAll() {
@@ -338,6 +366,7 @@ void TMCustomDataSet::FetchAll() {
   if (wiersz > 0) {
     cursor_.reset();
     cursor_ = OpenCursor();
+    ++wiersz_;
     eof_ = !cursor_->Next();
   }
   auto f = std::make_unique<orxdb::FetchedCursor>(*cursor_, !eof_);

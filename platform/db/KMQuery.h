@@ -81,11 +81,20 @@ private:
   friend class TMCustomDataSet;
   TMField(TMCustomDataSet* ds, int index, AnsiString name) : ds_(ds), index_(index), name_(std::move(name)) {}
   orxdb::Cursor& cur() const;  // raises when the data set has no current row
+  // The kind of the current value, with its number for Int and Float, read from the engine
+  // once per row: a loop that asks a column several times per row pays one engine read.
+  orxdb::Cursor& Biezaca() const;
 
   TMCustomDataSet* ds_;
   int index_;
   AnsiString name_;
   mutable char intText_[24];  // GetValue's text of an integer
+  mutable unsigned long long wiersz_ = 0;  // the data set's row the values below are of
+  mutable int rodzaj_ = 0;                 // orxdb::ValueKind
+  mutable long long int_ = 0;              // Int: the value
+  mutable double float_ = 0;               // Float: the value
+  mutable std::string dataTekst_;          // the last text GetAsDateTime parsed, and its day
+  mutable TDateTime data_;
 };
 
 // How a row compares with the key a compare event holds: the key is greater, equal, or the
@@ -154,6 +163,9 @@ private:
   void StanNa(int row);
   orxdb::FetchedCursor& Pobrane();
   std::unique_ptr<orxdb::Cursor> cursor_;
+  // Changes whenever the current row may change (open, close, every move): the fields' read
+  // values hold while it stays.
+  unsigned long long wiersz_ = 0;
   orxdb::FetchedCursor* fetched_ = nullptr;  // cursor_ once FetchAll ran
   bool bof_ = true;
   std::vector<std::unique_ptr<TMField>> fields_;

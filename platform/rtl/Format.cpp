@@ -20,7 +20,12 @@ struct Decimal15 {
 
 Decimal15 ToDecimal15(long double ax) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+  // A value that is a double has the same digits from the double's conversion, which is
+  // many times cheaper than the long double one (both round exactly, ties to even).
+  const double jakoDouble = static_cast<double>(ax);
+  auto res = static_cast<long double>(jakoDouble) == ax
+                 ? std::to_chars(buf, buf + sizeof buf, jakoDouble, std::chars_format::scientific, 14)
+                 : std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
   *res.ptr = '\0';
   Decimal15 d{};
   d.digits[0] = buf[0];
@@ -31,8 +36,17 @@ Decimal15 ToDecimal15(long double ax) {
   return d;
 }
 
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
 long double Pow10Scaled(unsigned long long n, int places, bool negative) {
-  // n * 10^-places read back from its decimal text: the nearest binary value.
+  // n * 10^-places read back from its decimal text: the nearest binary value. n and 10^places
+  // (to 10^18) are exact long doubles, so their quotient, rounded once, is that value.
+  if (places >= 0 && places <= 18) {
+    if (n == 0) return 0.0L;
+    const long double v = static_cast<long double>(n) / kPow10[places];
+    return negative ? -v : v;
+  }
   char buf[64];
   auto r = std::to_chars(buf, buf + 40, n);
   std::string text(buf, r.ptr);
@@ -42,9 +56,6 @@ long double Pow10Scaled(unsigned long long n, int places, bool negative) {
   if (v == 0) return 0.0L;
   return negative ? -v : v;
 }
-
-constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
-                                  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
 
 // Keeps the digits down to 10^-places; `mode` 0 = half away from zero, 1 = up (ceiling).
 long double RoundImpl(long double x, int places, int mode) {

@@ -181,6 +181,14 @@ bool TDmORXPozycjeDok::CzyNettoZapisane() const {
 
 void TDmORXPozycjeDok::NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie k, bool, double,
                                      bool, double, bool, int) const {
+  double p = 0;
+  netto = Wycena(k, &p);
+  podatek = p;
+}
+
+long double TDmORXPozycjeDok::Netto(TORXWKtorejCenie k) const { return Wycena(k, nullptr); }
+
+double TDmORXPozycjeDok::Wycena(TORXWKtorejCenie k, double* podatek) const {
   const int wariant = static_cast<int>(k) / 3;
   const int podstawa = static_cast<int>(k) % 3;
   const double plus = Plus(), minus = Minus();
@@ -194,29 +202,29 @@ void TDmORXPozycjeDok::NettoIPodatek(long double& netto, long double& podatek, T
   };
   const TPozycjaDokRec* w = wPamieci_ ? &Pamiec() : nullptr;
   const bool jestNetto = w ? w->JestNetto : JestWartosc(fNetto_);
-  const bool jestPodatek = w ? w->JestPodatek : JestWartosc(fPodatek_);
+  const bool jestPodatek = podatek && (w ? w->JestPodatek : JestWartosc(fPodatek_));
   const bool jestWartosc = w ? w->JestWartosc : JestWartosc(fWartosc_);
-  double n = 0, p = 0;
+  double n = 0;
   switch (podstawa) {
     case 0:  // purchase
       if (jestNetto && ef != 0) {
         n = skaluj(w ? w->Netto : fNetto_->GetAsFloat());
-        p = jestPodatek ? skaluj(w ? w->Podatek : fPodatek_->GetAsFloat()) : orx::Zaokraglij(n * r, 2);
+        if (podatek)
+          *podatek = jestPodatek ? skaluj(w ? w->Podatek : fPodatek_->GetAsFloat()) : orx::Zaokraglij(n * r, 2);
       } else {
         n = orx::Zaokraglij(q * orx::Zaokraglij(GetCenaMag(), 2), 2);
-        p = orx::Zaokraglij(n * r, 2);
+        if (podatek) *podatek = orx::Zaokraglij(n * r, 2);
       }
       break;
     case 1:  // sale
       if (jestWartosc && ef != 0) n = skaluj(w ? w->Wartosc : fWartosc_->GetAsFloat());
       else n = orx::Zaokraglij(q * GetCenaPoRabacie(), 2);
-      p = r > 0 ? orx::Zaokraglij(r * orx::Zaokraglij(n * (1.0 + r), 2) / (1.0 + r), 2) : 0.0;
+      if (podatek) *podatek = r > 0 ? orx::Zaokraglij(r * orx::Zaokraglij(n * (1.0 + r), 2) / (1.0 + r), 2) : 0.0;
       break;
     default:  // warehouse
       n = orx::Zaokraglij(q * orx::Zaokraglij(GetCenaMag(), 2), 2);
-      p = orx::Zaokraglij(n * r, 2);
+      if (podatek) *podatek = orx::Zaokraglij(n * r, 2);
       break;
   }
-  netto = n;
-  podatek = p;
+  return n;
 }

@@ -132,6 +132,8 @@ public:
   void NettoIPodatek(long double& netto, long double& podatek, TORXWKtorejCenie wKtorejCenie,
                      bool zadanaCena = false, double cena = 0.0, bool zadanaIlosc = false, double ilosc = 0.0,
                      bool opcja = false, int metodaWprowadzania = 0) const;
+  // The net of NettoIPodatek alone: the tax is not worked out.
+  long double Netto(TORXWKtorejCenie wKtorejCenie) const;
 
   // ---- positions held in memory (ORXPozycjeDokPamiec.cpp)
   // Reads every position of a document (PozDok in Kolejnosc order, with its TekstPoz texts)
@@ -201,6 +203,8 @@ private:
 
   double Plus() const;
   double Minus() const;
+  // NettoIPodatek's net, and its tax when `podatek` is given.
+  double Wycena(TORXWKtorejCenie k, double* podatek) const;
   static double Wartosc(const TMField* f);
   static bool JestWartosc(const TMField* f);
 

@@ -72,6 +72,21 @@ void NettoIPodatekRaportu(TDmORXPozycjeDok* poz, int rodzaj, bool jakZaplacono, 
                      false, 0);
 }
 
+long double NettoRaportu(TDmORXPozycjeDok* poz, int rodzaj, bool jakZaplacono) {
+  if (jakZaplacono && rodzaj >= 0 && rodzaj <= 8 && rodzaj % 3 == 0 && !poz->CzyNettoZapisane()) {
+    const int wariant = rodzaj / 3;
+    const double q = wariant == 0 ? poz->GetIloscPlus() - poz->GetIloscMinus()
+                                  : (wariant == 1 ? poz->GetIloscPlus() : poz->GetIloscMinus());
+    return orx::Zaokraglij(q * poz->GetCenaPoRabacie(), 2);
+  }
+  return poz->Netto(static_cast<TDmORXPozycjeDok::TORXWKtorejCenie>(rodzaj));
+}
+
+long double NormalnaPozDok::Netto(int rodzaj) {
+  if (!Pozycje) throw EAbort(TekstBledu);
+  return NettoRaportu(Pozycje, rodzaj, ZakJakZaplacono);
+}
+
 void NormalnaPozDok::Wartosc(long double& n, long double& p, int rodzaj) {
   if (!Pozycje) throw EAbort(TekstBledu);
   NettoIPodatekRaportu(Pozycje, rodzaj, ZakJakZaplacono, n, p);

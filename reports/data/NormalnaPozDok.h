@@ -14,6 +14,8 @@ class TMField;
 // other case is the positions object's valuation.
 void NettoIPodatekRaportu(TDmORXPozycjeDok* poz, int rodzaj, bool jakZaplacono, long double& netto,
                           long double& podatek);
+// The net of NettoIPodatekRaportu alone.
+long double NettoRaportu(TDmORXPozycjeDok* poz, int rodzaj, bool jakZaplacono);
 
 class NormalnaPozDok : public IntfPozDok {
 public:
@@ -57,6 +59,8 @@ public:
   void NettoIPodatekMinusSprz(long double& n, long double& p) override { Wartosc(n, p, 7); }
   void NettoIPodatekMinusZak(long double& n, long double& p) override { Wartosc(n, p, 6); }
   void NettoIPodatekMinusMag(long double& n, long double& p) override { Wartosc(n, p, 8); }
+  // The net of price kind `rodzaj` (as the NettoIPodatek members number them) without its tax.
+  long double Netto(int rodzaj);
   int GetPoprzTypDok() override { return Int(fPoprzTypDok, 999); }
   int GetPoprzOpcja1() override { return Int(fPoprzOpcja1, 0); }
   int GetPoprzRozliczonyTypDok() override { return Int(fPoprzRozliczonyTypDok, 999); }

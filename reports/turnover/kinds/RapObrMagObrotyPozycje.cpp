@@ -29,8 +29,9 @@ bool Jest(int t, std::initializer_list<int> lista) {
   return false;
 }
 
-// The quantity a valuation values: its plus or minus part, else the effective one.
-double IloscWyceny(NormalnaPozDok* p, Wycena w) {
+// The quantity a valuation values: its plus or minus part, else the effective one (`qE`, the
+// position's rounded effective quantity).
+double IloscWyceny(NormalnaPozDok* p, Wycena w, double qE) {
   static const Wycena kPlus[] = {&IntfPozDok::NettoIPodatekPlusZak, &IntfPozDok::NettoIPodatekPlusSprz,
                                  &IntfPozDok::NettoIPodatekPlusMag};
   static const Wycena kMinus[] = {&IntfPozDok::NettoIPodatekMinusZak, &IntfPozDok::NettoIPodatekMinusSprz,
@@ -39,14 +40,28 @@ double IloscWyceny(NormalnaPozDok* p, Wycena w) {
     if (x == w) return p->GetIloscPlus();
   for (Wycena x : kMinus)
     if (x == w) return p->GetIloscMinus();
-  return p->GetIloscEfektywna();
+  return qE;
+}
+
+// The price kind of a valuation member, as NormalnaPozDok::Netto numbers them.
+int RodzajWyceny(Wycena w) {
+  static const Wycena kRodzaje[] = {
+      &IntfPozDok::NettoIPodatekZak,      &IntfPozDok::NettoIPodatekSprz,      &IntfPozDok::NettoIPodatekMag,
+      &IntfPozDok::NettoIPodatekPlusZak,  &IntfPozDok::NettoIPodatekPlusSprz,  &IntfPozDok::NettoIPodatekPlusMag,
+      &IntfPozDok::NettoIPodatekMinusZak, &IntfPozDok::NettoIPodatekMinusSprz, &IntfPozDok::NettoIPodatekMinusMag};
+  for (int i = 0; i < 9; ++i)
+    if (kRodzaje[i] == w) return i;
+  return -1;
 }
 
 // Net + tax (valuation 0) or net alone (1 and 2), each in the direction of its quantity.
-double Wartosc(NormalnaPozDok* p, Wycena w, int cena) {
+double Wartosc(NormalnaPozDok* p, Wycena w, int cena, double qE) {
+  const double q = IloscWyceny(p, w, qE);
+  if (cena != 0) {
+    if (const int rodzaj = RodzajWyceny(w); rodzaj >= 0) return WKierunku(static_cast<double>(p->Netto(rodzaj)), q);
+  }
   long double n = 0, t = 0;
   (p->*w)(n, t);
-  const double q = IloscWyceny(p, w);
   const double netto = WKierunku(static_cast<double>(n), q);
   return cena == 0 ? netto + WKierunku(static_cast<double>(t), q) : netto;
 }
@@ -233,9 +248,9 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
   const int pc = p->GetPoziomCen();
   // F(x, y): y when the position counts at its warehouse price.
   auto wgMag = [&](Wycena x, WycenaMag y) {
-    return CzyLiczycWCenieMag(m, p, klasaCzytnika, wariant) ? WartoscMag(p, y) : Wartosc(p, x, 2);
+    return CzyLiczycWCenieMag(m, p, klasaCzytnika, wariant) ? WartoscMag(p, y) : Wartosc(p, x, 2, qE);
   };
-  auto wart = [&](Wycena x) { return Wartosc(p, x, cena); };
+  auto wart = [&](Wycena x) { return Wartosc(p, x, cena, qE); };
   const bool przed = dzien < std::floor(DataPocz.Val);
   double v = 0, d = 0, plus = 0, minus = 0;
 

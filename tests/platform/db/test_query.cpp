@@ -370,8 +370,10 @@ TEST_P(QueryTest, FetchedResultMovesBothWaysIsSearchedAndSorted) {
   TMField* kol = q->FieldByName("Kolejnosc");
   TMField* kod = q->FieldByName("Kod");
   EXPECT_EQ(kod->GetAsString(), "A5");
+  EXPECT_EQ(tow->GetAsInteger(), 5);  // a number read once per row: the next row reads anew
   q->Prior();
   EXPECT_EQ(kod->GetAsString(), "A3");
+  EXPECT_EQ(tow->GetAsInteger(), 3);
   q->Prior();
   EXPECT_TRUE(q->Bof());
   q->Last();
@@ -380,6 +382,7 @@ TEST_P(QueryTest, FetchedResultMovesBothWaysIsSearchedAndSorted) {
   EXPECT_TRUE(q->Eof());
   q->SetRecNo(3);
   EXPECT_EQ(kod->GetAsString(), "A7");
+  EXPECT_EQ(tow->GetAsFloat(), 7.0);
   EXPECT_THROW(q->SetRecNo(6), EORXExceptionBase);
 
   // Key: goods id and order number; order -1 matches any row of the goods item.
