@@ -95,26 +95,37 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   const bool wBazie = automatyczne ? baza->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
                                    : SumowanieEksportu == TSumowanieEksportu::WBazie;
 
-  // The server's passes follow the number of goods: there the goods list is read first.
-  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
-
   // The server's sums take about as long as the goods, their order and the lines' fixed parts
   // here: when one pass without a goods list sums every goods item, the server sums on a
-  // second connection while this one makes those.
-  WatekPomocniczy sumy;
+  // second connection while this one makes those. That connection (authentication and the
+  // login's queries) is opened beside the reading of the goods list, which decides whether it
+  // is used; with more passes it is closed unused.
+  WatekPomocniczy otwarcie;
   std::unique_ptr<TORXBazaDanych> druga;
-  std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
-  if (wBazie && LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql) {
-    try {
-      druga = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
-      druga->OdziedziczSesjeZTegoPolaczenia(baza);
-    } catch (const Exception&) {
-      // No second connection (the server's or the login's connection limit): the sums run on
-      // this one after the goods, as they would with a goods list.
-      druga.reset();
-    }
+  if (wBazie) {
+    otwarcie.Uruchom([&druga, baza] {
+      auto d = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
+      try {
+        d->OdziedziczSesjeZTegoPolaczenia(baza);
+      } catch (const Exception&) {
+        // No second connection (the server's or the login's connection limit): the sums run
+        // on this one after the goods, as they would with a goods list.
+        return;
+      }
+      druga = std::move(d);
+    });
   }
+
+  // The server's passes follow the number of goods: there the goods list is read first.
+  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
+  otwarcie.Dolacz();
+  if (!(wBazie && LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql)) druga.reset();
+
+  WatekPomocniczy sumy;
+  std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
   if (druga) {
+    // A row per goods item at most: taken without moving the rows as they come.
+    sumyTowarow.reserve(static_cast<std::size_t>(TowaryRaportu.GetCount()));
     const AnsiString sql = SqlSumEksportu(0, ZwartyKluczEksportu());
     sumy.Uruchom([&sumyTowarow, sql, polaczenie = druga.get(), okresow] {
       TKMQuery q(nullptr);
