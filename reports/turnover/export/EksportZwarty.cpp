@@ -99,9 +99,11 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   // here: when one pass without a goods list sums every goods item, the server sums on a
   // second connection while this one makes those. That connection (authentication and the
   // login's queries) is opened beside the reading of the goods list, which decides whether it
-  // is used; with more passes it is closed unused.
-  WatekPomocniczy otwarcie;
+  // is used; with more passes it is closed unused. What the threads fill is declared before
+  // them, so that an abort or an error here joins them before it goes.
   std::unique_ptr<TORXBazaDanych> druga;
+  std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
+  WatekPomocniczy otwarcie;
   if (wBazie) {
     otwarcie.Uruchom([&druga, baza] {
       auto d = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
@@ -122,7 +124,6 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   if (!(wBazie && LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql)) druga.reset();
 
   WatekPomocniczy sumy;
-  std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
   if (druga) {
     // A row per goods item at most: taken without moving the rows as they come.
     sumyTowarow.reserve(static_cast<std::size_t>(TowaryRaportu.GetCount()));

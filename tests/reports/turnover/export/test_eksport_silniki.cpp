@@ -17,6 +17,7 @@
 #include "platform/dizod/DizodText.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
+#include "platform/suite/RapPostep.h"
 #include "platform/vcl/RunMode.h"
 #include "platform/win/CodePage.h"
 #include "reports/turnover/core/RapObrMag.h"
@@ -471,6 +472,47 @@ TEST_P(EksportSilniki, AnUnattendedFilesOnlyRunOpensNoQtApplication) {
   vcl::SetUserPresent(true);
   EXPECT_EQ(dat, Oczekiwany(kMarzec, false));
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+// The user stops the export while its goods are read (on PostgreSQL the server sums them on a
+// second connection meanwhile, the name order is made in a thread of its own): the stop
+// reaches the caller once the threads are done, no file is written, and the next export on
+// the same connection gives the whole files.
+TEST_P(EksportSilniki, AStopWhileTheGoodsAreReadEndsTheExportAndTheNextOneIsWhole) {
+  kvschema::TParametryDemo p;
+  p.Towary = 3100;
+  p.Dokumenty = 400;
+  kvschema::GenerujSklepDemo(Db(), p);
+  struct Przerywajacy : IRapPostep {
+    void UstawTekst1(const AnsiString&) override {}
+    void UstawTekst2(const AnsiString&) override {}
+    void UstawTekst3(const AnsiString&) override {}
+    void UstawProgress(int) override {}
+    bool CzyPrzerwac() override { return ++pytan > 1; }  // asked every thousand goods read
+    int pytan = 0;
+  } przerywajacy;
+  const Okres miesiac{"2024-02-01", "2024-02-29"};
+  {
+    TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
+    TFiltrObrMagOpcje o;
+    o.RodzajRaportu = 3;
+    o.Wybor = 1;
+    o.KVNKodSklepu = "S01";
+    o.KVNKatalog = katalog.string();
+    o.DataPocz = miesiac.Od();
+    o.DataKon = miesiac.Do();
+    TRapObrMag rap(&wykazy);
+    rap.RodzajRaportu = 3;
+    rap.UstawRodzaj();
+    rap.TylkoPliki = true;
+    ASSERT_EQ(rap.AkceptujParametry(&o), 1);
+    rap.PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, false, nullptr);
+    rap.Postep = &przerywajacy;
+    EXPECT_THROW(rap.WczytajDane(nullptr), EAbort);
+    EXPECT_EQ(przerywajacy.pytan, 2);
+  }
+  EXPECT_TRUE(fs::is_empty(katalog));
+  EXPECT_EQ(Eksport(miesiac, true, TRapObrMag::TSumowanieEksportu::Automatyczne, true), Oczekiwany(miesiac, true));
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
