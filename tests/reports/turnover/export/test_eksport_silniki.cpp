@@ -51,14 +51,8 @@ protected:
     kvtest::EngineTest::TearDown();
   }
 
-  // Runs the export as the export module does; answers the ".dat" bytes. tylkoPliki: as the
-  // runs that only write the files (compact rows, no shared goods buffer); with `drugi`, that
-  // period is gathered in the same pass and its ".dat" bytes follow in `drugiDat`.
-  std::string Eksport(const Okres& okres, bool pominZerowe,
-                      TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne,
-                      bool tylkoPliki = false, const Okres* drugi = nullptr, std::string* drugiDat = nullptr) {
-    TDmORXWDWykazy wykazy(nullptr, nullptr, polaczenie ? polaczenie : Db());
-    if (!tylkoPliki) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+  // The filter of a kind-3 export of the period into the test's folder.
+  TFiltrObrMagOpcje Opcje(const Okres& okres, bool pominZerowe) const {
     TFiltrObrMagOpcje o;
     o.RodzajRaportu = 3;
     o.Wybor = 1;
@@ -67,6 +61,18 @@ protected:
     o.PominZerowe = pominZerowe;
     o.DataPocz = okres.Od();
     o.DataKon = okres.Do();
+    return o;
+  }
+
+  // Runs the export as the export module does; answers the ".dat" bytes. tylkoPliki: as the
+  // runs that only write the files (compact rows, no shared goods buffer); with `drugi`, that
+  // period is gathered in the same pass and its ".dat" bytes follow in `drugiDat`.
+  std::string Eksport(const Okres& okres, bool pominZerowe,
+                      TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne,
+                      bool tylkoPliki = false, const Okres* drugi = nullptr, std::string* drugiDat = nullptr) {
+    TDmORXWDWykazy wykazy(nullptr, nullptr, polaczenie ? polaczenie : Db());
+    if (!tylkoPliki) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+    TFiltrObrMagOpcje o = Opcje(okres, pominZerowe);
     o.Kontrahenci.Add(101);  // emptied for the export
     for (int a : asortymenty) o.Asortymenty.Add(a);
     TRapObrMag rap(&wykazy);
@@ -494,13 +500,7 @@ TEST_P(EksportSilniki, AStopWhileTheGoodsAreReadEndsTheExportAndTheNextOneIsWhol
   const Okres miesiac{"2024-02-01", "2024-02-29"};
   {
     TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
-    TFiltrObrMagOpcje o;
-    o.RodzajRaportu = 3;
-    o.Wybor = 1;
-    o.KVNKodSklepu = "S01";
-    o.KVNKatalog = katalog.string();
-    o.DataPocz = miesiac.Od();
-    o.DataKon = miesiac.Do();
+    TFiltrObrMagOpcje o = Opcje(miesiac, false);
     TRapObrMag rap(&wykazy);
     rap.RodzajRaportu = 3;
     rap.UstawRodzaj();
