@@ -48,6 +48,9 @@ public:
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
   virtual bool Alive() = 0;
+  // Asks the engine to stop the statement running now; callable from any thread. The statement
+  // ends with an error; with nothing running the request is ignored.
+  virtual void Cancel() = 0;
 };
 
 // Opens a SQLite file; create=false refuses a missing file.

@@ -7,8 +7,9 @@
 #include "platform/rtl/BibliotekaNaZadanie.h"
 
 #define KV_LIBPQ(X)                                                                                          \
-  X(PQclear) X(PQcmdTuples) X(PQconnectdbParams) X(PQconsumeInput) X(PQerrorMessage) X(PQexec) X(PQfinish)  \
-  X(PQflush) X(PQfname) X(PQftype) X(PQgetResult) X(PQgetisnull) X(PQgetlength) X(PQgetvalue) X(PQisBusy) \
+  X(PQcancel) X(PQclear) X(PQcmdTuples) X(PQconnectdbParams) X(PQconsumeInput) X(PQerrorMessage) X(PQexec)    \
+  X(PQfinish) X(PQflush) X(PQfreeCancel) X(PQfname) X(PQftype) X(PQgetCancel) X(PQgetResult) X(PQgetisnull) \
+  X(PQgetlength) X(PQgetvalue) X(PQisBusy)                                                                 \
   X(PQmakeEmptyPGresult) X(PQnfields) X(PQntuples) X(PQresultErrorField) X(PQresultErrorMessage)            \
   X(PQresultStatus) X(PQsendQuery) X(PQsendQueryParams) X(PQsetNoticeProcessor) X(PQsetnonblocking)       \
   X(PQsocket) X(PQstatus) X(PQtransactionStatus)

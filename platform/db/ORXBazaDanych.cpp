@@ -87,14 +87,39 @@ void TORXBazaDanych::PolaczBezSesji(const AnsiString& nazwaProgramu) {
 }
 
 void TORXBazaDanych::OdziedziczSesjeZTegoPolaczenia(TORXBazaDanych* glowne) {
-  if (!glowne || !glowne->def_ || !glowne->GetPolaczenieAktywne())
+  if (!glowne) throw EORXExceptionBase(orxBrakPolaczenia, "Główne połączenie z bazą danych nie jest otwarte");
+  OdziedziczSesje(glowne->GetSesja());
+}
+
+TORXBazaDanych::TSesja TORXBazaDanych::GetSesja() const {
+  if (!def_ || !GetPolaczenieAktywne())
     throw EORXExceptionBase(orxBrakPolaczenia, "Główne połączenie z bazą danych nie jest otwarte");
-  orxdb::ConnectionDef def = *glowne->def_;
-  AnsiString user = glowne->uzytkownik_;
-  AnsiString haslo = glowne->haslo_;
+  TSesja s;
+  s.def_ = std::make_shared<const orxdb::ConnectionDef>(*def_);
+  s.uzytkownik_ = uzytkownik_;
+  s.haslo_ = haslo_;
+  s.kodInstalacji_ = kodInstalacji_;
+  return s;
+}
+
+void TORXBazaDanych::OdziedziczSesje(const TSesja& sesja) {
+  if (!sesja.def_) throw EORXExceptionBase(orxBrakPolaczenia, "Główne połączenie z bazą danych nie jest otwarte");
   Odlacz();
-  Otworz(def, user, haslo);
-  kodInstalacji_ = glowne->kodInstalacji_;
+  Otworz(*sesja.def_, sesja.uzytkownik_, sesja.haslo_);
+  kodInstalacji_ = sesja.kodInstalacji_;
+}
+
+void TORXBazaDanych::UdostepnijPolaczenie(TORXBazaDanych& inny) const {
+  inny.Odlacz();
+  inny.conn_ = GetConnection();
+  inny.def_ = std::make_unique<orxdb::ConnectionDef>(*def_);
+  inny.nazwaBazy_ = nazwaBazy_;
+}
+
+void TORXBazaDanych::ZamienPolaczenie(TORXBazaDanych& inny) { std::swap(conn_, inny.conn_); }
+
+void TORXBazaDanych::PrzerwijPolecenie() {
+  if (std::shared_ptr<orxdb::Connection> c = conn_) c->Cancel();
 }
 
 void TORXBazaDanych::Otworz(const orxdb::ConnectionDef& def, const AnsiString& uzytkownik, const AnsiString& haslo) {

@@ -72,6 +72,27 @@ public:
   // A second connection: opens the main connection's database with its login.
   void PolaczBezSesji(const AnsiString& nazwaProgramu);
   void OdziedziczSesjeZTegoPolaczenia(TORXBazaDanych* glowne);
+  // What a second connection like this one needs (its definition, the suite user and the
+  // password), taken at once, so that the second one can be opened in another thread while
+  // this one is in use there. Raises without an open connection.
+  class TSesja {
+  private:
+    friend class TORXBazaDanych;
+    std::shared_ptr<const orxdb::ConnectionDef> def_;
+    AnsiString uzytkownik_, haslo_, kodInstalacji_;
+  };
+  TSesja GetSesja() const;
+  void OdziedziczSesje(const TSesja& sesja);
+  // Lets `inny` run statements on this object's engine connection (no login of its own), so
+  // that a helper thread can use it through `inny` while this object is given another
+  // connection (ZamienPolaczenie). One connection serves one thread at a time.
+  void UdostepnijPolaczenie(TORXBazaDanych& inny) const;
+  // Swaps the engine connections of this object and `inny`, both open with one login: the
+  // user, rights and warehouses each object knows stay its own.
+  void ZamienPolaczenie(TORXBazaDanych& inny);
+  // Asks the engine to stop the statement running on this connection; callable from another
+  // thread. The statement ends with an error; with nothing running the request is ignored.
+  void PrzerwijPolecenie();
   void Odlacz();
   bool GetPolaczenieAktywne() const;
 

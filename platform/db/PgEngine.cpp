@@ -57,8 +57,11 @@ class PgCursor;
 
 class PgConnection : public Connection, public std::enable_shared_from_this<PgConnection> {
 public:
-  explicit PgConnection(PGconn* c) : c_(c) {}
-  ~PgConnection() override { Pq().PQfinish(c_); }
+  explicit PgConnection(PGconn* c) : c_(c), cancel_(Pq().PQgetCancel(c)) {}
+  ~PgConnection() override {
+    if (cancel_) Pq().PQfreeCancel(cancel_);
+    Pq().PQfinish(c_);
+  }
 
   int Engine() const override { return TORXBazaDanych::silnikPostgreSQL; }
 
@@ -222,6 +225,13 @@ public:
   bool InTransaction() const override { return explicit_; }
   bool Alive() override { return Pq().PQstatus(c_) == CONNECTION_OK; }
 
+  // The cancel request goes to the server on a link of its own (libpq's cancel object, made
+  // with the connection, may be used from any thread).
+  void Cancel() override {
+    char blad[256];
+    if (cancel_) Pq().PQcancel(cancel_, blad, sizeof blad);
+  }
+
   // Cursor bookkeeping.
   void CursorOpened() {
     if (!explicit_ && !implicit_) {
@@ -245,6 +255,7 @@ public:
   }
 
   PGconn* c_;
+  PGcancel* cancel_;  // null when libpq could not make it: Cancel() then asks nothing
   bool cut_ = false;  // the server stayed silent past the bound; the link is cut
   bool explicit_ = false;
   bool implicit_ = false;

@@ -235,6 +235,7 @@ public:
   void Rollback() override { Simple("ROLLBACK"); }
   bool InTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
   bool Alive() override { return db_ != nullptr; }
+  void Cancel() override { sqlite3_interrupt(db_); }
 
   sqlite3* db_;
   unsigned long long kroki_ = 0;           // steps begun

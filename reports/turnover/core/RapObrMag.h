@@ -203,8 +203,9 @@ public:
   // The conditions (" AND ...") of the documents whose positions the export counts: from the
   // start point on, not of the left-out types (both engines).
   AnsiString WarunkiDokumentowEksportu();
-  // Whether every document's date, sequence and id fit the packed key.
-  bool ZwartyKluczEksportu();
+  // Whether every document up to dataKon with a counterparty has a date, sequence and id that
+  // fit the packed key; asks on `baza` (callable from a helper thread with its own connection).
+  static bool ZwartyKluczEksportu(TORXBazaDanych* baza, TDateTime dataKon);
   // The turnover row of a goods id (the first of equal ids), or null.
   ObrMagRec* WierszTowaru(int towId);
 

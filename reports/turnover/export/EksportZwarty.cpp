@@ -4,6 +4,7 @@
 // report's period and any further period gathered in the same pass.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -79,12 +80,83 @@ struct WatekPomocniczy {
   }
 };
 
+// One pass of the server's sums run in a helper thread on the report's own connection (shared
+// with `widok`), while the goods are read on a second connection lent to the report's
+// connection object meanwhile. However the scope ends, sums nobody waits for are stopped, the
+// thread is joined and the report's object gets its own connection back.
+struct SumyObok {
+  using Wiersz = std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>;
+  static constexpr std::size_t kBlok = 4096;
+
+  TORXBazaDanych* baza;
+  TORXBazaDanych widok;
+  std::unique_ptr<TORXBazaDanych> druga;
+  bool pozyczone = false;  // baza runs on druga's connection, druga on none
+  AnsiString sqlZwarty, sqlTablice;
+  // The rows as they come, in blocks that never move.
+  std::vector<std::vector<Wiersz>> wiersze;
+  std::atomic<bool> stop{false};
+  WatekPomocniczy watek;  // after what it fills
+
+  explicit SumyObok(TORXBazaDanych* b) : baza(b), widok(b->GetNumerProgramu(), b->GetNazwaProgramu()) {}
+  ~SumyObok() { Zakoncz(); }
+
+  void Uruchom(TDateTime dataKon, std::size_t okresow) {
+    baza->UdostepnijPolaczenie(widok);
+    watek.Uruchom([this, dataKon, okresow] {
+      const bool zwarty = TRapObrMag::ZwartyKluczEksportu(&widok, dataKon);
+      if (stop) return;
+      TKMQuery q(nullptr);
+      widok.PowiazQuery(&q);
+      q.SetForwardOnly(true);
+      q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
+      q.GetSQL()->Add(zwarty ? sqlZwarty : sqlTablice);
+      q.Open();
+      TRapObrMag::CzytajSumyEksportu(
+          q, okresow,
+          [this, okresow](int id, const TWierszeEksportu::Ilosci* s) {
+            if (wiersze.empty() || wiersze.back().size() == kBlok) wiersze.emplace_back().reserve(kBlok);
+            auto& w = wiersze.back().emplace_back();
+            w.first = id;
+            std::copy(s, s + okresow, w.second.begin());
+          },
+          {});
+      q.Close();
+    });
+  }
+
+  // The second connection, opened with the session taken before the thread started; when it
+  // cannot be opened (the server's or the login's connection limit), this thread waits for the
+  // sums and goes on with the one connection.
+  void PozyczDruga(const TORXBazaDanych::TSesja& sesja) {
+    auto d = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
+    try {
+      d->OdziedziczSesje(sesja);
+    } catch (const Exception&) {
+      if (watek.t.joinable()) watek.t.join();  // its error, if any, stays for Dolacz
+      return;
+    }
+    druga = std::move(d);
+    baza->ZamienPolaczenie(*druga);
+    pozyczone = true;
+  }
+
+  // Stops sums nobody waits for, joins the thread, gives the connection back.
+  void Zakoncz() {
+    if (watek.t.joinable()) {
+      stop = true;
+      widok.PrzerwijPolecenie();
+      watek.t.join();
+    }
+    if (pozyczone) baza->ZamienPolaczenie(*druga);
+    pozyczone = false;
+    druga.reset();
+  }
+};
+
 }  // namespace
 
 void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
-  // The producers name the last counterparty of a goods item in the files.
-  if (!BufProducentow.Wczytaj(DmWykazy, &Producent, okno, true))
-    throw EAbort(Tekst("EAbort_00003", "Błąd wczytania producentów"));
   std::vector<TWierszeEksportu::Okres> okresy = {{NrDnia(DataPocz), NrDnia(DataKon)}};
   for (const auto& o : DodatkoweOkresyEksportu) okresy.push_back({NrDnia(o.first), NrDnia(o.second)});
   const std::size_t okresow = okresy.size();
@@ -94,74 +166,58 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   const bool automatyczne = SumowanieEksportu == TSumowanieEksportu::Automatyczne;
   const bool wBazie = automatyczne ? baza->GetSilnik() == TORXBazaDanych::silnikPostgreSQL
                                    : SumowanieEksportu == TSumowanieEksportu::WBazie;
+  auto jednaSuma = [this] { return LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql; };
+  auto wczytajProducentow = [this, okno] {
+    // The producers name the last counterparty of a goods item in the files.
+    if (!BufProducentow.Wczytaj(DmWykazy, &Producent, okno, true))
+      throw EAbort(Tekst("EAbort_00003", "Błąd wczytania producentów"));
+  };
 
-  // The server's sums take about as long as the goods, their order and the lines' fixed parts
-  // here: when one pass without a goods list sums every goods item, the server sums on a
-  // second connection while this one makes those. That connection (authentication and the
-  // login's queries) is opened beside the reading of the goods list, which decides whether it
-  // is used; with more passes it is closed unused. What the threads fill is declared before
-  // them, so that an abort or an error here joins them before it goes.
-  std::unique_ptr<TORXBazaDanych> druga;
-  std::vector<std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>> sumyTowarow;
-  WatekPomocniczy otwarcie;
-  if (wBazie) {
-    otwarcie.Uruchom([&druga, baza] {
-      auto d = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
-      try {
-        d->OdziedziczSesjeZTegoPolaczenia(baza);
-      } catch (const Exception&) {
-        // No second connection (the server's or the login's connection limit): the sums run
-        // on this one after the goods, as they would with a goods list.
-        return;
-      }
-      druga = std::move(d);
-    });
-  }
-
-  // The server's passes follow the number of goods: there the goods list is read first.
-  if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
-  otwarcie.Dolacz();
-  if (!(wBazie && LiczbaPrzebiegowDla(TowaryRaportu.GetCount()) == 1 && !TowaryWSql)) druga.reset();
-
-  WatekPomocniczy sumy;
-  if (druga) {
-    // A row per goods item at most: taken without moving the rows as they come.
-    sumyTowarow.reserve(static_cast<std::size_t>(TowaryRaportu.GetCount()));
-    const AnsiString sql = SqlSumEksportu(0, ZwartyKluczEksportu());
-    sumy.Uruchom([&sumyTowarow, sql, polaczenie = druga.get(), okresow] {
-      TKMQuery q(nullptr);
-      polaczenie->PowiazQuery(&q);
-      q.SetForwardOnly(true);
-      q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
-      q.GetSQL()->Add(sql);
-      q.Open();
-      CzytajSumyEksportu(
-          q, okresow,
-          [&sumyTowarow, okresow](int id, const TWierszeEksportu::Ilosci* s) {
-            auto& w = sumyTowarow.emplace_back();
-            w.first = id;
-            std::copy(s, s + okresow, w.second.begin());
-          },
-          {});
-      q.Close();
-    });
+  // The server's sums take longer than the goods, their order and the lines' fixed parts here.
+  // When one pass without goods ids sums every goods item, the server starts on them at once on
+  // the report's connection, in a helper thread, and this thread reads the goods on a second
+  // connection opened meanwhile. A goods list read at the run decides the passes only once
+  // read: the sums start on the guess of one such pass and are stopped when the list says
+  // otherwise (or asks another query).
+  std::unique_ptr<SumyObok> obok;
+  const bool zgadywane = wBazie && TowaryListyPrzyOdczycie;
+  if (wBazie && !baza->GetWTransakcji() && (zgadywane || jednaSuma())) {
+    TowaryWSql = false;
+    obok = std::make_unique<SumyObok>(baza);
+    obok->sqlZwarty = SqlSumEksportu(0, true);
+    obok->sqlTablice = SqlSumEksportu(0, false);
+    const TORXBazaDanych::TSesja sesja = baza->GetSesja();
+    obok->Uruchom(DataKon, okresow);
+    obok->PozyczDruga(sesja);
+    wczytajProducentow();
+    if (zgadywane) {
+      WczytajListeTowarow();
+      if (!(jednaSuma() && SqlSumEksportu(0, true) == obok->sqlZwarty &&
+            SqlSumEksportu(0, false) == obok->sqlTablice))
+        obok.reset();
+    }
+  } else {
+    wczytajProducentow();
+    // The server's passes follow the number of goods: there the goods list is read first.
+    if (wBazie && TowaryListyPrzyOdczycie) WczytajListeTowarow();
   }
 
   UstawTekst1(okno, Tekst("AFmProgrUstawTekAnsiStri_00001", "Odczyt towarów"));
   UstawTekst2(okno, "0");
   // Without the list read apart, the goods query carries its condition.
   const bool wgListy = TowaryListyPrzyOdczycie && TowaryRaportu.IsEmpty();
-  WierszeEksportu->WczytajTowary(baza, wgListy ? nullptr : &TowaryRaportu,
+  WierszeEksportu->WczytajTowary(DmWykazy->GetBazaDanych(), wgListy ? nullptr : &TowaryRaportu,
                                  wgListy ? ListaTowarow->Warunek().str() : std::string(), [this, okno](int licznik) {
     UstawTekst2(okno, AnsiString(licznik));
     return CzyPrzerwac(okno);
   });
 
-  if (druga) {
+  if (obok) {
     WierszeEksportu->WgNazwy();
     UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
-    sumy.Dolacz();
-    for (const auto& [id, s] : sumyTowarow) WierszeEksportu->DodajSumy(id, s.data());
+    obok->watek.Dolacz();
+    for (const auto& blok : obok->wiersze)
+      for (const auto& [id, s] : blok) WierszeEksportu->DodajSumy(id, s.data());
     return;
   }
   // The name order reads nothing the positions change: it is made beside their reading (or

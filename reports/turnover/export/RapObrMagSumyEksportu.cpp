@@ -113,15 +113,15 @@ AnsiString TRapObrMag::WarunkiDokumentowEksportu() {
   return sql;
 }
 
-bool TRapObrMag::ZwartyKluczEksportu() {
+bool TRapObrMag::ZwartyKluczEksportu(TORXBazaDanych* baza, TDateTime dataKon) {
   // Days from 2000 to 2179, sequences 0 to 65535 and ids from 0 fit the packed key; any
   // document with a counterparty outside these ranges (a superset of those counted) sends the
   // query to the array form.
   TKMQuery q(nullptr);
-  DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+  baza->PowiazQuery(&q);
   q.GetSQL()->Add(
       "SELECT COUNT(*) AS Ile FROM Dok D JOIN DokKontr DK ON DK.DokId = D.DokId WHERE DK.KontrId > 0 AND D.Data<" +
-      Data2SQLString(TDateTime(std::floor(DataKon.Val) + 1)) +
+      Data2SQLString(TDateTime(std::floor(dataKon.Val) + 1)) +
       " AND NOT COALESCE(D.Data >= DATE '2000-01-01' AND D.Data < DATE '2000-01-01' + 65536 AND D.KolejnyWDniu "
       "BETWEEN 0 AND 65535 AND D.DokId >= 0, false)");
   q.Open();
@@ -161,7 +161,7 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   UstawTekst1(okno, tekst);
   UstawTekst2(okno, "");
   const int przebiegi = LiczbaPrzebiegow();
-  const bool zwartyKlucz = ZwartyKluczEksportu();
+  const bool zwartyKlucz = ZwartyKluczEksportu(DmWykazy->GetBazaDanych(), DataKon);
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);

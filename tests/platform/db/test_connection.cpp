@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "db/Schema.h"
 #include "platform/brk/MConfig.h"
@@ -161,6 +164,51 @@ TEST_P(ConnectionTest, SecondConnectionInheritsTheLogin) {
   EXPECT_TRUE(second.GetPolaczenieAktywne());
   EXPECT_EQ(second.GetNazwaUzytkownika(), "demo");
   EXPECT_EQ(second.GetNumerProgramu(), 37);
+}
+
+// A helper thread runs a long statement through an object sharing the connection, while the
+// owner works on a second connection swapped in; the owner stops the statement, which ends with
+// an error, gets its own connection back (its temporary table), and both connections serve on.
+TEST_P(ConnectionTest, ASharedConnectionsStatementIsStoppedAndTheSwapGivesItBack) {
+  Db()->ExecSQL("CREATE TEMP TABLE kv_wlasne (x INTEGER)");
+  const bool pg = GetParam() == kvtest::Engine::PostgreSQL;
+  TORXBazaDanych widok(4), druga(4);
+  const TORXBazaDanych::TSesja sesja = Db()->GetSesja();
+  Db()->UdostepnijPolaczenie(widok);
+  std::promise<std::string> koniec;
+  std::future<std::string> wynik = koniec.get_future();
+  std::thread watek([&widok, &koniec, pg] {
+    TKMQuery q;
+    widok.PowiazQuery(&q);
+    q.GetSQL()->Add(pg ? "SELECT pg_sleep(60)"
+                       : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT max(i) FROM n");
+    try {
+      q.Open();
+      koniec.set_value("no error");
+    } catch (const EORXExceptionBase&) {
+      koniec.set_value("stopped");
+    }
+  });
+  druga.OdziedziczSesje(sesja);
+  Db()->ZamienPolaczenie(druga);
+  auto jeden = [](TORXBazaDanych* db) {
+    TKMQuery q;
+    db->PowiazQuery(&q);
+    q.GetSQL()->Add("SELECT 1 AS x");
+    q.Open();
+    return q.FieldByName("x")->GetAsInteger();
+  };
+  EXPECT_EQ(jeden(Db()), 1);  // the second connection serves the owner meanwhile
+  // A stop asked before the statement reached the engine is ignored: asked again until it ends.
+  while (wynik.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) widok.PrzerwijPolecenie();
+  watek.join();
+  EXPECT_EQ(wynik.get(), "stopped");
+  Db()->ZamienPolaczenie(druga);
+  EXPECT_EQ(jeden(Db()), 1);
+  EXPECT_EQ(Db()->ExecSQL("INSERT INTO kv_wlasne VALUES (1)"), 1);  // the owner's own connection again
+  EXPECT_EQ(jeden(&druga), 1);
+  Db()->PrzerwijPolecenie();  // nothing running: ignored
+  EXPECT_EQ(jeden(Db()), 1);
 }
 
 // Every test database starts from the schema and the demo user alone, whatever another one holds

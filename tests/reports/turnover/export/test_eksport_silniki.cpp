@@ -450,6 +450,27 @@ TEST_P(EksportSilniki, AnAssortmentChoiceWritesExactlyTheLinesOfItsGoods) {
   }
 }
 
+// A shop with more goods than one pass of ids holds: the server starts summing every goods item
+// before the goods list is read. A chosen assortment's shorter list sends the export to passes
+// by goods ids: the started sums are stopped and the lines are exactly the assortment's. The
+// caller's connection is its own afterwards (its temporary table is still there).
+TEST_P(EksportSilniki, AShortGoodsListStopsTheSumsStartedForAllAndWritesItsLines) {
+  kvschema::TParametryDemo p;
+  p.Towary = 3100;
+  p.Dokumenty = 400;
+  kvschema::GenerujSklepDemo(Db(), p);
+  Exec("CREATE TEMP TABLE kv_wlasne (x INTEGER)");
+  const Okres miesiac{"2024-02-01", "2024-02-29"};
+  const std::string wszystkie = Eksport(miesiac, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true);
+  EXPECT_EQ(wszystkie, Oczekiwany(miesiac, false));
+  asortymenty = {1};
+  const std::string oczekiwany = LinieAsortymentu(wszystkie, 1);
+  ASSERT_FALSE(oczekiwany.empty());
+  ASSERT_LT(std::count(oczekiwany.begin(), oczekiwany.end(), '\n'), 3000);
+  EXPECT_EQ(Eksport(miesiac, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true), oczekiwany);
+  EXPECT_EQ(Wartosc("SELECT COUNT(*) FROM kv_wlasne"), "0");
+}
+
 // Names that differ only in case or accents, equal names, names that share long beginnings,
 // and (in the second round) a name with a character the collation expands: the lines in the
 // collation's order, equal names by goods id, as the independent aggregate orders them.
@@ -480,15 +501,17 @@ TEST_P(EksportSilniki, AnUnattendedFilesOnlyRunOpensNoQtApplication) {
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
-// The user stops the export while its goods are read (on PostgreSQL the server sums them on a
-// second connection meanwhile, the name order is made in a thread of its own): the stop
-// reaches the caller once the threads are done, no file is written, and the next export on
-// the same connection gives the whole files.
+// The user stops the export while its goods are read (on PostgreSQL the server sums them on the
+// report's connection meanwhile while the goods come on a second one; on SQLite the name order
+// is made in a thread of its own): the stop reaches the caller once the threads are done, no
+// file is written, the caller has its own connection back and the next export on it gives the
+// whole files.
 TEST_P(EksportSilniki, AStopWhileTheGoodsAreReadEndsTheExportAndTheNextOneIsWhole) {
   kvschema::TParametryDemo p;
   p.Towary = 3100;
   p.Dokumenty = 400;
   kvschema::GenerujSklepDemo(Db(), p);
+  Exec("CREATE TEMP TABLE kv_wlasne (x INTEGER)");
   struct Przerywajacy : IRapPostep {
     void UstawTekst1(const AnsiString&) override {}
     void UstawTekst2(const AnsiString&) override {}
@@ -513,6 +536,7 @@ TEST_P(EksportSilniki, AStopWhileTheGoodsAreReadEndsTheExportAndTheNextOneIsWhol
   }
   EXPECT_TRUE(fs::is_empty(katalog));
   EXPECT_EQ(Eksport(miesiac, true, TRapObrMag::TSumowanieEksportu::Automatyczne, true), Oczekiwany(miesiac, true));
+  EXPECT_EQ(Wartosc("SELECT COUNT(*) FROM kv_wlasne"), "0");  // the caller's own connection
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
