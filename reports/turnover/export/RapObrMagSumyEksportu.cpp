@@ -59,6 +59,7 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
   const auto [poczatek, koniec] = TWierszeEksportu::Zakres(okresy);
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
   AnsiString sql = "SELECT PD.TowId";
+  // The sums of whole thousandths come back as whole numbers (a bigint's sum is a numeric).
   for (std::size_t i = 0; i < okresy.size(); ++i) {
     const AnsiString pocz = Dzien(okresy[i].pocz);
     // A period ending before the latest one leaves out the positions after its end.
@@ -66,11 +67,11 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
         "D.Data >= " + pocz + (okresy[i].kon < koniec ? " AND D.Data < " + Dzien(okresy[i].kon + 1) : AnsiString());
     const AnsiString doKonca = okresy[i].kon < koniec ? " AND D.Data < " + Dzien(okresy[i].kon + 1) : AnsiString();
     sql += ", SUM(CASE WHEN D.Data < " + pocz + " THEN CASE WHEN PD.TypPoz IN (1, 3, 4) THEN " + efekt +
-           " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END) AS " + Kolumna("IloscPocz", i);
+           " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END)::bigint AS " + Kolumna("IloscPocz", i);
     sql += ", SUM(CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 1 THEN " + efekt + " WHEN 2 THEN " + plus +
-           " WHEN 3 THEN greatest(" + efekt + ", 0) END END) AS " + Kolumna("IloscPrzych", i);
+           " WHEN 3 THEN greatest(" + efekt + ", 0) END END)::bigint AS " + Kolumna("IloscPrzych", i);
     sql += ", SUM(CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN greatest(" +
-           przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END) AS " + Kolumna("IloscRozch", i);
+           przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END)::bigint AS " + Kolumna("IloscRozch", i);
     // The last position with a counterparty in the reader's order (date, sequence in the day,
     // document, position; the counterparty belongs to the document, so the position does not
     // matter). Compact: the first three packed in one bigint, the counterparty looked up by
