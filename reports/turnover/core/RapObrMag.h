@@ -194,12 +194,18 @@ public:
   // Kind 3 summed by the server: one grouped query per pass (PostgreSQL).
   void SumujEksportWBazie(TFmORXProgress* okno);
   // The rows of one pass's sums (open in q): each goods id with its periods' quantities in
-  // thousandths and last counterparty (0: none); `co1000` (may be empty) every 1000 rows.
+  // thousandths and last counterparty (0: none); `co1000` (may be empty) every 1000 rows. A
+  // goods item whose sums may have left the range where doubles add whole numbers exactly is
+  // not given to `dodaj` but put in `pozaZakresem`.
   static void CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
                                  const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj,
-                                 const std::function<void(int)>& co1000);
-  // Its SQL for one pass; zwartyKlucz: the last counterparty by a packed key (see below).
-  AnsiString SqlSumEksportu(int przebieg, bool zwartyKlucz);
+                                 const std::function<void(int)>& co1000, std::vector<int>* pozaZakresem);
+  // Its SQL for one pass; zwartyKlucz: the last counterparty by a packed key (see below);
+  // `dokladnie`: only these goods, summed as bigints (no range to watch).
+  AnsiString SqlSumEksportu(int przebieg, bool zwartyKlucz, const std::vector<int>* dokladnie = nullptr);
+  // The goods of pass `przebieg` left out by CzytajSumyEksportu, summed as bigints.
+  void SumujEksportDokladnie(const std::vector<int>& towary, int przebieg, bool zwartyKlucz,
+                             const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj);
   // The conditions (" AND ...") of the documents whose positions the export counts: from the
   // start point on, not of the left-out types (both engines).
   AnsiString WarunkiDokumentowEksportu();

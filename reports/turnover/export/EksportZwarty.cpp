@@ -93,8 +93,10 @@ struct SumyObok {
   std::unique_ptr<TORXBazaDanych> druga;
   bool pozyczone = false;  // baza runs on druga's connection, druga on none
   AnsiString sqlZwarty, sqlTablice;
-  // The rows as they come, in blocks that never move.
+  bool zwarty = true;  // which of the two the thread ran
+  // The rows as they come, in blocks that never move; the goods to sum again exactly.
   std::vector<std::vector<Wiersz>> wiersze;
+  std::vector<int> pozaZakresem;
   std::atomic<bool> stop{false};
   WatekPomocniczy watek;  // after what it fills
 
@@ -104,7 +106,7 @@ struct SumyObok {
   void Uruchom(TDateTime dataKon, std::size_t okresow) {
     baza->UdostepnijPolaczenie(widok);
     watek.Uruchom([this, dataKon, okresow] {
-      const bool zwarty = TRapObrMag::ZwartyKluczEksportu(&widok, dataKon);
+      zwarty = TRapObrMag::ZwartyKluczEksportu(&widok, dataKon);
       if (stop) return;
       TKMQuery q(nullptr);
       widok.PowiazQuery(&q);
@@ -120,7 +122,7 @@ struct SumyObok {
             w.first = id;
             std::copy(s, s + okresow, w.second.begin());
           },
-          {});
+          {}, &pozaZakresem);
       q.Close();
     });
   }
@@ -218,6 +220,8 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
     obok->watek.Dolacz();
     for (const auto& blok : obok->wiersze)
       for (const auto& [id, s] : blok) WierszeEksportu->DodajSumy(id, s.data());
+    SumujEksportDokladnie(obok->pozaZakresem, 0, obok->zwarty,
+                          [this](int id, const TWierszeEksportu::Ilosci* s) { WierszeEksportu->DodajSumy(id, s); });
     return;
   }
   // The name order reads nothing the positions change: it is made beside their reading (or

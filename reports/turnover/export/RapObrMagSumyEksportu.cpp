@@ -11,6 +11,12 @@
 // whole thousandths (a numeric cast to bigint rounds half away from zero, as round does), so
 // that the sums are integer sums; the client divides them by 1000, which gives the double
 // nearest the decimal sum, as reading the decimal would.
+//
+// The whole thousandths are summed as double precision numbers: every sum of whole numbers is
+// exact there while no partial sum reaches 2^53, and the server adds doubles in parallel far
+// faster than the numerics a bigint's sum keeps. Each goods item's row carries a bound of its
+// partial sums (Zakres: the sum of the quantities' absolute values); a goods item past the
+// safe range is summed again as bigints (SumujEksportDokladnie).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -54,24 +60,26 @@ AnsiString Kolumna(const char* nazwa, std::size_t okres) {
 
 }  // namespace
 
-AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
+AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz, const std::vector<int>* dokladnie) {
   const std::vector<TWierszeEksportu::Okres> okresy = OkresySum(*this);
   const auto [poczatek, koniec] = TWierszeEksportu::Zakres(okresy);
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
   AnsiString sql = "SELECT PD.TowId";
-  // The sums of whole thousandths come back as whole numbers (a bigint's sum is a numeric).
+  // The sums of whole thousandths come back as whole numbers (bigint).
+  const AnsiString suma = dokladnie ? "SUM(" : "SUM((", koniecSumy = dokladnie ? ")::bigint AS " : ")::float8)::bigint AS ";
   for (std::size_t i = 0; i < okresy.size(); ++i) {
     const AnsiString pocz = Dzien(okresy[i].pocz);
     // A period ending before the latest one leaves out the positions after its end.
     const AnsiString wOkresie =
         "D.Data >= " + pocz + (okresy[i].kon < koniec ? " AND D.Data < " + Dzien(okresy[i].kon + 1) : AnsiString());
     const AnsiString doKonca = okresy[i].kon < koniec ? " AND D.Data < " + Dzien(okresy[i].kon + 1) : AnsiString();
-    sql += ", SUM(CASE WHEN D.Data < " + pocz + " THEN CASE WHEN PD.TypPoz IN (1, 3, 4) THEN " + efekt +
-           " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END)::bigint AS " + Kolumna("IloscPocz", i);
-    sql += ", SUM(CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 1 THEN " + efekt + " WHEN 2 THEN " + plus +
-           " WHEN 3 THEN greatest(" + efekt + ", 0) END END)::bigint AS " + Kolumna("IloscPrzych", i);
-    sql += ", SUM(CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus + " WHEN 3 THEN greatest(" +
-           przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END)::bigint AS " + Kolumna("IloscRozch", i);
+    sql += ", " + suma + "CASE WHEN D.Data < " + pocz + " THEN CASE WHEN PD.TypPoz IN (1, 3, 4) THEN " + efekt +
+           " WHEN PD.TypPoz = 2 THEN " + plus + " - " + minus + " END END" + koniecSumy + Kolumna("IloscPocz", i);
+    sql += ", " + suma + "CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 1 THEN " + efekt + " WHEN 2 THEN " +
+           plus + " WHEN 3 THEN greatest(" + efekt + ", 0) END END" + koniecSumy + Kolumna("IloscPrzych", i);
+    sql += ", " + suma + "CASE WHEN " + wOkresie + " THEN CASE PD.TypPoz WHEN 2 THEN " + minus +
+           " WHEN 3 THEN greatest(" + przeciwna + ", 0) WHEN 4 THEN " + przeciwna + " END END" + koniecSumy +
+           Kolumna("IloscRozch", i);
     // The last position with a counterparty in the reader's order (date, sequence in the day,
     // document, position; the counterparty belongs to the document, so the position does not
     // matter). Compact: the first three packed in one bigint, the counterparty looked up by
@@ -84,15 +92,21 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz) {
       sql += ", (max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, DK.KontrId]) "
              "FILTER (WHERE DK.KontrId > 0" + doKonca + "))[4] AS " + Kolumna("KontrId", i);
   }
+  if (!dokladnie) sql += ", SUM((abs(COALESCE(PD.IloscPlus, 0)) + abs(COALESCE(PD.IloscMinus, 0)))::float8) AS Zakres";
   sql += " FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId ";
   sql += "WHERE D.Data<" + Dzien(koniec + 1);
   if (!WyliczWartPocz) sql += " AND D.Data>=" + Dzien(poczatek);
   sql += " AND D.Aktywny <> 0";
   sql += WarunkiDokumentowEksportu();
   sql += FiltrTowarowIMagazynow(przebieg);
+  if (dokladnie) {
+    AnsiString ids;
+    for (int id : *dokladnie) ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(id);
+    sql += " AND PD.TowId IN (" + ids + ")";
+  }
   sql += " GROUP BY PD.TowId";
   if (!zwartyKlucz) return sql;
-  AnsiString wybor = "SELECT S.TowId", zlaczenia;
+  AnsiString wybor = dokladnie ? "SELECT S.TowId" : "SELECT S.TowId, S.Zakres", zlaczenia;
   for (std::size_t i = 0; i < okresy.size(); ++i) {
     const AnsiString k = Kolumna("K", i);
     wybor += ", S." + Kolumna("IloscPocz", i) + ", S." + Kolumna("IloscPrzych", i) + ", S." +
@@ -133,8 +147,11 @@ bool TRapObrMag::ZwartyKluczEksportu(TORXBazaDanych* baza, TDateTime dataKon) {
 
 void TRapObrMag::CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
                                     const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj,
-                                    const std::function<void(int)>& co1000) {
+                                    const std::function<void(int)>& co1000, std::vector<int>* pozaZakresem) {
+  // Half of 2^53 thousandths: the bound itself is a sum of doubles, so a margin stays.
+  constexpr double kBezpieczneTysieczne = 4503599627370496.0;
   TMField* towId = q.FieldByName("TowId");
+  TMField* zakres = q.FindField("Zakres");
   struct PolaOkresu {
     TMField *pocz, *przych, *rozch, *kontr;
   };
@@ -145,8 +162,12 @@ void TRapObrMag::CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
   TWierszeEksportu::Ilosci sumy[TWierszeEksportu::kMaxOkresow];
   int licznik = 0;
   for (; !q.Eof(); q.Next()) {
+    if (zakres && !(zakres->GetAsFloat() * 1000.0 < kBezpieczneTysieczne)) {
+      pozaZakresem->push_back(towId->GetAsInteger());
+      continue;
+    }
     for (std::size_t i = 0; i < okresow; ++i) {
-      // Whole thousandths, summed as integers by the server.
+      // Whole thousandths, summed as whole numbers by the server.
       sumy[i].pocz = std::llround(pola[i].pocz->GetAsFloat());
       sumy[i].przych = std::llround(pola[i].przych->GetAsFloat());
       sumy[i].rozch = std::llround(pola[i].rozch->GetAsFloat());
@@ -186,7 +207,27 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
     q.GetSQL()->Clear();
     q.GetSQL()->Add(SqlSumEksportu(p, zwartyKlucz));
     q.Open();
-    CzytajSumyEksportu(q, okresow, dodaj, postep);
+    std::vector<int> pozaZakresem;
+    CzytajSumyEksportu(q, okresow, dodaj, postep, &pozaZakresem);
+    q.Close();
+    SumujEksportDokladnie(pozaZakresem, p, zwartyKlucz, dodaj);
+  }
+}
+
+void TRapObrMag::SumujEksportDokladnie(const std::vector<int>& towary, int przebieg, bool zwartyKlucz,
+                                       const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj) {
+  const std::size_t okresow = WierszeEksportu ? WierszeEksportu->Okresy().size() : 1;
+  const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
+  for (std::size_t od = 0; od < towary.size(); od += n) {
+    const std::vector<int> czesc(towary.begin() + static_cast<std::ptrdiff_t>(od),
+                                 towary.begin() + static_cast<std::ptrdiff_t>(std::min(towary.size(), od + n)));
+    TKMQuery q(nullptr);
+    DmWykazy->GetBazaDanych()->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.SetCalyWynik(true);
+    q.GetSQL()->Add(SqlSumEksportu(przebieg, zwartyKlucz, &czesc));
+    q.Open();
+    CzytajSumyEksportu(q, okresow, dodaj, {}, nullptr);
     q.Close();
   }
 }

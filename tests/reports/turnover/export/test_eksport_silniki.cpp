@@ -402,13 +402,17 @@ TEST_P(EksportSilniki, TwoPeriodsFromOnePassWriteWhatEachWritesAlone) {
 }
 
 // More goods than a goods list in the query takes: one pass over every goods item (on
-// PostgreSQL the server sums on a second connection while the goods are read), one and two
-// periods.
+// PostgreSQL the server sums on the report's connection while the goods come on a second one),
+// one and two periods.
 TEST_P(EksportSilniki, ManyGoodsInOnePassMatchTheIndependentAggregate) {
   kvschema::TParametryDemo p;
   p.Towary = 3100;
   p.Dokumenty = 400;
   kvschema::GenerujSklepDemo(Db(), p);
+  // One goods item past the range of exact sums of doubles: summed again exactly (see above).
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaDet) SELECT MIN(DokId), 9999, 1, 1, 0, 800, 5000000000000.004, 0, 2, 7 FROM Dok "
+       "WHERE Data > '2024-02-05' AND Data < '2024-02-29' AND Aktywny <> 0 AND TypDok NOT IN (14, 33, 59, 60, 66, 100)");
   const Okres miesiac{"2024-02-01", "2024-02-29"}, tydzien{"2024-02-12", "2024-02-18"};
   const std::string dat = Eksport(miesiac, true, TRapObrMag::TSumowanieEksportu::Automatyczne, true);
   EXPECT_EQ(dat, Oczekiwany(miesiac, true));
@@ -447,6 +451,21 @@ TEST_P(EksportSilniki, AnAssortmentChoiceWritesExactlyTheLinesOfItsGoods) {
       SCOPED_TRACE(std::string(sumowanie.opis) + ", asortyment " + std::to_string(asId));
       EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), oczekiwany);
     }
+  }
+}
+
+// A goods item whose quantities pass the range where the server's sums of doubles stay exact
+// (5 000 000 000 000 units on one receipt): on PostgreSQL it is summed again as bigints, and
+// its line, like every other, is the independent aggregate's.
+TEST_P(EksportSilniki, AGoodsItemPastTheRangeOfExactDoubleSumsIsSummedExactly) {
+  SklepRecznie();
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaDet) VALUES (24, 2, 6, 1, 0, 800, 5000000000000.004, 0, 2, 7), (24, 3, 6, 1, 0, 800, 0.0014, 0, 2, 7)");
+  const std::string oczekiwany = Oczekiwany(kMarzec, true);
+  ASSERT_NE(win::Cp852ToUtf8(oczekiwany).find(",Lody,"), std::string::npos) << oczekiwany;
+  for (const Sumowanie& sumowanie : Sumowania(GetParam())) {
+    SCOPED_TRACE(sumowanie.opis);
+    EXPECT_EQ(Eksport(kMarzec, true, sumowanie.sposob, sumowanie.tylkoPliki), oczekiwany);
   }
 }
 
