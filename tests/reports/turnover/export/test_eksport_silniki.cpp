@@ -217,6 +217,13 @@ protected:
   }
 
   void SklepRecznie();
+  // The demo generator's shop with more goods than a goods list in the query takes.
+  void SklepPonadListe() {
+    kvschema::TParametryDemo p;
+    p.Towary = 3100;
+    p.Dokumenty = 400;
+    kvschema::GenerujSklepDemo(Db(), p);
+  }
 
   fs::path katalog;
   kvtest::StalyZegar zegar{StrToDate("2024-04-02") + 0.5};
@@ -405,10 +412,7 @@ TEST_P(EksportSilniki, TwoPeriodsFromOnePassWriteWhatEachWritesAlone) {
 // PostgreSQL the server sums on the report's connection while the goods come on a second one),
 // one and two periods.
 TEST_P(EksportSilniki, ManyGoodsInOnePassMatchTheIndependentAggregate) {
-  kvschema::TParametryDemo p;
-  p.Towary = 3100;
-  p.Dokumenty = 400;
-  kvschema::GenerujSklepDemo(Db(), p);
+  SklepPonadListe();
   // One goods item past the range of exact sums of doubles: summed again exactly (see above).
   Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
        "CenaDet) SELECT MIN(DokId), 9999, 1, 1, 0, 800, 5000000000000.004, 0, 2, 7 FROM Dok "
@@ -474,10 +478,7 @@ TEST_P(EksportSilniki, AGoodsItemPastTheRangeOfExactDoubleSumsIsSummedExactly) {
 // by goods ids: the started sums are stopped and the lines are exactly the assortment's. The
 // caller's connection is its own afterwards (its temporary table is still there).
 TEST_P(EksportSilniki, AShortGoodsListStopsTheSumsStartedForAllAndWritesItsLines) {
-  kvschema::TParametryDemo p;
-  p.Towary = 3100;
-  p.Dokumenty = 400;
-  kvschema::GenerujSklepDemo(Db(), p);
+  SklepPonadListe();
   Exec("CREATE TEMP TABLE kv_wlasne (x INTEGER)");
   const Okres miesiac{"2024-02-01", "2024-02-29"};
   const std::string wszystkie = Eksport(miesiac, false, TRapObrMag::TSumowanieEksportu::Automatyczne, true);
@@ -526,10 +527,7 @@ TEST_P(EksportSilniki, AnUnattendedFilesOnlyRunOpensNoQtApplication) {
 // file is written, the caller has its own connection back and the next export on it gives the
 // whole files.
 TEST_P(EksportSilniki, AStopWhileTheGoodsAreReadEndsTheExportAndTheNextOneIsWhole) {
-  kvschema::TParametryDemo p;
-  p.Towary = 3100;
-  p.Dokumenty = 400;
-  kvschema::GenerujSklepDemo(Db(), p);
+  SklepPonadListe();
   Exec("CREATE TEMP TABLE kv_wlasne (x INTEGER)");
   struct Przerywajacy : IRapPostep {
     void UstawTekst1(const AnsiString&) override {}
@@ -565,10 +563,7 @@ KV_INSTANTIATE_BOTH_ENGINES(EksportSilniki);
 class EksportJednoPolaczenie : public EksportSilniki {};
 
 TEST_P(EksportJednoPolaczenie, WithoutASecondConnectionTheSumsRunOnTheOne) {
-  kvschema::TParametryDemo p;
-  p.Towary = 3100;
-  p.Dokumenty = 400;
-  kvschema::GenerujSklepDemo(Db(), p);
+  SklepPonadListe();
   const std::string rola = "kv_jedno_polaczenie_" + std::to_string(::getpid());
   Exec("CREATE ROLE " + rola + " LOGIN PASSWORD 'jedno' CONNECTION LIMIT 1");
   Exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + rola);
