@@ -200,18 +200,15 @@ public:
   static void CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
                                  const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj,
                                  const std::function<void(int)>& co1000, std::vector<int>* pozaZakresem);
-  // Its SQL for one pass; zwartyKlucz: the last counterparty by a packed key (see below);
-  // `dokladnie`: only these goods, summed as bigints (no range to watch).
-  AnsiString SqlSumEksportu(int przebieg, bool zwartyKlucz, const std::vector<int>* dokladnie = nullptr);
-  // The goods of pass `przebieg` left out by CzytajSumyEksportu, summed as bigints.
-  void SumujEksportDokladnie(const std::vector<int>& towary, int przebieg, bool zwartyKlucz,
+  // Its SQL for one pass (RapObrMagSumyEksportu.cpp); `dokladnie`: only these goods, summed
+  // exactly (no range to watch).
+  AnsiString SqlSumEksportu(int przebieg, const std::vector<int>* dokladnie = nullptr);
+  // The goods of pass `przebieg` left out by CzytajSumyEksportu, summed exactly.
+  void SumujEksportDokladnie(const std::vector<int>& towary, int przebieg,
                              const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj);
   // The conditions (" AND ...") of the documents whose positions the export counts: from the
   // start point on, not of the left-out types (both engines).
   AnsiString WarunkiDokumentowEksportu();
-  // Whether every document up to dataKon with a counterparty has a date, sequence and id that
-  // fit the packed key; asks on `baza` (callable from a helper thread with its own connection).
-  static bool ZwartyKluczEksportu(TORXBazaDanych* baza, TDateTime dataKon);
   // The turnover row of a goods id (the first of equal ids), or null.
   ObrMagRec* WierszTowaru(int towId);
 

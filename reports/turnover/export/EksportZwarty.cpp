@@ -92,8 +92,7 @@ struct SumyObok {
   TORXBazaDanych widok;
   std::unique_ptr<TORXBazaDanych> druga;
   bool pozyczone = false;  // baza runs on druga's connection, druga on none
-  AnsiString sqlZwarty, sqlTablice;
-  bool zwarty = true;  // which of the two the thread ran
+  AnsiString sql;
   // The rows as they come, in blocks that never move; the goods to sum again exactly.
   std::vector<std::vector<Wiersz>> wiersze;
   std::vector<int> pozaZakresem;
@@ -103,16 +102,15 @@ struct SumyObok {
   explicit SumyObok(TORXBazaDanych* b) : baza(b), widok(b->GetNumerProgramu(), b->GetNazwaProgramu()) {}
   ~SumyObok() { Zakoncz(); }
 
-  void Uruchom(TDateTime dataKon, std::size_t okresow) {
+  void Uruchom(std::size_t okresow) {
     baza->UdostepnijPolaczenie(widok);
-    watek.Uruchom([this, dataKon, okresow] {
-      zwarty = TRapObrMag::ZwartyKluczEksportu(&widok, dataKon);
-      if (stop) return;
+    watek.Uruchom([this, okresow] {
       TKMQuery q(nullptr);
       widok.PowiazQuery(&q);
       q.SetForwardOnly(true);
       q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
-      q.GetSQL()->Add(zwarty ? sqlZwarty : sqlTablice);
+      q.GetSQL()->Add(sql);
+      if (stop) return;  // stopped before the server had the query: a cancel would miss it
       q.Open();
       TRapObrMag::CzytajSumyEksportu(
           q, okresow,
@@ -186,17 +184,14 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   if (wBazie && !baza->GetWTransakcji() && (zgadywane || jednaSuma())) {
     TowaryWSql = false;
     obok = std::make_unique<SumyObok>(baza);
-    obok->sqlZwarty = SqlSumEksportu(0, true);
-    obok->sqlTablice = SqlSumEksportu(0, false);
+    obok->sql = SqlSumEksportu(0);
     const TORXBazaDanych::TSesja sesja = baza->GetSesja();
-    obok->Uruchom(DataKon, okresow);
+    obok->Uruchom(okresow);
     obok->PozyczDruga(sesja);
     wczytajProducentow();
     if (zgadywane) {
       WczytajListeTowarow();
-      if (!(jednaSuma() && SqlSumEksportu(0, true) == obok->sqlZwarty &&
-            SqlSumEksportu(0, false) == obok->sqlTablice))
-        obok.reset();
+      if (!(jednaSuma() && SqlSumEksportu(0) == obok->sql)) obok.reset();
     }
   } else {
     wczytajProducentow();
@@ -220,7 +215,7 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
     obok->watek.Dolacz();
     for (const auto& blok : obok->wiersze)
       for (const auto& [id, s] : blok) WierszeEksportu->DodajSumy(id, s.data());
-    SumujEksportDokladnie(obok->pozaZakresem, 0, obok->zwarty,
+    SumujEksportDokladnie(obok->pozaZakresem, 0,
                           [this](int id, const TWierszeEksportu::Ilosci* s) { WierszeEksportu->DodajSumy(id, s); });
     return;
   }

@@ -14,9 +14,12 @@
 //
 // The whole thousandths are summed as double precision numbers: every sum of whole numbers is
 // exact there while no partial sum reaches 2^53, and the server adds doubles in parallel far
-// faster than the numerics a bigint's sum keeps. Each goods item's row carries a bound of its
-// partial sums (Zakres: the sum of the quantities' absolute values); a goods item past the
-// safe range is summed again as bigints (SumujEksportDokladnie).
+// faster than the numerics a bigint's sum keeps. The last counterparty comes by a packed key
+// (date, sequence, document in one bigint), which holds days from 2000 to 2179, sequences 0 to
+// 65535 and ids from 0. Each goods item's row carries Zakres: the bound of its partial sums (the
+// sum of the quantities' absolute values), infinite when a document of its with a counterparty
+// does not fit the packed key. A goods item past the safe range is summed again exactly, as
+// bigints with the key as an array (SumujEksportDokladnie).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -60,7 +63,7 @@ AnsiString Kolumna(const char* nazwa, std::size_t okres) {
 
 }  // namespace
 
-AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz, const std::vector<int>* dokladnie) {
+AnsiString TRapObrMag::SqlSumEksportu(int przebieg, const std::vector<int>* dokladnie) {
   const std::vector<TWierszeEksportu::Okres> okresy = OkresySum(*this);
   const auto [poczatek, koniec] = TWierszeEksportu::Zakres(okresy);
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
@@ -82,17 +85,21 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz, const std:
            Kolumna("IloscRozch", i);
     // The last position with a counterparty in the reader's order (date, sequence in the day,
     // document, position; the counterparty belongs to the document, so the position does not
-    // matter). Compact: the first three packed in one bigint, the counterparty looked up by
-    // the document after grouping. Otherwise arrays, compared element by element (a null
-    // sequence sorts last there as in the reader's order).
-    if (zwartyKlucz)
+    // matter). Packed: the first three in one bigint, the counterparty looked up by the
+    // document after grouping. Exactly: arrays, compared element by element (a null sequence
+    // sorts last there as in the reader's order).
+    if (!dokladnie)
       sql += ", max(((D.Data - DATE '2000-01-01')::bigint << 47) | (D.KolejnyWDniu::bigint << 31) | D.DokId) "
              "FILTER (WHERE DK.KontrId > 0" + doKonca + ") AS " + Kolumna("Ostatni", i);
     else
       sql += ", (max(ARRAY[D.Data - DATE '2000-01-01', D.KolejnyWDniu, D.DokId, DK.KontrId]) "
              "FILTER (WHERE DK.KontrId > 0" + doKonca + "))[4] AS " + Kolumna("KontrId", i);
   }
-  if (!dokladnie) sql += ", SUM((abs(COALESCE(PD.IloscPlus, 0)) + abs(COALESCE(PD.IloscMinus, 0)))::float8) AS Zakres";
+  if (!dokladnie)
+    sql += ", SUM((abs(COALESCE(PD.IloscPlus, 0)) + abs(COALESCE(PD.IloscMinus, 0)))::float8) + "
+           "max(CASE WHEN DK.KontrId > 0 AND NOT COALESCE(D.Data >= DATE '2000-01-01' AND D.Data < DATE '2000-01-01' "
+           "+ 65536 AND D.KolejnyWDniu BETWEEN 0 AND 65535 AND D.DokId >= 0, false) THEN 'Infinity'::float8 "
+           "ELSE 0::float8 END) AS Zakres";
   sql += " FROM PozDok PD JOIN Dok D ON PD.DokId=D.DokId LEFT OUTER JOIN DokKontr DK ON DK.DokId=D.DokId ";
   sql += "WHERE D.Data<" + Dzien(koniec + 1);
   if (!WyliczWartPocz) sql += " AND D.Data>=" + Dzien(poczatek);
@@ -105,8 +112,8 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, bool zwartyKlucz, const std:
     sql += " AND PD.TowId IN (" + ids + ")";
   }
   sql += " GROUP BY PD.TowId";
-  if (!zwartyKlucz) return sql;
-  AnsiString wybor = dokladnie ? "SELECT S.TowId" : "SELECT S.TowId, S.Zakres", zlaczenia;
+  if (dokladnie) return sql;
+  AnsiString wybor = "SELECT S.TowId, S.Zakres", zlaczenia;
   for (std::size_t i = 0; i < okresy.size(); ++i) {
     const AnsiString k = Kolumna("K", i);
     wybor += ", S." + Kolumna("IloscPocz", i) + ", S." + Kolumna("IloscPrzych", i) + ", S." +
@@ -126,23 +133,6 @@ AnsiString TRapObrMag::WarunkiDokumentowEksportu() {
   sql += AnsiString(" AND COALESCE(D.TypDok, 0) NOT IN (59, 60, 100") + (UwzglTypDok66 ? "" : ", 66") + ")";
   sql += " AND NOT (COALESCE(D.TypDok, 0) = 33 AND COALESCE(D.Opcja4, 0) = 1)";
   return sql;
-}
-
-bool TRapObrMag::ZwartyKluczEksportu(TORXBazaDanych* baza, TDateTime dataKon) {
-  // Days from 2000 to 2179, sequences 0 to 65535 and ids from 0 fit the packed key; any
-  // document with a counterparty outside these ranges (a superset of those counted) sends the
-  // query to the array form.
-  TKMQuery q(nullptr);
-  baza->PowiazQuery(&q);
-  q.GetSQL()->Add(
-      "SELECT COUNT(*) AS Ile FROM Dok D JOIN DokKontr DK ON DK.DokId = D.DokId WHERE DK.KontrId > 0 AND D.Data<" +
-      Data2SQLString(TDateTime(std::floor(dataKon.Val) + 1)) +
-      " AND NOT COALESCE(D.Data >= DATE '2000-01-01' AND D.Data < DATE '2000-01-01' + 65536 AND D.KolejnyWDniu "
-      "BETWEEN 0 AND 65535 AND D.DokId >= 0, false)");
-  q.Open();
-  const bool zwarty = q.FieldByName("Ile")->GetAsInteger() == 0;
-  q.Close();
-  return zwarty;
 }
 
 void TRapObrMag::CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
@@ -183,7 +173,6 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   UstawTekst1(okno, tekst);
   UstawTekst2(okno, "");
   const int przebiegi = LiczbaPrzebiegow();
-  const bool zwartyKlucz = ZwartyKluczEksportu(DmWykazy->GetBazaDanych(), DataKon);
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
@@ -205,16 +194,16 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
   };
   for (int p = 0; p < przebiegi; ++p) {
     q.GetSQL()->Clear();
-    q.GetSQL()->Add(SqlSumEksportu(p, zwartyKlucz));
+    q.GetSQL()->Add(SqlSumEksportu(p));
     q.Open();
     std::vector<int> pozaZakresem;
     CzytajSumyEksportu(q, okresow, dodaj, postep, &pozaZakresem);
     q.Close();
-    SumujEksportDokladnie(pozaZakresem, p, zwartyKlucz, dodaj);
+    SumujEksportDokladnie(pozaZakresem, p, dodaj);
   }
 }
 
-void TRapObrMag::SumujEksportDokladnie(const std::vector<int>& towary, int przebieg, bool zwartyKlucz,
+void TRapObrMag::SumujEksportDokladnie(const std::vector<int>& towary, int przebieg,
                                        const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj) {
   const std::size_t okresow = WierszeEksportu ? WierszeEksportu->Okresy().size() : 1;
   const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
@@ -225,7 +214,7 @@ void TRapObrMag::SumujEksportDokladnie(const std::vector<int>& towary, int przeb
     DmWykazy->GetBazaDanych()->PowiazQuery(&q);
     q.SetForwardOnly(true);
     q.SetCalyWynik(true);
-    q.GetSQL()->Add(SqlSumEksportu(przebieg, zwartyKlucz, &czesc));
+    q.GetSQL()->Add(SqlSumEksportu(przebieg, &czesc));
     q.Open();
     CzytajSumyEksportu(q, okresow, dodaj, {}, nullptr);
     q.Close();

@@ -339,10 +339,13 @@ std::vector<Sumowanie> Sumowania(kvtest::Engine silnik) {
 
 TEST_P(EksportSilniki, HandBuiltShopMatchesTheIndependentAggregate) {
   SklepRecznie();
-  // Day sequences beyond 65535 keep the order but send the server's sums to their array form.
-  for (const char* przesuniecie : {"", "UPDATE Dok SET KolejnyWDniu = KolejnyWDniu + 100000"}) {
+  // Day sequences beyond 65535 keep the order but do not fit the server's packed key: the goods
+  // of such documents are summed again exactly. The last round's sequence would carry the
+  // 21 March invoice past the 25 March receipts in a packed key (and name the wrong producer).
+  for (const char* przesuniecie : {"", "UPDATE Dok SET KolejnyWDniu = KolejnyWDniu + 100000",
+                                   "UPDATE Dok SET KolejnyWDniu = 1048576 WHERE DokId = 19"}) {
   if (*przesuniecie) Exec(przesuniecie);
-  SCOPED_TRACE(*przesuniecie ? "sekwencje ponad 65535" : "sekwencje zwykłe");
+  SCOPED_TRACE(*przesuniecie ? przesuniecie : "sekwencje zwykłe");
   for (const Sumowanie& sumowanie : Sumowania(GetParam()))
   for (bool pominZerowe : {false, true}) {
     SCOPED_TRACE(std::string(sumowanie.opis) + (pominZerowe ? ", Opuść zerowe pozycje" : ", wszystkie pozycje"));
