@@ -20,10 +20,11 @@ namespace {
 // (DmPomBufObroty.cpp), the accumulation reads (RapObrMagObrotyPozycje.cpp) and the server's
 // sums take from the query (RapObrMagObrotySumy.cpp); the rest of PozDok and Dok stays unread.
 // The tax is read only at gross values (CenaObrMag 0), the warehouse price only at warehouse
-// values (2). The key (DokId, Kolejnosc) is selected for a UNION alone: it keeps two equal
-// positions of one selection apart, as the whole row did.
+// values (2). DokId lets the accumulation read a document's columns once; with Kolejnosc, the
+// position's key, it keeps two equal positions of a UNION's selection apart, as the whole row
+// did.
 AnsiString KolumnyObrotow(int cena, bool unia, const char* kolejnyIData) {
-  AnsiString s = unia ? "PD.DokId, PD.Kolejnosc, " : "";
+  AnsiString s = unia ? "PD.DokId, PD.Kolejnosc, " : "PD.DokId, ";
   s += "PD.TowId, PD.TypPoz, PD.TypTowaru, PD.Stawka, PD.IloscPlus, PD.IloscMinus, PD.Wartosc, PD.Netto, ";
   if (cena == 0) s += "PD.Podatek, ";
   s += "PD.CenaPoRabacie, ";

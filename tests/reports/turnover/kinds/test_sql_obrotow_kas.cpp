@@ -65,8 +65,8 @@ protected:
 // The kind-2 positions query at gross values (CenaObrMag 0) or, with `netto`, at net ones: the
 // tax column is read only at gross values.
 LinieSql LinieObrotowWCenie(bool netto, const std::string& towary) {
-  return {std::string("SELECT PD.TowId, PD.TypPoz, PD.TypTowaru, PD.Stawka, PD.IloscPlus, PD.IloscMinus, PD.Wartosc, "
-                      "PD.Netto, ") +
+  return {std::string("SELECT PD.DokId, PD.TowId, PD.TypPoz, PD.TypTowaru, PD.Stawka, PD.IloscPlus, PD.IloscMinus, "
+                      "PD.Wartosc, PD.Netto, ") +
               (netto ? "" : "PD.Podatek, ") +
               "PD.CenaPoRabacie, D.KolejnyWDniu, D.Data, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2 ",
           "FROM PozDok PD, Dok D",
