@@ -734,6 +734,15 @@ public:
   AnsiString WarunkiSqlObrotow(TDmPomBuf* modul, const AnsiString& kolumnaDaty, const AnsiString& kolumnaKolejnego,
                                TDateTime dataGranicy, int kolejnyGranicy);
   int ObrMagZaliczPozycje(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
+  // The document of the position ObrMagZaliczPozycje took last: the document's columns, which
+  // the turnover query gives alike in each of its positions, read at its first position, and
+  // whether its positions count (not before their warehouse's start point). DokId 0: none.
+  struct DokumentObrotow {
+    int DokId = 0, TypDok = 0, MagId = 0, KolejnyWDniu = 0, Opcja1 = 0, PoziomCen = 1;
+    double Dzien = 0;
+    bool Liczony = false;
+  };
+  DokumentObrotow OstatniDokumentObrotow;
   bool CzyRabatPozycji(int typDok, int opcja1, double ilosc, int* klasa) const;
   bool CzyLiczycWCenieMag(TDmPomBuf* modul, NormalnaPozDok* poz, int* klasa, int* wariant);
   bool CzyTowarWRaporcie(int towId);

@@ -87,7 +87,10 @@ void TRapObrMag::WczytajObrotyMag(TFmORXProgress* okno) {
     SumujObrotyWBazie(okno);
     return;
   }
-  TPomBufSQLEvent sql = [this](TDmPomBuf* m) { UstawSqlObrotow(m); };
+  TPomBufSQLEvent sql = [this](TDmPomBuf* m) {
+    OstatniDokumentObrotow = DokumentObrotow();
+    UstawSqlObrotow(m);
+  };
   TPomBufPozEvent brak;
   TPomBufPozEvent wlasny = [this](TDmPomBuf* m, NormalnaPozDok* p, int* klasa, int* wariant) {
     return ObrMagZaliczPozycje(m, p, klasa, wariant);

@@ -214,21 +214,35 @@ ObrMagMiniRec* TRapObrMag::WierszObrotow(int towId) {
 
 int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaCzytnika, int* wariant) {
   if (wariant) *wariant = 0;
-  const int t = p->GetTypDok();
-  if (t == 59 || t == 60 || t == 66) return 0;
-  // The position's day and sequence, read once.
-  const double dzien = std::floor(p->GetData().Val);
-  const int kolejnyWDniu = p->GetKolejnyWDniu();
-  const int magId = p->GetMagId();
-  GetBO(magId, DataOstBO, KolejnyOstBO);
-  if (PrzedStartem(dzien, kolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
-  if (RemZamykaOkres) {
-    GetRemanent(magId, DataStartu2, KolejnyStartu2);
-    if (PrzedStartem(dzien, kolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
+  // The document's columns and start points at its first position; without the DokId column
+  // (0) at every position.
+  DokumentObrotow& dok = OstatniDokumentObrotow;
+  const int dokId = p->GetDokId();
+  if (dokId == 0 || dokId != dok.DokId) {
+    dok.DokId = dokId;
+    dok.TypDok = p->GetTypDok();
+    dok.Liczony = false;
+    if (dok.TypDok == 59 || dok.TypDok == 60 || dok.TypDok == 66) return 0;
+    dok.Dzien = std::floor(p->GetData().Val);
+    dok.KolejnyWDniu = p->GetKolejnyWDniu();
+    dok.MagId = p->GetMagId();
+    dok.Opcja1 = p->GetOpcja1();
+    dok.PoziomCen = p->GetPoziomCen();
+    GetBO(dok.MagId, DataOstBO, KolejnyOstBO);
+    if (PrzedStartem(dok.Dzien, dok.KolejnyWDniu, DataOstBO, KolejnyOstBO)) return 0;
+    if (RemZamykaOkres) {
+      GetRemanent(dok.MagId, DataStartu2, KolejnyStartu2);
+      if (PrzedStartem(dok.Dzien, dok.KolejnyWDniu, DataStartu2, KolejnyStartu2)) return 0;
+    }
+    dok.Liczony = true;
   }
-  const double qE = KvRound(p->GetIloscEfektywna(), 3);
+  if (!dok.Liczony) return 0;
+  const int t = dok.TypDok;
+  const double dzien = dok.Dzien;
+  // Quantities of the position view come rounded to 3 places.
+  const double qE = p->GetIloscEfektywna();
   int klasa = p->GetTypPoz();
-  const bool rabat = CzyRabatPozycji(t, p->GetOpcja1(), qE, &klasa);
+  const bool rabat = CzyRabatPozycji(t, dok.Opcja1, qE, &klasa);
   const int towId = p->GetTowId();
   if (towId <= 0) return 0;
 
@@ -245,7 +259,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
 
   const int cena = CenaObrMag;
   const bool flaga = KontrolaWgFIFO || PracaZPartiami;
-  const int pc = p->GetPoziomCen();
+  const int pc = dok.PoziomCen;
   // F(x, y): y when the position counts at its warehouse price.
   auto wgMag = [&](Wycena x, WycenaMag y) {
     return CzyLiczycWCenieMag(m, p, klasaCzytnika, wariant) ? WartoscMag(p, y) : Wartosc(p, x, 2, qE);
@@ -282,7 +296,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
         else if (Jest(t, {4, 10, 11, 27})) v = wart(&IntfPozDok::NettoIPodatekZak);
         else if (Jest(t, {23, 100})) v = wart(pc == 6 ? &IntfPozDok::NettoIPodatekZak : &IntfPozDok::NettoIPodatekMag);
         else if (Jest(t, {6, 80}))
-          v = wart(p->GetOpcja1() != 0 && pc == 6 ? &IntfPozDok::NettoIPodatekZak : &IntfPozDok::NettoIPodatekMag);
+          v = wart(dok.Opcja1 != 0 && pc == 6 ? &IntfPozDok::NettoIPodatekZak : &IntfPozDok::NettoIPodatekMag);
         else v = wart(&IntfPozDok::NettoIPodatekMag);
       }
       break;
@@ -292,7 +306,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
       if (cena != 2) {
         if (t == 1 || t == 88) wp = &IntfPozDok::NettoIPodatekPlusSprz, wm = &IntfPozDok::NettoIPodatekMinusSprz;
       } else if (KontrolaWgFIFO) {
-        if (!(t == 1 && p->GetOpcja1() == 0)) {
+        if (!(t == 1 && dok.Opcja1 == 0)) {
           plus = wgMag(&IntfPozDok::NettoIPodatekPlusMag, &NormalnaPozDok::WartoscPlusWCenieMag);
           minus = wgMag(&IntfPozDok::NettoIPodatekMinusMag, &NormalnaPozDok::WartoscMinusWCenieMag);
           break;
@@ -322,7 +336,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
         v = wart(PracaZPartiami || pc != 6 ? mag : zak);
       }
       if (zPlusa) {
-        const double qP = KvRound(p->GetIloscPlus(), 3);
+        const double qP = p->GetIloscPlus();
         if (przed) { w->IloscPocz += qP; w->WartPocz += v; }
         else { w->IloscPrzych += qP; w->WartPrzych += v; }
         return 0;
@@ -360,7 +374,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
       break;
     }
     case 2: {
-      const double qP = KvRound(p->GetIloscPlus(), 3), qM = KvRound(p->GetIloscMinus(), 3);
+      const double qP = p->GetIloscPlus(), qM = p->GetIloscMinus();
       if (przed) {
         w->IloscPocz += qP;
         w->IloscPocz -= qM;
@@ -389,7 +403,7 @@ int TRapObrMag::ObrMagZaliczPozycje(TDmPomBuf* m, NormalnaPozDok* p, int* klasaC
       else { w->WartPrzych += v; w->WartKorekt += v; }
       break;
     case 7: {
-      const double qM = KvRound(p->GetIloscMinus(), 3);
+      const double qM = p->GetIloscMinus();
       if (przed) { w->IloscPocz -= qM; w->WartPocz -= v; }
       else { w->IloscRozch += qM; w->WartRozch += v; }
       break;

@@ -16,9 +16,23 @@
 
 namespace {
 
-const char* const kKolumnyObrotow =
-    "D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, D.Opcja4, D.Opcja9, D.Param1, D.Param2, "
-    "D.CenyZakBrutto, D.CenySpBrutto ";
+// The position and document columns the rows are made from: those the reader binds by name
+// (DmPomBufObroty.cpp), the accumulation reads (RapObrMagObrotyPozycje.cpp) and the server's
+// sums take from the query (RapObrMagObrotySumy.cpp); the rest of PozDok and Dok stays unread.
+// The tax is read only at gross values (CenaObrMag 0), the warehouse price only at warehouse
+// values (2). DokId lets the accumulation read a document's columns once; with Kolejnosc, the
+// position's key, it keeps two equal positions of a UNION's selection apart, as the whole row
+// did.
+AnsiString KolumnyObrotow(int cena, bool unia, const char* kolejnyIData) {
+  AnsiString s = unia ? "PD.DokId, PD.Kolejnosc, " : "PD.DokId, ";
+  s += "PD.TowId, PD.TypPoz, PD.TypTowaru, PD.Stawka, PD.IloscPlus, PD.IloscMinus, PD.Wartosc, PD.Netto, ";
+  if (cena == 0) s += "PD.Podatek, ";
+  s += "PD.CenaPoRabacie, ";
+  if (cena == 2) s += "PD.CenaMag, ";
+  s += kolejnyIData;
+  s += ", D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2 ";
+  return s;
+}
 
 AnsiString Liczba(int v) { return AnsiString(v); }
 
@@ -57,8 +71,9 @@ void TRapObrMag::UstawSqlObrotow(TDmPomBuf* m) {
   int kolejnyGranicy = -1;
   if (TORXRapSklepBO* r = GetRejestrBO()->GetDomyslny()) r->GetNajwczesniejszaGranice(granica, kolejnyGranicy);
 
+  const bool unia = CzyPozycjeDataDod();
   m->CzyscSQL();
-  m->DodajSQL(AnsiString("SELECT PD.*, D.KolejnyWDniu, D.Data, ") + kKolumnyObrotow);
+  m->DodajSQL("SELECT " + KolumnyObrotow(CenaObrMag, unia, "D.KolejnyWDniu, D.Data"));
   m->DodajSQL("FROM PozDok PD, Dok D");
   m->DodajSQL("WHERE PD.DokId=D.DokId");
   if (StartOdKolejkiFifo && KolejnyStartuFifo != -1) {
@@ -76,7 +91,7 @@ void TRapObrMag::UstawSqlObrotow(TDmPomBuf* m) {
   m->DodajSQL(Liczba(93) + ", " + Liczba(72) + ", " + Liczba(92) + ")");
   m->DodajSQL(WarunkiSqlObrotow(m, "D.Data", "D.KolejnyWDniu", granica, kolejnyGranicy));
 
-  if (CzyPozycjeDataDod()) {
+  if (unia) {
     // The lower bound on the entry date; the FIFO start of the main selection does not apply.
     auto dolnaGranica = [&](const char* kolumna) {
       if (WyliczWartPocz) {
@@ -86,7 +101,7 @@ void TRapObrMag::UstawSqlObrotow(TDmPomBuf* m) {
       }
     };
     m->DodajSQL(" union ");
-    m->DodajSQL(AnsiString("select PD.*, D.KolejnyWDniu, D.DataDod as Data, ") + kKolumnyObrotow);
+    m->DodajSQL("select " + KolumnyObrotow(CenaObrMag, unia, "D.KolejnyWDniu, D.DataDod as Data"));
     m->DodajSQL("FROM PozDok PD, Dok D");
     m->DodajSQL("WHERE PD.DokId = D.DokId");
     m->DodajSQL(" and PD.TypTowaru in (" + TypyTowaruNieZmieniajaceStanuSQL() + ")");
@@ -96,7 +111,7 @@ void TRapObrMag::UstawSqlObrotow(TDmPomBuf* m) {
     dolnaGranica("D.DataDod");
 
     m->DodajSQL(" union ");
-    m->DodajSQL(AnsiString("SELECT PD.*, DFK.KolejnyWDniu, DFK.DataDod as Data, ") + kKolumnyObrotow);
+    m->DodajSQL("SELECT " + KolumnyObrotow(CenaObrMag, unia, "DFK.KolejnyWDniu, DFK.DataDod as Data"));
     m->DodajSQL("FROM PozDok PD, Dok D, Zaleznosc Z, Dok DFK");
     m->DodajSQL(" WHERE PD.DokId = D.DokId and Z.DokID = D.DokId and Z.PoprzedniDokId = DFK.DokId and DFK.TypDok = " +
                 AnsiString("34"));

@@ -567,6 +567,40 @@ TEST_P(ObrotySprzedazKas, SaleWithoutStoredNetHasNoDiscountItWasNeverGiven) {
   }
 }
 
+// Kind 2 at warehouse values (no FIFO control, no batches) on the hand-built shop: sales and
+// stocktaking differences at the warehouse price, receipts and issues of a type valued at
+// purchase at their stored net (else as charged). Żurek in March: opening 10 at 20.00 (balance)
+// + 12 at 12 x 5.00 - 3 sold at 2.00; received 6 at 12.00; issued 2 sold and 1.5 lost at 2.00,
+// 1 issued at its stored 2.00, 1 sold at 2.00.
+TEST_P(ObrotySprzedazKas, WarehouseValuesTakeTheWarehousePriceWhereTheyValueByIt) {
+  SklepRecznie();
+  auto r = Uruchom(2, kOkresy[0], false, 2);
+  Figury f = WierszeObrotow(*r);
+  ASSERT_TRUE(f.count(1));
+  const std::vector<double> zurek = {19, 6, 2 + 1.5 + 1 + 1, 20 + 60 - 6, 12, 4 + 3 + 2 + 2, 0, 0, 0};
+  ASSERT_EQ(f[1].size(), zurek.size());
+  for (size_t i = 0; i < zurek.size(); ++i) EXPECT_NEAR(f[1][i], zurek[i], 1e-9) << "figure " << i;
+}
+
+// With services and deposits counted by entry date (Param3 2) the positions query joins its
+// selections by UNION: two equal positions of one invoice stay two issues, and a service's
+// invoice is dated by its entry.
+TEST_P(ObrotySprzedazKas, ServicesByEntryDateKeepEqualPositionsApart) {
+  SklepRecznie();
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, DataDod, KolejnyWDniu, NrDok, Aktywny, MagId, PoziomCen, Opcja1) "
+       "VALUES (22, 33, '2024-02-28', '2024-03-12', 1, 'FV/2', 1, 1, 1, 0)");
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaPoRabacie, Wartosc, Netto, Podatek) VALUES (22, 1, 4, 4, 2, 2300, 0, 2, 0, 15, -30, -30, -6.9), "
+       "(22, 2, 4, 4, 2, 2300, 0, 2, 0, 15, -30, -30, -6.9)");
+  auto r = Uruchom(2, kOkresy[0], false, 1, 0, 1, [](TFiltrObrMagOpcje& o) { o.Param3 = 2; });
+  ASSERT_TRUE(r->CzyPozycjeDataDod());
+  Figury f = WierszeObrotow(*r);
+  ASSERT_TRUE(f.count(4));
+  EXPECT_NEAR(f[4][0], 0, 1e-9);
+  EXPECT_NEAR(f[4][2], 4, 1e-9);
+  EXPECT_NEAR(f[4][5], 60, 1e-9);
+}
+
 KV_INSTANTIATE_BOTH_ENGINES(ObrotySprzedazKas);
 
 }  // namespace

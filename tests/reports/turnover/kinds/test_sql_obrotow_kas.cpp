@@ -62,9 +62,13 @@ protected:
   }
 };
 
-LinieSql LinieObrotow(const std::string& towary) {
-  return {"SELECT PD.*, D.KolejnyWDniu, D.Data, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2, D.opcja3, "
-          "D.Opcja4, D.Opcja9, D.Param1, D.Param2, D.CenyZakBrutto, D.CenySpBrutto ",
+// The kind-2 positions query at gross values (CenaObrMag 0) or, with `netto`, at net ones: the
+// tax column is read only at gross values.
+LinieSql LinieObrotowWCenie(bool netto, const std::string& towary) {
+  return {std::string("SELECT PD.DokId, PD.TowId, PD.TypPoz, PD.TypTowaru, PD.Stawka, PD.IloscPlus, PD.IloscMinus, "
+                      "PD.Wartosc, PD.Netto, ") +
+              (netto ? "" : "PD.Podatek, ") +
+              "PD.CenaPoRabacie, D.KolejnyWDniu, D.Data, D.PoziomCen, D.TypDok, D.MagId, D.Opcja1, D.Opcja2 ",
           "FROM PozDok PD, Dok D",
           "WHERE PD.DokId=D.DokId",
           " AND D.Data >= '2024-02-01'",
@@ -75,6 +79,7 @@ LinieSql LinieObrotow(const std::string& towary) {
           " AND D.Aktywny <> 0 AND D.Data < '2024-04-01'\r\n AND PD.TowId IN (" + towary + ") AND D.MagId IN (2,1)",
           " order by Data asc, KolejnyWDniu asc"};
 }
+LinieSql LinieObrotow(const std::string& towary) { return LinieObrotowWCenie(false, towary); }
 
 LinieSql Kasy(const std::string& towary) {
   return {"/*Wczytanie danych rap. sprzedazy na kasach*/",
@@ -222,7 +227,7 @@ TEST_P(SqlObrotowKas, ServerSumsGoldenTextPerPass) {
   };
   auto tekst = [](const std::string& towary) {
     std::string pozycje;
-    LinieSql l = LinieObrotow(towary);
+    LinieSql l = LinieObrotowWCenie(true, towary);
     l.pop_back();  // the order
     for (const auto& s : l) pozycje += s + "\n";
     return std::string(kSumyPrzed) + pozycje + kSumyPo;
