@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/vcl/Form.h"
+#include "platform/vcl/RunMode.h"
 
 // Forwards the events of a peer widget to its control.
 class PeerFilter : public QObject {
@@ -97,7 +98,11 @@ void TControl::SetVisible(bool v) {
 
 void TControl::ApplyVisible() {
   QWidget* w = Peer();
-  if (w && w->parentWidget()) w->setVisible(visible_);
+  if (!w || !w->parentWidget()) return;
+  // A child Qt has not hidden shows with its parent's window; in a windowless run no window
+  // shows, and showing the child now would only polish it.
+  if (visible_ && !w->isHidden() && vcl::WindowlessRun() && !w->parentWidget()->isVisible()) return;
+  w->setVisible(visible_);
 }
 
 bool TControl::Showing() const {

@@ -19,6 +19,7 @@ bool UserPresent() { return g_userPresent; }
 void SetUserPresent(bool present) { g_userPresent = present; }
 void SetWindowlessRun() { g_windowless = true; }
 bool TextAsBoxes() { return g_boxes; }
+bool WindowlessRun() { return g_boxes; }
 void SetUnattendedLog(LogFn log) { g_log = std::move(log); }
 
 void LogUnattended(const AnsiString& line) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
@@ -57,6 +58,31 @@ TEST_F(WindowlessLabels, AutoSizedLabelHasTheSizeQLabelGives) {
       EXPECT_EQ(l->GetHeight(), s.height()) << "height " << h << " [" << t << "]";
     }
   }
+  form->Free();
+}
+
+// The hidden form's controls are neither shown nor polished before the window is; a window
+// shown after all shows what is not hidden.
+TEST_F(WindowlessLabels, ControlsOfAHiddenFormWaitForItsWindow) {
+  TForm* form = vcl::Create<TForm>(nullptr);
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  auto* edit = new TEdit(form);
+  edit->SetParent(panel);
+  auto* ukryty = new TEdit(form);
+  ukryty->SetVisible(false);
+  ukryty->SetParent(panel);
+  auto* pokazany = new TEdit(form);
+  pokazany->SetParent(panel);
+  pokazany->SetVisible(false);
+  pokazany->SetVisible(true);
+  for (TControl* c : {static_cast<TControl*>(panel), static_cast<TControl*>(edit)})
+    EXPECT_FALSE(c->Peer()->testAttribute(Qt::WA_WState_Polished)) << c->GetName().c_str();
+  form->Show();
+  EXPECT_TRUE(panel->Peer()->isVisible());
+  EXPECT_TRUE(edit->Peer()->isVisible());
+  EXPECT_FALSE(ukryty->Peer()->isVisible());
+  EXPECT_TRUE(pokazany->Peer()->isVisible());
   form->Free();
 }
 
