@@ -79,7 +79,13 @@ void TControl::PlaceAt(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyGeometry() {
-  if (QWidget* w = Peer()) w->setGeometry(left_, top_, width_, height_);
+  QWidget* w = Peer();
+  if (!w) return;
+  // A realign places every aligned sibling again, mostly where it is; Qt re-marks a widget placed
+  // anew. One never placed (not Moved and Resized) is placed, or its first show would size it.
+  const QRect r(left_, top_, width_, height_);
+  if (w->geometry() == r && w->testAttribute(Qt::WA_Moved) && w->testAttribute(Qt::WA_Resized)) return;
+  w->setGeometry(r);
 }
 
 void TControl::SetAlign(TAlign a) {
