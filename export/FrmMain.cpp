@@ -138,7 +138,7 @@ void TFrmMain::Zbuduj() {
   OpenDialog->SetName("OpenDialog");
   TrayIconImageList = new TImageList(this);
   TrayIconImageList->SetName("TrayIconImageList");
-  TrayIconImageList->Add(IkonaProgramu());
+  TrayIconImageList->Add(std::function<QIcon()>(IkonaProgramu));
   TrayTimer = new TTimer(this);
   TrayTimer->SetName("TrayTimer");
   TrayTimer->SetEnabled(false);
@@ -315,9 +315,10 @@ void TFrmMain::TrayTimerTimer(TObject*) {
 }
 
 bool TFrmMain::IkonaZasobnika(int akcja) {
-  QIcon ikona;
-  if (akcja == win::TrayIcon::NIM_ADD) ikona = TrayIconImageList->GetIcon(0);
-  else if (akcja == win::TrayIcon::NIM_MODIFY) ikona = TrayIconImageList->GetIcon(FIndeksIkony);
+  QIcon ikona;  // drawn only for a tray that shows it
+  if (akcja == win::TrayIcon::NIM_ADD && win::TrayIcon::Available()) ikona = TrayIconImageList->GetIcon(0);
+  else if (akcja == win::TrayIcon::NIM_MODIFY && win::TrayIcon::Available())
+    ikona = TrayIconImageList->GetIcon(FIndeksIkony);
   return zasobnik_.Notify(akcja, ikona, "Kestrovan");
 }
 

@@ -93,8 +93,11 @@ void TComboBox::Push() {
   } else {
     for (int i = 0; i < items_.Count(); ++i) w->setItemText(i, QString::fromStdString(items_[i].str()));
   }
-  for (int i = 0; i < items_.Count(); ++i)
-    w->setItemData(i, longHints_ ? QVariant(QString::fromStdString(items_[i].str())) : QVariant(), Qt::ToolTipRole);
+  for (int i = 0; i < items_.Count(); ++i) {
+    // A hint the item has already is not set again: Qt's model would note it anew each time.
+    QVariant wskazowka = longHints_ ? QVariant(QString::fromStdString(items_[i].str())) : QVariant();
+    if (w->itemData(i, Qt::ToolTipRole) != wskazowka) w->setItemData(i, wskazowka, Qt::ToolTipRole);
+  }
   w->setCurrentIndex(itemIndex_);
   if (w->isEditable()) w->setEditText(QString::fromStdString(GetText().str()));
 }

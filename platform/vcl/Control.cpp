@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/vcl/Form.h"
+#include "platform/vcl/RunMode.h"
 
 // Forwards the events of a peer widget to its control.
 class PeerFilter : public QObject {
@@ -78,7 +79,13 @@ void TControl::PlaceAt(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyGeometry() {
-  if (QWidget* w = Peer()) w->setGeometry(left_, top_, width_, height_);
+  QWidget* w = Peer();
+  if (!w) return;
+  // A realign places every aligned sibling again, mostly where it is; Qt re-marks a widget placed
+  // anew. One never placed (not Moved and Resized) is placed, or its first show would size it.
+  const QRect r(left_, top_, width_, height_);
+  if (w->geometry() == r && w->testAttribute(Qt::WA_Moved) && w->testAttribute(Qt::WA_Resized)) return;
+  w->setGeometry(r);
 }
 
 void TControl::SetAlign(TAlign a) {
@@ -97,7 +104,11 @@ void TControl::SetVisible(bool v) {
 
 void TControl::ApplyVisible() {
   QWidget* w = Peer();
-  if (w && w->parentWidget()) w->setVisible(visible_);
+  if (!w || !w->parentWidget()) return;
+  // A child Qt has not hidden shows with its parent's window; in a windowless run no window
+  // shows, and showing the child now would only polish it.
+  if (visible_ && !w->isHidden() && vcl::WindowlessRun() && !w->parentWidget()->isVisible()) return;
+  w->setVisible(visible_);
 }
 
 bool TControl::Showing() const {

@@ -182,6 +182,8 @@ protected:
   virtual void Realigned(int contentBottom) {}
   // Called after a child was placed, sized, shown or hidden.
   virtual void ChildPlaced(TControl* child) {}
+  // True while the aligned children are being placed (Realigned follows).
+  bool Realigning() const { return realigning_; }
   void ApplyVisible() override;
 
 private:

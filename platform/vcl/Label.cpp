@@ -2,9 +2,32 @@
 
 #include <QLabel>
 
+#include "platform/vcl/RunMode.h"
+
+namespace {
+
+// The size QLabel gives a single line of plain text drawn as boxes, without laying the text
+// out: one box per character, as high as one. False for what boxes alone do not decide (an
+// empty text, line breaks, tabs, markup, combining marks, a font sized in points).
+bool BoxSize(const QLabel* w, QSize& s) {
+  const QString& t = w->text();
+  const int px = w->font().pixelSize();
+  if (t.isEmpty() || px <= 0 || w->textFormat() == Qt::RichText || w->margin() != 0 || w->indent() >= 0 ||
+      w->frameWidth() != 0 || !w->contentsMargins().isNull() || w->buddy())
+    return false;
+  for (QChar c : t)
+    if (c.unicode() < 0x20 || c.unicode() >= 0x300 || c == u'<') return false;
+  s = QSize(static_cast<int>(t.size()) * px, px);
+  return true;
+}
+
+}  // namespace
+
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
   auto* w = new QLabel;
+  autoSize_ = false;  // the empty text is not measured: the design size below stands
   SetPeer(w);
+  autoSize_ = true;
   Font()->OnChange = [this] { ApplyFont(); Fit(); };
   SetBounds(0, 0, 65, 13);
 }
@@ -19,7 +42,8 @@ void TLabel::ApplyText() {
 void TLabel::Fit() {
   auto* w = static_cast<QLabel*>(Peer());
   if (!w || !autoSize_ || wordWrap_) return;
-  QSize s = w->sizeHint();
+  QSize s;
+  if (!vcl::TextAsBoxes() || !BoxSize(w, s)) s = w->sizeHint();
   if (s.width() != GetWidth() || s.height() != GetHeight()) SetBounds(GetLeft(), GetTop(), s.width(), s.height());
 }
 

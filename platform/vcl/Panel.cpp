@@ -34,7 +34,7 @@ void TPanel::ApplyText() {
 }
 
 void TPanel::BoundsChanged(bool sizeChanged) {
-  if (caption_) caption_->setGeometry(2, 0, std::max(0, GetWidth() - 4), GetHeight());
+  if (caption_ && sizeChanged) caption_->setGeometry(2, 0, std::max(0, GetWidth() - 4), GetHeight());
   TWinControl::BoundsChanged(sizeChanged);
   if (sizeChanged && OnResize) OnResize(this);
 }

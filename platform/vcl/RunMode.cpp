@@ -11,12 +11,15 @@ namespace vcl {
 namespace {
 bool g_userPresent = true;
 bool g_windowless = false;
+bool g_boxes = false;
 LogFn g_log;
 }  // namespace
 
 bool UserPresent() { return g_userPresent; }
 void SetUserPresent(bool present) { g_userPresent = present; }
 void SetWindowlessRun() { g_windowless = true; }
+bool TextAsBoxes() { return g_boxes; }
+bool WindowlessRun() { return g_boxes; }
 void SetUnattendedLog(LogFn log) { g_log = std::move(log); }
 
 void LogUnattended(const AnsiString& line) {
@@ -34,6 +37,7 @@ void EnsureQt() {
     // programs this one starts.
     argv[argc++] = platform;
     argv[argc++] = minimal;
+    g_boxes = true;
   } else if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
   }

@@ -19,6 +19,11 @@ void LogUnattended(const AnsiString& line);
 // the hidden forms that hold the run's state measure their texts as boxes, and the font
 // configuration (most of such a run's start) is never read.
 void SetWindowlessRun();
+// True once the Qt application runs on the platform of a windowless run: it has no fonts, so
+// every character is drawn and measured as a box as wide and as high as the font's pixel size.
+bool TextAsBoxes();
+// True once the Qt application runs for a windowless run: no window will be shown.
+bool WindowlessRun();
 // Makes sure a Qt application object exists (offscreen when there is no display, minimal in a
 // windowless run).
 void EnsureQt();

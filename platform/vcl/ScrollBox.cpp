@@ -22,7 +22,9 @@ void TScrollBox::Realigned(int contentBottom) {
   SizeContent();
 }
 
-void TScrollBox::ChildPlaced(TControl*) { SizeContent(); }
+void TScrollBox::ChildPlaced(TControl*) {
+  if (!Realigning()) SizeContent();  // a realign sizes the content once, when it is done
+}
 
 void TScrollBox::SizeContent() {
   if (!content_) return;

@@ -205,6 +205,25 @@ TEST_F(FormTest, OwnerFreesWhatItOwnsAndFreeRunsOnDestroy) {
   EXPECT_EQ(gone, (std::vector<std::string>{"owner", "child", "dm"}));
 }
 
+// A name is found whatever its letters' case, and only the whole name.
+TEST_F(FormTest, FindComponentMatchesTheNameIgnoringCase) {
+  auto* owner = vcl::Create<TRecordingForm>(nullptr);
+  const struct {
+    const char* name;
+    const char* asked;
+    bool found;
+  } cases[] = {{"PanDaty", "pandaty", true}, {"PanDaty", "PANDATY", true}, {"PanDaty", "PanDat", false},
+               {"Pan", "Pan_1", false},      {"Pole@", "Pole`", false},   {"Pole[", "Pole{", false},
+               {"ŻółtyPas", "żÓŁTYpAS", true}, {"ŻółtyPas", "ZoltyPas", false}};
+  for (const auto& c : cases) {
+    auto* dm = vcl::Create<TDataModule>(owner);
+    dm->SetName(c.name);
+    EXPECT_EQ(owner->FindComponent(c.asked) == dm, c.found) << c.name << " / " << c.asked;
+    dm->Free();
+  }
+  owner->Free();
+}
+
 TEST_F(FormTest, SelfDisablingTimerFiresOnce) {
   auto* t = new TTimer(nullptr);
   int fired = 0;
