@@ -31,10 +31,12 @@ public:
   virtual std::string_view Text(int i) const = 0;  // valid until Next()
 };
 
-// How a query's rows come: streamed in batches (a result of any size), or the whole result
-// at once (a small result of a heavy query: PostgreSQL never plans a cursor's query in
-// parallel, a plain query it may).
-enum class Fetch { Stream, Whole };
+// How a query's rows come: streamed in batches (a result of any size), the whole result at
+// once (a small result of a heavy query: PostgreSQL never plans a cursor's query in parallel,
+// a plain query it may), or a plain query's rows one by one as the server sends them (read
+// while the server still works; another statement on the connection meanwhile first takes in
+// the rest of them).
+enum class Fetch { Stream, Whole, Rows };
 
 class Connection {
 public:

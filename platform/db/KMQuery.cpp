@@ -505,7 +505,7 @@ std::unique_ptr<orxdb::Cursor> TKMQuery::OpenCursor() {
   if (!db_) throw EORXExceptionBase(orxBladZapytania, "Zapytanie nie jest powiązane z bazą danych");
   auto conn = db_->GetConnection();
   return conn->Query(orxdb::AdaptSql(sql_.GetText().str(), DialectOf(*conn)), params_,
-                     wholeResult_ ? orxdb::Fetch::Whole : orxdb::Fetch::Stream);
+                     wholeResult_ ? orxdb::Fetch::Whole : rowByRow_ ? orxdb::Fetch::Rows : orxdb::Fetch::Stream);
 }
 
 int TKMQuery::ExecSQL() {

@@ -196,6 +196,8 @@ public:
   // Read the whole result at once instead of in batches: for a small result of a heavy query
   // (see orxdb::Fetch). Off by default.
   void SetCalyWynik(bool v) { wholeResult_ = v; }
+  // A plain query whose rows are read one by one as the server sends them (orxdb::Fetch::Rows).
+  void SetWierszeNaBiezaco(bool v) { rowByRow_ = v; }
 
   // Positional parameters for the "?" marks of the text, in order.
   void ClearParams() { params_.clear(); }
@@ -222,4 +224,5 @@ private:
   TSQLLines sql_;
   std::vector<TSQLParam> params_;
   bool wholeResult_ = false;
+  bool rowByRow_ = false;
 };

@@ -11,7 +11,7 @@
   X(PQfinish) X(PQflush) X(PQfreeCancel) X(PQfname) X(PQftype) X(PQgetCancel) X(PQgetResult) X(PQgetisnull) \
   X(PQgetlength) X(PQgetvalue) X(PQisBusy)                                                                 \
   X(PQmakeEmptyPGresult) X(PQnfields) X(PQntuples) X(PQresultErrorField) X(PQresultErrorMessage)            \
-  X(PQresultStatus) X(PQsendQuery) X(PQsendQueryParams) X(PQsetNoticeProcessor) X(PQsetnonblocking)       \
+  X(PQresultStatus) X(PQsendQuery) X(PQsendQueryParams) X(PQsetNoticeProcessor) X(PQsetSingleRowMode) X(PQsetnonblocking)       \
   X(PQsocket) X(PQstatus) X(PQtransactionStatus)
 
 struct LibPq {

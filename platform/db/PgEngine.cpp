@@ -12,6 +12,7 @@
 #include <chrono>
 #include <charconv>
 #include <cstring>
+#include <deque>
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Engine.h"
@@ -129,6 +130,10 @@ public:
     }
   }
 
+  // The next result of a query read row by row, awaited within the bound; null after the last
+  // (or when the link was cut: then cut_ is set).
+  PGresult* NextResult() { return Await() ? Pq().PQgetResult(c_) : nullptr; }
+
   // PQexec with the bound; null when the connection is gone.
   PGresult* Exchange(const char* sql) {
     if (cut_ || Pq().PQstatus(c_) != CONNECTION_OK || Pq().PQsendQuery(c_, sql) != 1) return nullptr;
@@ -138,36 +143,35 @@ public:
   // Collects the batch a cursor asked for ahead, so the connection is free for a statement.
   void Settle();
 
+  // Sends a statement with its parameters as texts; false when it could not be sent.
+  bool Send(const std::string& sql, const std::vector<TSQLParam>& params) {
+    if (cut_ || Pq().PQstatus(c_) != CONNECTION_OK) return false;
+    if (params.empty()) return Pq().PQsendQuery(c_, sql.c_str()) == 1;
+    std::vector<std::string> texts(params.size());
+    std::vector<const char*> values(params.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+      const TSQLParam& p = params[i];
+      switch (p.kind) {
+        case TSQLParam::Null: values[i] = nullptr; continue;
+        case TSQLParam::Int: texts[i] = std::to_string(p.i); break;
+        case TSQLParam::Float: {
+          char buf[64];
+          auto res = std::to_chars(buf, buf + sizeof buf, p.f);
+          texts[i].assign(buf, res.ptr);
+          break;
+        }
+        case TSQLParam::Text: texts[i] = p.s; break;
+      }
+      values[i] = texts[i].c_str();
+    }
+    return Pq().PQsendQueryParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(), nullptr,
+                                  nullptr, 0) == 1;
+  }
+
   // Runs one statement; raises on failure.
   Result Run(const std::string& sql, const std::vector<TSQLParam>& params, const char* what) {
     Settle();
-    PGresult* r;
-    if (params.empty()) {
-      r = Exchange(sql.c_str());
-    } else {
-      std::vector<std::string> texts(params.size());
-      std::vector<const char*> values(params.size());
-      for (size_t i = 0; i < params.size(); ++i) {
-        const TSQLParam& p = params[i];
-        switch (p.kind) {
-          case TSQLParam::Null: values[i] = nullptr; continue;
-          case TSQLParam::Int: texts[i] = std::to_string(p.i); break;
-          case TSQLParam::Float: {
-            char buf[64];
-            auto res = std::to_chars(buf, buf + sizeof buf, p.f);
-            texts[i].assign(buf, res.ptr);
-            break;
-          }
-          case TSQLParam::Text: texts[i] = p.s; break;
-        }
-        values[i] = texts[i].c_str();
-      }
-      r = !cut_ && Pq().PQstatus(c_) == CONNECTION_OK &&
-                  Pq().PQsendQueryParams(c_, sql.c_str(), static_cast<int>(params.size()), nullptr, values.data(),
-                                    nullptr, nullptr, 0) == 1
-              ? Answer()
-              : nullptr;
-    }
+    PGresult* r = params.empty() ? Exchange(sql.c_str()) : Send(sql, params) ? Answer() : nullptr;
     Result res(r);
     ExecStatusType st = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
@@ -263,6 +267,7 @@ public:
   int cursors_ = 0;
   long long counter_ = 0;
   PgCursor* ahead_ = nullptr;  // the cursor whose next batch is on its way
+  PgCursor* rows_ = nullptr;   // the cursor whose rows come one by one and are not all in
 };
 
 ValueKind KindOf(Oid t) {
@@ -273,14 +278,26 @@ ValueKind KindOf(Oid t) {
   }
 }
 
-// Rows of one PGresult, or of a server cursor fetched batch by batch.
+// Rows of one PGresult, of a server cursor fetched batch by batch, or of a plain query whose
+// rows come one result each (single-row mode).
 class PgCursor final : public Cursor {
 public:
-  PgCursor(std::shared_ptr<PgConnection> conn, std::string name, Result first)
-      : conn_(std::move(conn)), name_(std::move(name)), res_(std::move(first)) {
+  PgCursor(std::shared_ptr<PgConnection> conn, std::string name, Result first, bool rowByRow = false)
+      : conn_(std::move(conn)), name_(std::move(name)), res_(std::move(first)), rowByRow_(rowByRow) {
     Describe();
+    if (rowByRow_) {
+      rowsDone_ = Pq().PQresultStatus(res_.r) != PGRES_SINGLE_TUPLE;
+      if (rowsDone_) Drain();
+      else conn_->rows_ = this;
+    }
   }
   ~PgCursor() override {
+    if (rowByRow_ && conn_->rows_ == this) {
+      // Closed before its last row: what the server still sends goes. Outside a transaction
+      // the server is asked to stop first (inside one the stop would end the transaction).
+      if (!conn_->implicit_ && !conn_->explicit_) conn_->Cancel();
+      Drain();
+    }
     if (!name_.empty()) conn_->CursorClosed(name_);
   }
 
@@ -291,6 +308,7 @@ public:
       if (asked_ && (row_ & 255) == 0) Pq().PQconsumeInput(conn_->c_);
       return true;
     }
+    if (rowByRow_) return NextOfRows();
     if (name_.empty() || done_) {
       row_ = rows_;
       return false;
@@ -319,6 +337,12 @@ public:
     if (Pq().PQsendQuery(conn_->c_, Fetch().c_str()) != 1) return;  // Next() then fetches and reports
     conn_->ahead_ = this;
     asked_ = true;
+  }
+
+  // Takes in the rest of a row-by-row query's results, so that the connection can serve
+  // another statement; Next() then reads them from here.
+  void TakeRest() {
+    for (PGresult* r; (r = conn_->NextResult()) != nullptr;) rest_.emplace_back(r);
   }
 
   // Takes the answer of the FETCH sent ahead; a failure is kept for Next() to raise.
@@ -356,6 +380,40 @@ public:
 private:
   std::string Fetch() const { return "FETCH " + std::to_string(kBatch) + " FROM " + name_; }
 
+  // The next row of a row-by-row query: its own result; after the last row the closing
+  // result (no rows), then nothing; an error result raises.
+  bool NextOfRows() {
+    row_ = rows_;
+    if (rowsDone_) return false;
+    Result r;
+    if (!rest_.empty()) {
+      r = std::move(rest_.front());
+      rest_.pop_front();
+    } else if (conn_->rows_ == this) {
+      r = Result(conn_->NextResult());
+    }
+    const ExecStatusType st = r.r ? Pq().PQresultStatus(r.r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_SINGLE_TUPLE) {
+      res_ = std::move(r);
+      rows_ = 1;
+      row_ = 0;
+      return true;
+    }
+    rowsDone_ = true;
+    Drain();
+    if (st == PGRES_TUPLES_OK) return false;
+    conn_->AfterError();
+    conn_->Fail("Błąd odczytu wyniku zapytania", r.r);
+  }
+
+  // Reads what is left of a row-by-row query's results and lets the connection go.
+  void Drain() {
+    rest_.clear();
+    if (conn_->rows_ == this) conn_->rows_ = nullptr;
+    while (Result(conn_->NextResult()).r) {
+    }
+  }
+
   void Describe() {
     int n = Pq().PQnfields(res_.r);
     kinds_.resize(static_cast<size_t>(n));
@@ -379,6 +437,9 @@ private:
   bool done_ = false;
   bool asked_ = false;  // a FETCH of this cursor is on its way
   Result next_;         // the batch after res_, when it has come
+  bool rowByRow_ = false;
+  bool rowsDone_ = false;      // the closing result has come (or an error)
+  std::deque<Result> rest_;    // results taken in for another statement, not yet read
 };
 
 void PgConnection::Settle() {
@@ -386,12 +447,34 @@ void PgConnection::Settle() {
     ahead_ = nullptr;
     c->Collect();
   }
+  if (PgCursor* c = rows_) {
+    rows_ = nullptr;
+    c->TakeRest();
+  }
 }
 
 std::unique_ptr<Cursor> PgConnection::Query(const std::string& sql, const std::vector<TSQLParam>& params,
                                             Fetch fetch) {
   std::string kw = FirstKeyword(sql);
-  if (fetch == Fetch::Whole || (kw != "select" && kw != "with" && kw != "values")) {
+  const bool rowsOnly = kw == "select" || kw == "with" || kw == "values";
+  if (fetch == Fetch::Rows && rowsOnly) {
+    Settle();
+    if (!Send(sql, params) || Pq().PQsetSingleRowMode(c_) != 1) {
+      Result r(Answer());
+      AfterError();
+      Fail("Błąd w zapytaniu SQL", r.r);
+    }
+    Result first(NextResult());
+    const ExecStatusType st = first.r ? Pq().PQresultStatus(first.r) : PGRES_FATAL_ERROR;
+    if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK) {
+      while (Result(NextResult()).r) {
+      }
+      AfterError();
+      Fail("Błąd w zapytaniu SQL", first.r);
+    }
+    return std::make_unique<PgCursor>(shared_from_this(), std::string(), std::move(first), true);
+  }
+  if (fetch == Fetch::Whole || !rowsOnly) {
     Result r = Run(sql, params, "Błąd w zapytaniu SQL");
     return std::make_unique<PgCursor>(shared_from_this(), std::string(), std::move(r));
   }

@@ -108,7 +108,9 @@ struct SumyObok {
       TKMQuery q(nullptr);
       widok.PowiazQuery(&q);
       q.SetForwardOnly(true);
-      q.SetCalyWynik(true);  // one row per goods item; the server may sum in parallel
+      // One row per goods item, read as the server sends them: a plain query, which the server
+      // may sum in parallel, and the rows taken in while it still sums the last goods.
+      q.SetWierszeNaBiezaco(true);
       q.GetSQL()->Add(sql);
       if (stop) return;  // stopped before the server had the query: a cancel would miss it
       q.Open();

@@ -223,6 +223,66 @@ TEST_P(QueryTest, LongResultsStreamAndOtherStatementsRunMeanwhile) {
   EXPECT_EQ(jm->FieldByName("Nazwa")->GetAsString(), "kg");
 }
 
+// A plain query's rows read one by one as the server sends them: all of them in order, also
+// when other statements run on the connection meanwhile (they first take in the rest); an
+// error in the middle raises where it comes and leaves the connection working; a query closed
+// after its first rows is stopped, not read to its end.
+TEST_P(QueryTest, RowsReadAsTheyComeSurviveOtherStatementsErrorsAndAnEarlyClose) {
+  const bool pg = GetParam() == kvtest::Engine::PostgreSQL;
+  const std::string liczby = "with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) ";
+  auto q = Q(liczby + "select i from n");
+  q->SetWierszeNaBiezaco(true);
+  q->Open();
+  TMField* i = q->FieldByName("i");
+  long long suma = 0;
+  int wierszy = 0, poprzedni = 0;
+  bool wPorzadku = true;
+  for (; !q->Eof(); q->Next()) {
+    wPorzadku = wPorzadku && i->GetAsInteger() == poprzedni + 1;
+    poprzedni = i->GetAsInteger();
+    suma += poprzedni;
+    if (++wierszy == 100) {
+      auto c = Q("select count(*) as Ile from Magazyn");
+      c->Open();
+      EXPECT_EQ(c->FieldByName("Ile")->GetAsInteger(), 0);
+      c->Close();
+    }
+  }
+  q->Close();
+  EXPECT_TRUE(wPorzadku);
+  EXPECT_EQ(wierszy, 5000);
+  EXPECT_EQ(suma, 5000LL * 5001 / 2);
+
+  auto jeden = [this] {
+    auto c = Q("select 1 as x");
+    c->Open();
+    return c->FieldByName("x")->GetAsInteger();
+  };
+  if (pg) {
+    auto blad = Q(liczby + "select 10 / (3000 - i) as x from n");
+    blad->SetWierszeNaBiezaco(true);
+    int przed = 0;
+    EXPECT_THROW(
+        {
+          for (blad->Open(); !blad->Eof(); blad->Next()) ++przed;
+        },
+        EORXExceptionBase);
+    EXPECT_LT(przed, 3000);
+    blad->Close();
+    EXPECT_EQ(jeden(), 1);
+  }
+
+  // A billion rows: read to the end it would take minutes.
+  auto dlugie = Q("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000000000) "
+                 "select i from n");
+  dlugie->SetWierszeNaBiezaco(true);
+  dlugie->Open();
+  for (int k = 0; k < 10 && !dlugie->Eof(); ++k) dlugie->Next();
+  EXPECT_EQ(dlugie->FieldByName("i")->GetAsInteger(), 11);
+  dlugie->Close();
+  EXPECT_EQ(jeden(), 1);
+}
+
 TEST_P(QueryTest, TwoLongResultsReadInTurnsWithStatementsBetweenBatches) {
   Exec("insert into JM (JMId, Nazwa) values (1, 'szt')");
   Exec("insert into Towar (TowId, Nazwa, JMId) "
