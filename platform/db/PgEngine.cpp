@@ -131,8 +131,12 @@ public:
   }
 
   // The next result of a query read row by row, awaited within the bound; null after the last
-  // (or when the link was cut: then cut_ is set).
-  PGresult* NextResult() { return Await() ? Pq().PQgetResult(c_) : nullptr; }
+  // (or when the link was cut: then cut_ is set). A row already in libpq's buffer is taken
+  // without reading the socket: each read moves the unread rest of the buffer to its start.
+  PGresult* NextResult() {
+    if (!Pq().PQisBusy(c_)) return Pq().PQgetResult(c_);
+    return Await() ? Pq().PQgetResult(c_) : nullptr;
+  }
 
   // PQexec with the bound; null when the connection is gone.
   PGresult* Exchange(const char* sql) {
