@@ -122,7 +122,11 @@ struct SumyObok {
             w.first = id;
             std::copy(s, s + okresow, w.second.begin());
           },
-          {}, &pozaZakresem);
+          [this](int) {
+            // A stop that missed the query ends the reading; closing it stops the server.
+            if (stop) throw EAbort(AnsiString());
+          },
+          &pozaZakresem);
       q.Close();
     });
   }
