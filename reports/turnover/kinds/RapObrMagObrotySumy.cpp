@@ -254,7 +254,11 @@ AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const std::vector<int>* dokla
   if (!dokladnie)
     sql += ", SUM(greatest(abs(X.QE), abs(X.QP), abs(X.QM), abs(X.VZ), abs(X.VS), abs(X.VPL), abs(X.VMI), "
            "X.VA)::float8) AS Zakres";
-  sql += " FROM (" + PozycjeObrotow(*this, przebieg) + ") X";
+  // OFFSET 0 keeps the positions a derived table of their own: the parallel workers compute each
+  // figure once per position and the grouping reads it. Pulled up into the grouping, a figure
+  // named twice (its sum and the bound) is computed twice: about a fifth more server time at
+  // 100 000 goods. The goods summed again keep their condition beside the positions.
+  sql += " FROM (" + PozycjeObrotow(*this, przebieg) + (dokladnie ? ") X" : " OFFSET 0) X");
   if (dokladnie) {
     S ids;
     for (int id : *dokladnie) ids += S(ids.IsEmpty() ? "" : ",") + S(id);

@@ -188,7 +188,7 @@ const char* const kSumyPrzed =
     "COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END))) END) END AS VA "
     "FROM (\n";
 const char* const kSumyPo =
-    ") P WHERE COALESCE(P.TypDok, 0) NOT IN (59, 60, 66) AND P.TowId > 0) X GROUP BY X.Grupa";
+    ") P WHERE COALESCE(P.TypDok, 0) NOT IN (59, 60, 66) AND P.TowId > 0 OFFSET 0) X GROUP BY X.Grupa";
 
 TEST_P(SqlObrotowKas, GoldenTextPerPassAroundTheChunkSize) {
   for (int rodzaj : {2, 4}) {
