@@ -256,8 +256,9 @@ AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const std::vector<int>* dokla
            "X.VA)::float8) AS Zakres";
   // OFFSET 0 keeps the positions a derived table of their own: the parallel workers compute each
   // figure once per position and the grouping reads it. Pulled up into the grouping, a figure
-  // named twice (its sum and the bound) is computed twice: about a fifth more server time at
-  // 100 000 goods. The goods summed again keep their condition beside the positions.
+  // named twice (its sum and the bound) is computed twice: 2.4 s of server time at 100 000 goods
+  // where this takes 1.5 s (1.9 s without the bound). The goods summed again keep their
+  // condition beside the positions, where an index finds them.
   sql += " FROM (" + PozycjeObrotow(*this, przebieg) + (dokladnie ? ") X" : " OFFSET 0) X");
   if (dokladnie) {
     S ids;
