@@ -431,8 +431,9 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
       }
     const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
     for (std::size_t od = 0; od < pozaZakresem.size(); od += n) {
-      const std::vector<int> czesc(pozaZakresem.begin() + static_cast<std::ptrdiff_t>(od),
-                                   pozaZakresem.begin() + static_cast<std::ptrdiff_t>(std::min(pozaZakresem.size(), od + n)));
+      const auto poczatek = pozaZakresem.begin() + static_cast<std::ptrdiff_t>(od);
+      const std::size_t ile = std::min(n, pozaZakresem.size() - od);
+      const std::vector<int> czesc(poczatek, poczatek + static_cast<std::ptrdiff_t>(ile));
       q.GetSQL()->Clear();
       q.GetSQL()->Add(SqlSumObrotow(p, &czesc));
       q.Open();
