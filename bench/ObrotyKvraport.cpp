@@ -15,7 +15,7 @@
 // CPU time (user + system, from wait4); PostgreSQL's is the server's: wall time. Printed per
 // engine and size: min / median / max of each side and of the ratio, kvraport's peak resident
 // memory, and the load average before and after. KV_BENCH_KVRAPORT names another kvraport to
-// time instead of this build's.
+// time instead of this build's; KV_BENCH_ENGINE (SQLite, PostgreSQL) runs one engine only.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -271,8 +271,11 @@ int main() {
   const std::string kvraport = inny && *inny ? inny : KVRAPORT_EXE;
   std::printf("min / median / max of %d rounds, %ld positions\n", powtorzen, kvbench::Pozycji());
   bool ok = true;
+  // KV_BENCH_ENGINE: only this engine (SQLite or PostgreSQL).
+  const char* jeden = std::getenv("KV_BENCH_ENGINE");
   for (bool pg : {false, true}) {
     if (pg && !kvtest::FindPgServer().Available()) continue;
+    if (jeden && *jeden && std::string(jeden) != (pg ? "PostgreSQL" : "SQLite")) continue;
     for (long t : rozmiary) ok = Zmierz(kvraport, pg, t, powtorzen) && ok;
   }
   return ok ? 0 : 1;

@@ -757,9 +757,10 @@ public:
   // rules); otherwise, and with Czytnikiem, the reader adds them.
   TSumowanieEksportu SumowanieObrotow = TSumowanieEksportu::Automatyczne;
   bool CzySumyObrotowWBazie();
-  // Kind 2 summed by the server: its SQL for one pass (the positions query grouped by goods),
-  // the VAT codes of the listed goods in the order they first appear, and the loading.
-  AnsiString SqlSumObrotow(int przebieg);
+  // Kind 2 summed by the server: its SQL for one pass (the positions query grouped by goods;
+  // `dokladnie`: only these goods, their integers summed as such, no bound), the VAT codes of
+  // the listed goods in the order they first appear, and the loading.
+  AnsiString SqlSumObrotow(int przebieg, const std::vector<int>* dokladnie = nullptr);
   AnsiString SqlStawekObrotow(int przebieg, const AnsiString& towary);
   void SumujObrotyWBazie(TFmORXProgress* okno);
 

@@ -7,13 +7,18 @@
 //
 // Quantities are taken in whole thousandths and values in whole ten-thousandths, rounded per
 // position as the reader rounds them, so that the sums are sums of integers (exact in float8
-// below 2^53); the client divides them, which gives the double nearest the decimal sum. The values are computed in numeric, where the reader computes in double and
-// rounds the 15-digit decimal form: the same figures while the products have at most 15
-// significant digits.
+// below 2^53); the client divides them, which gives the double nearest the decimal sum. The
+// values are computed in numeric, where the reader computes in double and rounds the 15-digit
+// decimal form: the same figures while the products have at most 15 significant digits.
+//
+// Each group's row carries a bound of its partial sums (Zakres: the sum of each position's
+// largest magnitude); a goods item whose groups' bounds pass the range where doubles add whole
+// numbers exactly is summed again with the integers' own sums (SqlSumObrotow's `dokladnie`).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
@@ -238,15 +243,29 @@ static S PozycjeObrotow(TRapObrMag& r, int przebieg) {
   return sql;
 }
 
-AnsiString TRapObrMag::SqlSumObrotow(int przebieg) {
+AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const std::vector<int>* dokladnie) {
   // One integer key per group, cheaper to hash than its parts: the goods id times 2^16, then one
   // bit (before the period), four (class), seven (document type) and four (BitGrupy).
   // The integers summed as float8, exact below 2^53: its running sum is a plain value, which the
   // workers' partial sums hand on and combine far more cheaply than a bigint sum's state.
-  return "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, SUM(X.QE::float8) AS QE, "
-         "SUM(X.QP::float8) AS QP, SUM(X.QM::float8) AS QM, SUM(X.VZ::float8) AS VZ, SUM(X.VS::float8) AS VS, "
-         "SUM(X.VPL::float8) AS VPL, SUM(X.VMI::float8) AS VMI, SUM(X.VA::float8) AS VA FROM (" +
-         PozycjeObrotow(*this, przebieg) + ") X GROUP BY X.Grupa";
+  static const char* const kSumy[] = {"QE", "QP", "QM", "VZ", "VS", "VPL", "VMI", "VA"};
+  S sql = "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax";
+  for (const char* k : kSumy) sql += ", SUM(X." + S(k) + (dokladnie ? S("") : S("::float8")) + ") AS " + k;
+  if (!dokladnie)
+    sql += ", SUM(greatest(abs(X.QE), abs(X.QP), abs(X.QM), abs(X.VZ), abs(X.VS), abs(X.VPL), abs(X.VMI), "
+           "X.VA)::float8) AS Zakres";
+  // OFFSET 0 keeps the positions a derived table of their own: the parallel workers compute each
+  // figure once per position and the grouping reads it. Pulled up into the grouping, a figure
+  // named twice (its sum and the bound) is computed twice: 2.4 s of server time at 100 000 goods
+  // where this takes 1.5 s (1.9 s without the bound). The goods summed again keep their
+  // condition beside the positions, where an index finds them.
+  sql += " FROM (" + PozycjeObrotow(*this, przebieg) + (dokladnie ? ") X" : " OFFSET 0) X");
+  if (dokladnie) {
+    S ids;
+    for (int id : *dokladnie) ids += S(ids.IsEmpty() ? "" : ",") + S(id);
+    sql += " WHERE X.TowId IN (" + ids + ")";
+  }
+  return sql + " GROUP BY X.Grupa";
 }
 
 AnsiString TRapObrMag::SqlStawekObrotow(int przebieg, const AnsiString& towary) {
@@ -260,6 +279,7 @@ namespace {
 struct SumyTowaru {
   double IloscPocz = 0, IloscPrzych = 0, IloscRozch = 0;
   double WartPocz = 0, WartPrzych = 0, WartRozch = 0, MarzaPocz = 0, MarzaPrzych = 0, MarzaRozch = 0, WartKorekt = 0;
+  double Zakres = 0;  // the sum of its groups' bounds (Zakres)
   int StawkaMin = 0, StawkaMax = 0;
   bool Stawki = false;
 };
@@ -348,19 +368,18 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
   q.SetForwardOnly(true);
   q.SetCalyWynik(true);  // a few rows per goods item; the server may sum in parallel
   int licznik = 0;
-  for (int p = 0; p < przebiegi; ++p) {
-    q.GetSQL()->Clear();
-    q.GetSQL()->Add(SqlSumObrotow(p));
-    q.Open();
+  // By goods id: the rows are made in goods order, as every pass's groups come.
+  std::map<int, SumyTowaru> sumy;
+  // The open query's groups added to their goods items' sums.
+  auto czytaj = [&] {
     TMField* grupa = q.FieldByName("Grupa");
     TMField* min = q.FieldByName("StawkaMin");
     TMField* max = q.FieldByName("StawkaMax");
+    TMField* zakres = q.FindField("Zakres");
     TMField* pola[8];
     const char* const nazwy[8] = {"QE", "QP", "QM", "VZ", "VS", "VPL", "VMI", "VA"};
     for (int i = 0; i < 8; ++i) pola[i] = q.FieldByName(nazwy[i]);
     auto liczba = [](TMField* f) { return f->IsNull() ? 0.0 : f->GetAsFloat(); };
-    // By goods id: the rows are made in goods order, as every pass's groups come.
-    std::map<int, SumyTowaru> sumy;
     for (; !q.Eof(); q.Next()) {
       const int64_t klucz = grupa->GetAsLargeInt();
       SumyTowaru& w = sumy[static_cast<int>(klucz >> 16)];
@@ -379,6 +398,7 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
                     liczba(pola[1]), liczba(pola[2]), liczba(pola[3]), liczba(pola[4]), liczba(pola[5]),
                     liczba(pola[6]), liczba(pola[7])};
       DodajGrupe(w, g, OpakowaniaNaPrzychod, RemanentyNaPrzychod);
+      if (zakres) w.Zakres += zakres->GetAsFloat();
       const int lo = min->GetAsInteger(), hi = max->GetAsInteger();
       w.StawkaMin = w.Stawki ? std::min(w.StawkaMin, lo) : lo;
       w.StawkaMax = w.Stawki ? std::max(w.StawkaMax, hi) : hi;
@@ -389,6 +409,36 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
       }
     }
     q.Close();
+  };
+  for (int p = 0; p < przebiegi; ++p) {
+    sumy.clear();
+    q.GetSQL()->Clear();
+    q.GetSQL()->Add(SqlSumObrotow(p));
+    q.Open();
+    czytaj();
+    // A goods item's figures combine its groups' sums, each within its group's bound; no step
+    // passes three times the sum of the bounds (a discount: the purchase plus the sale minus the
+    // purchase), so all is exact while that stays below 2^53. Past a quarter of it, the goods
+    // item's groups are summed again as integers.
+    constexpr double kBezpieczne = 2251799813685248.0;  // 2^51
+    std::vector<int> pozaZakresem;
+    for (auto it = sumy.begin(); it != sumy.end();)
+      if (it->second.Zakres < kBezpieczne) {
+        ++it;
+      } else {
+        pozaZakresem.push_back(it->first);
+        it = sumy.erase(it);
+      }
+    const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
+    for (std::size_t od = 0; od < pozaZakresem.size(); od += n) {
+      const auto poczatek = pozaZakresem.begin() + static_cast<std::ptrdiff_t>(od);
+      const std::size_t ile = std::min(n, pozaZakresem.size() - od);
+      const std::vector<int> czesc(poczatek, poczatek + static_cast<std::ptrdiff_t>(ile));
+      q.GetSQL()->Clear();
+      q.GetSQL()->Add(SqlSumObrotow(p, &czesc));
+      q.Open();
+      czytaj();
+    }
     S mieszane;  // goods whose positions carry more than one VAT code
     for (const auto& [id, s] : sumy) {
       ObrMagMiniRec* w = WierszObrotow(id);

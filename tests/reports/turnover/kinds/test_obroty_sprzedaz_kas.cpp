@@ -544,6 +544,30 @@ TEST_P(ObrotySprzedazKas, ServerSumsEqualTheReadersRows) {
     }
 }
 
+// A receipt of 2^53 + 1 thousandths (a whole number no double holds) and one of 2^53 thousandths
+// taken back: summed as doubles, in any order, the one thousandth between them is lost. The
+// goods item's bound sends its groups to be summed again as integers: Cukier's March receipts
+// grow by exactly 0.001.
+TEST_P(ObrotySprzedazKas, AGoodsItemPastTheRangeOfExactDoubleSumsIsSummedExactly) {
+  if (GetParam() != kvtest::Engine::PostgreSQL) GTEST_SKIP() << "the server's sums are PostgreSQL SQL";
+  SklepRecznie();
+  auto przyjete = [&] {
+    auto r = Uruchom(2, kOkresy[0], false);
+    EXPECT_TRUE(r->CzySumyObrotowWBazie());
+    Figury f = WierszeObrotow(*r);
+    EXPECT_TRUE(f.count(2));
+    return f[2].at(1);
+  };
+  const double przed = przyjete();
+  Exec("INSERT INTO Dok (DokId, TypDok, Data, KolejnyWDniu, NrDok, Aktywny, MagId, PoziomCen, Opcja1) VALUES "
+       "(40, 2, '2024-03-12', 2, 'PZ/9', 1, 1, 1, 0)");
+  Exec("INSERT INTO PozDok (DokId, Kolejnosc, TowId, TypPoz, TypTowaru, Stawka, IloscPlus, IloscMinus, CenaMag, "
+       "CenaPoRabacie, Wartosc, Netto, Podatek) VALUES "
+       "(40, 1, 2, 1, 0, 800, 9007199254740.993, 0, 0, 0, NULL, NULL, NULL), "
+       "(40, 2, 2, 1, 0, 800, 0, 9007199254740.992, 0, 0, NULL, NULL, NULL)");
+  EXPECT_NEAR(przyjete() - przed, 0.001, 1e-9);
+}
+
 // A sale without a stored net value counts as charged: its issue value is the quantity at the
 // price after discount, and no discount appears that was never given (the reader and, on
 // PostgreSQL, the server's sums alike).

@@ -100,7 +100,9 @@ LinieSql Kasy(const std::string& towary) {
 const char* const kSumyPrzed =
     "SELECT X.Grupa, MIN(X.Stawka) AS StawkaMin, MAX(X.Stawka) AS StawkaMax, SUM(X.QE::float8) AS QE, "
     "SUM(X.QP::float8) AS QP, SUM(X.QM::float8) AS QM, SUM(X.VZ::float8) AS VZ, SUM(X.VS::float8) AS "
-    "VS, SUM(X.VPL::float8) AS VPL, SUM(X.VMI::float8) AS VMI, SUM(X.VA::float8) AS VA FROM (SELECT "
+    "VS, SUM(X.VPL::float8) AS VPL, SUM(X.VMI::float8) AS VMI, SUM(X.VA::float8) AS VA, "
+    "SUM(greatest(abs(X.QE), abs(X.QP), abs(X.QM), abs(X.VZ), abs(X.VS), abs(X.VPL), abs(X.VMI), X.VA)::float8) AS "
+    "Zakres FROM (SELECT "
     "P.TowId, P.Stawka, P.Data, COALESCE(P.KolejnyWDniu, 0) AS Kolejny, P.TowId::bigint * 65536 + CASE "
     "WHEN P.Data >= '2024-03-01' THEN 0 ELSE 32768 END + (CASE WHEN COALESCE(P.TypDok, 0) IN (25, 73, "
     "78) THEN CASE WHEN ((COALESCE(P.IloscPlus, 0) - COALESCE(P.IloscMinus, 0)) <= -0.0005) THEN 4 "
@@ -186,7 +188,7 @@ const char* const kSumyPrzed =
     "COALESCE(P.CenaPoRabacie, 0) * 100)::bigint * 100 END))) END) END AS VA "
     "FROM (\n";
 const char* const kSumyPo =
-    ") P WHERE COALESCE(P.TypDok, 0) NOT IN (59, 60, 66) AND P.TowId > 0) X GROUP BY X.Grupa";
+    ") P WHERE COALESCE(P.TypDok, 0) NOT IN (59, 60, 66) AND P.TowId > 0 OFFSET 0) X GROUP BY X.Grupa";
 
 TEST_P(SqlObrotowKas, GoldenTextPerPassAroundTheChunkSize) {
   for (int rodzaj : {2, 4}) {
