@@ -200,9 +200,9 @@ public:
   static void CzytajSumyEksportu(TKMQuery& q, std::size_t okresow,
                                  const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj,
                                  const std::function<void(int)>& co1000, std::vector<int>* pozaZakresem);
-  // Its SQL for one pass (RapObrMagSumyEksportu.cpp); `dokladnie`: only these goods, summed
-  // exactly (no range to watch).
-  AnsiString SqlSumEksportu(int przebieg, const std::vector<int>* dokladnie = nullptr);
+  // Its SQL for one pass (RapObrMagSumyEksportu.cpp); with `dokladnieTowary` (a condition on
+  // the goods, TowaryPrzebiegu's) only those goods, summed exactly (no range to watch).
+  AnsiString SqlSumEksportu(int przebieg, const AnsiString& dokladnieTowary = AnsiString());
   // The goods of pass `przebieg` left out by CzytajSumyEksportu, summed exactly.
   void SumujEksportDokladnie(const std::vector<int>& towary, int przebieg,
                              const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj);
@@ -624,9 +624,10 @@ public:
   // (empty when the boundary is not on DataKon).
   void GranicaRejestru(TDateTime& data, int& kolejny);
   std::vector<AnsiString> LinieGranicy(TDateTime data, int kolejny);
-  // " AND PD.TowId IN (...)" with the goods of a loading pass: the ids of rows
-  // pass x chunk up to the lesser of (pass + 1) x chunk and the number of rows.
-  AnsiString TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int wiersz)>& towId);
+  // " AND PD.TowId IN (...)" (or another column) with the goods of a loading pass: the ids of
+  // rows pass x chunk up to the lesser of (pass + 1) x chunk and the number of rows.
+  AnsiString TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int wiersz)>& towId,
+                             const char* kolumna = "PD.TowId");
   // Ids joined by "," (or by `separator`).
   static AnsiString ListaId(const TMacSetOfIntegers& ids, const char* separator = ",");
   // Whether a position lies before a start point (date, then day sequence).
@@ -758,9 +759,10 @@ public:
   TSumowanieEksportu SumowanieObrotow = TSumowanieEksportu::Automatyczne;
   bool CzySumyObrotowWBazie();
   // Kind 2 summed by the server: its SQL for one pass (the positions query grouped by goods;
-  // `dokladnie`: only these goods, their integers summed as such, no bound), the VAT codes of
-  // the listed goods in the order they first appear, and the loading.
-  AnsiString SqlSumObrotow(int przebieg, const std::vector<int>* dokladnie = nullptr);
+  // with `dokladnieTowary`, a condition on X.TowId from TowaryPrzebiegu: only those goods,
+  // their integers summed as such, no bound), the VAT codes of the listed goods in the order
+  // they first appear, and the loading.
+  AnsiString SqlSumObrotow(int przebieg, const AnsiString& dokladnieTowary = AnsiString());
   AnsiString SqlStawekObrotow(int przebieg, const AnsiString& towary);
   void SumujObrotyWBazie(TFmORXProgress* okno);
 

@@ -45,10 +45,11 @@ int TRapObrMag::ZnakPozycji(IntfPozDok* poz) {
   return typPoz == 4 || typPoz == 7 ? -1 : 1;
 }
 
-AnsiString TRapObrMag::TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int)>& towId) {
+AnsiString TRapObrMag::TowaryPrzebiegu(int przebieg, int wierszy, const std::function<int(int)>& towId,
+                                       const char* kolumna) {
   const int c = getMaxIdWZapytaniu();
   AnsiString ids;
   for (int i = przebieg * c; i < std::min((przebieg + 1) * c, wierszy); ++i)
     ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(towId(i));
-  return " AND PD.TowId IN (" + ids + ")";
+  return AnsiString(" AND ") + kolumna + " IN (" + ids + ")";
 }

@@ -63,7 +63,8 @@ AnsiString Kolumna(const char* nazwa, std::size_t okres) {
 
 }  // namespace
 
-AnsiString TRapObrMag::SqlSumEksportu(int przebieg, const std::vector<int>* dokladnie) {
+AnsiString TRapObrMag::SqlSumEksportu(int przebieg, const AnsiString& dokladnieTowary) {
+  const bool dokladnie = !dokladnieTowary.IsEmpty();
   const std::vector<TWierszeEksportu::Okres> okresy = OkresySum(*this);
   const auto [poczatek, koniec] = TWierszeEksportu::Zakres(okresy);
   const AnsiString plus = kPlus, minus = kMinus, efekt = kEfekt, przeciwna = kEfektPrzeciwna;
@@ -106,11 +107,7 @@ AnsiString TRapObrMag::SqlSumEksportu(int przebieg, const std::vector<int>* dokl
   sql += " AND D.Aktywny <> 0";
   sql += WarunkiDokumentowEksportu();
   sql += FiltrTowarowIMagazynow(przebieg);
-  if (dokladnie) {
-    AnsiString ids;
-    for (int id : *dokladnie) ids += AnsiString(ids.IsEmpty() ? "" : ",") + AnsiString(id);
-    sql += " AND PD.TowId IN (" + ids + ")";
-  }
+  sql += dokladnieTowary;
   sql += " GROUP BY PD.TowId";
   if (dokladnie) return sql;
   AnsiString wybor = "SELECT S.TowId, S.Zakres", zlaczenia;
@@ -206,15 +203,13 @@ void TRapObrMag::SumujEksportWBazie(TFmORXProgress* okno) {
 void TRapObrMag::SumujEksportDokladnie(const std::vector<int>& towary, int przebieg,
                                        const std::function<void(int, const TWierszeEksportu::Ilosci*)>& dodaj) {
   const std::size_t okresow = WierszeEksportu ? WierszeEksportu->Okresy().size() : 1;
-  const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
-  for (std::size_t od = 0; od < towary.size(); od += n) {
-    const std::vector<int> czesc(towary.begin() + static_cast<std::ptrdiff_t>(od),
-                                 towary.begin() + static_cast<std::ptrdiff_t>(std::min(towary.size(), od + n)));
+  const int ile = static_cast<int>(towary.size()), c = getMaxIdWZapytaniu();
+  for (int k = 0; k * c < ile; ++k) {
     TKMQuery q(nullptr);
     DmWykazy->GetBazaDanych()->PowiazQuery(&q);
     q.SetForwardOnly(true);
     q.SetCalyWynik(true);
-    q.GetSQL()->Add(SqlSumEksportu(przebieg, &czesc));
+    q.GetSQL()->Add(SqlSumEksportu(przebieg, TowaryPrzebiegu(k, ile, [&](int i) { return towary[i]; })));
     q.Open();
     CzytajSumyEksportu(q, okresow, dodaj, {}, nullptr);
     q.Close();

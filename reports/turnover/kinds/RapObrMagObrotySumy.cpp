@@ -243,7 +243,8 @@ static S PozycjeObrotow(TRapObrMag& r, int przebieg) {
   return sql;
 }
 
-AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const std::vector<int>* dokladnie) {
+AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const AnsiString& dokladnieTowary) {
+  const bool dokladnie = !dokladnieTowary.IsEmpty();
   // One integer key per group, cheaper to hash than its parts: the goods id times 2^16, then one
   // bit (before the period), four (class), seven (document type) and four (BitGrupy).
   // The integers summed as float8, exact below 2^53: its running sum is a plain value, which the
@@ -260,11 +261,7 @@ AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const std::vector<int>* dokla
   // where this takes 1.5 s (1.9 s without the bound). The goods summed again keep their
   // condition beside the positions, where an index finds them.
   sql += " FROM (" + PozycjeObrotow(*this, przebieg) + (dokladnie ? ") X" : " OFFSET 0) X");
-  if (dokladnie) {
-    S ids;
-    for (int id : *dokladnie) ids += S(ids.IsEmpty() ? "" : ",") + S(id);
-    sql += " WHERE X.TowId IN (" + ids + ")";
-  }
+  if (dokladnie) sql += " WHERE 1 = 1" + dokladnieTowary;
   return sql + " GROUP BY X.Grupa";
 }
 
@@ -429,13 +426,10 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
         pozaZakresem.push_back(it->first);
         it = sumy.erase(it);
       }
-    const std::size_t n = static_cast<std::size_t>(getMaxIdWZapytaniu());
-    for (std::size_t od = 0; od < pozaZakresem.size(); od += n) {
-      const auto poczatek = pozaZakresem.begin() + static_cast<std::ptrdiff_t>(od);
-      const std::size_t ile = std::min(n, pozaZakresem.size() - od);
-      const std::vector<int> czesc(poczatek, poczatek + static_cast<std::ptrdiff_t>(ile));
+    const int ile = static_cast<int>(pozaZakresem.size()), c = getMaxIdWZapytaniu();
+    for (int k = 0; k * c < ile; ++k) {
       q.GetSQL()->Clear();
-      q.GetSQL()->Add(SqlSumObrotow(p, &czesc));
+      q.GetSQL()->Add(SqlSumObrotow(p, TowaryPrzebiegu(k, ile, [&](int i) { return pozaZakresem[i]; }, "X.TowId")));
       q.Open();
       czytaj();
     }
