@@ -189,6 +189,9 @@ void TFmORXWydrukDok::ZapiszUstawieniaCennika(const AnsiString& klucz, int rodza
   reg->OpenKey(KluczUstawien(klucz, rodzajWydruku), true);
   const int wartosci[] = {std::clamp(poziomCennika, 0, 5), tylkoRoznice, IndeksRem(rozniceRemanentu), tylkoNiezerowe};
   for (int i = 0; i < 4; ++i) {
+    // A value held already, as that integer, stays: every change rewrites the settings file.
+    if (reg->GetDataType(kWartosci[i].nazwa) == rdInteger && reg->ReadInteger(kWartosci[i].nazwa) == wartosci[i])
+      continue;
     if (reg->ValueExists(kWartosci[i].nazwa)) reg->DeleteValue(kWartosci[i].nazwa);
     reg->WriteInteger(kWartosci[i].nazwa, wartosci[i]);
   }

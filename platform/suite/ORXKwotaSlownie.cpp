@@ -54,7 +54,71 @@ int Forma(long long n) {
   return j >= 2 && j <= 4 && !(d >= 12 && d <= 14) ? 1 : 2;
 }
 
-// One formatter per gender, made once: ICU's formatters are not cheap to build.
+// The words of ICU's Polish cardinal rules below a thousand billions, written as those rules
+// write them; Pisz below follows the rules' structure.
+const char* const kDoDwudziestu[20] = {
+    "zero",       "jeden",       "dwa",         "trzy",          "cztery",        "pięć",         "sześć",
+    "siedem",     "osiem",       "dziewięć",    "dziesięć",      "jedenaście",    "dwanaście",    "trzynaście",
+    "czternaście", "piętnaście", "szesnaście",  "siedemnaście",  "osiemnaście",   "dziewiętnaście"};
+const char* const kDziesiatki[10] = {nullptr,        nullptr,         "dwadzieścia",    "trzydzieści",
+                                     "czterdzieści", "pięćdziesiąt",  "sześćdziesiąt",  "siedemdziesiąt",
+                                     "osiemdziesiąt", "dziewięćdziesiąt"};
+const char* const kSetki[10] = {nullptr,     "sto",     "dwieście",  "trzysta",   "czterysta",
+                                "pięćset",   "sześćset", "siedemset", "osiemset", "dziewięćset"};
+
+// A power of a thousand: its value and its forms after one, after 2-4 (not 12-14) and otherwise.
+struct Rzad {
+  long long wartosc;
+  const char* formy[3];
+};
+const Rzad kRzedy[] = {
+    {1000000000000LL, {"bilion", "biliony", "bilionów"}},
+    {1000000000LL, {"miliard", "miliardy", "miliardów"}},
+    {1000000LL, {"milion", "miliony", "milionów"}},
+    {1000LL, {"tysiąc", "tysiące", "tysięcy"}},
+};
+constexpr long long kPozaSlowami = 1000000000000000LL;  // a thousand billions: left to ICU
+
+// Appends n (0 <= n < kPozaSlowami) in words. A feminine 1 is "jedna" alone or after one
+// milliard or one billion, "jeden" after any other word (as ICU's rules have it); a neuter
+// number is "jedno" for 1 and masculine otherwise. Powers of a thousand take masculine numerals.
+void Pisz(std::string& out, long long n, Rodzaj r) {
+  if (r == Nijaki && n != 1) r = Meski;
+  if (n < 20) {
+    out += n == 1 ? (r == Zenski ? "jedna" : r == Nijaki ? "jedno" : "jeden")
+                  : n == 2 && r == Zenski ? "dwie" : kDoDwudziestu[n];
+    return;
+  }
+  long long reszta;
+  bool poJedenRzad = false;  // after one milliard or one billion
+  if (n < 100) {
+    out += kDziesiatki[n / 10];
+    reszta = n % 10;
+  } else if (n < 1000) {
+    out += kSetki[n / 100];
+    reszta = n % 100;
+  } else {
+    const Rzad* z = kRzedy;
+    while (n < z->wartosc) ++z;
+    const long long ile = n / z->wartosc;
+    reszta = n % z->wartosc;
+    if (ile == 1) {
+      out += z->formy[0];
+      poJedenRzad = z->wartosc >= 1000000000LL;
+    } else {
+      Pisz(out, ile, Meski);
+      out += ' ';
+      out += z->formy[Forma(ile) == 1 ? 1 : 2];
+    }
+  }
+  if (!reszta) return;
+  out += ' ';
+  Pisz(out, reszta, r == Zenski && reszta == 1 && !poJedenRzad ? Meski : r);
+}
+
+// ICU's Polish spell-out rules, one formatter per gender, made once: building them reads and
+// parses every Polish rule set (most of a printout's start), so only numbers past the word
+// tables above come here.
 class Slownik {
 public:
   AnsiString Liczba(long long n, Rodzaj r) {
@@ -90,9 +154,17 @@ Slownik& Jedyny() {
   return s;
 }
 
+AnsiString Liczebnik(long long n, Rodzaj r) {
+  if (n <= -kPozaSlowami || n >= kPozaSlowami) return Jedyny().Liczba(n, r);
+  std::string out;
+  if (n < 0) out = "minus ";
+  Pisz(out, n < 0 ? -n : n, r);
+  return AnsiString(out);
+}
+
 AnsiString ZSlowem(long long n, const AnsiString& nazwa) {
   const Slowo* s = Znajdz(nazwa);
-  AnsiString out = Jedyny().Liczba(n, s ? s->rodzaj : Meski);
+  AnsiString out = Liczebnik(n, s ? s->rodzaj : Meski);
   AnsiString slowo = s ? AnsiString(s->formy[Forma(n)]) : nazwa.Trim();
   if (!slowo.IsEmpty()) out += " " + slowo;
   return out;
@@ -100,7 +172,7 @@ AnsiString ZSlowem(long long n, const AnsiString& nazwa) {
 
 }  // namespace
 
-AnsiString LiczbaSlownie(long long n) { return Jedyny().Liczba(n, Meski); }
+AnsiString LiczbaSlownie(long long n) { return Liczebnik(n, Meski); }
 
 AnsiString TekstKwotySlownie(long double kwota, const AnsiString& jednostka, const AnsiString& setna) {
   long long grosze = std::llround(static_cast<double>(TxfTools::Round(std::fabs(kwota), 2) * 100.0L));

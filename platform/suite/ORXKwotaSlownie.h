@@ -1,4 +1,4 @@
-// Amounts in words in Polish, spelled by ICU's rule-based number format:
+// Amounts in words in Polish, the numerals as ICU's rule-based number format spells them:
 //   TekstKwotySlownie(1234.56, "zł", "gr")
 //     "tysiąc dwieście trzydzieści cztery złote pięćdziesiąt sześć groszy"
 // The amount is rounded to hundredths. A unit or hundredth name that the table of currency

@@ -87,12 +87,17 @@ void TComboBox::Push() {
   auto* w = static_cast<QComboBox*>(Peer());
   if (!w) return;
   QSignalBlocker block(w);
-  if (w->count() != items_.Count()) {
-    w->clear();
-    for (int i = 0; i < items_.Count(); ++i) w->addItem(QString::fromStdString(items_[i].str()));
-  } else {
-    for (int i = 0; i < items_.Count(); ++i) w->setItemText(i, QString::fromStdString(items_[i].str()));
+  // The widget's items are brought to the list's: the surplus removed, a changed text set, the
+  // missing appended. A list filled an item at a time (each Add pushes) appends one item, where
+  // clearing and filling the widget anew would make every earlier item again.
+  const int n = items_.Count();
+  if (n == 0 && w->count() > 0) w->clear();
+  for (int i = w->count(); i > n; --i) w->removeItem(i - 1);
+  for (int i = 0; i < w->count(); ++i) {
+    const QString tekst = QString::fromStdString(items_[i].str());
+    if (w->itemText(i) != tekst) w->setItemText(i, tekst);
   }
+  for (int i = w->count(); i < n; ++i) w->addItem(QString::fromStdString(items_[i].str()));
   for (int i = 0; i < items_.Count(); ++i) {
     // A hint the item has already is not set again: Qt's model would note it anew each time.
     QVariant wskazowka = longHints_ ? QVariant(QString::fromStdString(items_[i].str())) : QVariant();

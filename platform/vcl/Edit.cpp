@@ -31,6 +31,9 @@ void TEdit::ApplyText() {
   if (!w) return;
   QSignalBlocker block(w);
   ApplyMaxLength();
+  // An empty text on an empty edit (a new control) changes nothing: setText would lay the line
+  // out and tell accessibility anew.
+  if (text_.IsEmpty() && w->text().isEmpty()) return;
   w->setText(QString::fromStdString(text_.str()));
 }
 
@@ -39,7 +42,8 @@ void TEdit::ApplyMaxLength() {
   if (!w) return;
   // A longer text set from code stays whole, as in the class library; only typing is limited.
   int limit = maxLength_ > 0 ? std::max(maxLength_, text_.Length()) : 32767;
-  w->setMaxLength(limit);
+  // Qt sets the whole text again for a new limit.
+  if (w->maxLength() != limit) w->setMaxLength(limit);
 }
 
 void TEdit::SetMaxLength(int v) {

@@ -64,6 +64,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TForm::~TForm() {
   if (loop_) loop_->quit();
+  // A windowless run shows no window and seldom runs the event loop: the polish request Qt
+  // posts for every new widget waits in one list, which each widget deleted would search.
+  if (vcl::WindowlessRun()) QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
   if (Application) Application->FormGone(this);
 }
 

@@ -105,10 +105,12 @@ void TMStatusButtonBar::Rebuild() {
     }
     AnsiString sct = b->GetShortCutText();
     AnsiString label = sct.IsEmpty() ? b->GetText() : sct + " " + b->GetText();
+    // A kept tool button is told only what changed (a new tooltip or a show is an event sent).
     tb->setText(QString::fromStdString(label.str()));
     tb->setEnabled(b->GetEnabled());
-    tb->setToolTip(QString::fromStdString(b->GetHint().str()));
-    tb->show();
+    const QString hint = QString::fromStdString(b->GetHint().str());
+    if (tb->toolTip() != hint) tb->setToolTip(hint);
+    if (tb->isHidden()) tb->show();
     peers_.emplace_back(b, tb);
   }
   for (auto& p : stare) delete p.second;

@@ -1,5 +1,15 @@
-// Amounts in words: Polish numerals from ICU, currency words declined with the number.
+// Amounts in words: Polish numerals as ICU spells them, currency words declined with the number.
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/suite/ORXKwotaSlownie.h"
 #include "platform/suite/ORXTekstyWartosci.h"
@@ -53,6 +63,67 @@ TEST(KwotaSlownie, TableOfCases) {
   for (const Przypadek& p : kPrzypadki)
     EXPECT_EQ(TekstKwotySlownie(p.kwota, p.jednostka, p.setna).str(), p.slownie)
         << static_cast<double>(p.kwota) << " " << p.jednostka;
+}
+
+// ICU's own Polish cardinal numeral of n in the given rule set.
+class RegulyIcu {
+public:
+  explicit RegulyIcu(const char* zestaw) {
+    UErrorCode st = U_ZERO_ERROR;
+    f_ = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale("pl"), st);
+    f_->setDefaultRuleSet(icu::UnicodeString::fromUTF8(zestaw), st);
+    EXPECT_TRUE(U_SUCCESS(st)) << u_errorName(st);
+  }
+  std::string operator()(long long n) const {
+    icu::UnicodeString out;
+    f_->format(static_cast<int64_t>(n), out);
+    std::string s;
+    out.toUTF8String(s);
+    return s;
+  }
+
+private:
+  std::unique_ptr<icu::RuleBasedNumberFormat> f_;
+};
+
+// Every number below 100 000, round numbers and their neighbours at each power of ten, and
+// numbers of every length drawn at random.
+std::vector<long long> LiczbyDoPorownania(long long granica) {
+  std::vector<long long> v;
+  for (long long n = 0; n < 100000; ++n) v.push_back(n);
+  for (long long p = 1000; p < granica && p > 0; p *= 10)
+    for (long long k : {1LL, 2LL, 3LL, 5LL, 9LL})
+      for (long long d : {-1LL, 0LL, 1LL, 2LL, 21LL, 1001LL})
+        if (k * p + d < granica) v.push_back(k * p + d);
+  std::mt19937_64 los(20261214);
+  for (long long p = 100000; p < granica && p > 0; p *= 10)
+    for (int i = 0; i < 2000; ++i) v.push_back(static_cast<long long>(los() % static_cast<uint64_t>(p)) + p / 10);
+  return v;
+}
+
+// The words are ICU's own for every gender, also past the word tables (ICU's formatter then).
+TEST(KwotaSlownie, NumeralsAreIcusForEveryGender) {
+  const RegulyIcu meskie("%spellout-cardinal-masculine"), zenskie("%spellout-cardinal-feminine"),
+      nijakie("%spellout-cardinal-neuter");
+  const long long kMax = std::numeric_limits<long long>::max();
+  std::vector<long long> liczby = LiczbyDoPorownania(kMax);
+  for (long long n : {kMax, std::numeric_limits<long long>::min(), -1LL, -21LL, -1000000000000001LL})
+    liczby.push_back(n);
+  for (long long n : liczby) ASSERT_EQ(LiczbaSlownie(n).str(), meskie(n)) << n;
+  // Feminine (korona) and neuter (euro) numerals, through amounts held exactly in hundredths.
+  struct Waluta {
+    const char* nazwa;
+    const RegulyIcu& reguly;
+    std::vector<std::string> formy;
+  };
+  const Waluta waluty[] = {{"korona", zenskie, {"korona", "korony", "koron"}}, {"euro", nijakie, {"euro"}}};
+  for (long long n : LiczbyDoPorownania(10000000000000LL))
+    for (const Waluta& w : waluty) {
+      const std::string tekst = TekstKwotySlownie(static_cast<long double>(n), w.nazwa, "").str();
+      bool zgodny = false;
+      for (const std::string& forma : w.formy) zgodny |= tekst == w.reguly(n) + " " + forma + " 00/100";
+      ASSERT_TRUE(zgodny) << n << ": " << tekst << " / " << w.reguly(n);
+    }
 }
 
 TEST(TekstyWartosci, AmountsQuantitiesRates) {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,39 @@ TEST_F(ControlsTest, ComboItemsAsOneText) {
   cb->Items()->SetText("");
   EXPECT_EQ(cb->Items()->Count(), 0);
   EXPECT_EQ(static_cast<QComboBox*>(cb->Peer())->count(), 0);
+}
+
+// The widget shows the list as it is after every kind of edit, with the chosen item current.
+TEST_F(ControlsTest, ComboWidgetFollowsEveryListEdit) {
+  auto* cb = Add<TComboBox>();
+  auto* w = static_cast<QComboBox*>(cb->Peer());
+  auto pokazane = [&] {
+    std::vector<std::string> v;
+    for (int i = 0; i < w->count(); ++i) v.push_back(w->itemText(i).toStdString());
+    return v;
+  };
+  struct Krok {
+    std::function<void()> zmiana;
+    std::vector<std::string> lista;
+    int wybrany;
+  };
+  const Krok kroki[] = {
+      {[&] { cb->Items()->Add("a"); }, {"a"}, -1},
+      {[&] { cb->Items()->Add("b"); cb->Items()->Add("c"); cb->SetItemIndex(2); }, {"a", "b", "c"}, 2},
+      {[&] { cb->Items()->Insert(0, "z"); }, {"z", "a", "b", "c"}, 2},
+      {[&] { cb->Items()->Delete(1); }, {"z", "b", "c"}, 2},
+      {[&] { cb->Items()->SetString(2, "cc"); }, {"z", "b", "cc"}, 2},
+      {[&] { cb->Items()->Delete(2); }, {"z", "b"}, -1},
+      {[&] { cb->Items()->SetText("x\ny\n"); cb->SetItemIndex(0); }, {"x", "y"}, 0},
+      {[&] { cb->Items()->Clear(); }, {}, -1},
+      {[&] { cb->Items()->SetText("q\n"); }, {"q"}, -1},
+  };
+  for (size_t k = 0; k < std::size(kroki); ++k) {
+    kroki[k].zmiana();
+    EXPECT_EQ(pokazane(), kroki[k].lista) << "step " << k;
+    EXPECT_EQ(w->currentIndex(), kroki[k].wybrany) << "step " << k;
+    EXPECT_EQ(cb->GetItemIndex(), kroki[k].wybrany) << "step " << k;
+  }
 }
 
 // A free-text combo gets its edit when its window is shown: the text set before stands in it,
