@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/KMQuery.h"
@@ -372,8 +372,17 @@ RegulyGrup Reguly(const TRapObrMag& r) {
   return g;
 }
 
-// A pass's figures by goods id: the rows are made in goods order, as every pass's groups come.
-using SumyPrzebiegu = std::map<int, SumyTowaru>;
+// A pass's figures by goods id, hashed: the server's groups come in no order, and a tree's
+// lookups miss the cache at every level. The rows are made in goods order (WgId).
+using SumyPrzebiegu = std::unordered_map<int, SumyTowaru>;
+
+std::vector<std::pair<int, const SumyTowaru*>> WgId(const SumyPrzebiegu& sumy) {
+  std::vector<std::pair<int, const SumyTowaru*>> w;
+  w.reserve(sumy.size());
+  for (const auto& [id, s] : sumy) w.emplace_back(id, &s);
+  std::sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return w;
+}
 
 // The open query's groups added to their goods items' sums; `co1000` after each 1000 groups.
 void CzytajGrupy(TKMQuery& q, const RegulyGrup& r, SumyPrzebiegu& sumy, const std::function<void(int)>& co1000) {
@@ -465,6 +474,7 @@ static void SumujPrzebieg(TRapObrMag& r, TKMQuery& q, const AnsiString& pozycje,
       pozaZakresem.push_back(it->first);
       it = sumy.erase(it);
     }
+  std::sort(pozaZakresem.begin(), pozaZakresem.end());
   const int ile = static_cast<int>(pozaZakresem.size()), c = r.getMaxIdWZapytaniu();
   for (int k = 0; k * c < ile; ++k) {
     q.GetSQL()->Clear();
@@ -495,6 +505,7 @@ void TRapObrMag::ZacznijSumyObrotow() {
   }
   s->reguly = Reguly(*this);
   s->sumy.resize(s->pozycje.size());
+  for (SumyPrzebiegu& p : s->sumy) p.reserve(std::min(TowaryRaportu.GetCount() + 1, 1 << 20));
   SumyObrotowObok* o = s.get();
   s->obok.Uruchom([this, o](TORXBazaDanych& widok) {
     UstawieniaSum ustawienia(&widok);
@@ -535,6 +546,7 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
   q.SetForwardOnly(true);
   q.SetCalyWynik(true);  // a few rows per goods item; the server may sum in parallel
   SumyPrzebiegu sumy;
+  if (!zObok) sumy.reserve(std::min(TowaryRaportu.GetCount() + 1, 1 << 20));
   for (int p = 0; p < przebiegi; ++p) {
     if (!zObok) {
       sumy.clear();
@@ -547,7 +559,8 @@ void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
       if (CzyPrzerwac(okno)) Abort();
     }
     S mieszane;  // goods whose positions carry more than one VAT code
-    for (const auto& [id, s] : sumy) {
+    for (const auto& [id, wsk] : WgId(sumy)) {
+      const SumyTowaru& s = *wsk;
       ObrMagMiniRec* w = WierszObrotow(id);
       if (!w) continue;
       w->IloscPocz += s.IloscPocz / 1000.0;
