@@ -4,6 +4,8 @@
 // shop; the summaries' totals equal the sums of their rows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -577,7 +579,7 @@ TEST_P(ObrotySprzedazKas, AGoodsItemPastTheRangeOfExactDoubleSumsIsSummedExactly
 // adding set after the options stop them, and the rows equal the reader's for the options the
 // run has. A stop during the run or while the goods are read and a report dropped unrun end
 // them too. Every way, the caller's object is on its own connection once the run or the goods'
-// reading ends (its temporary table is there).
+// reading ends (its temporary table is there). A login allowed one connection sums on it.
 TEST_P(ObrotySprzedazKas, SumsStartedBeforeTheGoodsServeOnlyTheirOwnPassesAndGiveTheConnectionBack) {
   if (GetParam() != kvtest::Engine::PostgreSQL) GTEST_SKIP() << "the server's sums are PostgreSQL SQL";
   SklepRecznie();
@@ -661,6 +663,31 @@ TEST_P(ObrotySprzedazKas, SumsStartedBeforeTheGoodsServeOnlyTheirOwnPassesAndGiv
   }
   przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, 1, {}).reset();
   EXPECT_TRUE(wlasnePolaczenie());
+
+  // A login allowed one connection: no second one opens, the sums run on the one connection
+  // before the goods are read, and the rows are the reader's.
+  const std::string rola = "kv_jedno_obroty_" + std::to_string(::getpid());
+  Exec("CREATE ROLE " + rola + " LOGIN PASSWORD 'jedno' CONNECTION LIMIT 1");
+  Exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + rola);
+  {
+    TORXBazaDanych jedno(4);
+    jedno.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, AnsiString(TDb().Address() + " user=" + rola), "", "",
+                         "jedno");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, &jedno);
+    auto serwer = przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, 1, {});
+    serwer->WczytajDane(nullptr);
+    auto czytnik = przygotuj(TRapObrMag::TSumowanieEksportu::Czytnikiem, 1, {});
+    czytnik->WczytajDane(nullptr);
+    const Figury a = WierszeObrotow(*serwer), b = WierszeObrotow(*czytnik);
+    EXPECT_FALSE(b.empty());
+    Porownaj(b, a, 1e-6);
+    EXPECT_EQ(a.size(), b.size());
+    serwer.reset();
+    czytnik.reset();
+    wykazy.reset();
+  }
+  Exec("DROP OWNED BY " + rola);
+  Exec("DROP ROLE " + rola);
 }
 
 // A sale without a stored net value counts as charged: its issue value is the quantity at the
