@@ -52,6 +52,7 @@ TRapObrMag::TRapObrMag(TDmORXWDWykazy* wykazy) : TOrxRapBase(wykazy) {
 }
 
 TRapObrMag::~TRapObrMag() {
+  SumyObok.reset();  // sums nobody waits for stop, the connection goes back
   Zapytanie.reset();
   PasmoVatStanow.reset();
   PasmoKontrahent.reset();
@@ -193,8 +194,18 @@ bool TRapObrMag::PrzygotujBuforTowarow(TDmORXWDWykazy* wykazy) {
   bufor->Wykazy = wykazy;
   bufor->FiltrTowarow = nullptr;
   for (int k : kKolumnyBufora) bufor->Kolumny[k] = true;
-  return TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* okno) { bufor->KopiujTowary(okno); },
-                               false, -1, false);
+  // The server sums kind 2 meanwhile; a load that fails or is stopped stops them.
+  ZacznijSumyObrotow();
+  bool wczytane = false;
+  try {
+    wczytane = TFmORXProgress::Pokaz(DmWykazy, [bufor](TFmORXProgress* okno) { bufor->KopiujTowary(okno); }, false,
+                                     -1, false);
+  } catch (...) {
+    SumyObok.reset();
+    throw;
+  }
+  if (!wczytane) SumyObok.reset();
+  return wczytane;
 }
 
 int TRapObrMag::WczytajBuforTowarow() {

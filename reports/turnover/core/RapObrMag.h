@@ -765,6 +765,12 @@ public:
   AnsiString SqlSumObrotow(int przebieg, const AnsiString& dokladnieTowary = AnsiString());
   AnsiString SqlStawekObrotow(int przebieg, const AnsiString& towary);
   void SumujObrotyWBazie(TFmORXProgress* okno);
+  // Starts kind 2's server sums before the goods are read (PrzygotujBuforTowarow): in a helper
+  // thread on the report's connection, the report's object lent a second one meanwhile, on the
+  // passes' queries as they stand. SumujObrotyWBazie takes them when its queries are the same,
+  // else stops them. Nothing starts inside a transaction or off PostgreSQL.
+  void ZacznijSumyObrotow();
+  std::shared_ptr<struct SumyObrotowObok> SumyObok;
 
   // ---- sales on tills (kind 4)
   void WczytajSprzedazKas(TFmORXProgress* okno);

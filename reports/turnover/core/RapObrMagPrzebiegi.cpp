@@ -114,6 +114,11 @@ void TRapObrMag::WczytajDane(TFmORXProgress* okno) {
 }
 
 void TRapObrMag::PrzebiegObrotow(TFmORXProgress* okno) {
+  // However the pass ends, server sums started before it stop and the connection goes back.
+  struct Oddaj {
+    std::shared_ptr<SumyObrotowObok>& s;
+    ~Oddaj() { s.reset(); }
+  } oddaj{SumyObok};
   Uchwyt(DaneObrotow).Czysc();
   WykonajKrok(TKrokRodzaju::SpiszTowaryDostawcow, okno);
   WykonajKrok(TKrokRodzaju::WczytajObrotyMag, okno);

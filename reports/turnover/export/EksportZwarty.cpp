@@ -4,18 +4,17 @@
 // report's period and any further period gathered in the same pass.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/db/PolaczenieObok.h"
 #include "platform/dizod/DizodDates.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/WatekPomocniczy.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/support/RapListaBO.h"
 #include "reports/turnover/core/RapObrMag.h"
@@ -56,55 +55,21 @@ bool TRapObrMag::WybierzOkresEksportu(TDateTime od, TDateTime do_) {
 
 namespace {
 
-// A thread that is joined however its owner's scope ends, and the exception it ended with.
-struct WatekPomocniczy {
-  std::thread t;
-  std::exception_ptr blad;
-  template <class F>
-  void Uruchom(F&& f) {
-    t = std::thread([this, f = std::forward<F>(f)]() mutable {
-      try {
-        f();
-      } catch (...) {
-        blad = std::current_exception();
-      }
-    });
-  }
-  // Waits for the thread; its exception passes on.
-  void Dolacz() {
-    if (t.joinable()) t.join();
-    if (blad) std::rethrow_exception(std::exchange(blad, nullptr));
-  }
-  ~WatekPomocniczy() {
-    if (t.joinable()) t.join();
-  }
-};
-
-// One pass of the server's sums run in a helper thread on the report's own connection (shared
-// with `widok`), while the goods are read on a second connection lent to the report's
-// connection object meanwhile. However the scope ends, sums nobody waits for are stopped, the
-// thread is joined and the report's object gets its own connection back.
-struct SumyObok {
+// The server's sums of one pass, read in the helper thread of a TPolaczenieObok: the rows as
+// they come, in blocks that never move; the goods to sum again exactly.
+struct SumyEksportuObok {
   using Wiersz = std::pair<int, std::array<TWierszeEksportu::Ilosci, TWierszeEksportu::kMaxOkresow>>;
   static constexpr std::size_t kBlok = 4096;
 
-  TORXBazaDanych* baza;
-  TORXBazaDanych widok;
-  std::unique_ptr<TORXBazaDanych> druga;
-  bool pozyczone = false;  // baza runs on druga's connection, druga on none
   AnsiString sql;
-  // The rows as they come, in blocks that never move; the goods to sum again exactly.
   std::vector<std::vector<Wiersz>> wiersze;
   std::vector<int> pozaZakresem;
-  std::atomic<bool> stop{false};
-  WatekPomocniczy watek;  // after what it fills
+  TPolaczenieObok obok;  // after what its thread fills
 
-  explicit SumyObok(TORXBazaDanych* b) : baza(b), widok(b->GetNumerProgramu(), b->GetNazwaProgramu()) {}
-  ~SumyObok() { Zakoncz(); }
+  explicit SumyEksportuObok(TORXBazaDanych* b) : obok(b) {}
 
   void Uruchom(std::size_t okresow) {
-    baza->UdostepnijPolaczenie(widok);
-    watek.Uruchom([this, okresow] {
+    obok.Uruchom([this, okresow](TORXBazaDanych& widok) {
       TKMQuery q(nullptr);
       widok.PowiazQuery(&q);
       q.SetForwardOnly(true);
@@ -112,7 +77,7 @@ struct SumyObok {
       // may sum in parallel, and the rows taken in while it still sums the last goods.
       q.SetWierszeNaBiezaco(true);
       q.GetSQL()->Add(sql);
-      if (stop) return;  // stopped before the server had the query: a cancel would miss it
+      if (obok.Zatrzymana()) return;  // stopped before the server had the query: a cancel would miss it
       q.Open();
       TRapObrMag::CzytajSumyEksportu(
           q, okresow,
@@ -124,39 +89,11 @@ struct SumyObok {
           },
           [this](int) {
             // A stop that missed the query ends the reading; closing it stops the server.
-            if (stop) throw EAbort(AnsiString());
+            if (obok.Zatrzymana()) throw EAbort(AnsiString());
           },
           &pozaZakresem);
       q.Close();
     });
-  }
-
-  // The second connection, opened with the session taken before the thread started; when it
-  // cannot be opened (the server's or the login's connection limit), this thread waits for the
-  // sums and goes on with the one connection.
-  void PozyczDruga(const TORXBazaDanych::TSesja& sesja) {
-    auto d = std::make_unique<TORXBazaDanych>(baza->GetNumerProgramu(), baza->GetNazwaProgramu());
-    try {
-      d->OdziedziczSesje(sesja);
-    } catch (const Exception&) {
-      if (watek.t.joinable()) watek.t.join();  // its error, if any, stays for Dolacz
-      return;
-    }
-    druga = std::move(d);
-    baza->ZamienPolaczenie(*druga);
-    pozyczone = true;
-  }
-
-  // Stops sums nobody waits for, joins the thread, gives the connection back.
-  void Zakoncz() {
-    if (watek.t.joinable()) {
-      stop = true;
-      widok.PrzerwijPolecenie();
-      watek.t.join();
-    }
-    if (pozyczone) baza->ZamienPolaczenie(*druga);
-    pozyczone = false;
-    druga.reset();
   }
 };
 
@@ -185,15 +122,13 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   // connection opened meanwhile. A goods list read at the run decides the passes only once
   // read: the sums start on the guess of one such pass and are stopped when the list says
   // otherwise (or asks another query).
-  std::unique_ptr<SumyObok> obok;
+  std::unique_ptr<SumyEksportuObok> obok;
   const bool zgadywane = wBazie && TowaryListyPrzyOdczycie;
   if (wBazie && !baza->GetWTransakcji() && (zgadywane || jednaSuma())) {
     TowaryWSql = false;
-    obok = std::make_unique<SumyObok>(baza);
+    obok = std::make_unique<SumyEksportuObok>(baza);
     obok->sql = SqlSumEksportu(0);
-    const TORXBazaDanych::TSesja sesja = baza->GetSesja();
     obok->Uruchom(okresow);
-    obok->PozyczDruga(sesja);
     wczytajProducentow();
     if (zgadywane) {
       WczytajListeTowarow();
@@ -218,7 +153,7 @@ void TRapObrMag::PrzebiegEksportuZwarty(TFmORXProgress* okno) {
   if (obok) {
     WierszeEksportu->WgNazwy();
     UstawTekst1(okno, Tekst("DmPomWczytajOAnsiStri_00008", "Wczytanie obrotów magazynowych"));
-    obok->watek.Dolacz();
+    obok->obok.Dolacz();
     for (const auto& blok : obok->wiersze)
       for (const auto& [id, s] : blok) WierszeEksportu->DodajSumy(id, s.data());
     SumujEksportDokladnie(obok->pozaZakresem, 0,

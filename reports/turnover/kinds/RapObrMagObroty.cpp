@@ -87,6 +87,7 @@ void TRapObrMag::WczytajObrotyMag(TFmORXProgress* okno) {
     SumujObrotyWBazie(okno);
     return;
   }
+  SumyObok.reset();  // started for the server's way, which this run does not take
   TPomBufSQLEvent sql = [this](TDmPomBuf* m) {
     OstatniDokumentObrotow = DokumentObrotow();
     UstawSqlObrotow(m);

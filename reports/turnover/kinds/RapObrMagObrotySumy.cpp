@@ -15,13 +15,16 @@
 // largest magnitude); a goods item whose groups' bounds pass the range where doubles add whole
 // numbers exactly is summed again with the integers' own sums (SqlSumObrotow's `dokladnie`).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
+#include "platform/db/PolaczenieObok.h"
 #include "platform/dizod/DizodDates.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXTypyTowaru.h"
@@ -243,7 +246,8 @@ static S PozycjeObrotow(TRapObrMag& r, int przebieg) {
   return sql;
 }
 
-AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const AnsiString& dokladnieTowary) {
+// The sums query over a pass's positions (PozycjeObrotow).
+static S SqlSum(const S& pozycje, const AnsiString& dokladnieTowary) {
   const bool dokladnie = !dokladnieTowary.IsEmpty();
   // One integer key per group, cheaper to hash than its parts: the goods id times 2^16, then one
   // bit (before the period), four (class), seven (document type) and four (BitGrupy).
@@ -260,9 +264,13 @@ AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const AnsiString& dokladnieTo
   // named twice (its sum and the bound) is computed twice: 2.4 s of server time at 100 000 goods
   // where this takes 1.5 s (1.9 s without the bound). The goods summed again keep their
   // condition beside the positions, where an index finds them.
-  sql += " FROM (" + PozycjeObrotow(*this, przebieg) + (dokladnie ? ") X" : " OFFSET 0) X");
+  sql += " FROM (" + pozycje + (dokladnie ? ") X" : " OFFSET 0) X");
   if (dokladnie) sql += " WHERE 1 = 1" + dokladnieTowary;
   return sql + " GROUP BY X.Grupa";
+}
+
+AnsiString TRapObrMag::SqlSumObrotow(int przebieg, const AnsiString& dokladnieTowary) {
+  return SqlSum(PozycjeObrotow(*this, przebieg), dokladnieTowary);
 }
 
 AnsiString TRapObrMag::SqlStawekObrotow(int przebieg, const AnsiString& towary) {
@@ -341,100 +349,218 @@ void DodajGrupe(SumyTowaru& w, const Grupa& g, bool opakNaPrzychod, bool remNaPr
 
 }  // namespace
 
+namespace {
+
+// The report's rules a group's treatment reads, taken once: the helper thread reads them
+// without the report.
+struct RegulyGrup {
+  std::array<std::array<bool, kTypInny>, 2> rabat{};  // by Opcja1 not 0, then document type
+  bool remZamyka = false, opakNaPrzychod = false, remNaPrzychod = false;
+  bool operator==(const RegulyGrup&) const = default;
+};
+
+RegulyGrup Reguly(const TRapObrMag& r) {
+  RegulyGrup g;
+  for (int o = 0; o < 2; ++o)
+    for (int t = 0; t < kTypInny; ++t) {
+      int k = 0;
+      g.rabat[o][t] = r.CzyRabatPozycji(t, o, 0, &k);
+    }
+  g.remZamyka = r.RemZamykaOkres;
+  g.opakNaPrzychod = r.OpakowaniaNaPrzychod;
+  g.remNaPrzychod = r.RemanentyNaPrzychod;
+  return g;
+}
+
+// A pass's figures by goods id, hashed: the server's groups come in no order, and a tree's
+// lookups miss the cache at every level. The rows are made in goods order (WgId).
+using SumyPrzebiegu = std::unordered_map<int, SumyTowaru>;
+
+std::vector<std::pair<int, const SumyTowaru*>> WgId(const SumyPrzebiegu& sumy) {
+  std::vector<std::pair<int, const SumyTowaru*>> w;
+  w.reserve(sumy.size());
+  for (const auto& [id, s] : sumy) w.emplace_back(id, &s);
+  std::sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return w;
+}
+
+// The open query's groups added to their goods items' sums; `co1000` after each 1000 groups.
+void CzytajGrupy(TKMQuery& q, const RegulyGrup& r, SumyPrzebiegu& sumy, const std::function<void(int)>& co1000) {
+  TMField* grupa = q.FieldByName("Grupa");
+  TMField* min = q.FieldByName("StawkaMin");
+  TMField* max = q.FieldByName("StawkaMax");
+  TMField* zakres = q.FindField("Zakres");
+  TMField* pola[8];
+  const char* const nazwy[8] = {"QE", "QP", "QM", "VZ", "VS", "VPL", "VMI", "VA"};
+  for (int i = 0; i < 8; ++i) pola[i] = q.FieldByName(nazwy[i]);
+  auto liczba = [](TMField* f) { return f->IsNull() ? 0.0 : f->GetAsFloat(); };
+  int licznik = 0;
+  for (; !q.Eof(); q.Next()) {
+    const int64_t klucz = grupa->GetAsLargeInt();
+    SumyTowaru& w = sumy[static_cast<int>(klucz >> 16)];
+    const int typ = static_cast<int>((klucz >> 4) & 127), b = static_cast<int>(klucz & 15);
+    int f = 0;
+    if (typ != kTypInny && r.rabat[(b & bOpcja1Zero) ? 0 : 1][typ]) f |= fRabat;
+    if (typ == 25 || typ == 73 || typ == 78) f |= fKorekta;
+    if (typ == 35) f |= fTyp35;
+    if (typ == 1 || typ == 88) f |= fOpakSprz;
+    if (typ == 1) f |= fTyp1;
+    if (typ == 14 || (r.remZamyka && (b & bOpcja2))) f |= fZPlusa;
+    if ((b & bPoziomCen1) && typ != 14) f |= fZakupem3;
+    if (b & bUjemna) f |= fUjemna;
+    // In whole units, as summed: the figures below are sums and differences of integers.
+    const Grupa g{(klucz & 32768) != 0, static_cast<int>((klucz >> 11) & 15), f, liczba(pola[0]),
+                  liczba(pola[1]), liczba(pola[2]), liczba(pola[3]), liczba(pola[4]), liczba(pola[5]),
+                  liczba(pola[6]), liczba(pola[7])};
+    DodajGrupe(w, g, r.opakNaPrzychod, r.remNaPrzychod);
+    if (zakres) w.Zakres += zakres->GetAsFloat();
+    const int lo = min->GetAsInteger(), hi = max->GetAsInteger();
+    w.StawkaMin = w.Stawki ? std::min(w.StawkaMin, lo) : lo;
+    w.StawkaMax = w.Stawki ? std::max(w.StawkaMax, hi) : hi;
+    w.Stawki = true;
+    if (++licznik % 1000 == 0) co1000(licznik);
+  }
+  q.Close();
+}
+
+// The valuation expressions are long: compiling them (JIT) costs many times their plain
+// evaluation over a million positions. Off for these queries, and memory enough to group the
+// positions without spilling them to disk; the session's settings after.
+struct UstawieniaSum {
+  TORXBazaDanych* db;
+  explicit UstawieniaSum(TORXBazaDanych* b) : db(b) {
+    db->ExecSQL("SET jit = off");
+    db->ExecSQL("SET work_mem = '256MB'");
+  }
+  ~UstawieniaSum() {
+    try {
+      db->ExecSQL("RESET jit");
+      db->ExecSQL("RESET work_mem");
+    } catch (...) {
+    }
+  }
+};
+
+}  // namespace
+
+// Kind 2's sums summed by the server while the goods are read: every pass's groups, read in the
+// helper thread of `obok` into `sumy`.
+struct SumyObrotowObok {
+  std::vector<AnsiString> pozycje;  // the passes' positions queries, as started
+  RegulyGrup reguly;
+  std::vector<SumyPrzebiegu> sumy;
+  TPolaczenieObok obok;  // after what its thread fills
+
+  explicit SumyObrotowObok(TORXBazaDanych* baza) : obok(baza) {}
+};
+
+// One pass's figures from the server: its groups, then the goods whose bounds pass the safe range
+// summed again as integers. A goods item's figures combine its groups' sums, each within its
+// group's bound; no step passes three times the sum of the bounds (a discount: the purchase plus
+// the sale minus the purchase), so all is exact while that stays below 2^53. Past a quarter of it,
+// the goods item's groups are summed again.
+static void SumujPrzebieg(TRapObrMag& r, TKMQuery& q, const AnsiString& pozycje, const RegulyGrup& reguly,
+                          SumyPrzebiegu& sumy, const std::function<void(int)>& co1000) {
+  q.GetSQL()->Clear();
+  q.GetSQL()->Add(SqlSum(pozycje, AnsiString()));
+  q.Open();
+  CzytajGrupy(q, reguly, sumy, co1000);
+  constexpr double kBezpieczne = 2251799813685248.0;  // 2^51
+  std::vector<int> pozaZakresem;
+  for (auto it = sumy.begin(); it != sumy.end();)
+    if (it->second.Zakres < kBezpieczne) {
+      ++it;
+    } else {
+      pozaZakresem.push_back(it->first);
+      it = sumy.erase(it);
+    }
+  std::sort(pozaZakresem.begin(), pozaZakresem.end());
+  const int ile = static_cast<int>(pozaZakresem.size()), c = r.getMaxIdWZapytaniu();
+  for (int k = 0; k * c < ile; ++k) {
+    q.GetSQL()->Clear();
+    q.GetSQL()->Add(SqlSum(pozycje, r.TowaryPrzebiegu(k, ile, [&](int i) { return pozaZakresem[i]; }, "X.TowId")));
+    q.Open();
+    CzytajGrupy(q, reguly, sumy, co1000);
+  }
+}
+
+void TRapObrMag::ZacznijSumyObrotow() {
+  SumyObok.reset();
+  if (RodzajRaportu != 2 || !DmWykazy || !DmPomBuf || !CzySumyObrotowWBazie()) return;
+  TORXBazaDanych* baza = DmWykazy->GetBazaDanych();
+  if (baza->GetWTransakcji()) return;
+  const int przebiegi = LiczbaPrzebiegow();
+  if (przebiegi <= 0) return;
+  auto s = std::make_shared<SumyObrotowObok>(baza);
+  {
+    // On the start point WczytajDane takes from the register; the run compares the queries.
+    struct Przywroc {
+      TRapObrMag& r;
+      TDateTime data;
+      int kolejny;
+      ~Przywroc() { r.DataOstBO = data, r.KolejnyOstBO = kolejny; }
+    } przywroc{*this, DataOstBO, KolejnyOstBO};
+    if (TORXRapSklepBO* r = GetRejestrBO()->GetDomyslny()) r->GetOstatnieBO(DataOstBO, KolejnyOstBO);
+    for (int p = 0; p < przebiegi; ++p) s->pozycje.push_back(PozycjeObrotow(*this, p));
+  }
+  s->reguly = Reguly(*this);
+  s->sumy.resize(s->pozycje.size());
+  for (SumyPrzebiegu& p : s->sumy) p.reserve(std::min(TowaryRaportu.GetCount() + 1, 1 << 20));
+  SumyObrotowObok* o = s.get();
+  s->obok.Uruchom([this, o](TORXBazaDanych& widok) {
+    UstawieniaSum ustawienia(&widok);
+    TKMQuery q(nullptr);
+    widok.PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    // Read as the server sends them: a stop that missed a query ends its reading.
+    q.SetWierszeNaBiezaco(true);
+    for (size_t p = 0; p < o->pozycje.size(); ++p) {
+      if (o->obok.Zatrzymana()) return;  // before the server had the query: a cancel would miss it
+      SumujPrzebieg(*this, q, o->pozycje[p], o->reguly, o->sumy[p], [o](int) {
+        if (o->obok.Zatrzymana()) throw EAbort(AnsiString());
+      });
+    }
+  });
+  SumyObok = std::move(s);
+}
+
 void TRapObrMag::SumujObrotyWBazie(TFmORXProgress* okno) {
   const int przebiegi = LiczbaPrzebiegow();
-  // The valuation expressions are long: compiling them (JIT) costs many times their plain
-  // evaluation over a million positions. Off for these queries, and memory enough to group
-  // the positions without spilling them to disk; the session's settings after.
-  struct Ustawienia {
-    TORXBazaDanych* db;
-    explicit Ustawienia(TORXBazaDanych* b) : db(b) {
-      db->ExecSQL("SET jit = off");
-      db->ExecSQL("SET work_mem = '256MB'");
-    }
-    ~Ustawienia() {
-      try {
-        db->ExecSQL("RESET jit");
-        db->ExecSQL("RESET work_mem");
-      } catch (...) {
-      }
-    }
-  } ustawienia(DmWykazy->GetBazaDanych());
+  std::vector<AnsiString> pozycje;
+  for (int p = 0; p < przebiegi; ++p) pozycje.push_back(PozycjeObrotow(*this, p));
+  const RegulyGrup reguly = Reguly(*this);
+  // The sums started before the goods were read serve when they are these passes' sums.
+  // Else they are stopped; either way the report's object has its own connection back here.
+  std::vector<SumyPrzebiegu> obok;
+  bool zObok = false;
+  if (const std::shared_ptr<SumyObrotowObok> s = std::move(SumyObok);
+      s && s->pozycje == pozycje && s->reguly == reguly) {
+    s->obok.Dolacz();
+    obok = std::move(s->sumy);
+    zObok = true;
+  }
+  std::unique_ptr<UstawieniaSum> ustawienia;
+  if (!zObok) ustawienia = std::make_unique<UstawieniaSum>(DmWykazy->GetBazaDanych());
   TKMQuery q(nullptr);
   DmWykazy->GetBazaDanych()->PowiazQuery(&q);
   q.SetForwardOnly(true);
   q.SetCalyWynik(true);  // a few rows per goods item; the server may sum in parallel
-  int licznik = 0;
-  // By goods id: the rows are made in goods order, as every pass's groups come.
-  std::map<int, SumyTowaru> sumy;
-  // The open query's groups added to their goods items' sums.
-  auto czytaj = [&] {
-    TMField* grupa = q.FieldByName("Grupa");
-    TMField* min = q.FieldByName("StawkaMin");
-    TMField* max = q.FieldByName("StawkaMax");
-    TMField* zakres = q.FindField("Zakres");
-    TMField* pola[8];
-    const char* const nazwy[8] = {"QE", "QP", "QM", "VZ", "VS", "VPL", "VMI", "VA"};
-    for (int i = 0; i < 8; ++i) pola[i] = q.FieldByName(nazwy[i]);
-    auto liczba = [](TMField* f) { return f->IsNull() ? 0.0 : f->GetAsFloat(); };
-    for (; !q.Eof(); q.Next()) {
-      const int64_t klucz = grupa->GetAsLargeInt();
-      SumyTowaru& w = sumy[static_cast<int>(klucz >> 16)];
-      const int typ = static_cast<int>((klucz >> 4) & 127), b = static_cast<int>(klucz & 15);
-      int f = 0, k = 0;
-      if (typ != kTypInny && CzyRabatPozycji(typ, (b & bOpcja1Zero) ? 0 : 1, 0, &k)) f |= fRabat;
-      if (typ == 25 || typ == 73 || typ == 78) f |= fKorekta;
-      if (typ == 35) f |= fTyp35;
-      if (typ == 1 || typ == 88) f |= fOpakSprz;
-      if (typ == 1) f |= fTyp1;
-      if (typ == 14 || (RemZamykaOkres && (b & bOpcja2))) f |= fZPlusa;
-      if ((b & bPoziomCen1) && typ != 14) f |= fZakupem3;
-      if (b & bUjemna) f |= fUjemna;
-      // In whole units, as summed: the figures below are sums and differences of integers.
-      const Grupa g{(klucz & 32768) != 0, static_cast<int>((klucz >> 11) & 15), f, liczba(pola[0]),
-                    liczba(pola[1]), liczba(pola[2]), liczba(pola[3]), liczba(pola[4]), liczba(pola[5]),
-                    liczba(pola[6]), liczba(pola[7])};
-      DodajGrupe(w, g, OpakowaniaNaPrzychod, RemanentyNaPrzychod);
-      if (zakres) w.Zakres += zakres->GetAsFloat();
-      const int lo = min->GetAsInteger(), hi = max->GetAsInteger();
-      w.StawkaMin = w.Stawki ? std::min(w.StawkaMin, lo) : lo;
-      w.StawkaMax = w.Stawki ? std::max(w.StawkaMax, hi) : hi;
-      w.Stawki = true;
-      if (++licznik % 1000 == 0) {
+  SumyPrzebiegu sumy;
+  if (!zObok) sumy.reserve(std::min(TowaryRaportu.GetCount() + 1, 1 << 20));
+  for (int p = 0; p < przebiegi; ++p) {
+    if (!zObok) {
+      sumy.clear();
+      SumujPrzebieg(*this, q, pozycje[p], reguly, sumy, [this, okno](int licznik) {
         if (CzyPrzerwac(okno)) Abort();
         UstawTekst2(okno, IntToStr(licznik));
-      }
-    }
-    q.Close();
-  };
-  for (int p = 0; p < przebiegi; ++p) {
-    sumy.clear();
-    q.GetSQL()->Clear();
-    q.GetSQL()->Add(SqlSumObrotow(p));
-    q.Open();
-    czytaj();
-    // A goods item's figures combine its groups' sums, each within its group's bound; no step
-    // passes three times the sum of the bounds (a discount: the purchase plus the sale minus the
-    // purchase), so all is exact while that stays below 2^53. Past a quarter of it, the goods
-    // item's groups are summed again as integers.
-    constexpr double kBezpieczne = 2251799813685248.0;  // 2^51
-    std::vector<int> pozaZakresem;
-    for (auto it = sumy.begin(); it != sumy.end();)
-      if (it->second.Zakres < kBezpieczne) {
-        ++it;
-      } else {
-        pozaZakresem.push_back(it->first);
-        it = sumy.erase(it);
-      }
-    const int ile = static_cast<int>(pozaZakresem.size()), c = getMaxIdWZapytaniu();
-    for (int k = 0; k * c < ile; ++k) {
-      q.GetSQL()->Clear();
-      q.GetSQL()->Add(SqlSumObrotow(p, TowaryPrzebiegu(k, ile, [&](int i) { return pozaZakresem[i]; }, "X.TowId")));
-      q.Open();
-      czytaj();
+      });
+    } else {
+      sumy = std::move(obok[p]);
+      if (CzyPrzerwac(okno)) Abort();
     }
     S mieszane;  // goods whose positions carry more than one VAT code
-    for (const auto& [id, s] : sumy) {
+    for (const auto& [id, wsk] : WgId(sumy)) {
+      const SumyTowaru& s = *wsk;
       ObrMagMiniRec* w = WierszObrotow(id);
       if (!w) continue;
       w->IloscPocz += s.IloscPocz / 1000.0;

@@ -4,6 +4,8 @@
 // shop; the summaries' totals equal the sums of their rows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -11,7 +13,9 @@
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/dizod/DizodText.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/suite/ORXWDWykazy.h"
+#include "platform/suite/RapPostep.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Header.h"
 #include "platform/vcl/HeaderSections.h"
@@ -566,6 +570,124 @@ TEST_P(ObrotySprzedazKas, AGoodsItemPastTheRangeOfExactDoubleSumsIsSummedExactly
        "(40, 1, 2, 1, 0, 800, 9007199254740.993, 0, 0, 0, NULL, NULL, NULL), "
        "(40, 2, 2, 1, 0, 800, 0, 9007199254740.992, 0, 0, NULL, NULL, NULL)");
   EXPECT_NEAR(przyjete() - przed, 0.001, 1e-9);
+}
+
+// On PostgreSQL the server starts summing kind 2 on the caller's connection while the report's
+// goods are read (the caller's object lent a second one meanwhile), on the passes the accepted
+// options give. The run takes those sums only when its own passes are the same: a goods list
+// of passes by ids swapped for another goods item, fewer warehouses or a rule of the client's
+// adding set after the options stop them, and the rows equal the reader's for the options the
+// run has. A stop during the run or while the goods are read and a report dropped unrun end
+// them too. Every way, the caller's object is on its own connection once the run or the goods'
+// reading ends (its temporary table is there). A login allowed one connection sums on it.
+TEST_P(ObrotySprzedazKas, SumsStartedBeforeTheGoodsServeOnlyTheirOwnPassesAndGiveTheConnectionBack) {
+  if (GetParam() != kvtest::Engine::PostgreSQL) GTEST_SKIP() << "the server's sums are PostgreSQL SQL";
+  SklepRecznie();
+  Exec("CREATE TEMP TABLE kv_wlasne (x INTEGER)");
+  wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, Db());
+  auto wlasnePolaczenie = [&] {
+    TKMQuery q(nullptr);
+    Db()->PowiazQuery(&q);
+    q.GetSQL()->SetText("SELECT COUNT(*) FROM kv_wlasne");
+    q.Open();  // raises on any other connection
+    q.Close();
+    return true;
+  };
+  struct Przerywajacy : IRapPostep {
+    void UstawTekst1(const AnsiString&) override {}
+    void UstawTekst2(const AnsiString&) override {}
+    void UstawTekst3(const AnsiString&) override {}
+    void UstawProgress(int) override {}
+    bool CzyPrzerwac() override { return true; }
+  } przerywajacy;
+  // As a schedule prepares kind 2: the start points, then the options, which read the goods
+  // (and start the sums); `zmiana` after them. With `stop`, the goods' reading is stopped.
+  auto przygotuj = [&](TRapObrMag::TSumowanieEksportu s, int wybor, const std::function<void(TRapObrMag&)>& zmiana,
+                       IRapPostep* stop = nullptr) {
+    TFiltrObrMagOpcje o;
+    o.RodzajRaportu = 2;
+    o.Wybor = wybor;
+    o.NaglowekDokumentu.DokId = 4;  // Wybor 5: the goods of BO/2, Cukier alone
+    o.DataPocz = StrToDate("2024-03-01");
+    o.DataKon = StrToDate("2024-03-31");
+    o.WyliczWartPocz = true;
+    o.CenaObrMag = 1;
+    auto r = std::make_unique<TRapObrMag>(wykazy.get());
+    r->RodzajRaportu = 2;
+    r->UstawRodzaj();
+    r->SumowanieObrotow = s;
+    EXPECT_TRUE(r->PrzygotujBO(&o.Magazyny, o.DataPocz, o.DataKon, o.CenaIlWart, o.RemZamykaOkres, true, nullptr));
+    r->Postep = stop;
+    if (stop) EXPECT_THROW(r->AkceptujParametry(&o), EAbort);
+    else EXPECT_EQ(r->AkceptujParametry(&o), 1);
+    if (zmiana) zmiana(*r);
+    return r;
+  };
+  struct Przypadek {
+    const char* opis;
+    int wybor;
+    std::function<void(TRapObrMag&)> zmiana;
+  };
+  const Przypadek przypadki[] = {
+      {"as started", 1, {}},
+      {"the goods of a document as started", 5, {}},
+      {"the goods list swapped for Żurek",
+       5,
+       [](TRapObrMag& r) {
+         r.TowaryRaportu.Clear();
+         r.TowaryRaportu.Add(1);
+       }},
+      {"one warehouse", 1, [](TRapObrMag& r) { r.Magazyn.Add(2); }},
+      {"packaging as receipts", 1, [](TRapObrMag& r) { r.OpakowaniaNaPrzychod = true; }},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    auto serwer = przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, p.wybor, p.zmiana);
+    serwer->WczytajDane(nullptr);
+    EXPECT_TRUE(wlasnePolaczenie());
+    auto czytnik = przygotuj(TRapObrMag::TSumowanieEksportu::Czytnikiem, p.wybor, p.zmiana);
+    czytnik->WczytajDane(nullptr);
+    const Figury a = WierszeObrotow(*serwer), b = WierszeObrotow(*czytnik);
+    EXPECT_FALSE(b.empty());
+    Porownaj(b, a, 1e-6);
+    EXPECT_EQ(a.size(), b.size());
+  }
+
+  {
+    auto r = przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, 1, {});
+    r->Postep = &przerywajacy;
+    EXPECT_THROW(r->WczytajDane(nullptr), EAbort);
+    EXPECT_TRUE(wlasnePolaczenie());
+    auto s = przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, 1, {}, &przerywajacy);
+    EXPECT_TRUE(wlasnePolaczenie());
+  }
+  przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, 1, {}).reset();
+  EXPECT_TRUE(wlasnePolaczenie());
+
+  // A login allowed one connection: no second one opens, the sums run on the one connection
+  // before the goods are read, and the rows are the reader's.
+  const std::string rola = "kv_jedno_obroty_" + std::to_string(::getpid());
+  Exec("CREATE ROLE " + rola + " LOGIN PASSWORD 'jedno' CONNECTION LIMIT 1");
+  Exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + rola);
+  {
+    TORXBazaDanych jedno(4);
+    jedno.PolaczZAdresem(TORXBazaDanych::silnikPostgreSQL, AnsiString(TDb().Address() + " user=" + rola), "", "",
+                         "jedno");
+    wykazy = std::make_unique<TDmORXWDWykazy>(nullptr, nullptr, &jedno);
+    auto serwer = przygotuj(TRapObrMag::TSumowanieEksportu::WBazie, 1, {});
+    serwer->WczytajDane(nullptr);
+    auto czytnik = przygotuj(TRapObrMag::TSumowanieEksportu::Czytnikiem, 1, {});
+    czytnik->WczytajDane(nullptr);
+    const Figury a = WierszeObrotow(*serwer), b = WierszeObrotow(*czytnik);
+    EXPECT_FALSE(b.empty());
+    Porownaj(b, a, 1e-6);
+    EXPECT_EQ(a.size(), b.size());
+    serwer.reset();
+    czytnik.reset();
+    wykazy.reset();
+  }
+  Exec("DROP OWNED BY " + rola);
+  Exec("DROP ROLE " + rola);
 }
 
 // A sale without a stored net value counts as charged: its issue value is the quantity at the
