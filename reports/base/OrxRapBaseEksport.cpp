@@ -180,7 +180,8 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
             const std::size_t od = linia.size();
             if (zapis[k] == kApostrof) linia += '\'';
             linia += tekst.str();
-            if (zapis[k] == kPrzecinek) std::replace(linia.begin() + static_cast<std::ptrdiff_t>(od), linia.end(), '.', ',');
+            if (zapis[k] == kPrzecinek)
+              std::replace(linia.begin() + static_cast<std::ptrdiff_t>(od), linia.end(), '.', ',');
           }
           plik.BinaryPutsView(linia);
         }
