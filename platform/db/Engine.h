@@ -29,6 +29,14 @@ public:
   virtual long long Int(int i) const = 0;
   virtual double Float(int i) const = 0;
   virtual std::string_view Text(int i) const = 0;  // valid until Next()
+  // Kind with the number of an Int (into n) or Float (into d) value in one read: a loop over
+  // many rows pays one engine call per column where it can.
+  virtual ValueKind Number(int i, long long& n, double& d) const {
+    const ValueKind k = Kind(i);
+    if (k == ValueKind::Int) n = Int(i);
+    else if (k == ValueKind::Float) d = Float(i);
+    return k;
+  }
 };
 
 // How a query's rows come: streamed in batches (a result of any size), the whole result at

@@ -22,6 +22,11 @@ public:
   ValueKind Kind(int i) const override { return cell(i).kind; }
   long long Int(int i) const override { return cell(i).i; }
   double Float(int i) const override { return cell(i).f; }
+  ValueKind Number(int i, long long& n, double& d) const override {
+    const Cell& c = cell(i);
+    n = c.i, d = c.f;
+    return c.kind;
+  }
   std::string_view Text(int i) const override;
 
   int Count() const { return rows_; }

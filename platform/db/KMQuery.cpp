@@ -156,19 +156,14 @@ std::string Lower(const AnsiString& s) {
 
 // ---------------------------------------------------------------- TMField
 
-orxdb::Cursor& TMField::cur() const {
-  if (!ds_->cursor_ || ds_->eof_)
-    throw EORXExceptionBase(orxBladZapytania, AnsiString("Brak bieżącego wiersza dla kolumny ") + name_);
-  return *ds_->cursor_;
+void TMField::BrakWiersza() const {
+  throw EORXExceptionBase(orxBladZapytania, AnsiString("Brak bieżącego wiersza dla kolumny ") + name_);
 }
 
 orxdb::Cursor& TMField::Biezaca() const {
   orxdb::Cursor& c = cur();
   if (wiersz_ != ds_->wiersz_) {
-    const orxdb::ValueKind k = c.Kind(index_);
-    rodzaj_ = static_cast<int>(k);
-    if (k == orxdb::ValueKind::Int) int_ = c.Int(index_);
-    else if (k == orxdb::ValueKind::Float) float_ = c.Float(index_);
+    rodzaj_ = static_cast<int>(c.Number(index_, int_, float_));
     wiersz_ = ds_->wiersz_;
   }
   return c;

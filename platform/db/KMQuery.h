@@ -81,6 +81,7 @@ private:
   friend class TMCustomDataSet;
   TMField(TMCustomDataSet* ds, int index, AnsiString name) : ds_(ds), index_(index), name_(std::move(name)) {}
   orxdb::Cursor& cur() const;  // raises when the data set has no current row
+  [[noreturn]] void BrakWiersza() const;
   // The kind of the current value, with its number for Int and Float, read from the engine
   // once per row: a loop that asks a column several times per row pays one engine read.
   orxdb::Cursor& Biezaca() const;
@@ -176,6 +177,11 @@ private:
   bool forwardOnly_ = true;
   bool cachedUpdates_ = false;
 };
+
+inline orxdb::Cursor& TMField::cur() const {
+  if (!ds_->cursor_ || ds_->eof_) [[unlikely]] BrakWiersza();
+  return *ds_->cursor_;
+}
 
 // A bound parameter of a query.
 struct TSQLParam {

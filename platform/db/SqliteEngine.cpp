@@ -115,6 +115,17 @@ public:
   }
   long long Int(int i) const override { return sqlite3_column_int64(st_, i); }
   double Float(int i) const override { return sqlite3_column_double(st_, i); }
+  // One column call instead of two. The column's value object is read only for its own kind
+  // (no conversion, no allocation) and only by the thread that steps the statement.
+  ValueKind Number(int i, long long& n, double& d) const override {
+    sqlite3_value* v = sqlite3_column_value(st_, i);
+    switch (sqlite3_value_type(v)) {
+      case SQLITE_NULL: return ValueKind::Null;
+      case SQLITE_INTEGER: n = sqlite3_value_int64(v); return ValueKind::Int;
+      case SQLITE_FLOAT: d = sqlite3_value_double(v); return ValueKind::Float;
+      default: return ValueKind::Text;
+    }
+  }
   std::string_view Text(int i) const override {
     const unsigned char* t = sqlite3_column_text(st_, i);
     if (!t) return {};

@@ -2,6 +2,7 @@
 // file and the office spreadsheet export (split levels and tree-line codes: OrxRapBaseCzesci.cpp).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -141,12 +142,24 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
         if (OnUstawKolumny) OnUstawKolumny(naglowek.get());
         std::vector<TMSection*> sekcje = AktywneSekcje(*naglowek);
         std::vector<int> rodzaje;
+        // Per column: its cell reader, and how its text is written (a number with a decimal
+        // comma; a code marked as text by a leading apostrophe).
+        std::vector<TCzytnikKomorek> czytniki;
+        std::vector<char> zapis;
+        enum : char { kJakJest, kPrzecinek, kApostrof };
         pola.clear();
         for (TMSection* s : sekcje) {
+          const AnsiString& klucz = s->GetName();
           pola.push_back(s->GetTitle());
-          rodzaje.push_back(eksport::RodzajKolumnyEksportu(*this, s->GetName()));
+          rodzaje.push_back(eksport::RodzajKolumnyEksportu(*this, klucz));
+          czytniki.push_back(CzytnikKolumny(klucz));
+          zapis.push_back(rodzaje.back() == eksport::kKolumnaLiczba                    ? kPrzecinek
+                          : klucz == "Kod" || klucz == "Sww" || klucz == "Pkwiu" ? kApostrof
+                                                                                 : kJakJest);
         }
         plik.BinaryPuts(Polacz(pola));
+        AnsiString tekst;
+        std::string linia;
         auto it = wyroznione.begin();
         for (int i = 0; i < wierszy; ++i) {
           int r = filtr ? (it++)->second : i;
@@ -159,16 +172,18 @@ void TOrxRapBase::EksportTxtDoPliku(TFmORXProgress* okno) {
             UstawTekst2(okno, AnsiString(zapisane));
           }
           ++zapisane;
-          pola.clear();
+          linia.clear();
           for (std::size_t k = 0; k < sekcje.size(); ++k) {
-            AnsiString tekst;
-            const AnsiString& klucz = sekcje[k]->GetName();
-            getCellText(tekst, r, klucz);
-            if (rodzaje[k] == eksport::kKolumnaLiczba) tekst = KropkaNaPrzecinek(tekst);
-            else if (klucz == "Kod" || klucz == "Sww" || klucz == "Pkwiu") tekst = "'" + tekst;
-            pola.push_back(tekst);
+            if (k) linia += '\t';
+            tekst.str().clear();  // a reader may leave an empty cell's text as it is
+            czytniki[k](tekst, r);
+            const std::size_t od = linia.size();
+            if (zapis[k] == kApostrof) linia += '\'';
+            linia += tekst.str();
+            if (zapis[k] == kPrzecinek)
+              std::replace(linia.begin() + static_cast<std::ptrdiff_t>(od), linia.end(), '.', ',');
           }
-          plik.BinaryPuts(Polacz(pola));
+          plik.BinaryPutsView(linia);
         }
         if (!filtr) {
           for (int s = 0; s < getSummaryRowCount(); ++s) {

@@ -41,6 +41,13 @@ public:
   virtual int getSummaryRowCount() = 0;
   virtual int getColumnKind(const AnsiString& kolumna) = 0;
   virtual void getCellText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) = 0;
+  // The cell texts of one column, for walks that read the same columns of many rows: a report
+  // that resolves the key once answers a reader of its own; the default asks getCellText.
+  // The reader holds while the report's columns and rows stay as they were.
+  using TCzytnikKomorek = std::function<void(AnsiString& tekst, int wiersz)>;
+  virtual TCzytnikKomorek CzytnikKolumny(const AnsiString& kolumna) {
+    return [this, kolumna](AnsiString& tekst, int wiersz) { getCellText(tekst, wiersz, kolumna); };
+  }
   virtual void getCellColors(int wiersz, const AnsiString& kolumna, int& tlo, int& kolorTekstu,
                              bool zaznaczona) = 0;
   virtual void getSummaryText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) = 0;

@@ -44,6 +44,8 @@ public:
   virtual bool Ma(Kol k) const = 0;
   virtual bool Null(Kol k) const = 0;
   virtual AnsiString S(Kol k) const = 0;
+  // The same text written over `cel`, which keeps its room from one goods item to the next.
+  virtual void Tekst(Kol k, std::string& cel) const = 0;
   virtual double D(Kol k) const = 0;
   int I(Kol k) const { return static_cast<int>(std::trunc(D(k))); }
   int16_t I16(Kol k) const { return static_cast<int16_t>(I(k)); }
@@ -51,22 +53,22 @@ public:
   // A dictionary entry's name (unit, assortment, category, producer, article), which many goods
   // items carry: one shared text per distinct name.
   TTekstWspolny Slownikowy(Kol k) const {
-    const AnsiString s = S(k);
-    auto it = wspolne_.find(s.str());
-    if (it == wspolne_.end()) it = wspolne_.emplace(s.str(), TTekstWspolny(s)).first;
+    Tekst(k, nazwa_);
+    auto it = wspolne_.find(nazwa_);
+    if (it == wspolne_.end()) it = wspolne_.emplace(nazwa_, TTekstWspolny(nazwa_)).first;
     return it->second;
   }
 
   // The item's own texts and its dictionary names are gathered (Wlasny, Slownikowa) and put
   // into the record (Zloz): the own texts in one block, the names in the block of their
   // combination, one per combination.
-  void Wlasny(TTekstyWlasneTowaru::Pole p, Kol k) const { wlasne_[p] = S(k); }
+  void Wlasny(TTekstyWlasneTowaru::Pole p, Kol k) const { Tekst(k, wlasne_[p].str()); }
   void Slownikowa(TTekstySlownikowTowaru::Pole p, Kol k) const { slownikowe_[p] = Slownikowy(k); }
   void Zloz(RapTowarRec& r) const {
     std::string_view teksty[TTekstyWlasneTowaru::kIlePol];
     for (int i = 0; i < TTekstyWlasneTowaru::kIlePol; ++i) teksty[i] = wlasne_[i];
     r.Wlasne = TTekstyWlasneTowaru(teksty);
-    for (AnsiString& s : wlasne_) s = AnsiString();
+    for (AnsiString& s : wlasne_) s.str().clear();
     KluczSlownikow klucz;
     for (int i = 0; i < TTekstySlownikowTowaru::kIlePol; ++i) klucz[i] = slownikowe_[i].Widok().data();
     auto it = zestawy_.find(klucz);
@@ -86,6 +88,7 @@ private:
     }
   };
   mutable std::unordered_map<std::string, TTekstWspolny> wspolne_;
+  mutable std::string nazwa_;  // the dictionary name being looked up
   mutable AnsiString wlasne_[TTekstyWlasneTowaru::kIlePol];
   mutable TTekstWspolny slownikowe_[TTekstySlownikowTowaru::kIlePol];
   mutable std::unordered_map<KluczSlownikow, TTekstySlownikowTowaru, HaszSlownikow> zestawy_;
@@ -100,6 +103,7 @@ public:
   bool Ma(Kol) const override { return true; }
   bool Null(Kol k) const override { return pola_[k]->GetIsNull(); }
   AnsiString S(Kol k) const override { return pola_[k]->GetAsString(); }
+  void Tekst(Kol k, std::string& cel) const override { cel = pola_[k]->GetAsString().str(); }
   double D(Kol k) const override { return pola_[k]->GetAsFloat(); }
   bool Nowosc() const override { return b_->GetCzyNowosc(); }
 
@@ -117,6 +121,11 @@ public:
   bool Ma(Kol k) const override { return pola_[k] != nullptr; }
   bool Null(Kol k) const override { return !pola_[k] || pola_[k]->GetIsNull(); }
   AnsiString S(Kol k) const override { return pola_[k] ? pola_[k]->GetAsString() : AnsiString(); }
+  // GetValue's text is GetAsString's, read without making a string.
+  void Tekst(Kol k, std::string& cel) const override {
+    if (pola_[k]) cel.assign(pola_[k]->GetValue().text);
+    else cel.clear();
+  }
   double D(Kol k) const override { return pola_[k] ? pola_[k]->GetAsFloat() : 0.0; }
   bool Nowosc() const override { return bufor_.CzyNowosc(pola_[kNowoscOd], pola_[kNowoscPrzez]); }
 

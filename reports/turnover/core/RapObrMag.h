@@ -133,6 +133,7 @@ public:
   int getObiektKomorki(int wiersz, const AnsiString& kolumna, int& rodzaj, TMacSetOfCoords* ids,
                        AnsiString& tekst) override;
   void getCellText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
+  TCzytnikKomorek CzytnikKolumny(const AnsiString& kolumna) override;
   void getCellColors(int wiersz, const AnsiString& kolumna, int& tlo, int& kolorTekstu, bool zaznaczona) override;
   void getSummaryText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) override;
   void ZmianaListy(const AnsiString& lista, const AnsiString& wartosc) override;

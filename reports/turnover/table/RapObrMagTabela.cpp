@@ -143,6 +143,13 @@ void TRapObrMag::getCellText(AnsiString& tekst, int wiersz, const AnsiString& ko
   (f ? f : TekstKomorkiSprzedazy)(*this, tekst, wiersz, kolumna);
 }
 
+IOrxRapOutput::TCzytnikKomorek TRapObrMag::CzytnikKolumny(const AnsiString& kolumna) {
+  auto f = OperacjeTabeli(RodzajRaportu).CzytnikKomorek;
+  // The tree's rows are mapped to data rows per cell, as getCellText does.
+  if (!f || (Wybor == kWyborDrzewa && !BezDrzewa)) return TOrxRapBase::CzytnikKolumny(kolumna);
+  return f(*this, kolumna);
+}
+
 void TRapObrMag::getSummaryText(AnsiString& tekst, int wiersz, const AnsiString& kolumna) {
   tekst = AnsiString();
   auto f = OperacjeTabeli(RodzajRaportu).TekstSumy;

@@ -2,6 +2,7 @@
 // orders over the compact rows of DaneObrotowMag; and the column kinds and sortability by key
 // that the kinds without their own rule share.
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/brk/MacSetOfCoords.h"
 #include "platform/brk/NumberTools.h"
@@ -210,35 +211,59 @@ const struct {
     {"WartKon", [](const ObrMagMiniRec& w) { return w.WartoscKoncowa(); }},
 };
 
-void TekstKomorkiObrotow(TRapObrMag& r, AnsiString& tekst, int wiersz, const AnsiString& kolumna) {
+// What a column's cell shows: the row's name or VAT rate, or an entry of one of the tables
+// above (Indeks).
+struct TKomorkaObrotow {
+  enum { Brak, Nazwa, Stawka, Opis, Ilosc, Wartosc } Rodzaj = Brak;
+  int Indeks = 0;
+};
+
+TKomorkaObrotow KomorkaKolumny(const AnsiString& kolumna) {
+  if (kolumna == "Nazwa") return {TKomorkaObrotow::Nazwa};
+  if (kolumna == "Stawka") return {TKomorkaObrotow::Stawka};
+  auto szukaj = [&](const auto& tabela) -> int {
+    for (int i = 0; i < static_cast<int>(std::size(tabela)); ++i)
+      if (kolumna == tabela[i].Klucz) return i;
+    return -1;
+  };
+  if (int i = szukaj(kTekstyOpisu); i >= 0) return {TKomorkaObrotow::Opis, i};
+  if (int i = szukaj(kIlosciKomorek); i >= 0) return {TKomorkaObrotow::Ilosc, i};
+  if (int i = szukaj(kWartosciKomorek); i >= 0) return {TKomorkaObrotow::Wartosc, i};
+  return {};
+}
+
+void TekstKomorki(TRapObrMag& r, AnsiString& tekst, int wiersz, TKomorkaObrotow k) {
   tekst = AnsiString();
-  if (wiersz < 0 || wiersz >= LiczbaWierszy(r)) return;
+  if (k.Rodzaj == TKomorkaObrotow::Brak || wiersz < 0 || wiersz >= LiczbaWierszy(r)) return;
   const ObrMagMiniRec& w = *Wiersze(r).Rek(wiersz);
   const RapTowarRec* opis = w.Towar;
-  if (kolumna == "Nazwa") {
-    tekst.str().assign(w.Nazwa.Widok());
-  } else if (kolumna == "Stawka") {
-    if (r.StawkiZPozycji) tekst.str().assign(w.Tekst.Widok());
-    else if (opis) tekst.str().assign(TekstTowaru(*opis, TTekstTowaru::Stawka));
-  } else {
-    for (const auto& k : kTekstyOpisu)
-      if (kolumna == k.Klucz) {
-        if (opis) tekst.str().assign(TekstTowaru(*opis, k.Tekst));
-        return;
-      }
-    for (const auto& k : kIlosciKomorek)
-      if (kolumna == k.Klucz) {
-        if (!k.Waga) tekst = Ilosc(k.Ilosc(w));
-        else if (!opis || opis->IleWCalosci < 0.001) tekst = "-";
-        else tekst = TfTools(k.Ilosc(w) * opis->IleWCalosci).ToString(0, 3);
-        return;
-      }
-    for (const auto& k : kWartosciKomorek)
-      if (kolumna == k.Klucz) {
-        tekst = Kwota(k.Wartosc(w));
-        return;
-      }
+  switch (k.Rodzaj) {
+    case TKomorkaObrotow::Brak: break;
+    case TKomorkaObrotow::Nazwa: tekst.str().assign(w.Nazwa.Widok()); break;
+    case TKomorkaObrotow::Stawka:
+      if (r.StawkiZPozycji) tekst.str().assign(w.Tekst.Widok());
+      else if (opis) tekst.str().assign(TekstTowaru(*opis, TTekstTowaru::Stawka));
+      break;
+    case TKomorkaObrotow::Opis:
+      if (opis) tekst.str().assign(TekstTowaru(*opis, kTekstyOpisu[k.Indeks].Tekst));
+      break;
+    case TKomorkaObrotow::Ilosc: {
+      const auto& c = kIlosciKomorek[k.Indeks];
+      if (!c.Waga) tekst = Ilosc(c.Ilosc(w));
+      else if (!opis || opis->IleWCalosci < 0.001) tekst = "-";
+      else tekst = TfTools(c.Ilosc(w) * opis->IleWCalosci).ToString(0, 3);
+      break;
+    }
+    case TKomorkaObrotow::Wartosc: tekst = Kwota(kWartosciKomorek[k.Indeks].Wartosc(w)); break;
   }
+}
+
+void TekstKomorkiObrotow(TRapObrMag& r, AnsiString& tekst, int wiersz, const AnsiString& kolumna) {
+  TekstKomorki(r, tekst, wiersz, KomorkaKolumny(kolumna));
+}
+
+IOrxRapOutput::TCzytnikKomorek CzytnikKomorekObrotow(TRapObrMag& r, const AnsiString& kolumna) {
+  return [&r, k = KomorkaKolumny(kolumna)](AnsiString& tekst, int wiersz) { TekstKomorki(r, tekst, wiersz, k); };
 }
 
 // ---- totals
@@ -383,6 +408,7 @@ const TOperacjeTabeli kTabelaObrotow = {
     .LiczbaSum = [](TRapObrMag& r) { return r.CenaObrMag == 0 || r.CenaObrMag == 1 ? 4 : 1; },
     .Obiekt = tabelaobrotow::ObiektKomorkiObrotow,
     .TekstKomorki = tabelaobrotow::TekstKomorkiObrotow,
+    .CzytnikKomorek = tabelaobrotow::CzytnikKomorekObrotow,
     .TekstSumy = tabelaobrotow::TekstSumyObrotow,
     .ZmianaListy = [](TRapObrMag& r, const AnsiString& lista, const AnsiString& w) { r.WybranoZListy(lista, w); },
     .Sortuj = tabelaobrotow::SortujObroty,

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/StringList.h"
+#include "reports/base/OrxRapOutput.h"
 
 class TMMaster;
 class TMacSetOfCoords;
@@ -28,6 +29,8 @@ struct TOperacjeTabeli {
   // content
   bool (*Obiekt)(TRapObrMag&, int wiersz, const AnsiString& kolumna, int& rodzaj, TMacSetOfCoords* ids) = nullptr;
   void (*TekstKomorki)(TRapObrMag&, AnsiString& tekst, int wiersz, const AnsiString& kolumna) = nullptr;
+  // A reader of one column's cells with the key resolved once (null: TekstKomorki per cell).
+  IOrxRapOutput::TCzytnikKomorek (*CzytnikKomorek)(TRapObrMag&, const AnsiString& kolumna) = nullptr;
   void (*TekstSumy)(TRapObrMag&, AnsiString& tekst, int wiersz, const AnsiString& kolumna) = nullptr;
   void (*Kolory)(TRapObrMag&, int wiersz, const AnsiString& kolumna, int& tlo, int& kolorTekstu,
                  bool zaznaczona) = nullptr;

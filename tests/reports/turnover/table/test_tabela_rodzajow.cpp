@@ -3,17 +3,20 @@
 // sort orders.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "platform/brk/MacSetOfCoords.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Format.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/vcl/Header.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/table/TabelaRodzajow.h"
+#include "reports/turnover/table/TekstyTabeli.h"
 #include "reports/utils/RapTowarRec.h"
 
 namespace {
@@ -461,6 +464,14 @@ TEST(TabelaRodzajow, CellTextsOfEveryKind) {
       {2, Obroty, 1, "Kod", ""},
       {2, Obroty, 1, "WagaIloscPrzych", "-"},
       {2, Obroty, 1, "IloscKon", "2"},
+      {2, Obroty, 0, "Nazwa", "Mąka"},
+      {2, Obroty, 0, "Kod", "K7"},
+      {2, Obroty, 0, "JMNazwa", "szt"},
+      {2, Obroty, 0, "WartKon", "1234.50"},
+      {2, Obroty, 1, "WartKon", "0.00"},
+      {2, Obroty, 0, "Nieznana", ""},
+      {2, Obroty, 2, "Nazwa", ""},
+      {2, [](TRapObrMag& r) { Obroty(r), r.StawkiZPozycji = true; }, 0, "Stawka", ""},
       {4, Sprzedaz, 0, "Ilosc", "2"},
       {4, Sprzedaz, 0, "StanIlosc", "0"},
       {4, Sprzedaz, 0, "WartZakVAT", "2.30"},
@@ -532,6 +543,22 @@ TEST(TabelaRodzajow, CellTextsOfEveryKind) {
     SCOPED_TRACE(AnsiString(p.rodzaj) + " " + AnsiString(p.wiersz) + " " + p.klucz);
     auto r = Raport(p.rodzaj, p.ustaw);
     EXPECT_EQ(Komorka(*r, p.wiersz, p.klucz).str(), p.tekst);
+    // The column's reader, as the text export reads the column row after row, gives the same.
+    AnsiString t = "x";
+    r->CzytnikKolumny(p.klucz)(t, p.wiersz);
+    EXPECT_EQ(t.str(), p.tekst);
+  }
+}
+
+// The amount cells' text is the "0.00" pattern's: the sign of the rounded value, halves away
+// from zero, no "-0.00".
+TEST(TabelaRodzajow, AmountTextIsTheTwoDecimalPattern) {
+  const double wartosci[] = {0.0,   -0.0,     0.004,    -0.004,       0.005,  -0.005, -0.0049999, 2.675,
+                             1.005, 1234.5,   -1234.555, 1e15,        -1e-9,  -12.5,  9007199254740993.0,
+                             123456789.125,   std::nan(""),  HUGE_VAL, -HUGE_VAL};
+  for (double v : wartosci) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(tabela::Kwota(v).str(), FormatFloat("0.00", v).str());
   }
 }
 
