@@ -212,9 +212,26 @@ std::vector<std::string> Sections(const std::string& pat) {
   return out;
 }
 
+// The places of a pattern of zeros alone ("0", "0.00"), or -1. Most patterns are such, and
+// their text needs none of the sections, prefixes and grouping read below.
+int MiejscaSamychZer(const std::string& wzor) {
+  if (wzor == "0") return 0;
+  if (wzor.size() < 3 || wzor[0] != '0' || wzor[1] != '.') return -1;
+  for (std::size_t i = 2; i < wzor.size(); ++i)
+    if (wzor[i] != '0') return -1;
+  return static_cast<int>(wzor.size()) - 2;
+}
+
 }  // namespace
 
 AnsiString FormatFloat(const AnsiString& pattern, double value) {
+  if (const int miejsca = MiejscaSamychZer(pattern.str()); miejsca >= 0) {
+    // The digits of |value|, "-" before them unless they are all zero: rounding is symmetric,
+    // so this is the sign of the rounded value, as below.
+    AnsiString t = rtl::FixedText(std::fabs(static_cast<long double>(value)), miejsca, miejsca);
+    if (value < 0 && t.str().find_first_not_of("0.") != std::string::npos) t.str().insert(0, 1, '-');
+    return t;
+  }
   std::vector<std::string> secs = Sections(pattern.str());
   Pattern first = ParsePattern(secs[0]);
   double r = static_cast<double>(rtl::RoundDecimal(static_cast<long double>(value), first.maxDec));

@@ -1,6 +1,5 @@
 #include "reports/turnover/table/TekstyTabeli.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/brk/MacSetOfCoords.h"
@@ -19,13 +18,7 @@ AnsiString Ilosc(double v) {
   return t == "-0" ? AnsiString("0") : t;
 }
 
-// As FormatFloat("0.00", v), without reading the pattern per cell: the digits of |v| to two
-// places, and "-" before them when v is below zero and they are not all zero.
-AnsiString Kwota(double v) {
-  AnsiString t = rtl::FixedText(std::fabs(static_cast<long double>(v)), 2, 2);
-  if (v < 0 && t.str() != "0.00") t.str().insert(0, 1, '-');
-  return t;
-}
+AnsiString Kwota(double v) { return FormatFloat("0.00", v); }
 
 void DodajKolumne(TMMaster* naglowek, const TKolumna& k) {
   const AnsiString tytul = k.Id ? rapobrmag::Tekst(k.Id, k.Tytul) : AnsiString(k.Tytul);

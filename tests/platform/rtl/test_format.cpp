@@ -65,6 +65,18 @@ TEST(Format, FixedTextIsTheCLibrarysTextOfTheRoundedValue) {
   EXPECT_EQ(rtl::FixedText(-0.005L, 2, 2), "-0.01");
 }
 
+// A pattern of zeros alone takes a shorter way: its text is the one the general reading gives
+// the same pattern with a leading '#' (the sign of the rounded value, halves away from zero, no
+// "-0"), for every count of places.
+TEST(Format, ZeroPatternsGiveTheGeneralPatternsText) {
+  const double wartosci[] = {0.0,   -0.0,     0.004,    -0.004,       0.005,  -0.005, -0.0049999, 2.675,
+                             1.005, 1234.5,   -1234.555, 1e15,        -1e-9,  -12.5,  -0.5,   -0.45,
+                             9007199254740993.0, 123456789.125, std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const char* wzor : {"0", "0.0", "0.00", "0.000", "0.000000"})
+    for (double v : wartosci)
+      EXPECT_EQ(FormatFloat(wzor, v).str(), FormatFloat(std::string("#") + wzor, v).str()) << wzor << " " << v;
+}
+
 TEST(Format, PointSeparatorWhateverTheLocale) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   std::string saved = old ? old : "C";

@@ -3,20 +3,17 @@
 // sort orders.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "platform/brk/MacSetOfCoords.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Format.h"
 #include "platform/suite/ORXAsTreeNode.h"
 #include "platform/vcl/Header.h"
 #include "reports/base/RapDescRec.h"
 #include "reports/support/RapBuforTowarow.h"
 #include "reports/turnover/core/RapObrMag.h"
 #include "reports/turnover/table/TabelaRodzajow.h"
-#include "reports/turnover/table/TekstyTabeli.h"
 #include "reports/utils/RapTowarRec.h"
 
 namespace {
@@ -547,18 +544,6 @@ TEST(TabelaRodzajow, CellTextsOfEveryKind) {
     AnsiString t = "x";
     r->CzytnikKolumny(p.klucz)(t, p.wiersz);
     EXPECT_EQ(t.str(), p.tekst);
-  }
-}
-
-// The amount cells' text is the "0.00" pattern's: the sign of the rounded value, halves away
-// from zero, no "-0.00".
-TEST(TabelaRodzajow, AmountTextIsTheTwoDecimalPattern) {
-  const double wartosci[] = {0.0,   -0.0,     0.004,    -0.004,       0.005,  -0.005, -0.0049999, 2.675,
-                             1.005, 1234.5,   -1234.555, 1e15,        -1e-9,  -12.5,  9007199254740993.0,
-                             123456789.125,   std::nan(""),  HUGE_VAL, -HUGE_VAL};
-  for (double v : wartosci) {
-    SCOPED_TRACE(v);
-    EXPECT_EQ(tabela::Kwota(v).str(), FormatFloat("0.00", v).str());
   }
 }
 
