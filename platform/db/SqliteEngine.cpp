@@ -266,7 +266,19 @@ bool SqliteCursor::Next() {
 
 }  // namespace
 
+namespace {
+// Page cache lines are taken one at a time as pages are read. SQLite's default first takes a
+// block of 20 lines per cache (the database's and every temporary table's) and writes a header
+// into each, which touches about 90 KiB nobody may read: a run on a small shop pays for that
+// memory at every query that sorts.
+void UstawPamiecStron() {
+  static const bool ustawiona = [] { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }();
+  (void)ustawiona;
+}
+}  // namespace
+
 std::shared_ptr<Connection> OpenSqlite(const std::string& path, bool create) {
+  UstawPamiecStron();
   struct stat sb;
   if (!create && stat(path.c_str(), &sb) != 0)
     throw EORXExceptionBase(orxBladPolaczenia, AnsiString("Nie znaleziono bazy danych ") + AnsiString(path));
