@@ -7,8 +7,10 @@ display), against `sqlite3` opening the same database.
 Each program does the least a user asks of it: kestrovan's unattended run with its automatic
 exports switched off (connects, reads its settings, logs and closes), kvraport's kind 2 to a
 text file and kind 3 (the recipient's files), kvdruk of the shop's first document to a text
-file, the settings tool (kvustawienia) storing the settings. Beside them, the floor of a program
-that builds a window (bench_start_qt: a Qt application and one measured label). Timed: the CPU
+file, the settings tool (kvustawienia) storing the settings. Beside them, two floors: of a
+program that builds a window (bench_start_qt: a Qt application and one measured label) and of a
+windowless run (bench_start_qt --windowless: a Qt application on the platform without a screen,
+as the unattended runs above make it; every one of them but kvustawienia is one). Timed: the CPU
 time of the process (user + system, from wait4) and its wall time; printed: min / median / max
 per program and the load average before and after.
 """
@@ -56,6 +58,7 @@ def main():
         programy = [
             ("sqlite3", ["sqlite3", "-readonly", baza, "select count(*) from Towar"], (0,)),
             ("Qt floor (bench_start_qt)", [f"{build}/bench/bench_start_qt"], (0,)),
+            ("Qt floor, windowless", [f"{build}/bench/bench_start_qt", "--windowless"], (0,)),
             ("kestrovan BAZA= IDENT=", [f"{build}/export/kestrovan", "BAZA=pusty", "IDENT=demo"], (0,)),
             ("kvraport --kind 2", [f"{build}/tools/kvraport/kvraport", "--connection", "pusty", "--user", "demo",
                                    "--file", f"{tmp}/obroty.txt", "--kind", "2"], (0,)),
@@ -67,7 +70,7 @@ def main():
                                   "S01", "--folder", f"{tmp}/eksport"], (0,)),
         ]
         if not os.path.exists(f"{build}/bench/bench_start_qt"):
-            print("bench_start_qt not built: the Qt floor is left out", file=sys.stderr)
+            print("bench_start_qt not built: the Qt floors are left out", file=sys.stderr)
             programy = [p for p in programy if not p[0].startswith("Qt floor")]
         print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
         print(f"min / median / max of {rund} rounds, seconds")
