@@ -74,9 +74,8 @@ public:
   const std::shared_ptr<T>& Shared(int i) const { return items_[static_cast<size_t>(Check(i))]; }
   // The item of that name (names compare without regard to case), or null.
   T* Find(const AnsiString& name) const {
-    AnsiString u = name.UpperCase();
     for (const auto& t : items_)
-      if (t->GetName().UpperCase() == u) return t.get();
+      if (t->GetName().AnsiCompareIC(name) == 0) return t.get();
     return nullptr;
   }
   auto begin() const { return items_.begin(); }

@@ -7,8 +7,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+// Band names compare without regard to case, with no upper-cased copy made per lookup.
+struct BezWielkosci {
+  bool operator()(const AnsiString& a, const AnsiString& b) const { return a.AnsiCompareIC(b) < 0; }
+};
+}  // namespace
+
 struct TMPrintProject::Dane {
-  std::map<AnsiString, QJsonObject> pasma;  // by name in capitals
+  std::map<AnsiString, QJsonObject, BezWielkosci> pasma;
 };
 
 namespace {
@@ -258,14 +265,14 @@ void TMPrintProject::Wczytaj() {
     m.element = "pasmo";
     QJsonObject b = Obiekt(v, m);
     AnsiString n = Nazwa(b, m);
-    if (!dane->pasma.emplace(n.UpperCase(), b).second) m.Blad("pasmo \"" + n + "\" podano dwa razy");
+    if (!dane->pasma.emplace(n, b).second) m.Blad("pasmo \"" + n + "\" podano dwa razy");
   }
   dane_ = std::move(dane);
 }
 
 const QJsonObject* TMPrintProject::Band(const AnsiString& name) {
   Wczytaj();
-  auto it = dane_->pasma.find(name.UpperCase());
+  auto it = dane_->pasma.find(name);
   return it == dane_->pasma.end() ? nullptr : &it->second;
 }
 
