@@ -27,11 +27,18 @@ bool BoxSize(const QLabel* w, QSize& s) {
 
 // The size QLabel gives a text in a font, for a label without a widget: one hidden label of the
 // process measures what boxes do not decide.
-QSize SizeHint(const QString& t, const QFont& f, Qt::Alignment a) {
+// textLabel: the label was given a text once (QLabel measures an empty text then as a line,
+// else as a label without contents).
+QSize SizeHint(const QString& t, bool textLabel, const QFont& f, Qt::Alignment a) {
   static QLabel* wzor = new QLabel;  // lives as long as the process, as the Qt application does
   wzor->setFont(f);
   wzor->setAlignment(a);
-  wzor->setText(t);
+  if (!textLabel) {
+    wzor->clear();
+  } else {
+    if (t.isEmpty()) wzor->setText(QStringLiteral(" "));
+    wzor->setText(t);
+  }
   return wzor->sizeHint();
 }
 
@@ -58,6 +65,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
 void TLabel::ApplyText() {
   if (auto* w = static_cast<QLabel*>(Peer())) w->setText(QString::fromStdString(text_.str()));
   else if (!Windowless()) return;  // Qt destroyed the widget
+  else if (!text_.IsEmpty()) textLabel_ = true;
   Fit();
 }
 
@@ -71,7 +79,7 @@ void TLabel::Fit() {
     if (!Windowless()) return;
     const QString t = QString::fromStdString(text_.str());
     const QFont f = TextFont();
-    if (!vcl::TextAsBoxes() || !BoxSize(t, f.pixelSize(), s)) s = SizeHint(t, f, Wyrownanie(alignment_));
+    if (!vcl::TextAsBoxes() || !BoxSize(t, f.pixelSize(), s)) s = SizeHint(t, textLabel_, f, Wyrownanie(alignment_));
   }
   if (s.width() != GetWidth() || s.height() != GetHeight()) SetBounds(GetLeft(), GetTop(), s.width(), s.height());
 }

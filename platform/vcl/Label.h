@@ -31,4 +31,5 @@ private:
   bool wordWrap_ = false;
   TAlignment alignment_ = taLeftJustify;
   std::optional<QFont> textFont_;  // set apart from Font, without a widget
+  bool textLabel_ = false;         // given a text once, without a widget
 };
