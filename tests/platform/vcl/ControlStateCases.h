@@ -15,6 +15,7 @@
 #include "platform/vcl/DateTimePicker.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/Grid.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/Panel.h"
@@ -282,6 +283,37 @@ inline const std::vector<Case>& Cases() {
          return o.str();
        },
        "enter=0 clicks=1 updown='1' bar=10 moves=2 progress=10"},
+      {"grid's current cell",
+       [](TForm* f) {
+         auto* g = Put<TMCustomGrid>(f);
+         int asks = 0;
+         bool allow = true;
+         g->OnSelectCell = [&](TObject*, int, int, bool& can) {
+           ++asks;
+           can = allow;
+         };
+         std::ostringstream o;
+         o << "row=" << g->GetRow();
+         g->SetRowCount(5);
+         o << " row=" << g->GetRow() << " asks=" << asks;
+         g->SetRow(3);
+         g->SetRow(3);
+         g->SetCol(0);
+         o << " row=" << g->GetRow() << " asks=" << asks;
+         allow = false;
+         g->SetRow(1);  // refused: the view stays on row 3, the grid's Row takes 1
+         o << " refused=" << g->GetRow() << " asks=" << asks;
+         allow = true;
+         g->SetRow(9);
+         o << " last=" << g->GetRow() << " asks=" << asks;
+         g->SetRowCount(2);
+         o << " cut=" << g->GetRow() << " asks=" << asks;
+         g->SetRow(0);
+         g->SetRowCount(0);
+         o << " none=" << g->GetRow() << " asks=" << asks << " cols=" << g->GetColCount();
+         return o.str();
+       },
+       "row=-1 row=0 asks=0 row=3 asks=1 refused=1 asks=2 last=4 asks=3 cut=1 asks=3 none=-1 asks=4 cols=1"},
       {"focus and tab order",
        [](TForm* f) {
          auto* a = Put<TEdit>(f);
