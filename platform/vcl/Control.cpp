@@ -203,7 +203,8 @@ TForm* GetParentForm(const TControl* c) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-  if (TForm* f = GetParentForm(this); f && f->focus_ == this) f->focus_ = nullptr;
+  if (Windowless())
+    if (TForm* f = GetParentForm(this); f && f->focus_ == this) f->focus_ = nullptr;
   dying_ = true;
   DestroyComponents();
   for (TControl* c : controls_) c->parent_ = nullptr;

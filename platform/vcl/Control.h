@@ -1,6 +1,6 @@
 // TControl and TWinControl: the state and rules of a visual control; each owns a QWidget peer
 // that shows the state, except in a windowless run, where no window is shown and a control is
-// its state alone (Peer() is null; a grid and its header keep their views, which hold state). Visible is the control's own flag (a child of a hidden form
+// its state alone (Peer() is null). Visible is the control's own flag (a child of a hidden form
 // stays Visible); aligned children are laid out by TWinControl::Realign.
 #pragma once
 
