@@ -60,7 +60,7 @@ private:
 }  // namespace
 
 TChart::TChart(TComponent* AOwner) : TWinControl(AOwner) {
-  SetPeer(new ChartPeer(this));
+  if (!Windowless()) SetPeer(new ChartPeer(this));
   SetBounds(0, 0, 400, 250);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/suite/FmWyborWielu.h"
 
-#include <QListWidget>
 #include <QString>
 
 TFmWyborWielu::TFmWyborWielu(TComponent* AOwner) : TForm(AOwner) {
@@ -80,22 +79,14 @@ void TFmWyborWielu::UstawJedenWybor() {
   jeden_ = true;
   BtnWszystkie->SetVisible(false);
   BtnZadne->SetVisible(false);
-  auto* lista = static_cast<QListWidget*>(Lista->Peer());
-  QObject::connect(lista, &QListWidget::itemChanged, lista, [lista](QListWidgetItem* zmieniony) {
-    if (zmieniony->checkState() != Qt::Checked) return;
-    const QSignalBlocker blokada(lista);
-    for (int i = 0; i < lista->count(); ++i)
-      if (lista->item(i) != zmieniony) lista->item(i)->setCheckState(Qt::Unchecked);
-    lista->setCurrentItem(zmieniony);
-  });
-  QObject::connect(lista, &QListWidget::itemDoubleClicked, lista, [this](QListWidgetItem*) { SetModalResult(mrOk); });
+  Lista->SetOneMark(true);
+  Lista->OnDblClick = [this](TObject*) { SetModalResult(mrOk); };
 }
 
 int TFmWyborWielu::WybranyWiersz() const {
   for (int i = 0; i < Lista->Count(); ++i)
     if (Lista->GetChecked(i)) return i;
-  const auto* lista = static_cast<QListWidget*>(Lista->Peer());
-  const int r = lista->currentRow();
+  const int r = Lista->GetItemIndex();
   return r >= 0 && !Lista->GetRowHidden(r) ? r : -1;
 }
 
@@ -105,7 +96,7 @@ bool TWyborWieluOkno::WybierzJeden(const AnsiString& tytul, const std::vector<TE
   okno->UstawJedenWybor();
   for (const TElementListy& e : elementy) okno->Lista->Add(e.Opis, e.Id == id);
   for (size_t i = 0; i < elementy.size(); ++i)
-    if (elementy[i].Id == id) static_cast<QListWidget*>(okno->Lista->Peer())->setCurrentRow(static_cast<int>(i));
+    if (elementy[i].Id == id) okno->Lista->SetItemIndex(static_cast<int>(i));
   const bool ok = okno->ShowModal() == mrOk;
   const int w = okno->WybranyWiersz();
   okno->Free();

@@ -50,7 +50,7 @@ long long Teraz() {
 void ZwolnijOkno(TProgressForm* f) {
   if (!f) return;
   f->Hide();
-  f->Peer()->setWindowModality(Qt::NonModal);
+  if (QWidget* w = f->Peer()) w->setWindowModality(Qt::NonModal);
   f->Free();
 }
 }  // namespace
@@ -63,7 +63,7 @@ bool TFmORXProgress::Pokaz(TDmORXWDWykazy*, const TPraca& praca, bool przerywaln
     vcl::EnsureQt();
     postep.okno_ = std::unique_ptr<TProgressForm, void (*)(TProgressForm*)>(
         vcl::Create<TProgressForm>(&postep, przerywalny, maks), &ZwolnijOkno);
-    postep.okno_->Peer()->setWindowModality(Qt::ApplicationModal);
+    if (QWidget* w = postep.okno_->Peer()) w->setWindowModality(Qt::ApplicationModal);
     postep.okno_->Show();
     postep.Odswiez(true);
   }

@@ -6,6 +6,11 @@
 #include "platform/vcl/Form.h"
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+    return;
+  }
   auto* w = new QPushButton;
   w->setAutoDefault(false);
   SetPeer(w);

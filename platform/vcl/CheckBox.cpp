@@ -7,6 +7,11 @@
 #include "platform/vcl/Application.h"
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 97, 17);
+    return;
+  }
   auto* w = new QCheckBox;
   SetPeer(w);
   SetTabStop(true);
@@ -29,6 +34,11 @@ void TCheckBox::ApplyText() {
 }
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 113, 17);
+    return;
+  }
   auto* w = new QRadioButton;
   w->setAutoExclusive(false);  // the siblings are turned off here, as the class library does
   SetPeer(w);

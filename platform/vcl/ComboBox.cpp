@@ -56,16 +56,21 @@ private:
 };
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* w = new ComboPeer(this);
-  SetPeer(w);
-  SetTabStop(true);
-  SetBounds(0, 0, 145, 21);
   items_.OnChange = [this] {
     if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
     if (items_.Count() == 0) itemIndex_ = -1;
     if (itemIndex_ >= 0) text_ = items_[itemIndex_];
     Push();
   };
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 145, 21);
+    return;
+  }
+  auto* w = new ComboPeer(this);
+  SetPeer(w);
+  SetTabStop(true);
+  SetBounds(0, 0, 145, 21);
   QObject::connect(w, &QComboBox::activated, w, [this](int i) { vcl::Guarded([this, i] { Select(i); }); });
   QObject::connect(w, &QComboBox::editTextChanged, w, [this, w](const QString& s) {
     if (!w->lineEdit() || !w->lineEdit()->isModified()) return;  // only the user's typing

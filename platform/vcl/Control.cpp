@@ -1,5 +1,6 @@
 #include "platform/vcl/Control.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QResizeEvent>
@@ -28,6 +29,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 QWidget* TControl::Peer() const { return peer_.data(); }
+
+bool TControl::Windowless() { return vcl::WindowlessRun(); }
 
 TControl::~TControl() {
   if (parent_) parent_->RemoveChild(this);
@@ -138,17 +141,33 @@ void TControl::SetShowHint(bool v) {
   SetHint(hint_);
 }
 
+namespace {
+
+// The font with what a control's TFont sets.
+void NadajCzcionke(QFont& f, const TFont& font) {
+  if (!font.GetName().IsEmpty()) f.setFamily(QString::fromStdString(font.GetName().str()));
+  if (font.GetHeight() != 0) f.setPixelSize(std::abs(font.GetHeight()));
+  else if (font.GetSize() > 0) f.setPointSize(font.GetSize());
+  f.setBold(font.GetStyle() & fsBold);
+  f.setItalic(font.GetStyle() & fsItalic);
+  f.setUnderline(font.GetStyle() & fsUnderline);
+  f.setStrikeOut(font.GetStyle() & fsStrikeOut);
+}
+
+}  // namespace
+
+QFont TControl::DrawnFont() const {
+  if (const QWidget* w = Peer()) return w->font();
+  QFont f = parent_ ? parent_->DrawnFont() : QApplication::font();
+  if (font_.IsSet()) NadajCzcionke(f, font_);
+  return f;
+}
+
 void TControl::ApplyFont() {
   QWidget* w = Peer();
   if (!w || !font_.IsSet()) return;
   QFont f = w->font();
-  if (!font_.GetName().IsEmpty()) f.setFamily(QString::fromStdString(font_.GetName().str()));
-  if (font_.GetHeight() != 0) f.setPixelSize(std::abs(font_.GetHeight()));
-  else if (font_.GetSize() > 0) f.setPointSize(font_.GetSize());
-  f.setBold(font_.GetStyle() & fsBold);
-  f.setItalic(font_.GetStyle() & fsItalic);
-  f.setUnderline(font_.GetStyle() & fsUnderline);
-  f.setStrikeOut(font_.GetStyle() & fsStrikeOut);
+  NadajCzcionke(f, font_);
   w->setFont(f);
   if (font_.HasColor()) {
     unsigned c = font_.GetColor();
@@ -184,6 +203,8 @@ TForm* GetParentForm(const TControl* c) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+  if (Windowless())
+    if (TForm* f = GetParentForm(this); f && f->focus_ == this) f->focus_ = nullptr;
   dying_ = true;
   DestroyComponents();
   for (TControl* c : controls_) c->parent_ = nullptr;
@@ -314,7 +335,12 @@ bool TWinControl::Focused() const {
 }
 
 void TWinControl::SetFocus() {
-  if (QWidget* w = Peer()) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget* w = Peer()) {
+    w->setFocus(Qt::OtherFocusReason);
+  } else if (Windowless() && GetEnabled()) {
+    // Qt keeps the focus a hidden window will give when shown: the active control.
+    if (TForm* f = GetParentForm(this); f && f != this) f->focus_ = this;
+  }
 }
 
 bool TWinControl::CanFocus() const {

@@ -1,8 +1,10 @@
 // TControl and TWinControl: the state and rules of a visual control; each owns a QWidget peer
-// that shows the state. Visible is the control's own flag (a child of a hidden form stays
-// Visible); aligned children are laid out by TWinControl::Realign.
+// that shows the state, except in a windowless run, where no window is shown and a control is
+// its state alone (Peer() is null). Visible is the control's own flag (a child of a hidden form
+// stays Visible); aligned children are laid out by TWinControl::Realign.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
@@ -70,8 +72,11 @@ public:
   void SetShowHint(bool v);
 
   TFont* Font() { return &font_; }
+  // The font the control's text is drawn in: the widget's, or without one the parent's (the
+  // application's for a window) with what Font sets, as Qt would resolve it.
+  QFont DrawnFont() const;
 
-  // The Qt widget showing this control (null once Qt has destroyed it).
+  // The Qt widget showing this control (null in a windowless run, and once Qt destroyed it).
   QWidget* Peer() const;
 
   // Message handling: a form overrides Dispatch to take its own messages and passes the rest
@@ -91,6 +96,8 @@ public:
   virtual void ChangeScale(int M, int D);
 
 protected:
+  // True when the controls get no widgets: a windowless run.
+  static bool Windowless();
   // Takes ownership of the widget that shows this control.
   void SetPeer(QWidget* w);
   // Pushes the text to the widget.

@@ -125,6 +125,12 @@ private:
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 186, 21);
+    value_ = Date();
+    return;
+  }
   auto* w = new PoleDaty;
   SetPeer(w);
   SetTabStop(true);

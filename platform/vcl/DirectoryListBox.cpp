@@ -21,6 +21,11 @@ AnsiString BezKoncowegoUkosnika(const AnsiString& katalog) {
 }  // namespace
 
 TDirectoryListBox::TDirectoryListBox(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetBounds(0, 0, 145, 97);
+    SetDirectory(GetCurrentDir());
+    return;
+  }
   auto* w = new QListWidget;
   w->setUniformItemSizes(true);
   SetPeer(w);

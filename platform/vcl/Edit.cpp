@@ -9,6 +9,11 @@
 #include "platform/vcl/Application.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 121, 21);
+    return;
+  }
   auto* w = new QLineEdit;
   SetPeer(w);
   SetTabStop(true);
@@ -26,9 +31,22 @@ void TEdit::SetText(const AnsiString& v) {
   if (OnChange) OnChange(this);
 }
 
+namespace {
+// The text's length in the characters a selection counts.
+int Znaki(const AnsiString& t) { return static_cast<int>(QString::fromStdString(t.str()).size()); }
+// The widget's limit: a longer text set from code stays whole, as in the class library; only
+// typing is limited.
+int Limit(int maxLength, const AnsiString& t) { return maxLength > 0 ? std::max(maxLength, t.Length()) : 32767; }
+}  // namespace
+
 void TEdit::ApplyText() {
   auto* w = static_cast<QLineEdit*>(Peer());
-  if (!w) return;
+  if (!w) {
+    // A text set anew leaves the caret at its end, with nothing selected.
+    selStart_ = Znaki(text_);
+    selLength_ = 0;
+    return;
+  }
   QSignalBlocker block(w);
   ApplyMaxLength();
   // An empty text on an empty edit (a new control) changes nothing: setText would lay the line
@@ -40,14 +58,19 @@ void TEdit::ApplyText() {
 void TEdit::ApplyMaxLength() {
   auto* w = static_cast<QLineEdit*>(Peer());
   if (!w) return;
-  // A longer text set from code stays whole, as in the class library; only typing is limited.
-  int limit = maxLength_ > 0 ? std::max(maxLength_, text_.Length()) : 32767;
+  const int limit = Limit(maxLength_, text_);
   // Qt sets the whole text again for a new limit.
   if (w->maxLength() != limit) w->setMaxLength(limit);
 }
 
 void TEdit::SetMaxLength(int v) {
+  const int byl = Limit(maxLength_, text_);
   maxLength_ = v < 0 ? 0 : v;
+  // A new limit sets the text again: the caret goes to its end.
+  if (!Peer() && Limit(maxLength_, text_) != byl) {
+    selStart_ = Znaki(text_);
+    selLength_ = 0;
+  }
   ApplyMaxLength();
 }
 
@@ -79,25 +102,33 @@ bool TEdit::PeerEvent(QEvent* e) {
 
 int TEdit::GetSelStart() const {
   auto* w = static_cast<QLineEdit*>(Peer());
-  if (!w) return 0;
+  if (!w) return selStart_;
   return w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
 }
 
 int TEdit::GetSelLength() const {
   auto* w = static_cast<QLineEdit*>(Peer());
-  return w && w->hasSelectedText() ? static_cast<int>(w->selectedText().size()) : 0;
+  if (!w) return selLength_;
+  return w->hasSelectedText() ? static_cast<int>(w->selectedText().size()) : 0;
 }
 
 void TEdit::SetSelStart(int v) {
   auto* w = static_cast<QLineEdit*>(Peer());
-  if (!w) return;
+  if (!w) {
+    selStart_ = std::clamp(v, 0, Znaki(text_));
+    selLength_ = 0;
+    return;
+  }
   w->deselect();
   w->setCursorPosition(std::max(0, v));
 }
 
 void TEdit::SetSelLength(int v) {
   auto* w = static_cast<QLineEdit*>(Peer());
-  if (!w) return;
+  if (!w) {
+    selLength_ = std::clamp(v, 0, Znaki(text_) - selStart_);
+    return;
+  }
   const int start = GetSelStart();
   if (v <= 0) {
     w->deselect();

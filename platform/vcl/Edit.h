@@ -45,4 +45,5 @@ private:
   char passwordChar_ = 0;
   bool readOnly_ = false;
   TAlignment alignment_ = taLeftJustify;
+  int selStart_ = 0, selLength_ = 0;  // the selection without a widget
 };

@@ -56,6 +56,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   vcl::EnsureQt();
   InstallKeyRouter();
   InitVisible(false);
+  if (Windowless()) return;
   auto* w = new QWidget(nullptr, Qt::Window);
   w->setProperty(kFormProperty, QVariant::fromValue<void*>(this));
   SetPeer(w);
@@ -68,6 +69,13 @@ TForm::~TForm() {
   // posts for every new widget waits in one list, which each widget deleted would search.
   if (vcl::WindowlessRun()) QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
   if (Application) Application->FormGone(this);
+  delete context_;
+}
+
+QObject* TForm::Context() {
+  if (QWidget* w = Peer()) return w;
+  if (!context_) context_ = new QObject;
+  return context_;
 }
 
 void TForm::AfterConstruction() {
@@ -235,6 +243,7 @@ void TForm::BringToFront() {
 
 TWinControl* TForm::GetActiveControl() const {
   QWidget* w = Peer();
+  if (!w) return focus_;
   QWidget* focus = w ? w->focusWidget() : nullptr;
   std::function<TWinControl*(const TWinControl*)> find = [&](const TWinControl* p) -> TWinControl* {
     for (int i = 0; i < p->ControlCount(); ++i) {
@@ -255,7 +264,7 @@ void TForm::SetActiveControl(TWinControl* c) {
 bool TForm::DialogKey(TShortCut sc) { return TWinControl::DialogKey(sc); }
 
 int TForm::ShowModal() {
-  if (!vcl::UserPresent()) {
+  if (!vcl::UserPresent() || !Peer()) {
     vcl::LogUnattended(AnsiString("Okno \"") + GetCaption() + "\" nie zostało pokazane (brak użytkownika).");
     return mrCancel;
   }
@@ -279,8 +288,8 @@ int TForm::ShowModal() {
 
 void TForm::SetModalResult(int r) {
   modalResult_ = r;
-  if (modal_ && r != mrNone && Peer())
-    QMetaObject::invokeMethod(Peer(), [this] { CheckModal(); }, Qt::QueuedConnection);
+  if (modal_ && r != mrNone)
+    QMetaObject::invokeMethod(Context(), [this] { CheckModal(); }, Qt::QueuedConnection);
 }
 
 void TForm::CheckModal() {
@@ -303,10 +312,10 @@ bool TForm::CloseQuery() {
 }
 
 void TForm::Close() {
-  if (closePending_ || !Peer()) return;
+  if (closePending_) return;
   closePending_ = true;
   QMetaObject::invokeMethod(
-      Peer(),
+      Context(),
       [this] {
         closePending_ = false;
         vcl::Guarded([this] { DoClose(); });
@@ -332,7 +341,7 @@ void TForm::DoClose() {
   if (mainForm) {
     Application->Terminate();
   } else if (action == caFree) {
-    QPointer<QWidget> alive = Peer();
+    QPointer<QObject> alive = Context();
     QTimer::singleShot(0, qApp, [this, alive] { if (alive) Free(); });
   }
 }

@@ -1,5 +1,6 @@
 // TForm: a window built in code. Constructed hidden; Show/ShowModal/Close with the class
-// library's events. Close takes effect after the current handler returns.
+// library's events. Close takes effect after the current handler returns. In a windowless run
+// the form has no window: it shows nothing and ShowModal answers mrCancel, as with no user.
 #pragma once
 
 #include <functional>
@@ -81,6 +82,9 @@ private:
   void ApplyFlags();
   void PlaceOnScreen();
   void FitToScreen();
+  // What a queued call of the form runs in: the window, or without one an object of its own
+  // (a call queued for a form gone is dropped).
+  QObject* Context();
 
   int modalResult_ = mrNone;
   bool modal_ = false;
@@ -91,4 +95,7 @@ private:
   TWindowState windowState_ = wsNormal;
   bool placed_ = false;
   bool closePending_ = false;
+  QObject* context_ = nullptr;
+  friend class TWinControl;
+  TWinControl* focus_ = nullptr;  // the control with the focus, without a window
 };

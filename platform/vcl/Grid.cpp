@@ -305,6 +305,10 @@ void PickListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
 }  // namespace
 
 TMCustomGrid::TMCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetBounds(0, 0, 200, 120);
+    return;
+  }
   auto* view = new SiatkaWidok;
   view->pasek = new QScrollBar(Qt::Vertical, view);
   view->pasek->hide();
@@ -417,7 +421,6 @@ void TMCustomGrid::Reshape() {
     pending_ = true;
     return;
   }
-  if (!model_) return;
   moving_ = true;
   // A new order or new rows leave the columns where the user scrolled them (the reset and the
   // current cell would take the view back to the first column).
@@ -425,14 +428,15 @@ void TMCustomGrid::Reshape() {
   const int x = v ? v->horizontalScrollBar()->value() : 0;
   if (!Windowed()) offset_ = 0;
   else offset_ = std::clamp(row_ - kOkno / 2, 0, rowCount_ - kOkno);
-  model_->Reset();
+  if (model_) model_->Reset();
+  cur_ = {-1, -1};  // a reset model has no current cell (and says nothing)
   SyncColumns();
   if (v) {
     v->PokazPasek(Windowed());
     UstawPasek();
     v->Przelicz();
   }
-  if (row_ >= 0 && v) v->setCurrentIndex(ModelIndex(row_, std::min(col_, std::max(GetColCount() - 1, 0))));
+  if (row_ >= 0) UstawBiezaca(row_, std::min(col_, std::max(GetColCount() - 1, 0)));
   if (v) v->horizontalScrollBar()->setValue(x);
   moving_ = false;
 }
@@ -511,17 +515,33 @@ void TMCustomGrid::SetRow(int r) {
   if (rowCount_ == 0) return;
   r = std::clamp(r, 0, rowCount_ - 1);
   PokazWiersz(r);
-  if (View()) View()->setCurrentIndex(ModelIndex(r, std::min(col_, std::max(GetColCount() - 1, 0))));
+  UstawBiezaca(r, std::min(col_, std::max(GetColCount() - 1, 0)));
   row_ = r;
 }
 
 void TMCustomGrid::SetCol(int c) {
   c = std::clamp(c, 0, std::max(GetColCount() - 1, 0));
   col_ = c;
-  if (row_ >= 0 && View()) {
+  if (row_ >= 0) {
     PokazWiersz(row_);
-    View()->setCurrentIndex(ModelIndex(row_, c));
+    UstawBiezaca(row_, c);
   }
+}
+
+void TMCustomGrid::UstawBiezaca(int row, int col) {
+  if (QTableView* v = View()) {
+    v->setCurrentIndex(ModelIndex(row, col));
+    return;
+  }
+  // The view's rule: a cell outside the grid leaves none current, without a word; a new
+  // current cell is told.
+  if (row < 0 || row >= rowCount_ || col < 0 || col >= GetColCount()) {
+    cur_ = {-1, -1};
+    return;
+  }
+  if (cur_ == std::pair{row, col}) return;
+  cur_ = {row, col};
+  CurrentChanged(row, col);
 }
 
 void TMCustomGrid::CurrentChanged(int row, int col) {
@@ -539,7 +559,7 @@ void TMCustomGrid::CurrentChanged(int row, int col) {
     if (!can && oldRow >= 0) {
       moving_ = true;
       if (oldRow < offset_ || oldRow >= offset_ + ModelRows()) PrzesunOkno(oldRow - kOkno / 2);
-      View()->setCurrentIndex(ModelIndex(oldRow, oldCol));
+      UstawBiezaca(oldRow, oldCol);
       row_ = oldRow;
       col_ = oldCol;
       moving_ = false;
@@ -552,13 +572,16 @@ void TMCustomGrid::CurrentChanged(int row, int col) {
 
 void TMCustomGrid::SetRowSelect(bool v) {
   selectStyle_ = v ? gsRow : gsCell;
-  View()->setSelectionBehavior(v ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+  if (QTableView* w = View()) w->setSelectionBehavior(v ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
-void TMCustomGrid::SetGridLines(bool v) { View()->setShowGrid(v); }
+void TMCustomGrid::SetGridLines(bool v) {
+  if (QTableView* w = View()) w->setShowGrid(v);
+}
 
 void TMCustomGrid::SetScrollBarsHidden(bool v) {
   auto* view = static_cast<SiatkaWidok*>(View());
+  if (!view) return;
   view->bezPaskow = v;
   view->PokazPasek(Windowed());
 }

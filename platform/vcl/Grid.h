@@ -2,12 +2,14 @@
 // active sections of a TMHeader (one column when it has none), its rows a count; a derived
 // grid answers cell texts, colours and check boxes from closures, and the view asks only for
 // the cells it paints, so a grid of a million rows builds nothing per row. Row and Col are
-// the current cell; Invalidate*Ex repaint part of the grid.
+// the current cell; Invalidate*Ex repaint part of the grid. In a windowless run the grid has no
+// view (no rows are on screen: TopRow and BottomRow are -1).
 #pragma once
 
 #include <QModelIndex>
 #include <QObject>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/Control.h"
@@ -155,6 +157,8 @@ protected:
 private:
   void SyncColumns();
   void CurrentChanged(int row, int col);
+  // Makes the cell the view's current one (a new one is told to CurrentChanged).
+  void UstawBiezaca(int row, int col);
   bool Windowed() const;
   int VisibleRows() const;
   // The window of rows starts at offset.
@@ -180,4 +184,5 @@ private:
   bool moving_ = false;
   TMGridSelectStyle selectStyle_ = gsCell;
   bool readOnly_ = false;
+  std::pair<int, int> cur_{-1, -1};  // the view's current cell (row, col) without a view
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <algorithm>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QStyle>
@@ -98,7 +99,7 @@ QHeaderView* TMHeader::HeaderPeer() {
 }
 
 void TMHeader::CreatePeer() {
-  if (Peer()) return;
+  if (Peer() || Windowless()) return;
   auto* view = new QHeaderView(Qt::Horizontal);
   model_ = new Model(this);
   model_->setParent(view);
@@ -139,11 +140,12 @@ void TMHeader::SectionsChanged() {
 }
 
 void TMHeader::FitTitles() {
+  // Without a widget (a windowless run) the application's style and the header's font measure.
   QHeaderView* view = HeaderPeer();
-  QStyle* st = view->style();
+  QStyle* st = view ? view->style() : QApplication::style();
   const int zapas = 2 * st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) +
                     st->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, view) + 8;
-  const QFontMetrics fm(view->font());
+  const QFontMetrics fm(view ? view->font() : DrawnFont());
   BeginUpdate();
   for (int i = 0; i < GetSections()->GetCount(); ++i) {
     TMSection* s = GetSections()->GetItem(i);

@@ -8,14 +8,19 @@
 #include "platform/vcl/Application.h"
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* w = new QPlainTextEdit;
-  SetPeer(w);
-  SetTabStop(true);
-  SetBounds(0, 0, 185, 89);
   lines_.OnChange = [this] {
     if (!pulling_) Push();
     if (OnChange) OnChange(this);
   };
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 185, 89);
+    return;
+  }
+  auto* w = new QPlainTextEdit;
+  SetPeer(w);
+  SetTabStop(true);
+  SetBounds(0, 0, 185, 89);
   QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, w] {
     pulling_ = true;
     QString t = w->toPlainText();
@@ -24,9 +29,22 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
   });
 }
 
+namespace {
+// The characters a selection can reach: the text without its last line break.
+int Znaki(const TStrings& lines) {
+  std::string s = lines.GetText().str();
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  return static_cast<int>(QString::fromStdString(s).size());
+}
+}  // namespace
+
 void TMemo::Push() {
   auto* w = static_cast<QPlainTextEdit*>(Peer());
-  if (!w) return;
+  if (!w) {
+    // The text set anew puts the caret at its start.
+    selStart_ = selLength_ = 0;
+    return;
+  }
   QSignalBlocker block(w);
   AnsiString t = lines_.GetText();
   std::string s = t.str();
@@ -41,12 +59,16 @@ void TMemo::SetReadOnly(bool v) {
 
 int TMemo::GetSelStart() const {
   auto* w = static_cast<QPlainTextEdit*>(Peer());
-  return w ? w->textCursor().selectionStart() : 0;
+  return w ? w->textCursor().selectionStart() : selStart_;
 }
 
 void TMemo::SetSelStart(int v) {
   auto* w = static_cast<QPlainTextEdit*>(Peer());
-  if (!w) return;
+  if (!w) {
+    selStart_ = std::max(0, std::min(v, Znaki(lines_)));
+    selLength_ = 0;
+    return;
+  }
   QTextCursor c = w->textCursor();
   c.setPosition(std::max(0, std::min(v, w->document()->characterCount() - 1)));
   w->setTextCursor(c);
@@ -54,14 +76,18 @@ void TMemo::SetSelStart(int v) {
 
 int TMemo::GetSelLength() const {
   auto* w = static_cast<QPlainTextEdit*>(Peer());
-  if (!w) return 0;
+  if (!w) return selLength_;
   QTextCursor c = w->textCursor();
   return c.selectionEnd() - c.selectionStart();
 }
 
 void TMemo::SetSelLength(int v) {
   auto* w = static_cast<QPlainTextEdit*>(Peer());
-  if (!w) return;
+  if (!w) {
+    selLength_ = std::max(0, std::min(selStart_ + v, Znaki(lines_))) - selStart_;
+    if (selLength_ < 0) selLength_ = 0;
+    return;
+  }
   QTextCursor c = w->textCursor();
   int start = c.selectionStart();
   int end = std::max(start, std::min(start + v, w->document()->characterCount() - 1));

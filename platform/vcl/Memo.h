@@ -32,4 +32,5 @@ private:
   bool readOnly_ = false;
   bool wantReturns_ = true;
   bool pulling_ = false;
+  int selStart_ = 0, selLength_ = 0;  // the selection without a widget
 };

@@ -68,6 +68,11 @@ void TPopupMenu::Popup(int X, int Y) {
 // ---------------------------------------------------------------- TORXMenu
 
 TORXMenu::TORXMenu(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetBounds(0, 0, 300, 24);
+    SetTabStop(true);
+    return;
+  }
   auto* w = new QWidget;
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(1, 1, 1, 1);

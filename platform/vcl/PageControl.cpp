@@ -7,7 +7,9 @@
 
 #include "platform/vcl/Application.h"
 
-TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) { SetPeer(new QWidget); }
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
+  if (!Windowless()) SetPeer(new QWidget);
+}
 
 TTabSheet::~TTabSheet() {
   if (pageControl_) pageControl_->RemovePage(this);
@@ -29,8 +31,9 @@ int TTabSheet::GetPageIndex() const {
 
 void TTabSheet::SetTabVisible(bool v) {
   tabVisible_ = v;
-  if (pageControl_)
-    if (auto* tw = static_cast<QTabWidget*>(pageControl_->Peer())) tw->setTabVisible(GetPageIndex(), v);
+  if (!pageControl_) return;
+  if (auto* tw = static_cast<QTabWidget*>(pageControl_->Peer())) tw->setTabVisible(GetPageIndex(), v);
+  else if (!v && pageControl_->active_ == GetPageIndex()) pageControl_->LeavePage(GetPageIndex() + 1);
 }
 
 void TTabSheet::ApplyText() {
@@ -48,6 +51,11 @@ bool TTabSheet::PeerEvent(QEvent* e) {
 }
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 289, 193);
+    return;
+  }
   auto* w = new QTabWidget;
   SetPeer(w);
   SetTabStop(true);
@@ -64,7 +72,13 @@ TPageControl::~TPageControl() {
 void TPageControl::InsertPage(TTabSheet* p) {
   pages_.push_back(p);
   auto* tw = static_cast<QTabWidget*>(Peer());
-  if (!tw || !p->Peer()) return;
+  if (!tw) {
+    // The first page becomes the active one (its tab hidden, it stays: no other is shown).
+    if (active_ < 0) active_ = 0;
+    p->PlaceAt(0, 0, std::max(0, GetWidth() - 8), std::max(0, GetHeight() - 30));
+    return;
+  }
+  if (!p->Peer()) return;
   settingFromCode_ = true;
   tw->addTab(p->Peer(), QString::fromStdString(p->GetCaption().str()));
   tw->setTabVisible(tw->count() - 1, p->tabVisible_);
@@ -82,7 +96,28 @@ void TPageControl::RemovePage(TTabSheet* p) {
     settingFromCode_ = true;
     tw->removeTab(i);
     settingFromCode_ = false;
+  } else if (i < active_) {
+    --active_;
+  } else if (i == active_) {
+    // The tab to the right takes the place, else the last one.
+    active_ = -1;
+    if (PageCount() > 0) {
+      settingFromCode_ = true;
+      LeavePage(std::min(i, PageCount() - 1));
+      settingFromCode_ = false;
+    }
   }
+}
+
+void TPageControl::LeavePage(int from) {
+  int i = -1;
+  for (int k = from; k < PageCount() && i < 0; ++k)
+    if (pages_[static_cast<size_t>(k)]->tabVisible_) i = k;
+  for (int k = std::min(from, PageCount()) - 1; k >= 0 && i < 0; --k)
+    if (pages_[static_cast<size_t>(k)]->tabVisible_) i = k;
+  if (i < 0 || i == active_) return;  // no tab shown: the active page stays
+  active_ = i;
+  if (!settingFromCode_ && OnChange) OnChange(this);
 }
 
 TTabSheet* TPageControl::GetActivePage() const {
@@ -97,12 +132,16 @@ void TPageControl::SetActivePage(TTabSheet* p) {
 
 int TPageControl::GetActivePageIndex() const {
   auto* tw = static_cast<QTabWidget*>(Peer());
-  return tw ? tw->currentIndex() : -1;
+  return tw ? tw->currentIndex() : active_;
 }
 
 void TPageControl::SetActivePageIndex(int i) {
   auto* tw = static_cast<QTabWidget*>(Peer());
-  if (!tw || i < 0 || i >= PageCount()) return;
+  if (i < 0 || i >= PageCount()) return;
+  if (!tw) {
+    active_ = i;
+    return;
+  }
   settingFromCode_ = true;
   tw->setCurrentIndex(i);
   settingFromCode_ = false;

@@ -47,6 +47,10 @@ private:
   friend class TTabSheet;
   void InsertPage(TTabSheet* p);
   void RemovePage(TTabSheet* p);
+  // Without a widget: the active page's tab went; the first shown tab from the page from on
+  // (else the nearest before it) becomes active, as the tab bar picks it.
+  void LeavePage(int from);
   std::vector<TTabSheet*> pages_;
+  int active_ = -1;  // the active page without a widget
   bool settingFromCode_ = false;
 };

@@ -5,11 +5,13 @@
 #include <QLabel>
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* w = new QFrame;
-  caption_ = new QLabel(w);
-  caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  caption_->lower();
-  SetPeer(w);
+  if (!Windowless()) {
+    auto* w = new QFrame;
+    caption_ = new QLabel(w);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->lower();
+    SetPeer(w);
+  }
   SetBevelOuter(bvRaised);
   SetAlignment(taCenter);
   SetBounds(0, 0, 185, 41);
@@ -26,7 +28,7 @@ void TPanel::SetBevelOuter(TBevelCut b) {
 void TPanel::SetAlignment(TAlignment a) {
   alignment_ = a;
   Qt::Alignment q = a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-  caption_->setAlignment(q | Qt::AlignVCenter);
+  if (caption_) caption_->setAlignment(q | Qt::AlignVCenter);
 }
 
 void TPanel::ApplyText() {
@@ -40,7 +42,7 @@ void TPanel::BoundsChanged(bool sizeChanged) {
 }
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
-  SetPeer(new QGroupBox);
+  if (!Windowless()) SetPeer(new QGroupBox);
   SetBounds(0, 0, 185, 105);
 }
 

@@ -3,9 +3,11 @@
 #include <QProgressBar>
 
 TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* w = new QProgressBar;
-  w->setTextVisible(false);
-  SetPeer(w);
+  if (!Windowless()) {
+    auto* w = new QProgressBar;
+    w->setTextVisible(false);
+    SetPeer(w);
+  }
   SetBounds(0, 0, 150, 17);
   Push();
 }

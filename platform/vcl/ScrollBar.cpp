@@ -7,6 +7,11 @@
 #include "platform/vcl/Application.h"
 
 TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetTabStop(true);
+    SetBounds(0, 0, 121, 17);
+    return;
+  }
   auto* w = new QScrollBar(Qt::Horizontal);
   SetPeer(w);
   SetTabStop(true);

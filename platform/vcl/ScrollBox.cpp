@@ -5,6 +5,10 @@
 #include <algorithm>
 
 TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetBounds(0, 0, 185, 41);
+    return;
+  }
   auto* w = new QScrollArea;
   w->setFrameShape(QFrame::NoFrame);
   w->setWidgetResizable(false);

@@ -6,6 +6,10 @@
 #include "platform/vcl/Application.h"
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner) {
+  if (Windowless()) {
+    SetBounds(0, 0, 23, 22);
+    return;
+  }
   auto* w = new QToolButton;
   w->setToolButtonStyle(Qt::ToolButtonTextOnly);
   SetPeer(w);

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner) {
-  auto* w = new QFrame;
-  w->setFrameShape(QFrame::NoFrame);
-  w->setAutoFillBackground(true);
-  SetPeer(w);
+  if (!Windowless()) {
+    auto* w = new QFrame;
+    w->setFrameShape(QFrame::NoFrame);
+    w->setAutoFillBackground(true);
+    SetPeer(w);
+  }
   SetBounds(0, 0, 3, 100);
   SetAlign(alLeft);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/PageControl.h"
 
 bool TMStatusButton::IsTheSameName(const AnsiString& a, const AnsiString& b) {
   return SameText(Trim(a), Trim(b));
@@ -72,8 +73,7 @@ void TMStatusButtons::Remove(TMStatusButton* b) {
 }
 
 TMStatusButtonBar::TMStatusButtonBar(TComponent* AOwner) : TWinControl(AOwner), buttons_(this) {
-  auto* w = new QFrame;
-  SetPeer(w);
+  if (!Windowless()) SetPeer(new QFrame);
   SetBounds(0, 0, 300, 20);
   SetAlign(alBottom);
 }
@@ -165,12 +165,28 @@ bool TMStatusButtonBar::Click(TMStatusButton* b) {
   return handled;
 }
 
+namespace {
+// What the widget's visibility in its window says, from the controls: every control up to the
+// window is visible, and a page is the active one of its page control.
+bool ShownInWindow(const TControl* c) {
+  for (; c && c->GetParent(); c = c->GetParent()) {
+    if (!c->GetVisible()) return false;
+    auto* strona = dynamic_cast<const TTabSheet*>(c);
+    if (strona && strona->GetPageControl() && strona->GetPageControl()->GetActivePage() != strona) return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool TMStatusButtonBar::DialogKey(TShortCut sc) {
   if (sc == 0 || !GetEnabled()) return false;
   // A bar on a page that is not shown (another tab of a page control) leaves its keys to the
   // bars that are; a never-shown window's bars still take them.
-  const QWidget* w = Peer();
-  if (w && w->window() && !w->isVisibleTo(w->window())) return false;
+  if (const QWidget* w = Peer()) {
+    if (w->window() && !w->isVisibleTo(w->window())) return false;
+  } else if (!ShownInWindow(this)) {
+    return false;
+  }
   // The key is used only when a button's handler says it handled it.
   for (int i = 0; i < buttons_.Count(); ++i) {
     TMStatusButton* b = buttons_.Items(i);

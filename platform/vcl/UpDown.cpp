@@ -8,6 +8,10 @@
 #include "platform/vcl/Edit.h"
 
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner) {
+  if (Windowless()) {
+    SetBounds(0, 0, 17, 21);
+    return;
+  }
   auto* w = new QWidget;
   auto* box = new QVBoxLayout(w);
   box->setContentsMargins(0, 0, 0, 0);

@@ -2,8 +2,6 @@
 // assume a narrower font, so a label's text may reach the field beside it, and lists were
 // moved or narrowed for labels that fit their column here.
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
 #include <algorithm>
 #include <vector>
 
@@ -17,11 +15,6 @@ namespace {
 
 bool WJednymRzedzie(const TControl* a, const TControl* b) {
   return a->GetTop() < b->GetTop() + b->GetHeight() && b->GetTop() < a->GetTop() + a->GetHeight();
-}
-
-int SzerokoscTekstu(TLabel* l) {
-  auto* q = static_cast<QLabel*>(l->Peer());
-  return q ? QFontMetrics(q->font()).horizontalAdvance(q->text()) : 0;
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ void TFmRapFiltrObrMag::UlozEtykietyIPola() {
         if (x->GetLeft() > c->GetLeft() && (!pole || x->GetLeft() < pole->GetLeft())) pole = x;
       }
       if (!pole) continue;
-      const int koniec = c->GetLeft() + SzerokoscTekstu(etykieta) + odstep;
+      const int koniec = c->GetLeft() + etykieta->TextWidth() + odstep;
       const int prawyPola = pole->GetLeft() + pole->GetWidth();
       const bool lista = dynamic_cast<TComboBox*>(pole) != nullptr;
       const bool szerokie = (lista || dynamic_cast<TEdit*>(pole)) && pole->GetLeft() >= kolumna - S(10) &&
@@ -57,13 +50,11 @@ void TFmRapFiltrObrMag::UlozEtykietyIPola() {
           pole->SetBounds(koniec, pole->GetTop(), std::max(S(40), prawyPola - koniec), pole->GetHeight());
         } else {
           // A narrow field (a date) keeps its place: the text is set smaller until it fits.
-          auto* q = static_cast<QLabel*>(etykieta->Peer());
-          if (!q) continue;
-          QFont f = q->font();
+          QFont f = etykieta->TextFont();
           int piksele = QFontInfo(f).pixelSize();
-          while (piksele > 8 && c->GetLeft() + SzerokoscTekstu(etykieta) + odstep > pole->GetLeft()) {
+          while (piksele > 8 && c->GetLeft() + etykieta->TextWidth() + odstep > pole->GetLeft()) {
             f.setPixelSize(--piksele);
-            q->setFont(f);
+            etykieta->SetTextFont(f);
           }
         }
       } else if (lista && pola == 1 && (pole->GetLeft() > kolumna || prawyPola < prawa) && koniec <= kolumna) {
