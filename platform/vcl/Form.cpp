@@ -73,7 +73,7 @@ TForm::~TForm() {
 }
 
 QObject* TForm::Context() {
-  if (QWidget* w = Peer()) return w;
+  if (!Windowless()) return Peer();
   if (!context_) context_ = new QObject;
   return context_;
 }
@@ -288,7 +288,7 @@ int TForm::ShowModal() {
 
 void TForm::SetModalResult(int r) {
   modalResult_ = r;
-  if (modal_ && r != mrNone)
+  if (modal_ && r != mrNone && Context())
     QMetaObject::invokeMethod(Context(), [this] { CheckModal(); }, Qt::QueuedConnection);
 }
 
@@ -312,7 +312,7 @@ bool TForm::CloseQuery() {
 }
 
 void TForm::Close() {
-  if (closePending_) return;
+  if (closePending_ || !Context()) return;
   closePending_ = true;
   QMetaObject::invokeMethod(
       Context(),

@@ -82,8 +82,8 @@ private:
   void ApplyFlags();
   void PlaceOnScreen();
   void FitToScreen();
-  // What a queued call of the form runs in: the window, or without one an object of its own
-  // (a call queued for a form gone is dropped).
+  // What a queued call of the form runs in: the window (null once Qt destroyed it), or in a
+  // windowless run an object of the form's own (a call queued for a form gone is dropped).
   QObject* Context();
 
   int modalResult_ = mrNone;
