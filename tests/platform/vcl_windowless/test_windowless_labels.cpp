@@ -118,8 +118,11 @@ TEST_F(WindowlessLabels, ControlsKeepTheirStateAndRaiseTheirEvents) {
   for (const control_state::Case& c : control_state::Cases()) {
     TForm* form = vcl::Create<TForm>(nullptr);
     EXPECT_EQ(c.run(form), c.expected) << c.kind;
-    for (int i = 0; i < form->ComponentCount(); ++i)
-      if (auto* k = dynamic_cast<TControl*>(form->Components(i))) EXPECT_EQ(k->Peer(), nullptr) << c.kind;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      if (auto* k = dynamic_cast<TControl*>(form->Components(i))) {
+        EXPECT_EQ(k->Peer(), nullptr) << c.kind;
+      }
+    }
     form->Free();
   }
 }
