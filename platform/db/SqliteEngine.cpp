@@ -272,8 +272,8 @@ namespace {
 // into each, which touches about 90 KiB nobody may read: a run on a small shop pays for that
 // memory at every query that sorts.
 void UstawPamiecStron() {
-  static const bool ustawiona = [] { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }();
-  (void)ustawiona;
+  static const int wynik = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+  (void)wynik;  // SQLITE_MISUSE once SQLite started: the default stays, which works as well
 }
 }  // namespace
 
