@@ -241,15 +241,17 @@ AnsiString AnsiString::LowerCase() const { return AnsiString(rtl::MapCase(s_, rt
 
 // Code point by code point, upper-cased: the order of the upper-cased texts' bytes (UTF-8 keeps
 // the order of code points), without making the texts. Windows look their controls up by name
-// through this many times while they are built.
-int AnsiString::AnsiCompareIC(const AnsiString& o) const {
+// through this many times while they are built, and the registry its values.
+int rtl::CompareIC(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
-  while (i < s_.size() && j < o.s_.size()) {
-    const char32_t a = rtl::ToUpper(rtl::Decode(s_, i)), b = rtl::ToUpper(rtl::Decode(o.s_, j));
-    if (a != b) return a < b ? -1 : 1;
+  while (i < a.size() && j < b.size()) {
+    const char32_t x = ToUpper(Decode(a, i)), y = ToUpper(Decode(b, j));
+    if (x != y) return x < y ? -1 : 1;
   }
-  return i < s_.size() ? 1 : (j < o.s_.size() ? -1 : 0);
+  return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
 }
+
+int AnsiString::AnsiCompareIC(const AnsiString& o) const { return rtl::CompareIC(s_, o.s_); }
 
 static bool ParseInt(const std::string& text, int& out) {
   std::string t = AnsiString(text).Trim().str();

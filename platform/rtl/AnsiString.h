@@ -112,4 +112,6 @@ void AppendUtf8(std::string& out, char32_t cp);
 long DecodeUtf8(std::string_view s, std::size_t& i);
 // Whether the whole text is well-formed UTF-8.
 bool IsWellFormedUtf8(std::string_view s);
+// Case-insensitive comparison of two texts (AnsiString::AnsiCompareIC without the copies).
+int CompareIC(std::string_view a, std::string_view b);
 }  // namespace rtl

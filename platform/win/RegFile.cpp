@@ -248,7 +248,17 @@ std::string RegFile::NormalizeKey(std::string_view key) {
   return out;
 }
 
-std::string RegFile::Fold(std::string_view s) { return AnsiString(s).UpperCase().str(); }
+std::string RegFile::Fold(std::string_view s) {
+  // Key paths and value names are nearly always ASCII: upper-cased in place.
+  std::string out(s);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) return AnsiString(s).UpperCase().str();
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  }
+  return out;
+}
+
+bool RegFile::SameName(std::string_view a, std::string_view b) { return rtl::CompareIC(a, b) == 0; }
 
 std::string RegFile::Serialize(const Keys& keys, const std::string& rootName) {
   std::string out = std::string(kHeader) + "\r\n\r\n";
@@ -365,11 +375,10 @@ RegFile::Keys RegFile::Parse(std::string_view text, const std::string& rootName)
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
     if (pos >= line.size() || line[pos] != '=') continue;
     std::string data = Trim(std::string_view(line).substr(pos + 1));
-    std::string nameFold = Fold(v.name);
     auto& vals = current->values;
     auto found = vals.end();
     for (auto it = vals.begin(); it != vals.end(); ++it) {
-      if (Fold(it->name) == nameFold) found = it;
+      if (SameName(it->name, v.name)) found = it;
     }
     if (data == "-") {
       if (found != vals.end()) vals.erase(found);
@@ -514,9 +523,8 @@ std::optional<RegValue> RegFile::GetValue(std::string_view key, std::string_view
   RefreshLocked();
   auto it = keys_.find(Fold(NormalizeKey(key)));
   if (it == keys_.end()) return std::nullopt;
-  std::string nf = Fold(name);
   for (const RegValue& v : it->second.values) {
-    if (Fold(v.name) == nf) return v;
+    if (SameName(v.name, name)) return v;
   }
   return std::nullopt;
 }
@@ -553,9 +561,8 @@ bool RegFile::SetValue(std::string_view key, const RegValue& value) {
   return Modify([&](Keys& keys) {
     AddKey(keys, path);
     auto& vals = keys[Fold(path)].values;
-    std::string nf = Fold(value.name);
     for (RegValue& v : vals) {
-      if (Fold(v.name) == nf) {
+      if (SameName(v.name, value.name)) {
         std::string keep = v.name;
         v = value;
         v.name = keep;
@@ -569,13 +576,12 @@ bool RegFile::SetValue(std::string_view key, const RegValue& value) {
 
 bool RegFile::DeleteValue(std::string_view key, std::string_view name) {
   std::string folded = Fold(NormalizeKey(key));
-  std::string nf = Fold(name);
   return Modify([&](Keys& keys) {
     auto it = keys.find(folded);
     if (it == keys.end()) return -1;
     auto& vals = it->second.values;
     for (auto v = vals.begin(); v != vals.end(); ++v) {
-      if (Fold(v->name) == nf) {
+      if (SameName(v->name, name)) {
         vals.erase(v);
         return 1;
       }

@@ -63,6 +63,8 @@ public:
   static std::string NormalizeKey(std::string_view key);
   // The comparison form of a key path or value name (upper case).
   static std::string Fold(std::string_view s);
+  // Whether two value names are one (their folded forms are equal), without folding them.
+  static bool SameName(std::string_view a, std::string_view b);
 
   // Text form of a hive and its reading, for tests and tools.
   struct Key {
