@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ZawieszonaBaza : public ::testing::Test {
+class KvraportZawieszonaBaza : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!kvtest::FindPgServer().Available()) GTEST_SKIP() << "no PostgreSQL test server";
@@ -54,7 +54,7 @@ protected:
 
 // The link freezes at the start (the configuration) or in the middle (the report's positions):
 // the program gives the link up after the statement bound and as much again.
-TEST_F(ZawieszonaBaza, AFrozenLinkEndsTheRunWithOne) {
+TEST_F(KvraportZawieszonaBaza, AFrozenLinkEndsTheRunWithOne) {
   const kvtest::PgServer pg = kvtest::FindPgServer();
   for (const char* miejsce : {"Konfig", "PozDok"}) {
     SCOPED_TRACE(miejsce);
@@ -73,7 +73,7 @@ TEST_F(ZawieszonaBaza, AFrozenLinkEndsTheRunWithOne) {
 }
 
 // Another session holds `Konfig` locked: the run waits for the lock bound, not for ever.
-TEST_F(ZawieszonaBaza, AHeldLockOnKonfigEndsTheRunWithOne) {
+TEST_F(KvraportZawieszonaBaza, AHeldLockOnKonfigEndsTheRunWithOne) {
   kvtest::BlokadaKonfig inna(*db);
   ASSERT_TRUE(inna.Trzyma()) << inna.Blad();
   Polaczenie(0);
