@@ -21,7 +21,8 @@ inline std::string CharToOem(std::string_view text) { return Utf8ToCp852(text); 
 inline std::string OemToChar(std::string_view bytes) { return Cp852ToUtf8(bytes); }
 
 // Any pair of iconv code-page names, always through iconv; unconvertible input as above.
-// The four functions above give the same bytes from tables read once from this route.
+// The conversions above give the same bytes from built-in tables and send malformed UTF-8
+// through here.
 std::string ConvertCodePage(std::string_view in, const char* from, const char* to);
 
 }  // namespace win

@@ -82,8 +82,8 @@ TEST(CodePage, LongTextCrossesTheConversionBuffer) {
   EXPECT_EQ(Utf8ToCp852(utf8), oem);
 }
 
-// The converters read their tables from iconv; these tests hold them to the iconv route
-// (ConvertCodePage) byte for byte.
+// The converters' built-in tables held to iconv's own answer (ConvertCodePage) byte for byte:
+// every code point to the code page, every byte back to UTF-8.
 namespace {
 
 struct Route {
