@@ -119,6 +119,13 @@ void TMPrintBand::Clear() {
   columns_.Clear();
 }
 
+void TMPrintBand::TakeItems(TMPrintBand& from) {
+  fields_.TakeFrom(from.fields_);
+  styles_.TakeFrom(from.styles_);
+  rows_.TakeFrom(from.rows_);
+  columns_.TakeFrom(from.columns_);
+}
+
 namespace {
 // The item of that name, or EMPrintError naming the band, the kind of item and the name.
 template <class T>

@@ -55,6 +55,9 @@ public:
   const TMPrintCollection<TMPrintStyle>& Styles() const { return styles_; }
   // Empties fields, styles, rows and columns.
   void Clear();
+  // Takes the fields, styles, rows and columns of `from` in place of its own; the handlers,
+  // name and condensed setting stay.
+  void TakeItems(TMPrintBand& from);
 
   // The item of that name; the ...ByName operations raise EMPrintError when there is none.
   TMPrintField* FindField(const AnsiString& name) const { return fields_.Find(name); }

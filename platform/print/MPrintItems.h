@@ -54,6 +54,12 @@ public:
     return items_[static_cast<size_t>(i)].get();
   }
   void Clear() { items_.clear(); }
+  // The items of `from` become this collection's, in their order; `from` is left empty.
+  void TakeFrom(TMPrintCollection& from) {
+    items_ = std::move(from.items_);
+    from.items_.clear();
+    for (const auto& t : items_) t->band_ = band_;
+  }
   void Delete(int i) {
     items_.erase(items_.begin() + Check(i));
     for (size_t k = static_cast<size_t>(i); k < items_.size(); ++k) items_[k]->index_ = static_cast<int>(k);

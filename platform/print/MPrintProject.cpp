@@ -281,10 +281,10 @@ bool TMPrintProject::HasBand(const AnsiString& name) { return Band(name) != null
 void TMPrintProject::ReadBand(TMPrintBand* band, const AnsiString& name, bool) {
   const QJsonObject* o = Band(name);
   if (!o) Miejsce{path_, {}, {}}.Blad("brak pasma \"" + name + "\"");
-  // Checked on a scratch band first, so a faulty band leaves the target as it was.
+  // Read into a scratch band, whose items the target takes once the whole band was read: a
+  // faulty band leaves the target as it was.
   TMPrintBand proba;
   Wypelnij(&proba, *o, Miejsce{path_, name, {}});
-  band->Clear();
-  Wypelnij(band, *o, Miejsce{path_, name, {}});
+  band->TakeItems(proba);
   band->SetName(name);
 }

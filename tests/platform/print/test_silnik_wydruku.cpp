@@ -140,9 +140,11 @@ TEST_F(SilnikWydruku, ProjectErrorsNameFileBandAndItem) {
       EXPECT_EQ(m.rfind(zly + ": ", 0), 0u) << m;
       EXPECT_NE(m.find(p.blad), std::string::npos) << m;
     }
-    // The band read before stays as it was.
+    // The band read before stays as it was, its items its own.
     EXPECT_EQ(tabela.GetName(), "Tabela");
-    EXPECT_NE(tabela.FindField("Kwota"), nullptr);
+    ASSERT_NE(tabela.FindField("Kwota"), nullptr);
+    EXPECT_EQ(tabela.FindField("Kwota")->GetBand(), &tabela);
+    EXPECT_EQ(tabela.Styles().GetItem(0)->GetBand(), &tabela);
   }
   TMPrintProject brak;
   brak.SetPath((dir / "brak.m5p").c_str());
