@@ -198,6 +198,11 @@ void TORXBuforTowarow::Wczytaj(TORXBazaDanych* baza) {
   czasWczytania_ = Now();
 }
 
+void TORXBuforTowarow::WczytajJesliNieWczytany(TORXBazaDanych* baza) {
+  std::lock_guard<std::recursive_mutex> l(blokada_);
+  if (czasWczytania_.Val == 0) Wczytaj(baza);
+}
+
 TDateTime TORXBuforTowarow::GetCzasWczytania() const {
   std::lock_guard<std::recursive_mutex> l(blokada_);
   return czasWczytania_;

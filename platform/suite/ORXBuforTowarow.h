@@ -66,6 +66,9 @@ public:
 
   // Reads every goods item again (waits for the lock); sets the load time.
   void Wczytaj(TORXBazaDanych* baza);
+  // Reads every goods item unless the buffer is loaded (never loaded, or emptied by Czysc):
+  // threads that ask at once load it once.
+  void WczytajJesliNieWczytany(TORXBazaDanych* baza);
   void Czysc();
   // When the buffer was last loaded; 0 when never.
   TDateTime GetCzasWczytania() const;

@@ -63,6 +63,12 @@ TORXBuforTowarow* TDmORXWDWykazy::GetBuforTowarow() {
   return bufor_;
 }
 
+TORXBuforTowarow* TDmORXWDWykazy::GetBuforTowarowWczytany() {
+  TORXBuforTowarow* bufor = GetBuforTowarow();
+  bufor->WczytajJesliNieWczytany(baza_);
+  return bufor;
+}
+
 bool TDmORXWDWykazy::CzySklepWSieci(int& sklepId, int& centralaId, bool) {
   auto q = orxsuite::Otworz(this, "select coalesce(min(SklepId), -1) as SklepId from Sklep");
   sklepId = q->FieldByName("SklepId")->GetAsInteger();

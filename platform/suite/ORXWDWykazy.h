@@ -58,6 +58,9 @@ public:
   TORXBazaDanych* GetBazaDanych() const { return baza_; }
   TORXBiblioteki* GetBiblioteki() const { return biblioteki_; }
   TORXBuforTowarow* GetBuforTowarow();
+  // The shared goods buffer, loaded first unless it is loaded: for the readers that place it
+  // on goods items, so that none depends on its caller having loaded it.
+  TORXBuforTowarow* GetBuforTowarowWczytany();
   // Installation switches (configuration set "Instalacja"; an absent value is off): whether
   // this installation may hide the printouts' version line (from Przelaczniki()).
   bool CzyMoznaUkrycPasmoWersja();

@@ -67,7 +67,7 @@ void WczytajFiltrTypowTowarow(TStanFiltruTypowTowarow& lista, TMConfig* config, 
 void FiltrujTowaryWgTypow(const TStanFiltruTypowTowarow& lista, TDmORXWDWykazy* wykazy, TMacSetOfIntegers* towary,
                           const std::bitset<7>* wykluczone) {
   if (!lista.Aktywny || !towary) return;
-  TORXBuforTowarow* bufor = wykazy->GetBuforTowarow();
+  TORXBuforTowarow* bufor = wykazy->GetBuforTowarowWczytany();
   for (int i = towary->GetCount() - 1; i >= 0; --i) {
     const int towId = towary->GetValues(i);
     int typ, rodzaj;

@@ -26,7 +26,8 @@ void ZapiszFiltrTypowTowarow(const TStanFiltruTypowTowarow& lista, TMConfig* con
 // and sets a kind switch to whether group 0 is on.
 void WczytajFiltrTypowTowarow(TStanFiltruTypowTowarow& lista, TMConfig* config, TORXKonfigReg* rej);
 // Removes from towary the goods that do not pass the filter or whose type is in wykluczone
-// (may be null); reads each item's type and kind from the shared goods buffer.
+// (may be null); reads each item's type and kind from the shared goods buffer, which it loads
+// first unless it is loaded.
 void FiltrujTowaryWgTypow(const TStanFiltruTypowTowarow& lista, TDmORXWDWykazy* wykazy, TMacSetOfIntegers* towary,
                           const std::bitset<7>* wykluczone);
 

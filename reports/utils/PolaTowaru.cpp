@@ -35,7 +35,7 @@ constexpr int kIlePol = static_cast<int>(sizeof kPola / sizeof kPola[0]);
 // Runs the read with the buffer placed on the item, releasing it afterwards in every case.
 template <class F>
 auto NaTowarze(TDmORXWDWykazy* wykazy, int towId, F czytaj) {
-  TORXBuforTowarow* bufor = wykazy->GetBuforTowarow();
+  TORXBuforTowarow* bufor = wykazy->GetBuforTowarowWczytany();
   bufor->ZablokujNaTowarze(towId);
   struct Zwolnij {
     TORXBuforTowarow* b;

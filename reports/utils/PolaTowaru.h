@@ -1,6 +1,6 @@
-// Attributes of one goods item read from the shared goods buffer of the lists module. Every
-// read places the buffer on the item, reads the column(s) and releases it again, also when a
-// read throws.
+// Attributes of one goods item read from the shared goods buffer of the lists module (loaded
+// by the first read unless it is loaded). Every read places the buffer on the item, reads the
+// column(s) and releases it again, also when a read throws.
 #pragma once
 
 #include "platform/rtl/AnsiString.h"

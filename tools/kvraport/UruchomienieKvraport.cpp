@@ -3,7 +3,6 @@
 #include "platform/brk/MConfig.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/vcl/Component.h"
-#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "reports/filter/FmRapFiltrObrMag.h"
 #include "reports/filter/OpcjePlikuParametrow.h"
@@ -27,9 +26,7 @@ TSesjaKvraport::~TSesjaKvraport() {
 namespace {
 
 // The shared goods buffer, loaded once, as the program of the report windows loads it.
-void WczytajBuforTowarow(TDmORXWDWykazy* wykazy) {
-  if (!wykazy->GetBuforTowarow()->CzyWczytany()) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
-}
+void WczytajBuforTowarow(TDmORXWDWykazy* wykazy) { wykazy->GetBuforTowarowWczytany(); }
 
 }  // namespace
 

@@ -241,8 +241,11 @@ public:
   static bool WykonajHarmonogram(TDmORXWDWykazy* wykazy, TMConfig* konfiguracja, const TZapiszLogEvent& log,
                                  IRapPostep* postep, int rodzaj);
   // Whether that run reads goods from the suite's shared goods buffer, which its caller loads
-  // first; the goods turnover reads the goods it shows by one query of its own instead.
-  static bool CzytaBuforTowarow(int rodzaj) { return rodzaj != 2; }
+  // first. The goods turnover (2) and the recipient export (3) read their goods by queries of
+  // their own: the export's compact way in its goods query, its other way in the report's goods
+  // buffer, which reads the database while the shared one is not loaded; a goods-type filter
+  // loads the shared buffer itself when it needs it.
+  static bool CzytaBuforTowarow(int rodzaj) { return rodzaj != 2 && rodzaj != 3; }
   bool PrzygotujHarmonogram(TFmRapFiltrObrMag* okno);
 
   // ---- run entries and factories (RapObrMagUruchomienie.cpp). The entries own the report and

@@ -198,7 +198,7 @@ void TRapObrMag::UtworzRaportStanowNaDzien(TDmORXWDWykazy* wykazy, TDateTime dzi
   if (towary && !towary->IsEmpty()) {
     for (int v : towary->Values()) r.TowaryRaportu.Add(v);
   } else {
-    TORXBuforTowarow* bufor = wykazy->GetBuforTowarow();
+    TORXBuforTowarow* bufor = wykazy->GetBuforTowarowWczytany();
     int towId = 0;
     for (int i = 0; bufor->ZablokujNaKolejnymTowarze(i, towId); ++i) {
       r.TowaryRaportu.Add(towId);

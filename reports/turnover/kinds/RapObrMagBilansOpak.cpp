@@ -41,7 +41,7 @@ private:
 
 // A goods row of a goods item read from the shared goods buffer.
 void WypelnijZBufora(TDmORXWDWykazy* wykazy, ObrMagRec& w) {
-  BlokadaTowaru t(wykazy->GetBuforTowarow(), w.Klucz);
+  BlokadaTowaru t(wykazy->GetBuforTowarowWczytany(), w.Klucz);
   w.Nazwa = t.Tekst("Nazwa");
   w.NazwaSkr = t.Tekst("Skrot");
   w.Kod = t.Tekst("Kod");
@@ -229,7 +229,7 @@ void TRapObrMag::PodsumujBilansOpakowan(TFmORXProgress*) {
 }
 
 void TRapObrMag::FiltrujTowaryBilansu(void*, bool tylkoZwolnione) {
-  TORXBuforTowarow* bufor = DmWykazy->GetBuforTowarow();
+  TORXBuforTowarow* bufor = DmWykazy->GetBuforTowarowWczytany();
   for (int i = 0; i < BufObrotow.GetIlosc();) {
     int typ = -1, stawka = 0;
     try {

@@ -84,7 +84,7 @@ void TRapObrMag::ZapiszBilansWymianyOpakowan(TDmORXWDWykazy* wykazy, TFmORXProgr
   if (okno)
     r->UstawTekst3(okno, Tekst("AFmProgrUstawTekAnsiStri_00021", "Zapisywanie dokumentów: 0 z ") + AnsiString(ile));
   TORXBazaDanych* baza = wykazy->GetBazaDanych();
-  TORXBuforTowarow* bufor = wykazy->GetBuforTowarow();
+  TORXBuforTowarow* bufor = wykazy->GetBuforTowarowWczytany();
   TZapisDokumentu dokumenty[4] = {TZapisDokumentu(baza), TZapisDokumentu(baza), TZapisDokumentu(baza),
                                   TZapisDokumentu(baza)};
   baza->StartTransakcji();

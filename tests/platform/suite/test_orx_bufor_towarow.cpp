@@ -8,6 +8,7 @@
 #include "platform/db/KMQuery.h"
 #include "platform/db/ORXBazaDanych.h"
 #include "platform/suite/ORXBuforTowarow.h"
+#include "platform/suite/ORXWDWykazy.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -119,6 +120,24 @@ TEST(ORXBuforTowarowDuzy, ManyGoodsFoundByIdAndPositionAndReloaded) {
   EXPECT_EQ(bufor.GetCzasWczytania().Val, 0);
   EXPECT_FALSE(bufor.CzyJestTowar(2));
   EXPECT_THROW(nazwa->GetAsString(), EORXExceptionBase);
+}
+
+// The buffer as its readers ask for it: loaded by the first of them, kept while loaded (a goods
+// item added since is not in it), loaded again after Czysc.
+TEST(ORXBuforTowarowNaZadanie, LoadedByTheFirstReaderAndAgainOnlyOnceEmptied) {
+  kvtest::TestDatabase tdb(kvtest::Engine::SQLite);
+  tdb.Exec("insert into Towar (TowId, Nazwa) values (1, 'Pierwszy')");
+  TDmORXWDWykazy wykazy(nullptr, nullptr, tdb.Db());
+  EXPECT_FALSE(wykazy.GetBuforTowarow()->CzyWczytany());
+  TORXBuforTowarow* bufor = wykazy.GetBuforTowarowWczytany();
+  EXPECT_EQ(bufor, wykazy.GetBuforTowarow());
+  EXPECT_TRUE(bufor->CzyWczytany());
+  EXPECT_TRUE(bufor->CzyJestTowar(1));
+  tdb.Exec("insert into Towar (TowId, Nazwa) values (2, 'Drugi')");
+  EXPECT_FALSE(wykazy.GetBuforTowarowWczytany()->CzyJestTowar(2));
+  bufor->Czysc();
+  EXPECT_TRUE(wykazy.GetBuforTowarowWczytany()->CzyJestTowar(2));
+  EXPECT_EQ(bufor->GetIlosc(), 2);
 }
 
 }  // namespace

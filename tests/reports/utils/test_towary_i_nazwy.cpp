@@ -103,6 +103,14 @@ TEST_P(TowaryINazwy, BufferIsReleasedAfterAFailedRead) {
   EXPECT_EQ(PobierzPoleTowaruTekst(wykazy.get(), 100, ptNazwa), AnsiString("Mleko 2%"));
 }
 
+// A caller that has not loaded the shared goods buffer: the first read loads it.
+TEST_P(TowaryINazwy, TheFirstReadLoadsTheSharedBufferTheCallerDidNotLoad) {
+  TDmORXWDWykazy niewczytane(nullptr, nullptr, Db());
+  EXPECT_EQ(PobierzTypTowaru(&niewczytane, 101), 2);
+  EXPECT_TRUE(niewczytane.GetBuforTowarow()->CzyWczytany());
+  EXPECT_EQ(PobierzPoleTowaruTekst(&niewczytane, 100, ptNazwa), AnsiString("Mleko 2%"));
+}
+
 TEST_P(TowaryINazwy, RowListAddsAGoodsItemOnce) {
   TRapListaIndeksowana lista;
   TowarOpisRec* a = ZnajdzLubDodajTowar(lista, 100, wykazy.get());

@@ -11,6 +11,7 @@
 #include "platform/brk/MacSetOfIntegers.h"
 #include "platform/dizod/LkSkladniki.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CheckBox.h"
@@ -311,6 +312,22 @@ TEST_P(FiltrTowarow, ThinsAGoodsSetByTypeAndKind) {
   t = wszystkie();
   FiltrujTowaryWgTypow(f, &wykazy, &t, &wyklucz);
   EXPECT_EQ(t.GetCount(), 6);
+}
+
+// A caller that has not loaded the shared goods buffer (the recipient export's unattended runs
+// do not): the filter loads it and thins the set as it would with the buffer loaded.
+TEST_P(FiltrTowarow, LoadsTheSharedBufferTheCallerDidNotLoad) {
+  Exec("insert into Towar (TowId, Nazwa, TypTowaru, SledzPartii) values (1, 'zwykly', 0, 0), (2, 'usluga', 2, 0)");
+  TDmORXWDWykazy wykazy(nullptr, nullptr, Db());
+  TStanFiltruTypowTowarow f;
+  f.Aktywny = true;
+  f.RodzajeZwyklych.set();
+  TMacSetOfIntegers t;
+  t.Add(1);
+  t.Add(2);
+  FiltrujTowaryWgTypow(f, &wykazy, &t, nullptr);
+  EXPECT_EQ(t.Values(), (std::vector<int>{1}));
+  EXPECT_TRUE(wykazy.GetBuforTowarow()->CzyWczytany());
 }
 
 KV_INSTANTIATE_BOTH_ENGINES(FiltrTowarow);

@@ -15,6 +15,7 @@
 #include "db/DemoShop.h"
 #include "platform/db/KMQuery.h"
 #include "platform/dizod/DizodText.h"
+#include "platform/suite/ORXBuforTowarow.h"
 #include "platform/suite/ORXWDWykazy.h"
 #include "platform/suite/ORXWartosci.h"
 #include "platform/suite/RapPostep.h"
@@ -66,12 +67,14 @@ protected:
 
   // Runs the export as the export module does; answers the ".dat" bytes. tylkoPliki: as the
   // runs that only write the files (compact rows, no shared goods buffer); with `drugi`, that
-  // period is gathered in the same pass and its ".dat" bytes follow in `drugiDat`.
+  // period is gathered in the same pass and its ".dat" bytes follow in `drugiDat`. The shared
+  // goods buffer is loaded first unless tylkoPliki or bezBuforaWspolnego, and no step loads it.
   std::string Eksport(const Okres& okres, bool pominZerowe,
                       TRapObrMag::TSumowanieEksportu sumowanie = TRapObrMag::TSumowanieEksportu::Automatyczne,
                       bool tylkoPliki = false, const Okres* drugi = nullptr, std::string* drugiDat = nullptr) {
     TDmORXWDWykazy wykazy(nullptr, nullptr, polaczenie ? polaczenie : Db());
-    if (!tylkoPliki) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
+    const bool buforWspolny = !tylkoPliki && !bezBuforaWspolnego;
+    if (buforWspolny) wykazy.WczytajWszystkieTowaryDoBufora(false, 0);
     TFiltrObrMagOpcje o = Opcje(okres, pominZerowe);
     o.Kontrahenci.Add(101);  // emptied for the export
     for (int a : asortymenty) o.Asortymenty.Add(a);
@@ -95,10 +98,12 @@ protected:
       EXPECT_EQ(kvtest::ReadAll(rap.NazwaPlikuInf.str()), InfOczekiwany(*drugi));
       *drugiDat = kvtest::ReadAll(rap.NazwaPlikuDat.str());
     }
+    EXPECT_EQ(wykazy.GetBuforTowarow()->CzyWczytany(), buforWspolny);
     return dat;
   }
 
   TORXBazaDanych* polaczenie = nullptr;  // the export's connection when not Db()
+  bool bezBuforaWspolnego = false;       // every way of summing without the shared goods buffer
   std::vector<int> asortymenty;          // the assortments chosen (none: every goods item)
 
   static std::string InfOczekiwany(const Okres& o) {
@@ -457,6 +462,25 @@ TEST_P(EksportSilniki, AnAssortmentChoiceWritesExactlyTheLinesOfItsGoods) {
     for (const Sumowanie& sumowanie : Sumowania(GetParam())) {
       SCOPED_TRACE(std::string(sumowanie.opis) + ", asortyment " + std::to_string(asId));
       EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), oczekiwany);
+    }
+  }
+}
+
+// Without the shared goods buffer (kvraport and kestrovan run the export without loading it)
+// the ways that are not the compact rows' (those never load it) write what they write with the
+// buffer loaded, for every goods item and for a chosen assortment.
+TEST_P(EksportSilniki, WithoutTheSharedGoodsBufferEveryWayWritesTheSameFiles) {
+  SklepRecznie();
+  for (std::vector<int> wybrane : {std::vector<int>{}, std::vector<int>{2}}) {
+    asortymenty = wybrane;
+    for (const Sumowanie& sumowanie : Sumowania(GetParam())) {
+      if (sumowanie.tylkoPliki) continue;
+      SCOPED_TRACE(std::string(sumowanie.opis) + (wybrane.empty() ? "" : ", asortyment 2"));
+      bezBuforaWspolnego = false;
+      const std::string zBuforem = Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki);
+      bezBuforaWspolnego = true;
+      EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), zBuforem);
+      if (wybrane.empty()) EXPECT_EQ(zBuforem, Oczekiwany(kMarzec, false));
     }
   }
 }
