@@ -480,7 +480,9 @@ TEST_P(EksportSilniki, WithoutTheSharedGoodsBufferEveryWayWritesTheSameFiles) {
       const std::string zBuforem = Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki);
       bezBuforaWspolnego = true;
       EXPECT_EQ(Eksport(kMarzec, false, sumowanie.sposob, sumowanie.tylkoPliki), zBuforem);
-      if (wybrane.empty()) EXPECT_EQ(zBuforem, Oczekiwany(kMarzec, false));
+      if (wybrane.empty()) {
+        EXPECT_EQ(zBuforem, Oczekiwany(kMarzec, false));
+      }
     }
   }
 }
