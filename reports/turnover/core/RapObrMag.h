@@ -89,7 +89,7 @@ struct TWidokFiltruObrMag {
   int LiczbaKontrahentow = 0;   // the window's counterparty list
   AnsiString OpisJedynegoKontrahenta;
   int WyborLimituRankingu = 0;  // kinds 14 and 16: the second limit choice
-  TFmRapFiltrObrMag* Okno = nullptr;         // the window whose controls make the parameter lines
+  TFmRapFiltrObrMag* Okno = nullptr;  // the window whose controls make the parameter lines
 };
 
 // The modal goods list: marks goods in the set; false when the user cancels.

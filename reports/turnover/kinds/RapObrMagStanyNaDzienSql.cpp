@@ -59,7 +59,8 @@ AnsiString TRapObrMag::WarunekStanowNaDzien(TDmPomBuf* modul, const AnsiString& 
     w += " AND PD.TowId IN (" + Lista(ids) + ")";
   } else if (ListaTypowTowarow) {
     AnsiString s;
-    if (UtworzSQLFiltruTypowTowarow(*ListaTypowTowarow, s) && !s.IsEmpty()) w += " AND PD.TowId in (" + s + ")" + "\r\n";
+    if (UtworzSQLFiltruTypowTowarow(*ListaTypowTowarow, s) && !s.IsEmpty())
+      w += " AND PD.TowId in (" + s + ")" + "\r\n";
   }
   if (!Magazyn.IsEmpty()) {
     TORXRapSklepBO* rejestr = GetRejestrBO()->GetDomyslny();
