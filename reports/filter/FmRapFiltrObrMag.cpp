@@ -389,9 +389,6 @@ void TFmRapFiltrObrMag::UstawienieOgolne(int rodzaj, TDmORXWDWykazy* wykazy, TMC
   FiltrTypowFlaga = false;
   FiltrTypowWartosc1 = -1;
   FiltrTypowWartosc2 = -1;
-  ListaTowarow = std::make_unique<TDmORXListaTowarow>(nullptr, Wykazy);
-  ListaTowarow->SetFiltrTypTowarSzczegolowo(true);
-  ListaTowarow->SetTypyTowaru(WszystkieTypyTowaru(), WszystkieTypyTowaru());
   // Every goods type passes until the user or a saved filter says otherwise.
   StanTypowTowarow.GrupyWlaczone.set();
   StanTypowTowarow.RodzajeZwyklych.set();

@@ -280,7 +280,6 @@ public:
   std::unique_ptr<TDmORXListaUzytkownikow> ListaUzytkownikow;
   int TrybUzytkownikow = 2;
   std::unique_ptr<TDmORXListaTowarow> ListaWyboruTowaru;  // created at the first goods choice
-  std::unique_ptr<TDmORXListaTowarow> ListaTowarow;       // holds the goods-type filter
   bool FiltrTypowFlaga = false;
   int FiltrTypowWartosc1 = -1;
   int FiltrTypowWartosc2 = -1;
@@ -364,7 +363,7 @@ public:
   void WczytajWybranychKontrahentow(TORXBackwardCompatibilityListaKontrahentow* lista, TMacSetOfIntegers& wybrani,
                                     bool wszyscyToNikt);
 
-  // Goods-type filter of EdTypyTowarow.
+  // Goods-type filter of EdTypyTowarow; the reports read it when PanTypyTowarow is shown.
   TStanFiltruTypowTowarow StanTypowTowarow;
 
   // --- editors, Enter and the status bar ---

@@ -47,7 +47,6 @@
 class IntfPozDok;
 class NormalnaPozDok;
 class TDmORXTowar;
-class TDmORXListaTowarow;
 class TKMQuery;
 class TFmRapFiltrObrMag;
 class TMPrintBand;
@@ -81,8 +80,7 @@ inline constexpr int kOpcjeOdrzucone = 4;
 // What AkceptujParametry reads of the filter window beyond its option record.
 struct TWidokFiltruObrMag {
   bool PanTypyTowarowWidoczny = false;
-  TDmORXListaTowarow* ListaTypowTowarow = nullptr;
-  bool TypyOgraniczone = false;  // the goods-type settings exclude some goods
+  const TStanFiltruTypowTowarow* ListaTypowTowarow = nullptr;  // the window's goods-type settings
   AnsiString EdKontrahent, EdMagazyn, EdAsortyment;
   int CbKodNaWydruku = 0, CbWylWart = 0, CbCenyZak = 0;
   bool PanCenaIlWartWidoczny = false;
@@ -91,8 +89,7 @@ struct TWidokFiltruObrMag {
   int LiczbaKontrahentow = 0;   // the window's counterparty list
   AnsiString OpisJedynegoKontrahenta;
   int WyborLimituRankingu = 0;  // kinds 14 and 16: the second limit choice
-  TStanFiltruTypowTowarow StanTypowTowarow;  // the goods-type settings that TypyOgraniczone reports
-  TFmRapFiltrObrMag* Okno = nullptr;         // the window whose controls make the parameter lines
+  TFmRapFiltrObrMag* Okno = nullptr;  // the window whose controls make the parameter lines
 };
 
 // The modal goods list: marks goods in the set; false when the user cancels.
@@ -382,7 +379,7 @@ public:
   std::unique_ptr<TDmPomBuf> DmPomBuf;
   std::unique_ptr<TListaTowarowRaportu> ListaTowarow;
   std::unique_ptr<TDmORXTowar> ElementTowaru;
-  TDmORXListaTowarow* ListaTypowTowarow = nullptr;  // the filter window's, not owned
+  const TStanFiltruTypowTowarow* ListaTypowTowarow = nullptr;  // the filter window's goods-type settings, not owned
   std::unique_ptr<TKMQuery> Zapytanie;
   TWyborTowarowEvent WybierzTowary;  // the modal goods list; unset: a list choice is refused
 

@@ -123,7 +123,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
   bool ograniczone = false;
   if (okno.PanTypyTowarowWidoczny) {
     ListaTypowTowarow = okno.ListaTypowTowarow;
-    ograniczone = okno.TypyOgraniczone;
+    ograniczone = ListaTypowTowarow && ListaTypowTowarow->Aktywny;
   }
   // goods of a schedule
   const bool zListy = o->Wybor == 13 || o->Wybor == 0;
@@ -145,7 +145,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     }
     Kopiuj(TowaryZListy, TowaryWybrane);
     if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
-      FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryWybrane, nullptr);
+      FiltrujTowaryWgTypow(*ListaTypowTowarow, DmWykazy, &TowaryWybrane, nullptr);
       if (TowaryWybrane.IsEmpty())
         return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), dlg::MB_ICONWARNING);
     }
@@ -429,7 +429,7 @@ int TRapObrMag::AkceptujParametry(TFiltrObrMagOpcje* o, const TWidokFiltruObrMag
     if (EksportZwarty() && !BezRemanentu && !(ListaTypowTowarow && ograniczone)) TowaryListyPrzyOdczycie = true;
     else WczytajListeTowarow();
     if (ListaTypowTowarow && ograniczone && !BezRemanentu) {
-      FiltrujTowaryWgTypow(okno.StanTypowTowarow, DmWykazy, &TowaryRaportu, nullptr);
+      FiltrujTowaryWgTypow(*ListaTypowTowarow, DmWykazy, &TowaryRaportu, nullptr);
       if (TowaryRaportu.IsEmpty())
         return Odmow(Tekst("TxToolsMsgBox_00020", "Brak towarów do wykonania raportu."), ORX_RAP_UWAGA(), dlg::MB_ICONWARNING);
     }
@@ -455,7 +455,7 @@ int TRapObrMag::AkceptujParametry(TFmRapFiltrObrMag* okno) {
   auto tekst = [](const TControl* c) { return c ? c->GetText() : AnsiString(); };
   auto indeks = [](const TComboBox* c) { return c ? c->GetItemIndex() : 0; };
   w.PanTypyTowarowWidoczny = widoczny(okno->PanTypyTowarow);
-  w.ListaTypowTowarow = okno->ListaTowarow.get();
+  w.ListaTypowTowarow = &okno->StanTypowTowarow;
   w.EdKontrahent = tekst(okno->EdKontrahent);
   w.EdMagazyn = tekst(okno->EdMagazyn);
   w.EdAsortyment = tekst(okno->EdAsortyment);

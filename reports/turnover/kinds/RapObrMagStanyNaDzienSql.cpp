@@ -6,7 +6,6 @@
 
 #include "platform/brk/DateTools.h"
 #include "platform/dizod/DizodDates.h"
-#include "platform/suite/ORXListaTowarow.h"
 #include "platform/suite/ORXTypyTowaru.h"
 #include "reports/filter/UstawieniaWykazow.h"
 #include "reports/support/RapListaBO.h"
@@ -59,12 +58,9 @@ AnsiString TRapObrMag::WarunekStanowNaDzien(TDmPomBuf* modul, const AnsiString& 
       if (DaneStanow->Wiersze.PobierzWsk(i, r)) ids.push_back(r->Klucz);
     w += " AND PD.TowId IN (" + Lista(ids) + ")";
   } else if (ListaTypowTowarow) {
-    TStanFiltruTypowTowarow stan;
-    stan.GrupyWlaczone = ListaTypowTowarow->GetTypyTowaru();
-    stan.RodzajeZwyklych = ListaTypowTowarow->GetTypyTowaru2();
-    stan.Aktywny = !stan.GrupyWlaczone.all() || !stan.RodzajeZwyklych.all();
     AnsiString s;
-    if (UtworzSQLFiltruTypowTowarow(stan, s) && !s.IsEmpty()) w += " AND PD.TowId in (" + s + ")" + "\r\n";
+    if (UtworzSQLFiltruTypowTowarow(*ListaTypowTowarow, s) && !s.IsEmpty())
+      w += " AND PD.TowId in (" + s + ")" + "\r\n";
   }
   if (!Magazyn.IsEmpty()) {
     TORXRapSklepBO* rejestr = GetRejestrBO()->GetDomyslny();

@@ -555,6 +555,35 @@ TEST_P(RodzajeKvraport, SpreadsheetsKeepThePrecisionAndStoreRatesAndIdsAsNumbers
   EXPECT_GT(stawki, 0);
 }
 
+// Kind 9 with the parameter file's goods-type settings switching packaging and deposits off:
+// their goods are not among the rows nor in the total, the ordinary goods stay and the header
+// still names the filter; without the settings every goods item is there.
+TEST_P(RodzajeKvraport, StockOnADayLeavesOutTheGoodsTypesTheFilterSwitchesOff) {
+  const char* const opakowania[] = {"Butelka zwrotna", "Skrzynka na butelki", "Kaucja DRS"};
+  const struct {
+    std::vector<std::pair<std::string, std::string>> opcje;
+    const char* naglowek;  // the header's line of the filter
+    const char* typy;      // the goods types the total counts
+    bool zOpakowaniami;
+  } przypadki[] = {
+      {{}, "Typy towarów:\t<wszystkie>", "0, 1, 2, 3, 4, 5, 6", true},
+      {{{"P1", "FTTO:0;FTTKD:0"}}, "Typy towarów:\twybranych typów: 11 / 13", "0, 2, 3, 4, 5", false},
+  };
+  for (const auto& p : przypadki) {
+    Czysc();
+    Plik(PrzypadekWynikow{"", "--kind 9", kTxt, p.opcje, {}});
+    ASSERT_EQ(Uruchom("--kind 9"), 0) << Log();
+    const std::string tekst = kvtest::ReadAll(Wynik());
+    for (const char* nazwa : opakowania)
+      EXPECT_EQ(tekst.find(nazwa) != std::string::npos, p.zOpakowaniami) << nazwa << "\n" << tekst.substr(0, 3000);
+    EXPECT_NE(tekst.find("Bułka"), std::string::npos) << tekst.substr(0, 3000);
+    EXPECT_NE(tekst.find(p.naglowek), std::string::npos) << tekst.substr(0, 3000);
+    std::string blad;
+    const double suma = SumaWTabeli(ZTekstu(tekst), "Ilość", blad);
+    EXPECT_NEAR(suma, Sql(kStanNaDzien + " AND PD.TypTowaru IN (" + p.typy + ")"), 0.0015) << blad;
+  }
+}
+
 TEST_P(RodzajeKvraport, TextExportsAreTitledByTheirReport) {
   Plik(PrzypadekWynikow{"", "--kind 4", kTxt, {}, {}});
   ASSERT_EQ(Uruchom("--kind 4"), 0) << Log();

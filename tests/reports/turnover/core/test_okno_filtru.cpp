@@ -1,6 +1,10 @@
 // The export kind takes its options from the filter window, as the export module builds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "reports/turnover/core/RapObrMag.h"
 #include "tests/reports/filter/FiltrTestSupport.h"
 
@@ -57,6 +61,40 @@ TEST_F(OknoFiltru, TurnoverOptionsOfStocktakingsAndPackagingReachTheAccumulation
     ASSERT_EQ(rap.AkceptujParametry(okno.get()), 1) << (dialogs.Boxes.empty() ? "" : dialogs.Boxes[0].Text.str());
     EXPECT_EQ(rap.RemanentyNaPrzychod, wybor == 1);
     EXPECT_EQ(rap.OpakowaniaNaPrzychod, wybor == 1);
+  }
+}
+
+// The goods-type settings of the window (as its chooser leaves them, packaging switched off)
+// thin the goods of kind 9, whose window shows them; the export kind hides them and keeps
+// every goods item, as does kind 9 with every type switched on.
+TEST_F(OknoFiltru, GoodsTypeSettingsThinTheGoodsOfTheKindsThatShowThem) {
+  tdb->Exec("INSERT INTO Towar (TowId, Nazwa, AsId, Aktywny, TypTowaru) VALUES (4, 'a', 1, 1, 0), (5, 'b', 1, 1, 1), "
+            "(6, 'c', 1, 1, 6), (9, 'd', 1, 1, 0)");
+  wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  const struct {
+    int rodzaj;
+    bool bezOpakowan;
+    std::vector<int> towary;
+  } przypadki[] = {{9, true, {4, 9}}, {9, false, {4, 5, 6, 9}}, {3, true, {4, 5, 6, 9}}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.rodzaj) + (p.bezOpakowan ? " without packaging" : ""));
+    auto okno = Okno(p.rodzaj);
+    okno->FormShow(nullptr);
+    ASSERT_EQ(okno->PanTypyTowarow->GetVisible(), p.rodzaj == 9);
+    if (p.bezOpakowan) {
+      okno->StanTypowTowarow.GrupyWlaczone.reset(1);
+      okno->StanTypowTowarow.GrupyWlaczone.reset(6);
+      okno->StanTypowTowarow.Aktywny = true;
+    }
+    okno->Wybor = 1;
+    okno->DataPocz = okno->DataKon = TDateTime(2024, 3, 1);
+    TRapObrMag rap(wykazy.get());
+    rap.RodzajRaportu = p.rodzaj;
+    rap.UstawRodzaj();
+    ASSERT_EQ(rap.AkceptujParametry(okno.get()), 1) << (dialogs.Boxes.empty() ? "" : dialogs.Boxes[0].Text.str());
+    std::vector<int> towary = rap.TowaryRaportu.Values();
+    std::sort(towary.begin(), towary.end());
+    EXPECT_EQ(towary, p.towary);
   }
 }
 
