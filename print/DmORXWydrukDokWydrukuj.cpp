@@ -44,7 +44,7 @@ AnsiString TDmORXWydrukDok::Wydrukuj(TDmORXDokument* dokument, bool cennik,
   auto modul = std::make_unique<TDmORXWydrukDok>(wykazy, dokument, cennik);
   TDmORXDrukarka* drukarka = wykazy->GetDmDrukarka();
   // The goods the lines read come from the shared goods buffer: loaded when it never was.
-  if (wykazy->GetBuforTowarow()->GetCzasWczytania().Val == 0) wykazy->WczytajWszystkieTowaryDoBufora(false, 0);
+  wykazy->GetBuforTowarowWczytany();
   try {
     int rodzaj = 0, scalanie = 0;
     AnsiString kod;

@@ -23,29 +23,23 @@ TSesjaKvraport::~TSesjaKvraport() {
   if (baza_ && baza_->GetPolaczenieAktywne()) baza_->Odlacz();
 }
 
-namespace {
-
-// The shared goods buffer, loaded once, as the program of the report windows loads it.
-void WczytajBuforTowarow(TDmORXWDWykazy* wykazy) { wykazy->GetBuforTowarowWczytany(); }
-
-}  // namespace
-
 bool WykonajRaportBezOkien(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja,
                            const TZapiszLogEvent& log) {
-  if (raport.Rodzaj < 0 || TRapObrMag::CzytaBuforTowarow(raport.Rodzaj)) WczytajBuforTowarow(wykazy);
+  // The shared goods buffer, loaded first as the program of the report windows loads it.
+  if (raport.Rodzaj < 0 || TRapObrMag::CzytaBuforTowarow(raport.Rodzaj)) wykazy->GetBuforTowarowWczytany();
   if (raport.Rodzaj >= 0) return TRapObrMag::WykonajHarmonogram(wykazy, konfiguracja, log, nullptr, raport.Rodzaj);
   return TORXRapSprzedazTowarow::WykonajZHarmonogramu(wykazy, konfiguracja, log, nullptr, -1,
                                                        raport.SprzedazWgMagazynow);
 }
 
 bool PokazOknaRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport, TMConfig* konfiguracja) {
-  WczytajBuforTowarow(wykazy);
+  wykazy->GetBuforTowarowWczytany();
   if (raport.Rodzaj >= 0) return TRapObrMag::WykonajRaportRodzaju(wykazy, raport.Rodzaj, konfiguracja, {});
   return TORXRapSprzedazTowarow::PokazRaport(wykazy, konfiguracja, {}, -1, raport.SprzedazWgMagazynow);
 }
 
 AnsiString OpcjeRaportu(TDmORXWDWykazy* wykazy, const TRaportKvraport& raport) {
-  WczytajBuforTowarow(wykazy);
+  wykazy->GetBuforTowarowWczytany();
   TMConfig konfiguracja;
   konfiguracja.SetValue("RaportZHarmonogramu", "1");
   // The goods-sales report shows the turnover filter of its own kinds.

@@ -170,10 +170,7 @@ void TDmORXWydrukDok::PrzygotujPozycjeDoDruku(TFlagiPasm& flagi) {
       }
       if (FTylkoNiezerowe == 1 && plus == 0) continue;
       if (FTylkoNiezerowe == 2 && plus == 0 && minus == 0) continue;
-      if (!bufor) {
-        bufor = wykazy_->GetBuforTowarow();
-        if (bufor->GetCzasWczytania().Val == 0) bufor->Wczytaj(wykazy_->GetBazaDanych());
-      }
+      if (!bufor) bufor = wykazy_->GetBuforTowarowWczytany();
       bufor->ZablokujNaTowarze(poz->GetTowId());
       AnsiString sww;
       try {

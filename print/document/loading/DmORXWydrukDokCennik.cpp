@@ -30,8 +30,7 @@ double Cena(double ilosc, double kwota) { return ilosc != 0 ? kwota / ilosc : 0.
 // object.
 class Blokada {
 public:
-  Blokada(TDmORXWDWykazy* wykazy, int towId) : b_(wykazy->GetBuforTowarow()) {
-    if (b_->GetCzasWczytania().Val == 0) b_->Wczytaj(wykazy->GetBazaDanych());
+  Blokada(TDmORXWDWykazy* wykazy, int towId) : b_(wykazy->GetBuforTowarowWczytany()) {
     b_->ZablokujNaTowarze(towId);
   }
   ~Blokada() { b_->Odblokuj(); }
