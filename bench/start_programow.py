@@ -10,9 +10,12 @@ text file and kind 3 (the recipient's files), kvdruk of the shop's first documen
 file, the settings tool (kvustawienia) storing the settings. Beside them, two floors: of a
 program that builds a window (bench_start_qt: a Qt application and one measured label) and of a
 windowless run (bench_start_qt --windowless: a Qt application on the platform without a screen,
-as the unattended runs above make it; every one of them but kvustawienia is one). Timed: the CPU
-time of the process (user + system, from wait4) and its wall time; printed: min / median / max
-per program and the load average before and after.
+as the unattended runs above make it; every one of them but kvustawienia is one), and below
+it the floor of a run that loads none of Qt's GUI libraries (bench_start_qtcore: Qt Core's
+application alone). Timed: the CPU time of the process (user + system, from wait4) and its wall
+time; counted: its page faults (from wait4), which the load does not change and which take about
+half of a start's CPU time; printed: min / median / max per program, the median of the page
+faults, and the load average before and after.
 """
 import os
 import shutil
@@ -24,12 +27,12 @@ import time
 
 
 def czas(argv, env):
-    """CPU and wall seconds of one run and its exit code."""
+    """CPU and wall seconds of one run, its page faults and its exit code."""
     t0 = time.monotonic()
     p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, ru = os.wait4(p.pid, 0)
     p.returncode = os.waitstatus_to_exitcode(status)
-    return ru.ru_utime + ru.ru_stime, time.monotonic() - t0, p.returncode
+    return ru.ru_utime + ru.ru_stime, time.monotonic() - t0, ru.ru_minflt + ru.ru_majflt, p.returncode
 
 
 def main():
@@ -59,6 +62,7 @@ def main():
             ("sqlite3", ["sqlite3", "-readonly", baza, "select count(*) from Towar"], (0,)),
             ("Qt floor (bench_start_qt)", [f"{build}/bench/bench_start_qt"], (0,)),
             ("Qt floor, windowless", [f"{build}/bench/bench_start_qt", "--windowless"], (0,)),
+            ("Qt Core floor", [f"{build}/bench/bench_start_qtcore"], (0,)),
             ("kestrovan BAZA= IDENT=", [f"{build}/export/kestrovan", "BAZA=pusty", "IDENT=demo"], (0,)),
             ("kvraport --kind 2", [f"{build}/tools/kvraport/kvraport", "--connection", "pusty", "--user", "demo",
                                    "--file", f"{tmp}/obroty.txt", "--kind", "2"], (0,)),
@@ -71,21 +75,23 @@ def main():
         ]
         if not os.path.exists(f"{build}/bench/bench_start_qt"):
             print("bench_start_qt not built: the Qt floors are left out", file=sys.stderr)
-            programy = [p for p in programy if not p[0].startswith("Qt floor")]
+            programy = [p for p in programy if not p[0].startswith("Qt ")]
         print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
         print(f"min / median / max of {rund} rounds, seconds")
-        wyniki = {n: ([], []) for n, _, _ in programy}
+        wyniki = {n: ([], [], []) for n, _, _ in programy}
         for _ in range(rund):
             for nazwa, argv, kody in programy:
-                cpu, sciana, kod = czas(argv, env)
+                cpu, sciana, strony, kod = czas(argv, env)
                 if kod not in kody:
                     print(f"{nazwa}: exit code {kod}", file=sys.stderr)
                     return 1
                 wyniki[nazwa][0].append(cpu)
                 wyniki[nazwa][1].append(sciana)
-        for nazwa, (cpu, sciana) in wyniki.items():
+                wyniki[nazwa][2].append(strony)
+        for nazwa, (cpu, sciana, strony) in wyniki.items():
             print(f"{nazwa:28} CPU {min(cpu):.3f} / {statistics.median(cpu):.3f} / {max(cpu):.3f}"
-                  f"   wall {min(sciana):.3f} / {statistics.median(sciana):.3f} / {max(sciana):.3f}")
+                  f"   wall {min(sciana):.3f} / {statistics.median(sciana):.3f} / {max(sciana):.3f}"
+                  f"   page faults {statistics.median(strony):.0f}")
         print(f"load average after: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
         return 0
     finally:
