@@ -1,9 +1,9 @@
 // The least a program that builds a window pays at start: a Qt application on the platform the
 // programs take without a display, and one label measured, as a window's controls measure their
-// texts (which loads the font database). With --windowless, the least an unattended run pays: a
-// Qt application on the platform without a screen or fonts, as vcl::EnsureQt makes it for a
-// windowless run, and nothing measured. bench/start_programow.py times both beside the programs
-// as their floors.
+// texts (which loads the font database). With --windowless, the least an unattended run pays:
+// Qt Core's application alone, as vcl::EnsureQt makes it for a windowless run, in a program that
+// loads Qt's GUI libraries as the programs do, and nothing measured. bench/start_programow.py
+// times both beside the programs as their floors.
 #include <QApplication>
 #include <QLabel>
 #include <cstdlib>
@@ -11,10 +11,7 @@
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--windowless") == 0) {
-    static char nazwa[] = "bench_start_qt", platforma[] = "-platform", minimal[] = "minimal";
-    static char* args[] = {nazwa, platforma, minimal, nullptr};
-    int n = 3;
-    QApplication aplikacja(n, args);
+    QCoreApplication aplikacja(argc, argv);
     return QCoreApplication::instance() ? 0 : 1;
   }
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))

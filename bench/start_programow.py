@@ -9,13 +9,13 @@ exports switched off (connects, reads its settings, logs and closes), kvraport's
 text file and kind 3 (the recipient's files), kvdruk of the shop's first document to a text
 file, the settings tool (kvustawienia) storing the settings. Beside them, two floors: of a
 program that builds a window (bench_start_qt: a Qt application and one measured label) and of a
-windowless run (bench_start_qt --windowless: a Qt application on the platform without a screen,
-as the unattended runs above make it; every one of them but kvustawienia is one), and below
-it the floor of a run that loads none of Qt's GUI libraries (bench_start_qtcore: Qt Core's
-application alone). Timed: the CPU time of the process (user + system, from wait4) and its wall
-time; counted: its page faults (from wait4), which the load does not change and which take about
-half of a start's CPU time; printed: min / median / max per program, the median of the page
-faults, and the load average before and after.
+windowless run (bench_start_qt --windowless: Qt Core's application in a program that loads Qt's
+GUI libraries, as the unattended runs above make it; every one of them but kvustawienia is one),
+and below it the floor of a run that loads none of Qt's GUI libraries (bench_start_qtcore: Qt
+Core's application alone, linked against Qt Core only). Timed: the CPU time of the process
+(user + system, from wait4) and its wall time; counted: its page faults (from wait4), which the
+load does not change and which take about half of a start's CPU time; printed: min / median /
+max per program, the median of the page faults, and the load average before and after.
 """
 import os
 import shutil

@@ -68,7 +68,7 @@ void TDirectoryListBox::Update() {
 
   QListWidget* w = Lista();
   if (w) w->clear();
-  QStyle* styl = QApplication::style();
+  QStyle* styl = w ? w->style() : nullptr;
   int poziom = 0;
   for (const AnsiString& p : przodkowie) {
     pozycje_.push_back(p);

@@ -145,6 +145,7 @@ namespace {
 int g_ramaWys = -1;
 
 bool ZSystememOkien() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;  // a windowless run
   const QString p = QGuiApplication::platformName();
   return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }

@@ -2,13 +2,14 @@
 
 #include <QAbstractTableModel>
 #include <algorithm>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QFontMetrics>
+#include <optional>
 
 #include "platform/vcl/ImageList.h"
+#include "platform/vcl/TextBoxes.h"
 
 TMMaster::TMMaster(TComponent* AOwner) : TWinControl(AOwner) {
   sections_.OnChange = [this] { SectionsChanged(); };
@@ -140,18 +141,27 @@ void TMHeader::SectionsChanged() {
 }
 
 void TMHeader::FitTitles() {
-  // Without a widget (a windowless run) the application's style and the header's font measure.
   QHeaderView* view = HeaderPeer();
-  QStyle* st = view ? view->style() : QApplication::style();
-  const int zapas = 2 * st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) +
-                    st->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, view) + 8;
-  const QFontMetrics fm(view ? view->font() : DrawnFont());
+  // What a title needs beside its text: the margins on both sides and the sort mark, and a
+  // little air. Without a widget (a windowless run, which has no style) the margins are those
+  // of Qt's style on a platform without a theme, and the text is measured as boxes.
+  int zapas = 2 * kMarginesTytulu + kZnacznikSortowania + 8;
+  std::optional<QFontMetrics> fm;
+  int boki = 0;
+  if (view) {
+    QStyle* st = view->style();
+    zapas = 2 * st->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) +
+            st->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, view) + 8;
+    fm.emplace(view->font());
+  } else {
+    boki = vcl::BoxPixels(DrawnFont());
+  }
   BeginUpdate();
   for (int i = 0; i < GetSections()->GetCount(); ++i) {
     TMSection* s = GetSections()->GetItem(i);
     int potrzeba = 0;
     for (const QString& linia : QString::fromStdString(s->GetTitle().str()).split(QLatin1Char('\n')))
-      potrzeba = std::max(potrzeba, fm.horizontalAdvance(linia) + zapas);
+      potrzeba = std::max(potrzeba, (fm ? fm->horizontalAdvance(linia) : vcl::BoxLineWidth(linia, boki)) + zapas);
     if (s->GetSize() < potrzeba) s->SetSize(potrzeba);
   }
   EndUpdate();

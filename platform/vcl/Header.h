@@ -64,6 +64,10 @@ public:
   // Widens each section too narrow for its title (with the room of the sort mark) to show the
   // title whole.
   void FitTitles();
+  // Without a widget: the margin on each side of a title and the room of the sort mark, as Qt's
+  // style on a platform without a theme (its Windows style) gives them.
+  static constexpr int kMarginesTytulu = 4;
+  static constexpr int kZnacznikSortowania = 16;
 
   // The header's widget, made on first use (needs the Qt application). A header gets it when
   // it is given a parent; one without a parent never needs Qt.

@@ -4,43 +4,9 @@
 #include <QLabel>
 
 #include "platform/vcl/RunMode.h"
+#include "platform/vcl/TextBoxes.h"
 
 namespace {
-
-// The size QLabel gives a single line of plain text drawn as boxes, without laying the text
-// out: one box per character, as high as one. False for what boxes alone do not decide (an
-// empty text, line breaks, tabs, markup, combining marks, a font sized in points).
-bool BoxSize(const QString& t, int px, QSize& s) {
-  if (t.isEmpty() || px <= 0) return false;
-  for (QChar c : t)
-    if (c.unicode() < 0x20 || c.unicode() >= 0x300 || c == u'<') return false;
-  s = QSize(static_cast<int>(t.size()) * px, px);
-  return true;
-}
-
-bool BoxSize(const QLabel* w, QSize& s) {
-  if (w->textFormat() == Qt::RichText || w->margin() != 0 || w->indent() >= 0 || w->frameWidth() != 0 ||
-      !w->contentsMargins().isNull() || w->buddy())
-    return false;
-  return BoxSize(w->text(), w->font().pixelSize(), s);
-}
-
-// The size QLabel gives a text in a font, for a label without a widget: one hidden label of the
-// process measures what boxes do not decide.
-// textLabel: the label was given a text once (QLabel measures an empty text then as a line,
-// else as a label without contents).
-QSize SizeHint(const QString& t, bool textLabel, const QFont& f, Qt::Alignment a) {
-  static QLabel* wzor = new QLabel;  // lives as long as the process, as the Qt application does
-  wzor->setFont(f);
-  wzor->setAlignment(a);
-  if (!textLabel) {
-    wzor->clear();
-  } else {
-    if (t.isEmpty()) wzor->setText(QStringLiteral(" "));
-    wzor->setText(t);
-  }
-  return wzor->sizeHint();
-}
 
 Qt::Alignment Wyrownanie(TAlignment a) {
   return (a == taCenter ? Qt::AlignHCenter : a == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
@@ -74,12 +40,10 @@ void TLabel::Fit() {
   auto* w = static_cast<QLabel*>(Peer());
   QSize s;
   if (w) {
-    if (!vcl::TextAsBoxes() || !BoxSize(w, s)) s = w->sizeHint();
+    s = w->sizeHint();
   } else {
     if (!Windowless()) return;
-    const QString t = QString::fromStdString(text_.str());
-    const QFont f = TextFont();
-    if (!vcl::TextAsBoxes() || !BoxSize(t, f.pixelSize(), s)) s = SizeHint(t, textLabel_, f, Wyrownanie(alignment_));
+    s = vcl::BoxTextSize(QString::fromStdString(text_.str()), vcl::BoxPixels(TextFont()), textLabel_);
   }
   if (s.width() != GetWidth() || s.height() != GetHeight()) SetBounds(GetLeft(), GetTop(), s.width(), s.height());
 }
@@ -107,5 +71,7 @@ void TLabel::SetTextFont(const QFont& f) {
 }
 
 int TLabel::TextWidth() const {
-  return QFontMetrics(TextFont()).horizontalAdvance(QString::fromStdString(text_.str()));
+  const QString t = QString::fromStdString(text_.str());
+  if (!Peer() && Windowless()) return vcl::BoxLineWidth(t, vcl::BoxPixels(TextFont()));
+  return QFontMetrics(TextFont()).horizontalAdvance(t);
 }

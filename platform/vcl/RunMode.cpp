@@ -1,6 +1,8 @@
 #include "platform/vcl/RunMode.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
@@ -29,22 +31,24 @@ void LogUnattended(const AnsiString& line) {
 
 void EnsureQt() {
   if (QCoreApplication::instance()) return;
-  static char name[] = "kestrovan", platform[] = "-platform", minimal[] = "minimal";
-  static char* argv[] = {name, nullptr, nullptr, nullptr};
+  static char name[] = "kestrovan";
+  static char* argv[] = {name, nullptr};
   static int argc = 1;
-  if (g_windowless) {
-    // The command line's platform wins over QT_QPA_PLATFORM and is not passed on to the
-    // programs this one starts.
-    argv[argc++] = platform;
-    argv[argc++] = minimal;
-    g_boxes = true;
-  } else if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  }
   // The program's own widgets (calendars, file dialogs) speak Polish whatever the environment's
   // locale is.
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-  new QApplication(argc, argv);  // lives as long as the process
-  LoadQtTranslations();  // Qt's own dialogs speak the program's language
+  if (g_windowless) {
+    // Nothing is shown or drawn: Qt Core's application, without a window system's platform,
+    // fonts or styles. The forms' fonts start from Qt's default font, as on a platform without
+    // fonts, and their texts are measured as boxes.
+    g_boxes = true;
+    QGuiApplication::setFont(QFont(QStringLiteral("Helvetica"), 12));
+    new QCoreApplication(argc, argv);  // lives as long as the process
+  } else {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    new QApplication(argc, argv);  // lives as long as the process
+  }
+  LoadQtTranslations();  // Qt's own texts (its dialogs, its file errors) speak the program's language
 }
 }  // namespace vcl

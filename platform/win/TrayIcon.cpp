@@ -1,5 +1,6 @@
 #include "platform/win/TrayIcon.h"
 
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 namespace win {
@@ -10,7 +11,10 @@ TrayIcon::~TrayIcon() {
   if (icon_) icon_->hide();
 }
 
-bool TrayIcon::Available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+// A windowless run has no GUI application, and no tray to show an icon in.
+bool TrayIcon::Available() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 bool TrayIcon::Notify(int action, const QIcon& icon, const AnsiString& tip) {
   tip_ = AnsiString(std::string(rtl::Utf8Prefix(tip.str(), kTipLimit)));

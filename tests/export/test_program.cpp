@@ -3,6 +3,8 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "platform/win/NamedMutex.h"
 #include "tests/export/KvnTestSupport.h"
 
@@ -115,14 +117,22 @@ TEST_F(Program, AnExtraSwitchIsLoggedAndTheRunGoesOn) {
 
 // An unattended run without a display shows nothing and writes text: the window that runs it
 // reads no font configuration (fontconfig, pointed at a file that is not there, would say so on
-// standard error).
-TEST_F(Program, AnUnattendedRunReadsNoFontConfiguration) {
+// standard error), and the run makes no GUI application: no platform plugin of Qt's is loaded
+// (the loader's own record of the files it loads says so).
+TEST_F(Program, AnUnattendedRunReadsNoFontConfigurationAndLoadsNoPlatform) {
   kvtest::EnvGuard ekran;
   ekran.Unset("DISPLAY");
   ekran.Unset("WAYLAND_DISPLAY");
   ekran.Set("FONTCONFIG_FILE", dir / "brak/fonts.conf");
+  ekran.Set("LD_DEBUG", "files");
+  ekran.Set("LD_DEBUG_OUTPUT", dir / "ladowanie");
   Outcome r = Start("BAZA=Sklep1 IDENT=Jan");
   EXPECT_EQ(r.exitCode, 1);  // it ran: no database to connect to here
   EXPECT_NE(ReadAll(dir / "KVN.log").find("|Brak połączenia z bazą"), std::string::npos);
   EXPECT_EQ(r.err.find("Fontconfig"), std::string::npos) << r.err;
+  std::string zaladowane;
+  for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+    if (f.path().filename().string().rfind("ladowanie.", 0) == 0) zaladowane += ReadAll(f.path());
+  EXPECT_NE(zaladowane.find("libQt6Core"), std::string::npos) << "no record of the loader";
+  EXPECT_EQ(zaladowane.find("/platforms/"), std::string::npos) << zaladowane.substr(0, 2000);
 }

@@ -1,17 +1,18 @@
-// The hidden forms of a windowless run: their controls have no widgets, their labels' texts are
-// boxes, and an auto-sized label gets the size QLabel would give it.
+// The hidden forms of a windowless run: the run has Qt Core's application alone, its controls
+// have no widgets, and an auto-sized label gets the size of its text measured as boxes.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
+#include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/Header.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/RunMode.h"
+#include "platform/vcl/TextBoxes.h"
 #include "tests/platform/vcl/ControlStateCases.h"
 
 namespace {
@@ -24,27 +25,28 @@ protected:
   }
 };
 
-TEST_F(WindowlessLabels, TheRunDrawsTextAsBoxes) {
+TEST_F(WindowlessLabels, TheRunHasQtCoreAloneAndMeasuresTextAsBoxes) {
   ASSERT_TRUE(vcl::TextAsBoxes());
-  EXPECT_EQ(QGuiApplication::platformName(), "minimal");
-  QFont f("Arial");
-  f.setPixelSize(13);
-  QFontMetrics fm(f);
-  EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("W")), 13);
-  EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("i")), 13);
-  EXPECT_EQ(fm.height(), 13);
+  ASSERT_NE(QCoreApplication::instance(), nullptr);
+  EXPECT_EQ(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), nullptr);
+  // The forms' fonts start from Qt's default font, 12 points: boxes of 16 pixels.
+  EXPECT_EQ(QApplication::font().family(), "Helvetica");
+  EXPECT_EQ(vcl::BoxPixels(QApplication::font()), 16);
 }
 
-TEST_F(WindowlessLabels, AutoSizedLabelHasTheSizeQLabelGives) {
-  // Single lines of plain text (measured as boxes) and what only a layout decides.
+TEST_F(WindowlessLabels, AutoSizedLabelHasTheSizeOfItsTextInBoxes) {
+  // Single lines, lines apart, tabs, accents; the boxes' sizes stand beside QLabel's in
+  // test_vcl_boxes.
   const char* teksty[] = {"Od", "Asortymenty:", "Od którego dnia miesiąca eksport:", "ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż",
-                          "&Plik", "  a  b  ", "100%", "x\ny", "Tab\tulator", "<b>gruby</b>", "e\u0301", ""};
-  const int wysokosci[] = {0, -11, -13, 16};
+                          "&Plik", "  a  b  ", "100%", "x\ny", "Tab\tulator", "e\u0301", ""};
+  // A panel's font height and the pixels of its boxes: none set (the application's 12 points),
+  // character heights, a cell height.
+  const std::pair<int, int> wysokosci[] = {{0, 16}, {-11, 11}, {-13, 13}, {16, 16}};
   TForm* form = vcl::Create<TForm>(nullptr);
   auto* bezTekstu = new TLabel(form);  // a label given no caption keeps its design size
   EXPECT_EQ(bezTekstu->GetWidth(), 65);
   EXPECT_EQ(bezTekstu->GetHeight(), 13);
-  for (int h : wysokosci) {
+  for (const auto& [h, px] : wysokosci) {
     auto* panel = new TPanel(form);
     panel->SetParent(form);
     if (h) panel->Font()->SetHeight(h);
@@ -52,21 +54,49 @@ TEST_F(WindowlessLabels, AutoSizedLabelHasTheSizeQLabelGives) {
       auto* l = new TLabel(form);
       l->SetParent(panel);
       l->SetCaption(t);
-      QLabel wzor(QString::fromUtf8(t));
-      wzor.setFont(l->DrawnFont());
-      const QSize s = wzor.sizeHint();
-      EXPECT_EQ(l->GetWidth(), s.width()) << "height " << h << " [" << t << "]";
-      EXPECT_EQ(l->GetHeight(), s.height()) << "height " << h << " [" << t << "]";
+      // An empty caption leaves the label without contents: one box wide and a line high.
+      EXPECT_EQ(QSize(l->GetWidth(), l->GetHeight()), vcl::BoxTextSize(QString::fromUtf8(t), px, *t != 0))
+          << "height " << h << " [" << t << "]";
     }
   }
-  // A text emptied again is measured as QLabel measures an emptied text.
+  // Two of them as numbers: two boxes of the application's font; two lines of 13-pixel boxes
+  // with the font's leading of 2 between them.
+  auto* od = new TLabel(form);
+  od->SetParent(form);
+  od->SetCaption("Od");
+  EXPECT_EQ(QSize(od->GetWidth(), od->GetHeight()), QSize(32, 16));
+  auto* dwie = new TLabel(form);
+  dwie->SetParent(form);
+  dwie->Font()->SetHeight(-13);
+  dwie->SetCaption("x\nyz");
+  EXPECT_EQ(QSize(dwie->GetWidth(), dwie->GetHeight()), QSize(26, 28));
+  EXPECT_EQ(dwie->TextWidth(), 4 * 13);
+  // A text emptied again is one empty line.
   auto* oproznona = new TLabel(form);
+  oproznona->SetParent(form);
   oproznona->SetCaption("tekst");
   oproznona->SetCaption("");
-  QLabel wzor(QStringLiteral("tekst"));
-  wzor.setText(QString());
-  wzor.setFont(oproznona->DrawnFont());
-  EXPECT_EQ(QSize(oproznona->GetWidth(), oproznona->GetHeight()), wzor.sizeHint());
+  EXPECT_EQ(QSize(oproznona->GetWidth(), oproznona->GetHeight()), QSize(0, 16));
+  form->Free();
+}
+
+// A header without a widget widens its sections to their titles measured as boxes, with the
+// margins and sort mark of the style a platform without a theme has.
+TEST_F(WindowlessLabels, AHeaderFitsItsTitlesWithoutAWidget) {
+  TForm* form = vcl::Create<TForm>(nullptr);
+  auto* header = new TMHeader(form);
+  header->SetParent(form);
+  header->Font()->SetHeight(-11);
+  TMSection* waska = header->GetSections()->Add();
+  waska->SetTitle("Ilość\nsprzedana");
+  waska->SetSize(20);
+  TMSection* szeroka = header->GetSections()->Add();
+  szeroka->SetTitle("Lp");
+  szeroka->SetSize(200);
+  header->FitTitles();
+  EXPECT_EQ(header->Peer(), nullptr);
+  EXPECT_EQ(waska->GetSize(), 9 * 11 + 2 * 4 + 16 + 8);  // "sprzedana", the longer line
+  EXPECT_EQ(szeroka->GetSize(), 200);
   form->Free();
 }
 

@@ -278,8 +278,10 @@ TEST_F(Kvraport, WindowsWithoutAScreenRefuse) {
 
 // A text file is laid out in characters: its run reads no font configuration, where a PDF's is
 // measured with the fonts (fontconfig, pointed at a file that is not there, says so on standard
-// error when it is read). Each run writes its file.
-TEST_F(Kvraport, OnlyAPdfReadsTheFontConfiguration) {
+// error when it is read), and makes no GUI application: only the PDF's run loads a platform
+// plugin of Qt's (the loader's own record of the files it loads says so). Each run writes its
+// file.
+TEST_F(Kvraport, OnlyAPdfReadsTheFontConfigurationAndLoadsAPlatform) {
   const struct {
     const char* rodzaj;
     const char* rozszerzenie;
@@ -292,11 +294,19 @@ TEST_F(Kvraport, OnlyAPdfReadsTheFontConfiguration) {
     for (auto& [n, w] : param)
       if (n == "HarmonogramRodzajEksportu") w = p.rodzaj;
     Plik("ObrotyMagazynowe", param);
+    const fs::path ladowanie = dir / ("ladowanie" + std::string(p.rodzaj));
+    fs::remove_all(ladowanie);
+    fs::create_directories(ladowanie);
     ASSERT_EQ(Uruchom("--connection Sklep1 --user demo --file '" + dir / "param.txt" + "'",
-                      "FONTCONFIG_FILE='" + dir / "brak/fonts.conf" + "'"),
+                      "FONTCONFIG_FILE='" + dir / "brak/fonts.conf" + "' LD_DEBUG=files LD_DEBUG_OUTPUT='" +
+                          (ladowanie / "ld").string() + "'"),
               0)
         << Log();
     EXPECT_EQ(Log().find("Fontconfig") != std::string::npos, p.czcionki) << Log();
+    std::string zaladowane;
+    for (const auto& f : fs::directory_iterator(ladowanie)) zaladowane += kvtest::ReadAll(f.path());
+    EXPECT_NE(zaladowane.find("libQt6Core"), std::string::npos) << "no record of the loader";
+    EXPECT_EQ(zaladowane.find("/platforms/") != std::string::npos, p.czcionki);
     const auto pliki = Pliki(dir / "out");
     ASSERT_EQ(pliki.size(), 1u) << Log();
     EXPECT_EQ(fs::path(pliki[0]).extension(), p.rozszerzenie);
