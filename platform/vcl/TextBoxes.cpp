@@ -43,16 +43,14 @@ int BoxLineWidth(QStringView line, int px) {
 
 QSize BoxTextSize(const QString& text, int px, bool textLabel) {
   if (!textLabel) return QSize(px, px + BoxLeading(px));
-  int szerokosc = 0, linie = 0;
-  for (qsizetype od = 0;; ++linie) {
-    qsizetype koniec = od;
-    while (koniec < text.size() && !KoniecLinii(text[koniec])) ++koniec;
-    if (koniec == text.size()) koniec = -1;
-    szerokosc = std::max(szerokosc, BoxLineWidth(QStringView(text).mid(od, koniec < 0 ? -1 : koniec - od), px));
-    if (koniec < 0) break;
-    od = koniec + 1;
+  int szerokosc = 0, linie = 1;
+  qsizetype od = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !KoniecLinii(text[i])) continue;
+    szerokosc = std::max(szerokosc, BoxLineWidth(QStringView(text).mid(od, i - od), px));
+    if (i < text.size()) ++linie;
+    od = i + 1;
   }
-  ++linie;
   return QSize(szerokosc, linie * px + (linie - 1) * BoxLeading(px));
 }
 
