@@ -147,13 +147,24 @@ std::string FromU32(std::u32string_view s) {
   return out;
 }
 
+// ASCII, most of what is mapped (names, keys), stays one byte a character and goes straight.
 template <class F>
 static std::string MapCase(std::string_view s, F f) {
   std::string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) AppendUtf8(out, f(Decode(s, i)));
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(f(b)));
+      ++i;
+    } else {
+      AppendUtf8(out, f(Decode(s, i)));
+    }
+  }
   return out;
 }
+
+std::string UpperCaseOf(std::string_view s) { return MapCase(s, ToUpper); }
 
 }  // namespace rtl
 
@@ -236,7 +247,7 @@ AnsiString AnsiString::TrimRight() const {
   return AnsiString(s_.substr(0, n));
 }
 
-AnsiString AnsiString::UpperCase() const { return AnsiString(rtl::MapCase(s_, rtl::ToUpper)); }
+AnsiString AnsiString::UpperCase() const { return AnsiString(rtl::UpperCaseOf(s_)); }
 AnsiString AnsiString::LowerCase() const { return AnsiString(rtl::MapCase(s_, rtl::ToLower)); }
 
 // Code point by code point, upper-cased: the order of the upper-cased texts' bytes (UTF-8 keeps

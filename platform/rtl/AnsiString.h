@@ -114,4 +114,6 @@ long DecodeUtf8(std::string_view s, std::size_t& i);
 bool IsWellFormedUtf8(std::string_view s);
 // Case-insensitive comparison of two texts (AnsiString::AnsiCompareIC without the copies).
 int CompareIC(std::string_view a, std::string_view b);
+// The text upper-cased (AnsiString::UpperCase without the copies).
+std::string UpperCaseOf(std::string_view s);
 }  // namespace rtl

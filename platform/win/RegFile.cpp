@@ -248,15 +248,7 @@ std::string RegFile::NormalizeKey(std::string_view key) {
   return out;
 }
 
-std::string RegFile::Fold(std::string_view s) {
-  // Key paths and value names are nearly always ASCII: upper-cased in place.
-  std::string out(s);
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) >= 0x80) return AnsiString(s).UpperCase().str();
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-  }
-  return out;
-}
+std::string RegFile::Fold(std::string_view s) { return rtl::UpperCaseOf(s); }
 
 bool RegFile::SameName(std::string_view a, std::string_view b) { return rtl::CompareIC(a, b) == 0; }
 
